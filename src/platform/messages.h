@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The one way the program shows a message box. Library code calls showMessage(); the program installs the
+// widget handler at start-up (platform/widgets/messagebox.h) and tests install a recorder, so no library code
+// ever creates a dialog itself.
+namespace platform {
+
+using MessageHandler = std::function<void(const QString &text)>;
+
+// Shows text through the installed handler; without one the text goes to the debug log.
+void showMessage(const QString &text);
+
+// Installs handler and returns the previous one (possibly empty).
+MessageHandler setMessageHandler(MessageHandler handler);
+
+// Records every message shown while it lives, in order, instead of showing it; restores the previous handler.
+class MessageRecorder
+{
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    const QStringList &messages() const { return mMessages; }
+    void clear() { mMessages.clear(); }
+
+private:
+    QStringList mMessages;
+    MessageHandler mPrevious;
+};
+
+} // namespace platform

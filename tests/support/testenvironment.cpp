@@ -1,0 +1,61 @@
+#include "testenvironment.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+namespace grundora::test {
+
+namespace {
+std::unique_ptr<QTemporaryDir> &temporaryHome()
+{
+    static std::unique_ptr<QTemporaryDir> home;
+    return home;
+}
+
+void setFolder(const char *variable, const QString &path)
+{
+    QDir().mkpath(path);
+    qputenv(variable, QFile::encodeName(path));
+}
+} // namespace
+
+void isolateHome()
+{
+    auto &home = temporaryHome();
+    home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/grundora-test-XXXXXX"));
+    const QString root = home->path();
+    setFolder("HOME", root);
+    setFolder("XDG_CONFIG_HOME", root + QStringLiteral("/.config"));
+    setFolder("XDG_DATA_HOME", root + QStringLiteral("/.local/share"));
+    setFolder("XDG_CACHE_HOME", root + QStringLiteral("/.cache"));
+    setFolder("XDG_STATE_HOME", root + QStringLiteral("/.local/state"));
+    setFolder("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // XDG_DOCUMENTS_DIR is honoured through user-dirs.dirs; a plain folder under HOME is what Qt falls back to.
+    QDir().mkpath(root + QStringLiteral("/Documents"));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QString homeDir()
+{
+    const auto &home = temporaryHome();
+    return home ? home->path() : QString();
+}
+
+QString sharedDataDir(const QString &subfolder, const char *overrideVariable)
+{
+    if (overrideVariable) {
+        const QByteArray value = qgetenv(overrideVariable);
+        if (!value.isEmpty())
+            return QFile::decodeName(value);
+    }
+    return QDir::cleanPath(QStringLiteral(GRUNDORA_SHARED_DATA_DIR) + QLatin1Char('/') + subfolder);
+}
+
+} // namespace grundora::test

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Test isolation and fixture lookup shared by every test executable.
+namespace grundora::test {
+
+// Points HOME and the XDG folders at a fresh temporary folder; called by the test mains before any Qt object
+// exists, so no test can read or write the real home folder.
+void isolateHome();
+
+// The temporary home set by isolateHome().
+QString homeDir();
+
+// The public shared files (`../shared/data` beside the project); the environment variable may replace a subfolder
+// for larger corpus runs, for example GRUNDORA_TEST_XML_DIR for "boring-xml".
+QString sharedDataDir(const QString &subfolder, const char *overrideVariable = nullptr);
+
+} // namespace grundora::test
