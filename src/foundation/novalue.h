@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The markers of an empty value and the powers of ten that scale fixed-point numbers. Every number of the boring
+// data can be "not given"; it is then held as one of these two markers, never as a separate flag.
+namespace zandrel {
+
+// A stored 32-bit integer equal to this is empty (decimal -2147483640); it is never a number.
+inline constexpr std::int32_t NoValueInt = std::int32_t(0x80000008u);
+// A double equal to this is empty (bits 0x003CC359E067A349).
+inline constexpr double NoValueDouble = 1.6e-307;
+
+// Fixed-point values carry 0 to MaxDecimals decimals.
+inline constexpr int MaxDecimals = 8;
+inline constexpr std::array<std::int32_t, MaxDecimals + 1> PowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+inline constexpr std::array<double, MaxDecimals + 1> DoublePowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+constexpr bool IsNoValue(std::int32_t value)
+{
+    return value == NoValueInt;
+}
+
+// Exactly equal: a computed double that merely comes close is a number.
+constexpr bool IsNoValueDouble(double value)
+{
+    return value == NoValueDouble;
+}
+
+// The test for the empty date, whose value is 0.0.
+constexpr bool IsZero(double value)
+{
+    return value == 0.0;
+}
+
+constexpr double NoDate()
+{
+    return 0.0;
+}
+
+} // namespace zandrel
