@@ -1,0 +1,63 @@
+#pragma once
+
+#include "foundation/programcache.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+// The program cache on Linux: the keys that the design keeps below HKEY_CURRENT_USER become settings files in
+// INI form. Software\<company> is the file <config root>/<company>.conf, Software\<company>\<product> the file
+// <config root>/<company>/<product>.conf, and every deeper key a group of that file: the product key
+// Software\ZandrelSoftware\Grundora is $XDG_CONFIG_HOME/ZandrelSoftware/Grundora.conf, whose values keep the
+// registry's value names ("SettingDataFolder", "wp_flags", ...).
+namespace zandrel {
+
+struct TSettingsLocation
+{
+    QString file;  // the settings file
+    QString group; // the group inside it, "/"-separated; empty for the file's top level
+};
+
+// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+QString DefaultSettingsRoot();
+
+// Where the key path (components separated by "\", the first one "Software") lies below configRoot; none for a
+// path of another form or with a component that could leave the folder ("", ".", "..", or one holding "/").
+std::optional<TSettingsLocation> SettingsLocationForKey(const QString &configRoot, QStringView keyPath);
+
+class TSettingsFileProgramCache : public TProgramCache
+{
+public:
+    // configRoot: the folder that holds the settings files; the empty text gives DefaultSettingsRoot().
+    explicit TSettingsFileProgramCache(const QString &configRoot = {});
+    ~TSettingsFileProgramCache() override;
+
+    bool OpenRead(const QString &path) override;
+    bool OpenWrite(const QString &path) override;
+    bool OpenSubKey(const QString &name) override;
+    QString ReadString(const QString &name, const QString &defaultText) override;
+    std::optional<qint32> ReadInteger(const QString &name, qint32 defaultValue) override;
+    std::optional<bool> ReadBool(const QString &name, bool defaultValue) override;
+    bool WriteString(const QString &name, const QString &text) override;
+    bool WriteInteger(const QString &name, qint32 value) override;
+    bool WriteBool(const QString &name, bool value) override;
+    bool Close() override;
+
+private:
+    bool open(const QString &path, bool forWriting);
+    QString valuePath(const QString &name) const;
+    bool write(const QString &name, const QString &text);
+
+    QString mConfigRoot;
+    std::unique_ptr<QSettings> mSettings; // the open key's file; none while closed
+    QString mKeyGroup;                    // the group of the opened key
+    QString mGroup;                       // the group reads and writes go to (the key or a sub key of it)
+    bool mWritable = false;
+};
+
+} // namespace zandrel
