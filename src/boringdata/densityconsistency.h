@@ -1,0 +1,20 @@
+#pragma once
+
+#include "boringdata/basicdepthdataobject.h"
+#include "foundation/int.h"
+
+#include <QString>
+
+namespace zandrel {
+
+// Relative density and consistency down to a bottom depth.
+class TDensityConsistency : public TBasicDepthDataObject
+{
+public:
+    TInt densityCode;
+    QString densityState;
+    TInt consistencyCode;
+    QString consistencyState;
+};
+
+} // namespace zandrel

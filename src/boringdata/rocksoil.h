@@ -1,0 +1,45 @@
+#pragma once
+
+#include "boringdata/basicdepthdataobject.h"
+#include "boringdata/rockclassset.h"
+#include "boringdata/rocksoilnamecodes.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace zandrel {
+
+// One soil or rock layer of a boring log: its bottom depth, name, symbol, the rock-class sets that say what it is
+// made of (one per rock group; the code conversions use the first) and the name-and-code entries of the older
+// exchange forms.
+class TRockSoil : public TBasicDepthDataObject
+{
+public:
+    // The set at index; index 0 on a layer without sets first appends a default set. Out of range throws a
+    // plain false without a message.
+    TRockClassSet &GetRockClassSet(int index);
+    // Appends a default set (kind single, one default entry), or a copy of set; returns the new set.
+    TRockClassSet &AddRockClassSet();
+    TRockClassSet &AddRockClassSet(const TRockClassSet &set);
+    // Replaces every set by a copy of set and returns it.
+    TRockClassSet &SetRockClassSet(const TRockClassSet &set);
+
+    // Build the first set, the name and the symbol from nameCodes: soil codes of the oldest exchange form, or
+    // geology codes of the 2.x forms. False when a short code present did not convert; that code is then marked
+    // with owner 1 and the sets stay (a layer without a usable first set gets a default one).
+    bool ReadSoilClassCodes();
+    bool ReadGeologyClassCodes();
+    // Rebuild nameCodes from the first set, the name and the symbol. False, with nameCodes unchanged, for an
+    // alternating set whose name or symbol does not split into two parts at "・". An alternating set with fewer
+    // than two entries shows "error rockclass access" and throws a plain false.
+    bool WriteSoilClassCodes();
+    bool WriteGeologyClassCodes(int logStyle);
+
+    QString name;
+    QString symbol;
+    std::vector<TRockClassSet> rockClassSets;
+    TRockSoilNameCodes nameCodes;
+};
+
+} // namespace zandrel

@@ -1,0 +1,47 @@
+#include "boringdata/sptdetail.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace zandrel {
+
+namespace {
+// Millimetres on the 5-decimal metre scale of a depth.
+constexpr int64_t kDepthUnitsPerMillimetre = 100;
+
+// A sum is kept only while it is a number the 32-bit fields can hold; the empty integer itself is no number.
+bool fitsValue(int64_t v)
+{
+    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()
+           && v != int64_t(TInt().value);
+}
+} // namespace
+
+TSPTDetailData &TSPTDetail::Add(const TSPTDetailData &row)
+{
+    TSPTDetailData copy = row;
+    return rows.emplace_back(std::move(copy));
+}
+
+// The sum runs in 64 bits so that the penetrations of a damaged file cannot overflow it; a cumulative value or
+// end depth that no longer fits becomes empty instead of wrapping.
+void TSPTDetail::Accumulate()
+{
+    int64_t sum = 0;
+    for (TSPTDetailData &row : rows) {
+        if (row.penetration.IsEmpty())
+            continue;
+        sum += row.penetration.value;
+        if (fitsValue(sum))
+            row.cumulativePenetration.SetRaw(int32_t(sum));
+        else
+            row.cumulativePenetration.Clear();
+    }
+    const int64_t end = int64_t(topDepth.value) + kDepthUnitsPerMillimetre * sum;
+    if (topDepth.IsEmpty() || !fitsValue(end))
+        depth.Clear();
+    else
+        depth.SetRaw(int32_t(end));
+}
+
+} // namespace zandrel
