@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/int.h"
+#include "foundation/novalue.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ public:
     TBoringLogTable &operator=(TBoringLogTable &&) = default;
     virtual ~TBoringLogTable() = default;
 
-    int32_t code = kEmptyInteger;
+    int32_t code = NoValueInt;
     QString symbol;
     QString className;
     QString description;
@@ -33,7 +33,7 @@ public:
 class TTextListEntry
 {
 public:
-    int32_t code = zandrel::kEmptyInteger;
+    int32_t code = zandrel::NoValueInt;
     QString symbol;
     QStringList descriptions;
 };

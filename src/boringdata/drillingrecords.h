@@ -47,14 +47,14 @@ public:
 class TPressingCondition : public TBasicDepthDataObject
 {
 public:
-    TFixFloat feedPressure{4, kEmptyInteger, kFixFloatKind};
+    TFixFloat feedPressure{4};
 };
 
 // The water supply down to a bottom depth.
 class TWaterSupply : public TBasicDepthDataObject
 {
 public:
-    TFixFloat pressure{4, kEmptyInteger, kFixFloatKind};
+    TFixFloat pressure{4};
     TInt supplyRate;
     TInt drainageRate;
     int32_t kindCode = -1;
@@ -83,7 +83,7 @@ public:
 class TCoreMass : public TBasicDepthDataObject
 {
 public:
-    TFixFloat mass{1, kEmptyInteger, kFixFloatKind};
+    TFixFloat mass{1};
 };
 
 // The protection tube left in the hole down to a bottom depth.

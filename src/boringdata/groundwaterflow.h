@@ -19,7 +19,7 @@ public:
     TDepth drillingDepth;
     TDepth waterLevel;
     int32_t methodCode = -1;
-    TFixFloat electrolyteConcentration{1, kEmptyInteger, kFixFloatKind};
+    TFixFloat electrolyteConcentration{1};
     std::vector<int32_t> measuringTimes;
 };
 

@@ -20,11 +20,11 @@ public:
     int32_t methodCode = -1;
     QString method;
     QString loadingPattern;
-    TFixFloat initialPressure{1, kEmptyInteger, kFixFloatKind};
-    TFixFloat yieldPressure{1, kEmptyInteger, kFixFloatKind};
-    TExponential deformationModulus{2, 2, kEmptyInteger};
-    TExponential secantModulus{2, 2, kEmptyInteger};
-    TExponential tangentModulus{2, 2, kEmptyInteger};
+    TFixFloat initialPressure{1};
+    TFixFloat yieldPressure{1};
+    TExponential deformationModulus{2, 2};
+    TExponential secantModulus{2, 2};
+    TExponential tangentModulus{2, 2};
 };
 
 // A permeability test over a depth interval.
@@ -33,7 +33,7 @@ class TPermeability : public TBasicRangeDepthDataObject
 public:
     int32_t testCode = -1;
     QString method;
-    TExponential coefficient{2, 2, kEmptyInteger};
+    TExponential coefficient{2, 2};
 };
 
 // A P-wave or S-wave velocity over a depth interval.

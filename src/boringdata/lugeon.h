@@ -19,15 +19,15 @@ public:
     TInt testNumber;
     int32_t pressureControlCode = -1;
     QString pressureControlMethod;
-    TExponential headLossPipe{2, 2, kEmptyInteger};
-    TExponential headLossPacker{2, 2, kEmptyInteger};
-    int32_t pressureMaxScale = kEmptyInteger;
-    int32_t injectionMaxScale = kEmptyInteger;
-    TFixFloat pressureStart{3, kEmptyInteger, kFixFloatKind};
-    TFixFloat injectionStart{2, kEmptyInteger, kFixFloatKind};
+    TExponential headLossPipe{2, 2};
+    TExponential headLossPacker{2, 2};
+    int32_t pressureMaxScale = NoValueInt;
+    int32_t injectionMaxScale = NoValueInt;
+    TFixFloat pressureStart{3};
+    TFixFloat injectionStart{2};
     int32_t lugeonClass = -1;
-    TFixFloat lugeonValue{2, kEmptyInteger, kFixFloatKind};
-    TFixFloat criticalPressure{3, kEmptyInteger, kFixFloatKind};
+    TFixFloat lugeonValue{2};
+    TFixFloat criticalPressure{3};
 };
 
 } // namespace zandrel
@@ -39,6 +39,6 @@ public:
     bool operator<(const TLugeonDetailData &other) const { return testNumber < other.testNumber; }
 
     int32_t testNumber = 0;
-    zandrel::TFixFloat pressure{3, zandrel::kEmptyInteger, zandrel::kFixFloatKind};
-    zandrel::TFixFloat injection{2, zandrel::kEmptyInteger, zandrel::kFixFloatKind};
+    zandrel::TFixFloat pressure{3};
+    zandrel::TFixFloat injection{2};
 };

@@ -3,7 +3,7 @@
 #include "platform/designedexception.h"
 #include "platform/messages.h"
 
-#include <QStringLiteral>
+#include <QString>
 
 TRockClassSet::TRockClassSet()
     : classes(1)

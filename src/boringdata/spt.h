@@ -18,8 +18,8 @@ public:
     TSInt penetration2;
     TSInt blows3;
     TSInt penetration3;
-    TSInt totalBlows{0, 99};
-    TSInt totalPenetration{0, 99};
+    TSInt totalBlows{0, DefaultOwner};
+    TSInt totalPenetration{0, DefaultOwner};
     QString remark;
 };
 

@@ -13,7 +13,7 @@ constexpr int64_t kDepthUnitsPerMillimetre = 100;
 bool fitsValue(int64_t v)
 {
     return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()
-           && v != int64_t(TInt().value);
+           && v != int64_t(NoValueInt);
 }
 } // namespace
 
