@@ -2,6 +2,7 @@
 
 #include "foundation/exponential.h"
 #include "foundation/int.h"
+#include "qtprinters.h"
 
 #include <ostream>
 
