@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -19,6 +20,14 @@ namespace {
 using zandrel::TDepth;
 
 constexpr int kEmpty = int(0x80000008);
+
+// Record lists grow as whole vectors: a record without a non-throwing move (a destructor declared in a derived
+// record, say) would be copied, texts and lists included, each time its vector grows.
+static_assert(std::is_nothrow_move_constructible_v<zandrel::TRockSoil>);
+static_assert(std::is_nothrow_move_constructible_v<zandrel::TSPT>);
+static_assert(std::is_nothrow_move_constructible_v<zandrel::TSampling>);
+static_assert(std::is_nothrow_move_constructible_v<TPoreWaterLevel>);
+static_assert(std::is_nothrow_move_constructible_v<TDrillingProcess>);
 
 // Depths in metres; nullopt is an empty depth.
 TDepth depthAt(std::optional<double> metres)
