@@ -2,6 +2,7 @@
 
 #include "foundation/datevalue.h"
 #include "foundation/japaneseera.h"
+#include "foundation/novalue.h"
 #include "platform/text.h"
 
 #include <QDate>
@@ -191,21 +192,21 @@ bool ParseDateText(const QString &text, double &date)
 
 double TextToDateValue(const QString &text)
 {
-    double date = 0.0;
-    return ParseDateText(platform::trimmed(text), date) ? date : 0.0;
+    double date = NoDate();
+    return ParseDateText(platform::trimmed(text), date) ? date : NoDate();
 }
 
 double SplitTextToDate(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char('-'));
     if (parts.size() != 3)
-        return 0.0;
+        return NoDate();
     auto number = [](const QString &part, int fallback) {
         bool ok = false;
         const int value = part.toInt(&ok);
         return ok ? value : fallback;
     };
-    return EncodeDateValue(number(parts[0], 2000), number(parts[1], 1), number(parts[2], 1)).value_or(0.0);
+    return EncodeDateValue(number(parts[0], 2000), number(parts[1], 1), number(parts[2], 1)).value_or(NoDate());
 }
 
 QString ReformatDateText(const QString &text, TDateTextMode mode)
@@ -213,7 +214,7 @@ QString ReformatDateText(const QString &text, TDateTextMode mode)
     if (text.isEmpty())
         return {};
     const double date = SplitTextToDate(text);
-    if (date == 0.0)
+    if (IsZero(date))
         return {};
     return mode == TDateTextMode::Era ? DateToEraText(date) : systemEraText(date);
 }
@@ -222,9 +223,9 @@ double IsoTextToDate(const QString &text)
 {
     QString value = platform::trimmed(text);
     if (value.isEmpty())
-        return 0.0;
+        return NoDate();
     value.replace(QLatin1Char('-'), QLatin1Char('/'));
-    return ShortDateTextToDate(value).value_or(0.0);
+    return ShortDateTextToDate(value).value_or(NoDate());
 }
 
 QString DateToIsoText(double date)
@@ -238,7 +239,7 @@ QString DateToIsoText(double date)
 QString FormatDateOrEmpty(double date, const QString &pattern)
 {
     const QDate day = DateValueToQDate(date);
-    if (date == 0.0 || !day.isValid())
+    if (IsZero(date) || !day.isValid())
         return {};
     QString out;
     for (qsizetype i = 0; i < pattern.size();) {
