@@ -4,6 +4,8 @@
 #include "platform/designedexception.h"
 #include "platform/text.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -135,19 +137,25 @@ QString TFixFloat::ToString(int n) const
             fraction = kept * dropped;
         }
     }
-    QString text;
+    // At most "-", ten whole digits, the point and sixteen decimals.
+    std::array<char, 32> buffer;
+    char *p = buffer.data();
     if (v < 0)
-        text.append(QLatin1Char('-'));
-    text.append(QString::number(whole));
-    if (n <= 0)
-        return text;
-    n = std::min(n, 16);
-    text.append(QLatin1Char('.'));
-    const QString digits = QString::number(fraction).rightJustified(decimals, QLatin1Char('0'));
-    text.append(QStringView(digits).first(std::min<qsizetype>(n, decimals)));
-    for (int k = decimals; k < n; ++k)
-        text.append(QLatin1Char('0'));
-    return text;
+        *p++ = '-';
+    p = std::to_chars(p, buffer.data() + buffer.size(), whole).ptr;
+    if (n > 0) {
+        n = std::min(n, 16);
+        *p++ = '.';
+        const int shown = std::min<int>(n, decimals);
+        std::int64_t divisor = powerOfTen(decimals);
+        for (int k = 0; k < shown; ++k) {
+            divisor /= 10;
+            *p++ = char('0' + (fraction / divisor) % 10);
+        }
+        for (int k = shown; k < n; ++k)
+            *p++ = '0';
+    }
+    return QString::fromLatin1(buffer.data(), p - buffer.data());
 }
 
 bool TFixFloat::FromString(const QString &text)
