@@ -1,0 +1,305 @@
+#pragma once
+
+#include "platform/widgets/gridtypes.h"
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+#include <QTableWidget>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class GridDelegate;
+class GridFixedArea;
+struct GridColorPicker;
+
+// The data grid under every sheet of the program: a table whose first fixedRows() rows and fixedCols() columns
+// are part of the cell coordinates (they hold the headers, stay in place while the rest scrolls and are never
+// edited or selected), with per-cell colours, comments, check boxes, buttons and merged blocks, in-place editors
+// chosen per cell, whole-row and whole-column selection, row and column insertion, and its own cut, copy and
+// paste of tab-separated text.
+//
+// Every position is (row, column), as in QTableWidget. The owner answers the grid's questions about a cell
+// (is it fixed, its alignment, editor, number format, colour, hint, whether a typed value is valid) through the
+// handlers below; each handler receives the grid's own answer by reference and may change it. Events the owner
+// reacts to are signals.
+class DataGrid : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    using IsFixedCellHandler = std::function<void(int row, int column, bool &fixed)>;
+    using AlignmentHandler = std::function<void(int row, int column, Qt::Alignment &horizontal,
+                                                Qt::Alignment &vertical)>;
+    using EditorTypeHandler = std::function<void(int row, int column, GridEditor &editor)>;
+    // Called before an editor opens, so that the owner can fill the combo items (setComboItems).
+    using EditorPropHandler = std::function<void(int row, int column)>;
+    using FloatFormatHandler = std::function<void(int row, int column, bool &isFloat, QString &format)>;
+    using CellColorHandler = std::function<void(int row, int column, QColor &background, QFont &font)>;
+    using HintHandler = std::function<void(int row, int column, QString &hint)>;
+    // value holds the edited text; the cell takes value afterwards whether valid or not.
+    using CellValidateHandler = std::function<void(int row, int column, QString &value, bool &valid)>;
+    // Every key pressed in the grid or in one of its editors, before the grid or the editor sees it; setting
+    // key to 0 consumes it. Keys typed into a combo editor go to the KeyPressHandler instead.
+    using KeyDownHandler = std::function<void(int &key, Qt::KeyboardModifiers modifiers)>;
+    using KeyPressHandler = std::function<void(QWidget *sender, int &key, Qt::KeyboardModifiers modifiers)>;
+    using ColorSelectedHandler = std::function<void(int row, int column, QColor &color)>;
+
+    explicit DataGrid(QWidget *parent = nullptr);
+    ~DataGrid() override;
+
+    // Fixed area: the first rows and columns in cell coordinates.
+    int fixedRows() const { return mFixedRows; }
+    int fixedCols() const { return mFixedCols; }
+    void setFixedRows(int count);
+    void setFixedCols(int count);
+    // True for a cell of the fixed area, or what the IsFixedCellHandler answers when there is one (it receives
+    // the fixed-area answer). False outside the grid.
+    bool isFixedCell(int row, int column) const;
+
+    // Cell contents. Reading outside the grid gives the empty value; writing outside the grid does nothing.
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString &text);
+    // The cell's own background; invalid when it has none (the grid's default colour is shown).
+    QColor cellColor(int row, int column) const;
+    void setCellColor(int row, int column, const QColor &color);
+
+    // Comments: a tooltip text with a coloured mark in the cell's top right corner.
+    bool hasComment(int row, int column) const;
+    QString cellComment(int row, int column) const;
+    // The colour the comment was added with; invalid when the cell has no comment.
+    QColor commentColor(int row, int column) const;
+    void addComment(int row, int column, const QString &comment); // red mark
+    void addColorComment(int row, int column, const QString &comment, const QColor &color);
+    void removeComment(int row, int column);
+
+    // Check boxes, kept apart from the cell text.
+    bool hasCheckBox(int row, int column) const;
+    bool isChecked(int row, int column) const; // false without a check box
+    void addCheckBox(int row, int column, bool checked);
+    void removeCheckBox(int row, int column);
+    void setChecked(int row, int column, bool checked); // only where there is a check box
+    // A check box in the column of every normal row.
+    void addCheckBoxColumn(int column, bool checked);
+
+    // Push buttons shown in a cell; a click emits buttonClick.
+    void addButton(int row, int column, const QString &caption);
+    void removeButton(int row, int column);
+    bool hasButton(int row, int column) const;
+
+    // Merged blocks. A merge replaces every block it overlaps; a 1 x 1 merge only splits.
+    void mergeCells(int row, int column, int rowSpan, int columnSpan);
+    void splitCells(int row, int column); // splits the block holding the cell, if any
+    void splitAllCells();
+    bool isMergedCell(int row, int column) const; // part of a block, base cell included
+    bool isBaseCell(int row, int column) const;   // the top left cell of a block
+    // The block holding the cell (x = column, y = row), or a null rectangle.
+    QRect mergedBlock(int row, int column) const;
+    const QList<QRect> &mergedBlocks() const { return mMerges; }
+
+    // Emptying: texts only; colours, comments, check boxes and merges stay.
+    void clearNormalCells();
+    void clearNormalRows(int row, int count);
+    void clearCellTexts(const QRect &cells);
+
+    // Rows and columns. Merged blocks, comments, check boxes and buttons move with their cells.
+    void insertRows(int row, int count);
+    void removeRows(int row, int count);
+    void insertColumns(int column, int count);
+    void removeColumns(int column, int count);
+    // Appends one row as the grid's own navigation does, and emits autoAddRow for it.
+    void appendRowByNavigation();
+
+    // Selection (x = column, y = row). Never empty: without a selected range it is the current cell.
+    QRect selectedCells() const;
+    void setSelectedCells(const QRect &cells);
+    void selectRows(int row, int count);    // normal columns of the rows; the current cell goes to the first
+    void selectColumns(int column, int count); // normal rows of the columns
+    // While on, pressing and dragging the mouse selects whole rows (or whole columns).
+    bool mouseRowSelect() const { return mMouseRowSelect; }
+    bool mouseColumnSelect() const { return mMouseColumnSelect; }
+    void setMouseRowSelect(bool on);
+    void setMouseColumnSelect(bool on);
+
+    // The first normal column scrolled into view, and scrolling to it.
+    int leftCol() const;
+    void setLeftCol(int column);
+
+    // The cell under a point of this widget, fixed area included; invalid outside the cells.
+    GridCell cellAt(const QPoint &position) const;
+    // The mouse pointer over the grid, the fixed area included.
+    Qt::CursorShape hoverCursor() const { return mHoverCursor; }
+    void setHoverCursor(Qt::CursorShape shape);
+
+    NavigationOptions navigation() const { return mNavigation; }
+    void setNavigation(NavigationOptions options) { mNavigation = options; }
+
+    // Editors.
+    GridEditor editorType(int row, int column) const;
+    bool isEditing() const; // any in-place editor is open
+    // One of the drop-down, spin or date editors is open (not a plain text box).
+    bool isInplaceEditorActive() const;
+    QWidget *inplaceEditor() const;
+    // Commits the open editor's text (through the validation) and closes it.
+    void hideInplaceEdit();
+    QStringList comboItems() const { return mComboItems; }
+    void setComboItems(const QStringList &items) { mComboItems = items; }
+    // Sets the cell text to the combo item at index after asking the editor properties for the cell.
+    void setComboIndex(int row, int column, int index);
+    GridColorPicker &colorPicker() { return *mColorPicker; }
+    const GridColorPicker &colorPicker() const { return *mColorPicker; }
+    // The number format handed to the FloatFormatHandler ("0.00": two decimals).
+    QString floatFormat() const { return mFloatFormat; }
+    void setFloatFormat(const QString &format) { mFloatFormat = format; }
+    // Numbers right-aligned unless the AlignmentHandler says otherwise.
+    bool autoNumAlign() const { return mAutoNumAlign; }
+    void setAutoNumAlign(bool on) { mAutoNumAlign = on; }
+    // The input-method state of the grid and of the editors it opens from now on.
+    ImeMode imeMode() const { return mImeMode; }
+    void setImeMode(ImeMode mode);
+
+    // Cell text as shown: the number format applied where the FloatFormatHandler asks for one.
+    QString displayText(int row, int column) const;
+    // Alignment as drawn, after the AlignmentHandler.
+    Qt::Alignment cellAlignment(int row, int column) const;
+
+    // The grid's own clipboard: the selection as tab-separated text.
+    QString selectionText() const;
+    void copySelectionToClipboard();
+    void cutSelectionToClipboard();
+    // Pastes tab-separated clipboard text with its first cell at the selection's top left, clipped to the
+    // grid, skipping fixed cells, covered cells of merged blocks and cells without an editor; emits
+    // clipboardPasteDone with the rectangle written. False when the clipboard holds no text.
+    bool pasteSelectionFromClipboard();
+    bool pasteText(const QString &text);
+
+    // Bulk updates: between beginUpdate and the matching endUpdate the grid emits no signals and does not
+    // repaint; the last endUpdate repaints once.
+    void beginUpdate();
+    void endUpdate();
+    class UpdateGuard
+    {
+    public:
+        explicit UpdateGuard(DataGrid &grid) : mGrid(grid) { mGrid.beginUpdate(); }
+        ~UpdateGuard() { mGrid.endUpdate(); }
+        UpdateGuard(const UpdateGuard &) = delete;
+        UpdateGuard &operator=(const UpdateGuard &) = delete;
+
+    private:
+        DataGrid &mGrid;
+    };
+
+    // A value the owner attaches to the grid (the undo set of the grid, for instance); 0 when none.
+    quintptr tag() const { return mTag; }
+    void setTag(quintptr tag) { mTag = tag; }
+
+    void setIsFixedCellHandler(IsFixedCellHandler handler) { mIsFixedCell = std::move(handler); }
+    void setAlignmentHandler(AlignmentHandler handler) { mAlignment = std::move(handler); }
+    void setEditorTypeHandler(EditorTypeHandler handler) { mEditorType = std::move(handler); }
+    void setEditorPropHandler(EditorPropHandler handler) { mEditorProp = std::move(handler); }
+    void setFloatFormatHandler(FloatFormatHandler handler) { mFloatFormatHandler = std::move(handler); }
+    void setCellColorHandler(CellColorHandler handler) { mCellColor = std::move(handler); }
+    void setHintHandler(HintHandler handler) { mHint = std::move(handler); }
+    void setCellValidateHandler(CellValidateHandler handler) { mCellValidate = std::move(handler); }
+    void setKeyDownHandler(KeyDownHandler handler) { mKeyDown = std::move(handler); }
+    void setKeyPressHandler(KeyPressHandler handler) { mKeyPress = std::move(handler); }
+    void setColorSelectedHandler(ColorSelectedHandler handler) { mColorSelected = std::move(handler); }
+
+    // The grid a widget belongs to: the widget itself, or the grid whose editor (or part of one) it is; null
+    // for any other widget.
+    static DataGrid *owningGrid(QWidget *widget);
+
+signals:
+    void selectCell(int row, int column); // the current cell changed
+    void gridEnter();                     // the focus came into the grid or one of its editors
+    void gridExit();                      // the focus left them
+    void clickCell(int row, int column);
+    void dblClickCell(int row, int column);
+    void gridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
+    void gridMouseMove(Qt::KeyboardModifiers modifiers, const QPoint &position);
+    void gridMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
+    void autoAddRow(int row);
+    void clipboardPasteDone(const QRect &pasted);
+    void checkBoxChange(int row, int column, bool checked);
+    void comboChange(int row, int column, int index, const QString &text);
+    void buttonClick(int row, int column);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
+
+private:
+    friend class GridDelegate;
+    friend class GridFixedArea;
+
+    bool inGrid(int row, int column) const;
+    QTableWidgetItem *itemForWrite(int row, int column);
+    void setItemData(int row, int column, int role, const QVariant &value);
+    QVariant itemData(int row, int column, int role) const;
+    void applySpans();
+    void shiftMerges(Qt::Orientation orientation, int first, int count, bool inserted);
+    // Key routing shared by the grid and its editors; true when the key was consumed.
+    bool dispatchKeyDown(QKeyEvent *event);
+    bool dispatchKeyPress(QWidget *sender, QKeyEvent *event);
+    void validateEdit(int row, int column, QString &value);
+    void pickColor(int row, int column, QColor color);
+    void toggleCheckBox(int row, int column);
+    void onFocusChanged(QWidget *old, QWidget *now);
+    // Mouse handling shared by the scrolling cells and the fixed area; position in this widget's coordinates.
+    void handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
+    void handleMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &position);
+    void handleMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
+    void extendLineSelection(const GridCell &cell);
+    void applyImeMode(QWidget *widget) const;
+    QString toolTipFor(int row, int column) const;
+    QRect normalArea() const; // every normal cell (x = column, y = row); empty when there is none
+
+    int mFixedRows = 1;
+    int mFixedCols = 1;
+    QList<QRect> mMerges;
+    bool mMouseRowSelect = false;
+    bool mMouseColumnSelect = false;
+    GridCell mLineAnchor;      // where a whole-row or whole-column mouse selection began
+    bool mLineDragging = false;
+    Qt::CursorShape mHoverCursor = Qt::ArrowCursor;
+    NavigationOptions mNavigation;
+    QStringList mComboItems;
+    std::unique_ptr<GridColorPicker> mColorPicker;
+    QString mFloatFormat = QStringLiteral("0.00");
+    bool mAutoNumAlign = false;
+    ImeMode mImeMode = ImeMode::DontCare;
+    int mUpdateDepth = 0;
+    bool mSignalsWereBlocked = false;
+    bool mHasFocus = false;
+    quintptr mTag = 0;
+    GridDelegate *mDelegate = nullptr;           // owned by this widget as its child
+    std::unique_ptr<GridFixedArea> mFixedArea;
+
+    IsFixedCellHandler mIsFixedCell;
+    AlignmentHandler mAlignment;
+    EditorTypeHandler mEditorType;
+    EditorPropHandler mEditorProp;
+    FloatFormatHandler mFloatFormatHandler;
+    CellColorHandler mCellColor;
+    HintHandler mHint;
+    CellValidateHandler mCellValidate;
+    KeyDownHandler mKeyDown;
+    KeyPressHandler mKeyPress;
+    ColorSelectedHandler mColorSelected;
+};
+
+} // namespace platform

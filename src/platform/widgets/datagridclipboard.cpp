@@ -1,0 +1,75 @@
+// The grid's own cut, copy and paste: plain tab-separated text, as spreadsheets exchange it.
+
+#include "platform/tabtext.h"
+#include "platform/widgets/datagrid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace platform {
+
+QString DataGrid::selectionText() const
+{
+    const QRect cells = selectedCells();
+    QList<QStringList> rows;
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        QStringList fields;
+        for (int column = cells.left(); column <= cells.right(); ++column)
+            fields.append(cellText(row, column));
+        rows.append(fields);
+    }
+    return formatTabText(rows);
+}
+
+void DataGrid::copySelectionToClipboard()
+{
+    QGuiApplication::clipboard()->setText(selectionText());
+}
+
+void DataGrid::cutSelectionToClipboard()
+{
+    copySelectionToClipboard();
+    clearCellTexts(selectedCells() & normalArea());
+}
+
+bool DataGrid::pasteSelectionFromClipboard()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    return !text.isEmpty() && pasteText(text);
+}
+
+bool DataGrid::pasteText(const QString &text)
+{
+    const QList<QStringList> rows = parseTabText(text);
+    if (rows.isEmpty())
+        return false;
+    qsizetype width = 0;
+    for (const QStringList &fields : rows)
+        width = qMax(width, fields.size());
+    const QRect selection = selectedCells();
+    const int top = qMax(selection.top(), mFixedRows);
+    const int left = qMax(selection.left(), mFixedCols);
+    const QRect pasted = QRect(left, top, static_cast<int>(width), static_cast<int>(rows.size()))
+                         & QRect(0, 0, columnCount(), rowCount());
+    if (pasted.isEmpty())
+        return false;
+    {
+        UpdateGuard guard(*this);
+        for (int row = pasted.top(); row <= pasted.bottom(); ++row) {
+            const QStringList &fields = rows[row - top];
+            for (int column = pasted.left(); column <= pasted.right(); ++column) {
+                if (isFixedCell(row, column) || editorType(row, column) == GridEditor::None)
+                    continue;
+                const QRect block = mergedBlock(row, column);
+                if (!block.isNull() && (block.top() != row || block.left() != column))
+                    continue;
+                const qsizetype field = column - left;
+                setCellText(row, column, field < fields.size() ? fields[field] : QString());
+            }
+        }
+    }
+    emit clipboardPasteDone(pasted);
+    return true;
+}
+
+} // namespace platform

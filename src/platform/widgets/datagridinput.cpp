@@ -1,0 +1,517 @@
+// Selection, scrolling, editors, the text as shown, and the keyboard and mouse handling of the data grid.
+
+#include "platform/text.h"
+#include "platform/widgets/datagrid.h"
+#include "platform/widgets/griddelegate.h"
+#include "platform/widgets/gridfixedarea.h"
+#include "platform/widgets/imemode.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace platform {
+
+// ---- selection and scrolling -----------------------------------------------------------------------------------
+
+QRect DataGrid::selectedCells() const
+{
+    QRect cells;
+    const QItemSelection ranges = selectionModel()->selection();
+    for (const QItemSelectionRange &range : ranges)
+        cells |= QRect(range.left(), range.top(), range.width(), range.height());
+    if (!cells.isEmpty())
+        return cells;
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        return QRect(current.column(), current.row(), 1, 1);
+    return QRect(mFixedCols, mFixedRows, 1, 1);
+}
+
+void DataGrid::setSelectedCells(const QRect &cells)
+{
+    const QRect area = cells & QRect(0, 0, columnCount(), rowCount());
+    if (area.isEmpty())
+        return;
+    selectionModel()->setCurrentIndex(model()->index(area.top(), area.left()), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(model()->index(area.top(), area.left()),
+                                            model()->index(area.bottom(), area.right())),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void DataGrid::selectRows(int row, int count)
+{
+    setSelectedCells(QRect(mFixedCols, row, columnCount() - mFixedCols, count));
+}
+
+void DataGrid::selectColumns(int column, int count)
+{
+    setSelectedCells(QRect(column, mFixedRows, count, rowCount() - mFixedRows));
+}
+
+void DataGrid::setMouseRowSelect(bool on)
+{
+    mMouseRowSelect = on;
+    if (!on && !mMouseColumnSelect)
+        mLineDragging = false;
+}
+
+void DataGrid::setMouseColumnSelect(bool on)
+{
+    mMouseColumnSelect = on;
+    if (!on && !mMouseRowSelect)
+        mLineDragging = false;
+}
+
+void DataGrid::extendLineSelection(const GridCell &cell)
+{
+    QRect lines;
+    if (mMouseRowSelect) {
+        const int a = qMax(mLineAnchor.row, mFixedRows);
+        const int b = qMax(cell.row, mFixedRows);
+        lines = QRect(mFixedCols, qMin(a, b), columnCount() - mFixedCols, qAbs(a - b) + 1);
+    } else {
+        const int a = qMax(mLineAnchor.column, mFixedCols);
+        const int b = qMax(cell.column, mFixedCols);
+        lines = QRect(qMin(a, b), mFixedRows, qAbs(a - b) + 1, rowCount() - mFixedRows);
+    }
+    lines &= QRect(0, 0, columnCount(), rowCount());
+    if (lines.isEmpty())
+        return;
+    selectionModel()->select(QItemSelection(model()->index(lines.top(), lines.left()),
+                                            model()->index(lines.bottom(), lines.right())),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+int DataGrid::leftCol() const
+{
+    const int column = columnAt(mFixedArea->fixedWidth());
+    return column < mFixedCols ? qMin(mFixedCols, columnCount() - 1) : column;
+}
+
+void DataGrid::setLeftCol(int column)
+{
+    if (column < mFixedCols || column >= columnCount())
+        return;
+    const int contentX = columnViewportPosition(column) + horizontalScrollBar()->value();
+    horizontalScrollBar()->setValue(contentX - mFixedArea->fixedWidth());
+}
+
+GridCell DataGrid::cellAt(const QPoint &position) const
+{
+    bool overFixedArea = false;
+    const GridCell fixed = mFixedArea->cellAt(position, overFixedArea);
+    if (overFixedArea)
+        return fixed;
+    const QRect port = viewport()->geometry();
+    if (!port.contains(position))
+        return {};
+    const QModelIndex index = indexAt(position - port.topLeft());
+    if (!index.isValid())
+        return {};
+    return {index.row(), index.column()};
+}
+
+void DataGrid::setHoverCursor(Qt::CursorShape shape)
+{
+    mHoverCursor = shape;
+    viewport()->setCursor(shape);
+    mFixedArea->setCursor(shape);
+}
+
+// ---- editors ---------------------------------------------------------------------------------------------------
+
+GridEditor DataGrid::editorType(int row, int column) const
+{
+    if (!inGrid(row, column))
+        return GridEditor::None;
+    GridEditor editor = GridEditor::Normal;
+    if (mEditorType)
+        mEditorType(row, column, editor);
+    return editor;
+}
+
+bool DataGrid::isEditing() const
+{
+    return state() == EditingState && mDelegate->openEditor() != nullptr;
+}
+
+bool DataGrid::isInplaceEditorActive() const
+{
+    if (!isEditing())
+        return false;
+    switch (mDelegate->openEditorKind()) {
+    case GridEditor::ComboList:
+    case GridEditor::ComboEdit:
+    case GridEditor::Date:
+    case GridEditor::Time:
+    case GridEditor::Spin:
+    case GridEditor::ColorPicker: return true;
+    default: return false;
+    }
+}
+
+QWidget *DataGrid::inplaceEditor() const
+{
+    return isEditing() ? mDelegate->openEditor() : nullptr;
+}
+
+void DataGrid::hideInplaceEdit()
+{
+    if (QWidget *editor = inplaceEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void DataGrid::setComboIndex(int row, int column, int index)
+{
+    if (mEditorProp)
+        mEditorProp(row, column);
+    if (index >= 0 && index < mComboItems.size())
+        setCellText(row, column, mComboItems[index]);
+}
+
+void DataGrid::setImeMode(ImeMode mode)
+{
+    mImeMode = mode;
+    applyImeMode(this);
+    if (QWidget *editor = inplaceEditor())
+        applyImeMode(editor);
+}
+
+void DataGrid::applyImeMode(QWidget *widget) const
+{
+    platform::applyImeMode(widget, mImeMode);
+}
+
+void DataGrid::validateEdit(int row, int column, QString &value)
+{
+    bool valid = true;
+    if (mCellValidate)
+        mCellValidate(row, column, value, valid);
+    setCellText(row, column, value);
+}
+
+void DataGrid::pickColor(int row, int column, QColor color)
+{
+    if (mColorSelected)
+        mColorSelected(row, column, color);
+    setCellColor(row, column, color);
+}
+
+bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Without a trigger the call only offers the event to the delegate (check box clicks).
+    if (trigger == NoEditTriggers || !index.isValid())
+        return QTableWidget::edit(index, trigger, event);
+    const int row = index.row();
+    const int column = index.column();
+    if (isFixedCell(row, column))
+        return false;
+    const GridEditor kind = editorType(row, column);
+    if (kind == GridEditor::None || kind == GridEditor::Button || kind == GridEditor::CheckBox)
+        return false;
+    mDelegate->setDropDownOnOpen(trigger == DoubleClicked || trigger == SelectedClicked);
+    const bool opened = QTableWidget::edit(index, trigger, event);
+    mDelegate->setDropDownOnOpen(false);
+    return opened;
+}
+
+// ---- text of cells as shown ------------------------------------------------------------------------------------
+
+namespace {
+bool readNumber(const QString &text, double &value)
+{
+    const QString t = trimmed(text);
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    value = t.toDouble(&ok);
+    if (!ok && localeDecimalSeparator() != QLatin1Char('.')) {
+        QString swapped = t;
+        swapped.replace(localeDecimalSeparator(), QLatin1Char('.'));
+        value = swapped.toDouble(&ok);
+    }
+    return ok && qIsFinite(value);
+}
+
+// "0.00" shows two decimals, "0" and "0." none.
+int decimalsOf(const QString &format)
+{
+    const qsizetype point = format.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    int decimals = 0;
+    for (qsizetype i = point + 1; i < format.size() && format[i] == QLatin1Char('0'); ++i)
+        ++decimals;
+    return decimals;
+}
+} // namespace
+
+QString DataGrid::displayText(int row, int column) const
+{
+    const QString text = cellText(row, column);
+    if (!mFloatFormatHandler || text.isEmpty())
+        return text;
+    bool isFloat = false;
+    QString format = mFloatFormat;
+    mFloatFormatHandler(row, column, isFloat, format);
+    double value = 0;
+    if (!isFloat || !readNumber(text, value))
+        return text;
+    return QString::number(value, 'f', decimalsOf(format));
+}
+
+Qt::Alignment DataGrid::cellAlignment(int row, int column) const
+{
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    Qt::Alignment vertical = Qt::AlignVCenter;
+    double value = 0;
+    if (mAutoNumAlign && !isFixedCell(row, column) && readNumber(cellText(row, column), value))
+        horizontal = Qt::AlignRight;
+    if (mAlignment)
+        mAlignment(row, column, horizontal, vertical);
+    return horizontal | vertical;
+}
+
+QString DataGrid::toolTipFor(int row, int column) const
+{
+    QString hint;
+    if (mHint)
+        mHint(row, column, hint);
+    const QString comment = cellComment(row, column);
+    if (comment.isEmpty())
+        return hint;
+    return hint.isEmpty() ? comment : comment + QLatin1Char('\n') + hint;
+}
+
+// ---- focus, keys and mouse -------------------------------------------------------------------------------------
+
+// A focus change to no widget is the program losing the keyboard, not the user leaving the grid.
+void DataGrid::onFocusChanged(QWidget *, QWidget *now)
+{
+    if (!now)
+        return;
+    const bool inside = owningGrid(now) == this;
+    if (inside && !mHasFocus) {
+        mHasFocus = true;
+        emit gridEnter();
+    } else if (!inside && mHasFocus) {
+        mHasFocus = false;
+        emit gridExit();
+    }
+}
+
+bool DataGrid::dispatchKeyDown(QKeyEvent *event)
+{
+    if (!mKeyDown)
+        return false;
+    int key = event->key();
+    mKeyDown(key, event->modifiers());
+    if (key != 0)
+        return false;
+    event->accept();
+    return true;
+}
+
+bool DataGrid::dispatchKeyPress(QWidget *sender, QKeyEvent *event)
+{
+    if (!mKeyPress)
+        return false;
+    int key = event->key();
+    mKeyPress(sender, key, event->modifiers());
+    if (key != 0)
+        return false;
+    event->accept();
+    return true;
+}
+
+bool DataGrid::event(QEvent *event)
+{
+    // Keys typed into an editor reached the handler in the editor already and arrive here only when the editor
+    // left them unused.
+    if (event->type() == QEvent::KeyPress) {
+        QWidget *focus = QApplication::focusWidget();
+        const bool fromEditor = focus && focus != this && isAncestorOf(focus);
+        if (!fromEditor && dispatchKeyDown(static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    return QTableWidget::event(event);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (state() == EditingState) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && current.isValid()
+        && hasCheckBox(current.row(), current.column()) && !isFixedCell(current.row(), current.column())) {
+        toggleCheckBox(current.row(), current.column());
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copySelectionToClipboard();
+    } else if (event->matches(QKeySequence::Cut)) {
+        cutSelectionToClipboard();
+    } else if (event->matches(QKeySequence::Paste)) {
+        pasteSelectionFromClipboard();
+    } else {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void DataGrid::handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position)
+{
+    if ((mMouseRowSelect || mMouseColumnSelect) && button == Qt::LeftButton) {
+        const GridCell cell = cellAt(position);
+        if (cell.isValid()) {
+            mLineAnchor = cell;
+            mLineDragging = true;
+            const int row = mMouseRowSelect ? qMax(cell.row, mFixedRows) : mFixedRows;
+            const int column = mMouseRowSelect ? mFixedCols : qMax(cell.column, mFixedCols);
+            if (inGrid(row, column))
+                selectionModel()->setCurrentIndex(model()->index(row, column), QItemSelectionModel::NoUpdate);
+            extendLineSelection(cell);
+        }
+    }
+    emit gridMouseDown(button, modifiers, position);
+}
+
+void DataGrid::handleMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &position)
+{
+    if (mLineDragging && (buttons & Qt::LeftButton)) {
+        const GridCell cell = cellAt(position);
+        if (cell.isValid())
+            extendLineSelection(cell);
+    }
+    emit gridMouseMove(modifiers, position);
+}
+
+void DataGrid::handleMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position)
+{
+    mLineDragging = false;
+    emit gridMouseUp(button, modifiers, position);
+    const GridCell cell = cellAt(position);
+    if (cell.isValid())
+        emit clickCell(cell.row, cell.column);
+}
+
+void DataGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint position = viewport()->mapTo(this, event->position().toPoint());
+    if (!((mMouseRowSelect || mMouseColumnSelect) && event->button() == Qt::LeftButton))
+        QTableWidget::mousePressEvent(event);
+    handleMousePress(event->button(), event->modifiers(), position);
+}
+
+void DataGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint position = viewport()->mapTo(this, event->position().toPoint());
+    if (!mLineDragging)
+        QTableWidget::mouseMoveEvent(event);
+    handleMouseMove(event->buttons(), event->modifiers(), position);
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint position = viewport()->mapTo(this, event->position().toPoint());
+    if (!mLineDragging)
+        QTableWidget::mouseReleaseEvent(event);
+    handleMouseRelease(event->button(), event->modifiers(), position);
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTableWidget::mouseDoubleClickEvent(event);
+    const GridCell cell = cellAt(viewport()->mapTo(this, event->position().toPoint()));
+    if (cell.isValid())
+        emit dblClickCell(cell.row, cell.column);
+}
+
+bool DataGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const GridCell cell = cellAt(viewport()->mapTo(this, help->pos()));
+        const QString tip = cell.isValid() ? toolTipFor(cell.row, cell.column) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
+    }
+    return QTableWidget::viewportEvent(event);
+}
+
+// Keyboard moves never end in the fixed area.
+QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableWidget::moveCursor(cursorAction, modifiers);
+    if (!next.isValid() || (next.row() >= mFixedRows && next.column() >= mFixedCols))
+        return next;
+    const int row = qMax(next.row(), mFixedRows);
+    const int column = qMax(next.column(), mFixedCols);
+    return inGrid(row, column) ? model()->index(row, column) : currentIndex();
+}
+
+// Mouse selections never take in fixed cells, even when dragged over the headers.
+void DataGrid::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    QTableWidget::setSelection(rect, command);
+    const QItemSelection ranges = selectionModel()->selection();
+    QItemSelection clamped;
+    bool changed = false;
+    for (const QItemSelectionRange &range : ranges) {
+        const int top = qMax(range.top(), mFixedRows);
+        const int left = qMax(range.left(), mFixedCols);
+        changed = changed || top != range.top() || left != range.left();
+        if (top <= range.bottom() && left <= range.right())
+            clamped.select(model()->index(top, left), model()->index(range.bottom(), range.right()));
+    }
+    if (changed)
+        selectionModel()->select(clamped, QItemSelectionModel::ClearAndSelect);
+}
+
+// Scrolls a normal cell clear of the frozen rows and columns that lie over the top and left of the viewport.
+void DataGrid::scrollTo(const QModelIndex &index, ScrollHint)
+{
+    if (!index.isValid() || !mFixedArea)
+        return;
+    const QRect cell = visualRect(index);
+    const QRect port = viewport()->rect();
+    if (index.row() >= mFixedRows) {
+        const int top = mFixedArea->fixedHeight();
+        QScrollBar *bar = verticalScrollBar();
+        if (cell.top() < top)
+            bar->setValue(bar->value() - (top - cell.top()));
+        else if (cell.bottom() > port.bottom())
+            bar->setValue(bar->value() + qMin(cell.bottom() - port.bottom(), cell.top() - top));
+    }
+    if (index.column() >= mFixedCols) {
+        const int left = mFixedArea->fixedWidth();
+        QScrollBar *bar = horizontalScrollBar();
+        if (cell.left() < left)
+            bar->setValue(bar->value() - (left - cell.left()));
+        else if (cell.right() > port.right())
+            bar->setValue(bar->value() + qMin(cell.right() - port.right(), cell.left() - left));
+    }
+}
+
+void DataGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    if (mFixedArea)
+        mFixedArea->relayout();
+}
+
+} // namespace platform

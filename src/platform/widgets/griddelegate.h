@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/widgets/gridtypes.h"
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+namespace platform {
+
+class DataGrid;
+
+// Item data roles the grid keeps beside the text (Qt::BackgroundRole holds the cell colour, Qt::CheckStateRole
+// the check box).
+enum GridItemRole : int {
+    CommentRole = Qt::UserRole + 1,
+    CommentColorRole,
+};
+
+// Draws the cells of a DataGrid (fixed cells as headers, colours, number formats, check boxes, comment marks and
+// the cell borders) and makes, fills and reads its in-place editors. Keys typed into an editor reach the grid's
+// key handlers first.
+class GridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit GridDelegate(DataGrid *grid);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+    // The open editor and its kind; null and None when no editor is open.
+    QWidget *openEditor() const { return mEditor; }
+    GridEditor openEditorKind() const { return mEditor ? mEditorKind : GridEditor::None; }
+    // Drop the list of a combo editor as soon as it opens (the editor was opened with the mouse).
+    void setDropDownOnOpen(bool on) { mDropDownOnOpen = on; }
+    // Where the check box of a cell is drawn.
+    QRect checkBoxRect(const QRect &cell, bool hasText) const;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    void paintFixed(QPainter *painter, const QRect &rect, int row, int column) const;
+
+    DataGrid *mGrid;
+    mutable QPointer<QWidget> mEditor;
+    mutable GridEditor mEditorKind = GridEditor::None;
+    bool mDropDownOnOpen = false;
+};
+
+} // namespace platform

@@ -1,0 +1,231 @@
+#include "platform/widgets/gridfixedarea.h"
+
+#include "platform/widgets/datagrid.h"
+#include "platform/widgets/griddelegate.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolTip>
+
+namespace platform {
+
+GridFixedArea::GridFixedArea(DataGrid *grid) : mGrid(grid)
+{
+    mTop = makeView();
+    mLeft = makeView();
+    mCorner = makeView();
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, mTop->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, mLeft->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(mTop->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { mTop->horizontalScrollBar()->setValue(mGrid->horizontalScrollBar()->value()); });
+    connect(mLeft->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { mLeft->verticalScrollBar()->setValue(mGrid->verticalScrollBar()->value()); });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        mTop->setColumnWidth(column, size);
+        mCorner->setColumnWidth(column, size);
+        relayout();
+    });
+    connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+        mLeft->setRowHeight(row, size);
+        mCorner->setRowHeight(row, size);
+        relayout();
+    });
+    const QAbstractItemModel *model = grid->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &GridFixedArea::syncSizes);
+    connect(model, &QAbstractItemModel::columnsInserted, this, &GridFixedArea::syncSizes);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &GridFixedArea::relayout);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, &GridFixedArea::relayout);
+}
+
+GridFixedArea::~GridFixedArea() = default;
+
+QTableView *GridFixedArea::makeView()
+{
+    auto *view = new QTableView(mGrid);
+    view->setModel(mGrid->model());
+    view->setItemDelegate(mGrid->itemDelegate());
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setMinimumSectionSize(0);
+    view->verticalHeader()->setMinimumSectionSize(0);
+    view->horizontalHeader()->setDefaultSectionSize(mGrid->horizontalHeader()->defaultSectionSize());
+    view->verticalHeader()->setDefaultSectionSize(mGrid->verticalHeader()->defaultSectionSize());
+    view->setShowGrid(false);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setMouseTracking(true);
+    view->viewport()->setMouseTracking(true);
+    view->viewport()->installEventFilter(this);
+    view->hide();
+    return view;
+}
+
+QTableView *GridFixedArea::viewOf(QObject *viewport) const
+{
+    for (QTableView *view : {mTop, mLeft, mCorner}) {
+        if (view->viewport() == viewport)
+            return view;
+    }
+    return nullptr;
+}
+
+int GridFixedArea::fixedHeight() const
+{
+    int height = 0;
+    const int rows = qMin(mGrid->fixedRows(), mGrid->rowCount());
+    for (int r = 0; r < rows; ++r)
+        height += mGrid->rowHeight(r);
+    return height;
+}
+
+int GridFixedArea::fixedWidth() const
+{
+    int width = 0;
+    const int columns = qMin(mGrid->fixedCols(), mGrid->columnCount());
+    for (int c = 0; c < columns; ++c)
+        width += mGrid->columnWidth(c);
+    return width;
+}
+
+void GridFixedArea::syncSizes()
+{
+    const int rows = mGrid->rowCount();
+    const int columns = mGrid->columnCount();
+    for (QTableView *view : {mTop, mLeft, mCorner}) {
+        view->horizontalHeader()->setDefaultSectionSize(mGrid->horizontalHeader()->defaultSectionSize());
+        view->verticalHeader()->setDefaultSectionSize(mGrid->verticalHeader()->defaultSectionSize());
+    }
+    for (int r = 0; r < rows; ++r) {
+        const int h = mGrid->rowHeight(r);
+        if (mLeft->rowHeight(r) != h)
+            mLeft->setRowHeight(r, h);
+        if (r < mGrid->fixedRows()) {
+            mTop->setRowHeight(r, h);
+            mCorner->setRowHeight(r, h);
+        }
+    }
+    for (int c = 0; c < columns; ++c) {
+        const int w = mGrid->columnWidth(c);
+        if (mTop->columnWidth(c) != w)
+            mTop->setColumnWidth(c, w);
+        if (c < mGrid->fixedCols()) {
+            mLeft->setColumnWidth(c, w);
+            mCorner->setColumnWidth(c, w);
+        }
+    }
+    relayout();
+}
+
+void GridFixedArea::setSpans(const QList<QRect> &blocks)
+{
+    for (QTableView *view : {mTop, mLeft, mCorner}) {
+        view->clearSpans();
+        for (const QRect &block : blocks)
+            view->setSpan(block.top(), block.left(), block.height(), block.width());
+    }
+}
+
+void GridFixedArea::relayout()
+{
+    const QRect port = mGrid->viewport()->geometry();
+    const int height = qMin(fixedHeight(), port.height());
+    const int width = qMin(fixedWidth(), port.width());
+    const bool rows = mGrid->fixedRows() > 0 && height > 0;
+    const bool columns = mGrid->fixedCols() > 0 && width > 0;
+    mTop->setGeometry(port.left(), port.top(), port.width(), height);
+    mLeft->setGeometry(port.left(), port.top(), width, port.height());
+    mCorner->setGeometry(port.left(), port.top(), width, height);
+    mTop->setVisible(rows);
+    mLeft->setVisible(columns);
+    mCorner->setVisible(rows && columns);
+    mTop->raise();
+    mLeft->raise();
+    mCorner->raise();
+    mTop->horizontalScrollBar()->setValue(mGrid->horizontalScrollBar()->value());
+    mLeft->verticalScrollBar()->setValue(mGrid->verticalScrollBar()->value());
+}
+
+void GridFixedArea::setCursor(Qt::CursorShape shape)
+{
+    for (QTableView *view : {mTop, mLeft, mCorner})
+        view->viewport()->setCursor(shape);
+}
+
+void GridFixedArea::update()
+{
+    for (QTableView *view : {mTop, mLeft, mCorner})
+        view->viewport()->update();
+}
+
+GridCell GridFixedArea::cellAt(const QPoint &gridPosition, bool &overFixedArea) const
+{
+    overFixedArea = false;
+    for (QTableView *view : {mCorner, mLeft, mTop}) {
+        if (!view->isVisible() || !view->geometry().contains(gridPosition))
+            continue;
+        overFixedArea = true;
+        const QModelIndex index = view->indexAt(gridPosition - view->geometry().topLeft());
+        if (!index.isValid())
+            return {};
+        return {index.row(), index.column()};
+    }
+    return {};
+}
+
+bool GridFixedArea::eventFilter(QObject *object, QEvent *event)
+{
+    QTableView *view = viewOf(object);
+    if (!view)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint position = view->viewport()->mapTo(mGrid, mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress) {
+            mGrid->setFocus(Qt::MouseFocusReason);
+            mGrid->handleMousePress(mouse->button(), mouse->modifiers(), position);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            const GridCell cell = mGrid->cellAt(position);
+            if (cell.isValid())
+                emit mGrid->dblClickCell(cell.row, cell.column);
+        } else if (event->type() == QEvent::MouseMove) {
+            mGrid->handleMouseMove(mouse->buttons(), mouse->modifiers(), position);
+        } else {
+            mGrid->handleMouseRelease(mouse->button(), mouse->modifiers(), position);
+        }
+        return true;
+    }
+    case QEvent::Wheel:
+        QApplication::sendEvent(mGrid->viewport(), event);
+        return true;
+    case QEvent::ToolTip: {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QPoint position = view->viewport()->mapTo(mGrid, help->pos());
+        const GridCell cell = mGrid->cellAt(position);
+        const QString tip = cell.isValid() ? mGrid->toolTipFor(cell.row, cell.column) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, view->viewport());
+        return true;
+    }
+    default: return false;
+    }
+}
+
+} // namespace platform

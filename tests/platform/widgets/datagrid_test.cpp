@@ -1,0 +1,215 @@
+#include "platform/widgets/datagrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using platform::DataGrid;
+using platform::GridCell;
+using platform::GridEditor;
+
+namespace {
+// A 10 x 6 grid with one fixed row and one fixed column.
+void shape(DataGrid &grid, int rows = 10, int columns = 6)
+{
+    grid.setRowCount(rows);
+    grid.setColumnCount(columns);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+}
+} // namespace
+
+TEST(DataGrid, mergedBlocksFollowInsertedAndRemovedRows)
+{
+    struct Case
+    {
+        const char *name;
+        bool insert;
+        int row;
+        int count;
+        QRect expected; // x = column, y = row; null: the block is gone
+    };
+    const Case cases[] = {
+        {"insert_above_moves", true, 1, 2, QRect(1, 4, 2, 2)},
+        {"insert_inside_grows", true, 3, 1, QRect(1, 2, 2, 3)},
+        {"insert_below_keeps", true, 4, 1, QRect(1, 2, 2, 2)},
+        {"remove_above_moves", false, 1, 1, QRect(1, 1, 2, 2)},
+        {"remove_one_row_keeps_a_wide_block", false, 2, 1, QRect(1, 2, 2, 1)},
+        {"remove_all_rows_drops", false, 2, 2, QRect()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DataGrid grid;
+        shape(grid);
+        grid.mergeCells(2, 1, 2, 2);
+        if (c.insert)
+            grid.insertRows(c.row, c.count);
+        else
+            grid.removeRows(c.row, c.count);
+        if (c.expected.isNull()) {
+            EXPECT_TRUE(grid.mergedBlocks().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(grid.mergedBlocks().size(), 1);
+        EXPECT_EQ(grid.mergedBlocks().front(), c.expected);
+        EXPECT_EQ(grid.rowSpan(c.expected.top(), c.expected.left()), c.expected.height());
+        EXPECT_EQ(grid.columnSpan(c.expected.top(), c.expected.left()), c.expected.width());
+    }
+}
+
+TEST(DataGrid, mergeReplacesOverlappingBlocksAndReportsRoles)
+{
+    DataGrid grid;
+    shape(grid);
+    grid.mergeCells(1, 1, 2, 2);
+    grid.mergeCells(5, 1, 1, 3);
+    grid.mergeCells(2, 2, 2, 2); // overlaps the first block only
+    ASSERT_EQ(grid.mergedBlocks().size(), 2);
+    EXPECT_FALSE(grid.isMergedCell(1, 1));
+    EXPECT_TRUE(grid.isBaseCell(2, 2));
+    EXPECT_TRUE(grid.isMergedCell(3, 3));
+    EXPECT_FALSE(grid.isBaseCell(3, 3));
+    EXPECT_EQ(grid.mergedBlock(5, 3), QRect(1, 5, 3, 1));
+    grid.mergeCells(5, 1, 1, 1); // a single cell only splits
+    EXPECT_FALSE(grid.isMergedCell(5, 2));
+}
+
+TEST(DataGrid, cellPropertiesTravelWithTheirRows)
+{
+    DataGrid grid;
+    shape(grid);
+    grid.setCellText(3, 2, "x");
+    grid.setCellColor(3, 2, QColor(1, 2, 3));
+    grid.addColorComment(3, 2, "note", QColor(4, 5, 6));
+    grid.addCheckBox(3, 3, true);
+    grid.insertRows(2, 2);
+    EXPECT_EQ(grid.cellText(5, 2), "x");
+    EXPECT_EQ(grid.cellColor(5, 2), QColor(1, 2, 3));
+    EXPECT_EQ(grid.cellComment(5, 2), "note");
+    EXPECT_EQ(grid.commentColor(5, 2), QColor(4, 5, 6));
+    EXPECT_TRUE(grid.hasCheckBox(5, 3));
+    EXPECT_TRUE(grid.isChecked(5, 3));
+    EXPECT_FALSE(grid.hasCheckBox(3, 3));
+    EXPECT_FALSE(grid.cellColor(3, 2).isValid());
+    EXPECT_FALSE(grid.commentColor(3, 2).isValid());
+
+    grid.clearNormalCells();
+    EXPECT_EQ(grid.cellText(5, 2), "");
+    EXPECT_EQ(grid.cellComment(5, 2), "note"); // texts only
+    EXPECT_TRUE(grid.hasCheckBox(5, 3));
+}
+
+TEST(DataGrid, pasteFillsFromTheSelectionAndSkipsCellsThatTakeNoText)
+{
+    DataGrid grid;
+    shape(grid, 5, 5);
+    grid.mergeCells(2, 2, 1, 2);
+    grid.setEditorTypeHandler([](int row, int column, GridEditor &editor) {
+        if (row == 3 && column == 2)
+            editor = GridEditor::None;
+    });
+    grid.setCellText(2, 3, "covered");
+    grid.setSelectedCells(QRect(1, 1, 1, 1));
+    QSignalSpy done(&grid, &DataGrid::clipboardPasteDone);
+    ASSERT_TRUE(grid.pasteText("a\tb\tc\td\te\r\nf\tg\th\r\ni\tj\tk\r\nl\r\nm\r\n"));
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(done.front().front().toRect(), QRect(1, 1, 4, 4)); // clipped to the grid
+    EXPECT_EQ(grid.cellText(1, 4), "d");
+    EXPECT_EQ(grid.cellText(2, 2), "g");
+    EXPECT_EQ(grid.cellText(2, 3), "covered");
+    EXPECT_EQ(grid.cellText(3, 2), "");
+    EXPECT_EQ(grid.cellText(3, 3), "k");
+    EXPECT_EQ(grid.cellText(4, 1), "l");
+    EXPECT_EQ(grid.cellText(4, 2), ""); // a short line empties the rest of the block
+    EXPECT_FALSE(grid.pasteText(""));
+}
+
+TEST(DataGrid, copyAndCutUseTheSelectionAsTabText)
+{
+    DataGrid grid;
+    shape(grid, 4, 4);
+    grid.setCellText(1, 1, "a");
+    grid.setCellText(1, 2, "x\ny");
+    grid.setCellText(2, 2, "c");
+    grid.setSelectedCells(QRect(1, 1, 2, 2));
+    grid.cutSelectionToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), "a\t\"x\ny\"\r\n\tc\r\n");
+    EXPECT_EQ(grid.cellText(1, 1), "");
+    EXPECT_EQ(grid.cellText(2, 2), "");
+}
+
+TEST(DataGrid, fixedCellHandlerReceivesTheFixedAreaAnswer)
+{
+    DataGrid grid;
+    shape(grid, 4, 4);
+    QList<bool> received;
+    grid.setIsFixedCellHandler([&](int row, int column, bool &fixed) {
+        received.append(fixed);
+        if (row == 2 && column == 2)
+            fixed = true;
+    });
+    EXPECT_TRUE(grid.isFixedCell(0, 2));
+    EXPECT_TRUE(grid.isFixedCell(2, 2));
+    EXPECT_FALSE(grid.isFixedCell(2, 3));
+    EXPECT_FALSE(grid.isFixedCell(9, 9)); // outside: no question asked
+    EXPECT_EQ(received, (QList<bool>{true, false, false}));
+}
+
+TEST(DataGrid, bulkUpdateBlocksSignalsUntilTheOutermostEnd)
+{
+    DataGrid grid;
+    shape(grid, 4, 4);
+    QSignalSpy added(&grid, &DataGrid::autoAddRow);
+    grid.beginUpdate();
+    grid.beginUpdate();
+    grid.appendRowByNavigation();
+    grid.endUpdate();
+    EXPECT_FALSE(grid.updatesEnabled());
+    grid.appendRowByNavigation();
+    grid.endUpdate();
+    EXPECT_TRUE(grid.updatesEnabled());
+    EXPECT_EQ(added.count(), 0);
+    grid.appendRowByNavigation();
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.front().front().toInt(), 6);
+    EXPECT_EQ(grid.rowCount(), 7);
+}
+
+TEST(DataGrid, selectionNeverCoversFixedCells)
+{
+    DataGrid grid;
+    shape(grid, 5, 5);
+    EXPECT_EQ(grid.selectedCells(), QRect(1, 1, 1, 1)); // nothing current yet
+    grid.selectRows(2, 2);
+    EXPECT_EQ(grid.selectedCells(), QRect(1, 2, 4, 2));
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentColumn(), 1);
+    grid.selectColumns(3, 1);
+    EXPECT_EQ(grid.selectedCells(), QRect(3, 1, 1, 4));
+}
+
+TEST(DataGrid, fixedRowsStayInPlaceWhileTheCellsScroll)
+{
+    DataGrid grid;
+    shape(grid, 60, 4);
+    grid.resize(300, 200);
+    grid.show();
+    QApplication::processEvents();
+    grid.setCurrentCell(50, 2);
+    QApplication::processEvents();
+    ASSERT_GT(grid.verticalScrollBar()->value(), 0);
+    const QPoint origin = grid.viewport()->geometry().topLeft();
+    const GridCell header = grid.cellAt(origin + QPoint(grid.columnWidth(0) + 5, 5));
+    EXPECT_EQ(header, (GridCell{0, 1}));
+    const GridCell rowHeader = grid.cellAt(origin + QPoint(5, grid.visualRect(grid.model()->index(50, 2)).center().y()));
+    EXPECT_EQ(rowHeader, (GridCell{50, 0}));
+
+    // Moving up to a row hidden under the header row scrolls it clear of the header.
+    const int target = grid.rowAt(grid.rowHeight(0) / 2);
+    ASSERT_GT(target, 0);
+    grid.setCurrentCell(target, 2);
+    QApplication::processEvents();
+    EXPECT_GE(grid.visualRect(grid.model()->index(target, 2)).top(), grid.rowHeight(0));
+}
