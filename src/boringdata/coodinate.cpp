@@ -1,0 +1,102 @@
+#include "boringdata/coodinate.h"
+
+#include "foundation/fixfloat.h"
+#include "foundation/novalue.h"
+#include "platform/text.h"
+
+#include <limits>
+
+namespace zandrel {
+
+namespace {
+constexpr std::uint16_t SecondDecimals = 4;
+constexpr std::int32_t SecondUnitsPerMinute = 600000; // 60.0000 seconds
+
+// The run-time library's integer conversion as the coordinate texts need it: the trimmed text must be an
+// optional sign and decimal digits that fit 32 bits, else the default comes back.
+std::int32_t integerOrDefault(const QString &text, std::int32_t fallback)
+{
+    const QStringView t = platform::trimmedView(text);
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        negative = t[i] == u'-';
+        ++i;
+    }
+    if (i == t.size())
+        return fallback;
+    std::int64_t number = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return fallback;
+        number = number * 10 + (c - u'0');
+        if (number > std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1)
+            return fallback;
+    }
+    if (negative)
+        number = -number;
+    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+        return fallback;
+    return std::int32_t(number);
+}
+} // namespace
+
+TCoodinate::TCoodinate()
+    : TBasicDataObject(KindCoordinate)
+{
+}
+
+bool TCoodinate::IsNull() const
+{
+    return value == NoValueCoordinate;
+}
+
+// All three texts are required: there is no default of 0 minutes or 0 seconds. The range tests are done on the
+// numbers taken as unsigned, so the empty integer (a text that did not convert) and negative minutes or seconds
+// fail them as well. A degree text of "-0" marks the angle negative although its number is 0.
+bool TCoodinate::SetFromText()
+{
+    value = NoValueCoordinate;
+
+    const std::int32_t degrees = integerOrDefault(degreeText, NoValueInt);
+    if (std::uint32_t(degrees) + 180u > 360u)
+        return false;
+    bool negative = degrees < 0;
+    if (degrees == 0)
+        negative = platform::trimmedView(degreeText).startsWith(u'-');
+
+    const std::int32_t minutes = integerOrDefault(minuteText, NoValueInt);
+    if (std::uint32_t(minutes) > 59u)
+        return false;
+
+    TFixFloat seconds(SecondDecimals);
+    seconds.SetText(secondText);
+    if (std::uint32_t(seconds.value) >= std::uint32_t(SecondUnitsPerMinute))
+        return false;
+
+    const std::int64_t wholeDegrees = degrees < 0 ? -std::int64_t(degrees) : std::int64_t(degrees);
+    const std::int64_t magnitude = (wholeDegrees * 60 + minutes) * 60 * 10000 + seconds.value;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// The magnitude is taken in unsigned arithmetic so that a value set directly to the most negative number cannot
+// overflow; every value SetFromText makes is far inside the range.
+void TCoodinate::GetDMS(std::int32_t &degrees, std::int32_t &minutes, TFixFloat &seconds, bool &negative) const
+{
+    if (IsNull()) {
+        degrees = NoValueInt;
+        minutes = NoValueInt;
+        seconds.Clear();
+        return;
+    }
+    negative = value < 0;
+    const std::uint64_t magnitude = negative ? 0 - std::uint64_t(value) : std::uint64_t(value);
+    const std::uint64_t wholeSeconds = magnitude / 10000;
+    degrees = std::int32_t(wholeSeconds / 3600);
+    minutes = std::int32_t((wholeSeconds % 3600) / 60);
+    seconds.SetRaw(std::int32_t(magnitude % SecondUnitsPerMinute));
+}
+
+} // namespace zandrel
