@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// Conversions between UTF-16 and the byte encodings that the platform's iconv provides ("CP932" for code page 932
+// with its NEC and IBM extensions, "UTF-7"). Both directions keep their state between calls, so a sequence split
+// across two buffers converts as one, and count what they could not map instead of stopping there.
+namespace zandrel {
+
+class IconvDecoder
+{
+public:
+    explicit IconvDecoder(const char *encoding);
+    ~IconvDecoder();
+    IconvDecoder(const IconvDecoder &) = delete;
+    IconvDecoder &operator=(const IconvDecoder &) = delete;
+
+    // False when the platform does not know the encoding; the other calls then do nothing.
+    bool isValid() const;
+    // Appends the text of bytes to out. A byte that cannot be mapped becomes U+FFFD and is counted; a sequence
+    // that the end of bytes cuts off waits for the next call.
+    void decode(QByteArrayView bytes, QString &out);
+    // Ends the input: a sequence still waiting becomes one counted U+FFFD.
+    void finish(QString &out);
+    // Characters that came out as U+FFFD so far.
+    qsizetype invalidCount() const { return mInvalid; }
+
+private:
+    void *mHandle;
+    QByteArray mPending;
+    qsizetype mInvalid = 0;
+};
+
+class IconvEncoder
+{
+public:
+    explicit IconvEncoder(const char *encoding);
+    ~IconvEncoder();
+    IconvEncoder(const IconvEncoder &) = delete;
+    IconvEncoder &operator=(const IconvEncoder &) = delete;
+
+    bool isValid() const;
+    // Appends the bytes of text to out. A character the encoding lacks (or a lone surrogate) is written as "?"
+    // and counted; a high surrogate at the end of text waits for the next call.
+    void encode(QStringView text, QByteArray &out);
+    // Ends the output: a waiting surrogate becomes a counted "?", and a stateful encoding writes its closing
+    // sequence.
+    void finish(QByteArray &out);
+    qsizetype invalidCount() const { return mInvalid; }
+
+private:
+    void *mHandle;
+    QString mPending;
+    qsizetype mInvalid = 0;
+};
+
+} // namespace zandrel
