@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang with ASan and UBSan, in build/fuzz) and runs each one for the given number
+# of seconds (default 60). Exits non-zero when any target finds a crash, a hang, a leak or an input that eats
+# memory; the input is kept in build/fuzz/findings/<target>/ and the log in build/fuzz/logs/<target>.log.
+#   fuzz/run.sh [seconds]          FUZZ_JOBS=n runs n targets at once (default 2)
+#   build/fuzz/fuzz/<target> FILE  replays one input
+# Each target starts from its hand-made seeds in fuzz/seeds, the shared real files (read where they lie) and what
+# earlier runs kept in build/fuzz/corpus/<target>, the only folder libFuzzer writes to.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+seconds=${1:-60}
+jobs=${FUZZ_JOBS:-2}
+build=build/fuzz
+
+# target, dictionary, seed folders (an @ names a folder of the shared data)
+targets=(
+  "xmlparse_fuzzer xml.dict seeds/xml @boring-xml @boring-xml-samples @boring-xml-dtd"
+)
+
+scripts/setup.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DGRUNDORA_FUZZ=ON -DGRUNDORA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target fuzzers -j "$(nproc)"
+
+# The shared data lies beside the project, or beside the main checkout when this is a worktree.
+shared=""
+common="$(git rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)"
+for candidate in "${GRUNDORA_SHARED_DATA_DIR:-}" "$root/../shared/data" "${common:+$common/../../shared/data}"; do
+  if [ -n "$candidate" ] && [ -d "$candidate" ]; then
+    shared="$(cd "$candidate" && pwd)"
+    break
+  fi
+done
+[ -n "$shared" ] || echo "warning: no shared data found; the targets start from the hand-made seeds only" >&2
+
+mkdir -p "$build/logs"
+run_target() {
+  local name=$1 dictionary=$2
+  shift 2
+  local seeds=()
+  for folder in "$@"; do
+    if [ "${folder:0:1}" = "@" ]; then
+      if [ -n "$shared" ] && [ -d "$shared/${folder:1}" ]; then
+        seeds+=("$shared/${folder:1}")
+      fi
+    else
+      seeds+=("fuzz/$folder")
+    fi
+  done
+  mkdir -p "$build/corpus/$name" "$build/findings/$name"
+  rm -f "$build/logs/$name.status"
+  local status=0
+  # Inputs stay within 16 KB: the first 16 KB of a real file already hold every kind of element it has, and
+  # longer inputs slow the run without reaching new code.
+  "$build/fuzz/$name" "$build/corpus/$name" "${seeds[@]}" -dict="fuzz/$dictionary" -max_len=16384 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/findings/$name/" >"$build/logs/$name.log" 2>&1 || status=$?
+  echo "$status" >"$build/logs/$name.status"
+}
+
+names=()
+for entry in "${targets[@]}"; do
+  read -r -a fields <<<"$entry"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+  echo "fuzzing ${fields[0]} for ${seconds} s"
+  run_target "${fields[@]}" &
+  names+=("${fields[0]}")
+done
+wait
+
+failed=0
+printf '\n%-24s %-8s %14s %10s\n' target result executions "exec/s"
+for name in "${names[@]}"; do
+  result=ok
+  if [ "$(cat "$build/logs/$name.status" 2>/dev/null)" != 0 ]; then
+    result=FINDING
+    failed=1
+  fi
+  log="$build/logs/$name.log"
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  printf '%-24s %-8s %14s %10s\n' "$name" "$result" "${executions:-?}" "${rate:-?}"
+  if [ "$result" != ok ]; then
+    grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written|ALARM)' "$log" | sed 's/^/    /' || true
+  fi
+done
+exit "$failed"
