@@ -1,0 +1,182 @@
+#include "foundation/widgets/advstringgridundoredo.h"
+
+#include "foundation/widgets/advstringgridundoobject.h"
+#include "platform/designedexception.h"
+#include "platform/widgets/datagrid.h"
+
+#include <QRect>
+
+namespace zandrel::advstringgrid::undo {
+
+namespace {
+
+const QColor kNoCommentColor(128, 128, 128);
+
+std::int32_t checkStateOf(const platform::DataGrid &grid, int row, int column)
+{
+    if (!grid.hasCheckBox(row, column))
+        return 0;
+    return grid.isChecked(row, column) ? 2 : 1;
+}
+
+QColor commentColorOf(const platform::DataGrid &grid, int row, int column)
+{
+    return grid.hasComment(row, column) ? grid.commentColor(row, column) : kNoCommentColor;
+}
+
+} // namespace
+
+GridCellState CaptureGridCell(const platform::DataGrid &grid, int row, int column)
+{
+    GridCellState cell;
+    cell.text = grid.cellText(row, column);
+    cell.color = grid.cellColor(row, column);
+    cell.comment = grid.cellComment(row, column);
+    cell.checkState = checkStateOf(grid, row, column);
+    cell.commentColor = commentColorOf(grid, row, column);
+    const QRect block = grid.mergedBlock(row, column);
+    if (!block.isNull()) {
+        if (block.top() == row && block.left() == column) {
+            cell.mergeRole = 1;
+            cell.spanCols = block.width();
+            cell.spanRows = block.height();
+        } else {
+            cell.mergeRole = 2;
+        }
+    }
+    return cell;
+}
+
+void CaptureGridCells(TAdvStringGridUndoObject &snapshot, const platform::DataGrid &grid)
+{
+    const int rows = grid.rowCount();
+    const int columns = grid.columnCount();
+    snapshot.cells.clear();
+    snapshot.cells.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        std::vector<GridCellState> &cells = snapshot.cells.emplace_back();
+        cells.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(CaptureGridCell(grid, row, column));
+    }
+}
+
+// The fixed rows and columns (the headers) are held by the snapshot but never written back; covered cells of
+// merged blocks keep the empty text that clearing gave them.
+void RestoreGridCells(const TAdvStringGridUndoObject &snapshot, platform::DataGrid &grid)
+{
+    // No signals while restoring: the grid's events would record new steps in the middle of an Undo.
+    platform::DataGrid::UpdateGuard guard(grid);
+    const auto &rows = snapshot.cells;
+    grid.setRowCount(int(rows.size()));
+    grid.setColumnCount(rows.empty() ? 0 : int(rows.front().size()));
+    grid.clearNormalCells();
+
+    // The snapshot's blocks are the only ones in the normal area: a block that arose after the snapshot (or moved
+    // there with deleted rows) would otherwise stay merged over cells the snapshot holds as separate.
+    QList<QRect> stale;
+    for (const QRect &block : grid.mergedBlocks()) {
+        if (block.top() >= grid.fixedRows() && block.left() >= grid.fixedCols())
+            stale.append(block);
+    }
+    for (const QRect &block : std::as_const(stale))
+        grid.splitCells(block.top(), block.left());
+
+    for (int row = grid.fixedRows(); row < int(rows.size()); ++row) {
+        const std::vector<GridCellState> &cells = rows[row];
+        for (int column = grid.fixedCols(); column < int(cells.size()); ++column) {
+            const GridCellState &cell = cells[column];
+            if (cell.mergeRole == 2)
+                continue;
+            grid.setCellText(row, column, cell.text);
+            grid.setCellColor(row, column, cell.color);
+            if (cell.mergeRole == 1)
+                grid.mergeCells(row, column, cell.spanRows, cell.spanCols);
+            if (!cell.comment.isEmpty())
+                grid.addColorComment(row, column, cell.comment, cell.commentColor);
+            else
+                grid.removeComment(row, column);
+            if (cell.checkState != 0)
+                grid.addCheckBox(row, column, cell.checkState == 2);
+            else
+                grid.removeCheckBox(row, column);
+        }
+    }
+}
+
+UndoSnapshot TAdvStringGridUndoRedo::MakeSnapshot(const UndoSnapshot &previous)
+{
+    auto *grid = dynamic_cast<const TAdvStringGridUndoObject *>(previous.get());
+    if (!grid) {
+        // Only grid snapshots are ever registered here. Caught by the application's event dispatch
+        // (GrundoraApplication::notify).
+        platform::throwDesignedFalse();
+    }
+    auto copy = std::make_shared<TAdvStringGridUndoObject>(grid->target.data());
+    copy->cells = grid->cells;
+    return copy;
+}
+
+// Every Record of a grid records a step: comparing whole grids would cost as much as the capture itself.
+bool TAdvStringGridUndoRedo::Compare(QObject *target, const UndoSnapshot &newSnapshot, UndoStatePair &)
+{
+    auto *grid = qobject_cast<platform::DataGrid *>(target);
+    auto *snapshot = dynamic_cast<TAdvStringGridUndoObject *>(newSnapshot.get());
+    if (!grid || !snapshot)
+        return false;
+    CaptureGridCells(*snapshot, *grid);
+    return true;
+}
+
+void TAdvStringGridUndoRedo::Restore(QObject *target, const UndoSnapshot &snapshot)
+{
+    auto *grid = qobject_cast<platform::DataGrid *>(target);
+    auto *cells = dynamic_cast<const TAdvStringGridUndoObject *>(snapshot.get());
+    if (grid && cells)
+        RestoreGridCells(*cells, *grid);
+}
+
+void TAdvStringGridUndoRedo::Reset(platform::DataGrid *grid)
+{
+    if (!grid)
+        return;
+    auto snapshot = std::make_shared<TAdvStringGridUndoObject>(grid);
+    CaptureGridCells(*snapshot, *grid);
+    SetCurrent(std::move(snapshot));
+}
+
+// A typed cell costs a copy of the latest snapshot and one patched cell, not a walk over the grid. A cell beyond
+// the latest snapshot (a row the grid appended by itself and nobody recorded) is patched into a full capture of
+// the grid instead, so the step never writes past the snapshot's end.
+bool TAdvStringGridUndoRedo::RecordCell(platform::DataGrid *grid, int row, int column, const QString &text)
+{
+    if (!grid || row < 0 || column < 0 || row >= grid->rowCount() || column >= grid->columnCount())
+        return false;
+    const UndoSnapshot current = FindSnapshot(grid);
+    if (!current)
+        return false;
+    UndoStatePair step{current, MakeSnapshot(current)};
+    auto &after = static_cast<TAdvStringGridUndoObject &>(*step.after);
+    if (row >= int(after.cells.size()) || column >= int(after.cells[row].size()))
+        CaptureGridCells(after, *grid);
+
+    GridCellState &cell = after.cells[row][column];
+    cell.text = text;
+    cell.color = grid->cellColor(row, column);
+    cell.comment = grid->cellComment(row, column);
+    cell.commentColor = commentColorOf(*grid, row, column);
+    cell.checkState = checkStateOf(*grid, row, column);
+    return Push(std::move(step));
+}
+
+bool TAdvStringGridUndoRedo::RecordRowsInserted(platform::DataGrid *grid, const QRect &, bool)
+{
+    return Record(grid);
+}
+
+bool TAdvStringGridUndoRedo::RecordRowsDeleted(platform::DataGrid *grid, const QRect &, bool)
+{
+    return Record(grid);
+}
+
+} // namespace zandrel::advstringgrid::undo

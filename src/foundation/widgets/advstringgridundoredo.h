@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/basicundoredo.h"
+
+class QRect;
+
+namespace platform {
+class DataGrid;
+}
+
+namespace zandrel::advstringgrid::undo {
+
+class TAdvStringGridUndoObject;
+struct GridCellState;
+
+using zandrel::undo::UndoSnapshot;
+using zandrel::undo::UndoStatePair;
+
+// The undo engine of one data grid. Every step holds two whole-grid snapshots; commands that may change many
+// cells record a full capture after they ran, a validated cell edit patches a copy of the latest snapshot.
+class TAdvStringGridUndoRedo : public zandrel::undo::TBasicUndoRedo
+{
+public:
+    // Registers a full capture of the grid as its base state; a null grid is ignored.
+    virtual void Reset(platform::DataGrid *grid);
+    // Records the edit of one cell before the grid holds text; every call records a step, even for an
+    // unchanged text. False when the grid was never registered or the cell lies outside the grid.
+    virtual bool RecordCell(platform::DataGrid *grid, int row, int column, const QString &text);
+    // Record(grid); the rows are not needed, since the step holds the whole grid.
+    virtual bool RecordRowsInserted(platform::DataGrid *grid, const QRect &rows, bool flag);
+    virtual bool RecordRowsDeleted(platform::DataGrid *grid, const QRect &rows, bool flag);
+
+protected:
+    UndoSnapshot MakeSnapshot(const UndoSnapshot &previous) override;
+    bool Compare(QObject *target, const UndoSnapshot &newSnapshot, UndoStatePair &step) override;
+    void Restore(QObject *target, const UndoSnapshot &snapshot) override;
+};
+
+// The grid's state at one cell, and the grid's content as a whole.
+GridCellState CaptureGridCell(const platform::DataGrid &grid, int row, int column);
+void CaptureGridCells(TAdvStringGridUndoObject &snapshot, const platform::DataGrid &grid);
+void RestoreGridCells(const TAdvStringGridUndoObject &snapshot, platform::DataGrid &grid);
+
+} // namespace zandrel::advstringgrid::undo
