@@ -144,6 +144,8 @@ public:
     // One of the drop-down, spin or date editors is open (not a plain text box).
     bool isInplaceEditorActive() const;
     QWidget *inplaceEditor() const;
+    // edit(index) opens the cell's editor, as a key press or double click would.
+    using QTableWidget::edit;
     // Commits the open editor's text (through the validation) and closes it.
     void hideInplaceEdit();
     QStringList comboItems() const { return mComboItems; }

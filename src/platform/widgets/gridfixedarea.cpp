@@ -49,7 +49,7 @@ QTableView *GridFixedArea::makeView()
 {
     auto *view = new QTableView(mGrid);
     view->setModel(mGrid->model());
-    view->setItemDelegate(mGrid->itemDelegate());
+    view->setItemDelegate(new GridDelegate(mGrid)); // its own, so editor signals reach the grid only
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->horizontalHeader()->setMinimumSectionSize(0);
