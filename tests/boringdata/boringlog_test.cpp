@@ -186,7 +186,7 @@ TEST(BoringLogData, SortKeepsTheFileOrderOfEqualKeys)
     for (int i = 0; i < 200; ++i) {
         zandrel::TRangeDepthTextObject note;
         note.depth = metres(depths[(i * 7) % 4]);
-        note.topDepth = TDepth(std::int32_t(1000 - i)); // tops must play no part
+        note.topDepth = TDepth(std::int32_t(1000 - i)); // tops must not matter
         note.text = QString::number(i);
         data.observations.push_back(note);
         TPoreWaterLevel level;

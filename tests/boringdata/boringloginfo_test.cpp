@@ -109,7 +109,7 @@ TEST(BoringLogInfo, UpdateMeshCodesUsesTheFirstEntryAndKeepsCodesForAnEmptyList)
     TBoringLogInfo info;
     info.coordinates.SetLatitude(angle("35", "41", "25"));
     info.coordinates.SetLongitude(angle("139", "46", "10"));
-    info.coordinates.emplace_back(); // a second entry plays no part
+    info.coordinates.emplace_back(); // a second entry is not looked at
     info.UpdateMeshCodes();
     EXPECT_EQ(info.meshCode1, 5339);
     EXPECT_EQ(info.meshCode2, 46);
