@@ -54,7 +54,7 @@ void fromJson(const TBasicJsonObject &node, QString &value)
     value = node.AsString();
 }
 
-// The routines below that the design lets fail quietly catch every exception raised inside them (the designed
+// The routines below that fail quietly catch every exception raised inside them (the designed
 // false of a container's reading above all) and give false instead.
 template <typename T>
 bool readJsonValue(const QString &key, const TJsonObject &object, T &value)

@@ -10,11 +10,11 @@
 
 class QSettings;
 
-// The program cache on Linux: the keys that the design keeps below HKEY_CURRENT_USER become settings files in
-// INI form. Software\<company> is the file <config root>/<company>.conf, Software\<company>\<product> the file
-// <config root>/<company>/<product>.conf, and every deeper key a group of that file: the product key
-// Software\ZandrelSoftware\Grundora is $XDG_CONFIG_HOME/ZandrelSoftware/Grundora.conf, whose values keep the
-// registry's value names ("SettingDataFolder", "wp_flags", ...).
+// The program cache kept in settings files of INI form. A key path names a file and a group in it:
+// Software\<company> is the file <config root>/<company>.conf, Software\<company>\<product> the file
+// <config root>/<company>/<product>.conf, and every deeper key a group of that file. The product key
+// Software\ZandrelSoftware\Grundora is therefore $XDG_CONFIG_HOME/ZandrelSoftware/Grundora.conf, holding the values
+// "SettingDataFolder" and "wp_flags" .. "wp_norm_pos_bottom".
 namespace zandrel {
 
 struct TSettingsLocation
