@@ -52,7 +52,9 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
     QString text;
     if (!decodeXmlBytes(bytes, decodeAs, text, unmappable))
         return failParse();
-    text = normalizeLineBreaks(text);
+    // The parser drops whatever follows the last tag, so the line end of an unterminated last line changes
+    // nothing and its copy of the text is spared.
+    text = normalizeLineBreaks(text, LastLine::Unterminated);
     if (!document.Parse(text, code))
         return failParse();
     return true;

@@ -70,6 +70,8 @@ void TXmlNode::appendChild(TXmlNodePtr child)
 {
     const qsizetype noted = cursorIndex();
     child->parent = this;
+    if (children.capacity() == 0)
+        children.reserve(4); // most elements that have children have a few: skips the first regrowths
     children.push_back(std::move(child));
     restoreCursor(noted);
 }

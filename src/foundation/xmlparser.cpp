@@ -9,7 +9,8 @@
 #include "platform/designedexception.h"
 #include "platform/text.h"
 
-#include <QHash>
+#include <array>
+#include <cstring>
 
 namespace zandrel {
 
@@ -42,14 +43,17 @@ private:
     void handleTag(qsizetype begin, qsizetype end);
     void handleEndTag(QStringView tag);
     const QString &intern(QStringView name);
+    qsizetype findAngleBracket(qsizetype from) const;
 
     QStringView mText;
     const char16_t *mData;
     qsizetype mSize;
     TXmlNode *mCurrent;
     int mDepth = 0;
-    // Element names repeat throughout a file: one shared copy of each saves an allocation per node.
-    QHash<QStringView, QString> mNames;
+    // Element names repeat throughout a file: one shared copy of each saves an allocation per node. A small
+    // direct-mapped cache is enough (a collision only costs an allocation) and is cheaper than a general hash.
+    static constexpr size_t kNameSlots = 512;
+    std::array<QString, kNameSlots> mNames;
 };
 
 // Adds the message to the error list and abandons the parse.
@@ -61,10 +65,47 @@ void XmlScanner::fail(const QString &message)
 
 const QString &XmlScanner::intern(QStringView name)
 {
-    auto it = mNames.constFind(name);
-    if (it == mNames.cend())
-        it = mNames.insert(name, name.toString());
-    return *it;
+    size_t hash = size_t(name.size());
+    for (QChar c : name)
+        hash = hash * 31 + c.unicode();
+    QString &slot = mNames[hash % kNameSlots];
+    if (slot != name)
+        slot = name.toString();
+    return slot;
+}
+
+// The index of the next "<" or ">" from from, or the size of the text. Four UTF-16 units are tested at a time:
+// or-ing 2 into every unit maps "<" (0x3C) onto ">" (0x3E) and nothing else onto it, and a unit equal to 0x3E then
+// shows as a zero lane.
+qsizetype XmlScanner::findAngleBracket(qsizetype from) const
+{
+    constexpr quint64 kTwos = 0x0002000200020002ULL;
+    constexpr quint64 kBrackets = 0x003E003E003E003EULL;
+    constexpr quint64 kOnes = 0x0001000100010001ULL;
+    constexpr quint64 kHighBits = 0x8000800080008000ULL;
+    qsizetype i = from;
+    for (; i + 4 <= mSize; i += 4) {
+        quint64 lanes;
+        std::memcpy(&lanes, mData + i, sizeof lanes);
+        const quint64 x = (lanes | kTwos) ^ kBrackets;
+        if (((x - kOnes) & ~x & kHighBits) != 0)
+            break;
+    }
+    for (; i < mSize; ++i) {
+        if ((mData[i] | 2) == u'>')
+            return i;
+    }
+    return mSize;
+}
+
+bool hasBlankRun(QStringView text)
+{
+    const char16_t *data = text.utf16();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if ((data[i] == u' ' || data[i] == u'\t') && (data[i - 1] == u' ' || data[i - 1] == u'\t'))
+            return true;
+    }
+    return false;
 }
 
 // A segment that is blank after trimming adds nothing, which keeps the indentation between tags free of cost.
@@ -78,6 +119,14 @@ void XmlScanner::appendSegment(qsizetype begin, qsizetype end)
     const QStringView segment = mText.sliced(begin, end - begin);
     QString &target = mCurrent->text;
     if (!segment.contains(QLatin1Char('&'))) {
+        if (target.isEmpty()) {
+            // The usual case, one text per element: allocate it at its final size.
+            const QStringView trimmed = platform::trimmedView(segment);
+            if (!hasBlankRun(trimmed)) {
+                target = trimmed.toString();
+                return;
+            }
+        }
         appendNormalizedXmlText(target, segment);
         return;
     }
@@ -143,12 +192,8 @@ void XmlScanner::handleTag(qsizetype begin, qsizetype end)
 void XmlScanner::run()
 {
     qsizetype segmentStart = 0;
-    for (qsizetype i = 0; i < mSize; ++i) {
-        const char16_t c = mData[i];
-        // Only "<" (0x3C) and ">" (0x3E) satisfy this.
-        if ((c | 2) != u'>')
-            continue;
-        if (c == u'>')
+    for (qsizetype i = findAngleBracket(0); i < mSize; i = findAngleBracket(i + 1)) {
+        if (mData[i] == u'>')
             fail(QStringLiteral("予期しない位置に>が存在します"));
         appendSegment(segmentStart, i);
         const qsizetype end = findXmlTagEnd(mText, i);

@@ -51,14 +51,29 @@ bool decodeUtf16(QByteArrayView bytes, bool bigEndian, QString &text, qsizetype 
     return true;
 }
 
+// QString::fromUtf8 is the fast path but replaces invalid sequences silently (with U+FFFD); a replacement
+// character that the bytes do not spell out themselves (EF BF BD) therefore marks an invalid input. Only input
+// that holds U+FFFD of its own goes through the slower decoder that reports errors.
 bool decodeUtf8(QByteArrayView bytes, QString &text)
 {
-    // Stateless: a sequence cut off by the end is an error too. A second mark after the skipped one is a character.
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    text = decoder.decode(bytes);
-    if (!decoder.hasError())
+    // fromUtf8 would drop a mark at the start; one that follows the skipped mark is a character of the text.
+    const QByteArrayView mark("\xEF\xBB\xBF");
+    qsizetype marks = 0;
+    while (bytes.sliced(marks * mark.size()).startsWith(mark))
+        ++marks;
+    text = QString::fromUtf8(bytes.sliced(marks * mark.size()));
+    if (marks > 0)
+        text.prepend(QString(marks, QChar(0xFEFF)));
+    if (!text.contains(QChar::ReplacementCharacter))
         return true;
+    if (bytes.contains(QByteArrayView("\xEF\xBF\xBD"))) {
+        // Stateless: a sequence cut off by the end is an error too. A mark after the skipped one is a character.
+        QStringDecoder decoder(QStringConverter::Utf8,
+                               QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        text = decoder.decode(bytes);
+        if (!decoder.hasError())
+            return true;
+    }
     text.clear();
     return false;
 }
@@ -165,32 +180,53 @@ bool encodeXmlText(QStringView text, int code, QByteArray &bytes, qsizetype *unm
     return ok;
 }
 
+namespace {
+// The index of the first CR or LF at or after from, or size. Four units are tested at a time: a unit equal to CR
+// or LF shows as a zero lane in one of the two differences.
+qsizetype findLineBreak(const char16_t *data, qsizetype from, qsizetype size)
+{
+    constexpr quint64 kOnes = 0x0001000100010001ULL;
+    constexpr quint64 kHighBits = 0x8000800080008000ULL;
+    constexpr quint64 kReturns = 0x000D000D000D000DULL;
+    constexpr quint64 kFeeds = 0x000A000A000A000AULL;
+    qsizetype i = from;
+    for (; i + 4 <= size; i += 4) {
+        quint64 lanes;
+        std::memcpy(&lanes, data + i, sizeof lanes);
+        const quint64 r = lanes ^ kReturns;
+        const quint64 f = lanes ^ kFeeds;
+        if ((((r - kOnes) & ~r) | ((f - kOnes) & ~f)) & kHighBits)
+            break;
+    }
+    while (i < size && data[i] != u'\r' && data[i] != u'\n')
+        ++i;
+    return i;
+}
+} // namespace
+
 // One pass: a text whose line breaks are all CR LF and that ends with one comes back as it is (shared).
-QString normalizeLineBreaks(const QString &text)
+QString normalizeLineBreaks(const QString &text, LastLine lastLine)
 {
     const char16_t *data = QStringView(text).utf16();
     const qsizetype size = text.size();
     qsizetype firstChange = size;
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = findLineBreak(data, 0, size); i < size; i = findLineBreak(data, i + 1, size)) {
         if (data[i] == u'\r' && i + 1 < size && data[i + 1] == u'\n') {
             ++i;
             continue;
         }
-        if (data[i] == u'\r' || data[i] == u'\n') {
-            firstChange = i;
-            break;
-        }
+        firstChange = i;
+        break;
     }
     const bool endsWithBreak = size > 0 && (data[size - 1] == u'\n' || data[size - 1] == u'\r');
-    if (firstChange == size && (size == 0 || endsWithBreak))
+    const bool terminate = lastLine == LastLine::Terminated && size > 0 && !endsWithBreak;
+    if (firstChange == size && !terminate)
         return text;
     QString out;
     out.reserve(size + (size - firstChange) / 16 + 2);
     qsizetype runStart = 0;
-    for (qsizetype i = firstChange; i < size; ++i) {
+    for (qsizetype i = firstChange; i < size; i = findLineBreak(data, i + 1, size)) {
         const char16_t c = data[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
         out.append(QStringView(text).sliced(runStart, i - runStart));
         out.append(QLatin1String("\r\n"));
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
@@ -198,7 +234,7 @@ QString normalizeLineBreaks(const QString &text)
         runStart = i + 1;
     }
     out.append(QStringView(text).sliced(runStart));
-    if (!endsWithBreak)
+    if (terminate)
         out.append(QLatin1String("\r\n"));
     return out;
 }

@@ -38,6 +38,7 @@ TEST(XmlTextCodec, DecodesEachCode)
         {"utf16be", 2, "feff 003c 65e5", u"<日"},
         {"utf8_mark_skipped", 3, "efbbbf 3ce697a5", u"<日"},
         {"utf8_second_mark_kept", 3, "efbbbf efbbbf 41", u"\xFEFF" u"A"},
+        {"utf8_own_replacement_character", 3, "41 efbfbd 42", u"A\xFFFD" u"B"},
         {"utf7", 4, "2b414477 2d 61 2b4144342d", u"<a>"},
         {"utf7_japanese", 4, "2b5a65566e4c412d", u"日本"},
         {"cp932_extensions", 5, "8740 878a 8755 8160 815f", u"①㈱Ⅱ～＼"},
@@ -69,6 +70,7 @@ TEST(XmlTextCodec, DecodingFailures)
         {"utf8_invalid_byte_late", 3, "3c613e 41 ff 3c2f613e"},
         {"utf8_cut_off_at_the_end", 3, "3c613e e697"},
         {"utf8_overlong", 3, "c0af"},
+        {"utf8_invalid_beside_own_replacement_character", 3, "efbfbd ff"},
         {"utf8_surrogate", 3, "eda080"},
         {"code_6_is_not_decoded_directly", 6, "41"},
         {"code_0", 0, "41"},
@@ -189,6 +191,9 @@ TEST(LineBreaks, EveryLineEndsWithCrLf)
         SCOPED_TRACE(c.input);
         EXPECT_EQ(zandrel::normalizeLineBreaks(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected));
     }
+    using zandrel::LastLine;
+    EXPECT_EQ(zandrel::normalizeLineBreaks(QStringLiteral("a\nb"), LastLine::Unterminated), "a\r\nb");
+    EXPECT_EQ(zandrel::normalizeLineBreaks(QStringLiteral("a\nb\r"), LastLine::Unterminated), "a\r\nb\r\n");
 }
 
 } // namespace

@@ -1,0 +1,199 @@
+// Loading (bytes to tree) and saving (tree to bytes) of every XML file in a folder, and, for scale, the parse of
+// the UTF-8 files by pugixml and libxml2 on the same bytes. The folder is the shared boring exchange files, or
+// GRUNDORA_BENCH_XML_DIR. Each benchmark handles the whole set per iteration and reports bytes per second.
+#include "foundation/xmldata.h"
+#include "foundation/xmlio.h"
+#include "foundation/xmltextcodec.h"
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <pugixml.hpp>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct XmlFile
+{
+    QByteArray bytes;
+    int code = 0;
+};
+
+QString folderPath()
+{
+    const QByteArray overridden = qgetenv("GRUNDORA_BENCH_XML_DIR");
+    if (!overridden.isEmpty())
+        return QFile::decodeName(overridden);
+    return QStringLiteral(GRUNDORA_SHARED_DATA_DIR "/boring-xml");
+}
+
+// Every file of the folder with the code our loader settles on.
+const std::vector<XmlFile> &allFiles()
+{
+    static const std::vector<XmlFile> files = [] {
+        std::vector<XmlFile> list;
+        const QDir folder(folderPath());
+        for (const QString &name : folder.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            XmlFile entry{file.readAll(), 0};
+            QByteArray bytes = entry.bytes;
+            zandrel::TXmlData data;
+            if (!zandrel::loadXmlFromBytes(bytes, data, 0))
+                continue;
+            entry.code = data.encodingCode;
+            list.push_back(entry);
+        }
+        return list;
+    }();
+    return files;
+}
+
+std::vector<XmlFile> filesWithCode(int code)
+{
+    std::vector<XmlFile> selected;
+    for (const XmlFile &file : allFiles()) {
+        if (code == 0 || file.code == code)
+            selected.push_back(file);
+    }
+    return selected;
+}
+
+int64_t totalBytes(const std::vector<XmlFile> &files)
+{
+    int64_t total = 0;
+    for (const XmlFile &file : files)
+        total += file.bytes.size();
+    return total;
+}
+
+void finish(benchmark::State &state, const std::vector<XmlFile> &files)
+{
+    state.SetBytesProcessed(state.iterations() * totalBytes(files));
+    state.counters["files"] = double(files.size());
+}
+
+void ourLoad(benchmark::State &state, int code)
+{
+    const std::vector<XmlFile> files = filesWithCode(code);
+    for (auto _ : state) {
+        for (const XmlFile &file : files) {
+            QByteArray bytes = file.bytes;
+            zandrel::TXmlData data;
+            benchmark::DoNotOptimize(zandrel::loadXmlFromBytes(bytes, data, 0));
+        }
+    }
+    finish(state, files);
+}
+
+void BM_OurLoadAll(benchmark::State &state)
+{
+    ourLoad(state, 0);
+}
+
+void BM_OurLoadUtf8(benchmark::State &state)
+{
+    ourLoad(state, zandrel::TXmlData::Utf8);
+}
+
+void BM_OurLoadShiftJis(benchmark::State &state)
+{
+    ourLoad(state, zandrel::TXmlData::ShiftJis);
+}
+
+// The two halves of a UTF-8 load, to see where the time goes.
+void BM_OurDecodeUtf8(benchmark::State &state)
+{
+    const std::vector<XmlFile> files = filesWithCode(zandrel::TXmlData::Utf8);
+    for (auto _ : state) {
+        for (const XmlFile &file : files) {
+            QString text;
+            zandrel::decodeXmlBytes(file.bytes, zandrel::TXmlData::Utf8, text);
+            benchmark::DoNotOptimize(zandrel::normalizeLineBreaks(text, zandrel::LastLine::Unterminated));
+        }
+    }
+    finish(state, files);
+}
+
+void BM_OurParseUtf8(benchmark::State &state)
+{
+    const std::vector<XmlFile> files = filesWithCode(zandrel::TXmlData::Utf8);
+    std::vector<QString> texts;
+    for (const XmlFile &file : files) {
+        QString text;
+        zandrel::decodeXmlBytes(file.bytes, zandrel::TXmlData::Utf8, text);
+        texts.push_back(zandrel::normalizeLineBreaks(text, zandrel::LastLine::Unterminated));
+    }
+    for (auto _ : state) {
+        for (const QString &text : texts) {
+            zandrel::TXmlData data;
+            benchmark::DoNotOptimize(data.Parse(text, zandrel::TXmlData::Utf8));
+        }
+    }
+    finish(state, files);
+}
+
+void BM_OurSaveAll(benchmark::State &state)
+{
+    const std::vector<XmlFile> files = filesWithCode(0);
+    std::vector<std::unique_ptr<zandrel::TXmlData>> documents;
+    for (const XmlFile &file : files) {
+        QByteArray bytes = file.bytes;
+        documents.push_back(std::make_unique<zandrel::TXmlData>());
+        zandrel::loadXmlFromBytes(bytes, *documents.back(), 0);
+    }
+    for (auto _ : state) {
+        for (const auto &document : documents) {
+            QByteArray out;
+            zandrel::saveXmlToBytes(out, *document, document->encodingCode, true);
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    finish(state, files);
+}
+
+void BM_PugixmlParseUtf8(benchmark::State &state)
+{
+    const std::vector<XmlFile> files = filesWithCode(zandrel::TXmlData::Utf8);
+    for (auto _ : state) {
+        for (const XmlFile &file : files) {
+            pugi::xml_document document;
+            benchmark::DoNotOptimize(document.load_buffer(file.bytes.constData(), size_t(file.bytes.size())));
+        }
+    }
+    finish(state, files);
+}
+
+void BM_Libxml2ParseUtf8(benchmark::State &state)
+{
+    const std::vector<XmlFile> files = filesWithCode(zandrel::TXmlData::Utf8);
+    for (auto _ : state) {
+        for (const XmlFile &file : files) {
+            // No network and no external DTD: only the bytes given are read.
+            xmlDocPtr document = xmlReadMemory(file.bytes.constData(), int(file.bytes.size()), nullptr, nullptr,
+                                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+            benchmark::DoNotOptimize(document);
+            xmlFreeDoc(document);
+        }
+    }
+    finish(state, files);
+}
+
+BENCHMARK(BM_OurLoadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurSaveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurLoadShiftJis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurLoadUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurDecodeUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurParseUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlParseUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Libxml2ParseUtf8)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
