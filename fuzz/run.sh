@@ -13,9 +13,12 @@ seconds=${1:-60}
 jobs=${FUZZ_JOBS:-2}
 build=build/fuzz
 
-# target, dictionary, seed folders (an @ names a folder of the shared data)
+# target, dictionary, seed folders (an @ names a folder of the shared data); the test fixtures, crash inputs
+# replayed by the tests among them, are seeds too
 targets=(
-  "xmlparse_fuzzer xml.dict seeds/xml @boring-xml @boring-xml-samples @boring-xml-dtd"
+  "xmlload_fuzzer xml.dict fuzz/seeds/xml tests/foundation/data/xml-encodings tests/foundation/data @boring-xml @boring-xml-samples"
+  "xmlparse_fuzzer xml.dict fuzz/seeds/xml tests/foundation/data/xml-encodings @boring-xml @boring-xml-samples @boring-xml-dtd"
+  "json_fuzzer json.dict fuzz/seeds/json tests/foundation/data"
 )
 
 scripts/setup.sh
@@ -35,6 +38,7 @@ done
 [ -n "$shared" ] || echo "warning: no shared data found; the targets start from the hand-made seeds only" >&2
 
 mkdir -p "$build/logs"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_target() {
   local name=$1 dictionary=$2
   shift 2
@@ -45,7 +49,7 @@ run_target() {
         seeds+=("$shared/${folder:1}")
       fi
     else
-      seeds+=("fuzz/$folder")
+      seeds+=("$folder")
     fi
   done
   mkdir -p "$build/corpus/$name" "$build/findings/$name"

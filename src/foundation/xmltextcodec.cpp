@@ -42,6 +42,8 @@ bool decodeUtf16(QByteArrayView bytes, bool bigEndian, QString &text, qsizetype 
     if (units == 0 && !bytes.isEmpty())
         return false; // a single byte holds no character at all
     unmappable += bytes.size() % 2;
+    if (units == 0)
+        return true; // an empty view may carry no data pointer at all, which the copy below must not see
     text.resize(units);
     char16_t *target = reinterpret_cast<char16_t *>(text.data());
     if (bigEndian)
@@ -92,6 +94,8 @@ bool decodeWithIconv(QByteArrayView bytes, int code, QString &text, qsizetype &u
 
 void appendUtf16(QStringView text, bool bigEndian, QByteArray &bytes)
 {
+    if (text.isEmpty())
+        return; // the view of an empty text may carry no data pointer at all, which the copy below must not see
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size() * 2);
     if (bigEndian)
