@@ -1,20 +1,14 @@
 #include "platform/widgets/datagrid.h"
 
-#include "platform/text.h"
 #include "platform/widgets/gridcolorpicker.h"
 #include "platform/widgets/griddelegate.h"
 #include "platform/widgets/gridfixedarea.h"
-#include "platform/widgets/imemode.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QToolTip>
 
 namespace platform {
 
@@ -60,6 +54,10 @@ DataGrid::DataGrid(QWidget *parent) : QTableWidget(parent), mColorPicker(std::ma
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { mFixedArea->update(); });
     connect(qApp, &QApplication::focusChanged, this, &DataGrid::onFocusChanged);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { snapScroll(Qt::Horizontal, value); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { snapScroll(Qt::Vertical, value); });
 }
 
 DataGrid::~DataGrid()

@@ -125,6 +125,10 @@ public:
     void setMouseRowSelect(bool on);
     void setMouseColumnSelect(bool on);
 
+    // While on, the column borders in the fixed rows can be dragged to size the columns.
+    bool columnSizing() const { return mColumnSizing; }
+    void setColumnSizing(bool on) { mColumnSizing = on; }
+
     // The first normal column scrolled into view, and scrolling to it.
     int leftCol() const;
     void setLeftCol(int column);
@@ -268,11 +272,14 @@ private:
     void extendLineSelection(const GridCell &cell);
     void applyImeMode(QWidget *widget) const;
     QString toolTipFor(int row, int column) const;
+    // Keeps the first scrolled row (column) flush with the frozen rows (columns) after any scroll.
+    void snapScroll(Qt::Orientation orientation, int value);
     QRect normalArea() const; // every normal cell (x = column, y = row); empty when there is none
 
     int mFixedRows = 1;
     int mFixedCols = 1;
     QList<QRect> mMerges;
+    bool mColumnSizing = false;
     bool mMouseRowSelect = false;
     bool mMouseColumnSelect = false;
     GridCell mLineAnchor;      // where a whole-row or whole-column mouse selection began
@@ -285,6 +292,8 @@ private:
     bool mAutoNumAlign = false;
     ImeMode mImeMode = ImeMode::DontCare;
     int mUpdateDepth = 0;
+    int mScrollValue[2] = {0, 0}; // last horizontal and vertical scroll positions, for the snapping direction
+    bool mSnapping = false;
     bool mSignalsWereBlocked = false;
     bool mHasFocus = false;
     quintptr mTag = 0;

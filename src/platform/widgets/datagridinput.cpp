@@ -507,6 +507,40 @@ void DataGrid::scrollTo(const QModelIndex &index, ScrollHint)
     }
 }
 
+// Scrolling goes by whole rows and columns, as in a spreadsheet: a position between two boundaries moves on to
+// the next boundary in the direction of the scroll, so the target of a scroll is never left half hidden; only the
+// end of the range, where the last row or column shows in full, may leave a partial one at the top or left.
+void DataGrid::snapScroll(Qt::Orientation orientation, int value)
+{
+    const int slot = orientation == Qt::Horizontal ? 0 : 1;
+    const int previous = mScrollValue[slot];
+    mScrollValue[slot] = value;
+    QScrollBar *bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    if (mSnapping || !mFixedArea || value >= bar->maximum())
+        return;
+    const QHeaderView *header = orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader();
+    const int fixed = orientation == Qt::Horizontal ? mFixedArea->fixedWidth() : mFixedArea->fixedHeight();
+    const int count = header->count();
+    const int first = orientation == Qt::Horizontal ? mFixedCols : mFixedRows;
+    int start = fixed;
+    const int wanted = value + fixed;
+    for (int section = first; section < count; ++section) {
+        const int size = header->sectionSize(section);
+        if (wanted < start + size) {
+            const int boundary = wanted == start || value < previous ? start : start + size;
+            const int snapped = qBound(0, boundary - fixed, bar->maximum());
+            if (snapped != value) {
+                mSnapping = true;
+                bar->setValue(snapped);
+                mSnapping = false;
+                mScrollValue[slot] = snapped;
+            }
+            return;
+        }
+        start += size;
+    }
+}
+
 void DataGrid::updateGeometries()
 {
     QTableWidget::updateGeometries();

@@ -112,12 +112,17 @@ QRect GridDelegate::checkBoxRect(const QRect &cell, bool hasText) const
 
 void GridDelegate::paintFixed(QPainter *painter, const QRect &rect, int row, int column) const
 {
-    // The header of a row or column that holds the selection is tinted, so the eye finds it in the margins.
+    // The header of a row or column that holds the selection is tinted, so the eye finds it in the margins; a
+    // selection of whole columns leaves the row headers alone (and whole rows the column headers), or every
+    // header would be tinted.
     const QRect selection = mGrid->selectedCells();
-    const bool lit = (column < mGrid->fixedCols() && row >= selection.top() && row <= selection.bottom()
-                      && row >= mGrid->fixedRows())
-                     || (row < mGrid->fixedRows() && column >= selection.left() && column <= selection.right()
-                         && column >= mGrid->fixedCols());
+    const QRect normal = mGrid->normalArea();
+    const bool wholeColumns = selection.top() <= normal.top() && selection.bottom() >= normal.bottom();
+    const bool wholeRows = selection.left() <= normal.left() && selection.right() >= normal.right();
+    const bool lit = (column < mGrid->fixedCols() && row >= mGrid->fixedRows() && !wholeColumns
+                      && row >= selection.top() && row <= selection.bottom())
+                     || (row < mGrid->fixedRows() && column >= mGrid->fixedCols() && !wholeRows
+                         && column >= selection.left() && column <= selection.right());
     QColor fill = lit ? kFixedFillSelected : kFixedFill;
     QFont font = mGrid->font();
     if (mGrid->mCellColor)

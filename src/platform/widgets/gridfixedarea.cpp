@@ -27,13 +27,13 @@ GridFixedArea::GridFixedArea(DataGrid *grid) : mGrid(grid)
     connect(mLeft->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { mLeft->verticalScrollBar()->setValue(mGrid->verticalScrollBar()->value()); });
     connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-        mTop->setColumnWidth(column, size);
-        mCorner->setColumnWidth(column, size);
+        for (QTableView *view : {mTop, mLeft, mCorner})
+            view->setColumnWidth(column, size);
         relayout();
     });
     connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
-        mLeft->setRowHeight(row, size);
-        mCorner->setRowHeight(row, size);
+        for (QTableView *view : {mTop, mLeft, mCorner})
+            view->setRowHeight(row, size);
         relayout();
     });
     const QAbstractItemModel *model = grid->model();
@@ -184,6 +184,52 @@ GridCell GridFixedArea::cellAt(const QPoint &gridPosition, bool &overFixedArea) 
     return {};
 }
 
+int GridFixedArea::borderAt(const QTableView *view, int x) const
+{
+    constexpr int reach = 3;
+    const int column = view->columnAt(x);
+    if (column < 0)
+        return -1;
+    const int left = view->columnViewportPosition(column);
+    if (left + view->columnWidth(column) - x <= reach)
+        return column;
+    if (x - left <= reach && column > 0)
+        return column - 1;
+    return -1;
+}
+
+bool GridFixedArea::sizeColumn(QTableView *view, QEvent *event)
+{
+    if (!mGrid->columnSizing() || (view != mTop && view != mCorner))
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->position().toPoint();
+    const int x = view->viewport()->mapTo(mGrid, at).x();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const int column = borderAt(view, at.x());
+        if (mouse->button() != Qt::LeftButton || column < 0)
+            return false;
+        mSizedColumn = column;
+        mSizingFrom = x;
+        mSizingWidth = mGrid->columnWidth(column);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (mSizedColumn >= 0) {
+            mGrid->setColumnWidth(mSizedColumn, qMax(4, mSizingWidth + x - mSizingFrom));
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (mSizedColumn < 0)
+            return false;
+        mSizedColumn = -1;
+        return true;
+    default: return false;
+    }
+}
+
 bool GridFixedArea::eventFilter(QObject *object, QEvent *event)
 {
     QTableView *view = viewOf(object);
@@ -194,6 +240,8 @@ bool GridFixedArea::eventFilter(QObject *object, QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {
+        if (sizeColumn(view, event))
+            return true;
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint position = view->viewport()->mapTo(mGrid, mouse->position().toPoint());
         if (event->type() == QEvent::MouseButtonPress) {
@@ -205,6 +253,11 @@ bool GridFixedArea::eventFilter(QObject *object, QEvent *event)
                 emit mGrid->dblClickCell(cell.row, cell.column);
         } else if (event->type() == QEvent::MouseMove) {
             mGrid->handleMouseMove(mouse->buttons(), mouse->modifiers(), position);
+            // The border's cursor wins over whatever the grid's owner chose for the header.
+            if (mGrid->columnSizing() && (view == mTop || view == mCorner)) {
+                const bool border = borderAt(view, mouse->position().toPoint().x()) >= 0;
+                view->viewport()->setCursor(border ? Qt::SplitHCursor : mGrid->hoverCursor());
+            }
         } else {
             mGrid->handleMouseRelease(mouse->button(), mouse->modifiers(), position);
         }

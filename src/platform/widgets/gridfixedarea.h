@@ -43,11 +43,18 @@ protected:
 private:
     QTableView *makeView();
     QTableView *viewOf(QObject *viewport) const;
+    // The column whose right border lies within reach of x in a view of the fixed rows; -1 for none.
+    int borderAt(const QTableView *view, int x) const;
+    // Column sizing by dragging a border; true when the event was used for it.
+    bool sizeColumn(QTableView *view, QEvent *event);
 
     DataGrid *mGrid;
     QTableView *mTop;    // fixed rows, scrolled sideways with the grid
     QTableView *mLeft;   // fixed columns, scrolled up and down with the grid
     QTableView *mCorner; // where both meet; never scrolls
+    int mSizedColumn = -1; // the column whose border is being dragged
+    int mSizingFrom = 0;   // where the drag began, in grid coordinates
+    int mSizingWidth = 0;  // the column's width then
 };
 
 } // namespace platform

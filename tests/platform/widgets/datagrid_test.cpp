@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -200,6 +201,10 @@ TEST(DataGrid, fixedRowsStayInPlaceWhileTheCellsScroll)
     grid.setCurrentCell(50, 2);
     QApplication::processEvents();
     ASSERT_GT(grid.verticalScrollBar()->value(), 0);
+    // Whole rows scroll: the first row under the header starts right below it.
+    const int firstShown = grid.rowAt(grid.rowHeight(0));
+    EXPECT_EQ(grid.rowViewportPosition(firstShown), grid.rowHeight(0));
+    EXPECT_LE(grid.visualRect(grid.model()->index(50, 2)).bottom(), grid.viewport()->height() - 1);
     const QPoint origin = grid.viewport()->geometry().topLeft();
     const GridCell header = grid.cellAt(origin + QPoint(grid.columnWidth(0) + 5, 5));
     EXPECT_EQ(header, (GridCell{0, 1}));
@@ -212,4 +217,57 @@ TEST(DataGrid, fixedRowsStayInPlaceWhileTheCellsScroll)
     grid.setCurrentCell(target, 2);
     QApplication::processEvents();
     EXPECT_GE(grid.visualRect(grid.model()->index(target, 2)).top(), grid.rowHeight(0));
+}
+
+TEST(DataGrid, fixedAreaFollowsSizesSetAfterIt)
+{
+    DataGrid grid;
+    shape(grid, 6, 6);
+    grid.setFixedCols(2);
+    grid.setColumnWidth(0, 40);
+    grid.setColumnWidth(1, 80);
+    grid.setRowHeight(0, 15);
+    grid.resize(400, 200);
+    grid.show();
+    QApplication::processEvents();
+    const QPoint origin = grid.viewport()->geometry().topLeft();
+    const int normalRowY = 15 + grid.rowHeight(1) / 2;
+    EXPECT_EQ(grid.cellAt(origin + QPoint(45, normalRowY)), (GridCell{1, 1}));
+    EXPECT_EQ(grid.cellAt(origin + QPoint(125, normalRowY)), (GridCell{1, 2}));
+    EXPECT_EQ(grid.cellAt(origin + QPoint(45, 5)), (GridCell{0, 1}));
+    EXPECT_EQ(grid.cellAt(origin + QPoint(45, 15 + grid.rowHeight(1) + 2)), (GridCell{2, 1}));
+}
+
+namespace {
+void sendMouse(QWidget *target, QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+} // namespace
+
+TEST(DataGrid, columnBordersInTheHeaderRowSizeColumnsWhenAllowed)
+{
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        DataGrid grid;
+        shape(grid, 5, 5);
+        grid.setColumnSizing(allowed);
+        grid.resize(400, 200);
+        grid.show();
+        QApplication::processEvents();
+        // The border between columns 2 and 3, in the header row.
+        const QPoint border = grid.viewport()->geometry().topLeft()
+                              + QPoint(grid.columnViewportPosition(3) - 1, grid.rowHeight(0) / 2);
+        QWidget *header = grid.childAt(border);
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(header, grid.viewport()) << "the frozen header row lies over the cells";
+        const QPoint at = header->mapFrom(&grid, border);
+        sendMouse(header, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        sendMouse(header, QEvent::MouseMove, at + QPoint(30, 0), Qt::LeftButton);
+        sendMouse(header, QEvent::MouseButtonRelease, at + QPoint(30, 0), Qt::NoButton);
+        EXPECT_EQ(grid.columnWidth(2), allowed ? 64 + 30 : 64);
+        EXPECT_EQ(grid.columnWidth(3), 64);
+    }
 }
