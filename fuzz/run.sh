@@ -18,6 +18,7 @@ build=build/fuzz
 targets=(
   "xmlload_fuzzer xml.dict fuzz/seeds/xml tests/foundation/data/xml-encodings tests/foundation/data @boring-xml @boring-xml-samples"
   "xmlparse_fuzzer xml.dict fuzz/seeds/xml tests/foundation/data/xml-encodings @boring-xml @boring-xml-samples @boring-xml-dtd"
+  "xmlchildreader_fuzzer xml.dict fuzz/seeds/xml tests/foundation/data/xml-encodings @boring-xml @boring-xml-samples"
   "json_fuzzer json.dict fuzz/seeds/json tests/foundation/data"
 )
 
