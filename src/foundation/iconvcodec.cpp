@@ -1,6 +1,6 @@
 #include "foundation/iconvcodec.h"
 
-#include <QtEndian>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <utility>

@@ -109,7 +109,7 @@ bool SaveXmlToStream(QIODevice &stream, TXmlData &document, int code, bool selfC
     if (code == 0)
         code = document.encodingCode == 0 ? TXmlData::Utf16LE : document.encodingCode;
     QByteArray bytes;
-    if (!saveXmlToBytes(bytes, document, code, selfClosing))
+    if (!saveXmlToBytes(bytes, document, code, selfClosing) || !stream.isWritable())
         return false;
     return stream.write(bytes) == bytes.size();
 }

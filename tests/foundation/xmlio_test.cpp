@@ -161,6 +161,8 @@ TEST_F(XmlFiles, StreamFormAppendsInTheCodeGiven)
     ASSERT_TRUE(zandrel::SaveXmlToStream(buffer, data, 0, true));
     EXPECT_TRUE(buffer.data().startsWith("\xFF\xFE<"));
 
+    QBuffer closed;
+    EXPECT_FALSE(zandrel::SaveXmlToStream(closed, data, 1, true));
     for (int code : {6, 7, -1}) {
         data.encodingCode = code;
         EXPECT_FALSE(zandrel::SaveXmlToStream(buffer, data, 0, true));
