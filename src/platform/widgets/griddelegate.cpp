@@ -123,7 +123,8 @@ void GridDelegate::paintFixed(QPainter *painter, const QRect &rect, int row, int
                       && row >= selection.top() && row <= selection.bottom())
                      || (row < mGrid->fixedRows() && column >= mGrid->fixedCols() && !wholeRows
                          && column >= selection.left() && column <= selection.right());
-    QColor fill = lit ? kFixedFillSelected : kFixedFill;
+    const QColor own = mGrid->cellColor(row, column);
+    QColor fill = lit ? kFixedFillSelected : own.isValid() ? own : kFixedFill;
     QFont font = mGrid->font();
     if (mGrid->mCellColor)
         mGrid->mCellColor(row, column, fill, font);
