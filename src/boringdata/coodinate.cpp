@@ -2,9 +2,8 @@
 
 #include "foundation/fixfloat.h"
 #include "foundation/novalue.h"
+#include "platform/numberparse.h"
 #include "platform/text.h"
-
-#include <limits>
 
 namespace zandrel {
 
@@ -12,33 +11,10 @@ namespace {
 constexpr std::uint16_t SecondDecimals = 4;
 constexpr std::int32_t SecondUnitsPerMinute = 600000; // 60.0000 seconds
 
-// The run-time library's integer conversion as the coordinate texts need it: the trimmed text must be an
-// optional sign and decimal digits that fit 32 bits, else the default comes back.
+// The trimmed text as a whole number that fits 32 bits, else the fallback.
 std::int32_t integerOrDefault(const QString &text, std::int32_t fallback)
 {
-    const QStringView t = platform::trimmedView(text);
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
-        negative = t[i] == u'-';
-        ++i;
-    }
-    if (i == t.size())
-        return fallback;
-    std::int64_t number = 0;
-    for (; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9')
-            return fallback;
-        number = number * 10 + (c - u'0');
-        if (number > std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1)
-            return fallback;
-    }
-    if (negative)
-        number = -number;
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
-        return fallback;
-    return std::int32_t(number);
+    return platform::parseInt32(platform::trimmedView(text)).value_or(fallback);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "foundation/datevalue.h"
 #include "foundation/japaneseera.h"
 #include "foundation/novalue.h"
+#include "platform/numberparse.h"
 #include "platform/text.h"
 
 #include <QDate>
@@ -64,17 +65,12 @@ const TJapaneseEra *matchEraPrefix(const QString &text, qsizetype *length)
     return nullptr;
 }
 
+// Digits alone, no sign, within the 32-bit range.
 std::optional<int> numberOrNone(const QString &text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || !isAsciiDigit(text.front()))
         return std::nullopt;
-    for (QChar c : text) {
-        if (!isAsciiDigit(c))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return platform::parseInt32(text);
 }
 
 std::optional<double> parseDate(const QString &input)

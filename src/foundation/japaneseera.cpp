@@ -3,6 +3,7 @@
 #include "foundation/datetext.h"
 #include "foundation/datevalue.h"
 #include "foundation/settingsfileprogramcache.h"
+#include "platform/numberparse.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -19,23 +20,6 @@ namespace {
 // The key whose values list the eras, in the settings file of the product.
 const QString ErasKeyPath = QStringLiteral("Software\\ZandrelSoftware\\Grundora\\eras");
 
-// An optional sign and ASCII digits, within the 32-bit range.
-std::optional<int> wholeNumber(QStringView text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    qsizetype start = (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
-    if (start == text.size())
-        return std::nullopt;
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9')
-            return std::nullopt;
-    }
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 int startYear(const TJapaneseEra &era)
 {
     return DateValueToQDate(era.startDate).year();
@@ -49,9 +33,9 @@ std::optional<TJapaneseEra> eraFromEntry(const QString &valueName, const QString
     const QStringList date = valueName.split(QLatin1Char(' '));
     if (names.size() < 4 || date.size() < 3)
         return std::nullopt;
-    const std::optional<int> year = wholeNumber(date[0]);
-    const std::optional<int> month = wholeNumber(date[1]);
-    const std::optional<int> day = wholeNumber(date[2]);
+    const std::optional<int> year = platform::parseInt32(date[0]);
+    const std::optional<int> month = platform::parseInt32(date[1]);
+    const std::optional<int> day = platform::parseInt32(date[2]);
     if (!year || !month || !day)
         return std::nullopt;
     const std::optional<double> start = EncodeDateValue(*year, *month, *day);
@@ -130,7 +114,7 @@ int EraTextToYear(const QString &text)
             return -1;
         if (text[at] == u'元')
             return startYear(era);
-        const std::optional<int> number = wholeNumber(QStringView(text).sliced(at));
+        const std::optional<int> number = platform::parseInt32(QStringView(text).sliced(at));
         if (!number)
             return -1;
         const qint64 year = qint64(*number) + startYear(era) - 1;
@@ -141,7 +125,7 @@ int EraTextToYear(const QString &text)
         number = number.sliced(2);
     else if (number.startsWith(u'西'))
         number = number.sliced(1);
-    const std::optional<int> year = wholeNumber(number);
+    const std::optional<int> year = platform::parseInt32(number);
     return year ? *year : -1;
 }
 
