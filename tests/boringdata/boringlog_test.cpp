@@ -199,15 +199,17 @@ TEST(BoringLogData, SortKeepsTheFileOrderOfEqualKeys)
         const auto &a = data.observations[i - 1];
         const auto &b = data.observations[i];
         ASSERT_FALSE(b < a) << i;
-        if (!(a < b))
+        if (!(a < b)) {
             ASSERT_LT(a.text.toInt(), b.text.toInt()) << "equal depths reordered at " << i;
+        }
     }
     for (size_t i = 1; i < data.poreWaterLevels.size(); ++i) {
         const auto &a = data.poreWaterLevels[i - 1];
         const auto &b = data.poreWaterLevels[i];
         ASSERT_FALSE(b < a) << i;
-        if (a.date == b.date)
+        if (a.date == b.date) {
             ASSERT_LT(a.drillingStateCode, b.drillingStateCode) << "equal dates reordered at " << i;
+        }
     }
 }
 
