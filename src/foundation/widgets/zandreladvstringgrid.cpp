@@ -33,6 +33,21 @@ QWidget *editorTarget(DataGrid *grid)
         editor = editor->focusProxy();
     return editor;
 }
+
+// An edit command goes to the open editor when the control's grid has one, else onGrid acts on the grid's cells;
+// the grid, or null when the control belongs to none.
+template <typename GridAction>
+DataGrid *inEditorOrGrid(QWidget *control, platform::EditCommand command, GridAction onGrid)
+{
+    DataGrid *grid = FindAdvStringGrid(control);
+    if (!grid)
+        return nullptr;
+    if (grid->isEditing())
+        platform::sendEditCommand(editorTarget(grid), command);
+    else
+        onGrid(*grid);
+    return grid;
+}
 } // namespace
 
 // ---- moves -----------------------------------------------------------------------------------------------------
@@ -367,50 +382,25 @@ bool TZandrelAdvStringGrid::GridSelectCell(QObject *sender, int ACol, int ARow)
 
 DataGrid *TZandrelAdvStringGrid::DeleteCells(QWidget *control)
 {
-    DataGrid *grid = FindAdvStringGrid(control);
-    if (!grid)
-        return nullptr;
-    if (grid->isEditing())
-        platform::sendEditCommand(editorTarget(grid), platform::EditCommand::Delete);
-    else
-        grid->clearCellTexts(grid->selectedCells());
-    return grid;
+    return inEditorOrGrid(control, platform::EditCommand::Delete,
+                          [](DataGrid &grid) { grid.clearCellTexts(grid.selectedCells()); });
 }
 
 DataGrid *TZandrelAdvStringGrid::Cut(QWidget *control)
 {
-    DataGrid *grid = FindAdvStringGrid(control);
-    if (!grid)
-        return nullptr;
-    if (grid->isEditing())
-        platform::sendEditCommand(editorTarget(grid), platform::EditCommand::Cut);
-    else
-        grid->cutSelectionToClipboard();
-    return grid;
+    return inEditorOrGrid(control, platform::EditCommand::Cut, [](DataGrid &grid) { grid.cutSelectionToClipboard(); });
 }
 
 DataGrid *TZandrelAdvStringGrid::Copy(QWidget *control)
 {
-    DataGrid *grid = FindAdvStringGrid(control);
-    if (!grid)
-        return nullptr;
-    if (grid->isEditing())
-        platform::sendEditCommand(editorTarget(grid), platform::EditCommand::Copy);
-    else
-        CopyGridCellsToClipboard(grid, grid->selectedCells());
-    return grid;
+    return inEditorOrGrid(control, platform::EditCommand::Copy,
+                          [](DataGrid &grid) { CopyGridCellsToClipboard(&grid, grid.selectedCells()); });
 }
 
 DataGrid *TZandrelAdvStringGrid::Paste(QWidget *control)
 {
-    DataGrid *grid = FindAdvStringGrid(control);
-    if (!grid)
-        return nullptr;
-    if (grid->isEditing())
-        platform::sendEditCommand(editorTarget(grid), platform::EditCommand::Paste);
-    else
-        grid->pasteSelectionFromClipboard();
-    return grid;
+    return inEditorOrGrid(control, platform::EditCommand::Paste,
+                          [](DataGrid &grid) { grid.pasteSelectionFromClipboard(); });
 }
 
 QRect TZandrelAdvStringGrid::RowRange(const DataGrid *grid)
