@@ -1,20 +1,14 @@
 #include "boringdata/sptdetail.h"
 
+#include "foundation/novalue.h"
+
 #include <cstdint>
-#include <limits>
 
 namespace zandrel {
 
 namespace {
 // Millimetres on the 5-decimal metre scale of a depth.
 constexpr int64_t kDepthUnitsPerMillimetre = 100;
-
-// A sum is kept only while it is a number the 32-bit fields can hold; the empty integer itself is no number.
-bool fitsValue(int64_t v)
-{
-    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()
-           && v != int64_t(NoValueInt);
-}
 } // namespace
 
 TSPTDetailData &TSPTDetail::Add(const TSPTDetailData &row)
@@ -32,13 +26,13 @@ void TSPTDetail::Accumulate()
         if (row.penetration.IsEmpty())
             continue;
         sum += row.penetration.value;
-        if (fitsValue(sum))
+        if (fitsStoredInt(sum))
             row.cumulativePenetration.SetRaw(int32_t(sum));
         else
             row.cumulativePenetration.Clear();
     }
     const int64_t end = int64_t(topDepth.value) + kDepthUnitsPerMillimetre * sum;
-    if (topDepth.IsEmpty() || !fitsValue(end))
+    if (topDepth.IsEmpty() || !fitsStoredInt(end))
         depth.Clear();
     else
         depth.SetRaw(int32_t(end));

@@ -22,12 +22,6 @@ constexpr std::int64_t powerOfTen(int exponent)
     return power;
 }
 
-bool fitsValue(std::int64_t number)
-{
-    return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()
-        && number != NoValueInt;
-}
-
 // The stored integer scaled to `to` decimals, exact in 64 bits (at most 8 decimals are ever added).
 std::int64_t scaledTo(const TFixFloat &x, int to)
 {
@@ -67,7 +61,7 @@ std::optional<std::int32_t> parseScaled(QStringView text, int d)
     }
     const std::int64_t magnitude = whole * powerOfTen(d) + fraction;
     const std::int64_t number = negative ? -magnitude : magnitude;
-    if (!fitsValue(number))
+    if (!fitsStoredInt(number))
         return std::nullopt;
     return std::int32_t(number);
 }
@@ -90,7 +84,7 @@ std::int32_t TFixFloat::rescaled(const TFixFloat &other) const
         return NoValueInt;
     if (decimals >= other.decimals) {
         const std::int64_t number = scaledTo(other, decimals);
-        return fitsValue(number) ? std::int32_t(number) : NoValueInt;
+        return fitsStoredInt(number) ? std::int32_t(number) : NoValueInt;
     }
     // Fewer own decimals: integer division truncates toward zero (-1.239 into 2 decimals is -1.23).
     return std::int32_t(other.value / PowersOfTen[other.decimals - decimals]);
@@ -188,7 +182,7 @@ TFixFloat &TFixFloat::SetDouble(double x)
     }
     const double scaled = std::round(x * DoublePowersOfTen[decimals]);
     // Outside the span the number is not representable: empty, never a wrapped integer.
-    if (std::abs(scaled) > 4294967296.0 || !fitsValue(std::int64_t(scaled)))
+    if (std::abs(scaled) > 4294967296.0 || !fitsStoredInt(std::int64_t(scaled)))
         Clear();
     else
         value = std::int32_t(scaled);

@@ -3,17 +3,7 @@
 #include "platform/numberformat.h"
 #include "platform/text.h"
 
-#include <limits>
-
 namespace zandrel {
-
-namespace {
-bool fitsValue(std::int64_t number)
-{
-    return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()
-        && number != NoValueInt;
-}
-} // namespace
 
 TInt::TInt(const TInt &source, std::int32_t offset)
     : TBasicNumeric(source.value, source.kind)
@@ -21,7 +11,7 @@ TInt::TInt(const TInt &source, std::int32_t offset)
     if (source.IsEmpty() || IsNoValue(offset))
         return;
     const std::int64_t sum = std::int64_t(source.value) + offset;
-    value = fitsValue(sum) ? std::int32_t(sum) : NoValueInt;
+    value = fitsStoredInt(sum) ? std::int32_t(sum) : NoValueInt;
     kind = KindInt;
 }
 
@@ -63,7 +53,7 @@ bool TInt::FromString(const QString &text)
     }
     const std::int64_t number = negative ? -magnitude : magnitude;
     // Beyond the model: keep what was there rather than store a number that was not typed.
-    if (tooLarge || !fitsValue(number))
+    if (tooLarge || !fitsStoredInt(number))
         return false;
     value = std::int32_t(number);
     return i == trimmed.size();

@@ -24,6 +24,13 @@ constexpr bool IsNoValue(std::int32_t value)
     return value == NoValueInt;
 }
 
+// True when a result worked out in 64 bits can be stored as a 32-bit integer: within its range and not the
+// empty marker, so that an overflowing sum or scale never turns into a wrapped or an empty value.
+constexpr bool fitsStoredInt(std::int64_t number)
+{
+    return number >= INT32_MIN && number <= INT32_MAX && number != NoValueInt;
+}
+
 // Exactly equal: a computed double that merely comes close is a number.
 constexpr bool IsNoValueDouble(double value)
 {
