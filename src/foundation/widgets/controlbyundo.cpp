@@ -2,10 +2,9 @@
 
 #include "foundation/widgets/controlundoset.h"
 #include "foundation/widgets/editcontrol.h"
+#include "platform/widgets/editcommand.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace zandrel::undo {
@@ -51,11 +50,7 @@ QWidget *TControlByUndo::Delete(QWidget *control)
             combo->setEditText(QString());
         return record(combo);
     }
-    if (!control)
-        return nullptr;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &press);
-    return control;
+    return platform::sendEditCommand(control, platform::EditCommand::Delete) ? control : nullptr;
 }
 
 QWidget *TControlByUndo::Cut(QWidget *control)
