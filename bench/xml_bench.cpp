@@ -114,8 +114,7 @@ void BM_OurDecodeUtf8(benchmark::State &state)
     for (auto _ : state) {
         for (const XmlFile &file : files) {
             QString text;
-            zandrel::decodeXmlBytes(file.bytes, zandrel::TXmlData::Utf8, text);
-            benchmark::DoNotOptimize(zandrel::normalizeLineBreaks(text, zandrel::LastLine::Unterminated));
+            benchmark::DoNotOptimize(zandrel::decodeXmlDocumentText(file.bytes, zandrel::TXmlData::Utf8, text));
         }
     }
     finish(state, files);
@@ -127,8 +126,8 @@ void BM_OurParseUtf8(benchmark::State &state)
     std::vector<QString> texts;
     for (const XmlFile &file : files) {
         QString text;
-        zandrel::decodeXmlBytes(file.bytes, zandrel::TXmlData::Utf8, text);
-        texts.push_back(zandrel::normalizeLineBreaks(text, zandrel::LastLine::Unterminated));
+        zandrel::decodeXmlDocumentText(file.bytes, zandrel::TXmlData::Utf8, text);
+        texts.push_back(text);
     }
     for (auto _ : state) {
         for (const QString &text : texts) {

@@ -50,11 +50,10 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         bytes = eucJpToShiftJis(bytes);
     const int decodeAs = code >= TXmlData::Jis ? TXmlData::ShiftJis : code;
     QString text;
-    if (!decodeXmlBytes(bytes, decodeAs, text, unmappable))
-        return failParse();
     // The parser drops whatever follows the last tag, so the line end of an unterminated last line changes
     // nothing and its copy of the text is spared.
-    text = normalizeLineBreaks(text, LastLine::Unterminated);
+    if (!decodeXmlDocumentText(bytes, decodeAs, text, unmappable))
+        return failParse();
     if (!document.Parse(text, code))
         return failParse();
     return true;

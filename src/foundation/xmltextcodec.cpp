@@ -1,8 +1,8 @@
 #include "foundation/xmltextcodec.h"
 
 #include "foundation/iconvcodec.h"
+#include "foundation/utf8decoder.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
 
@@ -51,33 +51,6 @@ bool decodeUtf16(QByteArrayView bytes, bool bigEndian, QString &text, qsizetype 
     else
         qFromLittleEndian<char16_t>(bytes.data(), units, target);
     return true;
-}
-
-// QString::fromUtf8 is the fast path but replaces invalid sequences silently (with U+FFFD); a replacement
-// character that the bytes do not spell out themselves (EF BF BD) therefore marks an invalid input. Only input
-// that holds U+FFFD of its own goes through the slower decoder that reports errors.
-bool decodeUtf8(QByteArrayView bytes, QString &text)
-{
-    // fromUtf8 would drop a mark at the start; one that follows the skipped mark is a character of the text.
-    const QByteArrayView mark("\xEF\xBB\xBF");
-    qsizetype marks = 0;
-    while (bytes.sliced(marks * mark.size()).startsWith(mark))
-        ++marks;
-    text = QString::fromUtf8(bytes.sliced(marks * mark.size()));
-    if (marks > 0)
-        text.prepend(QString(marks, QChar(0xFEFF)));
-    if (!text.contains(QChar::ReplacementCharacter))
-        return true;
-    if (bytes.contains(QByteArrayView("\xEF\xBF\xBD"))) {
-        // Stateless: a sequence cut off by the end is an error too. A mark after the skipped one is a character.
-        QStringDecoder decoder(QStringConverter::Utf8,
-                               QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-        text = decoder.decode(bytes);
-        if (!decoder.hasError())
-            return true;
-    }
-    text.clear();
-    return false;
 }
 
 bool decodeWithIconv(QByteArrayView bytes, int code, QString &text, qsizetype &unmappable)
@@ -144,7 +117,7 @@ bool decodeXmlBytes(QByteArrayView bytes, int code, QString &text, qsizetype *un
         ok = decodeUtf16(bytes, code == kUtf16BE, text, unmapped);
         break;
     case kUtf8:
-        ok = decodeUtf8(bytes, text);
+        ok = decodeUtf8Strict(bytes, text);
         break;
     case kUtf7:
     case kShiftJis:
@@ -156,6 +129,28 @@ bool decodeXmlBytes(QByteArrayView bytes, int code, QString &text, qsizetype *un
     if (unmappable)
         *unmappable = unmapped;
     return ok;
+}
+
+// UTF-8, the usual case, reports in its one pass whether any line break needs mending; the other encodings take
+// the separate pass.
+bool decodeXmlDocumentText(QByteArrayView bytes, int code, QString &text, qsizetype *unmappable)
+{
+    if (code != kUtf8) {
+        if (!decodeXmlBytes(bytes, code, text, unmappable))
+            return false;
+        text = normalizeLineBreaks(text, LastLine::Unterminated);
+        return true;
+    }
+    if (unmappable)
+        *unmappable = 0;
+    if (bytes.startsWith(byteOrderMark(kUtf8)))
+        bytes = bytes.sliced(byteOrderMark(kUtf8).size());
+    bool irregularLineBreaks = false;
+    if (!decodeUtf8Strict(bytes, text, &irregularLineBreaks))
+        return false;
+    if (irregularLineBreaks)
+        text = normalizeLineBreaks(text, LastLine::Unterminated);
+    return true;
 }
 
 bool encodeXmlText(QStringView text, int code, QByteArray &bytes, qsizetype *unmappable)

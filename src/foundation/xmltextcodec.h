@@ -16,6 +16,9 @@ namespace zandrel {
 // turn bytes they cannot map into U+FFFD. *unmappable, when given, receives the count of such characters.
 bool decodeXmlBytes(QByteArrayView bytes, int code, QString &text, qsizetype *unmappable = nullptr);
 
+// decodeXmlBytes followed by normalizeLineBreaks(text, LastLine::Unterminated): the text the parser reads.
+bool decodeXmlDocumentText(QByteArrayView bytes, int code, QString &text, qsizetype *unmappable = nullptr);
+
 // Appends the byte-order mark of code 1, 2 or 3 (none for 4 and 5) and the encoded text to bytes. False for a code
 // outside 1-5 or an encoding the platform lacks. Characters code 5 or 4 cannot hold, and lone surrogates, are
 // written as "?" (U+FFFD in UTF-8) and counted in *unmappable.

@@ -83,6 +83,33 @@ TEST(XmlTextCodec, DecodingFailures)
     }
 }
 
+// The parser's text is the decoded text with CR LF line breaks, whatever the encoding and wherever the breaks lie.
+TEST(XmlTextCodec, DocumentTextHasCrLfLineBreaks)
+{
+    const DecodeCase cases[] = {
+        {"utf8_crlf_kept", 3, "efbbbf 61 0d0a 62", u"a\r\nb"},
+        {"utf8_lone_lf", 3, "61 0a e697a5 0a", u"a\r\n日\r\n"},
+        {"utf8_lone_cr_last", 3, "61 0d", u"a\r\n"},
+        {"utf8_unterminated_last_line_kept", 3, "61 0d0a 62", u"a\r\nb"},
+        {"utf8_second_mark_kept", 3, "efbbbf efbbbf 0a", u"\xFEFF\r\n"},
+        {"utf16le_lone_lf", 1, "fffe 6100 0a00", u"a\r\n"},
+        {"cp932_lone_cr", 5, "889f 0d 41", u"亜\r\nA"},
+        {"cp932_unmappable_counted", 5, "80 0a", u"\xFFFD\r\n", 1},
+    };
+    for (const DecodeCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        QString text = QStringLiteral("old");
+        qsizetype unmappable = -1;
+        ASSERT_TRUE(zandrel::decodeXmlDocumentText(hex(c.bytes), c.code, text, &unmappable));
+        EXPECT_EQ(text, units(c.text));
+        EXPECT_EQ(unmappable, c.unmappable);
+    }
+    QString text = QStringLiteral("old");
+    EXPECT_FALSE(zandrel::decodeXmlDocumentText(hex("61 0a ff"), 3, text));
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_FALSE(zandrel::decodeXmlDocumentText(hex("41"), 1, text));
+}
+
 struct EncodeCase
 {
     const char *label;
