@@ -24,6 +24,26 @@ QString withName(const QString &message, QStringView name)
     return text;
 }
 
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// The ASCII characters that end a tag name on the quick path: ">" closes it, a blank starts the attribute text and
+// a quote needs the quote-aware scan. Everything from U+0080 up belongs to the name.
+constexpr std::array<bool, 128> kNameStops = [] {
+    std::array<bool, 128> stops{};
+    for (char c : {'>', ' ', '\t', '"', '\''})
+        stops[size_t(c)] = true;
+    return stops;
+}();
+
+bool sameText(const QString &text, const char16_t *data, qsizetype size)
+{
+    return text.size() == size
+           && (size == 0 || std::memcmp(text.constData(), data, size_t(size) * sizeof(char16_t)) == 0);
+}
+
 class XmlScanner
 {
 public:
@@ -40,9 +60,11 @@ public:
 private:
     [[noreturn]] void fail(const QString &message);
     void appendSegment(qsizetype begin, qsizetype end);
+    qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
-    void handleEndTag(QStringView tag);
-    const QString &intern(QStringView name);
+    void handleEndTag(QStringView name);
+    void addChild(QStringView name, size_t hash, int kind, QStringView attributeText, bool opens);
+    const QString &intern(QStringView name, size_t hash);
     qsizetype findAngleBracket(qsizetype from) const;
 
     QStringView mText;
@@ -63,13 +85,18 @@ void XmlScanner::fail(const QString &message)
     platform::throwDesignedFalse(); // caught by TXmlData::Parse
 }
 
-const QString &XmlScanner::intern(QStringView name)
+size_t nameHash(QStringView name)
 {
-    size_t hash = size_t(name.size());
+    size_t hash = 0;
     for (QChar c : name)
         hash = hash * 31 + c.unicode();
+    return hash;
+}
+
+const QString &XmlScanner::intern(QStringView name, size_t hash)
+{
     QString &slot = mNames[hash % kNameSlots];
-    if (slot != name)
+    if (!sameText(slot, name.utf16(), name.size()))
         slot = name.toString();
     return slot;
 }
@@ -98,17 +125,8 @@ qsizetype XmlScanner::findAngleBracket(qsizetype from) const
     return mSize;
 }
 
-bool hasBlankRun(QStringView text)
-{
-    const char16_t *data = text.utf16();
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        if ((data[i] == u' ' || data[i] == u'\t') && (data[i - 1] == u' ' || data[i - 1] == u'\t'))
-            return true;
-    }
-    return false;
-}
-
-// A segment that is blank after trimming adds nothing, which keeps the indentation between tags free of cost.
+// A segment that is blank after trimming adds nothing, which keeps the indentation between tags free of cost. One
+// look over the trimmed text tells whether it can be taken as it is: no reference to decode, no blanks to fold.
 void XmlScanner::appendSegment(qsizetype begin, qsizetype end)
 {
     qsizetype first = begin;
@@ -116,17 +134,31 @@ void XmlScanner::appendSegment(qsizetype begin, qsizetype end)
         ++first;
     if (first == end)
         return;
-    const QStringView segment = mText.sliced(begin, end - begin);
+    qsizetype last = end;
+    while (mData[last - 1] <= u' ')
+        --last;
+    bool reference = false;
+    bool blankRun = false;
+    bool previousBlank = false;
+    for (qsizetype i = first; i < last; ++i) {
+        const char16_t c = mData[i];
+        const bool blank = isBlank(c);
+        reference = reference || c == u'&';
+        blankRun = blankRun || (blank && previousBlank);
+        previousBlank = blank;
+    }
     QString &target = mCurrent->text;
-    if (!segment.contains(QLatin1Char('&'))) {
-        if (target.isEmpty()) {
-            // The usual case, one text per element: allocate it at its final size.
-            const QStringView trimmed = platform::trimmedView(segment);
-            if (!hasBlankRun(trimmed)) {
-                target = trimmed.toString();
-                return;
-            }
-        }
+    if (!reference && !blankRun) {
+        const QStringView trimmed(mData + first, last - first);
+        // The usual case, one text per element, is allocated at its final size (append would leave room to grow).
+        if (target.isEmpty())
+            target = trimmed.toString();
+        else
+            target.append(trimmed);
+        return;
+    }
+    const QStringView segment = mText.sliced(begin, end - begin);
+    if (!reference) {
         appendNormalizedXmlText(target, segment);
         return;
     }
@@ -135,12 +167,9 @@ void XmlScanner::appendSegment(qsizetype begin, qsizetype end)
     appendXmlUnescaped(target, normalized);
 }
 
-void XmlScanner::handleEndTag(QStringView tag)
+void XmlScanner::handleEndTag(QStringView name)
 {
-    QStringView name;
-    QStringView attributeText;
-    SplitXmlTag(tag, name, attributeText);
-    if (name != mCurrent->name)
+    if (!sameText(mCurrent->name, name.utf16(), name.size()))
         fail(withName(QStringLiteral("終了タグが一致しません("), name));
     mCurrent = mCurrent->parent;
     if (!mCurrent)
@@ -148,19 +177,34 @@ void XmlScanner::handleEndTag(QStringView tag)
     --mDepth;
 }
 
+void XmlScanner::addChild(QStringView name, size_t hash, int kind, QStringView attributeText, bool opens)
+{
+    if (opens && mDepth >= TXmlData::MaximumDepth)
+        fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), name));
+    TXmlNode *child = mCurrent->AddChild(intern(name, hash));
+    child->kind = kind;
+    if (!attributeText.isEmpty())
+        child->attribute.rawText = attributeText.toString();
+    if (opens) {
+        mCurrent = child;
+        ++mDepth;
+    }
+}
+
+// Any tag: the quote-aware end, then the name and attribute text split off.
 void XmlScanner::handleTag(qsizetype begin, qsizetype end)
 {
     const QStringView tag = mText.sliced(begin, end - begin + 1);
     const char16_t second = tag.size() > 1 ? tag[1].unicode() : 0;
+    QStringView name;
+    QStringView attributeText;
+    SplitXmlTag(tag, name, attributeText);
     if (second == u'/') {
-        handleEndTag(tag);
+        handleEndTag(name);
         return;
     }
     if (second == u'!' && tag.size() >= 5 && tag[2] == u'-' && tag[3] == u'-')
         return; // a comment
-    QStringView name;
-    QStringView attributeText;
-    SplitXmlTag(tag, name, attributeText);
     int kind = TXmlNode::Element;
     bool opens = false;
     if (second == u'?') {
@@ -177,16 +221,46 @@ void XmlScanner::handleTag(qsizetype begin, qsizetype end)
     } else {
         opens = true;
     }
-    if (opens && mDepth >= TXmlData::MaximumDepth)
-        fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), name));
-    TXmlNode *child = mCurrent->AddChild(intern(name));
-    child->kind = kind;
-    if (!attributeText.isEmpty())
-        child->attribute.rawText = attributeText.toString();
-    if (opens) {
-        mCurrent = child;
-        ++mDepth;
+    addChild(name, nameHash(name), kind, attributeText, opens);
+}
+
+// The tag at begin; returns the index of its ">". Most tags are a bare start or end tag ("<name>", "<name/>",
+// "</name>"): their name is read, hashed and ended in one look. Tags with attribute text, quotes, and comments,
+// declarations and processing instructions take the general path.
+qsizetype XmlScanner::scanTag(qsizetype begin)
+{
+    const char16_t second = begin + 1 < mSize ? mData[begin + 1] : 0;
+    if (second != u'!' && second != u'?') {
+        const bool closing = second == u'/';
+        const qsizetype nameStart = begin + 1 + (closing ? 1 : 0);
+        size_t hash = 0;
+        size_t hashBeforeLast = 0;
+        qsizetype i = nameStart;
+        for (; i < mSize; ++i) {
+            const char16_t c = mData[i];
+            if (c < kNameStops.size() && kNameStops[c])
+                break;
+            hashBeforeLast = hash;
+            hash = hash * 31 + c;
+        }
+        if (i < mSize && mData[i] == u'>') {
+            QStringView name(mData + nameStart, i - nameStart);
+            if (closing) {
+                handleEndTag(name);
+            } else if (name.endsWith(u'/')) {
+                name.chop(1);
+                addChild(name, hashBeforeLast, TXmlNode::Element, {}, false);
+            } else {
+                addChild(name, hash, TXmlNode::Element, {}, true);
+            }
+            return i;
+        }
     }
+    const qsizetype end = findXmlTagEnd(mText, begin);
+    if (end < 0)
+        fail(QStringLiteral("タグが閉じていません"));
+    handleTag(begin, end);
+    return end;
 }
 
 void XmlScanner::run()
@@ -196,12 +270,8 @@ void XmlScanner::run()
         if (mData[i] == u'>')
             fail(QStringLiteral("予期しない位置に>が存在します"));
         appendSegment(segmentStart, i);
-        const qsizetype end = findXmlTagEnd(mText, i);
-        if (end < 0)
-            fail(QStringLiteral("タグが閉じていません"));
-        handleTag(i, end);
-        i = end;
-        segmentStart = end + 1;
+        i = scanTag(i);
+        segmentStart = i + 1;
     }
     // Text after the last tag is dropped, and elements still open are accepted as they are.
 }
