@@ -5,6 +5,7 @@
 
 #include "foundation/errorlist.h"
 #include "foundation/xmlescape.h"
+#include "foundation/xmlnodearena.h"
 #include "foundation/xmltag.h"
 #include "platform/designedexception.h"
 #include "platform/text.h"
@@ -52,8 +53,12 @@ public:
         , mData(QStringView(text).utf16())
         , mSize(text.size())
         , mCurrent(&document)
+        , mArena(XmlNodeArena::create())
     {
     }
+    ~XmlScanner() { mArena->release(); }
+    XmlScanner(const XmlScanner &) = delete;
+    XmlScanner &operator=(const XmlScanner &) = delete;
 
     void run();
 
@@ -71,6 +76,7 @@ private:
     const char16_t *mData;
     qsizetype mSize;
     TXmlNode *mCurrent;
+    XmlNodeArena *mArena;
     int mDepth = 0;
     // Element names repeat throughout a file: one shared copy of each saves an allocation per node. A small
     // direct-mapped cache is enough (a collision only costs an allocation) and is cheaper than a general hash.
@@ -181,8 +187,16 @@ void XmlScanner::addChild(QStringView name, size_t hash, int kind, QStringView a
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), name));
-    TXmlNode *child = mCurrent->AddChild(intern(name, hash));
+    // What AddChild does, with the node's memory from the arena. The cursor of a node under construction stays
+    // reset throughout, as AddChild would keep it.
+    auto shared = std::allocate_shared<TXmlNode>(XmlArenaAllocator<TXmlNode>(mArena), mCurrent);
+    TXmlNode *child = shared.get();
+    child->name = intern(name, hash);
     child->kind = kind;
+    std::vector<TXmlNodePtr> &siblings = mCurrent->children;
+    if (siblings.capacity() == 0)
+        siblings.reserve(4); // most elements that have children have a few: skips the first regrowths
+    siblings.push_back(std::move(shared));
     if (!attributeText.isEmpty())
         child->attribute.rawText = attributeText.toString();
     if (opens) {

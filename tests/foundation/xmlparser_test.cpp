@@ -42,6 +42,9 @@ const ParseCase kGoodCases[] = {
     {"cdata_without_blank", "<r><![CDATA[xy]]></r>", "0 r\n  2 [CDATA[xy]]\n"},
     {"tag_broken_across_lines", "<a\r\nb='1'></a\r\nb='1'>", "0 a\r\nb='1'\n"},
     {"text_before_the_first_tag", " lead  in <a/>tail", "0 a\n", "lead in"},
+    {"end_tag_with_blank_before_bracket", "<a>x</a >", "0 a \"x\"\n"},
+    {"slash_inside_a_name", "<a/b>t</a/b><c//>", "0 a/b \"t\"\n0 c/\n"},
+    {"quoted_stretch_inside_a_name", "<a\"b>\">t</a\"b>\">", "0 a\"b>\" \"t\"\n"},
     {"japanese_names_and_text", "<ボーリング情報><標題>  調査　名 </標題></ボーリング情報>",
      "0 ボーリング情報\n  0 標題 \"調査　名\"\n"},
 };
@@ -178,6 +181,48 @@ TEST(XmlTag, NormalizeXmlTextKeepsTheFirstBlankOfARun)
         SCOPED_TRACE(c.segment);
         EXPECT_EQ(zandrel::NormalizeXmlText(QString::fromUtf8(c.segment)), QString::fromUtf8(c.expected));
     }
+}
+
+// More distinct names than the parser's name cache has places: every node still gets its own name.
+TEST(XmlParse, ManyDistinctNamesKeepTheirOwnNames)
+{
+    QString text = QStringLiteral("<r>");
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("<n%1>%1</n%1>").arg(i);
+    text += QStringLiteral("</r>");
+    TXmlData data;
+    ASSERT_TRUE(data.Parse(text, 3));
+    const zandrel::TXmlNode &root = *data.document.children.at(0);
+    ASSERT_EQ(root.children.size(), 3000u);
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(root.children[size_t(i)]->name, QStringLiteral("n%1").arg(i));
+        ASSERT_EQ(root.children[size_t(i)]->text, QString::number(i));
+    }
+}
+
+// Parsed nodes share their memory; a subtree kept after its document is gone, or after the next parse, stays
+// whole, and parsed trees take edits like any other.
+TEST(XmlParse, ParsedNodesOutliveTheirDocument)
+{
+    const QString text = QStringLiteral("<r>") + QStringLiteral("<e><f>x</f></e>").repeated(2000)
+                         + QStringLiteral("</r>");
+    zandrel::TXmlNodePtr kept;
+    zandrel::TXmlNodePtr keptAcrossParses;
+    {
+        TXmlData data;
+        ASSERT_TRUE(data.Parse(text, 3));
+        zandrel::TXmlNode &root = *data.document.children.at(0);
+        kept = root.children.at(1500);
+        keptAcrossParses = data.document.children.at(0);
+        ASSERT_TRUE(data.Parse(text, 3));
+        root.DeleteChild(0);
+        root.AddChild(QStringLiteral("added"), QStringLiteral("y"));
+    }
+    EXPECT_EQ(grundora::test::dumpXmlTree(*kept), "0 f \"x\"\n");
+    EXPECT_EQ(keptAcrossParses->children.size(), 2000u);
+    EXPECT_EQ(keptAcrossParses->children.back()->name, "added");
+    keptAcrossParses.reset();
+    EXPECT_EQ(kept->children.at(0)->text, "x");
 }
 
 } // namespace

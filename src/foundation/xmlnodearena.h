@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace zandrel {
+
+// The memory of the nodes one parse creates, taken in large blocks. Parsing makes thousands of nodes of one size
+// and frees none; taking them from a block saves the general allocator's bookkeeping on every node and every
+// release. The arena counts the allocations it has handed out (plus its creator's hold) and frees its blocks when
+// the last one is given back, so a node may outlive its document, like any other shared node.
+class XmlNodeArena
+{
+public:
+    // A new arena, held once by its creator (release() gives that hold back).
+    static XmlNodeArena *create();
+    XmlNodeArena(const XmlNodeArena &) = delete;
+    XmlNodeArena &operator=(const XmlNodeArena &) = delete;
+
+    // Memory for one object; counted as a hold until release().
+    void *take(std::size_t bytes, std::size_t alignment);
+    void release();
+
+private:
+    friend struct std::default_delete<XmlNodeArena>;
+    XmlNodeArena() = default;
+    ~XmlNodeArena() = default;
+
+    std::atomic<long> mHolds{1};
+    std::vector<std::unique_ptr<std::byte[]>> mBlocks;
+    std::byte *mNext = nullptr;
+    std::size_t mLeft = 0;
+};
+
+// The allocator that std::allocate_shared keeps beside each node: it takes from the arena and gives back to it.
+template <typename T>
+class XmlArenaAllocator
+{
+public:
+    using value_type = T;
+
+    explicit XmlArenaAllocator(XmlNodeArena *arena)
+        : mArena(arena)
+    {
+    }
+    template <typename U>
+    XmlArenaAllocator(const XmlArenaAllocator<U> &other)
+        : mArena(other.arena())
+    {
+    }
+
+    T *allocate(std::size_t count) { return static_cast<T *>(mArena->take(count * sizeof(T), alignof(T))); }
+    void deallocate(T *, std::size_t) { mArena->release(); }
+    XmlNodeArena *arena() const { return mArena; }
+
+    template <typename U>
+    bool operator==(const XmlArenaAllocator<U> &other) const
+    {
+        return mArena == other.arena();
+    }
+
+private:
+    XmlNodeArena *mArena;
+};
+
+} // namespace zandrel
