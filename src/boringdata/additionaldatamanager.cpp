@@ -11,11 +11,13 @@ TAdditionalDataManager *TAdditionalDataManager::Instance()
     return &manager;
 }
 
-// The copies share nothing with the document they came from, so the document may be freed after reading.
+// The copies share nothing with the document they came from, so the document may be freed after reading. The
+// old content is held until the copies are made, since element may be one of the store's own elements.
 bool TAdditionalDataManager::StoreNodes(const zandrel::TXmlNode &element, TAdditionalDataStore &store)
 {
     if (&element == &store.nodes)
         return true; // storing a store's own elements into it leaves them as they are
+    const std::vector<zandrel::TXmlNodePtr> previous = store.nodes.children;
     store.nodes = zandrel::TXmlNode();
     for (const zandrel::TXmlNodePtr &child : element.children)
         store.nodes.AddCopy(*child);

@@ -119,6 +119,25 @@ TEST(AdditionalDataStore, StoringAgainReplacesTheWholeContent)
     ASSERT_EQ(store.nodes.children.size(), 1u);
 }
 
+// Refilling a store from one of its own elements must not release that element before its children are copied.
+TEST(AdditionalDataStore, StoringFromOneOfItsOwnElementsTakesThatElementsChildren)
+{
+    auto read = parse(kOwnForm);
+    TAdditionalDataStore store;
+    TAdditionalDataManager::Instance()->StoreNodes(*addOnsOf(*read), store);
+    read.reset();
+    ASSERT_EQ(store.nodes.children.size(), 3u);
+    ASSERT_EQ(store.nodes.children[0]->children.size(), 2u);
+
+    TAdditionalDataManager::Instance()->StoreNodes(*store.nodes.children[0], store);
+    ASSERT_EQ(store.nodes.children.size(), 2u);
+    EXPECT_EQ(store.nodes.children[0]->name, QStringLiteral("setting"));
+    EXPECT_EQ(store.nodes.children[0]->text, QStringLiteral("1 < 2"));
+    EXPECT_EQ(store.nodes.children[1]->name, QStringLiteral("setting"));
+    for (const zandrel::TXmlNodePtr &child : store.nodes.children)
+        EXPECT_EQ(child->parent, &store.nodes);
+}
+
 TEST(AdditionalDataStore, RestoringTwiceGivesEachTargetItsOwnCompleteCopy)
 {
     auto read = parse(kOwnForm);
