@@ -3,6 +3,10 @@
 #include "foundation/jsonnode.h"
 #include "foundation/numbertext.h"
 #include "foundation/xmlnode.h"
+#include "platform/numberparse.h"
+#include "platform/text.h"
+
+#include <optional>
 
 namespace zandrel::param {
 
@@ -13,9 +17,12 @@ void fromText(const QString &text, bool &value)
     value = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+// Any whole number that fits, the empty integer's own number included (which TextToIntDef would refuse);
+// an empty or malformed text keeps the value.
 void fromText(const QString &text, qint32 &value)
 {
-    value = TextToIntDef(text, value, 0);
+    if (const std::optional<qint32> number = platform::parseInt32(platform::trimmedView(text)))
+        value = *number;
 }
 
 void fromText(const QString &text, QString &value)

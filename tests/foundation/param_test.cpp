@@ -85,7 +85,11 @@ TEST(Param, IntegerTextsThatAreNoNumberKeepTheValue)
     {
         const char *text;
         qint32 expected;
-    } cases[] = {{"12", 12}, {" -4 ", -4}, {"abc", 7}, {"", 7}, {"1.5", 7}, {"99999999999", 7}};
+    } cases[] = {
+        {"12", 12}, {" -4 ", -4}, {"abc", 7}, {"", 7}, {"1.5", 7}, {"99999999999", 7},
+        // The empty integer's own number is a whole number like any other: it reads as the empty integer.
+        {"-2147483640", zandrel::NoValueInt},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         auto parentNode = elementWith(QStringLiteral("count"), QString::fromLatin1(c.text));
