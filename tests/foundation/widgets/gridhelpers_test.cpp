@@ -31,6 +31,33 @@ TEST(GridColorPick, paletteHas249ColoursIn24Columns)
     FillGridColorPickerPalette(nullptr);
 }
 
+// Rows of 24 hues, shades 8, 6, 4, 2, 0 (full saturation) then 1, 3, 5, 7, 9 (half), then the basic colours.
+TEST(GridColorPick, paletteOrder)
+{
+    struct Case
+    {
+        int index;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {1, QColor(76, 19, 0)},       {5, QColor(57, 76, 0)},       {23, QColor(76, 0, 19)},
+        {24, QColor(127, 0, 0)},      {30, QColor(63, 127, 0)},     {47, QColor(127, 0, 31)},
+        {48, QColor(153, 0, 0)},      {61, QColor(0, 114, 153)},    {72, QColor(204, 0, 0)},
+        {95, QColor(204, 0, 51)},     {100, QColor(255, 255, 0)},   {119, QColor(255, 0, 63)},
+        {131, QColor(127, 255, 223)}, {143, QColor(255, 127, 159)}, {144, QColor(204, 102, 102)},
+        {150, QColor(153, 204, 102)}, {167, QColor(204, 102, 127)}, {168, QColor(153, 76, 76)},
+        {182, QColor(76, 114, 153)},  {191, QColor(153, 76, 95)},   {192, QColor(127, 63, 63)},
+        {205, QColor(63, 111, 127)},  {215, QColor(127, 63, 79)},   {216, QColor(76, 38, 38)},
+        {229, QColor(38, 66, 76)},    {239, QColor(76, 38, 47)},    {246, QColor(255, 255, 255)},
+    };
+    const QList<QColor> palette = GridColorPickerPalette();
+    ASSERT_EQ(palette.size(), 249);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(palette[c.index], c.colour);
+    }
+}
+
 TEST(GridColorPick, colourIndexValues)
 {
     struct Case

@@ -75,6 +75,9 @@ TEST(GridEditing, cellsReportedFixedAreSteppedOver)
         {"down", {1, 1}, Qt::Key_Down, Qt::NoModifier, {3, 1}},
         {"up", {3, 1}, Qt::Key_Up, Qt::NoModifier, {1, 1}},
         {"tab_wrapping_onto_a_fixed_cell", {1, 3}, Qt::Key_Tab, Qt::NoModifier, {2, 2}},
+        {"shift_tab_wrapping_back_over_a_fixed_cell", {2, 2}, Qt::Key_Backtab, Qt::ShiftModifier, {1, 3}},
+        {"left_onto_a_fixed_first_column_stays", {2, 2}, Qt::Key_Left, Qt::NoModifier, {2, 2}},
+        {"up_onto_a_fixed_first_row_stays", {2, 2}, Qt::Key_Up, Qt::NoModifier, {2, 2}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,4 +300,36 @@ TEST(GridEditing, mouseDownOnTheCurrentCellSetsTheStartColumn)
     w.behaviour.startCol = -1;
     w.behaviour.GridMouseDown(w.grid, Qt::LeftButton, Qt::NoModifier, w.cellPoint(1, 1)); // not current
     EXPECT_EQ(w.behaviour.startCol, -1);
+}
+
+TEST(GridEditing, aKeyThatLeavesAnOpenTextEditorStoresItsTextInTheCellItWasTypedIn)
+{
+    struct Case
+    {
+        const char *name;
+        GridCell start;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        GridCell expected;
+    };
+    const Case cases[] = {
+        {"down_appending_a_row", {3, 2}, Qt::Key_Down, Qt::NoModifier, {4, 2}},
+        {"enter_appending_a_row", {3, 2}, Qt::Key_Return, Qt::NoModifier, {4, 2}},
+        {"tab_cycling_to_the_first_cell", {3, 3}, Qt::Key_Tab, Qt::NoModifier, {1, 1}},
+        {"shift_enter_in_the_first_row", {1, 2}, Qt::Key_Return, Qt::ShiftModifier, {1, 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GridTestWindow w;
+        w.grid->setNavigation(NavigationOption::AppendOnArrowDown);
+        w.grid->setCurrentCell(c.start.row, c.start.column);
+        w.type("7");
+        ASSERT_TRUE(w.grid->isEditing());
+        w.press(c.key, c.modifiers);
+        EXPECT_EQ(w.current(), c.expected);
+        EXPECT_FALSE(w.grid->isEditing()) << "Enter closes the editor even without a move";
+        EXPECT_EQ(w.grid->cellText(c.start.row, c.start.column), "7");
+        if (c.expected != c.start)
+            EXPECT_EQ(w.grid->cellText(c.expected.row, c.expected.column), "");
+    }
 }
