@@ -30,10 +30,10 @@ TExponential &TExponential::operator=(const TExponential &other)
     return *this;
 }
 
+// The mantissa may be this value itself (x.Assign(x, x.GetExponent() - 2) moves the exponent alone): the rescale
+// then does nothing, the exponent is still set.
 void TExponential::Assign(const TFixFloat &mantissa, std::int32_t newExponent)
 {
-    if (this == &mantissa)
-        return;
     TFixFloat::operator=(mantissa);
     exponent = newExponent;
 }

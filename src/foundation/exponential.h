@@ -17,7 +17,7 @@ public:
     TExponential(const TExponential &) = default;
     // Rescales the mantissa as TFixFloat's assignment does and copies the exponent; the own width stays.
     TExponential &operator=(const TExponential &other);
-    // The same from a separate mantissa and exponent.
+    // The same from a separate mantissa and exponent; with this value itself as mantissa only the exponent changes.
     void Assign(const TFixFloat &mantissa, std::int32_t exponent);
 
     std::int32_t GetExponent() const { return exponent; }

@@ -124,6 +124,16 @@ TEST(TExponential, AssignmentRescalesMantissaAndKeepsOwnWidth)
     EXPECT_EQ(target.GetExponent(), 2);
 }
 
+TEST(TExponential, AssignFromItselfMovesTheExponentOnly)
+{
+    TExponential x(2, 2, 150);
+    x.SetExponent(-3);
+    x.Assign(x, x.GetExponent() - 2); // 1.50E-03 held as 1.50E-05
+    EXPECT_EQ(x.value, 150);
+    EXPECT_EQ(x.GetExponent(), -5);
+    EXPECT_EQ(x.ToString(), QStringLiteral("1.50E-05"));
+}
+
 TEST(TExponential, NineDecimalsThrowTheDesignedFalse)
 {
     EXPECT_THROW(TExponential(9), bool);
