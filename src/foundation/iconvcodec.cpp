@@ -22,6 +22,7 @@ iconv_t handleOf(void *handle)
 
 IconvDecoder::IconvDecoder(const char *encoding)
     : mHandle(iconv_open(kUtf16, encoding))
+    , mCodePage932(qstrcmp(encoding, "CP932") == 0)
 {
 }
 
@@ -46,12 +47,62 @@ void IconvDecoder::decode(QByteArrayView bytes, QString &out)
         mPending.clear();
         bytes = joined;
     }
-    char *in = const_cast<char *>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
     // Neither encoding yields more UTF-16 units than it consumes bytes; the margin covers a flushed state.
     const qsizetype start = out.size();
     out.resize(start + bytes.size() + 8);
     qsizetype written = start;
+    if (mCodePage932)
+        decodeAsciiTransparent(bytes, out, written);
+    else
+        convertSegment(bytes, out, written);
+    out.truncate(written);
+}
+
+namespace {
+// Code page 932 lead bytes: the byte after one belongs to the same character, even when it is below 0x80.
+bool isLeadByte932(uchar byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// A stretch of ASCII this long is widened here rather than handed to iconv; shorter ones (the markup between
+// two Japanese texts) stay inside the iconv call, whose per-call cost would outweigh the gain.
+constexpr qsizetype kAsciiStretch = 32;
+} // namespace
+
+// Code page 932 maps every byte below 0x80 to the same code point and keeps no shift state, so long ASCII
+// stretches (markup, numbers, whole English files) skip iconv. Only whole characters are cut apart.
+void IconvDecoder::decodeAsciiTransparent(QByteArrayView bytes, QString &out, qsizetype &written)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype segmentStart = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        if (data[i] >= 0x80) {
+            i += isLeadByte932(data[i]) ? 2 : 1;
+            continue;
+        }
+        qsizetype asciiEnd = i;
+        while (asciiEnd < size && data[asciiEnd] < 0x80)
+            ++asciiEnd;
+        if (asciiEnd - i >= kAsciiStretch) {
+            convertSegment(bytes.sliced(segmentStart, i - segmentStart), out, written);
+            char16_t *target = reinterpret_cast<char16_t *>(out.data()) + written;
+            for (qsizetype k = i; k < asciiEnd; ++k)
+                *target++ = data[k];
+            written += asciiEnd - i;
+            segmentStart = asciiEnd;
+        }
+        i = asciiEnd;
+    }
+    convertSegment(bytes.sliced(segmentStart), out, written);
+}
+
+void IconvDecoder::convertSegment(QByteArrayView bytes, QString &out, qsizetype &written)
+{
+    char *in = const_cast<char *>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
     while (inLeft > 0) {
         char *outPointer = reinterpret_cast<char *>(out.data() + written);
         size_t outLeft = size_t(out.size() - written) * 2;
@@ -74,7 +125,6 @@ void IconvDecoder::decode(QByteArrayView bytes, QString &out)
             --inLeft;
         }
     }
-    out.truncate(written);
 }
 
 void IconvDecoder::finish(QString &out)

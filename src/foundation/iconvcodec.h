@@ -29,9 +29,13 @@ public:
     qsizetype invalidCount() const { return mInvalid; }
 
 private:
+    void convertSegment(QByteArrayView bytes, QString &out, qsizetype &written);
+    void decodeAsciiTransparent(QByteArrayView bytes, QString &out, qsizetype &written);
+
     void *mHandle;
     QByteArray mPending;
     qsizetype mInvalid = 0;
+    bool mCodePage932 = false;
 };
 
 class IconvEncoder

@@ -223,8 +223,14 @@ void XmlScanner::handleTag(qsizetype begin, qsizetype end)
     bool opens = false;
     if (second == u'?') {
         kind = TXmlNode::ProcessingInstruction;
-        attributeText.chop(attributeText.isEmpty() ? 0 : 1);
-        attributeText = platform::trimmedView(attributeText);
+        // The closing "?" belongs to the attribute text when there is one, else to the name ("<?pi?>"); leaving
+        // it on the name would make every save of the file add another "?".
+        if (!attributeText.isEmpty()) {
+            attributeText.chop(1);
+            attributeText = platform::trimmedView(attributeText);
+        } else if (name.endsWith(u'?')) {
+            name.chop(1);
+        }
     } else if (second == u'!') {
         kind = TXmlNode::Declaration;
     } else if (tag.size() >= 2 && tag[tag.size() - 2] == u'/') {

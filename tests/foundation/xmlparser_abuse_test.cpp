@@ -66,6 +66,7 @@ void expectStableSecondSave(const QString &text)
 TEST(XmlParseAbuse, ASecondSaveGivesTheSameText)
 {
     expectStableSecondSave(QString::fromUtf8(kGoodText));
+    expectStableSecondSave(QStringLiteral("<?pi?><r><?q?></r>"));
 }
 
 // The real files that declare UTF-8 can be read as text directly; the others need the file loader's decoding.

@@ -37,6 +37,7 @@ const ParseCase kGoodCases[] = {
     {"processing_instruction", "<?xml version=\"1.0\" encoding=\"utf-8\" ?><r/>",
      "1 xml [version=\"1.0\" encoding=\"utf-8\"]\n0 r\n"},
     {"processing_instruction_inside_element", "<r><?pi  a ?></r>", "0 r\n  1 pi [a]\n"},
+    {"processing_instruction_without_attributes", "<r><?pi?></r>", "0 r\n  1 pi\n"},
     {"doctype", "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>", "2 DOCTYPE [r SYSTEM \"r.dtd\"]\n0 r\n"},
     {"cdata_is_a_declaration_node", "<r><![CDATA[x y]]></r>", "0 r\n  2 [CDATA[x [y]]]\n"},
     {"cdata_without_blank", "<r><![CDATA[xy]]></r>", "0 r\n  2 [CDATA[xy]]\n"},

@@ -174,6 +174,34 @@ TEST(IconvCodec, SequenceSplitAcrossCallsConvertsWhole)
     EXPECT_EQ(decoder.invalidCount(), 1);
 }
 
+// Long ASCII stretches of code page 932 text bypass iconv; a double-byte character whose second byte is ASCII
+// (0x95 0x5C is 表) must never be cut there, within one call or across two.
+TEST(IconvCodec, CodePage932AsciiStretchesKeepDoubleByteCharactersWhole)
+{
+    const QByteArray as(40, 'a');
+    const QByteArray bs(40, 'b');
+    struct Case { const char *label; QList<QByteArray> calls; QString expected; qsizetype invalid; };
+    const Case cases[] = {
+        {"trail_byte_is_a_backslash", {as + "\x95\x5c" + bs + "\x95\x5c"},
+         QString::fromLatin1(as) + units(u"表") + QString::fromLatin1(bs) + units(u"表"), 0},
+        {"character_split_after_a_stretch", {as + "\x95", QByteArray("\x5c") + bs},
+         QString::fromLatin1(as) + units(u"表") + QString::fromLatin1(bs), 0},
+        {"half_width_katakana_and_bad_bytes", {as + "\xb1\x80" + bs + "\xfd"},
+         QString::fromLatin1(as) + units(u"ｱ\xFFFD") + QString::fromLatin1(bs) + units(u"\xFFFD"), 2},
+        {"short_ascii_between_characters", {QByteArray("\x88\x9f<a>\x88\x9f")}, units(u"亜<a>亜"), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        zandrel::IconvDecoder decoder("CP932");
+        QString text;
+        for (const QByteArray &bytes : c.calls)
+            decoder.decode(bytes, text);
+        decoder.finish(text);
+        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(decoder.invalidCount(), c.invalid);
+    }
+}
+
 TEST(IconvCodec, SurrogatePairSplitAcrossCallsEncodesWhole)
 {
     zandrel::IconvEncoder encoder("UTF-7");
