@@ -51,10 +51,9 @@ void IconvDecoder::decode(QByteArrayView bytes, QString &out)
     const qsizetype start = out.size();
     out.resize(start + bytes.size() + 8);
     qsizetype written = start;
-    if (mCodePage932)
-        decodeAsciiTransparent(bytes, out, written);
-    else
-        convertSegment(bytes, out, written);
+    const qsizetype cut = mCodePage932 ? decodeAsciiTransparent(bytes, out, written)
+                                       : convertSegment(bytes, out, written);
+    mPending = bytes.last(cut).toByteArray();
     out.truncate(written);
 }
 
@@ -71,8 +70,10 @@ constexpr qsizetype kAsciiStretch = 32;
 } // namespace
 
 // Code page 932 maps every byte below 0x80 to the same code point and keeps no shift state, so long ASCII
-// stretches (markup, numbers, whole English files) skip iconv. Only whole characters are cut apart.
-void IconvDecoder::decodeAsciiTransparent(QByteArrayView bytes, QString &out, qsizetype &written)
+// stretches (markup, numbers, whole English files) skip iconv. The text is cut only where iconv itself has read
+// up to: the lead-byte scan can disagree with it after a byte pair that is no character (iconv passes over one
+// byte of it and may pair the other with the ASCII byte after it), and then the stretch goes to iconv too.
+qsizetype IconvDecoder::decodeAsciiTransparent(QByteArrayView bytes, QString &out, qsizetype &written)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype size = bytes.size();
@@ -87,19 +88,24 @@ void IconvDecoder::decodeAsciiTransparent(QByteArrayView bytes, QString &out, qs
         while (asciiEnd < size && data[asciiEnd] < 0x80)
             ++asciiEnd;
         if (asciiEnd - i >= kAsciiStretch) {
-            convertSegment(bytes.sliced(segmentStart, i - segmentStart), out, written);
-            char16_t *target = reinterpret_cast<char16_t *>(out.data()) + written;
-            for (qsizetype k = i; k < asciiEnd; ++k)
-                *target++ = data[k];
-            written += asciiEnd - i;
-            segmentStart = asciiEnd;
+            const qsizetype cut = convertSegment(bytes.sliced(segmentStart, i - segmentStart), out, written);
+            if (cut == 0) {
+                char16_t *target = reinterpret_cast<char16_t *>(out.data()) + written;
+                for (qsizetype k = i; k < asciiEnd; ++k)
+                    *target++ = data[k];
+                written += asciiEnd - i;
+                segmentStart = asciiEnd;
+            } else {
+                segmentStart = i - cut;
+            }
         }
         i = asciiEnd;
     }
-    convertSegment(bytes.sliced(segmentStart), out, written);
+    return convertSegment(bytes.sliced(segmentStart), out, written);
 }
 
-void IconvDecoder::convertSegment(QByteArrayView bytes, QString &out, qsizetype &written)
+// Returns the length of the sequence that the end of bytes cut off (iconv converted none of it), or 0.
+qsizetype IconvDecoder::convertSegment(QByteArrayView bytes, QString &out, qsizetype &written)
 {
     char *in = const_cast<char *>(bytes.data());
     size_t inLeft = size_t(bytes.size());
@@ -113,8 +119,7 @@ void IconvDecoder::convertSegment(QByteArrayView bytes, QString &out, qsizetype 
         if (errno == E2BIG) {
             out.resize(out.size() + qsizetype(inLeft) + 8);
         } else if (errno == EINVAL) {
-            mPending = QByteArray(in, qsizetype(inLeft));
-            break;
+            return qsizetype(inLeft);
         } else {
             // EILSEQ: one byte that starts no valid sequence.
             if (written >= out.size())
@@ -125,6 +130,7 @@ void IconvDecoder::convertSegment(QByteArrayView bytes, QString &out, qsizetype 
             --inLeft;
         }
     }
+    return 0;
 }
 
 void IconvDecoder::finish(QString &out)

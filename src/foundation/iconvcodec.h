@@ -29,8 +29,9 @@ public:
     qsizetype invalidCount() const { return mInvalid; }
 
 private:
-    void convertSegment(QByteArrayView bytes, QString &out, qsizetype &written);
-    void decodeAsciiTransparent(QByteArrayView bytes, QString &out, qsizetype &written);
+    // Each returns the length of the sequence the end of bytes cut off.
+    qsizetype convertSegment(QByteArrayView bytes, QString &out, qsizetype &written);
+    qsizetype decodeAsciiTransparent(QByteArrayView bytes, QString &out, qsizetype &written);
 
     void *mHandle;
     QByteArray mPending;

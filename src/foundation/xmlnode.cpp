@@ -32,17 +32,20 @@ TXmlNode::TXmlNode(TXmlNode *parent)
 
 TXmlNode::~TXmlNode() = default;
 
+// other may be a node that only this node's subtree holds (one of its own children, say): replacing the children
+// releases it, so it is read in full first and the old children go only at the end.
 TXmlNode &TXmlNode::operator=(const TXmlNode &other)
 {
     if (this == &other)
         return *this;
+    std::vector<TXmlNodePtr> sharedChildren = other.children;
+    const qsizetype otherCursor = other.cursorIndex();
     kind = other.kind;
     name = other.name;
     text = other.text;
     attribute = other.attribute;
     parent = other.parent;
-    children = other.children;
-    const qsizetype otherCursor = other.cursorIndex();
+    children.swap(sharedChildren);
     mCursor = otherCursor;
     mCursorReset = otherCursor == kEnd;
     return *this;

@@ -299,11 +299,13 @@ void XmlScanner::run()
 
 bool TXmlData::Parse(const QString &text, int code)
 {
+    // The text may belong to a node of the tree cleared here; this copy (a shared reference) keeps it.
+    const QString source = text;
     document.children.clear();
     document.ResetFind();
     encodingCode = code;
     try {
-        XmlScanner(text, document).run();
+        XmlScanner(source, document).run();
         return true;
     } catch (...) {
         // The designed false of a syntax error, or anything else that went wrong while building the tree.

@@ -120,6 +120,22 @@ TEST(XmlNode, AssignmentSharesTheChildrenAndTakesTheCursor)
     EXPECT_EQ(target.children.size(), 2u);
 }
 
+// The node assigned from may be one that the assignment itself releases: a child held by nothing else.
+TEST(XmlNode, AssignmentFromItsOwnChildTakesThatChildWhole)
+{
+    TXmlNode root;
+    TXmlNode *only = root.AddChild(QStringLiteral("a"), QStringLiteral("t"));
+    only->AddChild(QStringLiteral("b"));
+    only->AddChild(QStringLiteral("c"));
+    only->FindChild(u"c");
+    root = *only;
+    EXPECT_EQ(root.name, "a");
+    EXPECT_EQ(root.text, "t");
+    ASSERT_EQ(root.children.size(), 2u);
+    EXPECT_EQ(root.children[1]->name, "c");
+    EXPECT_EQ(root.cursorIndex(), 1);
+}
+
 TEST(XmlNode, AddCopyMakesADeepCopyOfElements)
 {
     TXmlNode source;

@@ -226,4 +226,14 @@ TEST(XmlParse, ParsedNodesOutliveTheirDocument)
     EXPECT_EQ(kept->children.at(0)->text, "x");
 }
 
+// The text to parse may belong to the tree that the parse replaces.
+TEST(XmlParse, TextHeldByTheTreeItReplaces)
+{
+    TXmlData data;
+    ASSERT_TRUE(data.Parse(QStringLiteral("<a>&lt;b&gt;x&lt;/b&gt;</a>"), 3));
+    const QString &embedded = data.document.children.at(0)->text;
+    ASSERT_TRUE(data.Parse(embedded, 3));
+    EXPECT_EQ(grundora::test::dumpXmlTree(data.document), "0 b \"x\"\n");
+}
+
 } // namespace

@@ -189,6 +189,12 @@ TEST(IconvCodec, CodePage932AsciiStretchesKeepDoubleByteCharactersWhole)
         {"half_width_katakana_and_bad_bytes", {as + "\xb1\x80" + bs + "\xfd"},
          QString::fromLatin1(as) + units(u"ｱ\xFFFD") + QString::fromLatin1(bs) + units(u"\xFFFD"), 2},
         {"short_ascii_between_characters", {QByteArray("\x88\x9f<a>\x88\x9f")}, units(u"亜<a>亜"), 0},
+        // 0x85 0x81 is no character; iconv then reads 0x81 with the "a" after it (0x81 0x61 is ∥), and so must the
+        // stretch that follows, even when the text goes on in another call.
+        {"invalid_pair_whose_second_byte_leads", {QByteArray("\x85\x81") + as},
+         units(u"\xFFFD∥") + QString::fromLatin1(as.sliced(1)), 1},
+        {"invalid_pair_then_another_call", {QByteArray("\x85\x81") + as, QByteArray("\x40")},
+         units(u"\xFFFD∥") + QString::fromLatin1(as.sliced(1)) + u'@', 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
