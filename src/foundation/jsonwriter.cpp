@@ -13,11 +13,22 @@ namespace zandrel {
 namespace {
 const QString lineBreak = QStringLiteral("\r\n");
 
+// A surrogate that is not half of a pair is escaped as well: UTF-8 has no form for it, and the escape reads back
+// as the same code unit.
+bool isLoneSurrogate(const QString &text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate())
+        return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    return c.isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate());
+}
+
 void appendQuoted(QString &out, const QString &text)
 {
     static const char hex[] = "0123456789ABCDEF";
     out.append(u'"');
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t u = c.unicode();
         switch (u) {
         case u'\b': out.append(QLatin1String("\\b")); break;
@@ -28,7 +39,7 @@ void appendQuoted(QString &out, const QString &text)
         case u'"': out.append(QLatin1String("\\\"")); break;
         case u'\\': out.append(QLatin1String("\\\\")); break;
         default:
-            if (u < 0x20 || u == 0x85 || u == 0x2028 || u == 0x2029) {
+            if (u < 0x20 || u == 0x85 || u == 0x2028 || u == 0x2029 || (c.isSurrogate() && isLoneSurrogate(text, i))) {
                 out.append(QLatin1String("\\u"));
                 for (int shift = 12; shift >= 0; shift -= 4)
                     out.append(QLatin1Char(hex[(u >> shift) & 0xF]));

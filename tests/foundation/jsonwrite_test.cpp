@@ -96,6 +96,20 @@ TEST(JsonWrite, StringsAndNamesAreEscapedOnlyWhereNeeded)
                                    "\",\r\n  \"n\": -2147483640,\r\n  \"m\": -7,\r\n  \"f\": false\r\n}");
 }
 
+// A string read from "\ud800" holds a lone surrogate, which UTF-8 cannot carry: it is written escaped, so that a
+// save and a load give it back; a whole pair is written as its character.
+TEST(JsonWrite, LoneSurrogatesAreEscapedAndSurviveALoad)
+{
+    TJsonParse document;
+    ASSERT_TRUE(document.Parse(QByteArray(R"({"s": "a\ud800b\udc00\ud83d\ude00"})")));
+    const QByteArray text = saved(document);
+    EXPECT_EQ(text, QByteArray("{\r\n  \"s\": \"a\\uD800b\\uDC00") + QStringLiteral("\U0001F600").toUtf8() + "\"\r\n}");
+    TJsonParse reloaded;
+    ASSERT_TRUE(reloaded.Parse(text));
+    EXPECT_EQ(reloaded.root.GetString(QStringLiteral("s"), QString()),
+              QStringView(u"a\xD800" u"b\xDC00\xD83D\xDE00").toString());
+}
+
 TEST(JsonWrite, TreesThatHaveNoTextFormFailAndLeaveTheStreamEmpty)
 {
     const struct
