@@ -1,22 +1,14 @@
 #include "foundation/utf8decoder.h"
 
+#include "foundation/wordlanes.h"
+
 #include <bit>
-#include <cstring>
 
 namespace zandrel {
 
 namespace {
-constexpr quint64 kOnes = 0x0101010101010101ULL;
-constexpr quint64 kHighBits = 0x8080808080808080ULL;
-
-// The high bit of every zero byte lane of x. A borrow can also mark a lane above a true zero, so only the lowest
-// marked lane is exact; that is the only one read.
-constexpr quint64 zeroLanes(quint64 x)
-{
-    return (x - kOnes) & ~x & kHighBits;
-}
-
-// The number of lanes before the lowest marked one, in memory order.
+// The number of lanes before the first marked one in memory order. On a big-endian machine a borrow may mark a
+// lane before the first real hit; that only ends a plain run early, and the byte is looked at again one by one.
 int lanesBefore(quint64 marks)
 {
     if constexpr (std::endian::native == std::endian::little)
@@ -55,9 +47,10 @@ bool decodeUtf8Strict(QByteArrayView bytes, QString &text, bool *irregularLineBr
     };
     while (p < end) {
         while (end - p >= 8) {
-            quint64 lanes;
-            std::memcpy(&lanes, p, sizeof lanes);
-            const quint64 marks = (lanes & kHighBits) | zeroLanes(lanes ^ (kOnes * '\r')) | zeroLanes(lanes ^ (kOnes * '\n'));
+            const quint64 lanes = loadLanes(p);
+            const quint64 marks = (lanes & repeatedLane<quint8>(0x80))
+                                  | zeroLanes<quint8>(lanes ^ repeatedLane<quint8>('\r'))
+                                  | zeroLanes<quint8>(lanes ^ repeatedLane<quint8>('\n'));
             // All eight are widened even when fewer are plain: the output never outruns the input, so the room is
             // there, and a fixed count keeps the copy free of branches.
             for (int k = 0; k < 8; ++k)

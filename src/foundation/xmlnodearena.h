@@ -10,7 +10,8 @@ namespace zandrel {
 // The memory of the nodes one parse creates, taken in large blocks. Parsing makes thousands of nodes of one size
 // and frees none; taking them from a block saves the general allocator's bookkeeping on every node and every
 // release. The arena counts the allocations it has handed out (plus its creator's hold) and frees its blocks when
-// the last one is given back, so a node may outlive its document, like any other shared node.
+// the last one is given back, so a node may outlive its document, like any other shared node; one kept node keeps
+// all the blocks of its parse. Only the parsing thread takes memory; nodes may be released on any thread.
 class XmlNodeArena
 {
 public:

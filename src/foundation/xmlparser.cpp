@@ -4,6 +4,7 @@
 #include "foundation/xmldata.h"
 
 #include "foundation/errorlist.h"
+#include "foundation/wordlanes.h"
 #include "foundation/xmlescape.h"
 #include "foundation/xmlnodearena.h"
 #include "foundation/xmltag.h"
@@ -107,21 +108,14 @@ const QString &XmlScanner::intern(QStringView name, size_t hash)
     return slot;
 }
 
-// The index of the next "<" or ">" from from, or the size of the text. Four UTF-16 units are tested at a time:
-// or-ing 2 into every unit maps "<" (0x3C) onto ">" (0x3E) and nothing else onto it, and a unit equal to 0x3E then
-// shows as a zero lane.
+// The index of the next "<" or ">" from from, or the size of the text. Or-ing 2 into a code unit maps "<" (0x3C)
+// onto ">" (0x3E) and nothing else onto it, so one zero-lane test per word finds both.
 qsizetype XmlScanner::findAngleBracket(qsizetype from) const
 {
-    constexpr quint64 kTwos = 0x0002000200020002ULL;
-    constexpr quint64 kBrackets = 0x003E003E003E003EULL;
-    constexpr quint64 kOnes = 0x0001000100010001ULL;
-    constexpr quint64 kHighBits = 0x8000800080008000ULL;
     qsizetype i = from;
     for (; i + 4 <= mSize; i += 4) {
-        quint64 lanes;
-        std::memcpy(&lanes, mData + i, sizeof lanes);
-        const quint64 x = (lanes | kTwos) ^ kBrackets;
-        if (((x - kOnes) & ~x & kHighBits) != 0)
+        const quint64 units = loadLanes(mData + i) | repeatedLane(u'\x02');
+        if (zeroLanes<char16_t>(units ^ repeatedLane(u'>')) != 0)
             break;
     }
     for (; i < mSize; ++i) {

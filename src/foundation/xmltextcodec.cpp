@@ -2,11 +2,10 @@
 
 #include "foundation/iconvcodec.h"
 #include "foundation/utf8decoder.h"
+#include "foundation/wordlanes.h"
 
 #include <QStringEncoder>
 #include <QtEndian>
-
-#include <cstring>
 
 namespace zandrel {
 
@@ -180,21 +179,13 @@ bool encodeXmlText(QStringView text, int code, QByteArray &bytes, qsizetype *unm
 }
 
 namespace {
-// The index of the first CR or LF at or after from, or size. Four units are tested at a time: a unit equal to CR
-// or LF shows as a zero lane in one of the two differences.
+// The index of the first CR or LF at or after from, or size.
 qsizetype findLineBreak(const char16_t *data, qsizetype from, qsizetype size)
 {
-    constexpr quint64 kOnes = 0x0001000100010001ULL;
-    constexpr quint64 kHighBits = 0x8000800080008000ULL;
-    constexpr quint64 kReturns = 0x000D000D000D000DULL;
-    constexpr quint64 kFeeds = 0x000A000A000A000AULL;
     qsizetype i = from;
     for (; i + 4 <= size; i += 4) {
-        quint64 lanes;
-        std::memcpy(&lanes, data + i, sizeof lanes);
-        const quint64 r = lanes ^ kReturns;
-        const quint64 f = lanes ^ kFeeds;
-        if ((((r - kOnes) & ~r) | ((f - kOnes) & ~f)) & kHighBits)
+        const quint64 units = loadLanes(data + i);
+        if ((zeroLanes<char16_t>(units ^ repeatedLane(u'\r')) | zeroLanes<char16_t>(units ^ repeatedLane(u'\n'))) != 0)
             break;
     }
     while (i < size && data[i] != u'\r' && data[i] != u'\n')
