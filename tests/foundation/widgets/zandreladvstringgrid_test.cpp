@@ -20,19 +20,21 @@ QString keyName(int key, Qt::KeyboardModifiers modifiers)
 {
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key))).toString();
 }
+
+// One key press from a start cell and the cell the cursor should land on.
+struct KeyMoveCase
+{
+    const char *name;
+    GridCell start;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    GridCell expected;
+};
 } // namespace
 
 TEST(GridEditing, keysWalkTheNormalCells)
 {
-    struct Case
-    {
-        const char *name;
-        GridCell start;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        GridCell expected;
-    };
-    const Case cases[] = {
+    const KeyMoveCase cases[] = {
         {"tab_moves_right", {1, 1}, Qt::Key_Tab, Qt::NoModifier, {1, 2}},
         {"tab_wraps_to_next_row", {1, 3}, Qt::Key_Tab, Qt::NoModifier, {2, 1}},
         {"tab_in_last_cell_cycles_to_first", {3, 3}, Qt::Key_Tab, Qt::NoModifier, {1, 1}},
@@ -44,7 +46,7 @@ TEST(GridEditing, keysWalkTheNormalCells)
         {"down_without_append_stops", {3, 2}, Qt::Key_Down, Qt::NoModifier, {3, 2}},
         {"shift_enter_moves_up", {3, 2}, Qt::Key_Return, Qt::ShiftModifier, {2, 2}},
     };
-    for (const Case &c : cases) {
+    for (const KeyMoveCase &c : cases) {
         SCOPED_TRACE(c.name);
         GridTestWindow w;
         w.grid->setCurrentCell(c.start.row, c.start.column);
@@ -58,16 +60,8 @@ TEST(GridEditing, keysWalkTheNormalCells)
 
 TEST(GridEditing, cellsReportedFixedAreSteppedOver)
 {
-    struct Case
-    {
-        const char *name;
-        GridCell start;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        GridCell expected;
-    };
     // (1, 2) and (2, 1) answer as fixed.
-    const Case cases[] = {
+    const KeyMoveCase cases[] = {
         {"tab", {1, 1}, Qt::Key_Tab, Qt::NoModifier, {1, 3}},
         {"shift_tab", {1, 3}, Qt::Key_Backtab, Qt::ShiftModifier, {1, 1}},
         {"right", {1, 1}, Qt::Key_Right, Qt::NoModifier, {1, 3}},
@@ -79,7 +73,7 @@ TEST(GridEditing, cellsReportedFixedAreSteppedOver)
         {"left_onto_a_fixed_first_column_stays", {2, 2}, Qt::Key_Left, Qt::NoModifier, {2, 2}},
         {"up_onto_a_fixed_first_row_stays", {2, 2}, Qt::Key_Up, Qt::NoModifier, {2, 2}},
     };
-    for (const Case &c : cases) {
+    for (const KeyMoveCase &c : cases) {
         SCOPED_TRACE(c.name);
         GridTestWindow w;
         w.grid->setIsFixedCellHandler([](int row, int column, bool &fixed) {
@@ -304,21 +298,13 @@ TEST(GridEditing, mouseDownOnTheCurrentCellSetsTheStartColumn)
 
 TEST(GridEditing, aKeyThatLeavesAnOpenTextEditorStoresItsTextInTheCellItWasTypedIn)
 {
-    struct Case
-    {
-        const char *name;
-        GridCell start;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        GridCell expected;
-    };
-    const Case cases[] = {
+    const KeyMoveCase cases[] = {
         {"down_appending_a_row", {3, 2}, Qt::Key_Down, Qt::NoModifier, {4, 2}},
         {"enter_appending_a_row", {3, 2}, Qt::Key_Return, Qt::NoModifier, {4, 2}},
         {"tab_cycling_to_the_first_cell", {3, 3}, Qt::Key_Tab, Qt::NoModifier, {1, 1}},
         {"shift_enter_in_the_first_row", {1, 2}, Qt::Key_Return, Qt::ShiftModifier, {1, 2}},
     };
-    for (const Case &c : cases) {
+    for (const KeyMoveCase &c : cases) {
         SCOPED_TRACE(c.name);
         GridTestWindow w;
         w.grid->setNavigation(NavigationOption::AppendOnArrowDown);
