@@ -1,10 +1,10 @@
 // How long the readers take to refuse files that nest without end: a 100 MB file of nested <a> elements, read
 // from disk as the program opens a file, and a JSON text of 100,000 nested arrays. Both must be refused within a
 // second; the tests check that they are refused, this measures how fast.
-#include "foundation/errorlist.h"
-#include "foundation/jsonparse.h"
-#include "foundation/xmldata.h"
-#include "foundation/xmlio.h"
+#include "foundation/errors/errorlist.h"
+#include "foundation/json/jsonparse.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlio.h"
 
 #include "platform/messages.h"
 

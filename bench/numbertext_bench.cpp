@@ -1,10 +1,10 @@
 // Reading and writing a million fixed-point and exponential number texts, the way the exchange readers and
 // writers and the data sheets do, so that changes to the number code can be compared.
-#include "foundation/depth.h"
-#include "foundation/exponential.h"
-#include "foundation/exponentialtext.h"
-#include "foundation/floattext.h"
-#include "foundation/numbertext.h"
+#include "foundation/values/depth.h"
+#include "foundation/values/exponential.h"
+#include "foundation/values/exponentialtext.h"
+#include "foundation/values/floattext.h"
+#include "foundation/values/numbertext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Loading (bytes to tree) and saving (tree to bytes) of every XML file in a folder, and, for scale, the parse of
-// the UTF-8 files by pugixml and libxml2 on the same bytes. The folder is the shared boring exchange files, or
+// the UTF-8 files by pugixml and libxml2 on the same bytes. The folder is the public boring exchange files, or
 // GRUNDORA_BENCH_XML_DIR. Each benchmark handles the whole set per iteration and reports bytes per second.
-#include "foundation/xmldata.h"
-#include "foundation/xmlio.h"
-#include "foundation/xmltextcodec.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlio.h"
+#include "foundation/xml/xmltextcodec.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -29,7 +29,7 @@ QString folderPath()
     const QByteArray overridden = qgetenv("GRUNDORA_BENCH_XML_DIR");
     if (!overridden.isEmpty())
         return QFile::decodeName(overridden);
-    return QStringLiteral(GRUNDORA_SHARED_DATA_DIR "/boring-xml");
+    return QStringLiteral(GRUNDORA_PUBLIC_DATA_DIR "/boring-xml");
 }
 
 // Every file of the folder with the code our loader settles on.

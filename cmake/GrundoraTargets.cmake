@@ -1,6 +1,6 @@
 # grundora_library(<name> DIR <folder> [PUBLIC libs...] [PRIVATE libs...])
 # A static library made of every .cpp/.h directly in <folder> (not its subfolders), so that adding a file needs
-# no edit here. Headers are included by folder: #include "foundation/xmlnode.h".
+# no edit here. Headers are included by folder: #include "foundation/xml/xmlnode.h".
 function(grundora_library name)
   cmake_parse_arguments(ARG "" "DIR" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)

@@ -1,6 +1,6 @@
 #include "fuzzsupport.h"
 
-#include "foundation/errorlist.h"
+#include "foundation/errors/errorlist.h"
 #include "platform/messages.h"
 
 namespace grundora::fuzz {

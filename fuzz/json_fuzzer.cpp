@@ -3,7 +3,7 @@
 
 #include "fuzzsupport.h"
 
-#include "foundation/jsonparse.h"
+#include "foundation/json/jsonparse.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 # memory; the input is kept in build/fuzz/findings/<target>/ and the log in build/fuzz/logs/<target>.log.
 #   fuzz/run.sh [seconds]          FUZZ_JOBS=n runs n targets at once (default 2)
 #   build/fuzz/fuzz/<target> FILE  replays one input
-# Each target starts from its hand-made seeds in fuzz/seeds, the shared real files (read where they lie) and what
+# Each target starts from its hand-made seeds in fuzz/seeds, the public real files of tests/data/public and what
 # earlier runs kept in build/fuzz/corpus/<target>, the only folder libFuzzer writes to.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,13 +13,13 @@ seconds=${1:-60}
 jobs=${FUZZ_JOBS:-2}
 build=build/fuzz
 
-# target, dictionary, seed folders (an @ names a folder of the shared data); the test fixtures, crash inputs
+# target, dictionary, seed folders (an @ names a folder of the public test data); the test fixtures, crash inputs
 # replayed by the tests among them, are seeds too
 targets=(
-  "xmlload_fuzzer xml.dict fuzz/seeds/xml tests/foundation/data/xml-encodings tests/foundation/data @boring-xml @boring-xml-samples"
-  "xmlparse_fuzzer xml.dict fuzz/seeds/xml tests/foundation/data/xml-encodings @boring-xml @boring-xml-samples @boring-xml-dtd"
-  "xmlchildreader_fuzzer xml.dict fuzz/seeds/xml tests/foundation/data/xml-encodings @boring-xml @boring-xml-samples"
-  "json_fuzzer json.dict fuzz/seeds/json tests/foundation/data"
+  "xmlload_fuzzer xml.dict fuzz/seeds/xml tests/foundation/xml/data/xml-encodings tests/foundation/xml/data @boring-xml @boring-xml-samples"
+  "xmlparse_fuzzer xml.dict fuzz/seeds/xml tests/foundation/xml/data/xml-encodings @boring-xml @boring-xml-samples @boring-xml-dtd"
+  "xmlchildreader_fuzzer xml.dict fuzz/seeds/xml tests/foundation/xml/data/xml-encodings @boring-xml @boring-xml-samples"
+  "json_fuzzer json.dict fuzz/seeds/json"
 )
 
 scripts/setup.sh
@@ -27,16 +27,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
   -DGRUNDORA_FUZZ=ON -DGRUNDORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target fuzzers -j "$(nproc)"
 
-# The shared data lies beside the project, or beside the main checkout when this is a worktree.
-shared=""
-common="$(git rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)"
-for candidate in "${GRUNDORA_SHARED_DATA_DIR:-}" "$root/../shared/data" "${common:+$common/../../shared/data}"; do
-  if [ -n "$candidate" ] && [ -d "$candidate" ]; then
-    shared="$(cd "$candidate" && pwd)"
-    break
-  fi
-done
-[ -n "$shared" ] || echo "warning: no shared data found; the targets start from the hand-made seeds only" >&2
+# The public data folder; GRUNDORA_PUBLIC_DATA_DIR may name a larger set laid out the same way.
+shared="${GRUNDORA_PUBLIC_DATA_DIR:-$root/tests/data/public}"
+[ -d "$shared" ] || { echo "error: no public data folder at $shared" >&2; exit 1; }
 
 mkdir -p "$build/logs"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -4,8 +4,8 @@
 
 #include "fuzzsupport.h"
 
-#include "foundation/xmlchildreader.h"
-#include "foundation/xmldata.h"
+#include "foundation/xml/xmlchildreader.h"
+#include "foundation/xml/xmldata.h"
 
 #include <QSet>
 

@@ -3,8 +3,8 @@
 
 #include "fuzzsupport.h"
 
-#include "foundation/xmldata.h"
-#include "foundation/xmlio.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlio.h"
 
 #include <QByteArray>
 #include <QStringList>

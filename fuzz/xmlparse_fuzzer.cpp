@@ -3,7 +3,7 @@
 
 #include "fuzzsupport.h"
 
-#include "foundation/xmldata.h"
+#include "foundation/xml/xmldata.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "boringdata/additionaldatamanager.h"
 
 #include "boringdata/additionaldatastore.h"
-#include "foundation/xmlnode.h"
+#include "foundation/xml/xmlnode.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/xmlnode.h"
+#include "foundation/xml/xmlnode.h"
 
 // The exchange elements kept with one boring without being interpreted (the children of the program's own
 // "AddOns" element), so that a read and a later write of the boring give them back unchanged.

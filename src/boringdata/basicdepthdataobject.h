@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/depth.h"
+#include "foundation/values/depth.h"
 
 namespace zandrel {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "boringdata/coordinatelist.h"
-#include "foundation/depth.h"
-#include "foundation/fixfloat.h"
-#include "foundation/int.h"
-#include "foundation/meter.h"
-#include "foundation/novalue.h"
+#include "foundation/values/depth.h"
+#include "foundation/values/fixfloat.h"
+#include "foundation/values/int.h"
+#include "foundation/values/meter.h"
+#include "foundation/values/novalue.h"
 
 #include <QString>
 

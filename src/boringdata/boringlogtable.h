@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/novalue.h"
+#include "foundation/values/novalue.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "boringdata/coodinate.h"
 
-#include "foundation/fixfloat.h"
-#include "foundation/novalue.h"
+#include "foundation/values/fixfloat.h"
+#include "foundation/values/novalue.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
 

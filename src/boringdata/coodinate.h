@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/basicdataobject.h"
+#include "foundation/values/basicdataobject.h"
 
 #include <QString>
 

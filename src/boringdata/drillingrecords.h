@@ -1,9 +1,9 @@
 #pragma once
 
 #include "boringdata/basicdepthdataobject.h"
-#include "foundation/fixfloat.h"
-#include "foundation/int.h"
-#include "foundation/sint.h"
+#include "foundation/values/fixfloat.h"
+#include "foundation/values/int.h"
+#include "foundation/values/sint.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "boringdata/basicdepthdataobject.h"
-#include "foundation/depth.h"
-#include "foundation/fixfloat.h"
-#include "foundation/int.h"
+#include "foundation/values/depth.h"
+#include "foundation/values/fixfloat.h"
+#include "foundation/values/int.h"
 
 #include <cstdint>
 #include <vector>

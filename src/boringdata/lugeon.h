@@ -1,9 +1,9 @@
 #pragma once
 
 #include "boringdata/basicdepthdataobject.h"
-#include "foundation/exponential.h"
-#include "foundation/fixfloat.h"
-#include "foundation/int.h"
+#include "foundation/values/exponential.h"
+#include "foundation/values/fixfloat.h"
+#include "foundation/values/int.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/depth.h"
-#include "foundation/int.h"
+#include "foundation/values/depth.h"
+#include "foundation/values/int.h"
 
 #include <QString>
 

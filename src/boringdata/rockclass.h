@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/sint.h"
+#include "foundation/values/sint.h"
 
 // The four nine-digit rock-class codes of one layer component. Components are numbered in field order: 1 rock,
 // 2 form, 3 mrock (metamorphic rock), 4 mform (metamorphic facies). Every code starts empty with owner 99.

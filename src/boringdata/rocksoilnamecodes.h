@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/sint.h"
+#include "foundation/values/sint.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/depth.h"
-#include "foundation/novalue.h"
+#include "foundation/values/depth.h"
+#include "foundation/values/novalue.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/depth.h"
-#include "foundation/meter.h"
+#include "foundation/values/depth.h"
+#include "foundation/values/meter.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boringdata/basicdepthdataobject.h"
-#include "foundation/sint.h"
+#include "foundation/values/sint.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "boringdata/sptdetail.h"
 
-#include "foundation/novalue.h"
+#include "foundation/values/novalue.h"
 
 #include <cstdint>
 

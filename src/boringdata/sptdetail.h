@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boringdata/basicdepthdataobject.h"
-#include "foundation/int.h"
+#include "foundation/values/int.h"
 
 #include <QString>
 

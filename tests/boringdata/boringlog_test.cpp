@@ -1,6 +1,6 @@
 #include "boringdata/additionaldatamanager.h"
 #include "boringdata/boringlog.h"
-#include "foundation/xmldata.h"
+#include "foundation/xml/xmldata.h"
 
 #include <gtest/gtest.h>
 

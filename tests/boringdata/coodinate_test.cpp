@@ -1,7 +1,7 @@
 #include "boringdata/coodinate.h"
 #include "boringdata/coordinatelist.h"
-#include "foundation/fixfloat.h"
-#include "foundation/novalue.h"
+#include "foundation/values/fixfloat.h"
+#include "foundation/values/novalue.h"
 
 #include <gtest/gtest.h>
 

@@ -48,14 +48,14 @@ QString homeDir()
     return home ? home->path() : QString();
 }
 
-QString sharedDataDir(const QString &subfolder, const char *overrideVariable)
+QString publicDataDir(const QString &subfolder, const char *overrideVariable)
 {
     if (overrideVariable) {
         const QByteArray value = qgetenv(overrideVariable);
         if (!value.isEmpty())
             return QFile::decodeName(value);
     }
-    return QDir::cleanPath(QStringLiteral(GRUNDORA_SHARED_DATA_DIR) + QLatin1Char('/') + subfolder);
+    return QDir::cleanPath(QStringLiteral(GRUNDORA_PUBLIC_DATA_DIR) + QLatin1Char('/') + subfolder);
 }
 
 } // namespace grundora::test

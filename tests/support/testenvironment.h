@@ -12,8 +12,8 @@ void isolateHome();
 // The temporary home set by isolateHome().
 QString homeDir();
 
-// The public shared files (`../shared/data` beside the project); the environment variable may replace a subfolder
-// for larger corpus runs, for example GRUNDORA_TEST_XML_DIR for "boring-xml".
-QString sharedDataDir(const QString &subfolder, const char *overrideVariable = nullptr);
+// A folder of the public test files that the repository carries (tests/data/public/<subfolder>); the environment
+// variable may replace it for larger corpus runs, for example GRUNDORA_TEST_XML_DIR for "boring-xml".
+QString publicDataDir(const QString &subfolder, const char *overrideVariable = nullptr);
 
 } // namespace grundora::test

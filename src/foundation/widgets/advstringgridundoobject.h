@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/basicundoredoobject.h"
+#include "foundation/undo/basicundoredoobject.h"
 
 #include <QColor>
 #include <QString>

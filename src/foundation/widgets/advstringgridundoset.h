@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/basicundoset.h"
+#include "foundation/undo/basicundoset.h"
 #include "foundation/widgets/advstringgridundoredo.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/basicundoredo.h"
+#include "foundation/undo/basicundoredo.h"
 
 class QComboBox;
 class QLineEdit;

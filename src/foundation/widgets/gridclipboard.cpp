@@ -1,6 +1,6 @@
 #include "foundation/widgets/gridclipboard.h"
 
-#include "foundation/gridclipboardtext.h"
+#include "foundation/uilogic/gridclipboardtext.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "foundation/widgets/shapemouse.h"
 
-#include "foundation/gripzone.h"
+#include "foundation/uilogic/gripzone.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/basicmouse.h"
+#include "foundation/uilogic/basicmouse.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "foundation/widgets/windowplacement.h"
 
-#include "foundation/programcache.h"
-#include "foundation/windowplacementrecord.h"
+#include "foundation/settings/programcache.h"
+#include "foundation/uilogic/windowplacementrecord.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "foundation/gripzone.h"
+#include "foundation/uilogic/gripzone.h"
 #include "foundation/widgets/shapemouse.h"
 
 #include <QCursor>

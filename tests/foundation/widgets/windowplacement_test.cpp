@@ -1,6 +1,6 @@
-#include "foundation/settingsfileprogramcache.h"
+#include "foundation/settings/settingsfileprogramcache.h"
 #include "foundation/widgets/windowplacement.h"
-#include "foundation/windowplacementrecord.h"
+#include "foundation/uilogic/windowplacementrecord.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -315,7 +315,8 @@ TEST(GridEditing, aKeyThatLeavesAnOpenTextEditorStoresItsTextInTheCellItWasTyped
         EXPECT_EQ(w.current(), c.expected);
         EXPECT_FALSE(w.grid->isEditing()) << "Enter closes the editor even without a move";
         EXPECT_EQ(w.grid->cellText(c.start.row, c.start.column), "7");
-        if (c.expected != c.start)
+        if (c.expected != c.start) {
             EXPECT_EQ(w.grid->cellText(c.expected.row, c.expected.column), "");
+        }
     }
 }

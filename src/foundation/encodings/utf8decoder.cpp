@@ -1,0 +1,126 @@
+#include "foundation/encodings/utf8decoder.h"
+
+#include "foundation/encodings/wordlanes.h"
+
+#include <bit>
+
+namespace zandrel {
+
+namespace {
+// The number of lanes before the first marked one in memory order. On a big-endian machine a borrow may mark a
+// lane before the first real hit; that only ends a plain run early, and the byte is looked at again one by one.
+int lanesBefore(quint64 marks)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(marks) / 8;
+    else
+        return std::countl_zero(marks) / 8;
+}
+
+bool isContinuation(uchar c)
+{
+    return (c & 0xC0) == 0x80;
+}
+} // namespace
+
+// Plain ASCII is copied eight bytes at a time up to the next byte that needs a look: a lead byte, a CR or an LF.
+// Runs of multi-byte characters (most of a Japanese text) are decoded in their own loop so that the block test is
+// not paid per character. The bounds on the second byte follow the table of well-formed sequences: E0 and F0 need
+// A0 and 90 at least (no overlong form), ED at most 9F (no surrogate), F4 at most 8F (nothing above U+10FFFF).
+bool decodeUtf8Strict(QByteArrayView bytes, QString &text, bool *irregularLineBreaks)
+{
+    text.clear();
+    if (irregularLineBreaks)
+        *irregularLineBreaks = false;
+    if (bytes.isEmpty())
+        return true;
+    // Never more code units than bytes. Sized exactly: resize() would round a large text up to a power of two.
+    text = QString(bytes.size(), Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
+    char16_t *out = begin;
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    bool irregular = false;
+    const auto fail = [&text] {
+        text.clear();
+        return false;
+    };
+    while (p < end) {
+        while (end - p >= 8) {
+            const quint64 lanes = loadLanes(p);
+            const quint64 marks = (lanes & repeatedLane<quint8>(0x80))
+                                  | zeroLanes<quint8>(lanes ^ repeatedLane<quint8>('\r'))
+                                  | zeroLanes<quint8>(lanes ^ repeatedLane<quint8>('\n'));
+            // All eight are widened even when fewer are plain: the output never outruns the input, so the room is
+            // there, and a fixed count keeps the copy free of branches.
+            for (int k = 0; k < 8; ++k)
+                out[k] = p[k];
+            const int plain = marks == 0 ? 8 : lanesBefore(marks);
+            p += plain;
+            out += plain;
+            if (plain < 8)
+                break;
+        }
+        if (p == end)
+            break;
+        if (*p < 0x80) {
+            const uchar c = *p;
+            if (c == '\r' && end - p >= 2 && p[1] == '\n') {
+                out[0] = u'\r';
+                out[1] = u'\n';
+                out += 2;
+                p += 2;
+                continue;
+            }
+            irregular = irregular || c == '\r' || c == '\n';
+            *out++ = c;
+            ++p;
+            continue;
+        }
+        do {
+            const uchar c = *p;
+            if (c < 0x80) {
+                // Short ASCII stretches inside Japanese text (digits, tag brackets) stay in this loop.
+                if (c == '\r' || c == '\n')
+                    break;
+                *out++ = c;
+                ++p;
+            } else if (c < 0xE0) {
+                if (c < 0xC2 || end - p < 2 || !isContinuation(p[1]))
+                    return fail();
+                *out++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+                p += 2;
+            } else if (c < 0xF0) {
+                if (end - p < 3)
+                    return fail();
+                const uchar second = p[1];
+                const uchar low = c == 0xE0 ? 0xA0 : 0x80;
+                const uchar high = c == 0xED ? 0x9F : 0xBF;
+                if (second < low || second > high || !isContinuation(p[2]))
+                    return fail();
+                *out++ = char16_t(((c & 0x0F) << 12) | ((second & 0x3F) << 6) | (p[2] & 0x3F));
+                p += 3;
+            } else {
+                if (c > 0xF4 || end - p < 4)
+                    return fail();
+                const uchar second = p[1];
+                const uchar low = c == 0xF0 ? 0x90 : 0x80;
+                const uchar high = c == 0xF4 ? 0x8F : 0xBF;
+                if (second < low || second > high || !isContinuation(p[2]) || !isContinuation(p[3]))
+                    return fail();
+                const char32_t point = char32_t(((c & 0x07) << 18) | ((second & 0x3F) << 12) | ((p[2] & 0x3F) << 6)
+                                                | (p[3] & 0x3F));
+                out[0] = QChar::highSurrogate(point);
+                out[1] = QChar::lowSurrogate(point);
+                out += 2;
+                p += 4;
+            }
+        } while (p < end);
+    }
+    text.resize(out - begin);
+    if (irregularLineBreaks)
+        *irregularLineBreaks = irregular;
+    return true;
+}
+
+} // namespace zandrel

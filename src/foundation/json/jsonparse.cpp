@@ -1,0 +1,70 @@
+#include "foundation/json/jsonparse.h"
+
+#include "foundation/errors/errorlist.h"
+#include "foundation/json/jsonreader_p.h"
+#include "foundation/json/jsonvalue.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace zandrel {
+
+TJsonParse::TJsonParse() = default;
+
+TJsonParse::~TJsonParse() = default;
+
+bool TJsonParse::Parse(const QByteArray &stream)
+{
+    return parse(stream, QString());
+}
+
+bool TJsonParse::parse(const QByteArray &stream, const QString &source)
+{
+    const TJsonReadResult result = ReadJsonText(stream, root);
+    if (result.status == TJsonReadResult::Malformed)
+        AddError(source.isEmpty() ? result.message : source + QLatin1String(": ") + result.message);
+    return result.status == TJsonReadResult::Read;
+}
+
+bool TJsonParse::LoadFromFile(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AddError(path + QLatin1String(": ") + QStringLiteral("ファイルを読み込めません"));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        AddError(path + QLatin1String(": ") + QStringLiteral("ファイルを読み込めません"));
+        return false;
+    }
+    return parse(bytes, path);
+}
+
+bool TJsonParse::SaveToStream(QByteArray &stream) const
+{
+    stream.clear();
+    if (WriteJsonText(root, stream))
+        return true;
+    stream.clear();
+    return false;
+}
+
+bool TJsonParse::IsFileType(const QString &text) const
+{
+    const auto *member = dynamic_cast<const TJsonString *>(root.Find(QStringLiteral("file_type")));
+    return member && member->value == text;
+}
+
+qint32 TJsonParse::GetFileVersion() const
+{
+    for (const QString &name : {QStringLiteral("file_version"), QStringLiteral("version")}) {
+        if (const auto *member = dynamic_cast<const TJsonInteger *>(root.Find(name)))
+            return member->value;
+    }
+    return -1;
+}
+
+} // namespace zandrel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/json/jsonnode.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A JSON document: the root object and its text form. Created on the caller's stack for one read or one write.
+//
+// Reading accepts RFC 8259 JSON text in UTF-8, or in UTF-8, UTF-16LE or UTF-16BE after a byte-order mark, plus
+// /* */ and // comments after the root's opening brace, and the bare numbers NaN, Infinity and -Infinity that the
+// writer uses for such values. Nulls and comments are passed over. Numbers without point or exponent that fit 64
+// bits become integers (NoValueInt beyond 32 bits), every other number a double of at most 15 significant digits
+// (NoValueDouble beyond the double range). Nesting deeper than MaximumDepth is refused.
+//
+// Writing gives UTF-8 without byte-order mark, CR LF line ends and two blanks of indentation per level, members
+// as `"name": value`, empty containers as {} and [], no line break after the final "}"; doubles with at most 15
+// significant digits, exponent form from 1E15 and below 0.0001 (1.5E-7), NaN, Infinity and -Infinity bare.
+namespace zandrel {
+
+class TJsonParse
+{
+public:
+    static constexpr int MaximumDepth = 256;
+
+    TJsonParse();
+    ~TJsonParse();
+    TJsonParse(const TJsonParse &) = delete;
+    TJsonParse &operator=(const TJsonParse &) = delete;
+
+    // Adds what the text holds to the root. False when the text does not begin with an object (an empty text
+    // included; the tree is then unchanged) and when it is not well-formed, which also adds an error naming the
+    // line and column to the error list; the tree then holds what was read before the fault and is to be
+    // discarded.
+    bool Parse(const QByteArray &stream);
+    // False when no file exists at path or it cannot be read (an error is added); otherwise Parse of its bytes.
+    bool LoadFromFile(const QString &path);
+    // Empties stream and writes the root as text. False, with stream left empty, when the tree cannot be written:
+    // an object member without a key, an array element or the root with one, or nesting deeper than MaximumDepth.
+    bool SaveToStream(QByteArray &stream) const;
+
+    // True when the first root member "file_type" is a string equal to text.
+    bool IsFileType(const QString &text) const;
+    // The first root member "file_version" when it is an integer, else the first "version" when it is one, else -1.
+    qint32 GetFileVersion() const;
+
+    TJsonObject root;
+
+private:
+    bool parse(const QByteArray &stream, const QString &source);
+};
+
+} // namespace zandrel

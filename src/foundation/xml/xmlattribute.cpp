@@ -1,0 +1,141 @@
+#include "foundation/xml/xmlattribute.h"
+
+#include "foundation/xml/xmlescape.h"
+#include "platform/text.h"
+
+namespace zandrel {
+
+namespace {
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// Tracks the quoted stretches of an attribute text: a quote outside a stretch opens one, and the same quote closes
+// it unless a backslash stands right before it.
+class QuoteTracker
+{
+public:
+    // Feeds the character at index i; afterwards isInside() tells whether i lay inside a stretch (the opening and
+    // the closing quote count as inside).
+    void feed(QStringView text, qsizetype i)
+    {
+        const QChar c = text[i];
+        if (mQuote.isNull()) {
+            if (isQuote(c))
+                mQuote = c;
+            mWasInside = !mQuote.isNull();
+            return;
+        }
+        mWasInside = true;
+        if (c == mQuote && (i == 0 || text[i - 1] != QLatin1Char('\\')))
+            mQuote = QChar();
+    }
+    bool wasInside() const { return mWasInside; }
+
+private:
+    QChar mQuote;
+    bool mWasInside = false;
+};
+
+bool nameMatchesAt(QStringView text, qsizetype position, QStringView name)
+{
+    if (!text.sliced(position).startsWith(name))
+        return false;
+    const qsizetype after = position + name.size();
+    return after < text.size() && (isBlank(text[after]) || text[after] == QLatin1Char('='));
+}
+
+// The value that follows a matched name, or false when its "=", its opening quote or its closing quote is missing.
+bool valueAfterName(QStringView text, qsizetype after, qsizetype &start, qsizetype &end)
+{
+    const qsizetype size = text.size();
+    qsizetype i = after;
+    while (i < size && isBlank(text[i]))
+        ++i;
+    if (i >= size || text[i] != QLatin1Char('='))
+        return false;
+    ++i;
+    while (i < size && isBlank(text[i]))
+        ++i;
+    if (i >= size || !isQuote(text[i]))
+        return false;
+    const qsizetype close = text.indexOf(text[i], i + 1);
+    if (close < 0)
+        return false;
+    start = i + 1;
+    end = close - 1;
+    return true;
+}
+} // namespace
+
+// The candidates are the start of the text and each position right after a blank outside the quoted stretches;
+// the first candidate where the name stands (followed by a blank or "=") decides, even when no value follows it.
+bool TXmlAttribute::Find(QStringView name, qsizetype &start, qsizetype &end) const
+{
+    const QStringView text = rawText;
+    QuoteTracker quotes;
+    bool candidate = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (candidate && nameMatchesAt(text, i, name))
+            return valueAfterName(text, i + name.size(), start, end);
+        quotes.feed(text, i);
+        candidate = isBlank(text[i]) && !quotes.wasInside();
+    }
+    return false;
+}
+
+QString TXmlAttribute::GetValue(QStringView name) const
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (!Find(name, start, end))
+        return QString();
+    return XmlUnescape(rawText.mid(start, end - start + 1));
+}
+
+void TXmlAttribute::SetValue(QStringView name, const QString &value)
+{
+    const QString escaped = XmlEscape(value);
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (Find(name, start, end)) {
+        rawText.replace(start, end - start + 1, escaped);
+        return;
+    }
+    if (!rawText.isEmpty())
+        rawText.append(QLatin1Char(' '));
+    rawText.append(name);
+    rawText.append(QLatin1String("=\""));
+    rawText.append(escaped);
+    rawText.append(QLatin1Char('"'));
+}
+
+// Only U+0020 cuts (a tab does not); each piece is trimmed of the characters up to U+0020 and empty pieces are
+// dropped.
+void TXmlAttribute::GetList(QStringList &list) const
+{
+    const QStringView text = rawText;
+    QuoteTracker quotes;
+    qsizetype pieceStart = 0;
+    auto takePiece = [&](qsizetype pieceEnd) {
+        const QStringView piece = platform::trimmedView(text.sliced(pieceStart, pieceEnd - pieceStart));
+        if (!piece.isEmpty())
+            list.append(piece.toString());
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        quotes.feed(text, i);
+        if (text[i] == QLatin1Char(' ') && !quotes.wasInside()) {
+            takePiece(i);
+            pieceStart = i + 1;
+        }
+    }
+    takePiece(text.size());
+}
+
+} // namespace zandrel

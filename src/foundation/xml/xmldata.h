@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/xml/xmlnode.h"
+
+#include <QString>
+
+namespace zandrel {
+
+// One XML document: its top-level nodes (declaration, DOCTYPE, root element) are the children of `document`.
+// Parse and ToText are the text form; LoadXml*/SaveXml* (xmlio.h) add the file encodings.
+class TXmlData
+{
+public:
+    // Encoding codes; the declaration names them "utf-16", "utf-16be", "utf-8", "utf-7", "shift_jis", "jis",
+    // "euc_jp".
+    static constexpr int Utf16LE = 1;
+    static constexpr int Utf16BE = 2;
+    static constexpr int Utf8 = 3;
+    static constexpr int Utf7 = 4;
+    static constexpr int ShiftJis = 5;
+    static constexpr int Jis = 6;
+    static constexpr int EucJp = 7;
+
+    // Open elements nested deeper than this make Parse fail, so that no later recursive walk of a tree that came
+    // from a file can run out of stack.
+    static constexpr int MaximumDepth = 256;
+
+    TXmlData();
+    virtual ~TXmlData();
+    TXmlData(const TXmlData &) = delete;
+    TXmlData &operator=(const TXmlData &) = delete;
+
+    // Creates or updates the leading "xml" processing instruction and stores code as the encoding code.
+    void SetDeclaration(int major, int minor, int code);
+    // Appends <!DOCTYPE root SYSTEM "file">.
+    void SetDocType(const QString &file, const QString &root);
+    // The first top-level "!" node named DOCTYPE in any letter case, or null.
+    TXmlNode *FindDocType();
+    // The root name the DOCTYPE gives; "" without a DOCTYPE.
+    QString GetDocTypeRoot();
+    // The top-level element that the DOCTYPE names, or null (also when there is no DOCTYPE).
+    TXmlNode *GetRootElement();
+
+    // Replaces the content with the tree of text and stores code. False on a syntax error (the error list says
+    // which) or any other failure while parsing; nothing is thrown out of it. After false the tree is partial.
+    bool Parse(const QString &text, int code);
+    // Renders every top-level node into out, each line ending in CR LF; stores indentUnit and selfClosing.
+    // Always true.
+    bool ToText(QString &out, const QString &indentUnit, bool selfClosing);
+    // The text of node and its subtree, each line starting with indentation.
+    QString NodeToText(const TXmlNode &node, const QString &indentation) const;
+
+    // The encoding name written into the declaration for code ("utf-16" for a code outside 2-7).
+    static QString encodingName(int code);
+
+    TXmlNode document;
+    QString indentUnit;
+    bool selfClosingEmpty = true;
+    int encodingCode = Utf16LE;
+};
+
+} // namespace zandrel

@@ -1,0 +1,272 @@
+#include "foundation/xml/xmlencodingdetection.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <cstring>
+
+namespace zandrel {
+
+namespace {
+constexpr int kNone = 0;
+constexpr int kUtf16LE = 1;
+constexpr int kUtf16BE = 2;
+constexpr int kUtf8 = 3;
+constexpr int kUtf7 = 4;
+constexpr int kShiftJis = 5;
+constexpr int kJis = 6;
+constexpr int kEucJp = 7;
+
+// Offsets 0-255 hold the first bytes of the stream (zero where it is shorter) and offset 256 is always zero, so
+// every look-ahead below stays inside the buffer.
+constexpr int kProbeBytes = 256;
+constexpr int kLastScanned = 254;
+
+class Probe
+{
+public:
+    explicit Probe(QByteArrayView bytes)
+    {
+        mBytes.fill(0);
+        const qsizetype count = qMin(bytes.size(), qsizetype(kProbeBytes));
+        if (count > 0)
+            std::memcpy(mBytes.data(), bytes.data(), size_t(count));
+    }
+    unsigned char operator[](int offset) const { return mBytes[size_t(offset)]; }
+    bool matches(int offset, const char *ascii) const
+    {
+        const size_t length = std::strlen(ascii);
+        return offset + int(length) <= kProbeBytes + 1
+            && std::memcmp(mBytes.data() + offset, ascii, length) == 0;
+    }
+
+private:
+    std::array<unsigned char, kProbeBytes + 1> mBytes;
+};
+
+bool isQuote(unsigned char b)
+{
+    return b == 0x22 || b == 0x27;
+}
+
+// The declared code after "encoding" at offset p: blanks, "=", blanks, a quote, the value, the same quote, all
+// within offsets 0-255. 0 when the form does not hold or the name is not in the table.
+int declaredCodeAfter(const Probe &probe, int p)
+{
+    int i = p + 8;
+    while (i < kProbeBytes && probe[i] == 0x20)
+        ++i;
+    if (i >= kProbeBytes || probe[i] != 0x3D)
+        return kNone;
+    ++i;
+    while (i < kProbeBytes && probe[i] == 0x20)
+        ++i;
+    if (i >= kProbeBytes || !isQuote(probe[i]))
+        return kNone;
+    const unsigned char quote = probe[i];
+    const int valueStart = i + 1;
+    int close = valueStart;
+    while (close < kProbeBytes && probe[close] != quote)
+        ++close;
+    if (close >= kProbeBytes)
+        return kNone;
+    QByteArray value;
+    for (int k = valueStart; k < close; ++k)
+        value.append(char(probe[k]));
+    return encodingCodeOfName(value);
+}
+
+// The declared code of an XML declaration starting at the "<" at offset k; 0 when there is none.
+int declarationScan(const Probe &probe, int k)
+{
+    if (k > 249 || !probe.matches(k + 1, "?xml") || probe[k + 5] != 0x20)
+        return kNone;
+    unsigned char quote = 0;
+    for (int p = k + 5; p <= kLastScanned; ++p) {
+        const unsigned char b = probe[p];
+        if (quote != 0) {
+            if (b == quote && probe[p - 1] != 0x5C)
+                quote = 0;
+            continue;
+        }
+        if (isQuote(b)) {
+            quote = b;
+        } else if (b == '?' && probe[p + 1] == '>') {
+            return kNone;
+        } else if (probe.matches(p, "encoding")) {
+            return declaredCodeAfter(probe, p);
+        }
+    }
+    return kNone;
+}
+
+bool shiftJisPossible(const Probe &probe)
+{
+    bool inPair = false;
+    for (int p = 0; p <= kLastScanned; ++p) {
+        const unsigned char b = probe[p];
+        if (inPair) {
+            if (!((b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE)))
+                return false;
+            inPair = false;
+        } else if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF)) {
+            inPair = true;
+        } else if (b == 0x80 || b == 0xA0 || b >= 0xF0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// With cutOffPasses, a character whose continuation bytes would lie beyond offset 255 counts as valid: the probe
+// ended inside it, the file did not.
+bool utf8Plausible(const Probe &probe, bool cutOffPasses)
+{
+    int p = 0;
+    while (p <= kLastScanned) {
+        const unsigned char lead = probe[p];
+        int continuation = 0;
+        if (lead < 0x80)
+            continuation = 0;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            continuation = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            continuation = 2;
+        else if (lead >= 0xF0 && lead <= 0xF7)
+            continuation = 3;
+        else if (lead >= 0xF8 && lead <= 0xFB)
+            continuation = 4;
+        else if (lead >= 0xFC && lead <= 0xFD)
+            continuation = 5;
+        else
+            return false;
+        for (int k = 1; k <= continuation; ++k) {
+            if (p + k >= kProbeBytes)
+                return cutOffPasses;
+            const unsigned char b = probe[p + k];
+            if (b < 0x80 || b > 0xBF)
+                return false;
+        }
+        p += 1 + continuation;
+    }
+    return true;
+}
+
+bool eucJpPlausible(const Probe &probe)
+{
+    bool inPair = false;
+    for (int p = 0; p <= kLastScanned; ++p) {
+        const unsigned char b = probe[p];
+        if (b < 0x80)
+            continue;
+        if (inPair) {
+            if (b >= 0xA1 && b <= 0xFE)
+                inPair = false;
+            else
+                return false;
+        } else if (b >= 0xA1 && b <= 0xFE) {
+            inPair = true;
+        } else if (b == 0x8E) {
+            if (probe[p + 1] > 0x9F)
+                ++p;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+int byteScan(const Probe &probe, int declared)
+{
+    bool sevenBit = true;
+    for (int p = 0; p <= kLastScanned; ++p) {
+        if (probe[p] == 0x1B && probe[p + 1] == 0x24 && probe[p + 2] == 0x42)
+            return kJis;
+        if (probe[p] >= 0x80)
+            sevenBit = false;
+    }
+    if (sevenBit)
+        return declared != kNone ? declared : kShiftJis;
+    if (shiftJisPossible(probe)) {
+        // Japanese UTF-8 text often also reads as Shift_JIS pairs; a file that says it is UTF-8 and reads as UTF-8
+        // is taken at its word.
+        if (declared == kUtf8 && utf8Plausible(probe, true))
+            return kUtf8;
+        return kShiftJis;
+    }
+    if (utf8Plausible(probe, false))
+        return kUtf8;
+    if (eucJpPlausible(probe))
+        return kEucJp;
+    return declared;
+}
+} // namespace
+
+int encodingCodeOfName(QByteArrayView name)
+{
+    const QByteArray lower = name.toByteArray().toLower();
+    struct Entry
+    {
+        const char *name;
+        int code;
+    };
+    static constexpr Entry kNames[] = {
+        {"shift_jis", kShiftJis}, {"shift-jis", kShiftJis}, {"sjis", kShiftJis},
+        {"utf-8", kUtf8},         {"utf8", kUtf8},          {"utf_8", kUtf8},
+        {"jis", kJis},            {"iso2022-jp", kJis},     {"iso-2022-jp", kJis},
+        {"euc", kEucJp},          {"euc-jp", kEucJp},       {"utf-16", kUtf16LE},
+        {"utf16", kUtf16LE},      {"utf_16", kUtf16LE},     {"utf-16le", kUtf16LE},
+        {"utf16le", kUtf16LE},    {"utf_16le", kUtf16LE},   {"utf-16be", kUtf16BE},
+        {"utf16be", kUtf16BE},    {"utf_16be", kUtf16BE},
+    };
+    for (const Entry &entry : kNames) {
+        if (lower == entry.name)
+            return entry.code;
+    }
+    return kNone;
+}
+
+int detectXmlEncoding(QByteArrayView bytes)
+{
+    const Probe probe(bytes);
+    const unsigned char b0 = probe[0];
+    const unsigned char b1 = probe[1];
+    switch (b0) {
+    case 0xFF:
+        return b1 == 0xFE ? kUtf16LE : kNone;
+    case 0xFE:
+        return b1 == 0xFF ? kUtf16BE : kNone;
+    case 0xEF:
+        if (b1 == 0xBB)
+            return probe[2] == 0xBF ? kUtf8 : kNone;
+        return b1 == 0x41 ? kUtf7 : kNone;
+    case 0x00:
+        return b1 == 0x3C || b1 == 0x20 ? kUtf16BE : kNone;
+    case 0x2B:
+        return b1 == 0x41 ? kUtf7 : kNone;
+    case 0x3C:
+        if (b1 == 0x00)
+            return kUtf16LE;
+        return byteScan(probe, declarationScan(probe, 0));
+    case 0x20: {
+        if (b1 == 0x00)
+            return kUtf16LE;
+        int first = 0;
+        while (first < 128 && probe[first] == 0x20)
+            ++first;
+        if (first == 128)
+            return kNone;
+        if (probe[first] == 0x2B)
+            return kUtf7;
+        for (int k = 1; k <= kLastScanned; ++k) {
+            if (probe[k] == 0x3C)
+                return byteScan(probe, declarationScan(probe, k));
+        }
+        return byteScan(probe, kNone);
+    }
+    default:
+        return kNone;
+    }
+}
+
+} // namespace zandrel

@@ -1,0 +1,137 @@
+#include "foundation/xml/xmlio.h"
+
+#include "foundation/errors/errorlist.h"
+#include "foundation/encodings/jisconversion.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlencodingdetection.h"
+#include "foundation/xml/xmltextcodec.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+
+namespace zandrel {
+
+namespace {
+const QString kIndentUnit = QStringLiteral("  ");
+
+bool failParse()
+{
+    ShowErrorMessage(QStringLiteral("XMLファイルの解析に失敗しました"));
+    return false;
+}
+
+// The rendered document with every line ended by CR LF; false when rendering fails (after its message).
+bool renderDocument(TXmlData &document, bool selfClosing, QString &text)
+{
+    if (!document.ToText(text, kIndentUnit, selfClosing)) {
+        ShowErrorMessage(QStringLiteral("データのXML化に失敗しました"));
+        return false;
+    }
+    // The text of a node may hold a lone LF or CR; the file form ends every line with CR LF.
+    text = normalizeLineBreaks(text);
+    return true;
+}
+} // namespace
+
+// Decoding errors (invalid UTF-8, a one-byte UTF-16 stream, an encoding the platform lacks) fail the load with the
+// same message as a parse failure: the file cannot be read as XML either way.
+bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype *unmappable)
+{
+    if (unmappable)
+        *unmappable = 0;
+    if (code == 0)
+        code = detectXmlEncoding(bytes);
+    if (code < 1 || code > TXmlData::EucJp)
+        return false;
+    if (code == TXmlData::Jis)
+        bytes = jisToShiftJis(bytes);
+    else if (code == TXmlData::EucJp)
+        bytes = eucJpToShiftJis(bytes);
+    const int decodeAs = code >= TXmlData::Jis ? TXmlData::ShiftJis : code;
+    QString text;
+    // The parser drops whatever follows the last tag, so the line end of an unterminated last line changes
+    // nothing and its copy of the text is spared.
+    if (!decodeXmlDocumentText(bytes, decodeAs, text, unmappable))
+        return failParse();
+    if (!document.Parse(text, code))
+        return failParse();
+    return true;
+}
+
+bool LoadXmlFromStream(QBuffer &stream, TXmlData &document, int code)
+{
+    QByteArray &content = stream.buffer();
+    const bool loaded = loadXmlFromBytes(content, document, code);
+    if (stream.isOpen())
+        stream.seek(0);
+    return loaded;
+}
+
+bool LoadXmlFromFile(const QString &path, TXmlData &document, int code)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    file.close();
+    return loadXmlFromBytes(bytes, document, code);
+}
+
+bool XmlToLines(QStringList &lines, TXmlData &document, int &code, bool selfClosing)
+{
+    if (code == 0)
+        code = document.encodingCode;
+    QString text;
+    if (!renderDocument(document, selfClosing, text))
+        return false;
+    lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return true;
+}
+
+bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfClosing, qsizetype *unmappable)
+{
+    if (unmappable)
+        *unmappable = 0;
+    QString text;
+    if (!renderDocument(document, selfClosing, text))
+        return false;
+    return encodeXmlText(text, code, bytes, unmappable);
+}
+
+bool SaveXmlToStream(QIODevice &stream, TXmlData &document, int code, bool selfClosing)
+{
+    if (code == 0)
+        code = document.encodingCode == 0 ? TXmlData::Utf16LE : document.encodingCode;
+    QByteArray bytes;
+    if (!saveXmlToBytes(bytes, document, code, selfClosing) || !stream.isWritable())
+        return false;
+    return stream.write(bytes) == bytes.size();
+}
+
+bool SaveXmlToFile(const QString &path, TXmlData &document, int code, bool selfClosing)
+{
+    Q_UNUSED(code);
+    const int fileCode = document.encodingCode;
+    if (fileCode == 0)
+        return false;
+    if (fileCode < TXmlData::Utf16LE || fileCode > TXmlData::ShiftJis) {
+        ShowErrorMessage(QStringLiteral("未対応のエンコード方式を選択しています"));
+        return false;
+    }
+    QByteArray bytes;
+    if (!saveXmlToBytes(bytes, document, fileCode, selfClosing))
+        return false;
+    // The old file is replaced only by a complete new one: QSaveFile writes beside it and renames on commit.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+} // namespace zandrel

@@ -1,0 +1,201 @@
+#include "foundation/xml/xmlnode.h"
+
+#include <QtGlobal>
+
+namespace zandrel {
+
+namespace {
+constexpr qsizetype kEnd = -1;
+
+// A detached deep copy, built before it is attached so that copying a node into its own subtree cannot feed on
+// itself.
+std::unique_ptr<TXmlNode> detachedCopy(const TXmlNode &source)
+{
+    auto copy = std::make_unique<TXmlNode>(nullptr);
+    copy->name = source.name;
+    copy->attribute = source.attribute;
+    copy->text = source.text;
+    copy->children.reserve(source.children.size());
+    for (const TXmlNodePtr &child : source.children) {
+        std::unique_ptr<TXmlNode> childCopy = detachedCopy(*child);
+        childCopy->parent = copy.get();
+        copy->children.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+} // namespace
+
+TXmlNode::TXmlNode(TXmlNode *parent)
+    : parent(parent)
+{
+}
+
+TXmlNode::~TXmlNode() = default;
+
+// other may be a node that only this node's subtree holds (one of its own children, say): replacing the children
+// releases it, so it is read in full first and the old children go only at the end.
+TXmlNode &TXmlNode::operator=(const TXmlNode &other)
+{
+    if (this == &other)
+        return *this;
+    std::vector<TXmlNodePtr> sharedChildren = other.children;
+    const qsizetype otherCursor = other.cursorIndex();
+    kind = other.kind;
+    name = other.name;
+    text = other.text;
+    attribute = other.attribute;
+    parent = other.parent;
+    children.swap(sharedChildren);
+    mCursor = otherCursor;
+    mCursorReset = otherCursor == kEnd;
+    return *this;
+}
+
+qsizetype TXmlNode::cursorIndex() const
+{
+    return mCursor >= 0 && mCursor < qsizetype(children.size()) ? mCursor : kEnd;
+}
+
+// After an insertion the cursor stays at the index it had (not on the child it had, when the insertion came
+// before it); a cursor at the end, reset or not, becomes a reset cursor.
+void TXmlNode::restoreCursor(qsizetype noted)
+{
+    if (noted != kEnd && noted < qsizetype(children.size())) {
+        mCursor = noted;
+        mCursorReset = false;
+    } else {
+        mCursor = kEnd;
+        mCursorReset = true;
+    }
+}
+
+void TXmlNode::appendChild(TXmlNodePtr child)
+{
+    const qsizetype noted = cursorIndex();
+    child->parent = this;
+    if (children.capacity() == 0)
+        children.reserve(4); // most elements that have children have a few: skips the first regrowths
+    children.push_back(std::move(child));
+    restoreCursor(noted);
+}
+
+TXmlNode *TXmlNode::AddChild(const QString &name)
+{
+    auto child = std::make_shared<TXmlNode>(this);
+    child->name = name;
+    TXmlNode *raw = child.get();
+    appendChild(std::move(child));
+    return raw;
+}
+
+TXmlNode *TXmlNode::AddChild(const QString &name, const QString &text)
+{
+    TXmlNode *child = AddChild(name);
+    child->text = text;
+    return child;
+}
+
+TXmlNode *TXmlNode::InsertChild(qsizetype index, const QString &name)
+{
+    Q_ASSERT(index >= 0 && index <= qsizetype(children.size()));
+    index = qBound(qsizetype(0), index, qsizetype(children.size()));
+    const qsizetype noted = cursorIndex();
+    auto child = std::make_shared<TXmlNode>(this);
+    child->name = name;
+    TXmlNode *raw = child.get();
+    children.insert(children.begin() + index, std::move(child));
+    restoreCursor(noted);
+    return raw;
+}
+
+TXmlNode *TXmlNode::AdoptChild(std::unique_ptr<TXmlNode> node)
+{
+    if (!node)
+        return nullptr;
+    TXmlNode *raw = node.get();
+    appendChild(TXmlNodePtr(std::move(node)));
+    return raw;
+}
+
+TXmlNode *TXmlNode::AddCopy(const TXmlNode &source)
+{
+    return AdoptChild(detachedCopy(source));
+}
+
+void TXmlNode::DeleteChild(qsizetype index)
+{
+    if (index < 0 || index >= qsizetype(children.size()))
+        return;
+    const qsizetype noted = cursorIndex();
+    children.erase(children.begin() + index);
+    if (noted == kEnd || noted == index) {
+        mCursor = kEnd;
+        mCursorReset = true;
+        return;
+    }
+    mCursor = noted > index ? noted - 1 : noted;
+    mCursorReset = false;
+}
+
+qsizetype TXmlNode::find(QStringView name, qsizetype from) const
+{
+    for (qsizetype i = from; i < qsizetype(children.size()); ++i) {
+        if (children[size_t(i)]->name == name)
+            return i;
+    }
+    return kEnd;
+}
+
+TXmlNode *TXmlNode::FindChild(QStringView name)
+{
+    ResetFind();
+    const qsizetype found = find(name, 0);
+    if (found == kEnd)
+        return nullptr;
+    mCursor = found;
+    mCursorReset = false;
+    return children[size_t(found)].get();
+}
+
+// A search that finds nothing leaves the cursor one child after the one it stood on (which may be the end); it
+// does not go back to the end.
+TXmlNode *TXmlNode::FindNext()
+{
+    const qsizetype current = cursorIndex();
+    if (current == kEnd)
+        return nullptr;
+    const QString &wanted = children[size_t(current)]->name;
+    const qsizetype found = find(wanted, current + 1);
+    if (found == kEnd) {
+        mCursor = current + 1;
+        return nullptr;
+    }
+    mCursor = found;
+    return children[size_t(found)].get();
+}
+
+TXmlNode *TXmlNode::NextChild()
+{
+    if (mCursorReset) {
+        if (children.empty()) {
+            mCursor = kEnd;
+            return nullptr;
+        }
+        mCursor = 0;
+        mCursorReset = false;
+        return children.front().get();
+    }
+    const qsizetype current = cursorIndex();
+    if (current == kEnd)
+        return nullptr;
+    mCursor = current + 1;
+    return mCursor < qsizetype(children.size()) ? children[size_t(mCursor)].get() : nullptr;
+}
+
+void TXmlNode::ResetFind()
+{
+    mCursor = kEnd;
+    mCursorReset = true;
+}
+
+} // namespace zandrel

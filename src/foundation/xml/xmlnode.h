@@ -1,0 +1,74 @@
+#pragma once
+
+#include "foundation/xml/xmlattribute.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <vector>
+
+namespace zandrel {
+
+class TXmlNode;
+using TXmlNodePtr = std::shared_ptr<TXmlNode>;
+
+// One node of the program's XML tree. Children are shared pointers (a subtree lives while any holder keeps it);
+// the parent pointer does not own. Every node has one find cursor over its children, shared by everything that
+// walks them: FindChild/FindNext/NextChild move it and the editing operations keep it on its child.
+class TXmlNode
+{
+public:
+    // Node kinds.
+    static constexpr int Element = 0;
+    static constexpr int ProcessingInstruction = 1; // written "<?name ...?>"
+    static constexpr int Declaration = 2;           // written "<!name ...>", such as the DOCTYPE
+
+    explicit TXmlNode(TXmlNode *parent = nullptr);
+    virtual ~TXmlNode();
+    TXmlNode(const TXmlNode &) = delete;
+    // Copies kind, name, text, attribute text and the parent pointer, shares the other's children and takes the
+    // place of its cursor.
+    TXmlNode &operator=(const TXmlNode &other);
+
+    // Each returns the new child.
+    TXmlNode *AddChild(const QString &name);
+    TXmlNode *AddChild(const QString &name, const QString &text);
+    TXmlNode *InsertChild(qsizetype index, const QString &name);
+    // Takes ownership of a detached node and appends it; null in, null out.
+    TXmlNode *AdoptChild(std::unique_ptr<TXmlNode> node);
+    // Appends a deep copy of source whose every node is an element; the copy shares nothing with the source.
+    TXmlNode *AddCopy(const TXmlNode &source);
+    // Removes the child at index; an index out of range does nothing.
+    void DeleteChild(qsizetype index);
+
+    // The first child named name, or null (the cursor then stays reset).
+    TXmlNode *FindChild(QStringView name);
+    // The next child after the cursor with the name of the child under it, or null.
+    TXmlNode *FindNext();
+    // The child after the cursor (the first one after a reset), or null at the end.
+    TXmlNode *NextChild();
+    // Cursor to the end and marked reset.
+    void ResetFind();
+
+    // The cursor's child index, or -1 when it stands at the end.
+    qsizetype cursorIndex() const;
+    bool isCursorReset() const { return mCursorReset; }
+
+    int kind = Element;
+    QString name;
+    QString text; // entity references already decoded
+    TXmlAttribute attribute;
+    TXmlNode *parent = nullptr;
+    std::vector<TXmlNodePtr> children;
+
+private:
+    void appendChild(TXmlNodePtr child);
+    void restoreCursor(qsizetype noted);
+    qsizetype find(QStringView name, qsizetype from) const;
+
+    qsizetype mCursor = -1; // -1: at the end
+    bool mCursorReset = true;
+};
+
+} // namespace zandrel

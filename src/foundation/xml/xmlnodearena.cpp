@@ -1,0 +1,44 @@
+#include "foundation/xml/xmlnodearena.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zandrel {
+
+namespace {
+// Below the size from which the C library maps memory of its own, so that a block comes from (and goes back to)
+// the ordinary heap.
+constexpr std::size_t kBlockSize = 32 * 1024;
+} // namespace
+
+XmlNodeArena *XmlNodeArena::create()
+{
+    return new XmlNodeArena; // its last release() deletes it
+}
+
+void *XmlNodeArena::take(std::size_t bytes, std::size_t alignment)
+{
+    const std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(mNext) % alignment) % alignment;
+    if (mNext == nullptr || padding + bytes > mLeft) {
+        const std::size_t size = std::max(kBlockSize, bytes + alignment);
+        mBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+        mNext = mBlocks.back().get();
+        mLeft = size;
+        return take(bytes, alignment);
+    }
+    void *result = mNext + padding;
+    mNext += padding + bytes;
+    mLeft -= padding + bytes;
+    mHolds.fetch_add(1, std::memory_order_relaxed);
+    return result;
+}
+
+// The count may reach zero on any thread that releases a node; acquire-release orders the node's destruction before
+// the blocks are freed.
+void XmlNodeArena::release()
+{
+    if (mHolds.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        std::unique_ptr<XmlNodeArena>(this).reset();
+}
+
+} // namespace zandrel

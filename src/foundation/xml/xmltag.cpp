@@ -1,0 +1,113 @@
+#include "foundation/xml/xmltag.h"
+
+#include "platform/text.h"
+
+namespace zandrel {
+
+namespace {
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+} // namespace
+
+// A comment ("<!--") may also end at a "-->" that lies inside quotes, provided the tag is long enough to hold its
+// own "<!--" and "--" ("<!---->" at the least); any tag ends at a ">" outside quotes.
+qsizetype findXmlTagEnd(QStringView text, qsizetype start)
+{
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    const bool comment = start + 3 < size && data[start + 1] == u'!' && data[start + 2] == u'-' && data[start + 3] == u'-';
+    char16_t quote = 0;
+    for (qsizetype i = start; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c == u'>') {
+            if (quote == 0)
+                return i;
+            if (comment && i - start >= 6 && data[i - 1] == u'-' && data[i - 2] == u'-')
+                return i;
+        } else if (c == u'"' || c == u'\'') {
+            if (quote == 0)
+                quote = c;
+            else if (quote == c)
+                quote = 0;
+        }
+    }
+    return -1;
+}
+
+QString ReadXmlTag(QStringView text, qsizetype &position, qsizetype length)
+{
+    const QStringView scanned = text.first(qBound(qsizetype(0), length, text.size()));
+    if (position < 0 || position >= scanned.size())
+        return QString();
+    const qsizetype end = findXmlTagEnd(scanned, position);
+    if (end < 0)
+        return QString();
+    const QString tag = scanned.sliced(position, end - position + 1).toString();
+    position = end;
+    return tag;
+}
+
+void SplitXmlTag(QStringView tag, QStringView &name, QStringView &attributeText)
+{
+    const qsizetype size = tag.size();
+    qsizetype nameStart = 1;
+    if (size > 1 && (tag[1] == u'!' || tag[1] == u'/' || tag[1] == u'?'))
+        nameStart = 2;
+    const qsizetype last = size - 1; // the ">"
+    for (qsizetype i = nameStart; i <= size - 2; ++i) {
+        if (isBlank(tag[i].unicode())) {
+            name = tag.sliced(nameStart, i - nameStart);
+            attributeText = platform::trimmedView(tag.sliced(i, last - i));
+            return;
+        }
+    }
+    name = last > nameStart ? tag.sliced(nameStart, last - nameStart) : QStringView();
+    attributeText = QStringView();
+}
+
+void SplitXmlTag(const QString &tag, QString &name, QString &attributeText)
+{
+    QStringView nameView;
+    QStringView attributeView;
+    SplitXmlTag(QStringView(tag), nameView, attributeView);
+    name = nameView.toString();
+    attributeText = attributeView.toString();
+}
+
+QString XmlTagName(const QString &tag)
+{
+    QStringView name;
+    QStringView attributeText;
+    SplitXmlTag(QStringView(tag), name, attributeText);
+    return name.toString();
+}
+
+// Trimming first gives the same result as trimming last: the characters that trimming removes never decide
+// whether a later blank is kept. Inside the trimmed text a blank or tab is dropped exactly when the character
+// before it is a blank or tab.
+void appendNormalizedXmlText(QString &out, QStringView segment)
+{
+    const QStringView text = platform::trimmedView(segment);
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype runStart = 0;
+    for (qsizetype i = 1; i < size; ++i) {
+        if (isBlank(data[i]) && isBlank(data[i - 1])) {
+            out.append(text.sliced(runStart, i - runStart));
+            runStart = i + 1;
+        }
+    }
+    if (runStart < size)
+        out.append(text.sliced(runStart));
+}
+
+QString NormalizeXmlText(const QString &segment)
+{
+    QString out;
+    appendNormalizedXmlText(out, segment);
+    return out;
+}
+
+} // namespace zandrel

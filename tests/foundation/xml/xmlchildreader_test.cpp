@@ -1,0 +1,251 @@
+#include "foundation/xml/xmlchildreader.h"
+
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmlnode.h"
+#include "platform/messages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+// An element "e" whose children have the given names; each child's text is its name and its index.
+std::unique_ptr<TXmlNode> elementWith(const QStringList &names)
+{
+    auto element = std::make_unique<TXmlNode>(nullptr);
+    element->name = QStringLiteral("e");
+    for (const QString &name : names)
+        element->AddChild(name, name + QString::number(element->children.size()));
+    return element;
+}
+
+QString textOf(const TXmlNode *node)
+{
+    return node ? node->text : QStringLiteral("(null)");
+}
+
+class XmlChildReader : public testing::Test
+{
+protected:
+    platform::MessageRecorder mMessages;
+    zandrel::TErrorCapture mWarnings;
+};
+
+TEST_F(XmlChildReader, BeginChecksTheElement)
+{
+    TXmlChildReader none(nullptr);
+    EXPECT_FALSE(none.Begin(QStringLiteral("x")));
+    auto element = elementWith({"a"});
+    TXmlChildReader reader(element.get());
+    EXPECT_FALSE(reader.Begin(QStringLiteral("E")));
+    EXPECT_TRUE(reader.Begin(QStringLiteral("e")));
+    EXPECT_EQ(mWarnings.warnings(), (QStringList{"xがありません", "Eがありません"}));
+    EXPECT_TRUE(mMessages.messages().isEmpty());
+    EXPECT_EQ(reader.expectedName, "");
+}
+
+TEST_F(XmlChildReader, BeginOnAnEmptyElementShowsItsMessageOnceAndGoesOn)
+{
+    auto element = elementWith({});
+    TXmlChildReader reader(element.get());
+    EXPECT_TRUE(reader.Begin(QStringLiteral("e")));
+    EXPECT_EQ(mMessages.messages(), QStringList{"e中にデータが存在しません"});
+    EXPECT_FALSE(reader.Find(QStringLiteral("a")));
+    EXPECT_TRUE(mWarnings.warnings().isEmpty());
+}
+
+TEST_F(XmlChildReader, FindNextWalksRepeatedChildrenAndFindWorksInAnyOrder)
+{
+    auto element = elementWith({"a", "b", "a"});
+    TXmlChildReader reader(element.get());
+    ASSERT_TRUE(reader.Begin(QStringLiteral("e")));
+    QStringList found;
+    while (reader.FindNext(QStringLiteral("a")))
+        found.append(reader.Text());
+    EXPECT_EQ(found, (QStringList{"a0", "a2"}));
+    EXPECT_TRUE(reader.Find(QStringLiteral("b")));
+    EXPECT_EQ(reader.Text(), "b1");
+    // A search for another name started the next loop over at the first child.
+    EXPECT_TRUE(reader.FindNext(QStringLiteral("a")));
+    EXPECT_EQ(reader.Text(), "a0");
+    EXPECT_TRUE(reader.CheckNoMore());
+}
+
+TEST_F(XmlChildReader, RestartBeginsTheSameLoopAgain)
+{
+    auto element = elementWith({"a", "a", "b"});
+    TXmlChildReader reader(element.get());
+    while (reader.FindNext(QStringLiteral("a"))) {
+    }
+    // Without restart the search goes on from where the cursor stands, after the last a.
+    EXPECT_FALSE(reader.FindNext(QStringLiteral("a")));
+    reader.restart = true;
+    EXPECT_TRUE(reader.FindNext(QStringLiteral("a")));
+    EXPECT_EQ(reader.Text(), "a0");
+}
+
+TEST_F(XmlChildReader, FailedFindKeepsTheCurrentChildAndWarnsOnRequest)
+{
+    auto element = elementWith({"a", "b", "c"});
+    TXmlChildReader reader(element.get());
+    ASSERT_TRUE(reader.Find(QStringLiteral("a")));
+    EXPECT_FALSE(reader.Find(QStringLiteral("x")));
+    EXPECT_EQ(textOf(reader.current), "a0");
+    EXPECT_FALSE(reader.WarnRequired());
+    EXPECT_TRUE(reader.Find(QStringLiteral("c")));
+    EXPECT_FALSE(reader.WarnUndefined());
+    EXPECT_EQ(mWarnings.warnings(), (QStringList{"xは必須です", "このバージョンにおいてcは定義されていません"}));
+}
+
+TEST_F(XmlChildReader, NextReturnsTheCurrentChildOnceAfterAFailedSearch)
+{
+    auto element = elementWith({"a", "b", "c"});
+    TXmlChildReader reader(element.get());
+    EXPECT_EQ(textOf(reader.Next()), "a0");
+    ASSERT_TRUE(reader.Find(QStringLiteral("b")));
+    EXPECT_FALSE(reader.Find(QStringLiteral("x")));
+    EXPECT_EQ(textOf(reader.Next()), "b1");
+    // The failed search reset the element's cursor, so the walk starts over.
+    EXPECT_EQ(textOf(reader.Next()), "a0");
+    ASSERT_TRUE(reader.Find(QStringLiteral("b")));
+    EXPECT_EQ(textOf(reader.Next()), "c2");
+    EXPECT_EQ(reader.Next(), nullptr);
+}
+
+TEST_F(XmlChildReader, ReadFunctionsFallBackToTheirDefaults)
+{
+    auto element = elementWith({"n"});
+    element->AddChild(QStringLiteral("empty"));
+    element->AddChild(QStringLiteral("num"), QStringLiteral("-12"));
+    element->AddChild(QStringLiteral("real"), QStringLiteral("2.5"));
+    TXmlChildReader reader(element.get());
+    EXPECT_EQ(reader.ReadText(QStringLiteral("n"), QStringLiteral("d")), "n0");
+    EXPECT_EQ(reader.ReadText(QStringLiteral("empty"), QStringLiteral("d")), "");
+    EXPECT_EQ(reader.ReadText(QStringLiteral("missing"), QStringLiteral("d")), "d");
+    EXPECT_EQ(reader.ReadInt(QStringLiteral("num"), 7), -12);
+    EXPECT_EQ(reader.ReadInt(QStringLiteral("empty"), 7), 7);
+    EXPECT_EQ(reader.ReadInt(QStringLiteral("n"), 7), 7);
+    EXPECT_EQ(reader.ReadInt(QStringLiteral("missing"), 7), 7);
+    EXPECT_EQ(reader.ReadDouble(QStringLiteral("real"), 1.0), 2.5);
+    EXPECT_EQ(reader.ReadDouble(QStringLiteral("empty"), 1.0), 1.0);
+    EXPECT_EQ(reader.ReadDouble(QStringLiteral("missing"), 1.0), 1.0);
+    EXPECT_TRUE(mWarnings.warnings().isEmpty());
+}
+
+// A reader whose current child holds text.
+struct CurrentText
+{
+    explicit CurrentText(const QString &text)
+        : element(elementWith({}))
+        , reader(element.get())
+    {
+        element->AddChild(QStringLiteral("v"), text);
+        reader.Find(QStringLiteral("v"));
+    }
+    std::unique_ptr<TXmlNode> element;
+    TXmlChildReader reader;
+};
+
+struct ConversionCase
+{
+    const char *text;
+    const char *fixFloat2; // ToFixFloat(2) as text; "" when empty
+    const char *depth;     // ToDepth as its stored integer; "" when empty
+    const char *exponential;
+};
+
+TEST_F(XmlChildReader, DecimalConversionsTakePlainNumberTextOnly)
+{
+    const ConversionCase cases[] = {
+        {"12.345", "12.35", "1234500", "1.23E+01"},
+        {"-0.25", "-0.25", "-25000", "-0.25E+00"}, // small mantissas are not shifted
+        {"3", "3.00", "300000", "3.00E+00"},
+        {"12.34999", "12.35", "1234999", "1.23E+01"},
+        {"1.2.3", "", "", ""},
+        {".5", "", "", ""},
+        {"5.", "", "", ""},
+        {"", "", "", ""},
+        {"1,5", "", "", ""},
+        {"abc", "", "", ""},
+        {"1.5E-3", "", "", "1.50E-03"},
+        {"2e99", "", "", "2.00E+99"},
+        {"1E100", "", "", ""},
+        {"1E-100", "", "", ""},
+        {"1E", "", "", ""},
+        {"1.2E+x", "", "", ""},
+        {".5E3", "", "", ""},
+    };
+    for (const ConversionCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        CurrentText current(QString::fromUtf8(c.text));
+        const zandrel::TFixFloat fixed = current.reader.ToFixFloat(2);
+        EXPECT_EQ(fixed.ToString(), QString::fromUtf8(c.fixFloat2));
+        EXPECT_EQ(fixed.kind, zandrel::KindFixFloat);
+        const zandrel::TDepth depth = current.reader.ToDepth();
+        EXPECT_EQ(depth.IsEmpty() ? QString() : QString::number(depth.value), QString::fromUtf8(c.depth));
+        const zandrel::TMeter meter = current.reader.ToMeter();
+        EXPECT_EQ(meter.value, depth.value);
+        EXPECT_EQ(meter.kind, zandrel::KindMeter);
+        EXPECT_EQ(current.reader.ToExponential().ToString(), QString::fromUtf8(c.exponential));
+    }
+}
+
+TEST_F(XmlChildReader, WholeNumberAndDoubleConversions)
+{
+    const struct
+    {
+        const char *text;
+        std::int32_t toInt;
+        std::int32_t tIntValue;
+        double toDouble;
+    } cases[] = {
+        {"42", 42, 42, 42.0},
+        {"-7", -7, -7, -7.0},
+        {"", 99, zandrel::NoValueInt, -1.0},
+        {"12abc", 99, 12, -1.0},
+        {"1.5", 99, 1, 1.5},
+        {"abc", 99, zandrel::NoValueInt, -1.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        CurrentText current(QString::fromUtf8(c.text));
+        EXPECT_EQ(current.reader.ToInt(99), c.toInt);
+        const zandrel::TInt number = current.reader.ToTInt(zandrel::NoValueInt);
+        EXPECT_EQ(number.value, c.tIntValue);
+        EXPECT_EQ(number.kind, zandrel::KindInt);
+        EXPECT_EQ(current.reader.ToDouble(-1.0), c.toDouble);
+    }
+    CurrentText empty(QString{});
+    EXPECT_EQ(empty.reader.ToTInt(5).value, 5);
+}
+
+TEST_F(XmlChildReader, ConversionsWithoutACurrentChildReadEmptyText)
+{
+    auto element = elementWith({"a"});
+    TXmlChildReader reader(element.get());
+    EXPECT_EQ(reader.Text(), "");
+    EXPECT_EQ(reader.ToInt(3), 3);
+    EXPECT_TRUE(reader.ToDepth().IsEmpty());
+    EXPECT_TRUE(reader.ToExponential().IsEmpty());
+}
+
+TEST(IsPlainNumberText, WholeNumbersJoinedByOnePoint)
+{
+    const struct
+    {
+        const char *text;
+        bool plain;
+    } cases[] = {
+        {"12", true},   {"-0.25", true}, {"3.50", true}, {"+1.5", true}, {"", false},   {".5", false},
+        {"5.", false},  {"1.2.3", false}, {"1e5", false}, {"1,5", false}, {"abc", false}, {"-", false},
+        {"99999999999", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(zandrel::IsPlainNumberText(QString::fromUtf8(c.text)), c.plain);
+    }
+}
+
+} // namespace

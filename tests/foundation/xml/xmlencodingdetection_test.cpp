@@ -1,0 +1,138 @@
+#include "foundation/xml/xmlencodingdetection.h"
+
+#include "qtprinters.h"
+
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bytes(const char *text)
+{
+    return QByteArray(text);
+}
+
+QByteArray raw(std::initializer_list<unsigned char> values)
+{
+    QByteArray out;
+    for (unsigned char v : values)
+        out.append(char(v));
+    return out;
+}
+
+// "日本" in UTF-8 (E6 97 A5 E6 9C AC): the bytes also read as Shift_JIS pairs and katakana.
+const QByteArray kNihonUtf8 = QByteArray("\xE6\x97\xA5\xE6\x9C\xAC");
+// "日本" in Shift_JIS.
+const QByteArray kNihonSjis = QByteArray("\x93\xFA\x96\x7B");
+// 亜 and 堯 in EUC-JP: the leading B0 is no UTF-8 lead byte, F4 rules out Shift_JIS.
+const QByteArray kEucText = QByteArray("\xB0\xA1\xF4\xA1");
+
+// A declaration naming utf-8, then Japanese UTF-8 text whose character at offset 254 is cut by the end of the
+// probe (its third byte lies at offset 256).
+QByteArray utf8CutByTheProbe()
+{
+    QByteArray text = bytes("<?xml version=\"1.0\" encoding=\"utf-8\"?><a>");
+    while ((254 - text.size()) % 3 != 0)
+        text += ' ';
+    while (text.size() < 300)
+        text += kNihonUtf8.first(3);
+    return text;
+}
+
+struct DetectionCase
+{
+    const char *label;
+    QByteArray probe;
+    int expected;
+};
+
+class XmlEncodingDetection : public testing::TestWithParam<DetectionCase>
+{
+};
+
+TEST_P(XmlEncodingDetection, GivesTheExpectedCode)
+{
+    EXPECT_EQ(zandrel::detectXmlEncoding(GetParam().probe), GetParam().expected);
+}
+
+const QByteArray kDeclUtf8 = bytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>");
+const QByteArray kDeclSjis = bytes("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<a>");
+const QByteArray kDeclEuc = bytes("<?xml version=\"1.0\" encoding=\"euc-jp\"?>\r\n<a>");
+const QByteArray kNoDecl = bytes("<?xml version=\"1.0\"?>\r\n<a>");
+
+const DetectionCase kCases[] = {
+    {"empty", {}, 0},
+    {"utf16le_mark_whatever_the_declaration", raw({0xFF, 0xFE}) + kDeclUtf8, 1},
+    {"utf16be_mark", raw({0xFE, 0xFF, 0x00, 0x3C}), 2},
+    {"utf8_mark_over_a_shift_jis_declaration", raw({0xEF, 0xBB, 0xBF}) + kDeclSjis, 3},
+    {"ff_without_fe", raw({0xFF, 0x3C}), 0},
+    {"fe_without_ff", raw({0xFE, 0x3C}), 0},
+    {"ef_bb_without_bf", raw({0xEF, 0xBB, 0x3C}), 0},
+    {"ef_41", raw({0xEF, 0x41}), 4},
+    {"utf16le_without_mark", raw({0x3C, 0x00, 0x3F, 0x00}), 1},
+    {"utf16be_without_mark", raw({0x00, 0x3C, 0x00, 0x3F}), 2},
+    {"utf16be_space_first", raw({0x00, 0x20, 0x00, 0x3C}), 2},
+    {"utf16le_space_first", raw({0x20, 0x00, 0x3C, 0x00}), 1},
+    {"zero_then_other", raw({0x00, 0x41}), 0},
+    {"utf7_less_than", bytes("+ADw-?xml version=+ACI-1.0+ACI-"), 4},
+    {"utf7_after_spaces", bytes("   +ADw-a+AD4-"), 4},
+    {"plus_without_a", bytes("+B"), 0},
+    {"other_first_byte", bytes("a<x/>"), 0},
+    {"seven_bit_declared_utf8", kDeclUtf8, 3},
+    {"seven_bit_declared_utf8_lower", bytes("<?xml version='1.0' encoding = 'utf_8' ?><a>"), 3},
+    {"seven_bit_declared_euc", kDeclEuc, 7},
+    {"seven_bit_declared_utf16be", bytes("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?>"), 2},
+    {"seven_bit_without_declaration", bytes("<a>x</a>"), 5},
+    {"seven_bit_declaration_without_encoding", kNoDecl, 5},
+    {"seven_bit_unknown_name", bytes("<?xml version=\"1.0\" encoding=\"latin1\"?><a/>"), 5},
+    {"name_with_blank_is_unknown", bytes("<?xml version=\"1.0\" encoding=\" utf-8\"?><a/>"), 5},
+    {"encoding_inside_quotes_is_no_pseudo_attribute",
+     bytes("<?xml version=\"1.0 encoding='utf-8'\"?><a/>"), 5},
+    {"encoding_after_declaration_end", bytes("<?xml version=\"1.0\"?><a encoding=\"utf-8\"/>"), 5},
+    {"xml_without_blank", bytes("<?xml\tversion=\"1.0\" encoding=\"utf-8\"?>"), 5},
+    {"value_not_closed_by_offset_255",
+     bytes("<?xml version=\"1.0\" encoding=\"utf-8") + QByteArray(300, 'x'), 5},
+    {"declaration_after_spaces", bytes("   <?xml version=\"1.0\" encoding=\"utf-8\"?>"), 3},
+    {"spaces_then_text_without_tag", bytes("   text"), 5},
+    {"spaces_200_then_xml", QByteArray(200, ' ') + kDeclUtf8, 0},
+    {"spaces_127_then_xml", QByteArray(127, ' ') + bytes("<?xml version=\"1.0\" encoding=\"utf-8\"?>"), 3},
+    {"jis_escape_over_a_utf8_declaration", kDeclUtf8 + bytes("\x1B$B0!\x1B(B"), 6},
+    {"jis_escape_after_the_probe", QByteArray(300, 'x').prepend('<') + bytes("\x1B$B0!"), 5},
+    {"shift_jis_text", kDeclSjis + kNihonSjis, 5},
+    {"shift_jis_text_declared_euc", kDeclEuc + kNihonSjis, 5},
+    {"shift_jis_text_declared_utf8_is_not_utf8", kDeclUtf8 + kNihonSjis, 5},
+    {"euc_text_without_declaration", bytes("<a>") + kEucText, 7},
+    {"utf8_text_failing_shift_jis", bytes("<a>\xC4\x80</a>"), 3},
+    {"utf8_text_looking_like_shift_jis_without_declaration", bytes("<a>") + kNihonUtf8, 5},
+    {"utf8_text_looking_like_shift_jis_declared_sjis", kDeclSjis + kNihonUtf8, 5},
+    {"utf8_text_looking_like_shift_jis_declared_utf8", kDeclUtf8 + kNihonUtf8, 3},
+    {"utf8_declared_character_cut_by_the_probe", utf8CutByTheProbe(), 3},
+    {"nothing_fits_falls_back_to_declaration", kDeclEuc + raw({0x80, 0x80}), 7},
+    {"nothing_fits_without_declaration", bytes("<a>") + raw({0x80, 0x80}), 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Probes, XmlEncodingDetection, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<DetectionCase> &info) { return info.param.label; });
+
+TEST(XmlEncodingDetectionProbe, CutCharacterFixtureReallyStraddlesTheProbeEnd)
+{
+    const QByteArray probe = utf8CutByTheProbe();
+    ASSERT_GT(probe.size(), 256);
+    EXPECT_EQ(static_cast<unsigned char>(probe[254]), 0xE6);
+}
+
+TEST(XmlEncodingNames, TableIsExactAfterLowerCasingAscii)
+{
+    EXPECT_EQ(zandrel::encodingCodeOfName("SJIS"), 5);
+    EXPECT_EQ(zandrel::encodingCodeOfName("Shift-JIS"), 5);
+    EXPECT_EQ(zandrel::encodingCodeOfName("ISO-2022-JP"), 6);
+    EXPECT_EQ(zandrel::encodingCodeOfName("EUC"), 7);
+    EXPECT_EQ(zandrel::encodingCodeOfName("utf16le"), 1);
+    EXPECT_EQ(zandrel::encodingCodeOfName("utf_16be"), 2);
+    EXPECT_EQ(zandrel::encodingCodeOfName("utf-7"), 0);
+    EXPECT_EQ(zandrel::encodingCodeOfName("euc_jp"), 0);
+    EXPECT_EQ(zandrel::encodingCodeOfName(""), 0);
+}
+
+} // namespace

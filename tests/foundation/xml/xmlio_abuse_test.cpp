@@ -1,0 +1,196 @@
+// The abuse set of the XML file loader: every cut of a file in each of its seven encodings, every encoding in and
+// every written encoding out, a second save of every real file, a file that nests without end, and the inputs that
+// once broke the loader.
+
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlio.h"
+
+#include "platform/messages.h"
+#include "testenvironment.h"
+#include "xmltestsupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zandrel::TXmlData;
+
+const QString kParseFailed = QStringLiteral("XMLファイルの解析に失敗しました");
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(GRUNDORA_TEST_DATA_DIR "/") + name;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return file.readAll();
+}
+
+// The same small boring document in every encoding the loader knows, with and without byte-order marks.
+struct EncodedFile
+{
+    const char *file;
+    int code;
+};
+
+const EncodedFile kEncodedFiles[] = {
+    {"utf16le_with_mark.xml", TXmlData::Utf16LE}, {"utf16le_without_mark.xml", TXmlData::Utf16LE},
+    {"utf16be_with_mark.xml", TXmlData::Utf16BE}, {"utf8_with_mark.xml", TXmlData::Utf8},
+    {"utf8_without_mark.xml", TXmlData::Utf8},    {"utf7.xml", TXmlData::Utf7},
+    {"shift_jis.xml", TXmlData::ShiftJis},        {"jis.xml", TXmlData::Jis},
+    {"euc_jp.xml", TXmlData::EucJp},
+};
+
+QByteArray encodedFile(const EncodedFile &file)
+{
+    return readFile(fixture(QStringLiteral("xml-encodings/") + QLatin1String(file.file)));
+}
+
+class XmlLoadAbuse : public testing::Test
+{
+protected:
+    platform::MessageRecorder mMessages;
+    zandrel::TErrorCapture mErrors;
+};
+
+// A cut file either reads or fails; when it fails after the bytes were recognised, the user sees the one parse
+// message. Cuts that leave too little to recognise fail without one, as an empty file does.
+TEST_F(XmlLoadAbuse, EveryPrefixInEveryEncodingReadsOrFailsWithTheParseMessage)
+{
+    for (const EncodedFile &file : kEncodedFiles) {
+        SCOPED_TRACE(file.file);
+        const QByteArray whole = encodedFile(file);
+        for (qsizetype length = 0; length <= whole.size(); ++length) {
+            SCOPED_TRACE(length);
+            mMessages.clear();
+            QByteArray prefix = whole.first(length);
+            TXmlData data;
+            if (zandrel::loadXmlFromBytes(prefix, data, 0)) {
+                EXPECT_TRUE(mMessages.messages().isEmpty());
+            } else {
+                EXPECT_LE(mMessages.messages().size(), 1);
+            }
+            if (!mMessages.messages().isEmpty()) {
+                EXPECT_EQ(mMessages.messages().front(), kParseFailed);
+            }
+        }
+    }
+}
+
+// Every encoding read gives the same root element; written in each encoding the program writes and read again it
+// is unchanged, and writing what was read again gives the same bytes.
+TEST_F(XmlLoadAbuse, EveryEncodingInAndEveryWrittenEncodingOut)
+{
+    TXmlData reference;
+    QByteArray referenceBytes = encodedFile(kEncodedFiles[0]);
+    ASSERT_TRUE(zandrel::loadXmlFromBytes(referenceBytes, reference, 0));
+    ASSERT_NE(reference.GetRootElement(), nullptr);
+    for (const EncodedFile &file : kEncodedFiles) {
+        SCOPED_TRACE(file.file);
+        QByteArray bytes = encodedFile(file);
+        TXmlData loaded;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, loaded, 0));
+        EXPECT_EQ(loaded.encodingCode, file.code);
+        ASSERT_NE(loaded.GetRootElement(), nullptr);
+        EXPECT_EQ(grundora::test::firstXmlDifference(*loaded.GetRootElement(), *reference.GetRootElement()), "");
+        for (int out = TXmlData::Utf16LE; out <= TXmlData::ShiftJis; ++out) {
+            SCOPED_TRACE(out);
+            QByteArray first;
+            qsizetype unmappable = -1;
+            ASSERT_TRUE(zandrel::saveXmlToBytes(first, loaded, out, true, &unmappable));
+            EXPECT_EQ(unmappable, 0);
+            QByteArray copy = first;
+            TXmlData again;
+            ASSERT_TRUE(zandrel::loadXmlFromBytes(copy, again, out));
+            EXPECT_EQ(grundora::test::firstXmlDifference(again.document, loaded.document), "");
+            QByteArray second;
+            ASSERT_TRUE(zandrel::saveXmlToBytes(second, again, out, true));
+            EXPECT_EQ(second, first);
+        }
+    }
+    EXPECT_TRUE(mMessages.messages().isEmpty());
+}
+
+TEST_F(XmlLoadAbuse, ASecondSaveOfEveryRealFileGivesTheSameBytes)
+{
+    int files = 0;
+    for (const auto &[subfolder, variable] : {std::pair{"boring-xml", "GRUNDORA_TEST_XML_DIR"},
+                                              std::pair{"boring-xml-samples", "GRUNDORA_TEST_XML_SAMPLES_DIR"}}) {
+        const QDir folder(grundora::test::publicDataDir(QLatin1String(subfolder), variable));
+        for (const QString &name :
+             folder.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name)) {
+            SCOPED_TRACE(name.toStdString());
+            ++files;
+            QByteArray bytes = readFile(folder.filePath(name));
+            TXmlData loaded;
+            ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, loaded, 0));
+            QByteArray first;
+            ASSERT_TRUE(zandrel::saveXmlToBytes(first, loaded, loaded.encodingCode, true));
+            QByteArray copy = first;
+            TXmlData again;
+            ASSERT_TRUE(zandrel::loadXmlFromBytes(copy, again, 0));
+            QByteArray second;
+            ASSERT_TRUE(zandrel::saveXmlToBytes(second, again, again.encodingCode, true));
+            EXPECT_EQ(second, first);
+        }
+    }
+    EXPECT_GT(files, 0);
+}
+
+// The parser's nesting limit stops the text long before its end, and no part of the load walks the depth
+// recursively. (The bytes go to the loader directly: writing and reading them back as a file would only double
+// the test's time.)
+TEST_F(XmlLoadAbuse, AHundredMegabytesOfNestedElementsFailWithTheParseMessage)
+{
+    QByteArray bytes = QByteArray("<a>").repeated(100'000'000 / 3);
+    TXmlData data;
+    EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
+    EXPECT_EQ(mMessages.messages(), QStringList{kParseFailed});
+    EXPECT_EQ(mErrors.errors(), QStringList{QStringLiteral("XMLの入れ子が深すぎます(a)")});
+}
+
+// Inputs that once broke the loader, kept under the fault they showed.
+TEST_F(XmlLoadAbuse, InputsThatOnceFailedReadOrFailWithoutCrashing)
+{
+    struct Replay
+    {
+        const char *file;
+        bool reads;
+    } replays[] = {
+        // A mark with nothing that decodes to markup: an empty tree, whose UTF-16 saving once copied from a null
+        // text.
+        {"xmlload_utf16_mark_without_markup.xml", true},
+    };
+    for (const Replay &replay : replays) {
+        SCOPED_TRACE(replay.file);
+        TXmlData data;
+        EXPECT_EQ(zandrel::LoadXmlFromFile(fixture(QLatin1String(replay.file)), data, 0), replay.reads);
+        for (int out = TXmlData::Utf16LE; out <= TXmlData::ShiftJis; ++out) {
+            QByteArray saved;
+            EXPECT_TRUE(zandrel::saveXmlToBytes(saved, data, out, true));
+            TXmlData again;
+            zandrel::loadXmlFromBytes(saved, again, out);
+        }
+    }
+}
+
+// An empty file under every code the caller may name: nothing to decode must not mean a null copy.
+TEST_F(XmlLoadAbuse, EmptyBytesUnderEveryCode)
+{
+    for (int code = 0; code <= TXmlData::EucJp; ++code) {
+        SCOPED_TRACE(code);
+        QByteArray empty;
+        TXmlData data;
+        EXPECT_EQ(zandrel::loadXmlFromBytes(empty, data, code), code != 0);
+        EXPECT_TRUE(data.document.children.empty());
+    }
+}
+
+} // namespace

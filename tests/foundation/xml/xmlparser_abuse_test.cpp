@@ -1,0 +1,90 @@
+// The abuse set of the XML text parser and writer: every cut of a good text, and a second save of what was read.
+
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmldata.h"
+
+#include "testenvironment.h"
+#include "xmltestsupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zandrel::TXmlData;
+
+// Every node form the parser knows, quotes that hide ">" and references, Japanese names and texts.
+const char *const kGoodText = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                              "<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\">\r\n"
+                              "<ボーリング情報 DTD_version=\"3.00\">\r\n"
+                              "  <!-- note 'q' -->\r\n"
+                              "  <標題情報 a=\"1>2\" b='\"'>\r\n"
+                              "    <調査名>①試験　A &amp; B &lt;2&gt;</調査名>\r\n"
+                              "    <空 />\r\n"
+                              "    <空2/>\r\n"
+                              "    <?pi data?>\r\n"
+                              "    <c><![CDATA[x y]]></c>\r\n"
+                              "  </標題情報>\r\n"
+                              "  blank   runs\t\tshrink\r\n"
+                              "</ボーリング情報>\r\n";
+
+// A text that was written from a good document can only be cut inside a tag or between tags: the first fails with
+// the unclosed-tag message, the second reads (elements still open are accepted).
+TEST(XmlParseAbuse, EveryPrefixOfAGoodTextReadsOrFailsWithOneMessage)
+{
+    const QString text = QString::fromUtf8(kGoodText);
+    const QStringList unclosed{QStringLiteral("タグが閉じていません")};
+    for (qsizetype length = 0; length <= text.size(); ++length) {
+        SCOPED_TRACE(length);
+        zandrel::TErrorCapture errors;
+        TXmlData data;
+        if (data.Parse(text.first(length), TXmlData::Utf8))
+            EXPECT_TRUE(errors.errors().isEmpty());
+        else
+            EXPECT_EQ(errors.errors(), unclosed);
+    }
+}
+
+// Writes what text parses to, parses the writing and writes again: both writings and both trees must agree.
+void expectStableSecondSave(const QString &text)
+{
+    zandrel::TErrorCapture errors;
+    TXmlData read;
+    ASSERT_TRUE(read.Parse(text, TXmlData::Utf8)) << errors.errors().join(u'\n').toStdString();
+    QString first;
+    read.ToText(first, QStringLiteral("  "), true);
+    TXmlData again;
+    ASSERT_TRUE(again.Parse(first, TXmlData::Utf8)) << errors.errors().join(u'\n').toStdString();
+    EXPECT_EQ(grundora::test::firstXmlDifference(again.document, read.document), "");
+    QString second;
+    again.ToText(second, QStringLiteral("  "), true);
+    EXPECT_EQ(second, first);
+}
+
+TEST(XmlParseAbuse, ASecondSaveGivesTheSameText)
+{
+    expectStableSecondSave(QString::fromUtf8(kGoodText));
+    expectStableSecondSave(QStringLiteral("<?pi?><r><?q?></r>"));
+}
+
+// The real files that declare UTF-8 can be read as text directly; the others need the file loader's decoding.
+TEST(XmlParseAbuse, ASecondSaveOfARealUtf8FileGivesTheSameText)
+{
+    const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), "GRUNDORA_TEST_XML_DIR"));
+    int utf8Files = 0;
+    for (const QString &name : folder.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        if (!bytes.first(qMin(bytes.size(), qsizetype(100))).toLower().contains("encoding=\"utf-8\""))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ++utf8Files;
+        expectStableSecondSave(QString::fromUtf8(bytes));
+    }
+    EXPECT_GT(utf8Files, 0) << "no UTF-8 file in " << folder.path().toStdString();
+}
+
+} // namespace

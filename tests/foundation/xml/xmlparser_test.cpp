@@ -1,0 +1,239 @@
+#include "foundation/xml/xmldata.h"
+
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmltag.h"
+#include "xmltestsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zandrel::TXmlData;
+
+struct ParseCase
+{
+    const char *label;
+    const char *text;
+    const char *tree; // the dump of the document's children
+    const char *documentText = "";
+};
+
+const ParseCase kGoodCases[] = {
+    {"empty_text", "", ""},
+    {"unclosed_element_drops_trailing_text", "<a>x", "0 a\n"},
+    {"text_and_attributes", "<a x=\"1\" y='2'> t </a>", "0 a [x=\"1\" y='2'] \"t\"\n"},
+    {"references_decoded_after_normalising", "<a>1  &lt;  2 &amp;amp;</a>", "0 a \"1 < 2 &amp;\"\n"},
+    {"blank_runs_shrink_to_their_first_character", "<a> a   b\t\tc \t d </a>", "0 a \"a b\tc d\"\n"},
+    {"line_breaks_inside_text_stay", "<a>x\r\n   y</a>", "0 a \"x\r\n y\"\n"},
+    {"text_between_children_joined", "<a>x<b/>y<c></c> z</a>", "0 a \"xyz\"\n  0 b\n  0 c\n"},
+    {"comment_dropped", "<a><!-- c 'q' --><b/></a>", "0 a\n  0 b\n"},
+    {"comment_closes_at_dashes_inside_quotes", "<a><!-- it's --><b/></a>", "0 a\n  0 b\n"},
+    {"shortest_comments", "<!----><!--><a/>", "0 a\n"},
+    {"gt_inside_quoted_attribute", "<a x=\"1>2\"/>", "0 a [x=\"1>2\"]\n"},
+    {"self_closing_without_blank", "<a/>", "0 a\n"},
+    {"self_closing_with_blank", "<a />", "0 a\n"},
+    {"self_closing_with_attribute", "<a x='1'/>", "0 a [x='1']\n"},
+    {"self_closing_with_attribute_and_blank", "<a x='1' />", "0 a [x='1']\n"},
+    {"processing_instruction", "<?xml version=\"1.0\" encoding=\"utf-8\" ?><r/>",
+     "1 xml [version=\"1.0\" encoding=\"utf-8\"]\n0 r\n"},
+    {"processing_instruction_inside_element", "<r><?pi  a ?></r>", "0 r\n  1 pi [a]\n"},
+    {"processing_instruction_without_attributes", "<r><?pi?></r>", "0 r\n  1 pi\n"},
+    {"doctype", "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>", "2 DOCTYPE [r SYSTEM \"r.dtd\"]\n0 r\n"},
+    {"cdata_is_a_declaration_node", "<r><![CDATA[x y]]></r>", "0 r\n  2 [CDATA[x [y]]]\n"},
+    {"cdata_without_blank", "<r><![CDATA[xy]]></r>", "0 r\n  2 [CDATA[xy]]\n"},
+    {"tag_broken_across_lines", "<a\r\nb='1'></a\r\nb='1'>", "0 a\r\nb='1'\n"},
+    {"text_before_the_first_tag", " lead  in <a/>tail", "0 a\n", "lead in"},
+    {"end_tag_with_blank_before_bracket", "<a>x</a >", "0 a \"x\"\n"},
+    {"slash_inside_a_name", "<a/b>t</a/b><c//>", "0 a/b \"t\"\n0 c/\n"},
+    {"quoted_stretch_inside_a_name", "<a\"b>\">t</a\"b>\">", "0 a\"b>\" \"t\"\n"},
+    {"japanese_names_and_text", "<ボーリング情報><標題>  調査　名 </標題></ボーリング情報>",
+     "0 ボーリング情報\n  0 標題 \"調査　名\"\n"},
+};
+
+TEST(XmlParse, BuildsTheTreeOfTheTolerantSubset)
+{
+    for (const ParseCase &c : kGoodCases) {
+        SCOPED_TRACE(c.label);
+        zandrel::TErrorCapture errors;
+        TXmlData data;
+        EXPECT_TRUE(data.Parse(QString::fromUtf8(c.text), 3));
+        EXPECT_EQ(grundora::test::dumpXmlTree(data.document), QString::fromUtf8(c.tree));
+        EXPECT_EQ(data.document.text, QString::fromUtf8(c.documentText));
+        EXPECT_TRUE(errors.errors().isEmpty());
+    }
+}
+
+struct ErrorCase
+{
+    const char *label;
+    const char *text;
+    const char *error;
+};
+
+const ErrorCase kErrorCases[] = {
+    {"end_tag_mismatch", "<a></b>", "終了タグが一致しません(b)"},
+    {"end_tag_at_document_level", "<a/></x>", "終了タグが一致しません(x)"},
+    {"empty_end_tag_at_document_level", "</>", "XMLのネスト構造が異常です"},
+    {"unclosed_tag", "<a", "タグが閉じていません"},
+    {"unclosed_quote_in_tag", "<a x='1>text</a>", "タグが閉じていません"},
+    {"gt_in_text", "<a>1 > 2</a>", "予期しない位置に>が存在します"},
+    {"gt_inside_comment_ends_it", "<a><!-- x > y --></a>", "予期しない位置に>が存在します"},
+    {"doctype_internal_subset", "<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", "予期しない位置に>が存在します"},
+};
+
+TEST(XmlParse, SyntaxErrorsGoToTheErrorListAndFail)
+{
+    for (const ErrorCase &c : kErrorCases) {
+        SCOPED_TRACE(c.label);
+        zandrel::TErrorCapture errors;
+        TXmlData data;
+        EXPECT_FALSE(data.Parse(QString::fromUtf8(c.text), 3));
+        EXPECT_EQ(errors.errors(), QStringList{QString::fromUtf8(c.error)});
+    }
+}
+
+TEST(XmlParse, ReplacesTheContentAndStoresTheCode)
+{
+    TXmlData data;
+    data.document.name = QStringLiteral("kept");
+    ASSERT_TRUE(data.Parse(QStringLiteral("<a/><b/>"), 5));
+    ASSERT_TRUE(data.Parse(QStringLiteral("<c/>"), 7));
+    EXPECT_EQ(grundora::test::dumpXmlTree(data.document), "0 c\n");
+    EXPECT_EQ(data.encodingCode, 7);
+    EXPECT_EQ(data.document.name, "kept");
+    EXPECT_TRUE(data.document.isCursorReset());
+}
+
+QString nested(int depth)
+{
+    return QStringLiteral("<e>").repeated(depth) + QStringLiteral("</e>").repeated(depth);
+}
+
+TEST(XmlParse, NestingDeeperThanTheLimitFails)
+{
+    TXmlData data;
+    {
+        zandrel::TErrorCapture errors;
+        EXPECT_TRUE(data.Parse(nested(TXmlData::MaximumDepth), 1));
+        EXPECT_TRUE(errors.errors().isEmpty());
+    }
+    for (int depth : {TXmlData::MaximumDepth + 1, 1000, 100000}) {
+        SCOPED_TRACE(depth);
+        zandrel::TErrorCapture errors;
+        EXPECT_FALSE(data.Parse(nested(depth), 1));
+        EXPECT_EQ(errors.errors(), QStringList{QStringLiteral("XMLの入れ子が深すぎます(e)")});
+    }
+    // Self-closing and unclosed siblings do not count as nesting.
+    EXPECT_TRUE(data.Parse(QStringLiteral("<r>") + QStringLiteral("<e/>").repeated(5000), 1));
+}
+
+TEST(XmlTag, ReadXmlTagStopsAtTheClosingBracket)
+{
+    const QString text = QStringLiteral("ab<x y='>'>z<!-- '-->");
+    qsizetype position = 2;
+    EXPECT_EQ(zandrel::ReadXmlTag(text, position, text.size()), "<x y='>'>");
+    EXPECT_EQ(position, 10);
+    position = 12;
+    EXPECT_EQ(zandrel::ReadXmlTag(text, position, text.size()), "<!-- '-->");
+    position = 2;
+    EXPECT_EQ(zandrel::ReadXmlTag(text, position, 8), "");
+    EXPECT_EQ(position, 2);
+}
+
+TEST(XmlTag, SplitXmlTagSeparatesNameAndAttributeText)
+{
+    struct Case
+    {
+        const char *tag;
+        const char *name;
+        const char *attributes;
+    } cases[] = {
+        {"<a>", "a", ""},           {"</a>", "a", ""},
+        {"<a\tx='1' \r\n>", "a", "x='1'"}, {"<?xml v='1'?>", "xml", "v='1'?"},
+        {"<!DOCTYPE r>", "DOCTYPE", "r"},   {"<>", "", ""},
+        {"</>", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        QString name;
+        QString attributes;
+        zandrel::SplitXmlTag(QString::fromUtf8(c.tag), name, attributes);
+        EXPECT_EQ(name, QString::fromUtf8(c.name));
+        EXPECT_EQ(attributes, QString::fromUtf8(c.attributes));
+        EXPECT_EQ(zandrel::XmlTagName(QString::fromUtf8(c.tag)), QString::fromUtf8(c.name));
+    }
+}
+
+TEST(XmlTag, NormalizeXmlTextKeepsTheFirstBlankOfARun)
+{
+    struct Case
+    {
+        const char *segment;
+        const char *expected;
+    } cases[] = {
+        {"", ""},
+        {" \r\n\t ", ""},
+        {"a   b", "a b"},
+        {"a\t \tb", "a\tb"},
+        {" \tx\r\n  y \t", "x\r\n y"},
+        {"a\u3000\u3000b\u3000", "a\u3000\u3000b\u3000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.segment);
+        EXPECT_EQ(zandrel::NormalizeXmlText(QString::fromUtf8(c.segment)), QString::fromUtf8(c.expected));
+    }
+}
+
+// More distinct names than the parser's name cache has places: every node still gets its own name.
+TEST(XmlParse, ManyDistinctNamesKeepTheirOwnNames)
+{
+    QString text = QStringLiteral("<r>");
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("<n%1>%1</n%1>").arg(i);
+    text += QStringLiteral("</r>");
+    TXmlData data;
+    ASSERT_TRUE(data.Parse(text, 3));
+    const zandrel::TXmlNode &root = *data.document.children.at(0);
+    ASSERT_EQ(root.children.size(), 3000u);
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(root.children[size_t(i)]->name, QStringLiteral("n%1").arg(i));
+        ASSERT_EQ(root.children[size_t(i)]->text, QString::number(i));
+    }
+}
+
+// Parsed nodes share their memory; a subtree kept after its document is gone, or after the next parse, stays
+// whole, and parsed trees take edits like any other.
+TEST(XmlParse, ParsedNodesOutliveTheirDocument)
+{
+    const QString text = QStringLiteral("<r>") + QStringLiteral("<e><f>x</f></e>").repeated(2000)
+                         + QStringLiteral("</r>");
+    zandrel::TXmlNodePtr kept;
+    zandrel::TXmlNodePtr keptAcrossParses;
+    {
+        TXmlData data;
+        ASSERT_TRUE(data.Parse(text, 3));
+        zandrel::TXmlNode &root = *data.document.children.at(0);
+        kept = root.children.at(1500);
+        keptAcrossParses = data.document.children.at(0);
+        ASSERT_TRUE(data.Parse(text, 3));
+        root.DeleteChild(0);
+        root.AddChild(QStringLiteral("added"), QStringLiteral("y"));
+    }
+    EXPECT_EQ(grundora::test::dumpXmlTree(*kept), "0 f \"x\"\n");
+    EXPECT_EQ(keptAcrossParses->children.size(), 2000u);
+    EXPECT_EQ(keptAcrossParses->children.back()->name, "added");
+    keptAcrossParses.reset();
+    EXPECT_EQ(kept->children.at(0)->text, "x");
+}
+
+// The text to parse may belong to the tree that the parse replaces.
+TEST(XmlParse, TextHeldByTheTreeItReplaces)
+{
+    TXmlData data;
+    ASSERT_TRUE(data.Parse(QStringLiteral("<a>&lt;b&gt;x&lt;/b&gt;</a>"), 3));
+    const QString &embedded = data.document.children.at(0)->text;
+    ASSERT_TRUE(data.Parse(embedded, 3));
+    EXPECT_EQ(grundora::test::dumpXmlTree(data.document), "0 b \"x\"\n");
+}
+
+} // namespace

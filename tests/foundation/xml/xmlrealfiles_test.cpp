@@ -1,0 +1,128 @@
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlencodingdetection.h"
+#include "foundation/xml/xmlio.h"
+
+#include "platform/messages.h"
+#include "testenvironment.h"
+#include "xmltestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using zandrel::TXmlData;
+using zandrel::TXmlNode;
+
+const char *const kFolderVariable = "GRUNDORA_TEST_XML_DIR";
+// The published files in the shared folder; a folder given through the variable may hold any number.
+constexpr int kSharedFileCount = 64;
+const QString kRootName = QStringLiteral("ボーリング情報");
+
+void forEachNode(const TXmlNode &node, const std::function<void(const TXmlNode &)> &visit)
+{
+    for (const zandrel::TXmlNodePtr &child : node.children) {
+        visit(*child);
+        forEachNode(*child, visit);
+    }
+}
+
+QStringList textsOf(const TXmlData &data, const QString &name)
+{
+    QStringList texts;
+    forEachNode(data.document, [&](const TXmlNode &node) {
+        if (node.name == name)
+            texts.append(node.text);
+    });
+    return texts;
+}
+
+// The code the file's own declaration names (the files declare shift_jis or utf-8 in some letter case).
+int declaredCode(const QByteArray &bytes)
+{
+    static const QRegularExpression declaration(QStringLiteral("encoding=\"([^\"]*)\""));
+    const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(bytes.first(qMin(bytes.size(), 100))));
+    return match.hasMatch() ? zandrel::encodingCodeOfName(match.captured(1).toLatin1()) : 0;
+}
+
+struct KnownText
+{
+    const char *file;
+    const char *element;
+    const char *text;
+};
+
+// Texts read by eye from the published files: code page 932 extension characters (Roman numerals, the
+// full-width tilde 0x8160) and UTF-8 Japanese.
+const KnownText kKnownTexts[] = {
+    {"BOREHOLE_FUKUI_BED10418000012463.xml", "コア形状区分判定表_区分", "Ⅲ"},
+    {"BOREHOLE_FUKUI_BED10418000012463.xml", "コア形状区分判定表_区分", "Ⅳ"},
+    {"BOREHOLE_K-NET_BED10118000010001.xml", "色調_色調名", "褐灰～暗褐灰"},
+    {"BOREHOLE_FUKUI_18000231451202366-BED0005.xml", "調査位置住所", "福井県敦賀市白木～浦底　地係"},
+    {"BOREHOLE_SHIGA_201735400410-BED0009.xml", "観察記事_記事", "細砂主体で粘土分を多く含む\\nφ5～50mm程度の亜角礫が混入する"},
+    {"HRRDB_BEDHR1584857820201127.xml", "色調_色調名", "茶灰色～青灰色"},
+};
+
+TEST(XmlRealFiles, EveryBoringFileLoadsRoundTripsAndKeepsItsJapanese)
+{
+    const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), kFolderVariable));
+    const QStringList files = folder.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
+    const bool sharedFolder = qEnvironmentVariableIsEmpty(kFolderVariable);
+    if (sharedFolder) {
+        EXPECT_EQ(files.size(), kSharedFileCount) << qPrintable(folder.path());
+    }
+    ASSERT_FALSE(files.isEmpty()) << qPrintable(folder.path());
+
+    platform::MessageRecorder messages;
+    int knownTextsChecked = 0;
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        const int expectedCode = declaredCode(bytes);
+
+        TXmlData data;
+        qsizetype unmappable = -1;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, data, 0, &unmappable));
+        EXPECT_EQ(unmappable, 0);
+        EXPECT_EQ(data.encodingCode, expectedCode);
+        const TXmlNode *root = data.GetRootElement();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->name, kRootName);
+        int replaced = 0;
+        forEachNode(data.document, [&](const TXmlNode &node) {
+            const QChar replacement = QChar::ReplacementCharacter;
+            replaced += node.name.contains(replacement) || node.text.contains(replacement)
+                || node.attribute.rawText.contains(replacement);
+        });
+        EXPECT_EQ(replaced, 0);
+
+        for (const KnownText &known : kKnownTexts) {
+            if (name != QLatin1String(known.file))
+                continue;
+            EXPECT_TRUE(textsOf(data, QString::fromUtf8(known.element)).contains(QString::fromUtf8(known.text)))
+                << known.element << " " << known.text;
+            ++knownTextsChecked;
+        }
+
+        QByteArray saved;
+        ASSERT_TRUE(zandrel::saveXmlToBytes(saved, data, data.encodingCode, true, &unmappable));
+        EXPECT_EQ(unmappable, 0);
+        TXmlData again;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(saved, again, 0));
+        EXPECT_EQ(again.encodingCode, data.encodingCode);
+        EXPECT_EQ(grundora::test::firstXmlDifference(again.document, data.document), "");
+    }
+    if (sharedFolder) {
+        EXPECT_EQ(knownTextsChecked, int(std::size(kKnownTexts)));
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+} // namespace
