@@ -1,5 +1,8 @@
 #include "testenvironment.h"
 
+#include "foundation/dates/japaneseera.h"
+#include "foundation/settings/japaneseerasettings.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -7,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace grundora::test {
 
@@ -40,6 +44,13 @@ void isolateHome()
     // XDG_DOCUMENTS_DIR is honoured through user-dirs.dirs; a plain folder under HOME is what Qt falls back to.
     QDir().mkpath(root + QStringLiteral("/Documents"));
     qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void startUp()
+{
+    std::vector<zandrel::TJapaneseEra> eras;
+    zandrel::LoadJapaneseEras(eras);
+    zandrel::SetJapaneseEras(std::move(eras));
 }
 
 QString homeDir()

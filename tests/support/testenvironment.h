@@ -9,6 +9,10 @@ namespace grundora::test {
 // exists, so no test can read or write the real home folder.
 void isolateHome();
 
+// What the program does once at start-up, after isolateHome() and the application object: the era list is read
+// (from the isolated home, so the built-in eras) and handed to the date code.
+void startUp();
+
 // The temporary home set by isolateHome().
 QString homeDir();
 

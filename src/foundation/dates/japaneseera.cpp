@@ -2,46 +2,19 @@
 
 #include "foundation/dates/datetext.h"
 #include "foundation/dates/datevalue.h"
-#include "foundation/settings/settingsfileprogramcache.h"
 #include "platform/numberparse.h"
 
 #include <QDate>
-#include <QFileInfo>
-#include <QSettings>
-#include <QStringList>
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 
 namespace zandrel {
 
 namespace {
-// The key whose values list the eras, in the settings file of the product.
-const QString ErasKeyPath = QStringLiteral("Software\\ZandrelSoftware\\Grundora\\eras");
-
 int startYear(const TJapaneseEra &era)
 {
     return DateValueToQDate(era.startDate).year();
-}
-
-std::optional<TJapaneseEra> eraFromEntry(const QString &valueName, const QString &text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    const QStringList names = text.split(QLatin1Char('_'));
-    const QStringList date = valueName.split(QLatin1Char(' '));
-    if (names.size() < 4 || date.size() < 3)
-        return std::nullopt;
-    const std::optional<int> year = platform::parseInt32(date[0]);
-    const std::optional<int> month = platform::parseInt32(date[1]);
-    const std::optional<int> day = platform::parseInt32(date[2]);
-    if (!year || !month || !day)
-        return std::nullopt;
-    const std::optional<double> start = EncodeDateValue(*year, *month, *day);
-    if (!start)
-        return std::nullopt;
-    return TJapaneseEra{names[0], names[1], names[2], names[3], *start};
 }
 
 TJapaneseEra builtIn(const char16_t *name, const char16_t *shortName, const char *englishName, const char *letter,
@@ -63,39 +36,20 @@ std::vector<TJapaneseEra> BuiltInJapaneseEras()
     };
 }
 
-void LoadJapaneseEras(std::vector<TJapaneseEra> &list, const QString &configRoot)
+void SetJapaneseEras(std::vector<TJapaneseEra> list)
 {
-    list.clear();
-    const std::optional<TSettingsLocation> location =
-        SettingsLocationForKey(configRoot.isEmpty() ? DefaultSettingsRoot() : configRoot, ErasKeyPath);
-    std::optional<QSettings> settings;
-    if (location && QFileInfo(location->file).isFile())
-        settings.emplace(location->file, QSettings::IniFormat);
-    if (!settings || !settings->childGroups().contains(location->group)) {
-        list = BuiltInJapaneseEras();
-        return;
-    }
-    settings->beginGroup(location->group);
-    for (const QString &valueName : settings->childKeys()) {
-        if (std::optional<TJapaneseEra> era = eraFromEntry(valueName, settings->value(valueName).toString()))
-            list.push_back(std::move(*era));
-    }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TJapaneseEra &a, const TJapaneseEra &b) { return a.startDate < b.startDate; });
+    JapaneseEras() = std::move(list);
 }
 
 std::vector<TJapaneseEra> &JapaneseEras()
 {
-    static std::vector<TJapaneseEra> list;
+    static std::vector<TJapaneseEra> list = BuiltInJapaneseEras();
     return list;
 }
 
 const std::vector<TJapaneseEra> &LoadedJapaneseEras()
 {
-    std::vector<TJapaneseEra> &list = JapaneseEras();
-    if (list.empty())
-        LoadJapaneseEras(list);
-    return list;
+    return JapaneseEras();
 }
 
 // An era name's first character selects the era; the number follows it, or follows the second character too when

@@ -20,15 +20,10 @@ struct TJapaneseEra
 // The five eras from Meiji to Reiwa, earliest first.
 std::vector<TJapaneseEra> BuiltInJapaneseEras();
 
-// Empties list and fills it from the group "eras" of the program's settings file below configRoot (the empty
-// text: the user's configuration folder), sorted by start date; with no such group, with the built-in eras.
-// Each entry of the group is one era in the form `1989 01 08=平成_平_Heisei_H` (start date as year, month and
-// day; kanji name, one-kanji abbreviation, romanised name and letter); entries without four names, without a
-// valid start date, or with an empty text are skipped. A group with no usable entry leaves the list empty.
-void LoadJapaneseEras(std::vector<TJapaneseEra> &list, const QString &configRoot = {});
-
-// The process-wide era list: empty at start, filled by the first operation that needs it and then kept; while it
-// is empty (a settings group with no usable entry) every such operation loads it again.
+// The process-wide era list that the date operations use. The program loads it once at start-up
+// (LoadJapaneseEras, foundation/settings/japaneseerasettings.h) and hands it over here; until then it holds the
+// built-in eras. An empty list is kept: dates are then written in Western form and no era text is read.
+void SetJapaneseEras(std::vector<TJapaneseEra> list);
 std::vector<TJapaneseEra> &JapaneseEras();
 const std::vector<TJapaneseEra> &LoadedJapaneseEras();
 

@@ -3,12 +3,10 @@
 #include "foundation/dates/japaneseera.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -192,76 +190,37 @@ TEST(DateValue, EncodeRefusesDaysOutsideTheCalendar)
     EXPECT_FALSE(zandrel::DateValueToQDate(std::numeric_limits<double>::quiet_NaN()).isValid());
 }
 
-// Swaps the process-wide era list for the test and puts it back.
+// Saves the process-wide era list for the test and puts it back.
 class EraListTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { std::swap(saved, zandrel::JapaneseEras()); }
-    void TearDown() override { std::swap(saved, zandrel::JapaneseEras()); }
+    void TearDown() override { zandrel::SetJapaneseEras(saved); }
 
-    QString writeSettings(const QByteArray &contents)
-    {
-        const QString folder = root.filePath(QStringLiteral("ZandrelSoftware"));
-        QDir().mkpath(folder);
-        QFile file(folder + QStringLiteral("/Grundora.conf"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        return root.path();
-    }
-
-    QTemporaryDir root;
-    std::vector<zandrel::TJapaneseEra> saved;
+    std::vector<zandrel::TJapaneseEra> saved = zandrel::LoadedJapaneseEras();
 };
 
-TEST_F(EraListTest, WithoutAnErasGroupTheBuiltInErasApply)
+TEST_F(EraListTest, DatesFollowTheListHandedOver)
 {
-    std::vector<zandrel::TJapaneseEra> list{zandrel::TJapaneseEra{}};
-    zandrel::LoadJapaneseEras(list, root.path());
-    ASSERT_EQ(list.size(), 5u);
-    EXPECT_EQ(list.front().name, QStringLiteral("明治"));
-    EXPECT_EQ(list.back().letter, QStringLiteral("R"));
-    EXPECT_EQ(isoOf(list.back().startDate), QStringLiteral("2019-05-01"));
-
-    writeSettings("[General]\nSettingDataFolder=/tmp\n");
-    zandrel::LoadJapaneseEras(list, root.path());
-    EXPECT_EQ(list.size(), 5u);
-}
-
-TEST_F(EraListTest, ErasGroupIsReadSortedAndMalformedEntriesAreSkipped)
-{
-    const QString configRoot = writeSettings("[eras]\n"
-                                             "2019 05 01=令和_令_Reiwa_R\n"
-                                             "1989 01 08=平成_平_Heisei_H\n"
-                                             "2001 02 03=too_few_parts\n"
-                                             "2001 02=甲_甲_Kou_K\n"
-                                             "2001 02 30=乙_乙_Otsu_O\n"
-                                             "x 02 03=丙_丙_Hei_P\n"
-                                             "2002 01 01=\n");
-    std::vector<zandrel::TJapaneseEra> list;
-    zandrel::LoadJapaneseEras(list, configRoot);
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].name, QStringLiteral("平成"));
-    EXPECT_EQ(list[0].shortName, QStringLiteral("平"));
-    EXPECT_EQ(list[0].englishName, QStringLiteral("Heisei"));
-    EXPECT_EQ(list[1].letter, QStringLiteral("R"));
-
-    // Dates follow the loaded list: before its first era they are written in Western form.
-    zandrel::JapaneseEras() = list;
+    std::vector<zandrel::TJapaneseEra> builtIn = zandrel::BuiltInJapaneseEras();
+    zandrel::SetJapaneseEras({builtIn[3], builtIn[4]});
+    // Before the list's first era dates are written in Western form, and an era left out is not read.
     EXPECT_EQ(zandrel::DateToEraText(dateOf(1980, 1, 2)), QStringLiteral("1980年1月2日"));
+    EXPECT_EQ(zandrel::DateToEraText(dateOf(2019, 5, 1)), QStringLiteral("令和元年5月1日"));
     double date = 0.0;
     EXPECT_FALSE(zandrel::ParseDateText(QStringLiteral("S60/1/1"), date));
     EXPECT_TRUE(zandrel::ParseDateText(QStringLiteral("H2/1/1"), date));
     EXPECT_EQ(isoOf(date), QStringLiteral("1990-01-01"));
+    EXPECT_EQ(zandrel::EraTextToYear(QStringLiteral("昭和60")), -1);
 }
 
-TEST_F(EraListTest, GroupWithoutUsableEntriesLeavesTheListEmpty)
+TEST_F(EraListTest, AnEmptyListIsKeptAndGivesWesternDates)
 {
-    std::vector<zandrel::TJapaneseEra> list;
-    zandrel::LoadJapaneseEras(list, writeSettings("[eras]\nbroken=x\n"));
-    EXPECT_TRUE(list.empty());
-    zandrel::JapaneseEras().clear();
-    EXPECT_EQ(zandrel::DateToEraText(dateOf(2019, 5, 1)), QStringLiteral("令和元年5月1日"))
-        << "the empty process list is loaded again (here from the isolated home, without a settings file)";
+    zandrel::SetJapaneseEras({});
+    EXPECT_TRUE(zandrel::LoadedJapaneseEras().empty());
+    EXPECT_EQ(zandrel::DateToEraText(dateOf(2019, 5, 1)), QStringLiteral("2019年5月1日"));
+    double date = 0.0;
+    EXPECT_FALSE(zandrel::ParseDateText(QStringLiteral("R1/5/1"), date));
+    EXPECT_EQ(zandrel::EraTextToYear(QStringLiteral("2019")), 2019);
 }
 
 } // namespace
