@@ -7,9 +7,14 @@
 
 // A JSON document: the root object and its text form. Created on the caller's stack for one read or one write.
 //
-// Reading accepts RFC 8259 JSON text in UTF-8, or in UTF-8, UTF-16LE or UTF-16BE after a byte-order mark, plus
-// /* */ and // comments after the root's opening brace, and the bare numbers NaN, Infinity and -Infinity that the
-// writer uses for such values. Nulls and comments are passed over. Numbers without point or exponent that fit 64
+// Reading accepts RFC 8259 JSON text in UTF-8, or in UTF-8, UTF-16LE or UTF-16BE after a byte-order mark. Beyond
+// the standard it accepts exactly these:
+//  - a second byte-order mark of the same encoding right after the first (a third is no object);
+//  - /* */ and // comments after the root's opening brace;
+//  - the bare numbers NaN, Infinity and -Infinity that the writer uses for such values;
+//  - the control characters U+0000 to U+001F unescaped inside strings and member names, kept as they are (files
+//    of other programs may hold a raw tab); the writer always escapes them.
+// The root must be an object. Nulls and comments are passed over. Numbers without point or exponent that fit 64
 // bits become integers (NoValueInt beyond 32 bits), every other number a double of at most 15 significant digits
 // (NoValueDouble beyond the double range). Nesting deeper than MaximumDepth is refused.
 //

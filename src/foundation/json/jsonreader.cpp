@@ -35,8 +35,7 @@ class TreeBuilder
 {
 public:
     explicit TreeBuilder(TJsonObject &root)
-        : mRoot(root)
-        , mCurrent(&root)
+        : mCurrent(&root)
     {
     }
 
@@ -64,7 +63,6 @@ public:
     }
 
 private:
-    TJsonObject &mRoot;
     TBasicJsonArray *mCurrent;
     QString mPending;
 };
@@ -176,6 +174,7 @@ bool JsonScanner::readString(QString &out)
         const QChar c = mText[mPos++];
         if (c == u'"')
             return true;
+        // Control characters below U+0020 are taken as they stand, though the standard wants them escaped.
         if (c != u'\\') {
             out.append(c);
             continue;
@@ -395,7 +394,8 @@ TJsonReadResult JsonScanner::run()
     }
 }
 
-// A byte-order mark selects UTF-8, UTF-16LE or UTF-16BE; without one the text is UTF-8.
+// A byte-order mark selects UTF-8, UTF-16LE or UTF-16BE; without one the text is UTF-8. The decoder passes over
+// one more mark of the same encoding right after it.
 std::optional<QString> decode(const QByteArray &bytes)
 {
     QStringConverter::Encoding encoding = QStringConverter::Utf8;

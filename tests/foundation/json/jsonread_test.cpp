@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,6 +117,66 @@ TEST(JsonRead, ByteOrderMarksSelectTheEncoding)
         TJsonParse document;
         ASSERT_TRUE(parse(document, bytes));
         EXPECT_EQ(document.root.GetString(QStringLiteral("名前"), QString()), QStringLiteral("粘土"));
+    }
+}
+
+// One more mark of the same encoding is passed over, as the platform's decoder does; it goes no further.
+TEST(JsonRead, ASecondByteOrderMarkIsPassedOverAndAThirdIsNot)
+{
+    const QString text = QStringLiteral("{\"名前\": \"粘土\"}");
+    QStringEncoder le(QStringConverter::Utf16LE);
+    QStringEncoder be(QStringConverter::Utf16BE);
+    const QByteArray utf8Mark("\xEF\xBB\xBF");
+    const QByteArray leMark("\xFF\xFE");
+    const QByteArray beMark("\xFE\xFF");
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"utf8_two_marks", utf8Mark + utf8Mark + text.toUtf8(), true},
+        {"utf16le_two_marks", leMark + leMark + le.encode(text), true},
+        {"utf16be_two_marks", beMark + beMark + be.encode(text), true},
+        {"utf8_three_marks", utf8Mark + utf8Mark + utf8Mark + text.toUtf8(), false},
+        {"utf16le_three_marks", leMark + leMark + leMark + le.encode(text), false},
+        {"utf8_then_utf16le_mark", utf8Mark + leMark + text.toUtf8(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        zandrel::TErrorCapture errors;
+        TJsonParse document;
+        EXPECT_EQ(parse(document, c.bytes), c.read);
+        if (c.read) {
+            EXPECT_EQ(document.root.GetString(QStringLiteral("名前"), QString()), QStringLiteral("粘土"));
+        }
+    }
+}
+
+// Files of other programs may hold a raw tab or line break inside a string. Every control character is read as
+// it stands, in names and values alike; the save escapes it, and that text reads back to the same strings.
+TEST(JsonRead, RawControlCharactersInStringsAreReadAsTheyStandAndWrittenEscaped)
+{
+    for (char16_t u = 0; u < 0x20; ++u) {
+        SCOPED_TRACE(int(u));
+        const char raw = char(u);
+        QByteArray text("{\"k");
+        text.append(raw).append("\": \"a").append(raw).append("b\"}");
+        TJsonParse document;
+        ASSERT_TRUE(parse(document, text));
+        ASSERT_EQ(document.root.Count(), 1);
+        const QString name = QStringLiteral("k") + QChar(u);
+        const QString value = QStringLiteral("a") + QChar(u) + QStringLiteral("b");
+        EXPECT_EQ(document.root.GetString(name, QString()), value);
+
+        QByteArray saved;
+        ASSERT_TRUE(document.SaveToStream(saved));
+        const QByteArray body = QByteArray(saved).replace("\r\n", "");
+        EXPECT_FALSE(std::any_of(body.begin(), body.end(), [](char c) { return uchar(c) < 0x20; }))
+            << saved.toStdString();
+        TJsonParse reloaded;
+        ASSERT_TRUE(parse(reloaded, saved));
+        EXPECT_EQ(reloaded.root.GetString(name, QString()), value);
     }
 }
 
