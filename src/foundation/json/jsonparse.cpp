@@ -3,9 +3,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/json/jsonreader_p.h"
 #include "foundation/json/jsonvalue.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/regularfile.h"
 
 namespace zandrel {
 
@@ -28,19 +26,13 @@ bool TJsonParse::parse(const QByteArray &stream, const QString &source)
 
 bool TJsonParse::LoadFromFile(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        AddError(path + QLatin1String(": ") + QStringLiteral("ファイルを読み込めません"));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        AddError(path + QLatin1String(": ") + QStringLiteral("ファイルを読み込めません"));
-        return false;
-    }
-    return parse(bytes, path);
+    QByteArray bytes;
+    const platform::RegularFileRead result = platform::readRegularFile(path, bytes);
+    if (result == platform::RegularFileRead::Read)
+        return parse(bytes, path);
+    if (result != platform::RegularFileRead::Missing)
+        AddError(path + QLatin1String(": ") + platform::regularFileReadText(result));
+    return false;
 }
 
 bool TJsonParse::SaveToStream(QByteArray &stream) const

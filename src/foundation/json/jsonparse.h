@@ -38,7 +38,9 @@ public:
     // line and column to the error list; the tree then holds what was read before the fault and is to be
     // discarded.
     bool Parse(const QByteArray &stream);
-    // False when no file exists at path or it cannot be read (an error is added); otherwise Parse of its bytes.
+    // False when no file exists at path, and when it is no regular file, is larger than
+    // platform::MaximumLoadedFileSize or cannot be read (an error naming the file is added); otherwise Parse of
+    // its bytes.
     bool LoadFromFile(const QString &path);
     // Empties stream and writes the root as text. False, with stream left empty, when the tree cannot be written:
     // an object member without a key, an array element or the root with one, or nesting deeper than MaximumDepth.

@@ -5,9 +5,9 @@
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmltextcodec.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QSaveFile>
 
 namespace zandrel {
@@ -70,13 +70,12 @@ bool LoadXmlFromStream(QBuffer &stream, TXmlData &document, int code)
 
 bool LoadXmlFromFile(const QString &path, TXmlData &document, int code)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const platform::RegularFileRead result = platform::readRegularFile(path, bytes);
+    if (result == platform::RegularFileRead::TooLarge)
+        ShowErrorMessage(path + QLatin1String(": ") + platform::regularFileReadText(result));
+    if (result != platform::RegularFileRead::Read)
         return false;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    file.close();
     return loadXmlFromBytes(bytes, document, code);
 }
 

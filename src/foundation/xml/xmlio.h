@@ -18,7 +18,9 @@ class TXmlData;
 // page 932 bytes it was converted to. False when detection finds no encoding or the code is outside 0-7 (no
 // message), or when the bytes do not decode or parse ("XMLファイルの解析に失敗しました" is shown).
 bool LoadXmlFromStream(QBuffer &stream, TXmlData &document, int code);
-// Reads the file whole and loads it as LoadXmlFromStream does; false without a message when it cannot be read.
+// Reads the file whole and loads it as LoadXmlFromStream does; false without a message when it is missing, no
+// regular file (a FIFO or a device is never opened) or cannot be read, and false with a message naming the file
+// when it is larger than platform::MaximumLoadedFileSize.
 bool LoadXmlFromFile(const QString &path, TXmlData &document, int code);
 // The loader behind both: bytes may be replaced as for a stream. *unmappable, when given, receives the number of
 // characters that the decoding had to replace.

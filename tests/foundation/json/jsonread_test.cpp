@@ -3,6 +3,7 @@
 #include "foundation/json/jsonvalue.h"
 #include "foundation/values/novalue.h"
 #include "platform/messages.h"
+#include "refusedfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -343,6 +344,21 @@ TEST(JsonRead, LoadFromFile)
     TJsonParse good;
     ASSERT_TRUE(good.LoadFromFile(file.fileName()));
     EXPECT_EQ(good.root.GetInt(QStringLiteral("岩"), 0), 1);
+}
+
+TEST(JsonRead, LoadFromFileRefusesFifosDevicesAndHugeFilesWithAnErrorNamingThem)
+{
+    QTemporaryDir dir;
+    for (const grundora::test::RefusedFile &file : grundora::test::filesALoaderRefuses(dir.path())) {
+        SCOPED_TRACE(file.name);
+        zandrel::TErrorCapture errors;
+        TJsonParse document;
+        EXPECT_FALSE(document.LoadFromFile(file.path));
+        ASSERT_EQ(errors.errors().size(), 1);
+        EXPECT_TRUE(errors.errors().front().startsWith(file.path + QStringLiteral(": ")));
+        EXPECT_EQ(errors.errors().front().contains(QStringLiteral("大きすぎる")), file.tooLarge)
+            << errors.errors().front().toStdString();
+    }
 }
 
 } // namespace

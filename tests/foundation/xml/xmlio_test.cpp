@@ -3,6 +3,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "platform/messages.h"
+#include "refusedfiles.h"
 #include "xmltestsupport.h"
 
 #include <QBuffer>
@@ -221,6 +222,25 @@ TEST_F(XmlFiles, LoadFailures)
     EXPECT_FALSE(zandrel::LoadXmlFromFile(mFolder.path(), data, 0));
     EXPECT_TRUE(mMessages.messages().isEmpty());
     EXPECT_EQ(mErrors.errors(), QStringList{QStringLiteral("終了タグが一致しません(b)")});
+}
+
+// What is no regular file is not opened (a FIFO would wait for a writer, /dev/zero never ends) and fails quietly
+// like a file that cannot be read; a file over the size limit is refused with a message that names it.
+TEST_F(XmlFiles, FifosDevicesAndHugeFilesAreRefusedUnread)
+{
+    for (const grundora::test::RefusedFile &file : grundora::test::filesALoaderRefuses(mFolder.path())) {
+        SCOPED_TRACE(file.name);
+        mMessages.clear();
+        TXmlData data;
+        EXPECT_FALSE(zandrel::LoadXmlFromFile(file.path, data, 0));
+        if (file.tooLarge) {
+            ASSERT_EQ(mMessages.messages().size(), 1);
+            EXPECT_TRUE(mMessages.messages().front().startsWith(file.path + QStringLiteral(": ")));
+        } else {
+            EXPECT_TRUE(mMessages.messages().isEmpty());
+        }
+    }
+    EXPECT_TRUE(mErrors.errors().isEmpty());
 }
 
 TEST_F(XmlFiles, JisFileConvertsInTheStreamAndCannotBeSavedAgain)
