@@ -71,8 +71,14 @@ QByteArray jisToShiftJis(QByteArrayView bytes)
                 continue;
             }
         }
-        if (b == kEscape || !twoByteMode || i + 1 >= size) {
+        if (b == kEscape || !twoByteMode) {
             out.append(char(b));
+            continue;
+        }
+        // Half a pair at the end of a cut file: copied, its byte could read as "<" or ">" and make the cut text
+        // well-formed markup that the whole text is not.
+        if (i + 1 >= size) {
+            appendUnconvertible(out);
             continue;
         }
         const auto b1 = static_cast<unsigned char>(bytes[i + 1]);

@@ -27,7 +27,8 @@ TEST(JisToShiftJis, ConvertsPairsBetweenTheEscapes)
         {"line_break_inside_two_byte_mode", "1b2442 0a 3021", "0d0a 889f"},
         {"other_escape_copied", "1b2841 41", "1b2841 41"},
         {"escape_cut_off", "41 1b24", "41 1b24"},
-        {"pair_cut_off", "1b2442 30", "30"},
+        {"pair_cut_off_gives_black_square", "1b2442 30", "81a1"},
+        {"pair_cut_off_on_a_markup_byte", "3c61 1b2442 3e", "3c61 81a1"},
         {"mode_off_copies_high_bytes", "80ff", "80ff"},
         {"empty", "", ""},
     };
