@@ -1,5 +1,8 @@
 #include "xmltestsupport.h"
 
+#include <QDir>
+#include <gtest/gtest.h>
+
 namespace grundora::test {
 
 namespace {
@@ -51,6 +54,51 @@ QString firstXmlDifference(const zandrel::TXmlNode &left, const zandrel::TXmlNod
             return difference;
     }
     return QString();
+}
+
+QString firstPrefixDifference(const zandrel::TXmlNode &cut, const zandrel::TXmlNode &whole)
+{
+    if (cut.kind != whole.kind || cut.name != whole.name || !whole.text.startsWith(cut.text)
+        || cut.attribute.rawText != whole.attribute.rawText || cut.children.size() > whole.children.size())
+        return pathOf(cut) + QStringLiteral(": ") + describe(cut) + QStringLiteral(" is no prefix of ") +
+               describe(whole);
+    for (size_t i = 0; i < cut.children.size(); ++i) {
+        const bool last = i + 1 == cut.children.size();
+        const QString difference = last ? firstPrefixDifference(*cut.children[i], *whole.children[i])
+                                        : firstXmlDifference(*cut.children[i], *whole.children[i]);
+        if (!difference.isEmpty())
+            return difference;
+    }
+    return QString();
+}
+
+std::vector<bool> cutsInsideATag(const QString &text)
+{
+    std::vector<bool> inside(size_t(text.size()) + 1, false);
+    bool inTag = false;
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!inTag)
+            inTag = c == u'<';
+        else if (!quote.isNull())
+            quote = c == quote ? QChar() : quote;
+        else if (c == u'"' || c == u'\'')
+            quote = c;
+        else
+            inTag = c != u'>';
+        inside[size_t(i) + 1] = inTag;
+    }
+    return inside;
+}
+
+QStringList xmlFilesIn(const QDir &folder)
+{
+    const QStringList files =
+        folder.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        ADD_FAILURE() << "no XML file found in the folder " << folder.absolutePath().toStdString();
+    return files;
 }
 
 } // namespace grundora::test

@@ -3,8 +3,13 @@
 #include "foundation/xml/xmlnode.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 #include "qtprinters.h"
+
+class QDir;
 
 // Stable text dumps of XML trees, so that tests compare a whole tree in one readable assertion.
 namespace grundora::test {
@@ -15,5 +20,18 @@ QString dumpXmlTree(const zandrel::TXmlNode &root);
 
 // The first node where two trees differ ("" when they are equal), with both sides.
 QString firstXmlDifference(const zandrel::TXmlNode &left, const zandrel::TXmlNode &right);
+
+// "" when cut is what a reading of a cut-off text gives: the same node as whole, with its text a beginning of
+// whole's, all children but the last equal to whole's and the last again such a prefix; else the first node that
+// is not.
+QString firstPrefixDifference(const zandrel::TXmlNode &cut, const zandrel::TXmlNode &whole);
+
+// For every cut of an XML text (0 to its length): true when the cut falls after a "<" whose markup it has not
+// closed yet. Quotes inside markup hide its ">".
+std::vector<bool> cutsInsideATag(const QString &text);
+
+// The XML files (*.xml, *.XML) directly in folder, by name. A folder without one fails the test, naming the
+// folder, so that a wrong or empty test-data folder is never mistaken for a pass.
+QStringList xmlFilesIn(const QDir &folder);
 
 } // namespace grundora::test

@@ -12,8 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -60,27 +63,81 @@ protected:
     zandrel::TErrorCapture mErrors;
 };
 
-// A cut file either reads or fails; when it fails after the bytes were recognised, the user sees the one parse
-// message. Cuts that leave too little to recognise fail without one, as an empty file does.
-TEST_F(XmlLoadAbuse, EveryPrefixInEveryEncodingReadsOrFailsWithTheParseMessage)
+// The same file decoded by the platform's converter, which has nothing in common with the loader's: how many
+// characters lie whole in the first bytes, so that a cut of bytes can be told to fall inside a tag or not.
+class CharacterCounter
+{
+public:
+    explicit CharacterCounter(int code)
+        : mName(nameOf(code))
+    {
+    }
+
+    bool isValid() const { return QStringDecoder(mName).isValid(); }
+    // The characters of bytes whose encoding is complete (a sequence the end cuts off is not counted).
+    QString wholeCharacters(QByteArrayView bytes) const
+    {
+        QStringDecoder decoder(mName);
+        return decoder.decode(bytes);
+    }
+
+private:
+    static const char *nameOf(int code)
+    {
+        static const char *const names[] = {"", "UTF-16LE", "UTF-16BE", "UTF-8", "UTF-7", "Shift_JIS", "ISO-2022-JP",
+                                            "EUC-JP"};
+        return names[code];
+    }
+
+    const char *mName;
+};
+
+// A cut inside a tag fails, with the one parse message once the bytes were recognised (too few bytes to
+// recognise fail without one, as an empty file does). A cut that loads gives the beginning of the whole tree, and
+// every cut right after a tag's ">" loads. Elsewhere (in text, or inside a character) either may happen.
+TEST_F(XmlLoadAbuse, EveryPrefixInEveryEncodingFailsInsideATagAndOtherwiseReadsABeginning)
 {
     for (const EncodedFile &file : kEncodedFiles) {
         SCOPED_TRACE(file.file);
         const QByteArray whole = encodedFile(file);
+        QByteArray wholeCopy = whole;
+        TXmlData complete;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(wholeCopy, complete, 0));
+        const CharacterCounter counter(file.code);
+        ASSERT_TRUE(counter.isValid());
+        const QString text = counter.wholeCharacters(whole);
+        const std::vector<bool> inside = grundora::test::cutsInsideATag(text);
+        qsizetype previousCharacters = -1;
+        int loadsAfterATag = 0;
         for (qsizetype length = 0; length <= whole.size(); ++length) {
             SCOPED_TRACE(length);
+            const qsizetype characters = counter.wholeCharacters(whole.first(length)).size();
+            ASSERT_LE(characters, text.size());
+            const bool firstCutAfterATag =
+                characters != previousCharacters && characters > 0 && text[characters - 1] == u'>';
+            previousCharacters = characters;
+
             mMessages.clear();
             QByteArray prefix = whole.first(length);
             TXmlData data;
-            if (zandrel::loadXmlFromBytes(prefix, data, 0)) {
+            const bool loaded = zandrel::loadXmlFromBytes(prefix, data, 0);
+            if (loaded) {
+                EXPECT_FALSE(inside[size_t(characters)]) << "a cut inside a tag loaded";
+                EXPECT_EQ(grundora::test::firstPrefixDifference(data.document, complete.document), "");
                 EXPECT_TRUE(mMessages.messages().isEmpty());
             } else {
                 EXPECT_LE(mMessages.messages().size(), 1);
+                if (!mMessages.messages().isEmpty()) {
+                    EXPECT_EQ(mMessages.messages().front(), kParseFailed);
+                }
             }
-            if (!mMessages.messages().isEmpty()) {
-                EXPECT_EQ(mMessages.messages().front(), kParseFailed);
+            if (firstCutAfterATag) {
+                EXPECT_TRUE(loaded) << "the cut right after a tag did not load";
+                loadsAfterATag += loaded;
             }
         }
+        EXPECT_EQ(previousCharacters, text.size());
+        EXPECT_GT(loadsAfterATag, 5);
     }
 }
 
@@ -120,14 +177,11 @@ TEST_F(XmlLoadAbuse, EveryEncodingInAndEveryWrittenEncodingOut)
 
 TEST_F(XmlLoadAbuse, ASecondSaveOfEveryRealFileGivesTheSameBytes)
 {
-    int files = 0;
     for (const auto &[subfolder, variable] : {std::pair{"boring-xml", "GRUNDORA_TEST_XML_DIR"},
                                               std::pair{"boring-xml-samples", "GRUNDORA_TEST_XML_SAMPLES_DIR"}}) {
         const QDir folder(grundora::test::publicDataDir(QLatin1String(subfolder), variable));
-        for (const QString &name :
-             folder.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name)) {
+        for (const QString &name : grundora::test::xmlFilesIn(folder)) {
             SCOPED_TRACE(name.toStdString());
-            ++files;
             QByteArray bytes = readFile(folder.filePath(name));
             TXmlData loaded;
             ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, loaded, 0));
@@ -141,7 +195,6 @@ TEST_F(XmlLoadAbuse, ASecondSaveOfEveryRealFileGivesTheSameBytes)
             EXPECT_EQ(second, first);
         }
     }
-    EXPECT_GT(files, 0);
 }
 
 // The parser's nesting limit stops the text long before its end, and no part of the load walks the depth

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using zandrel::TXmlData;
@@ -31,19 +33,26 @@ const char *const kGoodText = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
                               "</ボーリング情報>\r\n";
 
 // A text that was written from a good document can only be cut inside a tag or between tags: the first fails with
-// the unclosed-tag message, the second reads (elements still open are accepted).
-TEST(XmlParseAbuse, EveryPrefixOfAGoodTextReadsOrFailsWithOneMessage)
+// the unclosed-tag message, the second reads (elements still open are accepted) the beginning of the whole tree.
+TEST(XmlParseAbuse, EveryPrefixOfAGoodTextFailsInsideATagAndOtherwiseReadsABeginning)
 {
     const QString text = QString::fromUtf8(kGoodText);
+    TXmlData whole;
+    ASSERT_TRUE(whole.Parse(text, TXmlData::Utf8));
+    const std::vector<bool> inside = grundora::test::cutsInsideATag(text);
     const QStringList unclosed{QStringLiteral("タグが閉じていません")};
     for (qsizetype length = 0; length <= text.size(); ++length) {
         SCOPED_TRACE(length);
         zandrel::TErrorCapture errors;
         TXmlData data;
-        if (data.Parse(text.first(length), TXmlData::Utf8))
+        const bool parsed = data.Parse(text.first(length), TXmlData::Utf8);
+        EXPECT_EQ(parsed, !inside[size_t(length)]);
+        if (parsed) {
             EXPECT_TRUE(errors.errors().isEmpty());
-        else
+            EXPECT_EQ(grundora::test::firstPrefixDifference(data.document, whole.document), "");
+        } else {
             EXPECT_EQ(errors.errors(), unclosed);
+        }
     }
 }
 
@@ -74,7 +83,7 @@ TEST(XmlParseAbuse, ASecondSaveOfARealUtf8FileGivesTheSameText)
 {
     const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), "GRUNDORA_TEST_XML_DIR"));
     int utf8Files = 0;
-    for (const QString &name : folder.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files)) {
+    for (const QString &name : grundora::test::xmlFilesIn(folder)) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QByteArray bytes = file.readAll();

@@ -71,12 +71,12 @@ const KnownText kKnownTexts[] = {
 TEST(XmlRealFiles, EveryBoringFileLoadsRoundTripsAndKeepsItsJapanese)
 {
     const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), kFolderVariable));
-    const QStringList files = folder.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
+    const QStringList files = grundora::test::xmlFilesIn(folder);
     const bool sharedFolder = qEnvironmentVariableIsEmpty(kFolderVariable);
     if (sharedFolder) {
-        EXPECT_EQ(files.size(), kSharedFileCount) << qPrintable(folder.path());
+        EXPECT_EQ(files.size(), kSharedFileCount) << "XML files in " << qPrintable(folder.path());
     }
-    ASSERT_FALSE(files.isEmpty()) << qPrintable(folder.path());
+    ASSERT_FALSE(files.isEmpty());
 
     platform::MessageRecorder messages;
     int knownTextsChecked = 0;
