@@ -1,5 +1,7 @@
 #include "foundation/xml/xmlencodingdetection.h"
 
+#include "foundation/xml/xmldata.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -8,14 +10,7 @@
 namespace zandrel {
 
 namespace {
-constexpr int kNone = 0;
-constexpr int kUtf16LE = 1;
-constexpr int kUtf16BE = 2;
-constexpr int kUtf8 = 3;
-constexpr int kUtf7 = 4;
-constexpr int kShiftJis = 5;
-constexpr int kJis = 6;
-constexpr int kEucJp = 7;
+constexpr int kNone = 0; // no encoding settled
 
 // Offsets 0-255 hold the first bytes of the stream (zero where it is shorter) and offset 256 is always zero, so
 // every look-ahead below stays inside the buffer.
@@ -181,23 +176,23 @@ int byteScan(const Probe &probe, int declared)
     bool sevenBit = true;
     for (int p = 0; p <= kLastScanned; ++p) {
         if (probe[p] == 0x1B && probe[p + 1] == 0x24 && probe[p + 2] == 0x42)
-            return kJis;
+            return TXmlData::Jis;
         if (probe[p] >= 0x80)
             sevenBit = false;
     }
     if (sevenBit)
-        return declared != kNone ? declared : kShiftJis;
+        return declared != kNone ? declared : TXmlData::ShiftJis;
     if (shiftJisPossible(probe)) {
         // Japanese UTF-8 text often also reads as Shift_JIS pairs; a file that says it is UTF-8 and reads as UTF-8
         // is taken at its word.
-        if (declared == kUtf8 && utf8Plausible(probe, true))
-            return kUtf8;
-        return kShiftJis;
+        if (declared == TXmlData::Utf8 && utf8Plausible(probe, true))
+            return TXmlData::Utf8;
+        return TXmlData::ShiftJis;
     }
     if (utf8Plausible(probe, false))
-        return kUtf8;
+        return TXmlData::Utf8;
     if (eucJpPlausible(probe))
-        return kEucJp;
+        return TXmlData::EucJp;
     return declared;
 }
 } // namespace
@@ -211,13 +206,13 @@ int encodingCodeOfName(QByteArrayView name)
         int code;
     };
     static constexpr Entry kNames[] = {
-        {"shift_jis", kShiftJis}, {"shift-jis", kShiftJis}, {"sjis", kShiftJis},
-        {"utf-8", kUtf8},         {"utf8", kUtf8},          {"utf_8", kUtf8},
-        {"jis", kJis},            {"iso2022-jp", kJis},     {"iso-2022-jp", kJis},
-        {"euc", kEucJp},          {"euc-jp", kEucJp},       {"utf-16", kUtf16LE},
-        {"utf16", kUtf16LE},      {"utf_16", kUtf16LE},     {"utf-16le", kUtf16LE},
-        {"utf16le", kUtf16LE},    {"utf_16le", kUtf16LE},   {"utf-16be", kUtf16BE},
-        {"utf16be", kUtf16BE},    {"utf_16be", kUtf16BE},
+        {"shift_jis", TXmlData::ShiftJis}, {"shift-jis", TXmlData::ShiftJis}, {"sjis", TXmlData::ShiftJis},
+        {"utf-8", TXmlData::Utf8},         {"utf8", TXmlData::Utf8},          {"utf_8", TXmlData::Utf8},
+        {"jis", TXmlData::Jis},            {"iso2022-jp", TXmlData::Jis},     {"iso-2022-jp", TXmlData::Jis},
+        {"euc", TXmlData::EucJp},          {"euc-jp", TXmlData::EucJp},       {"utf-16", TXmlData::Utf16LE},
+        {"utf16", TXmlData::Utf16LE},      {"utf_16", TXmlData::Utf16LE},     {"utf-16le", TXmlData::Utf16LE},
+        {"utf16le", TXmlData::Utf16LE},    {"utf_16le", TXmlData::Utf16LE},   {"utf-16be", TXmlData::Utf16BE},
+        {"utf16be", TXmlData::Utf16BE},    {"utf_16be", TXmlData::Utf16BE},
     };
     for (const Entry &entry : kNames) {
         if (lower == entry.name)
@@ -233,31 +228,31 @@ int detectXmlEncoding(QByteArrayView bytes)
     const unsigned char b1 = probe[1];
     switch (b0) {
     case 0xFF:
-        return b1 == 0xFE ? kUtf16LE : kNone;
+        return b1 == 0xFE ? TXmlData::Utf16LE : kNone;
     case 0xFE:
-        return b1 == 0xFF ? kUtf16BE : kNone;
+        return b1 == 0xFF ? TXmlData::Utf16BE : kNone;
     case 0xEF:
         if (b1 == 0xBB)
-            return probe[2] == 0xBF ? kUtf8 : kNone;
-        return b1 == 0x41 ? kUtf7 : kNone;
+            return probe[2] == 0xBF ? TXmlData::Utf8 : kNone;
+        return b1 == 0x41 ? TXmlData::Utf7 : kNone;
     case 0x00:
-        return b1 == 0x3C || b1 == 0x20 ? kUtf16BE : kNone;
+        return b1 == 0x3C || b1 == 0x20 ? TXmlData::Utf16BE : kNone;
     case 0x2B:
-        return b1 == 0x41 ? kUtf7 : kNone;
+        return b1 == 0x41 ? TXmlData::Utf7 : kNone;
     case 0x3C:
         if (b1 == 0x00)
-            return kUtf16LE;
+            return TXmlData::Utf16LE;
         return byteScan(probe, declarationScan(probe, 0));
     case 0x20: {
         if (b1 == 0x00)
-            return kUtf16LE;
+            return TXmlData::Utf16LE;
         int first = 0;
         while (first < 128 && probe[first] == 0x20)
             ++first;
         if (first == 128)
             return kNone;
         if (probe[first] == 0x2B)
-            return kUtf7;
+            return TXmlData::Utf7;
         for (int k = 1; k <= kLastScanned; ++k) {
             if (probe[k] == 0x3C)
                 return byteScan(probe, declarationScan(probe, k));

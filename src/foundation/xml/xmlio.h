@@ -7,7 +7,7 @@
 class QBuffer;
 class QIODevice;
 
-// XML files and streams: detection of the encoding, decoding, parsing, and the reverse. Encoding codes:
+// XML files and streams: detection of the encoding, decoding, parsing, and the reverse. Encoding codes (TXmlData's):
 // 0 detect (loading) or the document's own (saving), 1 UTF-16LE, 2 UTF-16BE, 3 UTF-8, 4 UTF-7, 5 code page 932,
 // 6 JIS and 7 EUC-JP (loading only, through the program's converters to code page 932).
 namespace zandrel {

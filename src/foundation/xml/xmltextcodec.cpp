@@ -3,6 +3,7 @@
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/encodings/utf8decoder.h"
 #include "foundation/encodings/wordlanes.h"
+#include "foundation/xml/xmldata.h"
 
 #include <QStringEncoder>
 #include <QtEndian>
@@ -10,25 +11,19 @@
 namespace zandrel {
 
 namespace {
-constexpr int kUtf16LE = 1;
-constexpr int kUtf16BE = 2;
-constexpr int kUtf8 = 3;
-constexpr int kUtf7 = 4;
-constexpr int kShiftJis = 5;
-
 const char *iconvName(int code)
 {
-    return code == kUtf7 ? "UTF-7" : "CP932";
+    return code == TXmlData::Utf7 ? "UTF-7" : "CP932";
 }
 
 QByteArrayView byteOrderMark(int code)
 {
     switch (code) {
-    case kUtf16LE:
+    case TXmlData::Utf16LE:
         return QByteArrayView("\xFF\xFE", 2);
-    case kUtf16BE:
+    case TXmlData::Utf16BE:
         return QByteArrayView("\xFE\xFF", 2);
-    case kUtf8:
+    case TXmlData::Utf8:
         return QByteArrayView("\xEF\xBB\xBF", 3);
     default:
         return {};
@@ -111,15 +106,15 @@ bool decodeXmlBytes(QByteArrayView bytes, int code, QString &text, qsizetype *un
         bytes = bytes.sliced(mark.size());
     bool ok = false;
     switch (code) {
-    case kUtf16LE:
-    case kUtf16BE:
-        ok = decodeUtf16(bytes, code == kUtf16BE, text, unmapped);
+    case TXmlData::Utf16LE:
+    case TXmlData::Utf16BE:
+        ok = decodeUtf16(bytes, code == TXmlData::Utf16BE, text, unmapped);
         break;
-    case kUtf8:
+    case TXmlData::Utf8:
         ok = decodeUtf8Strict(bytes, text);
         break;
-    case kUtf7:
-    case kShiftJis:
+    case TXmlData::Utf7:
+    case TXmlData::ShiftJis:
         ok = decodeWithIconv(bytes, code, text, unmapped);
         break;
     default:
@@ -134,7 +129,7 @@ bool decodeXmlBytes(QByteArrayView bytes, int code, QString &text, qsizetype *un
 // the separate pass.
 bool decodeXmlDocumentText(QByteArrayView bytes, int code, QString &text, qsizetype *unmappable)
 {
-    if (code != kUtf8) {
+    if (code != TXmlData::Utf8) {
         if (!decodeXmlBytes(bytes, code, text, unmappable))
             return false;
         text = normalizeLineBreaks(text, LastLine::Unterminated);
@@ -142,8 +137,8 @@ bool decodeXmlDocumentText(QByteArrayView bytes, int code, QString &text, qsizet
     }
     if (unmappable)
         *unmappable = 0;
-    if (bytes.startsWith(byteOrderMark(kUtf8)))
-        bytes = bytes.sliced(byteOrderMark(kUtf8).size());
+    if (bytes.startsWith(byteOrderMark(TXmlData::Utf8)))
+        bytes = bytes.sliced(byteOrderMark(TXmlData::Utf8).size());
     bool irregularLineBreaks = false;
     if (!decodeUtf8Strict(bytes, text, &irregularLineBreaks))
         return false;
@@ -158,15 +153,15 @@ bool encodeXmlText(QStringView text, int code, QByteArray &bytes, qsizetype *unm
     bool ok = true;
     bytes.append(byteOrderMark(code));
     switch (code) {
-    case kUtf16LE:
-    case kUtf16BE:
-        appendUtf16(text, code == kUtf16BE, bytes);
+    case TXmlData::Utf16LE:
+    case TXmlData::Utf16BE:
+        appendUtf16(text, code == TXmlData::Utf16BE, bytes);
         break;
-    case kUtf8:
+    case TXmlData::Utf8:
         appendUtf8(text, bytes, unmapped);
         break;
-    case kUtf7:
-    case kShiftJis:
+    case TXmlData::Utf7:
+    case TXmlData::ShiftJis:
         ok = appendWithIconv(text, code, bytes, unmapped);
         break;
     default:

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringView>
 
-// Bytes to text and text to bytes for the encoding codes of XML files: 1 UTF-16LE, 2 UTF-16BE, 3 UTF-8, 4 UTF-7,
-// 5 code page 932 (Shift_JIS with its extensions). Codes 6 and 7 are turned into code 5 bytes first
-// (jisconversion.h) and are never written.
+// Bytes to text and text to bytes for the encoding codes of XML files (defined in TXmlData, xmldata.h): 1 UTF-16LE,
+// 2 UTF-16BE, 3 UTF-8, 4 UTF-7, 5 code page 932 (Shift_JIS with its extensions). Codes 6 and 7 are turned into
+// code 5 bytes first (jisconversion.h) and are never written.
 namespace zandrel {
 
 // Decodes bytes; the byte-order mark of the code's own encoding at the start is skipped. False (text empty) for a
