@@ -26,14 +26,16 @@ bool TBasicObjectParam::ReadJsonItem(const TBasicJsonObject &)
     platform::throwDesignedFalse();
 }
 
-// The writes below turn anything the body raises into false, so that one group that cannot be written does not
-// abandon the writing of its siblings.
+// The writes below turn the designed false that a body raises (a value that cannot be formed, a code its table
+// lacks) into false, so that one group that cannot be written does not abandon the writing of its siblings. A
+// body is written by the subsystem that defines the group; the designed false is the one exception our code
+// throws, so nothing else is caught.
 bool TBasicObjectParam::WriteJson(TJsonObject &parent) const
 {
     try {
         TJsonObject *object = parent.AddObject(key);
         return object && WriteJsonBody(*object);
-    } catch (...) {
+    } catch (platform::DesignedException) {
         return false;
     }
 }
@@ -43,7 +45,7 @@ bool TBasicObjectParam::WriteJsonItem(TJsonArray &array) const
     try {
         TJsonObject *object = array.AddObjectItem();
         return object && WriteJsonBody(*object);
-    } catch (...) {
+    } catch (platform::DesignedException) {
         return false;
     }
 }
@@ -66,16 +68,17 @@ bool TBasicObjectParam::WriteXml(TXmlNode &parent) const
     try {
         TXmlNode *child = parent.AddChild(key);
         return child && WriteXmlBody(*child);
-    } catch (...) {
+    } catch (platform::DesignedException) {
         return false;
     }
 }
 
+// As the writes: a body's designed false (a group read as an array item, for one) gives false.
 bool TBasicObjectParam::ReadJsonObject(const TJsonObject &object)
 {
     try {
         return ReadJsonBody(object);
-    } catch (...) {
+    } catch (platform::DesignedException) {
         return false;
     }
 }

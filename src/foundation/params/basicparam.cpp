@@ -3,6 +3,7 @@
 #include "foundation/json/jsonnode.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/designedexception.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
 
@@ -61,8 +62,8 @@ void fromJson(const TBasicJsonObject &node, QString &value)
     value = node.AsString();
 }
 
-// The routines below that fail quietly catch every exception raised inside them (the designed
-// false of a container's reading above all) and give false instead.
+// The JSON reads turn the designed false of a container's reading into false. Nothing else is caught: running out
+// of memory or a fault of our own must not pass for a member that has no value.
 template <typename T>
 bool readJsonValue(const QString &key, const TJsonObject &object, T &value)
 {
@@ -70,7 +71,7 @@ bool readJsonValue(const QString &key, const TJsonObject &object, T &value)
         if (const TBasicJsonObject *member = object.Find(key))
             fromJson(*member, value);
         return true;
-    } catch (...) {
+    } catch (platform::DesignedException) {
         return false;
     }
 }
@@ -81,7 +82,7 @@ bool readJsonItemValue(const TBasicJsonObject &element, T &value)
     try {
         fromJson(element, value);
         return true;
-    } catch (...) {
+    } catch (platform::DesignedException) {
         return false;
     }
 }
@@ -101,41 +102,30 @@ bool addItem(TJsonArray &array, const QString &value)
     return array.AddString(QString(), value);
 }
 
+// Appending to an array and converting an element's text raise nothing, so these have nothing to catch.
 template <typename T>
 bool writeJsonItemValue(TJsonArray &array, const T &value)
 {
-    try {
-        return addItem(array, value);
-    } catch (...) {
-        return false;
-    }
+    return addItem(array, value);
 }
 
 template <typename T>
 bool readXmlValue(const QString &key, TXmlNode &parent, T &value)
 {
-    try {
-        const TXmlNode *child = parent.FindChild(key);
-        if (!child)
-            return false;
-        fromText(child->text, value);
-        return true;
-    } catch (...) {
+    const TXmlNode *child = parent.FindChild(key);
+    if (!child)
         return false;
-    }
+    fromText(child->text, value);
+    return true;
 }
 
 template <typename T>
 bool readXmlItemValue(const QString &key, const TXmlNode &element, T &value)
 {
-    try {
-        if (element.name != key)
-            return false;
-        fromText(element.text, value);
-        return true;
-    } catch (...) {
+    if (element.name != key)
         return false;
-    }
+    fromText(element.text, value);
+    return true;
 }
 
 template <typename T>

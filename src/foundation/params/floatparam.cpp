@@ -5,6 +5,7 @@
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/designedexception.h"
 
 namespace zandrel::param {
 
@@ -26,7 +27,8 @@ QString TFloatParam::text() const
     return FloatToTextDot(value, -1, false);
 }
 
-// The reads and the item write give false instead of letting an exception out (a container's reading throws).
+// The JSON reads turn the designed false of a container's reading into false; nothing else is caught. The XML
+// reads and the writes raise nothing of their own.
 bool TFloatParam::ReadJson(const TJsonObject &parent, bool required)
 {
     try {
@@ -35,7 +37,7 @@ bool TFloatParam::ReadJson(const TJsonObject &parent, bool required)
             return missingResult(required);
         value = member->AsFloat();
         return true;
-    } catch (...) {
+    } catch (platform::DesignedException) {
         return false;
     }
 }
@@ -45,7 +47,7 @@ bool TFloatParam::ReadJsonItem(const TBasicJsonObject &element)
     try {
         value = element.AsFloat();
         return true;
-    } catch (...) {
+    } catch (platform::DesignedException) {
         return false;
     }
 }
@@ -57,38 +59,26 @@ bool TFloatParam::WriteJson(TJsonObject &parent) const
 
 bool TFloatParam::WriteJsonItem(TJsonArray &array) const
 {
-    try {
-        return array.AddString(QString(), text());
-    } catch (...) {
-        return false;
-    }
+    return array.AddString(QString(), text());
 }
 
 bool TFloatParam::ReadXml(TXmlNode &parent, bool required)
 {
-    try {
-        if (const TXmlNode *child = parent.FindChild(key)) {
-            value = fromText(child->text);
-            return true;
-        }
-        if (required)
-            value = NoValueDouble;
-        return missingResult(required);
-    } catch (...) {
-        return false;
+    if (const TXmlNode *child = parent.FindChild(key)) {
+        value = fromText(child->text);
+        return true;
     }
+    if (required)
+        value = NoValueDouble;
+    return missingResult(required);
 }
 
 bool TFloatParam::ReadXmlItem(TXmlNode &element)
 {
-    try {
-        value = NoValueDouble;
-        if (element.name == key && !element.text.isEmpty())
-            value = fromText(element.text);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    value = NoValueDouble;
+    if (element.name == key && !element.text.isEmpty())
+        value = fromText(element.text);
+    return true;
 }
 
 bool TFloatParam::WriteXml(TXmlNode &parent) const

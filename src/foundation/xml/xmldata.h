@@ -42,7 +42,7 @@ public:
     TXmlNode *GetRootElement();
 
     // Replaces the content with the tree of text and stores code. False on a syntax error (the error list says
-    // which) or any other failure while parsing; nothing is thrown out of it. After false the tree is partial.
+    // which, and the designed false that ended the scan stays inside). After false the tree is partial.
     bool Parse(const QString &text, int code);
     // Renders every top-level node into out, each line ending in CR LF; stores indentUnit and selfClosing.
     // Always true.

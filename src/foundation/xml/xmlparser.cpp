@@ -301,8 +301,9 @@ bool TXmlData::Parse(const QString &text, int code)
     try {
         XmlScanner(source, document).run();
         return true;
-    } catch (...) {
-        // The designed false of a syntax error, or anything else that went wrong while building the tree.
+    } catch (platform::DesignedException) {
+        // A syntax error, thrown from any depth of the scan after its message was added. Running out of memory
+        // is not a syntax error and passes on.
         return false;
     }
 }

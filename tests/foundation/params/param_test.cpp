@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -337,6 +338,8 @@ public:
     {
         if (failWrite)
             throw false; // a body that cannot be written; WriteJson turns it into false
+        if (faultyWrite)
+            throw std::logic_error("a fault of our own");
         return label.WriteJson(object) && ticks.WriteJson(object) && width.WriteJson(object) &&
                top.WriteJson(object);
     }
@@ -355,6 +358,7 @@ public:
     TFloatParam width{QStringLiteral("width"), 0.25};
     TDepthParam top{QStringLiteral("top")};
     bool failWrite = false;
+    bool faultyWrite = false;
 };
 
 TEST(ObjectParam, GroupRoundTripsThroughXmlAndJsonTexts)
@@ -429,6 +433,18 @@ TEST(ObjectParam, WritesThatRaiseGiveFalse)
     axis.failWrite = false;
     EXPECT_TRUE(axis.WriteJsonItem(array));
     EXPECT_TRUE(array.GetItem(1)->key.isEmpty());
+}
+
+// Only the designed false becomes false: a fault of our own (or running out of memory) is not a group that
+// cannot be written, and passes on.
+TEST(ObjectParam, OtherExceptionsPassThrough)
+{
+    Axis axis;
+    axis.faultyWrite = true;
+    TJsonObject object;
+    zandrel::TJsonArray array;
+    EXPECT_THROW(axis.WriteJson(object), std::logic_error);
+    EXPECT_THROW(axis.WriteJsonItem(array), std::logic_error);
 }
 
 TEST(XmlRead, FreeFunctionsGiveTheDefaultOnlyForAMissingChild)
