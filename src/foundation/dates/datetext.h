@@ -3,7 +3,7 @@
 #include <QString>
 
 // Date texts: Japanese era and Western dates typed by users, the stored text "yyyy-mm-dd", and the era and Western
-// forms printed on the chart. Dates are date values (foundation/datevalue.h); 0.0 is the empty date.
+// forms printed on the chart. Dates are date values (foundation/dates/datevalue.h); 0.0 is the empty date.
 namespace zandrel {
 
 // How ReformatDateText writes a date.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// The Japanese eras and the era forms of dates. Dates are date values (foundation/datevalue.h); 0.0 is the
+// The Japanese eras and the era forms of dates. Dates are date values (foundation/dates/datevalue.h); 0.0 is the
 // empty date.
 namespace zandrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Internal to the JSON document (foundation/jsonparse.h); not for other callers.
+// Internal to the JSON document (foundation/json/jsonparse.h); not for other callers.
 
 #include "foundation/json/jsonparse.h"
 

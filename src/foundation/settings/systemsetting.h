@@ -10,7 +10,7 @@
 //   user files        <user>/ZandrelSoftware[/Grundora[/Grundora]]         user = "SettingDataFolder" or ~/Documents
 //   shipped data      <program folder>/org/Grundora                        the executable's folder
 // and the key Software\ZandrelSoftware\Grundora, kept in $XDG_CONFIG_HOME/ZandrelSoftware/Grundora.conf
-// (foundation/settingsfileprogramcache.h).
+// (foundation/settings/settingsfileprogramcache.h).
 namespace zandrel {
 
 class TProgramCache;

@@ -19,7 +19,7 @@ using zandrel::TWindowRect;
 
 const QRect fullHd(0, 0, 1920, 1080);
 
-TEST(WindowPlacement, ClampKeepsTheWindowOnItsMonitorAsSpecified)
+TEST(WindowPlacement, ClampPullsFarEdgesInAndAWindowOffEveryMonitorIsMovedOntoTheNearest)
 {
     const struct
     {
