@@ -146,7 +146,8 @@ TEST(TFixFloat, RescalingAssignment)
     TFixFloat same(2, 1, 0x999);
     same = TFixFloat(2, 5, 0x111);
     EXPECT_EQ(same.kind, 0x111);
-    same = same;
+    const TFixFloat &itself = same; // assigned to itself through a second name, as callers do by accident
+    same = itself;
     EXPECT_EQ(same.value, 5);
 
     zandrel::TMeter metres;

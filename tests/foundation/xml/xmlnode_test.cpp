@@ -116,7 +116,8 @@ TEST(XmlNode, AssignmentSharesTheChildrenAndTakesTheCursor)
     source->ResetFind();
     target = *source;
     EXPECT_TRUE(target.isCursorReset());
-    target = target;
+    const auto &itself = target; // assigned to itself through a second name, as callers do by accident
+    target = itself;
     EXPECT_EQ(target.children.size(), 2u);
 }
 
