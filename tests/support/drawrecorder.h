@@ -9,6 +9,12 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const TRect &rect, std::ostream *os)
+{
+    *os << "TRect{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << '}';
+}
 
 // A drawing back-end that records every call as one line of text, for tests of the facade and of everything
 // that draws through it. Lines read like the call: `MoveTo(110, 70)`, `StrokePath(false, false, true)`,
