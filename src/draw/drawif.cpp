@@ -113,34 +113,45 @@ int TDrawIF::FromMeter(int base, const TMeter &m) const
     return draw::saturatedInt(std::int64_t(base) + m.value / mScale);
 }
 
-int TDrawIF::deviceLength(int length) const
+// Worked out in 64 bits and held at the int range once, origin included.
+std::int64_t TDrawIF::wideLength(int length) const
 {
-    return draw::saturatedInt(std::int64_t(length) * mMultiplier);
+    return std::int64_t(length) * mMultiplier;
 }
 
-int TDrawIF::deviceLength(const TMeter &length) const
+std::int64_t TDrawIF::wideLength(const TMeter &length) const
 {
     return mUnitMode == 0 ? length.value / mScale : length.value;
 }
 
+int TDrawIF::deviceLength(int length) const
+{
+    return draw::saturatedInt(wideLength(length));
+}
+
+int TDrawIF::deviceLength(const TMeter &length) const
+{
+    return draw::saturatedInt(wideLength(length));
+}
+
 int TDrawIF::deviceX(int x) const
 {
-    return draw::saturatedInt(std::int64_t(deviceLength(x)) + mDeviceOriginX);
+    return draw::saturatedInt(wideLength(x) + mDeviceOriginX);
 }
 
 int TDrawIF::deviceX(const TMeter &x) const
 {
-    return draw::saturatedInt(std::int64_t(deviceLength(x)) + mDeviceOriginX);
+    return draw::saturatedInt(wideLength(x) + mDeviceOriginX);
 }
 
 int TDrawIF::deviceY(int y) const
 {
-    return draw::saturatedInt(std::int64_t(deviceLength(y)) + mDeviceOriginY);
+    return draw::saturatedInt(wideLength(y) + mDeviceOriginY);
 }
 
 int TDrawIF::deviceY(const TMeter &y) const
 {
-    return draw::saturatedInt(std::int64_t(deviceLength(y)) + mDeviceOriginY);
+    return draw::saturatedInt(wideLength(y) + mDeviceOriginY);
 }
 
 void TDrawIF::SetPageSize(int width, int height)

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class QImage;
@@ -278,7 +279,8 @@ private:
     int deviceY(const TMeter &y) const;
     int deviceLength(int length) const;
     int deviceLength(const TMeter &length) const;
-    int meterToDevice(const TMeter &m) const;
+    std::int64_t wideLength(int length) const;
+    std::int64_t wideLength(const TMeter &length) const;
     void chooseDeviceOrigin();
 
     // The drawing operations in back-end units.
