@@ -203,32 +203,39 @@ void TDrawIF::chooseDeviceOrigin()
     mDeviceOriginY = mUnitMode == 0 ? mOriginY : mOriginYLength.value;
 }
 
+// An integer coordinate is kept with its length at the scale in force; a length with its integer.
+void TDrawIF::setOriginAxis(int &origin, TMeter &originLength, int v)
+{
+    origin = v;
+    originLength = ToMeter(v);
+    chooseDeviceOrigin();
+}
+
+void TDrawIF::setOriginAxis(int &origin, TMeter &originLength, const TMeter &m)
+{
+    originLength = TMeter(m.value);
+    origin = FromMeter(m);
+    chooseDeviceOrigin();
+}
+
 void TDrawIF::SetOriginX(int x)
 {
-    mOriginX = x;
-    mOriginXLength = ToMeter(x);
-    chooseDeviceOrigin();
+    setOriginAxis(mOriginX, mOriginXLength, x);
 }
 
 void TDrawIF::SetOriginX(const TMeter &x)
 {
-    mOriginXLength = TMeter(x.value);
-    mOriginX = FromMeter(x);
-    chooseDeviceOrigin();
+    setOriginAxis(mOriginX, mOriginXLength, x);
 }
 
 void TDrawIF::SetOriginY(int y)
 {
-    mOriginY = y;
-    mOriginYLength = ToMeter(y);
-    chooseDeviceOrigin();
+    setOriginAxis(mOriginY, mOriginYLength, y);
 }
 
 void TDrawIF::SetOriginY(const TMeter &y)
 {
-    mOriginYLength = TMeter(y.value);
-    mOriginY = FromMeter(y);
-    chooseDeviceOrigin();
+    setOriginAxis(mOriginY, mOriginYLength, y);
 }
 
 void TDrawIF::SetOrigin(int x, int y)

@@ -282,6 +282,8 @@ private:
     std::int64_t wideLength(int length) const;
     std::int64_t wideLength(const TMeter &length) const;
     void chooseDeviceOrigin();
+    void setOriginAxis(int &origin, TMeter &originLength, int v);
+    void setOriginAxis(int &origin, TMeter &originLength, const TMeter &m);
 
     // The drawing operations in back-end units.
     void strokePendingPath();

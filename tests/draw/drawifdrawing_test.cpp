@@ -1,5 +1,4 @@
-#include "draw/drawif.h"
-#include "drawrecorder.h"
+#include "facadetest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +10,7 @@ using zandrel::TMeter;
 
 namespace {
 
-class DrawOperations : public ::testing::Test
-{
-protected:
-    // A facade of the target at the scale and integer origin, with the creation calls taken.
-    std::unique_ptr<TDrawIF> facade(int target, int scale, int originX = 0, int originY = 0)
-    {
-        auto draw = std::make_unique<TDrawIF>(target, 0);
-        draw->SetScale(scale);
-        draw->SetOrigin(originX, originY);
-        backends.takeCalls();
-        return draw;
-    }
-    QStringList calls() { return backends.takeCalls(); }
-
-    grundora::test::RecordingBackends backends;
-};
+using DrawOperations = FacadeTest;
 
 const QString OpenStroke = QStringLiteral("StrokePath(false, false, true)");
 

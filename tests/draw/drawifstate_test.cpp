@@ -1,5 +1,4 @@
-#include "draw/drawif.h"
-#include "drawrecorder.h"
+#include "facadetest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,36 +6,17 @@ using grundora::test::fontArguments;
 using zandrel::TDrawIF;
 using zandrel::TFontSet;
 
-namespace {
-
-class DrawFacadeState : public ::testing::Test
-{
-protected:
-    QStringList calls() { return backends.takeCalls(); }
-
-    grundora::test::RecordingBackends backends;
-};
-
-// A facade of the target at the scale, with the creation calls taken.
-std::unique_ptr<TDrawIF> facade(grundora::test::RecordingBackends &backends, int target, int scale)
-{
-    auto draw = std::make_unique<TDrawIF>(target, 0);
-    draw->SetScale(scale);
-    backends.takeCalls();
-    return draw;
-}
-
-} // namespace
+using DrawFacadeState = FacadeTest;
 
 TEST_F(DrawFacadeState, FontPointsReachTheBackendAsWholeDeviceUnits)
 {
-    auto page = facade(backends, 2, 100);
+    auto page = facade(2, 100);
     page->SetFontPoint(10.5);
     EXPECT_EQ(calls(), QStringList{"SetFontPoint(10)"});
     EXPECT_EQ(page->GetFontPoint(), 10.5);
     EXPECT_EQ(page->GetFontHeight(), 370);
 
-    auto dxf = facade(backends, 3, 100);
+    auto dxf = facade(3, 100);
     dxf->SetFontPoint(10.5);
     EXPECT_EQ(calls(), QStringList{"SetFontPoint(1050)"});
     EXPECT_EQ(dxf->GetFontHeight(), 370);
@@ -44,7 +24,7 @@ TEST_F(DrawFacadeState, FontPointsReachTheBackendAsWholeDeviceUnits)
 
 TEST_F(DrawFacadeState, HeightsAreMultipliedOnTheWayWhileTheFacadeKeepsItsOwn)
 {
-    auto dxf = facade(backends, 3, 100);
+    auto dxf = facade(3, 100);
     dxf->SetFontHeight(352);
     EXPECT_EQ(dxf->GetFontHeight(), 352);
     EXPECT_EQ(dxf->GetFontPoint(), 10.0);
@@ -59,7 +39,7 @@ TEST_F(DrawFacadeState, HeightsAreMultipliedOnTheWayWhileTheFacadeKeepsItsOwn)
     EXPECT_EQ(calls(), (QStringList{"SetFontHeight(35200)", "SetFont(" + fontArguments(sent) + ")"}));
 
     // On a page target the copy's point size still follows from its height.
-    auto page = facade(backends, 2, 100);
+    auto page = facade(2, 100);
     page->SetFont(TFontSet());
     TFontSet pageSent;
     pageSent.SetHeight(310);
@@ -70,7 +50,7 @@ TEST_F(DrawFacadeState, HeightsAreMultipliedOnTheWayWhileTheFacadeKeepsItsOwn)
 
 TEST_F(DrawFacadeState, FontFieldsAreKeptAndPassedOn)
 {
-    auto draw = facade(backends, 2, 1);
+    auto draw = facade(2, 1);
     draw->SetFontAngle(90);
     draw->SetStandardFont(3);
     EXPECT_EQ(draw->GetStandardFont(), 3);
@@ -92,7 +72,7 @@ TEST_F(DrawFacadeState, FontFieldsAreKeptAndPassedOn)
 
 TEST_F(DrawFacadeState, PenAndFillAreKeptAndDefaultsRestored)
 {
-    auto draw = facade(backends, 2, 1);
+    auto draw = facade(2, 1);
     draw->SetPenWidth(4);
     draw->SetPenColor(0x00FF00);
     draw->SetPenStyle(2, 100);
@@ -129,7 +109,7 @@ TEST_F(DrawFacadeState, PenAndFillAreKeptAndDefaultsRestored)
 
 TEST_F(DrawFacadeState, LayersGoToTheBackendUnconverted)
 {
-    auto draw = facade(backends, 3, 100);
+    auto draw = facade(3, 100);
     EXPECT_EQ(draw->GetCurrentLayer(), nullptr);
     draw->AddLayer({QStringLiteral("柱状図"), 5, 0x0000FF});
     draw->SelectLayer(QStringLiteral("柱状図"));
@@ -142,7 +122,7 @@ TEST_F(DrawFacadeState, LayersGoToTheBackendUnconverted)
 
 TEST_F(DrawFacadeState, TheBackendFlagLivesInTheBackend)
 {
-    auto draw = facade(backends, 2, 1);
+    auto draw = facade(2, 1);
     EXPECT_FALSE(draw->GetBackendFlag());
     draw->SetBackendFlag(true);
     EXPECT_TRUE(draw->GetBackendFlag());
@@ -153,7 +133,7 @@ TEST_F(DrawFacadeState, TheBackendFlagLivesInTheBackend)
 
 TEST_F(DrawFacadeState, PrinterOperationsAndSavingAreForwardedUnchanged)
 {
-    auto draw = facade(backends, 4, 100);
+    auto draw = facade(4, 100);
     draw->SetOrigin(10, 10);
     draw->UpdatePrinterScale();
     draw->BeginDocument();
@@ -184,7 +164,7 @@ TEST_F(DrawFacadeState, PrinterOperationsAndSavingAreForwardedUnchanged)
 
 TEST_F(DrawFacadeState, NoPictureWithoutAPictureBackend)
 {
-    auto draw = facade(backends, 2, 1);
+    auto draw = facade(2, 1);
     EXPECT_EQ(draw->GetMetafile(), nullptr);
     EXPECT_EQ(draw->GetBitmap(), nullptr);
     draw->CopyToClipboard(true, 96);

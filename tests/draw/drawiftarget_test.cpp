@@ -1,6 +1,5 @@
 #include "draw/backendfactory.h"
-#include "draw/drawif.h"
-#include "drawrecorder.h"
+#include "facadetest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +9,7 @@ using zandrel::TMeter;
 
 namespace {
 
-class DrawFacade : public ::testing::Test
-{
-protected:
-    QStringList calls() { return backends.takeCalls(); }
-    int backendScale() const { return backends.current()->GetScale(); }
-
-    grundora::test::RecordingBackends backends;
-};
+using DrawFacade = FacadeTest;
 
 // The defaults after construction and after every change of target.
 zandrel::TFontSet defaultFont(const QString &face = QStringLiteral("ＭＳ ゴシック"))
