@@ -44,12 +44,14 @@ bool deflateToEnd(QIODevice &source, QByteArray &out)
 
     const qsizetype start = out.size();
     qsizetype used = start;
-    // One allocation for the usual case of a source that knows its size; the loop below grows it otherwise.
-    out.resize(start + qsizetype(deflateBound(&stream, uLong(std::min(remainingSize(source), kMaxSlice)))) + 64);
-    QByteArray input(qsizetype(kCopyBufferSize), Qt::Uninitialized);
+    // One allocation for the usual case of a source that knows its size; the loop below grows it otherwise. The
+    // copy buffer is no larger than such a source, which saves mapping a megabyte for a small one.
+    const qint64 known = remainingSize(source);
+    out.resize(start + qsizetype(deflateBound(&stream, uLong(std::min(known, kMaxSlice)))) + 64);
+    QByteArray input(qsizetype(known > 0 ? std::min(known, kCopyBufferSize) : kCopyBufferSize), Qt::Uninitialized);
     int status = Z_OK;
     while (status != Z_STREAM_END) {
-        const qint64 got = source.read(input.data(), kCopyBufferSize);
+        const qint64 got = source.read(input.data(), input.size());
         if (got < 0) {
             out.truncate(start);
             return false;
@@ -84,7 +86,8 @@ bool inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 lim
         return false;
     const std::unique_ptr<z_stream, InflateEnd> end(&stream);
 
-    QByteArray output(qsizetype(kCopyBufferSize), Qt::Uninitialized);
+    // Text inflates to a few times its compressed size; a small entry need not map a whole megabyte.
+    QByteArray output(qsizetype(std::clamp(size * 8, qint64(64 * 1024), kCopyBufferSize)), Qt::Uninitialized);
     qint64 consumed = 0;
     qint64 produced = 0;
     for (;;) {
