@@ -19,18 +19,6 @@ qint32 decimalOrMinusOne(QStringView text)
     return platform::parseInt32(text).value_or(-1);
 }
 
-int hexadecimalDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 // One to sixteen hexadecimal digits of either case that fit a signed 64-bit number; -1 otherwise.
 qint64 hexadecimalOrMinusOne(QStringView text)
 {
@@ -38,7 +26,7 @@ qint64 hexadecimalOrMinusOne(QStringView text)
         return -1;
     quint64 value = 0;
     for (QChar c : text) {
-        const int digit = hexadecimalDigit(c);
+        const int digit = platform::hexDigitValue(c);
         if (digit < 0)
             return -1;
         value = value << 4 | quint64(digit);

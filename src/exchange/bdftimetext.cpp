@@ -1,6 +1,7 @@
 #include "exchange/bdftimetext.h"
 
 #include "foundation/dates/datevalue.h"
+#include "platform/numberparse.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,17 +40,13 @@ double join(double day, qint64 millisecond)
     return day >= 0 ? day + fraction : day - fraction;
 }
 
+// One or two digits, without a sign, below limit.
 std::optional<int> timePart(QStringView text, int limit)
 {
-    if (text.isEmpty() || text.size() > 2)
+    if (text.isEmpty() || text.size() > 2 || text.front() < u'0' || text.front() > u'9')
         return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value < limit ? std::optional<int>(value) : std::nullopt;
+    const std::optional<int> value = platform::parseInt32(text);
+    return value && *value < limit ? value : std::nullopt;
 }
 
 // "h:n" or "h:n:s" as milliseconds of the day.
