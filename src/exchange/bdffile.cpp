@@ -4,9 +4,9 @@
 #include "exchange/savebytempfile.h"
 #include "exchange/zlibstream_p.h"
 #include "platform/numberparse.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -87,15 +87,25 @@ TBdfFile::TBdfFile() : mClock([] { return QDateTime::currentDateTime(); }) {}
 
 TBdfFile::~TBdfFile() = default;
 
+// A folder counts as no file (Save will then fail rather than replace it); a pipe or a device is never opened,
+// and a file over the loaders' size limit is refused.
 bool TBdfFile::Open(const QString &fileName)
 {
     Clear();
     FileName = fileName;
-    const QFileInfo info(fileName);
-    if (fileName.isEmpty() || !info.exists() || info.isDir())
-        return true;
     QByteArray image;
-    return LoadImage(image) && OpenImage(image);
+    switch (platform::readRegularFile(fileName, image)) {
+    case platform::RegularFileRead::Read:
+        return OpenImage(image);
+    case platform::RegularFileRead::Missing:
+        return true;
+    case platform::RegularFileRead::NotRegular:
+        return QFileInfo(fileName).isDir();
+    case platform::RegularFileRead::TooLarge:
+    case platform::RegularFileRead::Unreadable:
+        break;
+    }
+    return false;
 }
 
 bool TBdfFile::OpenImage(const QByteArray &image)
@@ -116,16 +126,6 @@ void TBdfFile::Clear()
     mPendingBody.clear();
     FileEntryCount = 0;
     LatestIndex = -1;
-}
-
-// Only a regular file is read: a pipe or a device at the path would block or never end.
-bool TBdfFile::LoadImage(QByteArray &image) const
-{
-    QFile file(FileName);
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    image = file.readAll();
-    return file.error() == QFileDevice::NoError;
 }
 
 // Beyond the index syntax, the header size must lie between the smallest container (28 bytes) and the file's

@@ -34,7 +34,8 @@ public:
     TBdfFile &operator=(const TBdfFile &) = delete;
 
     // Starts over with fileName; true and empty when nothing but perhaps a folder is there; false when the file
-    // cannot be read or is no container (the container is then empty and not to be used further).
+    // is no regular file, cannot be read, is over 1 GiB or is no container (the container is then empty and not
+    // to be used further).
     bool Open(const QString &fileName);
     // Open over the bytes of a whole container already in memory; FileName stays.
     bool OpenImage(const QByteArray &image);
@@ -65,7 +66,6 @@ public:
     qint32 LatestIndex = -1;   // after Open the entry with the latest timestamp, after Save the last; -1 for none
 
 private:
-    bool LoadImage(QByteArray &image) const;
     bool ParseIndex(const QByteArray &image);
     bool hasRecordInImage(const TBdfEntry &entry) const;
     bool assemble(QByteArray &image, QList<TBdfEntry> &kept) const;

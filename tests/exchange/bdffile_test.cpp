@@ -2,6 +2,7 @@
 #include "exchange/bdftimetext.h"
 
 #include "bdftestsupport.h"
+#include "refusedfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -301,19 +300,19 @@ TEST(BdfFile, AppendingToAFileKeepsOnlyTheNewEntry)
     EXPECT_EQ(readEntry(backup, 0), QByteArray("document 1"));
 }
 
-TEST(BdfFile, MissingFilesAndFoldersOpenEmptyAndPipesFail)
+TEST(BdfFile, MissingFilesAndFoldersOpenEmptyOtherFilesThatAreNoContainerFail)
 {
     QTemporaryDir root;
     TBdfFile container;
     ASSERT_TRUE(container.Open(root.filePath(QStringLiteral("missing/data.bdf"))));
     EXPECT_TRUE(container.Entries.isEmpty());
     EXPECT_EQ(container.LatestIndex, -1);
-    ASSERT_TRUE(container.Open(root.path()));
-    EXPECT_TRUE(container.Entries.isEmpty());
 
-    const QString pipe = root.filePath(QStringLiteral("pipe.bdf"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_FALSE(container.Open(pipe));
+    for (const RefusedFile &file : filesALoaderRefuses(root.path())) {
+        const bool folder = QFileInfo(file.path).isDir();
+        EXPECT_EQ(container.Open(file.path), folder) << file.name;
+        EXPECT_TRUE(container.Entries.isEmpty());
+    }
 
     const QString text = root.filePath(QStringLiteral("text.bdf"));
     ASSERT_TRUE(writeFile(text, "not a container at all"));

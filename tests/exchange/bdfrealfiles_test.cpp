@@ -2,6 +2,7 @@
 
 #include "bdftestsupport.h"
 #include "testenvironment.h"
+#include "xmltestsupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,7 +22,7 @@ const char *const kFolderVariable = "GRUNDORA_TEST_XML_DIR";
 // boring-xml (64) and boring-xml-samples (2); a folder given through the variable may hold any number.
 constexpr int kPublicFileCount = 66;
 
-// Every file named "*.xml" in any letter case, as full paths.
+// Every file named "*.xml" in any letter case, as full paths; a folder without one fails the test.
 QStringList xmlFiles()
 {
     QStringList folders;
@@ -32,10 +33,8 @@ QStringList xmlFiles()
     QStringList files;
     for (const QString &path : folders) {
         const QDir folder(path);
-        for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
-            if (name.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
-                files.append(folder.filePath(name));
-        }
+        for (const QString &name : xmlFilesIn(folder))
+            files.append(folder.filePath(name));
     }
     return files;
 }
