@@ -4,8 +4,9 @@
 # memory; the input is kept in build/fuzz/findings/<target>/ and the log in build/fuzz/logs/<target>.log.
 #   fuzz/run.sh [seconds]          FUZZ_JOBS=n runs n targets at once (default 2)
 #   build/fuzz/fuzz/<target> FILE  replays one input
-# Each target starts from its hand-made seeds in fuzz/seeds, the public real files of tests/data/public and what
-# earlier runs kept in build/fuzz/corpus/<target>, the only folder libFuzzer writes to.
+# Each target starts from its hand-made seeds in fuzz/seeds, the public real files of tests/data/public (for the
+# container, those files stored as containers in build/fuzz/seeds) and what earlier runs kept in
+# build/fuzz/corpus/<target>, the only folder libFuzzer writes to.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -20,6 +21,7 @@ targets=(
   "xmlparse_fuzzer xml.dict fuzz/seeds/xml tests/foundation/xml/data/xml-encodings @boring-xml @boring-xml-samples @boring-xml-dtd"
   "xmlchildreader_fuzzer xml.dict fuzz/seeds/xml tests/foundation/xml/data/xml-encodings @boring-xml @boring-xml-samples"
   "json_fuzzer json.dict fuzz/seeds/json"
+  "container_fuzzer container.dict fuzz/seeds/container build/fuzz/seeds/container"
 )
 
 scripts/setup.sh
@@ -30,6 +32,8 @@ cmake --build "$build" --target fuzzers -j "$(nproc)"
 # The public data folder; GRUNDORA_PUBLIC_DATA_DIR may name a larger set laid out the same way.
 shared="${GRUNDORA_PUBLIC_DATA_DIR:-$root/tests/data/public}"
 [ -d "$shared" ] || { echo "error: no public data folder at $shared" >&2; exit 1; }
+# The containers the real-file test writes: each public exchange file stored as one entry.
+"$build/fuzz/container_seeds" "$build/seeds/container" "$shared/boring-xml" "$shared/boring-xml-samples"
 
 mkdir -p "$build/logs"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -22,4 +22,7 @@ std::optional<std::int32_t> parseInt32(QStringView text);
 // that it would read as zero although it has non-zero digits). The result is the correctly rounded double.
 std::optional<double> parseDouble(QStringView text);
 
+// The value of one hexadecimal digit of either case (0-9, A-F, a-f); -1 for any other character.
+int hexDigitValue(QChar c);
+
 } // namespace platform

@@ -74,4 +74,12 @@ TEST(PlatformNumberParse, DecimalSyntaxWithoutLocaleOrSpecialValues)
     }
 }
 
+TEST(PlatformNumberParse, HexadecimalDigitsOfEitherCase)
+{
+    const std::pair<char16_t, int> cases[] = {{u'0', 0}, {u'9', 9}, {u'A', 10}, {u'f', 15}, {u'F', 15},
+                                              {u'G', -1}, {u'g', -1}, {u'x', -1}, {u' ', -1}, {u'０', -1}};
+    for (const auto &[c, value] : cases)
+        EXPECT_EQ(platform::hexDigitValue(QChar(c)), value) << int(c);
+}
+
 } // namespace

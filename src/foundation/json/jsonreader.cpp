@@ -17,18 +17,6 @@
 namespace zandrel {
 
 namespace {
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 // Builds the tree from the tokens. A member name waits for the node that takes it; a value that is passed over
 // (null) takes it too, so that the name never reaches a later node.
 class TreeBuilder
@@ -194,7 +182,7 @@ bool JsonScanner::readString(QString &out)
         case u'u': {
             uint code = 0;
             for (int i = 0; i < 4; ++i, ++mPos) {
-                const int digit = atEnd() ? -1 : hexDigit(peek());
+                const int digit = atEnd() ? -1 : platform::hexDigitValue(peek());
                 if (digit < 0)
                     return fail(mPos - 2 - i, QStringLiteral("不正なエスケープです"));
                 code = code * 16 + uint(digit);

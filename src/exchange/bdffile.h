@@ -1,0 +1,81 @@
+#pragma once
+
+#include "exchange/bdfentry.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
+// The program's container file (".bdf" boring files, ".gdx" survey documents, the last-state file): a UTF-16 text
+// index followed by zlib-compressed entries. A container is a local object of one load or one store:
+//   latest entry:  Open, then ReadEntry(LatestIndex) when LatestIndex is not -1
+//   by position:   Open, ReadEntry(0), ReadEntry(1)
+//   append:        Open, AddEntry, Save
+//   replace all:   Open, Clear, AddEntry, AddEntry, Save
+// Every failure is a false result; nothing is shown and nothing is thrown.
+namespace zandrel {
+
+class TBdfFile
+{
+public:
+    using TClock = std::function<QDateTime()>;
+    // Inflating an entry stops with false beyond this many bytes, so a crafted file cannot exhaust memory.
+    static constexpr qint64 kDefaultInflateLimit = qint64(1) << 30;
+
+    TBdfFile();
+    ~TBdfFile();
+    TBdfFile(const TBdfFile &) = delete;
+    TBdfFile &operator=(const TBdfFile &) = delete;
+
+    // Starts over with fileName; true and empty when nothing but perhaps a folder is there; false when the file
+    // is no regular file, cannot be read, is over 1 GiB or is no container (the container is then empty and not
+    // to be used further).
+    bool Open(const QString &fileName);
+    // Open over the bytes of a whole container already in memory; FileName stays.
+    bool OpenImage(const QByteArray &image);
+    // Drops every entry and what was read or added; FileName stays.
+    void Clear();
+    // Compresses the source's whole content as a new entry; false, adding nothing, when it cannot be read.
+    bool AddEntry(QIODevice &source);
+    // Inflates the data of the entry at index (one read from the file) at the destination's position and puts
+    // the destination back to position 0; false for no such entry, an entry outside the file, a stored id that
+    // differs, corrupt data or data beyond the inflate limit (the destination may then hold part of it).
+    bool ReadEntry(int index, QIODevice &destination) const;
+    // Writes the entries added since Open and those read with a date set to FileName through a temporary file
+    // (nothing is written when FileName is empty); false, writing nothing, beyond the format's limits.
+    bool Save();
+    // Save into memory instead of FileName.
+    bool SaveImage(QByteArray &image);
+    // The entry's index line without its line end; 189 characters within the format's limits.
+    static QString FormatIndexLine(const TBdfEntry &entry);
+
+    // The clock AddEntry stamps entries with; the local current time unless a test sets another.
+    void setClock(TClock clock);
+    // Lowers (or raises) the inflate limit, for tests.
+    void setInflateLimit(qint64 bytes);
+
+    QString FileName;
+    QList<TBdfEntry> Entries;
+    qint32 FileEntryCount = 0; // the leading entries read from the file; the rest were added
+    qint32 LatestIndex = -1;   // after Open the entry with the latest timestamp, after Save the last; -1 for none
+
+private:
+    bool ParseIndex(const QByteArray &image);
+    bool hasRecordInImage(const TBdfEntry &entry) const;
+    bool assemble(QByteArray &image, QList<TBdfEntry> &kept) const;
+    void adoptSaved(QList<TBdfEntry> kept);
+
+    std::optional<QByteArray> mFileImage;
+    qint64 mHeaderSize = 0;
+    QByteArray mPendingBody;
+    TClock mClock;
+    qint64 mInflateLimit = kDefaultInflateLimit;
+};
+
+} // namespace zandrel

@@ -1,0 +1,118 @@
+#include "exchange/zlibstream_p.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+namespace zandrel::zlibstream {
+
+namespace {
+
+// zlib counts in unsigned int; larger inputs are fed in slices of this size.
+constexpr qint64 kMaxSlice = qint64(UINT_MAX / 2);
+
+struct DeflateEnd
+{
+    void operator()(z_stream *stream) const { deflateEnd(stream); }
+};
+struct InflateEnd
+{
+    void operator()(z_stream *stream) const { inflateEnd(stream); }
+};
+
+// The bytes still to come from a device that knows its size; 0 when it cannot tell.
+qint64 remainingSize(const QIODevice &device)
+{
+    return device.isSequential() ? 0 : std::max<qint64>(0, device.size() - device.pos());
+}
+
+} // namespace
+
+bool deflateToEnd(QIODevice &source, QByteArray &out)
+{
+    if (!source.isReadable() || (!source.isSequential() && !source.seek(0)))
+        return false;
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    const std::unique_ptr<z_stream, DeflateEnd> end(&stream);
+
+    const qsizetype start = out.size();
+    qsizetype used = start;
+    // One allocation for the usual case of a source that knows its size; the loop below grows it otherwise. The
+    // copy buffer is no larger than such a source, which saves mapping a megabyte for a small one.
+    const qint64 known = remainingSize(source);
+    out.resize(start + qsizetype(deflateBound(&stream, uLong(std::min(known, kMaxSlice)))) + 64);
+    QByteArray input(qsizetype(known > 0 ? std::min(known, kCopyBufferSize) : kCopyBufferSize), Qt::Uninitialized);
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        const qint64 got = source.read(input.data(), input.size());
+        if (got < 0) {
+            out.truncate(start);
+            return false;
+        }
+        const int flush = got == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef *>(input.data());
+        stream.avail_in = uInt(got);
+        do {
+            if (used == out.size())
+                out.resize(used + std::max<qsizetype>(used - start, 64 * 1024));
+            stream.next_out = reinterpret_cast<Bytef *>(out.data() + used);
+            stream.avail_out = uInt(std::min<qint64>(out.size() - used, kMaxSlice));
+            const uInt before = stream.avail_out;
+            status = deflate(&stream, flush);
+            used += qsizetype(before - stream.avail_out);
+            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
+                out.truncate(start);
+                return false;
+            }
+        } while (stream.avail_in > 0 || (flush == Z_FINISH && status != Z_STREAM_END));
+    }
+    out.truncate(used);
+    return true;
+}
+
+bool inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 limit)
+{
+    if (size <= 0 || !destination.isWritable())
+        return false;
+    z_stream stream{};
+    if (inflateInit2(&stream, 15) != Z_OK)
+        return false;
+    const std::unique_ptr<z_stream, InflateEnd> end(&stream);
+
+    // Text inflates to a few times its compressed size; a small entry need not map a whole megabyte.
+    QByteArray output(qsizetype(std::clamp(size * 8, qint64(64 * 1024), kCopyBufferSize)), Qt::Uninitialized);
+    qint64 consumed = 0;
+    qint64 produced = 0;
+    for (;;) {
+        if (stream.avail_in == 0 && consumed < size) {
+            const qint64 slice = std::min(size - consumed, kMaxSlice);
+            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data + consumed));
+            stream.avail_in = uInt(slice);
+            consumed += slice;
+        }
+        stream.next_out = reinterpret_cast<Bytef *>(output.data());
+        stream.avail_out = uInt(output.size());
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END)
+            return false; // corrupt data, a preset dictionary, no memory, or input ending before the end mark
+        const qint64 count = output.size() - qint64(stream.avail_out);
+        produced += count;
+        if (produced > limit)
+            return false;
+        if (count > 0 && destination.write(output.constData(), count) != count)
+            return false;
+        if (status == Z_STREAM_END)
+            return true;
+        if (count == 0 && stream.avail_in == 0 && consumed == size)
+            return false; // all input taken and no end mark
+    }
+}
+
+} // namespace zandrel::zlibstream

@@ -1,0 +1,111 @@
+#include "exchange/bdffile.h"
+
+#include "bdftestsupport.h"
+#include "testenvironment.h"
+#include "xmltestsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace grundora::test;
+using zandrel::TBdfFile;
+
+const char *const kFolderVariable = "GRUNDORA_TEST_XML_DIR";
+// boring-xml (64) and boring-xml-samples (2); a folder given through the variable may hold any number.
+constexpr int kPublicFileCount = 66;
+
+// Every file named "*.xml" in any letter case, as full paths; a folder without one fails the test.
+QStringList xmlFiles()
+{
+    QStringList folders;
+    if (qEnvironmentVariableIsEmpty(kFolderVariable))
+        folders = {publicDataDir(QStringLiteral("boring-xml")), publicDataDir(QStringLiteral("boring-xml-samples"))};
+    else
+        folders = {publicDataDir(QStringLiteral("boring-xml"), kFolderVariable)};
+    QStringList files;
+    for (const QString &path : folders) {
+        const QDir folder(path);
+        for (const QString &name : xmlFilesIn(folder))
+            files.append(folder.filePath(name));
+    }
+    return files;
+}
+
+std::optional<QByteArray> readEntry(const TBdfFile &container, int index)
+{
+    QBuffer destination;
+    destination.open(QIODevice::ReadWrite);
+    return container.ReadEntry(index, destination) ? std::optional(destination.data()) : std::nullopt;
+}
+
+bool saveAsOneEntry(const QString &path, const QByteArray &bytes)
+{
+    TBdfFile container;
+    container.setClock(fixedClock(exampleMoment()));
+    QBuffer source;
+    source.setData(bytes);
+    source.open(QIODevice::ReadOnly);
+    container.FileName = path;
+    return container.AddEntry(source) && container.Save();
+}
+
+TEST(BdfRealFiles, EveryExchangeFileIsStoredAndReadBackByteForByte)
+{
+    const QStringList files = xmlFiles();
+    if (qEnvironmentVariableIsEmpty(kFolderVariable)) {
+        EXPECT_EQ(files.size(), kPublicFileCount);
+    }
+    ASSERT_FALSE(files.isEmpty());
+
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    QString outFolder = scratch.filePath(QStringLiteral("container"));
+    if (!qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR"))
+        outFolder = QFile::decodeName(qgetenv("GRUNDORA_TEST_OUT_DIR")) + QStringLiteral("/container");
+    ASSERT_TRUE(QDir().mkpath(outFolder));
+    const QString again = scratch.filePath(QStringLiteral("again.bdf"));
+    const QString appended = scratch.filePath(QStringLiteral("appended.bdf"));
+
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString name = QFileInfo(files[i]).fileName();
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = readFile(files[i]);
+        ASSERT_FALSE(bytes.isEmpty());
+
+        const QString stored = outFolder + QLatin1Char('/') + name + QStringLiteral(".bdf");
+        QFile::remove(stored);
+        ASSERT_TRUE(saveAsOneEntry(stored, bytes));
+        TBdfFile container;
+        ASSERT_TRUE(container.Open(stored));
+        ASSERT_EQ(container.Entries.size(), 1);
+        EXPECT_EQ(container.LatestIndex, 0);
+        EXPECT_EQ(readEntry(container, 0), bytes);
+
+        QFile::remove(again);
+        ASSERT_TRUE(saveAsOneEntry(again, bytes));
+        EXPECT_EQ(readFile(again), readFile(stored));
+
+        TBdfFile appending;
+        ASSERT_TRUE(appending.Open(appended));
+        QBuffer source;
+        source.setData(bytes);
+        source.open(QIODevice::ReadOnly);
+        ASSERT_TRUE(appending.AddEntry(source));
+        ASSERT_TRUE(appending.Save());
+        TBdfFile reopened;
+        ASSERT_TRUE(reopened.Open(appended));
+        ASSERT_EQ(reopened.Entries.size(), 1);
+        EXPECT_EQ(reopened.Entries[0].Kind, i == 0 ? 1 : 2);
+        EXPECT_EQ(readEntry(reopened, 0), bytes);
+    }
+}
+
+} // namespace
