@@ -1,12 +1,21 @@
 #include "draw/backendfactory.h"
 
+#include "draw/drawdisp.h"
+#include "draw/drawmetafile.h"
+#include "draw/drawprinter.h"
+
 namespace zandrel::draw {
 
-// No device back-end is built in yet: every target is refused, so a facade reports false from SetTarget instead
-// of drawing into nothing.
-std::unique_ptr<TDrawBase> CreateBuiltinBackend(int, int)
+// The page back-ends on Qt; a target without a built-in back-end is refused, so a facade reports false from
+// SetTarget instead of drawing into nothing.
+std::unique_ptr<TDrawBase> CreateBuiltinBackend(int target, int)
 {
-    return nullptr;
+    switch (target) {
+    case TargetScreen: return std::make_unique<TDrawDisp>();
+    case TargetMetafile: return std::make_unique<TDrawMetafile>();
+    case TargetPrinter: return std::make_unique<TDrawPrinter>();
+    default: return nullptr;
+    }
 }
 
 } // namespace zandrel::draw

@@ -1,19 +1,29 @@
 #include "draw/drawif.h"
 
-// What the facade hands out of its picture back-ends. No back-end built so far records a picture or an image, so
-// there is never one to hand out or copy.
+#include "draw/drawdisp.h"
+#include "draw/drawmetafile.h"
+#include "draw/metafileexport.h"
+
+// What the facade hands out of its picture back-ends: the recorded picture of the metafile target and the image
+// of the screen target.
 namespace zandrel {
 
 QPicture *TDrawIF::GetMetafile()
 {
-    return nullptr;
+    const auto *metafile = dynamic_cast<const draw::TDrawMetafile *>(mBackend.get());
+    return metafile ? metafile->metafile().get() : nullptr;
 }
 
 QImage *TDrawIF::GetBitmap()
 {
-    return nullptr;
+    const auto *display = dynamic_cast<const draw::TDrawDisp *>(mBackend.get());
+    return display ? display->bitmap().get() : nullptr;
 }
 
-void TDrawIF::CopyToClipboard(bool, int) {}
+void TDrawIF::CopyToClipboard(bool alsoBitmap, int dpi)
+{
+    if (const QPicture *metafile = GetMetafile())
+        draw::copyMetafileToClipboard(*metafile, alsoBitmap, dpi);
+}
 
 } // namespace zandrel
