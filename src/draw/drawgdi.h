@@ -69,6 +69,7 @@ public:
     const TGdiFontRecord &currentFont() const { return mFont; }
     // The pen the painter draws outlines with (also between drawings).
     const QPen &activePen() const { return mActivePen; }
+    const TPathStock &pendingPath() const { return mPath; }
 
 protected:
     TDrawGdi();
