@@ -20,21 +20,17 @@ void TDrawDisp::BeginDraw()
     if (mBitmap->isNull())
         return;
     mBitmap->fill(Qt::white);
-    mPainter = std::make_unique<QPainter>(mBitmap.get());
-    mPainter->setRenderHint(QPainter::TextAntialiasing);
-    setCanvas(mPainter.get());
-    TDrawGdi::BeginDraw();
+    if (openCanvas(mBitmap.get(), QPainter::TextAntialiasing))
+        TDrawGdi::BeginDraw();
 }
 
 // The painter lets the image go, so that the drawing can be shown or copied.
 void TDrawDisp::EndDraw()
 {
-    if (!mPainter)
+    if (!canvas())
         return;
     TDrawGdi::EndDraw();
-    mPainter->end();
-    mPainter.reset();
-    setCanvas(nullptr);
+    closeCanvas();
 }
 
 } // namespace zandrel::draw

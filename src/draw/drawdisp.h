@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QPainter;
 
 namespace zandrel::draw {
 
@@ -26,7 +25,6 @@ public:
 
 private:
     std::shared_ptr<QImage> mBitmap;
-    std::unique_ptr<QPainter> mPainter;
 };
 
 } // namespace zandrel::draw

@@ -27,7 +27,31 @@ Qt::PenStyle dashOf(int style)
 
 TDrawGdi::TDrawGdi() = default;
 
-TDrawGdi::~TDrawGdi() = default;
+TDrawGdi::~TDrawGdi()
+{
+    closeCanvas();
+}
+
+bool TDrawGdi::openCanvas(QPaintDevice *device, QPainter::RenderHints hints)
+{
+    closeCanvas();
+    mPainter = std::make_unique<QPainter>();
+    if (!mPainter->begin(device)) {
+        mPainter.reset();
+        return false;
+    }
+    mPainter->setRenderHints(hints);
+    mCanvas = mPainter.get();
+    return true;
+}
+
+void TDrawGdi::closeCanvas()
+{
+    if (mPainter)
+        mPainter->end();
+    mPainter.reset();
+    mCanvas = nullptr;
+}
 
 void TDrawGdi::SetPageSize(int width, int height)
 {
@@ -159,37 +183,30 @@ void TDrawGdi::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
 }
 
 // The brush is on for a filled shape only.
-void TDrawGdi::drawEllipseBox(const QRectF &box, bool fill)
+void TDrawGdi::drawFilled(bool fill, const std::function<void(QPainter &)> &draw)
 {
     if (!mCanvas)
         return;
     if (fill)
         SolidBrush();
-    mCanvas->drawEllipse(box);
+    draw(*mCanvas);
     if (fill)
         ClearBrush();
+}
+
+void TDrawGdi::drawEllipseBox(const QRectF &box, bool fill)
+{
+    drawFilled(fill, [&box](QPainter &painter) { painter.drawEllipse(box); });
 }
 
 void TDrawGdi::drawPolygonPoints(const QPolygon &points, bool fill)
 {
-    if (!mCanvas)
-        return;
-    if (fill)
-        SolidBrush();
-    mCanvas->drawPolygon(points, Qt::OddEvenFill);
-    if (fill)
-        ClearBrush();
+    drawFilled(fill, [&points](QPainter &painter) { painter.drawPolygon(points, Qt::OddEvenFill); });
 }
 
 void TDrawGdi::drawRectangleBox(const QRectF &box, bool fill)
 {
-    if (!mCanvas)
-        return;
-    if (fill)
-        SolidBrush();
-    mCanvas->drawRect(box);
-    if (fill)
-        ClearBrush();
+    drawFilled(fill, [&box](QPainter &painter) { painter.drawRect(box); });
 }
 
 void TDrawGdi::Circle(int x, int y, int r, bool fill)

@@ -5,12 +5,13 @@
 #include "draw/pathstock.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QPen>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QPainter;
 
 namespace zandrel::draw {
 
@@ -74,9 +75,12 @@ public:
 protected:
     TDrawGdi();
 
-    // The painter of the drawing being made, or none; the derived back-end owns it.
+    // The painter of the drawing being made, or none.
     QPainter *canvas() const { return mCanvas; }
-    void setCanvas(QPainter *canvas) { mCanvas = canvas; }
+    // Opens a painter on the device as the canvas; false (and no canvas) when the device cannot be painted on.
+    bool openCanvas(QPaintDevice *device, QPainter::RenderHints hints);
+    // Ends the painter and forgets the canvas; nothing without one.
+    void closeCanvas();
 
     // The shared steps of opening and closing a drawing: brush clear, the font loaded from the painter; with
     // resetPens the pen goes back to the painter's own solid pen.
@@ -84,6 +88,7 @@ protected:
     void endCanvasDrawing(bool resetPens);
 
     // Shapes given in device units, outlined with the pen and filled when fill.
+    void drawFilled(bool fill, const std::function<void(QPainter &)> &draw);
     void drawEllipseBox(const QRectF &box, bool fill);
     void drawPolygonPoints(const QPolygon &points, bool fill);
     void drawRectangleBox(const QRectF &box, bool fill);
@@ -133,6 +138,7 @@ protected:
 private:
     QPainterPath pathOutline();
 
+    std::unique_ptr<QPainter> mPainter;
     QPainter *mCanvas = nullptr;
 };
 

@@ -20,20 +20,18 @@ void TDrawMetafile::BeginDraw()
 {
     EndDraw();
     *mOutput = QPicture();
-    mPainter = std::make_unique<QPainter>(mOutput.get());
-    mPainter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    setCanvas(mPainter.get());
-    TDrawGdi::BeginDraw();
+    mDrawing = true;
+    if (openCanvas(mOutput.get(), QPainter::Antialiasing | QPainter::TextAntialiasing))
+        TDrawGdi::BeginDraw();
 }
 
 void TDrawMetafile::EndDraw()
 {
-    if (!mPainter)
+    if (!mDrawing)
         return;
+    mDrawing = false;
     TDrawGdi::EndDraw();
-    mPainter->end();
-    mPainter.reset();
-    setCanvas(nullptr);
+    closeCanvas();
     mOutput->setBoundingRect(QRect(0, 0, mPageWidth, mPageHeight));
 }
 

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QPainter;
 
 namespace zandrel::draw {
 
@@ -27,7 +26,7 @@ public:
 
 private:
     std::shared_ptr<QPicture> mOutput;
-    std::unique_ptr<QPainter> mPainter;
+    bool mDrawing = false;
 };
 
 } // namespace zandrel::draw

@@ -216,12 +216,8 @@ void TDrawPrinter::UpdatePrinterScale()
 void TDrawPrinter::BeginDocument()
 {
     EndDocument();
-    mPainter = std::make_unique<QPainter>();
-    if (!mPainter->begin(&mPrinter)) {
-        mPainter.reset();
+    if (!openCanvas(&mPrinter, {}))
         return;
-    }
-    setCanvas(mPainter.get());
     UpdatePrinterScale();
     const QRect paper = mPrinter.paperRect(QPrinter::DevicePixel).toRect();
     const QRect page = mPrinter.pageRect(QPrinter::DevicePixel).toRect();
@@ -243,11 +239,7 @@ void TDrawPrinter::BeginDocument()
 
 void TDrawPrinter::EndDocument()
 {
-    if (!mPainter)
-        return;
-    mPainter->end();
-    mPainter.reset();
-    setCanvas(nullptr);
+    closeCanvas();
 }
 
 void TDrawPrinter::SetPageOrigin(int x, int y)
@@ -294,7 +286,7 @@ void TDrawPrinter::SetPrinterFlag(bool flag)
 
 void TDrawPrinter::NewPage()
 {
-    if (mPainter)
+    if (canvas())
         mPrinter.newPage();
 }
 

@@ -2,9 +2,6 @@
 
 #include "draw/drawgdi.h"
 
-#include <memory>
-
-class QPainter;
 class QPrinter;
 
 namespace zandrel::draw {
@@ -75,7 +72,6 @@ public:
 
 private:
     QPrinter &mPrinter;
-    std::unique_ptr<QPainter> mPainter;
     int mLeftMargin = 0;
     int mTopMargin = 0;
     int mRightMargin = 0;

@@ -10,6 +10,7 @@ namespace zandrel::draw {
 namespace {
 
 using grundora::test::beginLikeFacade;
+using grundora::test::strokeLine;
 using grundora::test::isColor;
 using grundora::test::isDark;
 using grundora::test::isWhite;
@@ -40,9 +41,7 @@ TEST(ScreenTarget, ANewDrawingClearsTheImageAndTakesTheNewPageSize)
     TDrawDisp display;
     display.SetPageSize(50, 40);
     beginLikeFacade(display);
-    display.MoveTo(0, 20);
-    display.LineTo(50, 20);
-    display.StrokePath(false, false, true);
+    strokeLine(display, 0, 20, 50, 20);
     display.EndDraw();
     display.SetPageSize(60, 30);
     beginLikeFacade(display);
@@ -55,9 +54,7 @@ TEST(ScreenTarget, APageWithoutSizeDrawsNothing)
 {
     TDrawDisp display;
     beginLikeFacade(display);
-    display.MoveTo(0, 0);
-    display.LineTo(10, 10);
-    display.StrokePath(false, false, true);
+    strokeLine(display, 0, 0, 10, 10);
     display.TextOut(0, 0, 0, QStringLiteral("あ"));
     display.EndDraw();
     EXPECT_TRUE(display.bitmap()->isNull());
@@ -162,13 +159,9 @@ TEST_F(CanvasPaths, DashedPensLeaveGapsAndSolidPensDoNot)
         return gaps;
     };
     display.SetPenStyle(PenDash, 100);
-    display.MoveTo(20, 100);
-    display.LineTo(280, 100);
-    display.StrokePath(false, false, true);
+    strokeLine(display, 20, 100, 280, 100);
     display.SetPenStyle(PenSolid, 100);
-    display.MoveTo(20, 200);
-    display.LineTo(280, 200);
-    display.StrokePath(false, false, true);
+    strokeLine(display, 20, 200, 280, 200);
     const QImage &result = image();
     EXPECT_GE(gapsAlong(result, 100), 3);
     EXPECT_EQ(gapsAlong(result, 200), 0);

@@ -19,6 +19,7 @@ namespace zandrel::draw {
 namespace {
 
 using grundora::test::beginLikeFacade;
+using grundora::test::strokeLine;
 using grundora::test::isColor;
 using grundora::test::isDark;
 using grundora::test::isWhite;
@@ -61,9 +62,7 @@ TEST(MetafileTarget, TheSvgFormDeclaresTheFrameInMillimetres)
     TDrawMetafile metafile;
     metafile.SetPageSize(21000, 29700);
     beginLikeFacade(metafile);
-    metafile.MoveTo(0, 0);
-    metafile.LineTo(21000, 29700);
-    metafile.StrokePath(false, false, true);
+    strokeLine(metafile, 0, 0, 21000, 29700);
     metafile.EndDraw();
     const QByteArray svg = metafileToSvg(*metafile.metafile());
     QSvgRenderer renderer(svg);
@@ -104,15 +103,11 @@ TEST(MetafileTarget, ASecondDrawingReplacesTheFirst)
     TDrawMetafile metafile;
     metafile.SetPageSize(300, 300);
     beginLikeFacade(metafile);
-    metafile.MoveTo(0, 150);
-    metafile.LineTo(300, 150);
-    metafile.StrokePath(false, false, true);
+    strokeLine(metafile, 0, 150, 300, 150);
     metafile.EndDraw();
     const std::shared_ptr<QPicture> kept = metafile.metafile();
     beginLikeFacade(metafile);
-    metafile.MoveTo(150, 0);
-    metafile.LineTo(150, 300);
-    metafile.StrokePath(false, false, true);
+    strokeLine(metafile, 150, 0, 150, 300);
     metafile.EndDraw();
     const QImage image = replay(*kept, QSize(300, 300));
     EXPECT_TRUE(isDark(image, 150, 50));

@@ -60,6 +60,14 @@ inline void beginLikeFacade(zandrel::draw::TDrawGdi &backend, int fontHeight = 3
     backend.SetFont(font);
 }
 
+// One straight line drawn as the facade draws it: a path of two points stroked open.
+inline void strokeLine(zandrel::draw::TDrawBase &backend, int x1, int y1, int x2, int y2)
+{
+    backend.MoveTo(x1, y1);
+    backend.LineTo(x2, y2);
+    backend.StrokePath(false, false, true);
+}
+
 // A font value of a face and height, no standard font number.
 inline zandrel::TFontSet fontOf(const QString &face, int height)
 {
