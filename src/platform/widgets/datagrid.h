@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mergedblocks.h"
 #include "platform/widgets/gridtypes.h"
 
 #include <QColor>
@@ -99,7 +100,7 @@ public:
     bool isBaseCell(int row, int column) const;   // the top left cell of a block
     // The block holding the cell (x = column, y = row), or a null rectangle.
     QRect mergedBlock(int row, int column) const;
-    const QList<QRect> &mergedBlocks() const { return mMerges; }
+    const QList<QRect> &mergedBlocks() const { return mMerges.blocks(); }
 
     // Emptying: texts only; colours, comments, check boxes and merges stay.
     void clearNormalCells();
@@ -278,7 +279,7 @@ private:
 
     int mFixedRows = 1;
     int mFixedCols = 1;
-    QList<QRect> mMerges;
+    MergedBlocks mMerges;
     bool mColumnSizing = false;
     bool mMouseRowSelect = false;
     bool mMouseColumnSelect = false;
