@@ -101,6 +101,11 @@ QRect DataGrid::normalArea() const
     return QRect(mFixedCols, mFixedRows, columnCount() - mFixedCols, rowCount() - mFixedRows);
 }
 
+GridShape DataGrid::gridShape() const
+{
+    return {rowCount(), columnCount(), mFixedRows, mFixedCols};
+}
+
 // ---- cells -----------------------------------------------------------------------------------------------------
 
 QTableWidgetItem *DataGrid::itemForWrite(int row, int column)
