@@ -3,7 +3,7 @@
 # Any sanitizer report fails the run. Tests use a temporary home folder and need no display.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh test
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_SANITIZE=ON -DGRUNDORA_BUILD_TESTS=ON \
   -DGRUNDORA_BUILD_BENCH=ON >/dev/null

@@ -24,7 +24,7 @@ targets=(
   "container_fuzzer container.dict fuzz/seeds/container build/fuzz/seeds/container"
 )
 
-scripts/setup.sh
+scripts/setup.sh fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DGRUNDORA_FUZZ=ON -DGRUNDORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target fuzzers -j "$(nproc)"

@@ -1,16 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Grundora need; skips what is installed.
+# Installs the Debian packages (Debian 12 or 13) that one kind of work needs, skipping what is installed:
+#   scripts/setup.sh run    building and running the program (run.sh)
+#   scripts/setup.sh test   that, and building and running the tests and benchmarks (test.sh)
+#   scripts/setup.sh fuzz   that of run, and clang with its sanitizer and fuzzer runtimes (fuzz/run.sh)
+# Installing needs root or sudo; without either it lists what is missing and stops.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
+run_packages=(
+  build-essential cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libpugixml-dev libxml2-dev libxml2-utils
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth x11-apps imagemagick
-  clang libclang-rt-14-dev
 )
+test_packages=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libpugixml-dev libxml2-dev
+  # not used by the tests themselves: a real window without a display (xvfb-run) and screenshots of it,
+  # and xmllint for checking exchange files against their DTDs by hand
+  xvfb xauth x11-apps imagemagick libxml2-utils
+)
+# libclang-rt-dev follows the release's default clang (its runtimes are libclang-rt-14-dev on Debian 12,
+# libclang-rt-19-dev on Debian 13).
+fuzz_packages=(clang libclang-rt-dev)
+
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  fuzz) packages=("${run_packages[@]}" "${fuzz_packages[@]}") ;;
+  *)
+    echo "usage: $0 run|test|fuzz" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,8 +38,14 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "error: these Debian packages are missing; install them as root: ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"

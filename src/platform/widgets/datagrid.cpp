@@ -101,6 +101,11 @@ QRect DataGrid::normalArea() const
     return QRect(mFixedCols, mFixedRows, columnCount() - mFixedCols, rowCount() - mFixedRows);
 }
 
+GridShape DataGrid::gridShape() const
+{
+    return {rowCount(), columnCount(), mFixedRows, mFixedCols};
+}
+
 // ---- cells -----------------------------------------------------------------------------------------------------
 
 QTableWidgetItem *DataGrid::itemForWrite(int row, int column)
@@ -269,93 +274,53 @@ void DataGrid::mergeCells(int row, int column, int rowSpan, int columnSpan)
     if (!inGrid(row, column))
         return;
     const QRect block(column, row, qMin(columnSpan, columnCount() - column), qMin(rowSpan, rowCount() - row));
-    if (block.isEmpty())
-        return;
-    mMerges.removeIf([&](const QRect &other) { return other.intersects(block); });
-    if (block.width() * block.height() > 1)
-        mMerges.append(block);
-    applySpans();
+    if (mMerges.merge(block))
+        applySpans();
 }
 
 void DataGrid::splitCells(int row, int column)
 {
-    if (mMerges.removeIf([&](const QRect &block) { return block.contains(column, row); }) > 0)
+    if (mMerges.split(row, column))
         applySpans();
 }
 
 void DataGrid::splitAllCells()
 {
-    if (mMerges.isEmpty())
-        return;
-    mMerges.clear();
-    applySpans();
+    if (mMerges.clear())
+        applySpans();
 }
 
 QRect DataGrid::mergedBlock(int row, int column) const
 {
-    for (const QRect &block : mMerges) {
-        if (block.contains(column, row))
-            return block;
-    }
-    return {};
+    return mMerges.blockAt(row, column);
 }
 
 bool DataGrid::isMergedCell(int row, int column) const
 {
-    return !mergedBlock(row, column).isNull();
+    return mMerges.isMerged(row, column);
 }
 
 bool DataGrid::isBaseCell(int row, int column) const
 {
-    const QRect block = mergedBlock(row, column);
-    return !block.isNull() && block.top() == row && block.left() == column;
+    return mMerges.isBase(row, column);
 }
 
 void DataGrid::applySpans()
 {
     clearSpans();
-    for (const QRect &block : std::as_const(mMerges))
+    for (const QRect &block : mMerges.blocks())
         setSpan(block.top(), block.left(), block.height(), block.width());
-    mFixedArea->setSpans(mMerges);
+    mFixedArea->setSpans(mMerges.blocks());
 }
 
-// Inserted lines inside a block widen it, lines before it move it; removed lines are taken out of it, and a block
-// left with a single cell is no longer a merge.
 void DataGrid::shiftMerges(Qt::Orientation orientation, int first, int count, bool inserted)
 {
     if (mMerges.isEmpty())
         return;
-    const bool vertical = orientation == Qt::Vertical;
-    QList<QRect> kept;
-    for (QRect block : std::as_const(mMerges)) {
-        int start = vertical ? block.top() : block.left();
-        int size = vertical ? block.height() : block.width();
-        const int end = start + size - 1;
-        if (inserted) {
-            if (first <= start)
-                start += count;
-            else if (first <= end)
-                size += count;
-        } else {
-            const int last = first + count - 1;
-            const int overlap = qMax(0, qMin(end, last) - qMax(start, first) + 1);
-            const int before = qMax(0, qMin(last, start - 1) - first + 1);
-            start -= before;
-            size -= overlap;
-        }
-        if (size <= 0)
-            continue;
-        if (vertical) {
-            block.moveTop(start);
-            block.setHeight(size);
-        } else {
-            block.moveLeft(start);
-            block.setWidth(size);
-        }
-        if (block.width() * block.height() > 1)
-            kept.append(block);
-    }
-    mMerges = kept;
+    if (inserted)
+        mMerges.insertLines(orientation, first, count);
+    else
+        mMerges.removeLines(orientation, first, count);
     applySpans();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mergedblocks.h"
+#include "platform/mouselineselection.h"
 #include "platform/widgets/gridtypes.h"
 
 #include <QColor>
@@ -99,7 +101,7 @@ public:
     bool isBaseCell(int row, int column) const;   // the top left cell of a block
     // The block holding the cell (x = column, y = row), or a null rectangle.
     QRect mergedBlock(int row, int column) const;
-    const QList<QRect> &mergedBlocks() const { return mMerges; }
+    const QList<QRect> &mergedBlocks() const { return mMerges.blocks(); }
 
     // Emptying: texts only; colours, comments, check boxes and merges stay.
     void clearNormalCells();
@@ -120,10 +122,10 @@ public:
     void selectRows(int row, int count);    // normal columns of the rows; the current cell goes to the first
     void selectColumns(int column, int count); // normal rows of the columns
     // While on, pressing and dragging the mouse selects whole rows (or whole columns).
-    bool mouseRowSelect() const { return mMouseRowSelect; }
-    bool mouseColumnSelect() const { return mMouseColumnSelect; }
-    void setMouseRowSelect(bool on);
-    void setMouseColumnSelect(bool on);
+    bool mouseRowSelect() const { return mLineSelection.rows(); }
+    bool mouseColumnSelect() const { return mLineSelection.columns(); }
+    void setMouseRowSelect(bool on) { mLineSelection.setRows(on); }
+    void setMouseColumnSelect(bool on) { mLineSelection.setColumns(on); }
 
     // While on, the column borders in the fixed rows can be dragged to size the columns.
     bool columnSizing() const { return mColumnSizing; }
@@ -275,15 +277,13 @@ private:
     // Keeps the first scrolled row (column) flush with the frozen rows (columns) after any scroll.
     void snapScroll(Qt::Orientation orientation, int value);
     QRect normalArea() const; // every normal cell (x = column, y = row); empty when there is none
+    GridShape gridShape() const;
 
     int mFixedRows = 1;
     int mFixedCols = 1;
-    QList<QRect> mMerges;
+    MergedBlocks mMerges;
     bool mColumnSizing = false;
-    bool mMouseRowSelect = false;
-    bool mMouseColumnSelect = false;
-    GridCell mLineAnchor;      // where a whole-row or whole-column mouse selection began
-    bool mLineDragging = false;
+    MouseLineSelection mLineSelection;
     Qt::CursorShape mHoverCursor = Qt::ArrowCursor;
     NavigationOptions mNavigation;
     QStringList mComboItems;

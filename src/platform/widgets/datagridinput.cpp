@@ -53,33 +53,9 @@ void DataGrid::selectColumns(int column, int count)
     setSelectedCells(QRect(column, mFixedRows, count, rowCount() - mFixedRows));
 }
 
-void DataGrid::setMouseRowSelect(bool on)
-{
-    mMouseRowSelect = on;
-    if (!on && !mMouseColumnSelect)
-        mLineDragging = false;
-}
-
-void DataGrid::setMouseColumnSelect(bool on)
-{
-    mMouseColumnSelect = on;
-    if (!on && !mMouseRowSelect)
-        mLineDragging = false;
-}
-
 void DataGrid::extendLineSelection(const GridCell &cell)
 {
-    QRect lines;
-    if (mMouseRowSelect) {
-        const int a = qMax(mLineAnchor.row, mFixedRows);
-        const int b = qMax(cell.row, mFixedRows);
-        lines = QRect(mFixedCols, qMin(a, b), columnCount() - mFixedCols, qAbs(a - b) + 1);
-    } else {
-        const int a = qMax(mLineAnchor.column, mFixedCols);
-        const int b = qMax(cell.column, mFixedCols);
-        lines = QRect(qMin(a, b), mFixedRows, qAbs(a - b) + 1, rowCount() - mFixedRows);
-    }
-    lines &= QRect(0, 0, columnCount(), rowCount());
+    const QRect lines = mLineSelection.linesTo(cell, gridShape());
     if (lines.isEmpty())
         return;
     selectionModel()->select(QItemSelection(model()->index(lines.top(), lines.left()),
@@ -372,15 +348,14 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
 
 void DataGrid::handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position)
 {
-    if ((mMouseRowSelect || mMouseColumnSelect) && button == Qt::LeftButton) {
+    if (mLineSelection.isOn() && button == Qt::LeftButton) {
         const GridCell cell = cellAt(position);
         if (cell.isValid()) {
-            mLineAnchor = cell;
-            mLineDragging = true;
-            const int row = mMouseRowSelect ? qMax(cell.row, mFixedRows) : mFixedRows;
-            const int column = mMouseRowSelect ? mFixedCols : qMax(cell.column, mFixedCols);
-            if (inGrid(row, column))
-                selectionModel()->setCurrentIndex(model()->index(row, column), QItemSelectionModel::NoUpdate);
+            const GridCell current = mLineSelection.press(cell, gridShape());
+            if (current.isValid()) {
+                selectionModel()->setCurrentIndex(model()->index(current.row, current.column),
+                                                  QItemSelectionModel::NoUpdate);
+            }
             extendLineSelection(cell);
         }
     }
@@ -389,7 +364,7 @@ void DataGrid::handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers mo
 
 void DataGrid::handleMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &position)
 {
-    if (mLineDragging && (buttons & Qt::LeftButton)) {
+    if (mLineSelection.isDragging() && (buttons & Qt::LeftButton)) {
         const GridCell cell = cellAt(position);
         if (cell.isValid())
             extendLineSelection(cell);
@@ -399,7 +374,7 @@ void DataGrid::handleMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers m
 
 void DataGrid::handleMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position)
 {
-    mLineDragging = false;
+    mLineSelection.release();
     emit gridMouseUp(button, modifiers, position);
     const GridCell cell = cellAt(position);
     if (cell.isValid())
@@ -409,7 +384,7 @@ void DataGrid::handleMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers 
 void DataGrid::mousePressEvent(QMouseEvent *event)
 {
     const QPoint position = viewport()->mapTo(this, event->position().toPoint());
-    if (!((mMouseRowSelect || mMouseColumnSelect) && event->button() == Qt::LeftButton))
+    if (!(mLineSelection.isOn() && event->button() == Qt::LeftButton))
         QTableWidget::mousePressEvent(event);
     handleMousePress(event->button(), event->modifiers(), position);
 }
@@ -417,7 +392,7 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
 void DataGrid::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint position = viewport()->mapTo(this, event->position().toPoint());
-    if (!mLineDragging)
+    if (!mLineSelection.isDragging())
         QTableWidget::mouseMoveEvent(event);
     handleMouseMove(event->buttons(), event->modifiers(), position);
 }
@@ -425,7 +400,7 @@ void DataGrid::mouseMoveEvent(QMouseEvent *event)
 void DataGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint position = viewport()->mapTo(this, event->position().toPoint());
-    if (!mLineDragging)
+    if (!mLineSelection.isDragging())
         QTableWidget::mouseReleaseEvent(event);
     handleMouseRelease(event->button(), event->modifiers(), position);
 }

@@ -75,7 +75,7 @@ QTableView *GridFixedArea::makeView()
 QTableView *GridFixedArea::viewOf(QObject *viewport) const
 {
     for (QTableView *view : {mTop, mLeft, mCorner}) {
-        if (view->viewport() == viewport)
+        if (view && view->viewport() == viewport)
             return view;
     }
     return nullptr;

@@ -49,9 +49,10 @@ private:
     bool sizeColumn(QTableView *view, QEvent *event);
 
     DataGrid *mGrid;
-    QTableView *mTop;    // fixed rows, scrolled sideways with the grid
-    QTableView *mLeft;   // fixed columns, scrolled up and down with the grid
-    QTableView *mCorner; // where both meet; never scrolls
+    // Null until made: a view already filters its viewport's events while the next one is being made.
+    QTableView *mTop = nullptr;    // fixed rows, scrolled sideways with the grid
+    QTableView *mLeft = nullptr;   // fixed columns, scrolled up and down with the grid
+    QTableView *mCorner = nullptr; // where both meet; never scrolls
     int mSizedColumn = -1; // the column whose border is being dragged
     int mSizingFrom = 0;   // where the drag began, in grid coordinates
     int mSizingWidth = 0;  // the column's width then

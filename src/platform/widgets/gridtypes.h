@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gridcell.h"
+
 #include <QFlags>
 #include <QtGlobal>
 
@@ -40,15 +42,5 @@ enum class ImeMode { DontCare, Disable, Close, Open };
 
 // What the colour drop-down offers: the palette only, or the palette and the full colour dialog.
 enum class ColorSelectionStyle { Discrete, ColorCube, Spectrum };
-
-// A cell position in grid coordinates (fixed rows and columns counted); -1 for none.
-struct GridCell
-{
-    int row = -1;
-    int column = -1;
-
-    bool isValid() const { return row >= 0 && column >= 0; }
-    friend bool operator==(const GridCell &, const GridCell &) = default;
-};
 
 } // namespace platform

@@ -271,3 +271,33 @@ TEST(DataGrid, columnBordersInTheHeaderRowSizeColumnsWhenAllowed)
         EXPECT_EQ(grid.columnWidth(3), 64);
     }
 }
+
+TEST(DataGrid, draggingWithLineSelectionOnSelectsWholeLines)
+{
+    DataGrid grid;
+    shape(grid);
+    grid.resize(500, 300);
+    grid.show();
+    QApplication::processEvents();
+    const auto centre = [&](int row, int column) {
+        return grid.visualRect(grid.model()->index(row, column)).center();
+    };
+    QWidget *port = grid.viewport();
+
+    grid.setMouseRowSelect(true);
+    sendMouse(port, QEvent::MouseButtonPress, centre(4, 3), Qt::LeftButton);
+    EXPECT_EQ(grid.currentRow(), 4);
+    EXPECT_EQ(grid.currentColumn(), 1);
+    sendMouse(port, QEvent::MouseMove, centre(2, 5), Qt::LeftButton);
+    sendMouse(port, QEvent::MouseButtonRelease, centre(2, 5), Qt::NoButton);
+    EXPECT_EQ(grid.selectedCells(), QRect(1, 2, 5, 3));
+
+    grid.setMouseRowSelect(false);
+    grid.setMouseColumnSelect(true);
+    sendMouse(port, QEvent::MouseButtonPress, centre(3, 2), Qt::LeftButton);
+    sendMouse(port, QEvent::MouseMove, centre(5, 4), Qt::LeftButton);
+    sendMouse(port, QEvent::MouseButtonRelease, centre(5, 4), Qt::NoButton);
+    EXPECT_EQ(grid.selectedCells(), QRect(2, 1, 3, 9));
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.currentColumn(), 2);
+}
