@@ -1,0 +1,42 @@
+#pragma once
+
+#include "classification/hachpattern.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace zandrel {
+class TJsonObject;
+}
+
+// The hatch of one rock-class code of one component: name, symbol, background colour, patterns and an
+// arrangement word. A few entries are drawn with a fixed figure and carry no patterns (GetSpecialPattern).
+class THachEntry
+{
+public:
+    static constexpr qint32 NoColor = 0xFFFFFF;
+
+    // The pattern at index; index must be below PatternCount().
+    const THachPattern &GetPattern(qint32 index) const;
+    qint32 PatternCount() const;
+    // 3 for code 534000000 of any type; for type 2, 1 for 599200001 and 599200002 and 2 for 599200003; else 0.
+    qint32 GetSpecialPattern() const;
+
+    // Appends the patterns of object's array "patterns" to entry. False at the first command whose "command" is
+    // missing, empty or no command name, or at a member of the wrong kind; the patterns read before stay. A
+    // missing "patterns" or "commands" array, or one that is no array, reads as empty; elements that are not
+    // objects are passed over.
+    static bool ReadPatternsJson(const zandrel::TJsonObject &object, THachEntry &entry);
+    // Adds the array "patterns" (also when empty) holding entry's patterns to object.
+    static void WritePatternsJson(zandrel::TJsonObject &object, const THachEntry &entry);
+
+    QString name;
+    QString symbol;
+    qint32 codeType = 1; // 1 rock, 2 form, 3 mrock, 4 mform: the list that holds the entry
+    qint32 code = 0;     // 0: the entry takes no part in the code tree
+    bool colorFlag = false;
+    qint32 color = NoColor;
+    std::vector<THachPattern> patterns;
+    qint32 arrange = 0; // 0 none, 1 muddy, 2 silty, 3 sandy, 4 gravely, 5 tuffecious
+};

@@ -1,0 +1,151 @@
+#include "classification/hachset.h"
+
+#include "classification/jsonmemberreader.h"
+#include "classification/rockcomponent.h"
+
+#include "foundation/json/jsonparse.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <memory>
+
+using zandrel::TJsonArray;
+using zandrel::TJsonMemberReader;
+using zandrel::TJsonNodePtr;
+using zandrel::TJsonObject;
+
+namespace {
+
+// Indexed by the arrange value; 0 is written for values outside 1 to 5 too.
+const std::array<QString, 6> &arrangeWords()
+{
+    static const std::array<QString, 6> words = {QStringLiteral("none"),    QStringLiteral("muddy"),
+                                                 QStringLiteral("silty"),   QStringLiteral("sandy"),
+                                                 QStringLiteral("gravely"), QStringLiteral("tuffecious")};
+    return words;
+}
+
+qint32 arrangeFromText(const QString &text)
+{
+    for (qint32 value = 1; value < qint32(arrangeWords().size()); ++value) {
+        if (arrangeWords()[size_t(value)] == text)
+            return value;
+    }
+    return 0;
+}
+
+QString arrangeText(qint32 arrange)
+{
+    return arrangeWords()[arrange >= 1 && arrange <= 5 ? size_t(arrange) : 0];
+}
+
+// One element of "hachs"; false when its patterns do not read or a member is of the wrong kind.
+bool readEntry(const TJsonObject &object, THachEntry &entry)
+{
+    TJsonMemberReader member(object);
+    const int codeType = zandrel::RockComponentFromText(member.String(QStringLiteral("code_type"), QString()));
+    entry.codeType = codeType == 0 ? 1 : codeType;
+    entry.code = member.Int(QStringLiteral("code"), 0);
+    entry.name = member.String(QStringLiteral("name"), QString());
+    entry.symbol = member.String(QStringLiteral("symbol"), QString());
+    entry.color = member.Int(QStringLiteral("color"), THachEntry::NoColor);
+    entry.colorFlag = entry.color != THachEntry::NoColor;
+    if (member.failed())
+        return false;
+    if (entry.GetSpecialPattern() == 0 && !THachEntry::ReadPatternsJson(object, entry))
+        return false;
+    entry.arrange = arrangeFromText(member.String(QStringLiteral("arrange"), QString()));
+    return !member.failed();
+}
+
+} // namespace
+
+THachList *THachSet::GetList(qint32 codeType)
+{
+    switch (codeType) {
+    case 1:
+        return &rock;
+    case 2:
+        return &form;
+    case 3:
+        return &mrock;
+    case 4:
+        return &mform;
+    default:
+        return nullptr;
+    }
+}
+
+const THachList *THachSet::GetList(qint32 codeType) const
+{
+    return const_cast<THachSet *>(this)->GetList(codeType);
+}
+
+bool THachSet::IsEmpty() const
+{
+    return rock.entries.empty() && form.entries.empty() && mrock.entries.empty() && mform.entries.empty();
+}
+
+bool THachSet::LoadFromJson(const TJsonObject *object)
+{
+    if (!object)
+        return false;
+    for (qint32 codeType = 1; codeType <= 4; ++codeType)
+        GetList(codeType)->entries.clear();
+    const TJsonArray *hachs = object->FindArray(QStringLiteral("hachs"));
+    if (!hachs)
+        return false;
+    for (const TJsonNodePtr &item : hachs->children) {
+        const auto *entryObject = dynamic_cast<const TJsonObject *>(item.get());
+        if (!entryObject)
+            continue;
+        THachEntry entry;
+        if (!readEntry(*entryObject, entry))
+            return false;
+        GetList(entry.codeType)->Append(entry);
+    }
+    return true;
+}
+
+bool THachSet::LoadFromFile(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    zandrel::TJsonParse document;
+    if (!document.LoadFromFile(path) || !document.IsFileType(QStringLiteral("TV_HACH_SET")))
+        return false;
+    const qint32 version = document.GetFileVersion();
+    if (version == 101 || version == 102) {
+        TJsonMemberReader member(document.root);
+        const qint32 maker = member.Int(QStringLiteral("maker_id"), 0);
+        if (member.failed())
+            return false;
+        makerId = maker;
+    } else if (version == 100) {
+        makerId = 0;
+    } else {
+        return false;
+    }
+    return LoadFromJson(&document.root);
+}
+
+bool THachSet::SaveToJson(TJsonObject &object) const
+{
+    auto hachs = std::make_shared<TJsonArray>(QStringLiteral("hachs"));
+    for (qint32 codeType = 1; codeType <= 4; ++codeType) {
+        for (const THachEntry &entry : GetList(codeType)->entries) {
+            TJsonObject &item = *hachs->AddObjectItem();
+            item.AddString(QStringLiteral("code_type"), zandrel::RockComponentText(codeType));
+            item.AddInteger(QStringLiteral("code"), entry.code);
+            item.AddString(QStringLiteral("name"), entry.name);
+            item.AddString(QStringLiteral("symbol"), entry.symbol);
+            item.AddInteger(QStringLiteral("color"), entry.colorFlag ? entry.color : THachEntry::NoColor);
+            if (entry.GetSpecialPattern() == 0)
+                THachEntry::WritePatternsJson(item, entry);
+            item.AddString(QStringLiteral("arrange"), arrangeText(entry.arrange));
+        }
+    }
+    object.Add(hachs);
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "classification/hachlist.h"
+
+#include <QString>
+
+namespace zandrel {
+class TJsonObject;
+}
+
+// The hatches of the soil property chart: one list of entries for each component of a rock class. Read from a
+// hatch-set file (".tvhach") or from the "hachs" member that the document and the last-state file hold; written
+// only as that member.
+class THachSet
+{
+public:
+    // The list of code type 1 (rock) to 4 (mform); null for any other number.
+    THachList *GetList(qint32 codeType);
+    const THachList *GetList(qint32 codeType) const;
+    // True when all four lists are empty.
+    bool IsEmpty() const;
+
+    // Empties the four lists and reads object's array "hachs" into them. Not all or nothing: false for a null
+    // object (nothing changes) and for no array "hachs" (the lists stay empty), and false at the first entry whose
+    // patterns do not read or that has a member of the wrong kind, keeping the entries read before it. Elements
+    // that are not objects are passed over.
+    bool LoadFromJson(const zandrel::TJsonObject *object);
+    // Reads a hatch-set file of version 100 to 102. False, the set untouched, for a missing or unreadable file,
+    // text that is not JSON, another file type or version, or a "maker_id" that is an object or an array;
+    // otherwise LoadFromJson's result.
+    bool LoadFromFile(const QString &path);
+    // Adds the array "hachs" with every entry (rock list first, then form, mrock, mform) to object; always true.
+    bool SaveToJson(zandrel::TJsonObject &object) const;
+
+    qint32 makerId = 0; // copied with the set, never written nor interpreted
+    THachList rock;
+    THachList form;
+    THachList mrock;
+    THachList mform;
+};
