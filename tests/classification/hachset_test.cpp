@@ -1,0 +1,207 @@
+#include "hachtestsupport.h"
+#include "rockformtestfiles.h"
+
+#include "classification/hachset.h"
+
+#include "foundation/json/jsonparse.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grundora::test::canonicalJson;
+using grundora::test::parseJson;
+using grundora::test::savedSet;
+
+// A set holding one entry in each list, to see that failing reads leave it alone.
+THachSet filledSet()
+{
+    THachSet set;
+    set.makerId = 42;
+    for (qint32 codeType = 1; codeType <= 4; ++codeType) {
+        THachEntry entry;
+        entry.codeType = codeType;
+        entry.code = codeType * 100;
+        set.GetList(codeType)->Append(entry);
+    }
+    return set;
+}
+
+class HachSetFileTest : public ::testing::Test
+{
+protected:
+    QString write(const QByteArray &text)
+    {
+        const QString path = folder.filePath(QStringLiteral("set.tvhach"));
+        EXPECT_TRUE(grundora::test::writeBytes(path, text));
+        return path;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST(HachSet, ListsByCodeType)
+{
+    THachSet set;
+    EXPECT_TRUE(set.IsEmpty());
+    EXPECT_EQ(set.GetList(1), &set.rock);
+    EXPECT_EQ(set.GetList(4), &set.mform);
+    EXPECT_EQ(set.GetList(0), nullptr);
+    EXPECT_EQ(set.GetList(5), nullptr);
+    set.mform.Append(THachEntry());
+    EXPECT_FALSE(set.IsEmpty());
+}
+
+TEST_F(HachSetFileTest, VersionsAndMakerIdentifier)
+{
+    const struct
+    {
+        const char *label;
+        const char *header;
+        bool result;
+        qint32 makerId; // what the set holds afterwards (42 untouched)
+    } cases[] = {
+        {"version_100", R"("file_type": "TV_HACH_SET", "file_version": 100, "maker_id": 7)", true, 0},
+        {"version_101_without_maker", R"("file_type": "TV_HACH_SET", "file_version": 101)", true, 0},
+        {"version_102", R"("file_type": "TV_HACH_SET", "file_version": 102, "maker_id": 7)", true, 7},
+        {"version_key", R"("file_type": "TV_HACH_SET", "version": 101, "maker_id": 8)", true, 8},
+        {"version_as_text", R"("file_type": "TV_HACH_SET", "file_version": "100")", false, 42},
+        {"version_103", R"("file_type": "TV_HACH_SET", "file_version": 103)", false, 42},
+        {"version_99", R"("file_type": "TV_HACH_SET", "file_version": 99)", false, 42},
+        {"no_version", R"("file_type": "TV_HACH_SET")", false, 42},
+        {"other_file_type", R"("file_type": "TV_HACH", "file_version": 100)", false, 42},
+        {"file_type_not_text", R"("file_type": 1, "file_version": 100)", false, 42},
+        {"maker_id_object", R"("file_type": "TV_HACH_SET", "file_version": 102, "maker_id": {})", false, 42},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        THachSet set = filledSet();
+        EXPECT_EQ(set.LoadFromFile(write("{" + QByteArray(c.header) + R"(, "hachs": []})")), c.result);
+        EXPECT_EQ(set.makerId, c.makerId);
+        EXPECT_EQ(set.IsEmpty(), c.result) << "a refused file leaves the set as it was";
+    }
+}
+
+TEST_F(HachSetFileTest, FilesThatDoNotReadLeaveTheSetUntouched)
+{
+    const QString missing = folder.filePath(QStringLiteral("missing.tvhach"));
+    const QString notJson = write("{\"file_type\": \"TV_HACH_SET\",");
+    for (const QString &path : {missing, notJson, folder.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        THachSet set = filledSet();
+        EXPECT_FALSE(set.LoadFromFile(path));
+        EXPECT_EQ(savedSet(set), savedSet(filledSet()));
+    }
+}
+
+TEST(HachSet, EntriesAndTheirFields)
+{
+    const QByteArray text = R"({"hachs": [
+        {"code_type": "Rock", "code": 1, "name": "capital", "patterns": []},
+        {"code": 2, "name": "no type", "color": 16777215, "patterns": [], "arrange": "none"},
+        {"code_type": "form", "code": 3, "name": "black", "symbol": "Bk", "color": 0, "patterns": [{"refer": 2}],
+         "arrange": "tuffecious"},
+        "not an object",
+        {"code_type": "mform", "code": 4, "color": 255, "patterns": [], "arrange": "Sandy", "extra": {"ignored": 1}},
+        {"code_type": "mrock", "code": 5, "patterns": [], "arrange": "gravely"}]})";
+    THachSet set = filledSet();
+    ASSERT_TRUE(set.LoadFromJson(&parseJson(text)->root));
+    ASSERT_EQ(set.rock.Count(), 2);
+    EXPECT_EQ(set.rock.entries[0].name, QStringLiteral("capital"));
+    EXPECT_EQ(set.rock.entries[0].codeType, 1);
+    EXPECT_EQ(set.rock.entries[1].name, QStringLiteral("no type"));
+    EXPECT_FALSE(set.rock.entries[1].colorFlag);
+    ASSERT_EQ(set.form.Count(), 1);
+    const THachEntry &black = set.form.entries[0];
+    EXPECT_TRUE(black.colorFlag);
+    EXPECT_EQ(black.color, 0);
+    EXPECT_EQ(black.symbol, QStringLiteral("Bk"));
+    EXPECT_EQ(black.arrange, 5);
+    EXPECT_EQ(black.PatternCount(), 1);
+    ASSERT_EQ(set.mform.Count(), 1);
+    EXPECT_EQ(set.mform.entries[0].arrange, 0);
+    EXPECT_EQ(set.mrock.entries.at(0).arrange, 4);
+
+    EXPECT_EQ(savedSet(set), canonicalJson(R"({"hachs": [
+        {"code_type": "rock", "code": 1, "name": "capital", "symbol": "", "color": 16777215, "patterns": [], "arrange": "none"},
+        {"code_type": "rock", "code": 2, "name": "no type", "symbol": "", "color": 16777215, "patterns": [], "arrange": "none"},
+        {"code_type": "form", "code": 3, "name": "black", "symbol": "Bk", "color": 0, "patterns": [{"refer": 2}],
+         "arrange": "tuffecious"},
+        {"code_type": "mrock", "code": 5, "name": "", "symbol": "", "color": 16777215, "patterns": [], "arrange": "gravely"},
+        {"code_type": "mform", "code": 4, "name": "", "symbol": "", "color": 255, "patterns": [], "arrange": "none"}]})"));
+}
+
+TEST(HachSet, SpecialEntriesCarryNoPatterns)
+{
+    const QByteArray text = R"({"hachs": [
+        {"code_type": "form", "code": 599200003, "patterns": [{"refer": 1}]},
+        {"code_type": "form", "code": 599200001},
+        {"code_type": "rock", "code": 599200003, "patterns": [{"refer": 1}]},
+        {"code_type": "mrock", "code": 534000000, "patterns": [{"refer": 1}]}]})";
+    THachSet set;
+    ASSERT_TRUE(set.LoadFromJson(&parseJson(text)->root));
+    EXPECT_EQ(set.form.entries[0].GetSpecialPattern(), 2);
+    EXPECT_EQ(set.form.entries[0].PatternCount(), 0) << "not read for a special entry";
+    EXPECT_EQ(set.form.entries[1].GetSpecialPattern(), 1);
+    EXPECT_EQ(set.rock.entries[0].GetSpecialPattern(), 0);
+    EXPECT_EQ(set.rock.entries[0].PatternCount(), 1);
+    EXPECT_EQ(set.mrock.entries[0].GetSpecialPattern(), 3);
+    EXPECT_EQ(set.mrock.entries[0].PatternCount(), 0);
+
+    const QByteArray written = savedSet(set);
+    EXPECT_EQ(written, canonicalJson(R"({"hachs": [
+        {"code_type": "rock", "code": 599200003, "name": "", "symbol": "", "color": 16777215, "patterns": [{"refer": 1}],
+         "arrange": "none"},
+        {"code_type": "form", "code": 599200003, "name": "", "symbol": "", "color": 16777215, "arrange": "none"},
+        {"code_type": "form", "code": 599200001, "name": "", "symbol": "", "color": 16777215, "arrange": "none"},
+        {"code_type": "mrock", "code": 534000000, "name": "", "symbol": "", "color": 16777215, "arrange": "none"}]})"));
+}
+
+// The read is not all or nothing: it empties the lists first and keeps what it read before a failure.
+TEST(HachSet, FailingReadsKeepWhatWasReadBefore)
+{
+    THachSet untouched = filledSet();
+    EXPECT_FALSE(untouched.LoadFromJson(nullptr));
+    EXPECT_EQ(untouched.rock.Count(), 1);
+
+    THachSet noArray = filledSet();
+    EXPECT_FALSE(noArray.LoadFromJson(&parseJson(R"({"hachs": {}})")->root));
+    EXPECT_TRUE(noArray.IsEmpty());
+    EXPECT_EQ(noArray.makerId, 42);
+
+    const QByteArray text = R"({"hachs": [
+        {"code": 1, "patterns": []}, {"code_type": "form", "code": 2, "patterns": []},
+        {"code": 3, "patterns": [{"refer": 7}, {"commands": [{"command": "Line"}]}]},
+        {"code": 4, "patterns": []}, {"code": 5, "patterns": []}]})";
+    THachSet partial = filledSet();
+    EXPECT_FALSE(partial.LoadFromJson(&parseJson(text)->root));
+    ASSERT_EQ(partial.rock.Count(), 1);
+    EXPECT_EQ(partial.rock.entries[0].code, 1);
+    ASSERT_EQ(partial.form.Count(), 1);
+    EXPECT_EQ(partial.form.entries[0].code, 2);
+    EXPECT_TRUE(partial.mrock.entries.empty());
+}
+
+TEST(HachSet, AnEmptyVersion100FileReadsAsAnEmptySet)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.tvhach"));
+    ASSERT_TRUE(grundora::test::writeBytes(path, R"({"file_type":"TV_HACH_SET","file_version":100,"hachs":[]})"));
+    THachSet set = filledSet();
+    EXPECT_TRUE(set.LoadFromFile(path));
+    EXPECT_TRUE(set.IsEmpty());
+    EXPECT_EQ(set.makerId, 0);
+}
+
+TEST(HachSet, ACopyHoldsTheMakerAndTheLists)
+{
+    const THachSet original = filledSet();
+    THachSet copy;
+    copy = original;
+    EXPECT_EQ(copy.makerId, 42);
+    EXPECT_EQ(savedSet(copy), savedSet(original));
+}
+
+} // namespace
