@@ -4,6 +4,7 @@
 #include "classification/hachset.h"
 
 #include "foundation/json/jsonparse.h"
+#include "platform/messages.h"
 
 #include <QTemporaryDir>
 
@@ -107,6 +108,7 @@ TEST(HachSet, EntriesAndTheirFields)
         {"code_type": "mform", "code": 4, "color": 255, "patterns": [], "arrange": "Sandy", "extra": {"ignored": 1}},
         {"code_type": "mrock", "code": 5, "patterns": [], "arrange": "gravely"}]})";
     THachSet set = filledSet();
+    platform::MessageRecorder messages;
     ASSERT_TRUE(set.LoadFromJson(&parseJson(text)->root));
     ASSERT_EQ(set.rock.Count(), 2);
     EXPECT_EQ(set.rock.entries[0].name, QStringLiteral("capital"));
@@ -131,6 +133,7 @@ TEST(HachSet, EntriesAndTheirFields)
          "arrange": "tuffecious"},
         {"code_type": "mrock", "code": 5, "name": "", "symbol": "", "color": 16777215, "patterns": [], "arrange": "gravely"},
         {"code_type": "mform", "code": 4, "name": "", "symbol": "", "color": 255, "patterns": [], "arrange": "none"}]})"));
+    EXPECT_TRUE(messages.messages().isEmpty()) << "array items are written without keys";
 }
 
 TEST(HachSet, SpecialEntriesCarryNoPatterns)
