@@ -2,20 +2,15 @@
 
 #include "classification/simplecrypt.h"
 
-#include <QFile>
-
-#include <limits>
+#include "platform/regularfile.h"
 
 namespace zandrel {
 
 // A file that cannot be read is a false result, never an exception: the only caller is start-up.
 bool LoadDecryptedFile(const QString &path, const TSimpleCrypt &cipher, QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray stored = file.readAll();
-    if (file.error() != QFileDevice::NoError || stored.isEmpty() || stored.size() > std::numeric_limits<qint32>::max())
+    QByteArray stored;
+    if (platform::readRegularFile(path, stored) != platform::RegularFileRead::Read || stored.isEmpty())
         return false;
     QByteArray plain(stored.size(), '\0');
     cipher.Decrypt(reinterpret_cast<quint8 *>(plain.data()), reinterpret_cast<const quint8 *>(stored.constData()),

@@ -8,7 +8,7 @@ namespace zandrel {
 class TSimpleCrypt;
 
 // Reads the whole file at path and deciphers it with cipher into bytes in one call. False, bytes untouched, when
-// the file cannot be opened or read (a directory, no permission), is empty, or is 2 GB or larger.
+// it is no regular file (a folder, FIFO or device), cannot be read, is empty or larger than the loaders' limit.
 bool LoadDecryptedFile(const QString &path, const TSimpleCrypt &cipher, QByteArray &bytes);
 
 } // namespace zandrel

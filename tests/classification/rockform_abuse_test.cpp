@@ -1,6 +1,7 @@
 // The abuse set of the rock-form readers: database files that cannot be read, every cut of a database file,
 // every encoding the JSON reader takes, members of the wrong kind at every key, and nesting without end.
 
+#include "refusedfiles.h"
 #include "rockformtestfiles.h"
 
 #include "classification/rockformdatas.h"
@@ -60,7 +61,8 @@ protected:
     zandrel::TErrorCapture errors;
 };
 
-// The only caller is start-up: a database file it cannot read is a false result, never an exception.
+// The only caller is start-up: a database file it cannot read is a false result, never an exception, and a
+// FIFO or a device is never opened.
 TEST_F(RockFormAbuseTest, DatabaseFilesThatCannotBeReadGiveFalseAndAddNothing)
 {
     const QString empty = folder.filePath(QStringLiteral("empty.dat"));
@@ -89,6 +91,12 @@ TEST_F(RockFormAbuseTest, DatabaseFilesThatCannotBeReadGiveFalseAndAddNothing)
             continue;
         TRockFormDatas database;
         EXPECT_FALSE(database.LoadRockFormData(c.path));
+        EXPECT_TRUE(database.children.empty());
+    }
+    for (const grundora::test::RefusedFile &file : grundora::test::filesALoaderRefuses(folder.path())) {
+        SCOPED_TRACE(file.name);
+        TRockFormDatas database;
+        EXPECT_FALSE(database.LoadRockFormData(file.path));
         EXPECT_TRUE(database.children.empty());
     }
 }
