@@ -9,7 +9,6 @@
 
 using zandrel::TJsonArray;
 using zandrel::TJsonMemberReader;
-using zandrel::TJsonNodePtr;
 using zandrel::TJsonObject;
 
 namespace {
@@ -43,13 +42,7 @@ bool readTile(const TJsonObject &object, TJsonMemberReader &member, THachPattern
     pattern.slide = member.Int(QStringLiteral("slide"), 0);
     if (member.failed())
         return false;
-    const TJsonArray *commands = object.FindArray(QStringLiteral("commands"));
-    if (!commands)
-        return true;
-    for (const TJsonNodePtr &item : commands->children) {
-        const auto *commandObject = dynamic_cast<const TJsonObject *>(item.get());
-        if (!commandObject)
-            continue;
+    for (const TJsonObject *commandObject : zandrel::ObjectItems(object.FindArray(QStringLiteral("commands")))) {
         THachCommand command;
         if (!readCommand(*commandObject, command))
             return false;
@@ -76,13 +69,7 @@ void writeCommand(TJsonObject &object, const THachCommand &command)
 
 bool THachEntry::ReadPatternsJson(const TJsonObject &object, THachEntry &entry)
 {
-    const TJsonArray *patterns = object.FindArray(QStringLiteral("patterns"));
-    if (!patterns)
-        return true;
-    for (const TJsonNodePtr &item : patterns->children) {
-        const auto *patternObject = dynamic_cast<const TJsonObject *>(item.get());
-        if (!patternObject)
-            continue;
+    for (const TJsonObject *patternObject : zandrel::ObjectItems(object.FindArray(QStringLiteral("patterns")))) {
         TJsonMemberReader member(*patternObject);
         THachPattern pattern;
         const qint32 refer = member.Int(QStringLiteral("refer"), 0);

@@ -12,7 +12,6 @@
 
 using zandrel::TJsonArray;
 using zandrel::TJsonMemberReader;
-using zandrel::TJsonNodePtr;
 using zandrel::TJsonObject;
 
 namespace {
@@ -63,18 +62,8 @@ bool readEntry(const TJsonObject &object, THachEntry &entry)
 
 THachList *THachSet::GetList(qint32 codeType)
 {
-    switch (codeType) {
-    case 1:
-        return &rock;
-    case 2:
-        return &form;
-    case 3:
-        return &mrock;
-    case 4:
-        return &mform;
-    default:
-        return nullptr;
-    }
+    THachList *const lists[] = {&rock, &form, &mrock, &mform};
+    return codeType >= 1 && codeType <= 4 ? lists[codeType - 1] : nullptr;
 }
 
 const THachList *THachSet::GetList(qint32 codeType) const
@@ -96,10 +85,7 @@ bool THachSet::LoadFromJson(const TJsonObject *object)
     const TJsonArray *hachs = object->FindArray(QStringLiteral("hachs"));
     if (!hachs)
         return false;
-    for (const TJsonNodePtr &item : hachs->children) {
-        const auto *entryObject = dynamic_cast<const TJsonObject *>(item.get());
-        if (!entryObject)
-            continue;
+    for (const TJsonObject *entryObject : zandrel::ObjectItems(hachs)) {
         THachEntry entry;
         if (!readEntry(*entryObject, entry))
             return false;

@@ -4,6 +4,18 @@
 
 namespace zandrel {
 
+std::vector<const TJsonObject *> ObjectItems(const TJsonArray *array)
+{
+    std::vector<const TJsonObject *> objects;
+    if (!array)
+        return objects;
+    for (const TJsonNodePtr &item : array->children) {
+        if (const auto *object = dynamic_cast<const TJsonObject *>(item.get()))
+            objects.push_back(object);
+    }
+    return objects;
+}
+
 TJsonMemberReader::TJsonMemberReader(const TJsonObject &object)
     : mObject(object)
 {

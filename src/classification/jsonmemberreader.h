@@ -3,10 +3,16 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 namespace zandrel {
 
 class TBasicJsonObject;
+class TJsonArray;
 class TJsonObject;
+
+// The elements of array that are objects, in order (the readers pass over the others); none for a null array.
+std::vector<const TJsonObject *> ObjectItems(const TJsonArray *array);
 
 // Reads value members of one JSON object as TJsonObject's getters do (the default for a missing member, the
 // getters' conversions across value kinds), except that a member which is an object or an array is not read:

@@ -11,7 +11,7 @@
 
 namespace zandrel {
 
-class TBasicJsonObject;
+class TJsonObject;
 
 // The rock-form database: a tree of group nodes (one component each) and rock forms read from the enciphered
 // database file, indexed by name and by (component, code), and the user's own rock forms. The program has one,
@@ -51,7 +51,7 @@ public:
     const std::vector<TUserRockForm> &userRockForms() const { return mUserRockForms; }
 
 private:
-    void ReadRockForm(TBasicRockFormData &parent, const TBasicJsonObject *item, qint32 component);
+    void ReadRockForm(TBasicRockFormData &parent, const TJsonObject &object, qint32 component);
     void indexNode(TRockFormData *node, bool primary);
 
     QHash<QString, TRockFormList> mNameIndex;

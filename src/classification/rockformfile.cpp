@@ -15,7 +15,7 @@
 namespace zandrel {
 
 // Groups whose "type" is none of the four words are skipped, and so is an item that is no object or whose "type"
-// or "text" is an object or an array. A group without an array "childs" ends the load with false and keeps what
+// or "text" is an object or an array; so are node items that are no objects. A group without an array "childs" ends the load with false and keeps what
 // was added, itself included.
 bool TRockFormDatas::LoadRockFormData(const QString &path)
 {
@@ -30,10 +30,7 @@ bool TRockFormDatas::LoadRockFormData(const QString &path)
     const TJsonArray *groups = document.root.FindArray(QStringLiteral("rock_forms"));
     if (!groups)
         return false;
-    for (const TJsonNodePtr &item : groups->children) {
-        const auto *group = dynamic_cast<const TJsonObject *>(item.get());
-        if (!group)
-            continue;
+    for (const TJsonObject *group : ObjectItems(groups)) {
         TJsonMemberReader member(*group);
         const int component = RockComponentFromText(member.String(QStringLiteral("type"), QString()));
         const QString groupText = member.String(QStringLiteral("text"), QString());
@@ -44,20 +41,17 @@ bool TRockFormDatas::LoadRockFormData(const QString &path)
         const TJsonArray *childs = group->FindArray(QStringLiteral("childs"));
         if (!childs)
             return false;
-        for (const TJsonNodePtr &child : childs->children)
-            ReadRockForm(*node, child.get(), component);
+        for (const TJsonObject *child : ObjectItems(childs))
+            ReadRockForm(*node, *child, component);
     }
     return true;
 }
 
-// An item that is no object, or whose "text", "code" or "primary" is an object or an array, is passed over with
-// its children. Names that are not texts are skipped.
-void TRockFormDatas::ReadRockForm(TBasicRockFormData &parent, const TBasicJsonObject *item, qint32 component)
+// A node whose "text", "code" or "primary" is an object or an array is passed over with its children. Names that
+// are not texts are skipped.
+void TRockFormDatas::ReadRockForm(TBasicRockFormData &parent, const TJsonObject &object, qint32 component)
 {
-    const auto *object = dynamic_cast<const TJsonObject *>(item);
-    if (!object)
-        return;
-    TJsonMemberReader member(*object);
+    TJsonMemberReader member(object);
     const QString text = member.String(QStringLiteral("text"), QString());
     const qint32 code = member.Int(QStringLiteral("code"), 0);
     const bool primary = member.Bool(QStringLiteral("primary"), false);
@@ -65,17 +59,15 @@ void TRockFormDatas::ReadRockForm(TBasicRockFormData &parent, const TBasicJsonOb
         return;
     TRockFormData *node = parent.AddChild(text, code);
     node->component = component;
-    if (const TJsonArray *names = object->FindArray(QStringLiteral("names"))) {
+    if (const TJsonArray *names = object.FindArray(QStringLiteral("names"))) {
         for (const TJsonNodePtr &name : names->children) {
             if (const auto *value = dynamic_cast<const TJsonString *>(name.get()))
                 node->AddName(value->value);
         }
     }
     indexNode(node, primary);
-    if (const TJsonArray *childs = object->FindArray(QStringLiteral("childs"))) {
-        for (const TJsonNodePtr &child : childs->children)
-            ReadRockForm(*node, child.get(), component);
-    }
+    for (const TJsonObject *child : ObjectItems(object.FindArray(QStringLiteral("childs"))))
+        ReadRockForm(*node, *child, component);
 }
 
 // Entries are only ever appended: a second call lists the file's entries again. Entries of another type, without
@@ -91,10 +83,7 @@ bool TRockFormDatas::LoadUserRockForm()
     const TJsonArray *rocks = document.root.FindArray(QStringLiteral("rocks"));
     if (!rocks)
         return false;
-    for (const TJsonNodePtr &item : rocks->children) {
-        const auto *object = dynamic_cast<const TJsonObject *>(item.get());
-        if (!object)
-            continue;
+    for (const TJsonObject *object : ObjectItems(rocks)) {
         TJsonMemberReader member(*object);
         TUserRockForm entry;
         entry.component = RockComponentFromText(member.String(QStringLiteral("type"), QString()));

@@ -11,8 +11,6 @@
 #include "foundation/json/jsonvalue.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,12 +32,6 @@ QByteArray fullFile()
     const QString text = decoder.decode(utf16);
     EXPECT_FALSE(text.isEmpty());
     return text.toUtf8();
-}
-
-QByteArray encoded(QStringConverter::Encoding encoding, bool mark, const QByteArray &utf8)
-{
-    QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-    return encoder.encode(QString::fromUtf8(utf8));
 }
 
 // A set that a failing file must leave alone.
@@ -96,14 +88,9 @@ bool replaceNode(TBasicJsonArray &root, int target, const std::function<TJsonNod
 class HachSetAbuseTest : public ::testing::Test
 {
 protected:
-    QString write(const QByteArray &bytes)
-    {
-        const QString path = folder.filePath(QStringLiteral("abuse.tvhach"));
-        EXPECT_TRUE(grundora::test::writeBytes(path, bytes));
-        return path;
-    }
+    QString write(const QByteArray &bytes) { return file.write(bytes); }
 
-    QTemporaryDir folder;
+    grundora::test::ScratchFile file{QStringLiteral("abuse.tvhach")};
     zandrel::TErrorCapture errors;
 };
 
@@ -132,16 +119,7 @@ TEST_F(HachSetAbuseTest, EveryEncodingInGivesTheSameSaveTwice)
     THachSet reference;
     ASSERT_TRUE(reference.LoadFromFile(write(whole)));
     const QByteArray first = savedSet(reference);
-    const struct
-    {
-        const char *label;
-        QByteArray bytes;
-    } cases[] = {
-        {"utf8_with_mark", encoded(QStringConverter::Utf8, true, whole)},
-        {"utf16le_with_mark", encoded(QStringConverter::Utf16LE, true, whole)},
-        {"utf16be_with_mark", encoded(QStringConverter::Utf16BE, true, whole)},
-    };
-    for (const auto &c : cases) {
+    for (const grundora::test::EncodedText &c : grundora::test::markedEncodings(whole)) {
         SCOPED_TRACE(c.label);
         THachSet set;
         ASSERT_TRUE(set.LoadFromFile(write(c.bytes)));

@@ -33,14 +33,9 @@ THachSet filledSet()
 class HachSetFileTest : public ::testing::Test
 {
 protected:
-    QString write(const QByteArray &text)
-    {
-        const QString path = folder.filePath(QStringLiteral("set.tvhach"));
-        EXPECT_TRUE(grundora::test::writeBytes(path, text));
-        return path;
-    }
+    QString write(const QByteArray &text) { return file.write(text); }
 
-    QTemporaryDir folder;
+    grundora::test::ScratchFile file{QStringLiteral("set.tvhach")};
 };
 
 TEST(HachSet, ListsByCodeType)
@@ -87,9 +82,9 @@ TEST_F(HachSetFileTest, VersionsAndMakerIdentifier)
 
 TEST_F(HachSetFileTest, FilesThatDoNotReadLeaveTheSetUntouched)
 {
-    const QString missing = folder.filePath(QStringLiteral("missing.tvhach"));
+    const QString missing = file.filePath(QStringLiteral("missing.tvhach"));
     const QString notJson = write("{\"file_type\": \"TV_HACH_SET\",");
-    for (const QString &path : {missing, notJson, folder.path()}) {
+    for (const QString &path : {missing, notJson, file.folderPath()}) {
         SCOPED_TRACE(path.toStdString());
         THachSet set = filledSet();
         EXPECT_FALSE(set.LoadFromFile(path));

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -44,12 +43,6 @@ QString dump(const zandrel::TBasicRockFormData &node, int depth = 0)
                 + child->names.join(QLatin1Char('|')) + QLatin1Char('\n') + dump(*child, depth + 1);
     }
     return text;
-}
-
-QByteArray encoded(QStringConverter::Encoding encoding, bool mark, const QByteArray &utf8)
-{
-    QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-    return encoder.encode(QString::fromUtf8(utf8));
 }
 
 class RockFormAbuseTest : public ::testing::Test
@@ -125,18 +118,9 @@ TEST_F(RockFormAbuseTest, EveryEncodingTheJsonReaderTakesReadsTheSameTree)
     TRockFormDatas reference;
     ASSERT_TRUE(writeRockFormDatabase(databasePath(), kDatabase));
     ASSERT_TRUE(reference.LoadRockFormData(databasePath()));
-    const struct
-    {
-        const char *label;
-        QByteArray text;
-    } cases[] = {
-        {"utf8_with_mark", encoded(QStringConverter::Utf8, true, kDatabase)},
-        {"utf16le_with_mark", encoded(QStringConverter::Utf16LE, true, kDatabase)},
-        {"utf16be_with_mark", encoded(QStringConverter::Utf16BE, true, kDatabase)},
-    };
-    for (const auto &c : cases) {
+    for (const grundora::test::EncodedText &c : grundora::test::markedEncodings(kDatabase)) {
         SCOPED_TRACE(c.label);
-        ASSERT_TRUE(writeRockFormDatabase(databasePath(), c.text));
+        ASSERT_TRUE(writeRockFormDatabase(databasePath(), c.bytes));
         TRockFormDatas database;
         EXPECT_TRUE(database.LoadRockFormData(databasePath()));
         EXPECT_EQ(dump(database), dump(reference));
@@ -199,12 +183,13 @@ TEST_F(RockFormAbuseTest, UserFileMembersOfTheWrongKindSkipTheEntry)
         {"type": {}, "text": "a", "code": 1}, {"type": "rock", "text": [], "code": 1},
         {"type": "rock", "text": "b", "code": {}}, {"type": "rock", "text": "c", "code": 1, "enabled": []},
         {"type": "rock", "text": "kept", "code": 1}]})";
-    for (const QByteArray &text : {json, encoded(QStringConverter::Utf16LE, true, json),
-                                   encoded(QStringConverter::Utf16BE, true, json)}) {
-        ASSERT_TRUE(writeBytes(database.GetUserRockFormPath(), text));
+    ASSERT_TRUE(writeBytes(database.GetUserRockFormPath(), json));
+    ASSERT_TRUE(database.LoadUserRockForm());
+    for (const grundora::test::EncodedText &c : grundora::test::markedEncodings(json)) {
+        ASSERT_TRUE(writeBytes(database.GetUserRockFormPath(), c.bytes));
         ASSERT_TRUE(database.LoadUserRockForm());
     }
-    ASSERT_EQ(database.userRockForms().size(), 3u);
+    ASSERT_EQ(database.userRockForms().size(), 4u);
     EXPECT_EQ(database.userRockForms()[0].text, QStringLiteral("kept"));
 }
 

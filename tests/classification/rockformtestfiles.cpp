@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
 
 namespace grundora::test {
 
@@ -28,6 +31,30 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<EncodedText> markedEncodings(const QByteArray &utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    const auto encoded = [&text](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+    return {{"utf8_with_mark", encoded(QStringConverter::Utf8)},
+            {"utf16le_with_mark", encoded(QStringConverter::Utf16LE)},
+            {"utf16be_with_mark", encoded(QStringConverter::Utf16BE)}};
+}
+
+ScratchFile::ScratchFile(const QString &name)
+    : mName(name)
+{
+}
+
+QString ScratchFile::write(const QByteArray &bytes)
+{
+    const QString path = mFolder.filePath(mName);
+    EXPECT_TRUE(writeBytes(path, bytes)) << path.toStdString();
+    return path;
 }
 
 } // namespace grundora::test
