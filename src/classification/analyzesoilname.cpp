@@ -1,5 +1,6 @@
 #include "classification/analyzesoilname.h"
 
+#include "classification/rockformdatas.h"
 #include "classification/soiladmixtures.h"
 #include "classification/soilheadcode.h"
 #include "platform/text.h"
@@ -103,5 +104,26 @@ bool AnalyzeSoilName(const QString &text, int &component, int &code)
         return false;
     if (code == 540120000) // volcanic ash takes no admixtures
         return true;
+    return ApplySoilAdmixtures(code, admixtures, qualifiers);
+}
+
+// Only the spellings of 混 are folded in front of a user form; what stands after the last marker is dropped.
+bool AnalyzeSoilNameBySuffix(const QString &text, int &component, int &code, const zandrel::TRockFormDatas &forms)
+{
+    TUserRockForm form;
+    if (!forms.FindSuffix(text, form))
+        return false;
+    component = form.component;
+    code = form.code;
+    if (form.text.size() == text.size())
+        return true;
+    if (!SoilAdmixturesApply(code)) // settled by the code alone: spare splitting a long name
+        return false;
+    QString rest = text.left(text.size() - form.text.size());
+    for (qsizetype row = 2; row <= 4; ++row)
+        replaceAll(rest, kSoilWordReplacements[row].first, kSoilWordReplacements[row].second);
+    QStringList qualifiers;
+    QStringList admixtures;
+    SplitSoilWords(rest, qualifiers, admixtures);
     return ApplySoilAdmixtures(code, admixtures, qualifiers);
 }

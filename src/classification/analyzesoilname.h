@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace zandrel {
+class TRockFormDatas;
+}
+
 // Soil names of boring logs (砂質シルト, 礫混じり砂, 火土（II型）) turned into nine-digit rock-class codes of
 // component 1 by built-in word rules.
 
@@ -13,3 +17,8 @@ bool NormaliseRockSoilName(QString &text);
 // name they do not know (among them every head ending with 岩, 粘性土 alone and names without a head); the
 // outputs then mean nothing.
 bool AnalyzeSoilName(const QString &text, int &component, int &code);
+
+// True when text ends with an enabled user rock form of forms and the words in front of it, when there are any,
+// are soil qualifiers and admixtures the rules accept: component and code are then the form's, refined by those
+// words. False when no user form ends text; component and code are then unchanged.
+bool AnalyzeSoilNameBySuffix(const QString &text, int &component, int &code, const zandrel::TRockFormDatas &forms);

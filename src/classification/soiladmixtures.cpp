@@ -102,24 +102,14 @@ void ApplyGravelAdmixtures(int &code, QStringList &admixtures, QStringList &qual
         addRemainingFines(code, admixtures, qualifiers);
 }
 
-bool ApplyFineSoilAdmixtures(int &code, QStringList &admixtures, QStringList &qualifiers)
+// The ten-thousands digit names the soil's own word: 1 silt, otherwise (2) clay.
+void ApplyFineSoilAdmixtures(int &code, QStringList &admixtures, QStringList &qualifiers)
 {
-    QStringView own;
-    switch ((code / 10000) % 10) {
-    case 1:
-        own = u"シルト";
-        break;
-    case 2:
-        own = u"粘土";
-        break;
-    default:
-        return false;
-    }
+    const QStringView own = (code / 10000) % 10 == 1 ? QStringView(u"シルト") : QStringView(u"粘土");
     TakeSoilWord(own, qualifiers);
     TakeSoilWord(own, admixtures);
     AddAdmixtureTens(code, qualifiers, 0);
     AddAdmixtureUnits(code, admixtures, 0);
-    return true;
 }
 
 void addAdmixturesAndFines(int &code, QStringList &admixtures, QStringList &qualifiers)
@@ -173,33 +163,48 @@ bool TakeSoilWord(QStringView word, QStringList &list)
     return false;
 }
 
+bool SoilAdmixturesApply(int code)
+{
+    switch (code / 100000) {
+    case 5311:
+    case 5312:
+    case 5322:
+    case 5323:
+    case 5331:
+        return true;
+    case 5321: // a fine soil needs its own word: silt or clay
+        return (code / 10000) % 10 == 1 || (code / 10000) % 10 == 2;
+    default:
+        return false;
+    }
+}
+
 // The class is taken before the boulder word lowers the code, so a gravel with boulders keeps the gravel rules.
 // A class without rules keeps its code: a user rock form may carry any number, which must not wrap.
 bool ApplySoilAdmixtures(int &code, QStringList &admixtures, QStringList &qualifiers)
 {
     const int soilClass = code / 100000;
     const bool boulders = TakeSoilWord(u"玉石", admixtures);
-    if (soilClass < 5311 || soilClass > 5331)
+    if (!SoilAdmixturesApply(code))
         return false;
     if (boulders)
         code -= 10000000;
     switch (soilClass) {
     case 5311:
         ApplyGravelAdmixtures(code, admixtures, qualifiers);
-        return true;
+        break;
     case 5312:
         ApplyCoarseAdmixture(u"礫", code, admixtures, qualifiers);
-        return true;
+        break;
     case 5321:
-        return ApplyFineSoilAdmixtures(code, admixtures, qualifiers);
-    case 5322:
-    case 5331:
-        ApplyOrganicAdmixtures(code, admixtures, qualifiers);
-        return true;
+        ApplyFineSoilAdmixtures(code, admixtures, qualifiers);
+        break;
     case 5323:
         ApplyVolcanicAdmixtures(code, admixtures, qualifiers);
-        return true;
-    default:
-        return false;
+        break;
+    default: // 5322 and 5331: organic soils
+        ApplyOrganicAdmixtures(code, admixtures, qualifiers);
+        break;
     }
+    return true;
 }

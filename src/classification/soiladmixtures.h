@@ -15,6 +15,9 @@ QString SplitSoilWords(QStringView text, QStringList &qualifiers, QStringList &a
 bool TakeSoilWord(QStringView word, QStringList &list);
 
 // Adds to code what the admixtures and qualifiers say for the soil class of code (code div 100000); a word
-// "玉石" among the admixtures lowers the code by 10000000 first. False for a class without rules and for a fine
-// soil whose ten-thousands digit names neither silt nor clay; code may have changed then.
+// "玉石" among the admixtures lowers the code by 10000000 first. False, code unchanged, for a class without
+// rules and for a fine soil whose ten-thousands digit names neither silt nor clay.
 bool ApplySoilAdmixtures(int &code, QStringList &admixtures, QStringList &qualifiers);
+
+// What ApplySoilAdmixtures answers for code, whatever the lists hold.
+bool SoilAdmixturesApply(int code);
