@@ -41,6 +41,17 @@ private:
 constexpr QStringView kLowLiquidLimit = u"低液性限界";
 constexpr QStringView kHighLiquidLimit = u"高液性限界";
 
+// A long form "<word>（低液性限界）" or "<word>（高液性限界）" of length n, the limit standing at position from: low or
+// high by the limit, 0 for any other text.
+int liquidLimitCode(const HeadText &text, qsizetype n, qsizetype from, int low, int high)
+{
+    if (text.size() != n)
+        return 0;
+    if (text.has(from, kLowLiquidLimit))
+        return low;
+    return text.has(from, kHighLiquidLimit) ? high : 0;
+}
+
 // The code of the head word without the grading prefix; 0 when the word is not known. Volcanic ash and volcanic
 // cohesive soil take no prefix, which withPrefix says.
 int headWordCode(const HeadText &text, bool &withPrefix)
@@ -59,25 +70,13 @@ int headWordCode(const HeadText &text, bool &withPrefix)
     case u'シ':
         if (!text.has(2, u"ルト"))
             return 0;
-        if (n == 3)
-            return 532110000;
-        if (n == 10 && text.has(5, kLowLiquidLimit))
-            return 532111000;
-        if (n == 10 && text.has(5, kHighLiquidLimit))
-            return 532112000;
-        return 0;
+        return n == 3 ? 532110000 : liquidLimitCode(text, 10, 5, 532111000, 532112000);
     case u'粘':
         if (text.is(u"粘性土"))
             return 532100000;
         if (n < 2 || text.at(2) != u'土')
             return 0;
-        if (n == 2)
-            return 532120000;
-        if (n == 9 && text.has(4, kLowLiquidLimit))
-            return 532121000;
-        if (n == 9 && text.has(4, kHighLiquidLimit))
-            return 532122000;
-        return 0;
+        return n == 2 ? 532120000 : liquidLimitCode(text, 9, 4, 532121000, 532122000);
     case u'有':
         if (n < 2)
             return 0;
@@ -87,13 +86,7 @@ int headWordCode(const HeadText &text, bool &withPrefix)
             return 532203000;
         if (text.at(2) != u'粘')
             return 0;
-        if (n == 2)
-            return 532120050;
-        if (n == 9 && text.has(4, kLowLiquidLimit))
-            return 532201000;
-        if (n == 9 && text.has(4, kHighLiquidLimit))
-            return 532202000;
-        return 0;
+        return n == 2 ? 532120050 : liquidLimitCode(text, 9, 4, 532201000, 532202000);
     case u'高':
         return text.is(u"高有土") ? 533100000 : 0;
     case u'火':
@@ -111,9 +104,7 @@ int headWordCode(const HeadText &text, bool &withPrefix)
             return 532302000;
         if ((n == 6 && text.has(4, u"Ⅱ型")) || (n == 7 && text.has(4, u"II型")))
             return 532303000;
-        if (n == 9 && text.has(4, kLowLiquidLimit))
-            return 532301000;
-        return 0;
+        return liquidLimitCode(text, 9, 4, 532301000, 0);
     default:
         return 0;
     }

@@ -143,7 +143,7 @@ TEST(AnalyzeSoilName, NamesTheRulesDoNotKnow)
 {
     for (const char16_t *name : {u"", u"粘性土", u"泥岩", u"砂岩", u"細", u"極", u"極細", u"砂質", u"礫混じり", u"火",
              u"粘", u"有", u"火山", u"中粒", u"粗粒分", u"粗シ", u"極砂", u"火土（III型）", u"シルト（中液性限界）",
-             u"砂質粘性土", u"ローム", u"砂砂", u"礫砂"}) {
+             u"砂質粘性土", u"ローム", u"砂砂", u"礫砂", u"火土（高液性限界）", u"粘土（中液性限界）"}) {
         const QString text = QString::fromUtf16(name);
         int component = 0;
         int code = 0;
