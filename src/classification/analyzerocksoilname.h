@@ -11,8 +11,7 @@ class TRockClassSet;
 
 namespace zandrel {
 class TRockFormDatas;
-class TRockSoil;
-} // namespace zandrel
+}
 
 // Analyses a layer name (泥岩・砂岩互層, 砂(細粒分混じり)) into set: its kind, and up to two classes filled with the
 // codes of the recognised parts; a class with no code gets the rock placeholder 999999999 (owner 0). parts
