@@ -204,3 +204,29 @@ TEST(RecogniseNamePart, UserSuffixFirstThenDatabaseThenUserNameThenSoilRules)
 }
 
 } // namespace
+
+namespace {
+
+// A user rock form may carry any code; soil words in front of one whose class has no soil rules leave it alone
+// (玉石 would otherwise lower a code at the bottom of the range below it).
+TEST(RecogniseNamePart, SoilWordsBeforeAUserFormWithoutSoilRulesChangeNoCode)
+{
+    const NameTestDatabase database(grundora::test::kNameTestForms,
+        R"({"rocks": [{"type": "rock", "text": "玉", "code": -2147483647},
+                      {"type": "rock", "text": "巨礫", "code": 2147483647}]})");
+    const RockFormLookup lookup(database.forms());
+    for (const char16_t *part : {u"玉石混じり玉", u"玉石混じり巨礫", u"砂質玉石混じり巨礫"}) {
+        SCOPED_TRACE(QString::fromUtf16(part).toStdString());
+        zandrel::TSInt value;
+        QString matched;
+        const int component = RecogniseNamePart(QString::fromUtf16(part), value, matched, lookup);
+        if (component == -1) {
+            EXPECT_TRUE(value.IsEmpty());
+        } else {
+            EXPECT_EQ(value.value, 2147483647) << "found only as an ending";
+            EXPECT_EQ(matched, u"巨礫");
+        }
+    }
+}
+
+} // namespace
