@@ -24,6 +24,7 @@ targets=(
   "container_fuzzer container.dict fuzz/seeds/container build/fuzz/seeds/container"
   "hachset_fuzzer hachset.dict fuzz/seeds/hachset tests/classification/data data/org/Grundora"
   "rockform_fuzzer rockform.dict fuzz/seeds/rockform data/source"
+  "rocksoilname_fuzzer rocksoilname.dict fuzz/seeds/rocksoilname"
 )
 
 scripts/setup.sh fuzz
