@@ -48,7 +48,7 @@ protected:
 TEST_F(ShippedDataTest, TheDatabaseDeciphersToItsSource)
 {
     zandrel::TSimpleCrypt cipher;
-    ASSERT_TRUE(cipher.SetKey(zandrel::RockFormDataKey()));
+    ASSERT_TRUE(cipher.SetKey(zandrel::DefaultRockFormDataKey()));
     QByteArray text;
     ASSERT_TRUE(zandrel::LoadDecryptedFile(appDataFile(QStringLiteral("RockFormData2.dat")), cipher, text));
     const QByteArray source = grundora::test::readBytes(kDataDir + QStringLiteral("/source/RockFormData2.json"));

@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     }
     QSaveFile target(QFile::decodeName(argv[2]));
     if (!target.open(QIODevice::WriteOnly)
-        || target.write(zandrel::simplecrypt::Encipher(zandrel::RockFormDataKey(), plain)) != plain.size()
+        || target.write(zandrel::simplecrypt::Encipher(zandrel::DefaultRockFormDataKey(), plain)) != plain.size()
         || !target.commit()) {
         std::fprintf(stderr, "rockformencipher: cannot write %s\n", argv[2]);
         return 1;
