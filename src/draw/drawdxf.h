@@ -1,0 +1,174 @@
+#pragma once
+
+#include "draw/drawbase.h"
+#include "draw/dxflinelist.h"
+#include "draw/fontrecord.h"
+#include "draw/pathstock.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+namespace zandrel::draw {
+
+// The back-end that writes the drawing as an ASCII DXF text: versions 12 (AC1009), 13 (AC1012) and 14 (AC1014),
+// code page 932. BeginDraw writes the header, the tables and the blocks and opens ENTITIES; each drawing call
+// appends its entities; EndDraw closes ENTITIES, writes the objects and "EOF" and sets $HANDSEED. The whole text
+// stays in memory until SaveToFile.
+//
+// Coordinates arrive in 0.01 mm of the real object (the facade applies the drawing scale and hands down scale
+// 1); each is multiplied by the back-end scale and written in metres with five decimals, y upwards. Entities
+// inherit their layer's colour (62 "256") and line weight (no 370) where the pen or fill equals the layer's.
+class TDrawDxf : public TDrawBase
+{
+public:
+    // 12, 13 or 14 as the facade passes it; 15 and 18 write their own version texts, any other number the texts
+    // of 13. Writes nothing yet.
+    explicit TDrawDxf(int version);
+    ~TDrawDxf() override;
+
+    void SetPageSize(int width, int height) override;
+    // The header's limits and the active viewport's centre and height; also after EndDraw.
+    void SetLimits(int x1, int y1, int x2, int y2) override;
+    void BeginDraw() override;
+    void EndDraw() override;
+
+    void FillRect(const TRect &rect) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void BezierTo(const std::array<QPoint, 3> &points) override;
+    void StrokePath(bool close, bool fill, bool draw) override;
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void Circle(int x, int y, int r, bool fill) override;
+    void Ellipse(int cx, int cy, int rx, int ry, bool fill) override;
+    void Triangle(int x, int y, int w, int h, bool fill) override;
+    void Rectangle(int x, int y, int w, int h, bool fill) override;
+    void DrawPicture(int x, int y, int w, int h, const QImage *graphic, int pixelWidth, int pixelHeight,
+                     const QString &fileName) override;
+
+    // Text sizes are estimated from the characters: a DXF file carries no font metrics.
+    int TextWidth(const QString &text) override;
+    void TextExtent(const QString &text, int &width, int &height) override;
+    int FitWidthRatio(int width, const QString &text) override;
+    void TextOut(int x, int y, int align, const QString &text) override;
+    void TextOutFit(int x, int y, int width, int align, const QString &text) override;
+    void TextBox(int x, int y, int width, int align, const QString &text) override;
+
+    void SetPenWidth(int widthIndex) override;
+    void SetPenColor(TColor color) override;
+    void SetPenStyle(int style, int n) override;
+    void SetPen(const TPenSet &pen, int n) override;
+    void SetFillColor(TColor color) override;
+    // The text style of standard font 1-4 ("Mincho", "Gothic", "Mincho-Tate", "Gothic-Tate") with its angle.
+    void SetStandardFont(int number) override;
+    // The style by number alone: 1-4 as SetStandardFont, 5 Mincho and 6 Gothic, vertical for a face with "@".
+    void SetFontFace(const QString &face, int number) override;
+    void SetFontHeight(int height) override;
+    // 29.6 units per point, truncated.
+    void SetFontPoint(int points) override;
+    void SetFontWidthRatio(int ratio) override;
+    void SetFontColor(TColor color) override;
+    void SetFontStyle(bool bold, bool italic, bool underline) override;
+    void SetFontAngle(int degrees) override;
+    void SetFont(const TFontSet &font) override;
+
+    // Writes the text as it stands (before EndDraw without its end and with $HANDSEED "1884") in code page 932,
+    // CR LF after every line. False, with any file already there left as it was, when the file cannot be
+    // created, written or put in place.
+    bool SaveToFile(const QString &fileName) override;
+
+    // The code right-aligned in three characters: "  0", " 99", "100", "1071".
+    static QString GroupCodeText(int code);
+    // value x scale in metres with exactly five decimals: at scale 1, 1234567 gives "12.34567", -1 "-0.00001".
+    QString CoordText(std::int64_t value) const;
+    // At most ten decimals, trailing zeros dropped but one kept: 2.0 gives "2.0", 1/3 "0.3333333333".
+    static QString RealText(double value);
+
+    // The drawing's lines so far.
+    const DxfLineList &Lines() const { return mLines; }
+    // Characters that code page 932 lacks and that were written as "?": those of the text boxes of this drawing
+    // and those of the last SaveToFile.
+    qsizetype unmappedCharacterCount() const { return mUnmappedInTexts + mUnmappedInSave; }
+
+private:
+    struct Point64
+    {
+        std::int64_t x;
+        std::int64_t y;
+    };
+    struct TextExtentEstimate
+    {
+        int width;
+        int height;
+    };
+
+    void WriteGroup(DxfLineList &list, int code, QStringView value);
+    void WriteGroup(int code, QStringView value) { WriteGroup(mLines, code, value); }
+    QString WriteHandle(DxfLineList &list, int code);
+    QString WriteHandle(int code) { return WriteHandle(mLines, code); }
+    void WritePoint(int k, std::int64_t x, std::int64_t y);
+    void WriteLineWeight();
+    void WriteColor(DxfLineList &list, TColor color);
+    void WriteLayerColor(TColor color);
+    void WritePenColor();
+    void WriteFillColor();
+    void WriteFontColor();
+    // Returns the entity's handle.
+    QString WriteEntityHead(QStringView type);
+    QString NextHandleText() const;
+
+    void WriteHeader();
+    void WriteClasses();
+    void WriteTables();
+    void WriteTablesV12();
+    void WriteLineTypes(bool shortForm);
+    void WriteLayers(bool shortForm);
+    void WriteTextStyles(const QString &tableHandle);
+    void WriteViewport();
+    void WriteBlocks();
+    void WriteObjects();
+
+    void WritePolylineHead(bool closed);
+    void WriteVertex(std::int64_t x, std::int64_t y);
+    void WriteSeqEnd();
+    void WriteSolid(const std::array<Point64, 4> &corners, void (TDrawDxf::*writeColor)());
+    std::vector<QPoint> FlattenPath();
+    void WritePathHatch(const std::vector<QPoint> &points);
+    void WriteHatchHead();
+    void WriteHatchTail(bool withPixelSize, std::int64_t seedX, std::int64_t seedY);
+    void WriteCircle(int x, int y, int r);
+    void WriteWideDisc(int x, int y, int r);
+    static QString ArcAngle(QPoint centre, QPoint point);
+
+    TextExtentEstimate EstimateTextExtent(const QString &text) const;
+    int TextHeight() const;
+    bool IsVerticalStyle() const;
+    void WriteTextValue(const QString &text);
+
+    int mVersion;
+    int mHandle = 0;
+    qsizetype mHandSeedPosition = -1;
+    qsizetype mLimitsPosition = -1;
+    qsizetype mViewportPosition = -1;
+    int mPenWidth = 1;
+    int mPenStyle = 1;
+    int mPenStyleArgument = 100;
+    TColor mPenColor = 0xFFFFFF;
+    // The facade sets it right after BeginDraw; white until then.
+    TColor mFillColor = 0xFFFFFF;
+    TFontRecord mFont;
+    int mStandardFont = 1;
+    TPathStock mPath;
+    DxfLineList mLines;
+    // The image definitions of the pictures drawn, written into OBJECTS by EndDraw.
+    DxfLineList mObjectLines;
+    // Lines of mObjectLines that name the root dictionary, known only when OBJECTS is written.
+    std::vector<qsizetype> mRootOwnerLines;
+    qsizetype mUnmappedInTexts = 0;
+    qsizetype mUnmappedInSave = 0;
+};
+
+} // namespace zandrel::draw
