@@ -8,6 +8,7 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -78,9 +79,10 @@ QStringView formatCoord(std::int64_t value, int scale, char16_t *buffer)
     return QStringView(p, end);
 }
 
+// One pass over the (short) value instead of a search per character.
 bool hasLineBreak(QStringView value)
 {
-    return value.contains(u'\r') || value.contains(u'\n');
+    return std::any_of(value.begin(), value.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+if(TARGET draw)
+  grundora_bench(dxf_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/dxf_bench.cpp LIBS draw)
+endif()
