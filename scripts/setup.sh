@@ -14,6 +14,8 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpugixml-dev libxml2-dev
+  # ezdxf for Debian's python3: the DXF tests read their drawings back with it
+  python3-ezdxf
   # not used by the tests themselves: a real window without a display (xvfb-run) and screenshots of it,
   # and xmllint for checking exchange files against their DTDs by hand
   xvfb xauth x11-apps imagemagick libxml2-utils

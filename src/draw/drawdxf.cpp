@@ -140,7 +140,7 @@ QString TDrawDxf::WriteHandle(DxfLineList &list, int code)
     return handle;
 }
 
-QString TDrawDxf::NextHandleText() const
+QString TDrawDxf::nextHandleText() const
 {
     return QString::number(mHandle + 1, 16).toUpper();
 }
@@ -177,7 +177,7 @@ void TDrawDxf::WriteColor(DxfLineList &list, TColor color)
     }
 }
 
-void TDrawDxf::WriteLayerColor(TColor color)
+void TDrawDxf::writeLayerColor(TColor color)
 {
     const TCadLayer *layer = GetCurrentLayer();
     if (layer && layer->color == color)
@@ -188,17 +188,17 @@ void TDrawDxf::WriteLayerColor(TColor color)
 
 void TDrawDxf::WritePenColor()
 {
-    WriteLayerColor(mPenColor);
+    writeLayerColor(mPenColor);
 }
 
 void TDrawDxf::WriteFillColor()
 {
-    WriteLayerColor(mFillColor);
+    writeLayerColor(mFillColor);
 }
 
 void TDrawDxf::WriteFontColor()
 {
-    WriteLayerColor(mFont.color);
+    writeLayerColor(mFont.color);
 }
 
 QString TDrawDxf::WriteEntityHead(QStringView type)

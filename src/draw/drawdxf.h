@@ -88,7 +88,7 @@ public:
     static QString RealText(double value);
 
     // The drawing's lines so far.
-    const DxfLineList &Lines() const { return mLines; }
+    const DxfLineList &lines() const { return mLines; }
     // Characters that code page 932 lacks and that were written as "?": those of the text boxes of this drawing
     // and those of the last SaveToFile.
     qsizetype unmappedCharacterCount() const { return mUnmappedInTexts + mUnmappedInSave; }
@@ -112,41 +112,41 @@ private:
     void WritePoint(int k, std::int64_t x, std::int64_t y);
     void WriteLineWeight();
     void WriteColor(DxfLineList &list, TColor color);
-    void WriteLayerColor(TColor color);
+    void writeLayerColor(TColor color);
     void WritePenColor();
     void WriteFillColor();
     void WriteFontColor();
     // Returns the entity's handle.
     QString WriteEntityHead(QStringView type);
-    QString NextHandleText() const;
+    QString nextHandleText() const;
 
     void WriteHeader();
     void WriteClasses();
     void WriteTables();
     void WriteTablesV12();
-    void WriteLineTypes(bool shortForm);
-    void WriteLayers(bool shortForm);
-    void WriteTextStyles(const QString &tableHandle);
-    void WriteViewport();
+    void writeLineTypes(bool shortForm);
+    void writeLayers(bool shortForm);
+    void writeTextStyles(const QString &tableHandle);
+    void writeViewport();
     void WriteBlocks();
     void WriteObjects();
 
     void WritePolylineHead(bool closed);
     void WriteVertex(std::int64_t x, std::int64_t y);
-    void WriteSeqEnd();
-    void WriteSolid(const std::array<Point64, 4> &corners, void (TDrawDxf::*writeColor)());
+    void writeSeqEnd();
+    void writeSolid(const std::array<Point64, 4> &corners, void (TDrawDxf::*writeColor)());
     std::vector<QPoint> FlattenPath();
     void WritePathHatch(const std::vector<QPoint> &points);
-    void WriteHatchHead();
-    void WriteHatchTail(bool withPixelSize, std::int64_t seedX, std::int64_t seedY);
-    void WriteCircle(int x, int y, int r);
-    void WriteWideDisc(int x, int y, int r);
+    void writeHatchHead();
+    void writeHatchTail(bool withPixelSize, std::int64_t seedX, std::int64_t seedY);
+    void writeCircle(int x, int y, int r);
+    void writeWideDisc(int x, int y, int r);
     static QString ArcAngle(QPoint centre, QPoint point);
 
     TextExtentEstimate EstimateTextExtent(const QString &text) const;
-    int TextHeight() const;
-    bool IsVerticalStyle() const;
-    void WriteTextValue(const QString &text);
+    int textHeight() const;
+    bool isVerticalStyle() const;
+    void writeTextValue(const QString &text);
 
     int mVersion;
     int mHandle = 0;

@@ -22,7 +22,7 @@ int bezierCoordinate(double t, int p0, int p1, int p2, int p3)
 }
 } // namespace
 
-void TDrawDxf::WriteSolid(const std::array<Point64, 4> &corners, void (TDrawDxf::*writeColor)())
+void TDrawDxf::writeSolid(const std::array<Point64, 4> &corners, void (TDrawDxf::*writeColor)())
 {
     WriteEntityHead(u"SOLID");
     WriteGroup(100, u"AcDbTrace");
@@ -34,7 +34,7 @@ void TDrawDxf::WriteSolid(const std::array<Point64, 4> &corners, void (TDrawDxf:
 
 void TDrawDxf::FillRect(const TRect &rect)
 {
-    WriteSolid({Point64{rect.left, rect.top}, Point64{rect.right, rect.top}, Point64{rect.left, rect.bottom},
+    writeSolid({Point64{rect.left, rect.top}, Point64{rect.right, rect.top}, Point64{rect.left, rect.bottom},
                 Point64{rect.right, rect.bottom}},
                &TDrawDxf::WriteFillColor);
 }
@@ -75,7 +75,7 @@ void TDrawDxf::WriteVertex(std::int64_t x, std::int64_t y)
     WritePoint(0, x, y);
 }
 
-void TDrawDxf::WriteSeqEnd()
+void TDrawDxf::writeSeqEnd()
 {
     WriteEntityHead(u"SEQEND");
 }
@@ -107,7 +107,7 @@ std::vector<QPoint> TDrawDxf::FlattenPath()
     return points;
 }
 
-void TDrawDxf::WriteHatchHead()
+void TDrawDxf::writeHatchHead()
 {
     WriteEntityHead(u"HATCH");
     WriteGroup(100, u"AcDbHatch");
@@ -123,10 +123,10 @@ void TDrawDxf::WriteHatchHead()
 }
 
 // The source boundary is the record written next: the outline that follows the fill.
-void TDrawDxf::WriteHatchTail(bool withPixelSize, std::int64_t seedX, std::int64_t seedY)
+void TDrawDxf::writeHatchTail(bool withPixelSize, std::int64_t seedX, std::int64_t seedY)
 {
     WriteGroup(97, u"1");
-    WriteGroup(330, NextHandleText());
+    WriteGroup(330, nextHandleText());
     WriteGroup(75, u"0");
     WriteGroup(76, u"1");
     if (withPixelSize)
@@ -137,14 +137,14 @@ void TDrawDxf::WriteHatchTail(bool withPixelSize, std::int64_t seedX, std::int64
 
 void TDrawDxf::WritePathHatch(const std::vector<QPoint> &points)
 {
-    WriteHatchHead();
+    writeHatchHead();
     WriteGroup(92, u"7");
     WriteGroup(72, u"0");
     WriteGroup(73, u"1");
     WriteGroup(93, QString::number(points.size()));
     for (const QPoint &p : points)
         WritePoint(0, p.x(), p.y());
-    WriteHatchTail(true, 0, 0);
+    writeHatchTail(true, 0, 0);
 }
 
 void TDrawDxf::StrokePath(bool close, bool fill, bool draw)
@@ -169,7 +169,7 @@ void TDrawDxf::StrokePath(bool close, bool fill, bool draw)
         WritePolylineHead(false);
         for (const QPoint &p : points)
             WriteVertex(p.x(), p.y());
-        WriteSeqEnd();
+        writeSeqEnd();
     }
     mPath.Clear();
 }
@@ -201,7 +201,7 @@ void TDrawDxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
     WriteGroup(51, ArcAngle(centre, QPoint(x4, y4)));
 }
 
-void TDrawDxf::WriteCircle(int x, int y, int r)
+void TDrawDxf::writeCircle(int x, int y, int r)
 {
     WriteEntityHead(u"CIRCLE");
     WriteLineWeight();
@@ -213,7 +213,7 @@ void TDrawDxf::WriteCircle(int x, int y, int r)
 
 // Before version 14 a filled circle is a closed polyline of two half-circle arcs as wide as the radius; it takes
 // the pen colour.
-void TDrawDxf::WriteWideDisc(int x, int y, int r)
+void TDrawDxf::writeWideDisc(int x, int y, int r)
 {
     WritePolylineHead(true);
     WriteGroup(40, CoordText(r));
@@ -222,17 +222,17 @@ void TDrawDxf::WriteWideDisc(int x, int y, int r)
     WriteGroup(42, u"1.0");
     WriteVertex(std::int64_t(x) + r / 2, y);
     WriteGroup(42, u"1.0");
-    WriteSeqEnd();
+    writeSeqEnd();
 }
 
 void TDrawDxf::Circle(int x, int y, int r, bool fill)
 {
     if (fill && mVersion < 14) {
-        WriteWideDisc(x, y, r);
+        writeWideDisc(x, y, r);
         return;
     }
     if (fill) {
-        WriteHatchHead();
+        writeHatchHead();
         WriteGroup(92, u"1");
         WriteGroup(93, u"1");
         WriteGroup(72, u"2");
@@ -241,9 +241,9 @@ void TDrawDxf::Circle(int x, int y, int r, bool fill)
         WriteGroup(50, u"0.0");
         WriteGroup(51, u"360.0");
         WriteGroup(73, u"1");
-        WriteHatchTail(false, x, y);
+        writeHatchTail(false, x, y);
     }
-    WriteCircle(x, y, r);
+    writeCircle(x, y, r);
 }
 
 void TDrawDxf::Ellipse(int cx, int cy, int rx, int ry, bool fill)
@@ -256,7 +256,7 @@ void TDrawDxf::Ellipse(int cx, int cy, int rx, int ry, bool fill)
     const std::int64_t axisX = upright ? 0 : -std::int64_t(rx);
     const std::int64_t axisY = upright ? -std::int64_t(ry) : 0;
     if (fill && mVersion >= 14) {
-        WriteHatchHead();
+        writeHatchHead();
         WriteGroup(92, u"1");
         WriteGroup(93, u"1");
         WriteGroup(72, u"3");
@@ -266,7 +266,7 @@ void TDrawDxf::Ellipse(int cx, int cy, int rx, int ry, bool fill)
         WriteGroup(50, upright ? u" 90.0" : u"0.0");
         WriteGroup(51, upright ? u"450.0" : u"360.0");
         WriteGroup(73, u"1");
-        WriteHatchTail(false, cx, cy);
+        writeHatchTail(false, cx, cy);
     }
     WriteEntityHead(u"ELLIPSE");
     WriteLineWeight();
@@ -290,13 +290,13 @@ void TDrawDxf::Triangle(int x, int y, int w, int h, bool fill)
     const Point64 apex{std::int64_t(x) + w / 2, std::int64_t(y) - h};
     if (fill) {
         // No colour group: a filled triangle takes its layer's colour.
-        WriteSolid({left, right, apex, apex}, nullptr);
+        writeSolid({left, right, apex, apex}, nullptr);
         return;
     }
     WritePolylineHead(true);
     for (const Point64 &p : {left, right, apex})
         WriteVertex(p.x, p.y);
-    WriteSeqEnd();
+    writeSeqEnd();
 }
 
 void TDrawDxf::Rectangle(int x, int y, int w, int h, bool fill)
@@ -304,13 +304,13 @@ void TDrawDxf::Rectangle(int x, int y, int w, int h, bool fill)
     const std::int64_t x2 = std::int64_t(x) + w;
     const std::int64_t y2 = std::int64_t(y) + h;
     if (fill) {
-        WriteSolid({Point64{x, y}, Point64{x2, y}, Point64{x, y2}, Point64{x2, y2}}, &TDrawDxf::WritePenColor);
+        writeSolid({Point64{x, y}, Point64{x2, y}, Point64{x, y2}, Point64{x2, y2}}, &TDrawDxf::WritePenColor);
         return;
     }
     WritePolylineHead(true);
     for (const Point64 &p : {Point64{x, y}, Point64{x2, y}, Point64{x2, y2}, Point64{x, y2}})
         WriteVertex(p.x, p.y);
-    WriteSeqEnd();
+    writeSeqEnd();
 }
 
 } // namespace zandrel::draw

@@ -76,18 +76,18 @@ void TDrawDxf::WriteTables()
     WriteGroup(2, u"TABLES");
 
     tableHead(u"VPORT", u"     1");
-    WriteViewport();
+    writeViewport();
     WriteGroup(0, u"ENDTAB");
 
     tableHead(u"LTYPE", u"     1");
-    WriteLineTypes(false);
+    writeLineTypes(false);
     WriteGroup(0, u"ENDTAB");
 
     tableHead(u"LAYER", GroupCodeText(int(GetLayers().size())));
-    WriteLayers(false);
+    writeLayers(false);
     WriteGroup(0, u"ENDTAB");
 
-    WriteTextStyles(tableHead(u"STYLE", u"     5"));
+    writeTextStyles(tableHead(u"STYLE", u"     5"));
     WriteGroup(0, u"ENDTAB");
 
     tableHead(u"VIEW", u"     0");
@@ -129,14 +129,14 @@ void TDrawDxf::WriteTablesV12()
     WriteGroup(2, u"LTYPE");
     WriteHandle(5);
     WriteGroup(70, u"1");
-    WriteLineTypes(true);
+    writeLineTypes(true);
     WriteGroup(0, u"ENDTAB");
 
     WriteGroup(0, u"TABLE");
     WriteGroup(2, u"LAYER");
     WriteHandle(5);
     WriteGroup(70, GroupCodeText(int(GetLayers().size())));
-    WriteLayers(true);
+    writeLayers(true);
     WriteGroup(0, u"ENDTAB");
 
     WriteGroup(0, u"ENDSEC");
@@ -144,7 +144,7 @@ void TDrawDxf::WriteTablesV12()
 
 // SetLimits overwrites the view centre and height by their distance from the entry's first line, so the groups
 // up to 40 keep this order.
-void TDrawDxf::WriteViewport()
+void TDrawDxf::writeViewport()
 {
     WriteGroup(0, u"VPORT");
     mViewportPosition = mLines.count() - 1;
@@ -173,7 +173,7 @@ void TDrawDxf::WriteViewport()
 
 // The full form: BYBLOCK, BYLAYER (fixed handle "15"), Continuous, with their integers right-aligned in six
 // characters. The short form: BYLAYER (fixed "14"), BYBLOCK, CONTINUOUS, unpadded, without subclass markers.
-void TDrawDxf::WriteLineTypes(bool shortForm)
+void TDrawDxf::writeLineTypes(bool shortForm)
 {
     auto head = [&](QStringView name, QStringView fixedHandle) {
         WriteGroup(0, u"LTYPE");
@@ -218,7 +218,7 @@ void TDrawDxf::WriteLineTypes(bool shortForm)
     }
 }
 
-void TDrawDxf::WriteLayers(bool shortForm)
+void TDrawDxf::writeLayers(bool shortForm)
 {
     for (const auto &layer : GetLayers()) {
         WriteGroup(0, u"LAYER");
@@ -235,7 +235,7 @@ void TDrawDxf::WriteLayers(bool shortForm)
     }
 }
 
-void TDrawDxf::WriteTextStyles(const QString &tableHandle)
+void TDrawDxf::writeTextStyles(const QString &tableHandle)
 {
     for (const TextStyle &style : kTextStyles) {
         WriteGroup(0, u"STYLE");

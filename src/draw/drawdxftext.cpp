@@ -168,12 +168,12 @@ void TDrawDxf::SetFont(const TFontSet &font)
         SetStandardFont(font.standardFont);
 }
 
-bool TDrawDxf::IsVerticalStyle() const
+bool TDrawDxf::isVerticalStyle() const
 {
     return isVertical(mStandardFont);
 }
 
-int TDrawDxf::TextHeight() const
+int TDrawDxf::textHeight() const
 {
     return isGothic(mStandardFont) ? mFont.height : truncatedInt(mFont.height * 0.85);
 }
@@ -181,7 +181,7 @@ int TDrawDxf::TextHeight() const
 // A full-width character counts 1.5 text heights and a half-width one 0.75 at width ratio 100.
 TDrawDxf::TextExtentEstimate TDrawDxf::EstimateTextExtent(const QString &text) const
 {
-    const int height = TextHeight();
+    const int height = textHeight();
     const double full = height;
     const double half = height * 0.5;
     double sum = 0;
@@ -243,7 +243,7 @@ void TDrawDxf::TextOut(int x, int y, int align, const QString &text)
     int justifyV = 0;
     Point64 first{x, y};
     Point64 second{x, y};
-    if (IsVerticalStyle()) {
+    if (isVerticalStyle()) {
         justifyV = 3;
         if (horizontalBits == 1)
             first.x += h / 2;
@@ -297,12 +297,12 @@ void TDrawDxf::TextBox(int x, int y, int width, int align, const QString &text)
     WriteEntityHead(u"MTEXT");
     WriteGroup(100, u"AcDbMText");
     WritePoint(0, x, y);
-    WriteGroup(40, CoordText(TextHeight()));
+    WriteGroup(40, CoordText(textHeight()));
     WriteGroup(41, CoordText(width));
     WriteGroup(71, QString::number(attachmentPoint(align)));
     WriteGroup(72, u"1");
-    WriteTextValue(text);
-    if (IsVerticalStyle())
+    writeTextValue(text);
+    if (isVerticalStyle())
         WriteGroup(50, u"270.0");
     WriteGroup(7, mFont.face);
     WriteGroup(1001, u"ACAD");
@@ -314,7 +314,7 @@ void TDrawDxf::TextBox(int x, int y, int width, int align, const QString &text)
 
 // Values of at most 250 bytes in code page 932: groups 3, then the last in group 1. A piece never ends inside a
 // double-byte character or between the two characters of a paragraph code.
-void TDrawDxf::WriteTextValue(const QString &text)
+void TDrawDxf::writeTextValue(const QString &text)
 {
     IconvEncoder encoder("CP932");
     std::vector<qsizetype> paragraphCodes;

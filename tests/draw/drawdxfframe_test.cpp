@@ -122,8 +122,8 @@ TEST(DrawDxfFrame, TheHandleSeedFollowsTheLastHandle)
     dxf.SetScale(1);
     dxf.BeginDraw();
     const qsizetype seed = 15;
-    EXPECT_EQ(dxf.Lines().at(seed - 2), QStringLiteral("$HANDSEED"));
-    EXPECT_EQ(dxf.Lines().at(seed), QStringLiteral("1884"));
+    EXPECT_EQ(dxf.lines().at(seed - 2), QStringLiteral("$HANDSEED"));
+    EXPECT_EQ(dxf.lines().at(seed), QStringLiteral("1884"));
     for (int i = 0; i < 200; ++i)
         dxf.FillRect(TRect{0, 0, 1, 1});
     const QString saved = grundora::test::dxfOutputPath(QStringLiteral("before_end_draw"));
@@ -138,7 +138,7 @@ TEST(DrawDxfFrame, TheHandleSeedFollowsTheLastHandle)
 
     dxf.EndDraw();
     // Entities A1 to 168, objects 169 to 170: the seed is 0x170 + 16.
-    EXPECT_EQ(dxf.Lines().at(seed), QStringLiteral("180"));
+    EXPECT_EQ(dxf.lines().at(seed), QStringLiteral("180"));
 }
 
 TEST(DrawDxfFrame, LimitsSetTheHeaderAndTheActiveViewport)
@@ -150,15 +150,15 @@ TEST(DrawDxfFrame, LimitsSetTheHeaderAndTheActiveViewport)
     dxf.EndDraw();
     const qsizetype limits = dxfLines(dxf).indexOf(QStringLiteral("$LIMMIN")) + 2;
     const qsizetype viewport = dxfLines(dxf).indexOf(QStringLiteral("*ACTIVE")) - 8;
-    ASSERT_EQ(dxf.Lines().at(viewport), QStringLiteral("VPORT"));
+    ASSERT_EQ(dxf.lines().at(viewport), QStringLiteral("VPORT"));
     auto values = [&] {
         QStringList v;
         for (qsizetype at : {limits, limits + 2, limits + 6, limits + 8, viewport + 20, viewport + 22, viewport + 48})
-            v.append(dxf.Lines().at(at));
+            v.append(dxf.lines().at(at));
         return v.join(QLatin1Char(' '));
     };
     EXPECT_EQ(values(), QStringLiteral("0.0 -100.0 100.0 0.0 -0.115032717754 -18.832381270578 50.52980390625"));
-    EXPECT_EQ(dxf.Lines().at(viewport + 49), QStringLiteral(" 41"));
+    EXPECT_EQ(dxf.lines().at(viewport + 49), QStringLiteral(" 41"));
 
     // Taller than wide: the view height is 1.1 times the height.
     dxf.SetLimits(0, 29700, 21000, 0);
@@ -173,9 +173,9 @@ TEST(DrawDxfFrame, Version12HasLimitsButNoViewportToSet)
     TDrawDxf dxf(12);
     dxf.SetScale(1);
     dxf.BeginDraw();
-    const qsizetype count = dxf.Lines().count();
+    const qsizetype count = dxf.lines().count();
     dxf.SetLimits(0, 29700, 21000, 0);
-    EXPECT_EQ(dxf.Lines().count(), count);
+    EXPECT_EQ(dxf.lines().count(), count);
     const QStringList lines = dxfLines(dxf);
     EXPECT_EQ(lines[lines.indexOf(QStringLiteral("$LIMMIN")) + 4], QStringLiteral("-0.29700"));
     EXPECT_FALSE(lines.contains(QStringLiteral("VPORT")));

@@ -33,8 +33,8 @@ TEST(DrawDxfSave, TheFileIsCodePage932WithCrLfAndNoByteOrderMark)
     EXPECT_TRUE(bytes.startsWith("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1012\r\n"
                                  "  9\r\n$DWGCODEPAGE\r\n  3\r\ndos932\r\n"));
     EXPECT_TRUE(bytes.endsWith("  0\r\nEOF\r\n"));
-    EXPECT_EQ(bytes.count("\r\n"), dxf.Lines().count());
-    EXPECT_EQ(bytes.count('\n'), dxf.Lines().count()) << "no bare line feed";
+    EXPECT_EQ(bytes.count("\r\n"), dxf.lines().count());
+    EXPECT_EQ(bytes.count('\n'), dxf.lines().count()) << "no bare line feed";
     EXPECT_TRUE(bytes.contains("\r\n  1\r\n\x92\x6E\x91\x77?\r\n")) << "地層 in code page 932, é lacking there";
     EXPECT_EQ(dxf.unmappedCharacterCount(), 1);
 }

@@ -127,7 +127,7 @@ std::vector<DxfCase> textCases()
  73|2)"_qs,
          u"TEXT TEXT TEXT"_qs},
 
-        // Width ratio 80, an angle of -90 degrees, the layer's colour; line breaks dropped from the value.
+        // Version 12: no subclass markers. Width ratio 80, an angle of -90 degrees, the layer's colour.
         {"text_ratio_angle_colour", 12,
          [](TDrawIF &d) {
              d.SetFontWidthRatio(80);
@@ -147,6 +147,24 @@ std::vector<DxfCase> textCases()
  41|0.80
  50|270.0
   7|Mincho)"_qs,
+         u"TEXT"_qs},
+
+        // A line break in a text would end its value line early: the breaks are dropped, the lines stay paired.
+        {"text_line_breaks", 13, [](TDrawIF &d) { d.TextOut(0, 0, 0, QStringLiteral("1\r\n  0\r\nEOF")); },
+         uR"(  0|TEXT
+  5|A1
+100|AcDbEntity
+  8|S-BGD-BRG
+ 62|  0
+100|AcDbText
+ 10|0.00000
+ 20|0.00000
+ 30|0.00000
+ 40|0.00299
+  1|1  0EOF
+ 50|0.0
+  7|Mincho
+100|AcDbText)"_qs,
          u"TEXT"_qs},
 
         // Too wide for 200: drawn at trunc(200 x 100 / 447) = 44 percent for that one text only.
@@ -310,7 +328,7 @@ protected:
 
     QString lastValue(const QString &code) const
     {
-        const zandrel::draw::DxfLineList &lines = dxf.Lines();
+        const zandrel::draw::DxfLineList &lines = dxf.lines();
         for (qsizetype i = lines.count() - 2; i >= 0; --i) {
             if (lines.at(i) == code)
                 return lines.at(i + 1);
@@ -436,15 +454,15 @@ TEST(DrawDxfTextBox, LongTextsAreCutIntoPiecesOf250Bytes)
         SCOPED_TRACE(row.name);
         TDrawDxf dxf(13);
         dxf.BeginDraw();
-        const qsizetype first = dxf.Lines().count();
+        const qsizetype first = dxf.lines().count();
         dxf.TextBox(0, 0, 100, 0, row.text);
         QStringList pieces;
         QString joined;
-        for (qsizetype i = first; i + 1 < dxf.Lines().count(); i += 2) {
-            const QString code = dxf.Lines().at(i);
+        for (qsizetype i = first; i + 1 < dxf.lines().count(); i += 2) {
+            const QString code = dxf.lines().at(i);
             if (code != QStringLiteral("  3") && code != QStringLiteral("  1"))
                 continue;
-            const QString value = dxf.Lines().at(i + 1);
+            const QString value = dxf.lines().at(i + 1);
             zandrel::IconvEncoder encoder("CP932");
             QByteArray bytes;
             encoder.encode(value, bytes);

@@ -40,9 +40,11 @@ TEST(DxfReadBack, EveryDrawingReadsBackAndPassesTheAudit)
         GTEST_SKIP() << "no ezdxf for " << kPython.toStdString()
                      << ": the DXF files are not read back (install python3-ezdxf, as scripts/setup.sh does)";
 
-    std::vector<DxfCase> cases = grundora::test::entityCases();
-    for (DxfCase &c : grundora::test::textCases())
-        cases.push_back(std::move(c));
+    std::vector<DxfCase> cases = grundora::test::pathCases();
+    for (auto table : {grundora::test::shapeCases, grundora::test::textCases}) {
+        for (DxfCase &c : table())
+            cases.push_back(std::move(c));
+    }
     cases.push_back(grundora::test::pictureCase());
     for (const int version : {12, 13, 14}) {
         static const char *const names[] = {"empty_v12", "empty_v13", "empty_v14"};

@@ -61,8 +61,8 @@ QStringList dxfLines(const QByteArray &file)
 QStringList dxfLines(const zandrel::draw::TDrawDxf &dxf)
 {
     QStringList lines;
-    for (qsizetype i = 0; i < dxf.Lines().count(); ++i)
-        lines.append(dxf.Lines().at(i));
+    for (qsizetype i = 0; i < dxf.lines().count(); ++i)
+        lines.append(dxf.lines().at(i));
     return lines;
 }
 

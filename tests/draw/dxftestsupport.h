@@ -18,6 +18,9 @@ class TDrawDxf;
 // ("  0|LINE"), so that expectations show each code line exactly as written.
 namespace grundora::test {
 
+// A case draws through the facade at scale 1 on the default layer "S-BGD-BRG" (white, width index 1) with the
+// facade's default pen (black, width index 1), fill (white) and font (standard font 1, height 352), so coordinates
+// are written as value / 100000 and entities of versions 13 and 14 start at handle A1, those of version 12 at 8C.
 struct DxfCase
 {
     const char *name; // also the file name
@@ -48,8 +51,9 @@ QString dxfPairs(const QStringList &lines, qsizetype first, qsizetype count);
 // The pairs of the ENTITIES section, without its opening and closing groups.
 QString entityPairs(const QByteArray &file);
 
-// Every case of the entity and text tables, for the reader check.
-std::vector<DxfCase> entityCases();
+// The case tables of the DXF tests, for the reader check.
+std::vector<DxfCase> pathCases();
+std::vector<DxfCase> shapeCases();
 std::vector<DxfCase> textCases();
 DxfCase pictureCase();
 

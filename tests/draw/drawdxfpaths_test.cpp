@@ -6,12 +6,10 @@
 using grundora::test::DxfCase;
 using zandrel::TDrawIF;
 
-// Each case draws through the facade at scale 1 on the default layer "S-BGD-BRG" (white, width index 1) with the
-// facade's default pen (black, width index 1) and fill (white), so coordinates are written as value / 100000 and
-// entities of version 13 and 14 start at handle A1, those of version 12 at 8C.
+// Paths (LINE, POLYLINE, HATCH), the filled quadrilaterals (SOLID) and the outlines of triangles and rectangles.
 namespace grundora::test {
 
-std::vector<DxfCase> entityCases()
+std::vector<DxfCase> pathCases()
 {
     return {
         {"line", 13, [](TDrawIF &d) { d.HLine(1000, 2000, 2000); },
@@ -410,297 +408,6 @@ std::vector<DxfCase> entityCases()
   8|S-BGD-BRG)"_qs,
          u"POLYLINE"_qs},
 
-        // The box (0, 0)-(2000, 1000) gives centre (1000, 500) and radius 1000; angles from the centre, y up.
-        {"arc", 13, [](TDrawIF &d) { d.Arc(0, 0, 2000, 1000, 2000, 500, 1000, -500); },
-         uR"(  0|ARC
-  5|A1
-100|AcDbEntity
-  8|S-BGD-BRG
-100|AcDbCircle
- 62|  0
- 10|0.01000
- 20|-0.00500
- 30|0.00000
- 40|0.01000
-100|AcDbArc
- 50|0.00000
- 51|90.00000)"_qs,
-         u"ARC"_qs},
-
-        {"circle", 13, [](TDrawIF &d) { d.Circle(1000, 2000, 500, false); },
-         uR"(  0|CIRCLE
-  5|A1
-100|AcDbEntity
-  8|S-BGD-BRG
-100|AcDbCircle
- 62|  0
- 10|0.01000
- 20|-0.02000
- 30|0.00000
- 40|0.00500)"_qs,
-         u"CIRCLE"_qs},
-
-        // Before version 14 a filled circle is a wide polyline of two bulged vertices, in the pen colour.
-        {"filled_circle_version_12", 12,
-         [](TDrawIF &d) {
-             d.SetFillColor(0x0000FF);
-             d.Circle(1000, 2000, 501, true);
-         },
-         uR"(  0|POLYLINE
-  5|8C
-  8|S-BGD-BRG
- 62|  0
- 66|1
- 10|0.00000
- 20|0.00000
- 30|0.00000
- 70|1
- 40|0.00501
- 41|0.00501
-  0|VERTEX
-  5|8D
-  8|S-BGD-BRG
- 10|0.00750
- 20|-0.02000
- 30|0.00000
- 42|1.0
-  0|VERTEX
-  5|8E
-  8|S-BGD-BRG
- 10|0.01250
- 20|-0.02000
- 30|0.00000
- 42|1.0
-  0|SEQEND
-  5|8F
-  8|S-BGD-BRG)"_qs,
-         u"POLYLINE"_qs},
-
-        {"filled_circle_version_14", 14,
-         [](TDrawIF &d) {
-             d.SetFillColor(0x0000FF);
-             d.Circle(1000, 2000, 500, true);
-         },
-         uR"(  0|HATCH
-  5|A1
-100|AcDbEntity
-  8|S-BGD-BRG
-100|AcDbHatch
- 62|  1
- 10|0.00000
- 20|0.00000
- 30|0.00000
-210|0.0
-220|0.0
-230|1.0
-  2|SOLID
- 70|1
- 71|1
- 91|1
- 92|1
- 93|1
- 72|2
- 10|0.01000
- 20|-0.02000
- 30|0.00000
- 40|0.00500
- 50|0.0
- 51|360.0
- 73|1
- 97|1
-330|A2
- 75|0
- 76|1
- 98|1
- 10|0.01000
- 20|-0.02000
- 30|0.00000
-  0|CIRCLE
-  5|A2
-100|AcDbEntity
-  8|S-BGD-BRG
-100|AcDbCircle
- 62|  0
- 10|0.01000
- 20|-0.02000
- 30|0.00000
- 40|0.00500)"_qs,
-         u"HATCH CIRCLE"_qs},
-
-        // Taller than wide: the major axis points up.
-        {"filled_upright_ellipse_version_14", 14,
-         [](TDrawIF &d) {
-             d.SetFillColor(0x0000FF);
-             d.Ellipse(1000, 2000, 250, 1000, true);
-         },
-         uR"(  0|HATCH
-  5|A1
-100|AcDbEntity
-  8|S-BGD-BRG
-100|AcDbHatch
- 62|  1
- 10|0.00000
- 20|0.00000
- 30|0.00000
-210|0.0
-220|0.0
-230|1.0
-  2|SOLID
- 70|1
- 71|1
- 91|1
- 92|1
- 93|1
- 72|3
- 10|0.01000
- 20|-0.02000
- 30|0.00000
- 11|0.00000
- 21|0.01000
- 31|0.00000
- 40|0.25
- 50| 90.0
- 51|450.0
- 73|1
- 97|1
-330|A2
- 75|0
- 76|1
- 98|1
- 10|0.01000
- 20|-0.02000
- 30|0.00000
-  0|ELLIPSE
-  5|A2
-100|AcDbEntity
-  8|S-BGD-BRG
-100|AcDbEllipse
- 62|  0
- 10|0.01000
- 20|-0.02000
- 30|0.00000
- 11|0.00000
- 21|0.01000
- 31|0.00000
-210|0.0
-220|0.0
-230|1.0
- 40|0.25
- 41|1.5707963267949
- 42|7.8539816339745)"_qs,
-         u"HATCH ELLIPSE"_qs},
-
-        // Version 13 writes no fill for an ellipse; equal radii take the lying form with ratio 1.0.
-        {"filled_round_ellipse_version_13", 13, [](TDrawIF &d) { d.Ellipse(0, 0, 300, 300, true); },
-         uR"(  0|ELLIPSE
-  5|A1
-100|AcDbEntity
-  8|S-BGD-BRG
-100|AcDbEllipse
- 62|  0
- 10|0.00000
- 20|0.00000
- 30|0.00000
- 11|-0.00300
- 21|0.00000
- 31|0.00000
-210|0.0
-220|0.0
-230|1.0
- 40|1.0
- 41|0.0
- 42|6.2831853071796)"_qs,
-         u"ELLIPSE"_qs},
-
-        // An ellipse whose major radius is 0 has no shape: nothing is written and no handle taken.
-        {"ellipse_without_size", 13,
-         [](TDrawIF &d) {
-             d.Ellipse(0, 0, 0, 0, false);
-             d.Ellipse(0, 0, -5, 0, true);
-             d.HLine(0, 0, 5);
-         },
-         uR"(  0|LINE
-  5|A1
-100|AcDbEntity
-  8|S-BGD-BRG
-100|AcDbLine
- 62|  0
- 10|0.00000
- 20|0.00000
- 30|0.00000
- 11|0.00005
- 21|0.00000
- 31|0.00000)"_qs,
-         u"LINE"_qs},
-
-        // The layer's colour and width are inherited (62 "256", no 370); others are written.
-        {"pen_against_layer", 13,
-         [](TDrawIF &d) {
-             d.SetPenColor(0xFFFFFF);
-             d.HLine(0, 0, 1);
-             d.SetPenWidth(10);
-             d.SetPenColor(ColorNone);
-             d.HLine(0, 0, 1);
-             d.AddLayer({QStringLiteral("thick"), 10, 0x0000FF});
-             d.SelectLayer(QStringLiteral("thick"));
-             d.SetPenColor(0x0000FF);
-             d.HLine(0, 0, 1);
-             d.SetPenWidth(3);
-             d.SetPenColor(0x7F7F7F);
-             d.HLine(0, 0, 1);
-         },
-         uR"(  0|LINE
-  5|A1
-100|AcDbEntity
-  8|S-BGD-BRG
-100|AcDbLine
- 62|256
- 10|0.00000
- 20|0.00000
- 30|0.00000
- 11|0.00001
- 21|0.00000
- 31|0.00000
-  0|LINE
-  5|A2
-100|AcDbEntity
-  8|S-BGD-BRG
-370|13
-100|AcDbLine
- 62|  7
- 10|0.00000
- 20|0.00000
- 30|0.00000
- 11|0.00001
- 21|0.00000
- 31|0.00000
-  0|LINE
-  5|A3
-100|AcDbEntity
-  8|thick
-100|AcDbLine
- 62|256
- 10|0.00000
- 20|0.00000
- 30|0.00000
- 11|0.00001
- 21|0.00000
- 31|0.00000
-  0|LINE
-  5|A4
-100|AcDbEntity
-  8|thick
-370|25
-100|AcDbLine
- 62|  8
-420|8355711
- 10|0.00000
- 20|0.00000
- 30|0.00000
- 11|0.00001
- 21|0.00000
- 31|0.00000)"_qs,
-         u"LINE LINE LINE LINE"_qs},
     };
 }
 
@@ -712,16 +419,16 @@ using grundora::test::drawDxfCase;
 using grundora::test::dxfLines;
 using grundora::test::entityPairs;
 
-TEST(DrawDxfEntities, EachCaseWritesItsEntities)
+TEST(DrawDxfPaths, EachCaseWritesItsEntities)
 {
-    for (const DxfCase &c : grundora::test::entityCases()) {
+    for (const DxfCase &c : grundora::test::pathCases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(entityPairs(drawDxfCase(c)), c.entities);
     }
 }
 
 // The path store's Bezier segment becomes 40 points, computed from the current point, truncated toward zero.
-TEST(DrawDxfEntities, ABezierSegmentBecomesFortyVertices)
+TEST(DrawDxfPaths, ABezierSegmentBecomesFortyVertices)
 {
     const DxfCase c{"bezier", 13,
                     [](TDrawIF &d) {
@@ -742,29 +449,6 @@ TEST(DrawDxfEntities, ABezierSegmentBecomesFortyVertices)
     EXPECT_EQ(vertices[1], QStringLiteral(" 10|0.00007  20|-0.00292"));
     EXPECT_EQ(vertices[20], QStringLiteral(" 10|0.02000  20|-0.03000"));
     EXPECT_EQ(vertices.back(), QStringLiteral(" 10|0.04000  20|0.00000"));
-}
-
-TEST(DrawDxfEntities, ArcAnglesRunCounterClockwiseFromTheRight)
-{
-    struct Row
-    {
-        int x, y;
-        const char *angle;
-    };
-    // Centre (0, 0); screen y grows downwards.
-    const Row rows[] = {
-        {1000, 0, "0.00000"},      {0, -1000, "90.00000"},      {-1000, 0, "180.00000"},
-        {0, 1000, "270.00000"},    {1732051, -1000000, "30.00000"}, {1732051, 1000000, "330.00000"},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.angle);
-        const DxfCase c{"arc_angle", 13, [&](TDrawIF &d) { d.Arc(-1000, -1000, 1000, 1000, row.x, row.y, 1000, 0); },
-                        {}, {}};
-        const QStringList lines = dxfLines(drawDxfCase(c));
-        const qsizetype at = lines.indexOf(QStringLiteral("AcDbArc"));
-        ASSERT_GT(at, 0);
-        EXPECT_EQ(lines[at + 2], QString::fromLatin1(row.angle));
-    }
 }
 
 } // namespace
