@@ -407,7 +407,6 @@ std::vector<DxfCase> pathCases()
   5|91
   8|S-BGD-BRG)"_qs,
          u"POLYLINE"_qs},
-
     };
 }
 
@@ -416,15 +415,11 @@ std::vector<DxfCase> pathCases()
 namespace {
 
 using grundora::test::drawDxfCase;
-using grundora::test::dxfLines;
 using grundora::test::entityPairs;
 
 TEST(DrawDxfPaths, EachCaseWritesItsEntities)
 {
-    for (const DxfCase &c : grundora::test::pathCases()) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(entityPairs(drawDxfCase(c)), c.entities);
-    }
+    grundora::test::expectEntities(grundora::test::pathCases());
 }
 
 // The path store's Bezier segment becomes 40 points, computed from the current point, truncated toward zero.

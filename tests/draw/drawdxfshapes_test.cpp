@@ -235,7 +235,7 @@ std::vector<DxfCase> shapeCases()
  31|0.00000)"_qs,
          u"LINE"_qs},
 
-        // The layer's colour and width are inherited (62 "256", no 370); others are written.
+        // The layer's colour and width are inherited (62 "256", no 370); others are written, width index 0 too.
         {"pen_against_layer", 13,
          [](TDrawIF &d) {
              d.SetPenColor(0xFFFFFF);
@@ -249,6 +249,8 @@ std::vector<DxfCase> shapeCases()
              d.HLine(0, 0, 1);
              d.SetPenWidth(3);
              d.SetPenColor(0x7F7F7F);
+             d.HLine(0, 0, 1);
+             d.SetPenWidth(0);
              d.HLine(0, 0, 1);
          },
          uR"(  0|LINE
@@ -301,8 +303,22 @@ std::vector<DxfCase> shapeCases()
  30|0.00000
  11|0.00001
  21|0.00000
+ 31|0.00000
+  0|LINE
+  5|A5
+100|AcDbEntity
+  8|thick
+370|9
+100|AcDbLine
+ 62|  8
+420|8355711
+ 10|0.00000
+ 20|0.00000
+ 30|0.00000
+ 11|0.00001
+ 21|0.00000
  31|0.00000)"_qs,
-         u"LINE LINE LINE LINE"_qs},
+         u"LINE LINE LINE LINE LINE"_qs},
     };
 }
 
@@ -312,14 +328,10 @@ namespace {
 
 using grundora::test::drawDxfCase;
 using grundora::test::dxfLines;
-using grundora::test::entityPairs;
 
 TEST(DrawDxfShapes, EachCaseWritesItsEntities)
 {
-    for (const DxfCase &c : grundora::test::shapeCases()) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(entityPairs(drawDxfCase(c)), c.entities);
-    }
+    grundora::test::expectEntities(grundora::test::shapeCases());
 }
 
 TEST(DrawDxfShapes, ArcAnglesRunCounterClockwiseFromTheRight)

@@ -302,15 +302,9 @@ std::vector<DxfCase> textCases()
 
 namespace {
 
-using grundora::test::drawDxfCase;
-using grundora::test::entityPairs;
-
 TEST(DrawDxfText, EachCaseWritesItsTexts)
 {
-    for (const DxfCase &c : grundora::test::textCases()) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(entityPairs(drawDxfCase(c)), c.entities);
-    }
+    grundora::test::expectEntities(grundora::test::textCases());
 }
 
 // A back-end after BeginDraw: Gothic style, height 250 (the font record's own), ratio 100.

@@ -86,4 +86,12 @@ QString entityPairs(const QByteArray &file)
     return dxfPairs(lines, start + 1, end - start - 1);
 }
 
+void expectEntities(const std::vector<DxfCase> &cases)
+{
+    for (const DxfCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(entityPairs(drawDxfCase(c)), c.entities);
+    }
+}
+
 } // namespace grundora::test

@@ -51,6 +51,9 @@ QString dxfPairs(const QStringList &lines, qsizetype first, qsizetype count);
 // The pairs of the ENTITIES section, without its opening and closing groups.
 QString entityPairs(const QByteArray &file);
 
+// Each case's ENTITIES section equals its expected pairs.
+void expectEntities(const std::vector<DxfCase> &cases);
+
 // The case tables of the DXF tests, for the reader check.
 std::vector<DxfCase> pathCases();
 std::vector<DxfCase> shapeCases();
