@@ -1,14 +1,11 @@
 #include "draw/drawdxf.h"
 
 #include "foundation/values/fixfloat.h"
-#include "platform/numberformat.h"
-
-#include <QFileInfo>
 
 #include <cmath>
 #include <numbers>
 
-// The geometric entities: SOLID, LINE, POLYLINE with VERTEX and SEQEND, HATCH, ARC, CIRCLE, ELLIPSE and IMAGE.
+// The geometric entities: SOLID, LINE, POLYLINE with VERTEX and SEQEND, HATCH, ARC, CIRCLE and ELLIPSE.
 namespace zandrel::draw {
 
 namespace {
