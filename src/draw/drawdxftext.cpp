@@ -153,13 +153,7 @@ void TDrawDxf::SetFontAngle(int degrees)
 // Choosing a style sets its angle, so the font's own angle stays only where no style is chosen.
 void TDrawDxf::SetFont(const TFontSet &font)
 {
-    mFont.height = font.height;
-    mFont.widthRatio = font.widthRatio;
-    mFont.color = font.color;
-    mFont.bold = font.bold;
-    mFont.italic = font.italic;
-    mFont.underline = font.underline;
-    mFont.angle = saturatedInt(std::int64_t(font.angle) * 10);
+    mFont.takeFontValues(font);
     if (font.standardFont == 0)
         return;
     if (!font.face.isEmpty())

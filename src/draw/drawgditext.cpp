@@ -208,13 +208,7 @@ void TDrawGdi::SetFontAngle(int degrees)
 void TDrawGdi::SetFont(const TFontSet &font)
 {
     TGdiFontRecord changed = mFont;
-    changed.height = font.height;
-    changed.widthRatio = font.widthRatio;
-    changed.color = font.color;
-    changed.bold = font.bold;
-    changed.italic = font.italic;
-    changed.underline = font.underline;
-    changed.angle = saturatedInt(std::int64_t(font.angle) * 10);
+    changed.takeFontValues(font);
     SelectFont(changed);
     if (!font.face.isEmpty())
         SetFontFace(font.face, font.standardFont);

@@ -1,6 +1,7 @@
 #include "draw/fontrecord.h"
 
 #include "draw/fontset.h"
+#include "draw/saturatedint.h"
 
 #include <QFont>
 
@@ -14,4 +15,15 @@ void TFontRecord::AssignFont(const QFont &font, TColor fontColor)
     italic = font.italic();
     underline = font.underline();
     angle = 0;
+}
+
+void TFontRecord::takeFontValues(const zandrel::TFontSet &font)
+{
+    height = font.height;
+    widthRatio = font.widthRatio;
+    color = font.color;
+    bold = font.bold;
+    italic = font.italic;
+    underline = font.underline;
+    angle = zandrel::draw::saturatedInt(std::int64_t(font.angle) * 10);
 }
