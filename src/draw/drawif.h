@@ -42,6 +42,9 @@ public:
     // A new mode re-applies the current scale; the same mode does nothing.
     virtual void SetUnitMode(int mode);
     virtual int GetUnitMode() const;
+    // m, what integer model units are multiplied by on the way to the back-end: 1 in unit mode 0, the scale in
+    // the other unit mode.
+    int GetMultiplier() const { return mMultiplier; }
     // The drawing scale 1:s; below 1 it is refused and everything stays as it was.
     virtual void SetScale(int scale);
     // The same target as now: true, nothing reset, dxfVersion ignored. Another target 1-4: a new back-end (DXF

@@ -160,11 +160,13 @@ TEST_F(DrawFacade, ABackendGetsTheScaleOnlyWhenItsTargetChangesTheUnitMode)
     TDrawIF draw(2, 0);
     draw.SetScale(50);
     EXPECT_EQ(backendScale(), 50);
+    EXPECT_EQ(draw.GetMultiplier(), 1);
     draw.SetTarget(1, 0);
     EXPECT_EQ(backendScale(), 100) << "between two page targets";
     draw.SetTarget(3, 13);
     EXPECT_EQ(backendScale(), 1);
     EXPECT_EQ(draw.GetUnitMode(), 1);
+    EXPECT_EQ(draw.GetMultiplier(), 50);
     EXPECT_EQ(draw.ToMeter(2).value, 100);
     draw.SetTarget(2, -1);
     EXPECT_EQ(backendScale(), 50);

@@ -138,7 +138,7 @@ void DrawRecorder::Rectangle(int x, int y, int w, int h, bool fill)
 int DrawRecorder::TextWidth(const QString &text)
 {
     record("TextWidth", {quoted(text)});
-    return mLog->textWidth;
+    return mLog->textWidth + mLog->characterWidth * int(text.size());
 }
 
 void DrawRecorder::TextExtent(const QString &text, int &width, int &height)

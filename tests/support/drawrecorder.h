@@ -29,7 +29,8 @@ class DrawRecorder;
 struct DrawLog
 {
     QStringList calls;
-    int textWidth = 0;      // TextWidth's answer
+    int textWidth = 0;      // TextWidth's answer, plus characterWidth for each character of the text
+    int characterWidth = 0;
     int extentWidth = 0;    // TextExtent's answers
     int extentHeight = 0;
     int fitWidthRatio = 100; // FitWidthRatio's answer
