@@ -117,13 +117,15 @@ void axisMapping(const TAxis &axis, double length, double &minimum, double &fact
 
 } // namespace
 
-// The stored ranges are used as they are: a changed min/max maps stale until a read or UpdateRange.
+// The stored ranges are used as they are: a changed min/max maps stale until a read or UpdateRange. The axes are
+// selected before anything is computed: the selection runs this computation once itself, and an inverted axis
+// must not move the origin of that run a second time.
 void TBasicGraph::UpdateTransform()
 {
-    mOriginX = plotCornerX();
-    mOriginY = plotCornerY();
     if (!horzAxis() || !vertAxis())
         SelectScales();
+    mOriginX = plotCornerX();
+    mOriginY = plotCornerY();
     const TAxis &horizontal = *horzAxis();
     const TAxis &vertical = *vertAxis();
     mHorzLog = horizontal.log_scale.value;
