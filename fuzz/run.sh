@@ -25,6 +25,7 @@ targets=(
   "hachset_fuzzer hachset.dict fuzz/seeds/hachset tests/classification/data data/org/Grundora"
   "rockform_fuzzer rockform.dict fuzz/seeds/rockform data/source"
   "rocksoilname_fuzzer rocksoilname.dict fuzz/seeds/rocksoilname"
+  "graphsettings_fuzzer graphsettings.dict fuzz/seeds/graphsettings"
 )
 
 scripts/setup.sh fuzz
