@@ -65,28 +65,30 @@ void TBasicGraph::SelectScales()
     UpdateTransform();
 }
 
-TAxis *TBasicGraph::horzAxis()
+namespace {
+
+TAxis *axisInRole(TAxisScale &pair, ecGraphItemPos role)
 {
-    switch (mHorzAxisRole) {
+    switch (role) {
     case GraphItemLeftTop:
-        return &horz_axis_scale.left_top_axis;
+        return &pair.left_top_axis;
     case GraphItemRightBottom:
-        return &horz_axis_scale.right_bottom_axis;
+        return &pair.right_bottom_axis;
     default:
         return nullptr;
     }
 }
 
+} // namespace
+
+TAxis *TBasicGraph::horzAxis()
+{
+    return axisInRole(horz_axis_scale, mHorzAxisRole);
+}
+
 TAxis *TBasicGraph::vertAxis()
 {
-    switch (mVertAxisRole) {
-    case GraphItemLeftTop:
-        return &vert_axis_scale.left_top_axis;
-    case GraphItemRightBottom:
-        return &vert_axis_scale.right_bottom_axis;
-    default:
-        return nullptr;
-    }
+    return axisInRole(vert_axis_scale, mVertAxisRole);
 }
 
 double TBasicGraph::plotCornerX() const

@@ -1,41 +1,31 @@
 #include "graph/paramgroup.h"
 
+#include <algorithm>
+
 namespace zandrel::graph {
 
 bool readJsonMembers(const TJsonObject &object, std::span<param::TBasicParam *const> members)
 {
-    for (param::TBasicParam *member : members) {
-        if (!member->ReadJson(object, false))
-            return false;
-    }
-    return true;
+    return std::all_of(members.begin(), members.end(),
+                       [&](param::TBasicParam *member) { return member->ReadJson(object, false); });
 }
 
 bool writeJsonMembers(TJsonObject &object, std::span<const param::TBasicParam *const> members)
 {
-    for (const param::TBasicParam *member : members) {
-        if (!member->WriteJson(object))
-            return false;
-    }
-    return true;
+    return std::all_of(members.begin(), members.end(),
+                       [&](const param::TBasicParam *member) { return member->WriteJson(object); });
 }
 
 bool readXmlMembers(TXmlNode &element, std::span<param::TBasicParam *const> members)
 {
-    for (param::TBasicParam *member : members) {
-        if (!member->ReadXml(element, false))
-            return false;
-    }
-    return true;
+    return std::all_of(members.begin(), members.end(),
+                       [&](param::TBasicParam *member) { return member->ReadXml(element, false); });
 }
 
 bool writeXmlMembers(TXmlNode &element, std::span<const param::TBasicParam *const> members)
 {
-    for (const param::TBasicParam *member : members) {
-        if (!member->WriteXml(element))
-            return false;
-    }
-    return true;
+    return std::all_of(members.begin(), members.end(),
+                       [&](const param::TBasicParam *member) { return member->WriteXml(element); });
 }
 
 } // namespace zandrel::graph

@@ -17,6 +17,15 @@ namespace {
 // units of the 8 pt axis font is 56 units.
 constexpr int WidestDefaultLabel = 56;
 
+// MaxTickLabelWidth of an axis in a prepared measure, at a font height of 300.
+int labelWidth(const TAxis &axis)
+{
+    const TBasicGraph chart(QStringLiteral("graph"));
+    std::unique_ptr<TTextMeasure> measure = CreateTextMeasure(chart.axis_font);
+    measure->Prepare();
+    return chart.MaxTickLabelWidth(*measure, axis, 300);
+}
+
 TRect plotArea(TBasicGraph &chart)
 {
     TRect area;
@@ -136,7 +145,6 @@ TEST(MaxTickLabelWidth, MeasuresTheLabelsOfTheStoredRange)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         FixedTextMeasures measures(10, 100);
-        TBasicGraph chart(QStringLiteral("graph"));
         TAxis axis(QStringLiteral("axis"), true, GraphItemLeftTop);
         axis.min_value.value = c.minimum;
         axis.max_value.value = c.maximum;
@@ -144,12 +152,10 @@ TEST(MaxTickLabelWidth, MeasuresTheLabelsOfTheStoredRange)
         axis.sub_decimals.value = c.subDecimals;
         axis.UpdateRange();
         axis.log_scale.value = c.logarithmic; // the stored range stays: no UpdateRange here
-        std::unique_ptr<TTextMeasure> measure = CreateTextMeasure(chart.axis_font);
-        measure->Prepare();
         qsizetype widest = 0;
         for (const QString &text : c.measured)
             widest = std::max(widest, text.size());
-        EXPECT_EQ(chart.MaxTickLabelWidth(*measure, axis, 300), int(300 * widest * 10 / 100));
+        EXPECT_EQ(labelWidth(axis), int(300 * widest * 10 / 100));
         EXPECT_EQ(measures.measured, c.measured);
     }
 }
@@ -170,14 +176,11 @@ TEST(MaxTickLabelWidth, AxesWithoutUsableValuesGiveZero)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         FixedTextMeasures measures(10, 100);
-        TBasicGraph chart(QStringLiteral("graph"));
         TAxis axis(QStringLiteral("axis"), true, GraphItemLeftTop);
         axis.max_value.value = c.maximum;
         axis.primary_step.value = c.step;
         axis.UpdateRange();
-        std::unique_ptr<TTextMeasure> measure = CreateTextMeasure(chart.axis_font);
-        measure->Prepare();
-        EXPECT_EQ(chart.MaxTickLabelWidth(*measure, axis, 300), 0);
+        EXPECT_EQ(labelWidth(axis), 0);
         EXPECT_TRUE(measures.measured.isEmpty());
     }
 
