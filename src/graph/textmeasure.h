@@ -32,9 +32,9 @@ public:
 
 using TTextMeasureFactory = std::function<std::unique_ptr<TTextMeasure>(const TFontSet &font)>;
 
-// A measure for the font, or none when the factory makes none.
+// A measure for the font (by default over TFontService), or none when the factory makes none.
 std::unique_ptr<TTextMeasure> CreateTextMeasure(const TFontSet &font);
-// Replaces the factory and returns the one in place before.
+// Replaces the factory and returns the one in place before; an empty factory makes no measures.
 TTextMeasureFactory SetTextMeasureFactory(TTextMeasureFactory factory);
 
 } // namespace zandrel::graph

@@ -101,8 +101,25 @@ TEST(PlotArea, AxesWithTicksOutsideAndLabels)
 
 TEST(PlotArea, WithoutAMeasureTickLabelsTakeNoRoom)
 {
+    TTextMeasureFactory previous = SetTextMeasureFactory(nullptr);
     TBasicGraph chart(QStringLiteral("graph"));
     EXPECT_EQ(plotArea(chart).left, 400 + 220);
+    SetTextMeasureFactory(std::move(previous));
+}
+
+// The program measures with the screen's fonts: longer labels are wider, and the layout leaves room for them.
+TEST(PlotArea, TheDefaultMeasureUsesTheFontService)
+{
+    TBasicGraph chart(QStringLiteral("graph"));
+    std::unique_ptr<TTextMeasure> measure = CreateTextMeasure(chart.axis_font);
+    ASSERT_NE(measure, nullptr);
+    ASSERT_TRUE(measure->Prepare());
+    EXPECT_GT(measure->ReferenceHeight(), 0);
+    EXPECT_GT(measure->TextWidth(QStringLiteral("1000")), measure->TextWidth(QStringLiteral("1")));
+    const int narrow = chart.MaxTickLabelWidth(*measure, chart.vert_axis_scale.left_top_axis, 282);
+    measure->Release();
+    EXPECT_GT(narrow, 0);
+    EXPECT_EQ(plotArea(chart).left, narrow + 400 + 220);
 }
 
 // Sizes and font heights from a file may be anywhere in the int range: the area is held inside the drawing
