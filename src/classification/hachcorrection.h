@@ -26,6 +26,8 @@ public:
 
     // Binds set, copies the component order (numbers 1 to 4) and builds the four code trees.
     void Init(const THachSet &set, const std::vector<qint32> &priority);
+    // The bound set; null before Init.
+    const THachSet *GetHachSet() const { return mSet; }
 
     // The entry for code of component (1 rock, 2 form, 3 mrock, 4 mform); null when none is found, for code 0,
     // a component outside 1 to 4 or before Init (the flag is then untouched).

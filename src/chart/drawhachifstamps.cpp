@@ -1,0 +1,163 @@
+#include "chart/drawhachif.h"
+
+#include "chart/drawhachif_p.h"
+
+#include "classification/hachpattern.h"
+#include "draw/drawif.h"
+
+#include <cmath>
+
+// One stamp of a tile's commands, and the clipping every stroke goes through: lines are cut at the clip
+// rectangle, circles, triangles and rectangles that do not fit it are dropped.
+
+namespace zandrel::draw {
+
+using namespace hatch;
+
+namespace {
+
+std::int64_t magnitude(std::int64_t v)
+{
+    return v < 0 ? -v : v;
+}
+
+} // namespace
+
+void TDrawHachIF::StampCommands(std::int64_t x, std::int64_t y, const THachPattern &tile)
+{
+    for (const THachCommand &command : tile.commands) {
+        if (!spend())
+            return;
+        switch (command.type) {
+        case Move:
+            mCurrentX = truncate(double(x) + mScale * parameter(command, 1));
+            mCurrentY = truncate(double(y) + mScale * parameter(command, 2));
+            mPenAtCurrent = false;
+            break;
+        case Line:
+            ClippedLineTo(truncate(double(x) + mScale * parameter(command, 1)),
+                          truncate(double(y) + mScale * parameter(command, 2)));
+            break;
+        case Circle:
+            drawCircleCommand(x, y, command);
+            break;
+        case Triangle:
+            DrawTriangleCommand(x, y, command);
+            break;
+        case Rectangle:
+            DrawRectangleCommand(x, y, command);
+            break;
+        default: // lines across, down and slanted belong to tiles of their own
+            break;
+        }
+    }
+}
+
+void TDrawHachIF::line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+{
+    mCurrentX = x1;
+    mCurrentY = y1;
+    mPenAtCurrent = false;
+    ClippedLineTo(x2, y2);
+}
+
+// The segment from the current point to (x, y), cut at the clip rectangle's edges (left and right, then top and
+// bottom; cut points interpolated on the whole segment and truncated). A start that was not cut where the pen
+// already stands continues the facade's path. The current point becomes (x, y) whatever was drawn.
+void TDrawHachIF::ClippedLineTo(std::int64_t x, std::int64_t y)
+{
+    const std::int64_t fromX = mCurrentX;
+    const std::int64_t fromY = mCurrentY;
+    mCurrentX = x;
+    mCurrentY = y;
+    const auto [left, top, right, bottom] = mClip;
+    if ((fromX == x && fromY == y) || std::max(fromX, x) <= left || std::min(fromX, x) >= right ||
+        std::max(fromY, y) <= top || std::min(fromY, y) >= bottom)
+        return;
+
+    const double dx = double(x - fromX);
+    const double dy = double(y - fromY);
+    auto yAt = [&](std::int64_t edge) { return std::int64_t(truncate(double(fromY) + dy * double(edge - fromX) / dx)); };
+    auto xAt = [&](std::int64_t edge) { return std::int64_t(truncate(double(fromX) + dx * double(edge - fromY) / dy)); };
+    std::int64_t x1 = fromX, y1 = fromY, x2 = x, y2 = y;
+    bool startCut = false;
+    bool endCut = false;
+    auto cutX = [&](std::int64_t &px, std::int64_t &py, bool &cut, std::int64_t edge) {
+        py = yAt(edge);
+        px = edge;
+        cut = true;
+    };
+    auto cutY = [&](std::int64_t &px, std::int64_t &py, bool &cut, std::int64_t edge) {
+        px = std::clamp(xAt(edge), left, right);
+        py = edge;
+        cut = true;
+    };
+    if (x1 < left)
+        cutX(x1, y1, startCut, left);
+    else if (x1 > right)
+        cutX(x1, y1, startCut, right);
+    if (x2 < left)
+        cutX(x2, y2, endCut, left);
+    else if (x2 > right)
+        cutX(x2, y2, endCut, right);
+    // A segment that passes beside a corner lies wholly above or below once cut to the sides.
+    if (std::max(y1, y2) <= top || std::min(y1, y2) >= bottom)
+        return;
+    if (y1 < top)
+        cutY(x1, y1, startCut, top);
+    else if (y1 > bottom)
+        cutY(x1, y1, startCut, bottom);
+    if (y2 < top)
+        cutY(x2, y2, endCut, top);
+    else if (y2 > bottom)
+        cutY(x2, y2, endCut, bottom);
+
+    if (!mPenAtCurrent || startCut)
+        mDrawIF->MoveTo(clampToInt(x1), clampToInt(y1));
+    mDrawIF->LineTo(clampToInt(x2), clampToInt(y2));
+    mPenAtCurrent = !endCut;
+}
+
+void TDrawHachIF::drawCircleCommand(std::int64_t x, std::int64_t y, const THachCommand &command)
+{
+    const std::int64_t cx = truncate(double(x) + mScale * parameter(command, 1));
+    const std::int64_t cy = truncate(double(y) + mScale * parameter(command, 2));
+    const std::int64_t r = scaled(parameter(command, 3));
+    if (cx - r < mClip.left || cx + r > mClip.right || cy - r < mClip.top || cy + r > mClip.bottom)
+        return;
+    mPenAtCurrent = false;
+    mDrawIF->Circle(int(cx), int(cy), int(r), parameter(command, 4) != 0);
+}
+
+// An upward triangle on its base line; a negative width extends left of x, a height of 0 or below points down.
+void TDrawHachIF::DrawTriangleCommand(std::int64_t x, std::int64_t y, const THachCommand &command)
+{
+    const std::int64_t w = scaled(parameter(command, 3));
+    const std::int64_t h = scaled(parameter(command, 4));
+    const std::int64_t left = truncate(mScale * parameter(command, 1) + double(x)) + std::min<std::int64_t>(w, 0);
+    const std::int64_t width = magnitude(w);
+    const std::int64_t base = truncate(mScale * parameter(command, 2) + double(y));
+    const std::int64_t high = h > 0 ? base - h : base;
+    const std::int64_t low = h > 0 ? base : base - h;
+    if (left < mClip.left || left + width > mClip.right || high < mClip.top || low > mClip.bottom)
+        return;
+    mPenAtCurrent = false;
+    mDrawIF->Triangle(clampToInt(left), clampToInt(base), clampToInt(width), int(h), parameter(command, 5) != 0);
+}
+
+void TDrawHachIF::DrawRectangleCommand(std::int64_t x, std::int64_t y, const THachCommand &command)
+{
+    const std::int64_t w = scaled(parameter(command, 3));
+    const std::int64_t h = scaled(parameter(command, 4));
+    const std::int64_t left = truncate(mScale * parameter(command, 1) + double(x)) + std::min<std::int64_t>(w, 0);
+    const std::int64_t top = truncate(mScale * parameter(command, 2) + double(y)) + std::min<std::int64_t>(h, 0);
+    const std::int64_t width = magnitude(w);
+    const std::int64_t height = magnitude(h);
+    if (left < mClip.left || left + width > mClip.right || top < mClip.top || top + height > mClip.bottom)
+        return;
+    mPenAtCurrent = false;
+    mDrawIF->Rectangle(clampToInt(left), clampToInt(top), clampToInt(width), clampToInt(height),
+                       parameter(command, 5) != 0);
+}
+
+} // namespace zandrel::draw
