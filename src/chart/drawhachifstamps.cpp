@@ -75,47 +75,41 @@ void TDrawHachIF::ClippedLineTo(std::int64_t x, std::int64_t y)
         std::max(fromY, y) <= top || std::min(fromY, y) >= bottom)
         return;
 
+    // Cut points lie on the whole segment.
     const double dx = double(x - fromX);
     const double dy = double(y - fromY);
-    auto yAt = [&](std::int64_t edge) { return std::int64_t(truncate(double(fromY) + dy * double(edge - fromX) / dx)); };
-    auto xAt = [&](std::int64_t edge) { return std::int64_t(truncate(double(fromX) + dx * double(edge - fromY) / dy)); };
-    std::int64_t x1 = fromX, y1 = fromY, x2 = x, y2 = y;
-    bool startCut = false;
-    bool endCut = false;
-    auto cutX = [&](std::int64_t &px, std::int64_t &py, bool &cut, std::int64_t edge) {
-        py = yAt(edge);
-        px = edge;
-        cut = true;
+    auto yAtX = [&](std::int64_t edge) -> std::int64_t {
+        return truncate(double(fromY) + dy * double(edge - fromX) / dx);
     };
-    auto cutY = [&](std::int64_t &px, std::int64_t &py, bool &cut, std::int64_t edge) {
-        px = std::clamp(xAt(edge), left, right);
-        py = edge;
-        cut = true;
+    auto xAtY = [&](std::int64_t edge) -> std::int64_t {
+        return std::clamp<std::int64_t>(truncate(double(fromX) + dx * double(edge - fromY) / dy), left, right);
     };
-    if (x1 < left)
-        cutX(x1, y1, startCut, left);
-    else if (x1 > right)
-        cutX(x1, y1, startCut, right);
-    if (x2 < left)
-        cutX(x2, y2, endCut, left);
-    else if (x2 > right)
-        cutX(x2, y2, endCut, right);
+    struct End
+    {
+        std::int64_t x;
+        std::int64_t y;
+        bool cut = false;
+    };
+    End start{fromX, fromY};
+    End end{x, y};
+    for (End *e : {&start, &end}) {
+        const std::int64_t edge = std::clamp(e->x, left, right);
+        if (edge != e->x)
+            *e = {edge, yAtX(edge), true};
+    }
     // A segment that passes beside a corner lies wholly above or below once cut to the sides.
-    if (std::max(y1, y2) <= top || std::min(y1, y2) >= bottom)
+    if (std::max(start.y, end.y) <= top || std::min(start.y, end.y) >= bottom)
         return;
-    if (y1 < top)
-        cutY(x1, y1, startCut, top);
-    else if (y1 > bottom)
-        cutY(x1, y1, startCut, bottom);
-    if (y2 < top)
-        cutY(x2, y2, endCut, top);
-    else if (y2 > bottom)
-        cutY(x2, y2, endCut, bottom);
+    for (End *e : {&start, &end}) {
+        const std::int64_t edge = std::clamp(e->y, top, bottom);
+        if (edge != e->y)
+            *e = {xAtY(edge), edge, true};
+    }
 
-    if (!mPenAtCurrent || startCut)
-        mDrawIF->MoveTo(clampToInt(x1), clampToInt(y1));
-    mDrawIF->LineTo(clampToInt(x2), clampToInt(y2));
-    mPenAtCurrent = !endCut;
+    if (!mPenAtCurrent || start.cut)
+        mDrawIF->MoveTo(clampToInt(start.x), clampToInt(start.y));
+    mDrawIF->LineTo(clampToInt(end.x), clampToInt(end.y));
+    mPenAtCurrent = !end.cut;
 }
 
 void TDrawHachIF::drawCircleCommand(std::int64_t x, std::int64_t y, const THachCommand &command)
