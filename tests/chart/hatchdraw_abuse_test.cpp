@@ -1,0 +1,219 @@
+// Hatch data that could make a drawing endless, and every hatch-set file of a folder drawn entry by entry: each
+// drawing ends within the renderer's work budget. The folder is the shipped sets and the hatch-set fixtures, or
+// the folder GRUNDORA_TEST_HATCH_DIR names.
+
+#include "countingrecorder.h"
+#include "hatchtestsupport.h"
+
+#include "chart/admixturemarks.h"
+#include "chart/borhachif.h"
+#include "chart/drawhachif.h"
+
+#include "boringdata/rocksoil.h"
+#include "classification/hachcorrection.h"
+#include "classification/hachset.h"
+#include "classification/rockformdatas.h"
+
+#include <QDir>
+
+using namespace grundora::test;
+using zandrel::TDepth;
+using zandrel::TRockSoil;
+using zandrel::draw::TBorHachIF;
+using zandrel::draw::TDrawHachIF;
+
+namespace {
+
+// A unit of work draws at most one stroke of two points, or the four diagonals of a special entry.
+constexpr std::int64_t MostPoints = 8 * TDrawHachIF::WorkBudget;
+
+class HatchAbuseTest : public ::testing::Test
+{
+protected:
+    HatchAbuseTest() { renderer.Attach(&draw, &set); }
+
+    // What one entry draws at scale 1.4 into rect.
+    StrokeCount drawn(const THachEntry &entry, const TRect &rect)
+    {
+        renderer.SetScale(1.4);
+        renderer.DrawPattern(entry, rect, true, 0);
+        draw.FlushPath(false, false, true);
+        return backends.take();
+    }
+
+    CountingBackends backends;
+    zandrel::TDrawIF draw{zandrel::draw::TargetScreen, 0};
+    THachSet set;
+    TDrawHachIF renderer;
+};
+
+THachEntry &add(THachSet &set, qint32 code, std::initializer_list<THachPattern> tiles)
+{
+    set.rock.Append(hatchEntry(1, code, tiles));
+    return set.rock.entries.back();
+}
+
+TEST_F(HatchAbuseTest, ReferenceCyclesAndFanOut)
+{
+    const THachEntry self = add(set, 100, {referTile(100)});
+    const THachEntry cycle = add(set, 200, {referTile(300)});
+    add(set, 300, {referTile(200)});
+    // Eight levels below the top, each code borne by six entries that all refer to the next level: far more
+    // expansions than the budget allows.
+    for (qint32 level = 0; level < 9; ++level) {
+        for (int copy = 0; copy < 6; ++copy) {
+            if (level < 8)
+                add(set, 1000 + level, {referTile(1001 + level), referTile(1001 + level)});
+            else
+                add(set, 1000 + level, {hatchTile({.moveX = 10, .moveY = 10}, {})});
+        }
+    }
+    const THachEntry fan = set.rock.entries[3];
+    for (const THachEntry *entry : {&self, &cycle, &fan}) {
+        const StrokeCount count = drawn(*entry, {0, 0, 800, 1000});
+        EXPECT_EQ(count.points, 0);
+        EXPECT_EQ(count.shapes, 0);
+    }
+}
+
+TEST_F(HatchAbuseTest, LatticesThatGoNowhere)
+{
+    const THachCommand dot = hatchCommand(CircleCommand, 0, 0, 2);
+    // A negative row pitch counts as none: one row of 800 / 14 stamps.
+    const StrokeCount upwards =
+        drawn(hatchEntry(1, 1, {hatchTile({.offsetX = 5, .offsetY = 5, .moveX = 10, .moveY = -100}, {dot})}),
+              {0, 0, 800, 1000});
+    EXPECT_EQ(upwards.shapes, 57);
+
+    // Rows drifting 1400 further left each time: the stamps left of the column are passed over, so all 7143 rows
+    // of about 57 stamps are drawn within the budget.
+    const StrokeCount drifting = drawn(
+        hatchEntry(1, 1, {hatchTile({.offsetX = 5, .offsetY = 5, .moveX = 10, .moveY = 10, .slide = -1000}, {dot})}),
+        {0, 0, 800, 100000});
+    EXPECT_GT(drifting.shapes, 7000 * 56);
+    EXPECT_LE(drifting.shapes, 7143 * 58);
+
+    // A pitch of one unit over a tall rectangle: the budget ends it.
+    const StrokeCount dense = drawn(hatchEntry(1, 1, {hatchTile({.moveX = 1, .moveY = 1}, {dot})}),
+                                    {0, 0, 800, 1000000000});
+    EXPECT_GT(dense.shapes, 0);
+    EXPECT_LE(dense.shapes, TDrawHachIF::WorkBudget);
+
+    // Slanted lines from far left of the column, and lines down a column of the whole int range.
+    const StrokeCount slanted =
+        drawn(hatchEntry(1, 1, {hatchTile({.offsetX = -2000000000, .moveX = 1}, {hatchCommand(SlineCommand, 0, 0, 50)})}),
+              {0, 0, 800, 1000});
+    EXPECT_LE(slanted.points, MostPoints);
+    const StrokeCount vertical = drawn(hatchEntry(1, 1, {hatchTile({.offsetX = -2000000000, .moveX = 1},
+                                                                   {hatchCommand(VlineCommand, 0)})}),
+                                       {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    EXPECT_LE(vertical.points, MostPoints);
+}
+
+TEST_F(HatchAbuseTest, MarksInExtremeRectangles)
+{
+    zandrel::draw::TAdmixtureMarks every;
+    every.flags.fill(true);
+    const struct
+    {
+        TRect rect;
+        double scale;
+    } cases[] = {
+        {{0, 0, 800, 1000000000}, 1.4}, {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 1.4}, {{800, 1000, 0, 0}, 1.4},
+        {{0, 0, 1, 1000}, 1e-9},        {{0, 0, 800, 1000000000}, 1e300},        {{0, 0, 800, 1000}, 0.0},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, -3.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scale);
+        renderer.SetScale(c.scale);
+        renderer.DrawAdmixtureMarks(every, every, c.rect);
+        draw.FlushPath(false, false, true);
+        EXPECT_LE(backends.take().total(), MostPoints);
+    }
+}
+
+// The hatch-set files to draw, with how many there must be when no folder is named.
+struct HatchFolder
+{
+    QStringList files;
+    qsizetype expected = -1; // -1: any number
+};
+
+HatchFolder hatchSetFiles()
+{
+    HatchFolder result;
+    const QByteArray named = qgetenv("GRUNDORA_TEST_HATCH_DIR");
+    const QStringList folders = named.isEmpty() ? QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR),
+                                                              QStringLiteral(GRUNDORA_HATCH_FIXTURE_DIR)}
+                                                : QStringList{QFile::decodeName(named)};
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList({QStringLiteral("*.tvhach")}, QDir::Files, QDir::Name))
+            result.files << dir.filePath(name);
+    }
+    if (named.isEmpty())
+        result.expected = 2 + 3; // the two shipped sets and the three fixtures
+    return result;
+}
+
+TRockSoil layer(int kind, std::initializer_list<TRockClass> classes)
+{
+    TRockSoil result;
+    TRockClassSet rockClasses;
+    rockClasses.kind = kind;
+    rockClasses.classes = classes;
+    result.rockClassSets.push_back(rockClasses);
+    return result;
+}
+
+TEST_F(HatchAbuseTest, EveryEntryOfEveryHatchSetFile)
+{
+    const HatchFolder folder = hatchSetFiles();
+    ASSERT_FALSE(folder.files.isEmpty()) << "no hatch-set file found";
+    if (folder.expected >= 0) {
+        EXPECT_EQ(folder.files.size(), folder.expected);
+    }
+    const zandrel::TRockFormDatas database;
+    for (const QString &path : folder.files) {
+        SCOPED_TRACE(path.toStdString());
+        THachSet fileSet;
+        ASSERT_TRUE(fileSet.LoadFromFile(path));
+        renderer.Attach(&draw, &fileSet);
+        qsizetype entries = 0;
+        for (qint32 component = 1; component <= 4; ++component) {
+            for (const THachEntry &entry : fileSet.GetList(component)->entries) {
+                SCOPED_TRACE(entry.code);
+                EXPECT_LE(drawn(entry, {400, 0, 800, 1000}).total(), MostPoints);
+                ++entries;
+            }
+        }
+        EXPECT_GT(entries, 0);
+
+        THachCorrection correction(&database);
+        correction.Init(fileSet, {1, 3, 2, 4});
+        TBorHachIF hatcher;
+        hatcher.Attach(&draw, &correction);
+        hatcher.SetScale(1.4);
+        hatcher.SetColumnWidth(800);
+        hatcher.SetFillBackground(true);
+        for (qint32 component = 1; component <= 4; ++component) {
+            for (const THachEntry &entry : fileSet.GetList(component)->entries) {
+                SCOPED_TRACE(entry.code);
+                TRockClass own;
+                own.component(component)->value = entry.code;
+                // A rock code the entry stands for approximately, under a topsoil form: the split and marks.
+                TRockClass coarse;
+                coarse.rock.value = entry.code + 45;
+                coarse.form.value = 599200003;
+                for (const TRockSoil &l : {layer(1, {own}), layer(1, {coarse}), layer(2, {own, coarse}),
+                                           layer(3, {coarse})}) {
+                    hatcher.DrawLayer(l, TDepth(0), TDepth(1000000), 0);
+                    draw.FlushPath(false, false, true);
+                    EXPECT_LE(backends.take().total(), 4 * MostPoints);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
