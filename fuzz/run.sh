@@ -26,6 +26,7 @@ targets=(
   "rockform_fuzzer rockform.dict fuzz/seeds/rockform data/source"
   "rocksoilname_fuzzer rocksoilname.dict fuzz/seeds/rocksoilname"
   "graphsettings_fuzzer graphsettings.dict fuzz/seeds/graphsettings"
+  "hatchdraw_fuzzer hachset.dict fuzz/seeds/hatchdraw fuzz/seeds/hachset tests/classification/data data/org/Grundora"
 )
 
 scripts/setup.sh fuzz

@@ -1,0 +1,146 @@
+// The log column of a 100 m boring at 1:100 (column 800 wide, ten layers of 10 m: topsoil, sand, clay, sandy
+// gravel, silt, a sandy code drawn with marks, alternating sand and silt, mixed gravel and organic soil, made
+// ground over sandy soil, rhyolite) hatched with the shipped default hatch set at the chart's hatch scale 1.4.
+// Each benchmark draws the whole column per iteration and reports the strokes it issued; the per-layer one
+// draws one layer, to show where the time goes.
+#include "countingrecorder.h"
+#include "drawrecorder.h"
+
+#include "chart/borhachif.h"
+
+#include "boringdata/rocksoil.h"
+#include "classification/hachcorrection.h"
+#include "classification/hachset.h"
+#include "classification/rockformdatas.h"
+#include "draw/drawif.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using zandrel::TDepth;
+using zandrel::TRockSoil;
+
+TRockClass rockClass(qint32 rock, qint32 form = 0)
+{
+    TRockClass result;
+    result.rock.value = rock;
+    if (form)
+        result.form.value = form;
+    return result;
+}
+
+TRockSoil layer(int index, int kind, std::initializer_list<TRockClass> classes)
+{
+    TRockSoil result;
+    result.depth = TDepth(std::int32_t((index + 1) * 1000000)); // 10 m each
+    TRockClassSet set;
+    set.kind = kind;
+    set.classes = classes;
+    result.rockClassSets.push_back(set);
+    return result;
+}
+
+const std::vector<TRockSoil> &column()
+{
+    static const std::vector<TRockSoil> layers{
+        layer(0, 1, {rockClass(0, 599200003)}),
+        layer(1, 1, {rockClass(531211000)}),
+        layer(2, 1, {rockClass(532120000)}),
+        layer(3, 1, {rockClass(531120000)}),
+        layer(4, 1, {rockClass(532110000)}),
+        layer(5, 1, {rockClass(531112045)}),
+        layer(6, 2, {rockClass(531211000), rockClass(532110000)}),
+        layer(7, 3, {rockClass(531111000), rockClass(532200000)}),
+        layer(8, 1, {rockClass(531200000, 599200001)}),
+        layer(9, 1, {rockClass(221112000)}),
+    };
+    return layers;
+}
+
+struct HatchSetup
+{
+    HatchSetup()
+    {
+        if (!set.LoadFromFile(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default.tvhach")))
+            std::abort();
+        correction.Init(set, {1, 3, 2, 4});
+    }
+
+    THachSet set;
+    zandrel::TRockFormDatas database;
+    THachCorrection correction{&database};
+};
+
+const HatchSetup &setup()
+{
+    static const HatchSetup instance;
+    return instance;
+}
+
+// Hatches layers first to last (all when last is -1) through a facade of target.
+void drawColumn(zandrel::TDrawIF &draw, int first, int last)
+{
+    zandrel::draw::TBorHachIF hatcher;
+    hatcher.Attach(&draw, &setup().correction);
+    hatcher.SetScale(1.4);
+    hatcher.SetColumnWidth(800);
+    hatcher.SetDepthDivisor(100);
+    hatcher.SetFillBackground(true);
+    const std::vector<TRockSoil> &layers = column();
+    TDepth top(0);
+    for (int i = 0; i < int(layers.size()); ++i) {
+        if (i >= first && (last < 0 || i <= last))
+            hatcher.DrawLayer(layers[size_t(i)], top, layers[size_t(i)].depth, 0);
+        top = layers[size_t(i)].depth;
+    }
+    draw.FlushPath(false, false, true);
+}
+
+// The strokes (MoveTo and LineTo) and shapes of the layers.
+grundora::test::StrokeCount countStrokes(int first, int last)
+{
+    grundora::test::CountingBackends backends;
+    zandrel::TDrawIF draw(zandrel::draw::TargetScreen, 0);
+    drawColumn(draw, first, last);
+    return backends.take();
+}
+
+void reportStrokes(benchmark::State &state, int first, int last)
+{
+    const grundora::test::StrokeCount count = countStrokes(first, last);
+    state.counters["points"] = double(count.points);
+    state.counters["shapes"] = double(count.shapes);
+}
+
+void BM_ColumnToRecorder(benchmark::State &state)
+{
+    grundora::test::RecordingBackends backends;
+    zandrel::TDrawIF draw(zandrel::draw::TargetScreen, 0);
+    for (auto _ : state) {
+        drawColumn(draw, 0, -1);
+        backends.takeCalls();
+    }
+    reportStrokes(state, 0, -1);
+}
+BENCHMARK(BM_ColumnToRecorder)->Unit(benchmark::kMillisecond);
+
+void BM_LayerToRecorder(benchmark::State &state)
+{
+    const int index = int(state.range(0));
+    grundora::test::RecordingBackends backends;
+    zandrel::TDrawIF draw(zandrel::draw::TargetScreen, 0);
+    for (auto _ : state) {
+        drawColumn(draw, index, index);
+        backends.takeCalls();
+    }
+    reportStrokes(state, index, index);
+}
+BENCHMARK(BM_LayerToRecorder)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
