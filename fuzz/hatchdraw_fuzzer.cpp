@@ -14,6 +14,7 @@
 #include "classification/hachcorrection.h"
 #include "classification/hachset.h"
 #include "classification/rockformdatas.h"
+#include "draw/drawif.h"
 #include "foundation/json/jsonparse.h"
 
 namespace {

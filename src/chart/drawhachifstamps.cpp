@@ -70,7 +70,10 @@ void TDrawHachIF::ClippedLineTo(std::int64_t x, std::int64_t y)
     const std::int64_t fromY = mCurrentY;
     mCurrentX = x;
     mCurrentY = y;
-    const auto [left, top, right, bottom] = mClip;
+    const std::int64_t left = mClip.left;
+    const std::int64_t top = mClip.top;
+    const std::int64_t right = mClip.right;
+    const std::int64_t bottom = mClip.bottom;
     if ((fromX == x && fromY == y) || std::max(fromX, x) <= left || std::min(fromX, x) >= right ||
         std::max(fromY, y) <= top || std::min(fromY, y) >= bottom)
         return;
