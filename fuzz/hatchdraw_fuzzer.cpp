@@ -2,7 +2,8 @@
 // are drawn as patterns and, by their codes, as single, alternating and mixed layers (with the made-ground split
 // and admixture marks) onto a back-end that counts strokes. Nothing may crash or hang. Each drawing call stops at
 // the renderer's work budget; so that one input stays within the fuzzer's time limit however many entries it
-// holds, only the first few entries are drawn (references still reach every entry of their list).
+// holds, only the first few entries are drawn (references still reach every entry of their list), and drawing
+// stops once the input has issued a few budgets' worth of strokes.
 
 #include "fuzzsupport.h"
 
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr int DrawnEntries = 6;
+constexpr int DrawnEntries = 4;
+constexpr std::int64_t MostPoints = 4 * zandrel::draw::TDrawHachIF::WorkBudget;
 
 zandrel::TRockSoil layer(int kind, std::initializer_list<TRockClass> classes)
 {
@@ -56,26 +58,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     hatcher.SetColumnWidth(601);
     hatcher.SetFillBackground(true);
 
+    std::int64_t points = 0;
+    auto enough = [&] {
+        draw.FlushPath(false, false, true);
+        points += backends.take().total();
+        return points > MostPoints;
+    };
+    // The entry as a pattern, and its code in a layer of each kind; true once enough was drawn.
+    auto drawEntry = [&](qint32 component, const THachEntry &entry) {
+        renderer.DrawPattern(entry, {300, 0, 601, 1000}, true, 0);
+        TRockClass own;
+        own.component(component)->value = entry.code;
+        TRockClass coarse;
+        coarse.rock.value = qint32(quint32(entry.code) + 45u);
+        coarse.form.value = 599200001;
+        const zandrel::TRockSoil layers[] = {layer(1, {own}), layer(1, {coarse}), layer(2, {own, coarse}),
+                                             layer(3, {own})};
+        for (int i = 0; i < 4; ++i) {
+            if (enough())
+                return true;
+            hatcher.DrawLayer(layers[i], zandrel::TDepth(i * 100000), zandrel::TDepth((i + 1) * 100000),
+                              i == 1 ? 0x00FF00 : 0);
+        }
+        return enough();
+    };
     int drawn = 0;
     for (qint32 component = 1; component <= 4 && drawn < DrawnEntries; ++component) {
         for (const THachEntry &entry : set.GetList(component)->entries) {
-            if (drawn == DrawnEntries)
+            if (drawn == DrawnEntries || drawEntry(component, entry)) {
+                drawn = DrawnEntries;
                 break;
+            }
             ++drawn;
-            renderer.DrawPattern(entry, {300, 0, 601, 1000}, true, 0);
-            TRockClass own;
-            own.component(component)->value = entry.code;
-            TRockClass coarse;
-            coarse.rock.value = entry.code + 45;
-            coarse.form.value = 599200001;
-            hatcher.DrawLayer(layer(1, {own}), zandrel::TDepth(0), zandrel::TDepth(120000), 0);
-            hatcher.DrawLayer(layer(1, {coarse}), zandrel::TDepth(120000), zandrel::TDepth(250000), 0x00FF00);
-            hatcher.DrawLayer(layer(2, {own, coarse}), zandrel::TDepth(250000), zandrel::TDepth(300000), 0);
-            hatcher.DrawLayer(layer(3, {own}), zandrel::TDepth(300000), zandrel::TDepth(400000), 0);
         }
     }
-    draw.FlushPath(false, false, true);
-    backends.take();
     backends.log().calls.clear();
     return 0;
 }

@@ -180,7 +180,8 @@ std::int64_t TDrawHachIF::skipHiddenStamps(const StampReach &reach, std::int64_t
 
 // Slanted lines inside the rectangle inset by dx and dy, from the top edge to the bottom edge; slant is the
 // percentage of the inset height that a line runs to the right. Lines are moveX apart from offsetX, which counts
-// from the drawing origin rather than the rectangle.
+// from the drawing origin rather than the rectangle. A negative inset places the lines beyond the rectangle, but
+// they are still cut at its edges: a hatch never spills into its neighbours.
 void TDrawHachIF::DrawSlantLines(const THachPattern &tile)
 {
     const THachCommand &command = tile.commands.front();
@@ -188,8 +189,10 @@ void TDrawHachIF::DrawSlantLines(const THachPattern &tile)
     const std::int64_t dy = scaled(parameter(command, 2));
     const qint32 slant = parameter(command, 3);
     const Edges whole = mClip;
-    mClip = {whole.left + dx, whole.top + dy, whole.right - dx, whole.bottom - dy};
-    const auto [left, top, right, bottom] = mClip;
+    const Edges inset{whole.left + dx, whole.top + dy, whole.right - dx, whole.bottom - dy};
+    const auto [left, top, right, bottom] = inset;
+    mClip = {std::max(left, whole.left), std::max(top, whole.top), std::min(right, whole.right),
+             std::min(bottom, whole.bottom)};
     if (right > left) {
         const std::int64_t run = slantRun(bottom - top, slant);
         const std::int64_t x0 = scaled(tile.offsetX);

@@ -289,6 +289,9 @@ TEST_F(HatchPatternTest, SlantLineTiles)
          {"(50,0)-(150,100)", "(150,100)-(50,0)"}},
         {"inset_wider_than_half", {0, 0, 200, 100}, {.offsetX = 50, .moveX = 10},
          hatchCommand(SlineCommand, 100, 0, 0), {}},
+        // A negative inset may not carry lines over the rectangle's edges.
+        {"negative_inset_cut_at_the_rectangle", {0, 0, 100, 100}, {.offsetX = 50, .moveX = 1000},
+         hatchCommand(SlineCommand, -20, 0, 100), {"(50,0)-(100,50)"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);

@@ -203,7 +203,7 @@ TEST_F(HatchAbuseTest, EveryEntryOfEveryHatchSetFile)
                 own.component(component)->value = entry.code;
                 // A rock code the entry stands for approximately, under a topsoil form: the split and marks.
                 TRockClass coarse;
-                coarse.rock.value = entry.code + 45;
+                coarse.rock.value = qint32(quint32(entry.code) + 45u);
                 coarse.form.value = 599200003;
                 for (const TRockSoil &l : {layer(1, {own}), layer(1, {coarse}), layer(2, {own, coarse}),
                                            layer(3, {coarse})}) {
