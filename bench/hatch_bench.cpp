@@ -2,7 +2,8 @@
 // gravel, silt, a sandy code drawn with marks, alternating sand and silt, mixed gravel and organic soil, made
 // ground over sandy soil, rhyolite) hatched with the shipped default hatch set at the chart's hatch scale 1.4.
 // Each benchmark draws the whole column per iteration and reports the strokes it issued; the per-layer one
-// draws one layer, to show where the time goes.
+// draws one layer, to show where the time goes. The picture targets paint through Qt, so the program makes a GUI
+// application (offscreen unless a platform is named).
 #include "countingrecorder.h"
 #include "drawrecorder.h"
 
@@ -13,6 +14,8 @@
 #include "classification/hachset.h"
 #include "classification/rockformdatas.h"
 #include "draw/drawif.h"
+
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -141,6 +144,49 @@ void BM_LayerToRecorder(benchmark::State &state)
 }
 BENCHMARK(BM_LayerToRecorder)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
+// The column as one drawing of a page target: the metafile (a recorded picture) or the screen image.
+void BM_ColumnToPage(benchmark::State &state)
+{
+    zandrel::TDrawIF draw(int(state.range(0)), 0);
+    draw.SetPageSize(800, 100000);
+    for (auto _ : state) {
+        draw.BeginDraw();
+        drawColumn(draw, 0, -1);
+        draw.EndDraw();
+    }
+    reportStrokes(state, 0, -1);
+}
+BENCHMARK(BM_ColumnToPage)
+    ->Arg(zandrel::draw::TargetMetafile)
+    ->Arg(zandrel::draw::TargetScreen)
+    ->ArgName("target")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LayerToMetafile(benchmark::State &state)
+{
+    const int index = int(state.range(0));
+    zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+    draw.SetPageSize(800, 100000);
+    for (auto _ : state) {
+        draw.BeginDraw();
+        drawColumn(draw, index, index);
+        draw.EndDraw();
+    }
+    reportStrokes(state, index, index);
+}
+BENCHMARK(BM_LayerToMetafile)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

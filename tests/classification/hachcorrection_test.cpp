@@ -147,15 +147,19 @@ TEST_F(HachCorrectionTest, InitRebindsTheSetAndRebuildsTheTrees)
     const THachSet first = setWith(1, {{530000000, "first"}});
     const THachSet second = setWith(1, {{531000000, "second"}});
     THachCorrection correction(&database);
+    EXPECT_EQ(correction.GetHachSet(), nullptr);
     correction.Init(first, {1});
+    EXPECT_EQ(correction.GetHachSet(), &first);
     bool approximate = false;
     EXPECT_EQ(correction.FindEntry(1, 531500000, approximate)->name, QStringLiteral("first"));
     correction.Init(second, {1});
+    EXPECT_EQ(correction.GetHachSet(), &second);
     EXPECT_EQ(correction.FindEntry(1, 531500000, approximate)->name, QStringLiteral("second"));
     EXPECT_EQ(correction.FindEntry(1, 530500000, approximate), nullptr);
 
     const THachCorrection copy = correction;
     EXPECT_EQ(copy.FindEntry(1, 531500000, approximate), &second.rock.entries[0]);
+    EXPECT_EQ(copy.GetHachSet(), &second);
 }
 
 } // namespace
