@@ -131,6 +131,19 @@ void BM_ColumnToRecorder(benchmark::State &state)
 }
 BENCHMARK(BM_ColumnToRecorder)->Unit(benchmark::kMillisecond);
 
+// The renderer and the facade alone: a back-end that only counts.
+void BM_ColumnToCounter(benchmark::State &state)
+{
+    grundora::test::CountingBackends backends;
+    zandrel::TDrawIF draw(zandrel::draw::TargetScreen, 0);
+    for (auto _ : state) {
+        drawColumn(draw, 0, -1);
+        backends.take();
+    }
+    reportStrokes(state, 0, -1);
+}
+BENCHMARK(BM_ColumnToCounter)->Unit(benchmark::kMillisecond);
+
 void BM_LayerToRecorder(benchmark::State &state)
 {
     const int index = int(state.range(0));
