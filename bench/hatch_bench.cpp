@@ -119,41 +119,45 @@ void reportStrokes(benchmark::State &state, int first, int last)
     state.counters["shapes"] = double(count.shapes);
 }
 
-void BM_ColumnToRecorder(benchmark::State &state)
+void forget(grundora::test::RecordingBackends &backends)
 {
-    grundora::test::RecordingBackends backends;
+    backends.takeCalls();
+}
+
+void forget(grundora::test::CountingBackends &backends)
+{
+    backends.take();
+}
+
+// Layers first to last (all when last is -1) onto the recording back-end, or onto one that only counts: the
+// renderer's and the facade's own cost.
+template <class Backends>
+void BM_ColumnTo(benchmark::State &state, int first, int last)
+{
+    Backends backends;
     zandrel::TDrawIF draw(zandrel::draw::TargetScreen, 0);
     for (auto _ : state) {
-        drawColumn(draw, 0, -1);
-        backends.takeCalls();
+        drawColumn(draw, first, last);
+        forget(backends);
     }
-    reportStrokes(state, 0, -1);
+    reportStrokes(state, first, last);
+}
+
+void BM_ColumnToRecorder(benchmark::State &state)
+{
+    BM_ColumnTo<grundora::test::RecordingBackends>(state, 0, -1);
 }
 BENCHMARK(BM_ColumnToRecorder)->Unit(benchmark::kMillisecond);
 
-// The renderer and the facade alone: a back-end that only counts.
 void BM_ColumnToCounter(benchmark::State &state)
 {
-    grundora::test::CountingBackends backends;
-    zandrel::TDrawIF draw(zandrel::draw::TargetScreen, 0);
-    for (auto _ : state) {
-        drawColumn(draw, 0, -1);
-        backends.take();
-    }
-    reportStrokes(state, 0, -1);
+    BM_ColumnTo<grundora::test::CountingBackends>(state, 0, -1);
 }
 BENCHMARK(BM_ColumnToCounter)->Unit(benchmark::kMillisecond);
 
 void BM_LayerToRecorder(benchmark::State &state)
 {
-    const int index = int(state.range(0));
-    grundora::test::RecordingBackends backends;
-    zandrel::TDrawIF draw(zandrel::draw::TargetScreen, 0);
-    for (auto _ : state) {
-        drawColumn(draw, index, index);
-        backends.takeCalls();
-    }
-    reportStrokes(state, index, index);
+    BM_ColumnTo<grundora::test::RecordingBackends>(state, int(state.range(0)), int(state.range(0)));
 }
 BENCHMARK(BM_LayerToRecorder)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 

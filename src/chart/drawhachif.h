@@ -75,8 +75,7 @@ private:
     void drawReference(qint32 code, int depth);
     void drawDiagonals(int kind);
     void DrawTile(const THachPattern &tile);
-    void drawVerticalLines(const THachPattern &tile, const THachCommand &command);
-    void drawHorizontalLines(const THachPattern &tile, const THachCommand &command);
+    void drawStraightLines(const THachPattern &tile, const THachCommand &command, bool down);
     void drawLattice(const THachPattern &tile);
     // Where a tile's stamps reach to the right of their x, for passing over stamps left of the rectangle.
     struct StampReach
@@ -96,8 +95,8 @@ private:
     void DrawTriangleCommand(std::int64_t x, std::int64_t y, const THachCommand &command);
     void DrawRectangleCommand(std::int64_t x, std::int64_t y, const THachCommand &command);
 
-    std::int64_t StampAdmixtureMark(const TMarkPattern &mark, std::int64_t x0, std::int64_t y, std::int64_t pitch);
-    std::int64_t StampQualityMark(const TMarkPattern &mark, std::int64_t x0, std::int64_t y, std::int64_t pitch);
+    std::int64_t stampMark(const TMarkPattern &mark, std::int64_t x0, std::int64_t y, std::int64_t pitch,
+                           bool quality);
     void drawMarkLines(std::int64_t x0, std::int64_t y0, std::int64_t pitch, double gap, bool three);
     void walkMarkDiagonals(const TMarkPattern &mark, std::int64_t x0, std::int64_t y0, std::int64_t pitch,
                            bool grouped);

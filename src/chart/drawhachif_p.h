@@ -12,17 +12,6 @@
 
 namespace zandrel::draw::hatch {
 
-enum CommandType : qint32 {
-    Move = 1,
-    Line = 2,
-    Circle = 3,
-    Triangle = 4,
-    Rectangle = 5,
-    Vline = 6,
-    Hline = 7,
-    Sline = 8,
-};
-
 // A wide coordinate held at the int range, for the facade.
 inline int clampToInt(std::int64_t v)
 {

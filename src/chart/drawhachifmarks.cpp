@@ -18,11 +18,6 @@ namespace {
 
 constexpr int QualityFlags[] = {1, 2, 3, 4, 5, 6, 10};
 
-bool startsWithSlantLine(const TMarkPattern &mark)
-{
-    return mark.tile.commands.front().type == Sline;
-}
-
 } // namespace
 
 void TDrawHachIF::DrawAdmixtureMarks(const TAdmixtureMarks &quality, const TAdmixtureMarks &admixture,
@@ -45,38 +40,26 @@ void TDrawHachIF::DrawAdmixtureMarks(const TAdmixtureMarks &quality, const TAdmi
     std::int64_t y = truncate(double(mClip.top) + margin);
     for (int flag = 0; flag <= 9; ++flag) {
         if (admixture[flag])
-            y = StampAdmixtureMark(*AdmixtureMark(flag), x0, y, pitch);
+            y = stampMark(*AdmixtureMark(flag), x0, y, pitch, false);
     }
     for (const int flag : QualityFlags) {
         if (quality[flag])
-            y = StampQualityMark(*QualityMark(flag), x0, y, pitch);
+            y = stampMark(*QualityMark(flag), x0, y, pitch, true);
     }
 }
 
-// Returns where the next band starts.
-std::int64_t TDrawHachIF::StampAdmixtureMark(const TMarkPattern &mark, std::int64_t x0, std::int64_t y,
-                                             std::int64_t pitch)
+// One band of an admixture mark, or of a quality mark (stamped in groups, or three lines in place of one);
+// returns where the next band starts.
+std::int64_t TDrawHachIF::stampMark(const TMarkPattern &mark, std::int64_t x0, std::int64_t y, std::int64_t pitch,
+                                    bool quality)
 {
     const std::int64_t y0 = y + mark.advance;
     if (mark.tile.commands.empty())
         return y0;
-    if (startsWithSlantLine(mark))
-        drawMarkLines(x0, y0, pitch, 0, false);
+    if (mark.tile.commands.front().type == THachCommand::Sline)
+        drawMarkLines(x0, y0, pitch, quality ? mark.groupDy * mScale : 0, quality);
     else
-        walkMarkDiagonals(mark, x0, y0, pitch, false);
-    return y0 + mark.advance;
-}
-
-std::int64_t TDrawHachIF::StampQualityMark(const TMarkPattern &mark, std::int64_t x0, std::int64_t y,
-                                           std::int64_t pitch)
-{
-    const std::int64_t y0 = y + mark.advance;
-    if (mark.tile.commands.empty())
-        return y0;
-    if (startsWithSlantLine(mark))
-        drawMarkLines(x0, y0, pitch, mark.groupDy * mScale, true);
-    else
-        walkMarkDiagonals(mark, x0, y0, pitch, true);
+        walkMarkDiagonals(mark, x0, y0, pitch, quality);
     return y0 + mark.advance;
 }
 

@@ -29,22 +29,22 @@ void TDrawHachIF::StampCommands(std::int64_t x, std::int64_t y, const THachPatte
         if (!spend())
             return;
         switch (command.type) {
-        case Move:
+        case THachCommand::Move:
             mCurrentX = truncate(double(x) + mScale * parameter(command, 1));
             mCurrentY = truncate(double(y) + mScale * parameter(command, 2));
             mPenAtCurrent = false;
             break;
-        case Line:
+        case THachCommand::Line:
             ClippedLineTo(truncate(double(x) + mScale * parameter(command, 1)),
                           truncate(double(y) + mScale * parameter(command, 2)));
             break;
-        case Circle:
+        case THachCommand::Circle:
             drawCircleCommand(x, y, command);
             break;
-        case Triangle:
+        case THachCommand::Triangle:
             DrawTriangleCommand(x, y, command);
             break;
-        case Rectangle:
+        case THachCommand::Rectangle:
             DrawRectangleCommand(x, y, command);
             break;
         default: // lines across, down and slanted belong to tiles of their own

@@ -35,14 +35,12 @@ void TDrawHachIF::DrawTile(const THachPattern &tile)
     if (tile.commands.size() == 1) {
         const THachCommand &command = tile.commands.front();
         switch (command.type) {
-        case Sline:
+        case THachCommand::Sline:
             DrawSlantLines(tile);
             return;
-        case Vline:
-            drawVerticalLines(tile, command);
-            return;
-        case Hline:
-            drawHorizontalLines(tile, command);
+        case THachCommand::Vline:
+        case THachCommand::Hline:
+            drawStraightLines(tile, command, command.type == THachCommand::Vline);
             return;
         default:
             break;
@@ -51,37 +49,25 @@ void TDrawHachIF::DrawTile(const THachPattern &tile)
     drawLattice(tile);
 }
 
-// Lines down the rectangle, inset by d at top and bottom, every moveX from offsetX.
-void TDrawHachIF::drawVerticalLines(const THachPattern &tile, const THachCommand &command)
+// Lines down the rectangle (vline: inset by d at top and bottom, every moveX from offsetX) or across it (hline:
+// inset by d left and right, every moveY from offsetY).
+void TDrawHachIF::drawStraightLines(const THachPattern &tile, const THachCommand &command, bool down)
 {
     const std::int64_t d = scaled(parameter(command, 1));
-    const std::int64_t y1 = mClip.top + d;
-    const std::int64_t y2 = mClip.bottom - d;
-    if (y2 <= y1)
+    const std::int64_t from = (down ? mClip.top : mClip.left) + d;
+    const std::int64_t to = (down ? mClip.bottom : mClip.right) - d;
+    if (to <= from)
         return;
-    const std::int64_t step = pitch(scaled(tile.moveX));
-    for (std::int64_t x = truncate(mScale * tile.offsetX + double(mClip.left)); x < mClip.right; x += step) {
+    const std::int64_t step = pitch(scaled(down ? tile.moveX : tile.moveY));
+    const double start = mScale * (down ? tile.offsetX : tile.offsetY) + double(down ? mClip.left : mClip.top);
+    const std::int64_t end = down ? mClip.right : mClip.bottom;
+    for (std::int64_t at = truncate(start); at < end; at += step) {
         if (!spend())
             return;
-        line(x, y1, x, y2);
-        if (step == 0)
-            return;
-    }
-}
-
-// Lines across the rectangle, inset by d left and right, every moveY from offsetY.
-void TDrawHachIF::drawHorizontalLines(const THachPattern &tile, const THachCommand &command)
-{
-    const std::int64_t d = scaled(parameter(command, 1));
-    const std::int64_t x1 = mClip.left + d;
-    const std::int64_t x2 = mClip.right - d;
-    if (x2 <= x1)
-        return;
-    const std::int64_t step = pitch(scaled(tile.moveY));
-    for (std::int64_t y = truncate(mScale * tile.offsetY + double(mClip.top)); y < mClip.bottom; y += step) {
-        if (!spend())
-            return;
-        line(x1, y, x2, y);
+        if (down)
+            line(at, from, at, to);
+        else
+            line(from, at, to, at);
         if (step == 0)
             return;
     }
@@ -134,15 +120,15 @@ TDrawHachIF::StampReach TDrawHachIF::stampReach(const THachPattern &tile) const
     for (const THachCommand &command : tile.commands) {
         double extent = 0;
         switch (command.type) {
-        case Move:
-        case Line:
+        case THachCommand::Move:
+        case THachCommand::Line:
             result.lastPoint = &command;
             break;
-        case Circle:
+        case THachCommand::Circle:
             extent = std::fabs(mScale * parameter(command, 3));
             break;
-        case Triangle:
-        case Rectangle:
+        case THachCommand::Triangle:
+        case THachCommand::Rectangle:
             break;
         default:
             continue;

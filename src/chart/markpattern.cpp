@@ -7,7 +7,7 @@
 namespace zandrel::draw {
 namespace {
 
-enum : qint32 { Move = 1, Line = 2, Circle = 3, Triangle = 4, Sline = 8 };
+using enum THachCommand::Type;
 
 THachCommand command(qint32 type, qint32 p1 = 0, qint32 p2 = 0, qint32 p3 = 0, qint32 p4 = 0, qint32 p5 = 0)
 {

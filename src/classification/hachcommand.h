@@ -14,6 +14,7 @@
 class THachCommand
 {
 public:
+    enum Type : qint32 { Move = 1, Line, Circle, Triangle, Rectangle, Vline, Hline, Sline };
     static constexpr qint32 TypeCount = 8;
 
     // The name of the type (empty outside 1 to 8), numbers 0.

@@ -38,19 +38,9 @@ TRockClass rockClass(qint32 rock, qint32 form = Empty)
     return result;
 }
 
-TRockSoil layer(int kind, std::initializer_list<TRockClass> classes)
-{
-    TRockSoil result;
-    TRockClassSet set;
-    set.kind = kind;
-    set.classes = classes;
-    result.rockClassSets.push_back(set);
-    return result;
-}
-
 THachEntry lines(qint32 codeType, qint32 code, qint32 offsetX)
 {
-    return hatchEntry(codeType, code, {hatchTile({.offsetX = offsetX, .moveX = 100}, {hatchCommand(VlineCommand)})});
+    return hatchEntry(codeType, code, {hatchTile({.offsetX = offsetX, .moveX = 100}, {hatchCommand(THachCommand::Vline)})});
 }
 
 // A hatch set with rock entries, and one with the made-ground and topsoil form entries as well.
@@ -118,7 +108,7 @@ TEST_F(LayerHatchingTest, StartsWithItsDefaults)
     EXPECT_EQ(fresh.ColumnWidth(), 600);
     EXPECT_EQ(fresh.ComponentPriority(), (std::vector<qint32>{1, 3, 2, 4}));
     EXPECT_EQ(fresh.FullRect(), TRect{});
-    EXPECT_FALSE(fresh.DrawLayer(layer(1, {rockClass(RockA)}), Top, Bottom, 0)) << "not attached";
+    EXPECT_FALSE(fresh.DrawLayer(layerOf(1, {rockClass(RockA)}), Top, Bottom, 0)) << "not attached";
 }
 
 TEST_F(LayerHatchingTest, LayerWithoutRockClassSetDrawsNothing)
@@ -131,7 +121,7 @@ TEST_F(LayerHatchingTest, LayerWithoutRockClassSetDrawsNothing)
 
 TEST_F(LayerHatchingTest, FirstLayerFromTheTop)
 {
-    EXPECT_TRUE(hatcher.DrawLayer(layer(1, {rockClass(RockA)}), TDepth(0), TDepth(120000), 0));
+    EXPECT_TRUE(hatcher.DrawLayer(layerOf(1, {rockClass(RockA)}), TDepth(0), TDepth(120000), 0));
     EXPECT_EQ(hatcher.FullRect(), (TRect{0, 0, 600, 1200}));
     expectDrawing([&](TDrawHachIF &r) { r.DrawPattern(entry(withForms, 1, RockA), {0, 0, 600, 1200}, false, 0); });
 }
@@ -139,7 +129,7 @@ TEST_F(LayerHatchingTest, FirstLayerFromTheTop)
 TEST_F(LayerHatchingTest, HalvesOfAnOddWidth)
 {
     hatcher.SetColumnWidth(601);
-    EXPECT_TRUE(hatcher.DrawLayer(layer(3, {rockClass(RockA), rockClass(RockB)}), Top, Bottom, 0));
+    EXPECT_TRUE(hatcher.DrawLayer(layerOf(3, {rockClass(RockA), rockClass(RockB)}), Top, Bottom, 0));
     EXPECT_EQ(hatcher.LeftRect(), (TRect{0, 1000, 300, 2200}));
     EXPECT_EQ(hatcher.RightRect(), (TRect{300, 1000, 601, 2200}));
     EXPECT_EQ(hatcher.FullRect(), (TRect{0, 1000, 601, 2200}));
@@ -156,37 +146,37 @@ TEST_F(LayerHatchingTest, SetKinds)
         bool result;
         std::function<void(TDrawHachIF &)> script;
     } cases[] = {
-        {"single", layer(1, {rockClass(RockA)}), true, [&](TDrawHachIF &r) { r.DrawPattern(a, Full, false, 0); }},
-        {"single_without_hatch", layer(1, {rockClass(Unhatched)}), true, [](TDrawHachIF &) {}},
-        {"alternating_two_halves_no_divider", layer(2, {rockClass(RockA), rockClass(RockB)}), true,
+        {"single", layerOf(1, {rockClass(RockA)}), true, [&](TDrawHachIF &r) { r.DrawPattern(a, Full, false, 0); }},
+        {"single_without_hatch", layerOf(1, {rockClass(Unhatched)}), true, [](TDrawHachIF &) {}},
+        {"alternating_two_halves_no_divider", layerOf(2, {rockClass(RockA), rockClass(RockB)}), true,
          [&](TDrawHachIF &r) {
              r.DrawPattern(a, Left, false, 0);
              r.DrawPattern(b, Right, false, 0);
          }},
-        {"alternating_third_class_ignored", layer(2, {rockClass(RockA), rockClass(RockB), rockClass(RockA)}), true,
+        {"alternating_third_class_ignored", layerOf(2, {rockClass(RockA), rockClass(RockB), rockClass(RockA)}), true,
          [&](TDrawHachIF &r) {
              r.DrawPattern(a, Left, false, 0);
              r.DrawPattern(b, Right, false, 0);
          }},
-        {"alternating_left_without_hatch", layer(2, {rockClass(Unhatched), rockClass(RockB)}), true,
+        {"alternating_left_without_hatch", layerOf(2, {rockClass(Unhatched), rockClass(RockB)}), true,
          [&](TDrawHachIF &r) { r.DrawPattern(b, Right, false, 0); }},
-        {"mixed_with_divider", layer(3, {rockClass(RockA), rockClass(RockB)}), true,
+        {"mixed_with_divider", layerOf(3, {rockClass(RockA), rockClass(RockB)}), true,
          [&](TDrawHachIF &r) {
              r.DrawPattern(a, Left, false, 0);
              r.DrawPattern(b, Right, false, 0);
              r.DrawDividerLine(Right);
          }},
-        {"mixed_one_class_right_half_empty", layer(3, {rockClass(RockA)}), true,
+        {"mixed_one_class_right_half_empty", layerOf(3, {rockClass(RockA)}), true,
          [&](TDrawHachIF &r) {
              r.DrawPattern(a, Left, false, 0);
              r.DrawDividerLine(Right);
          }},
-        {"other_kind", layer(4, {rockClass(RockA)}), false, [](TDrawHachIF &) {}},
-        {"single_without_classes", layer(1, {}), false, [](TDrawHachIF &) {}},
-        {"mixed_without_classes", layer(3, {}), false, [](TDrawHachIF &) {}},
+        {"other_kind", layerOf(4, {rockClass(RockA)}), false, [](TDrawHachIF &) {}},
+        {"single_without_classes", layerOf(1, {}), false, [](TDrawHachIF &) {}},
+        {"mixed_without_classes", layerOf(3, {}), false, [](TDrawHachIF &) {}},
         // The form codes of made ground and topsoil split only a single layer; in halves they are looked up like
         // any other code, in the correction's order (rock first).
-        {"made_ground_in_halves", layer(2, {rockClass(RockA, MadeGround), rockClass(0, Topsoil)}), true,
+        {"made_ground_in_halves", layerOf(2, {rockClass(RockA, MadeGround), rockClass(0, Topsoil)}), true,
          [&](TDrawHachIF &r) {
              r.DrawPattern(a, Left, false, 0);
              r.DrawPattern(entry(withForms, 2, Topsoil), Right, false, 0);
@@ -253,7 +243,7 @@ TEST_F(LayerHatchingTest, MadeGroundAndTopsoilSplit)
         SCOPED_TRACE(c.label);
         const THachCorrection &correction = c.formEntries ? formCorrection : plainCorrection;
         use(correction);
-        EXPECT_EQ(hatcher.DrawLayer(layer(1, {c.rockClass}), Top, Bottom, 0), c.result);
+        EXPECT_EQ(hatcher.DrawLayer(layerOf(1, {c.rockClass}), Top, Bottom, 0), c.result);
         expectDrawing([&](TDrawHachIF &r) { c.script(r, *correction.GetHachSet()); });
     }
 }
@@ -261,7 +251,7 @@ TEST_F(LayerHatchingTest, MadeGroundAndTopsoilSplit)
 TEST_F(LayerHatchingTest, MarksFollowOnlyAnApproximateRockHatch)
 {
     const THachEntry &coarse = entry(withForms, 1, CoarseRock);
-    EXPECT_TRUE(hatcher.DrawLayer(layer(1, {rockClass(CoarseRock + 45)}), Top, Bottom, 0));
+    EXPECT_TRUE(hatcher.DrawLayer(layerOf(1, {rockClass(CoarseRock + 45)}), Top, Bottom, 0));
     expectDrawing([&](TDrawHachIF &r) {
                   TAdmixtureMarks quality;
                   TAdmixtureMarks admixture;
@@ -270,7 +260,7 @@ TEST_F(LayerHatchingTest, MarksFollowOnlyAnApproximateRockHatch)
                   r.DrawPattern(coarse, Full, false, 0);
                   r.DrawAdmixtureMarks(quality, admixture, Full);
               });
-    EXPECT_TRUE(hatcher.DrawLayer(layer(1, {rockClass(CoarseRock)}), Top, Bottom, 0));
+    EXPECT_TRUE(hatcher.DrawLayer(layerOf(1, {rockClass(CoarseRock)}), Top, Bottom, 0));
     expectDrawing([&](TDrawHachIF &r) { r.DrawPattern(coarse, Full, false, 0); });
 }
 
@@ -285,9 +275,9 @@ TEST_F(LayerHatchingTest, BackgroundColourAndFilling)
     correction.Init(coloured, {1, 3, 2, 4});
     use(correction);
     hatcher.SetFillBackground(true);
-    EXPECT_TRUE(hatcher.DrawLayer(layer(1, {rockClass(RockA)}), Top, Bottom, 0));
+    EXPECT_TRUE(hatcher.DrawLayer(layerOf(1, {rockClass(RockA)}), Top, Bottom, 0));
     expectDrawing([&](TDrawHachIF &r) { r.DrawPattern(red, Full, true, 0); });
-    EXPECT_TRUE(hatcher.DrawLayer(layer(1, {rockClass(RockA)}), Top, Bottom, 0x00FF00));
+    EXPECT_TRUE(hatcher.DrawLayer(layerOf(1, {rockClass(RockA)}), Top, Bottom, 0x00FF00));
     expectDrawing([&](TDrawHachIF &r) { r.DrawPattern(red, Full, true, 0x00FF00); });
 }
 
@@ -295,23 +285,23 @@ TEST_F(LayerHatchingTest, BackgroundColourAndFilling)
 TEST_F(LayerHatchingTest, DepthDivisorOfZeroDrawsNothing)
 {
     hatcher.SetDepthDivisor(0);
-    EXPECT_FALSE(hatcher.DrawLayer(layer(1, {rockClass(RockA)}), Top, Bottom, 0));
+    EXPECT_FALSE(hatcher.DrawLayer(layerOf(1, {rockClass(RockA)}), Top, Bottom, 0));
     EXPECT_EQ(calls(), QStringList{});
     hatcher.SetDepthDivisor(250);
-    EXPECT_TRUE(hatcher.DrawLayer(layer(1, {rockClass(RockA)}), Top, Bottom, 0));
+    EXPECT_TRUE(hatcher.DrawLayer(layerOf(1, {rockClass(RockA)}), Top, Bottom, 0));
     EXPECT_EQ(hatcher.FullRect(), (TRect{0, 400, 600, 880}));
 }
 
 TEST_F(LayerHatchingTest, SettersKeepWhatTheyDoNotSet)
 {
-    EXPECT_TRUE(hatcher.DrawLayer(layer(3, {rockClass(RockA)}), Top, Bottom, 0));
+    EXPECT_TRUE(hatcher.DrawLayer(layerOf(3, {rockClass(RockA)}), Top, Bottom, 0));
     hatcher.SetColumnWidth(800);
     hatcher.SetComponentPriority({4, 3});
     EXPECT_EQ(hatcher.RightRect(), (TRect{400, 1000, 800, 2200}));
     EXPECT_EQ(hatcher.ComponentPriority(), (std::vector<qint32>{4, 3}));
     calls();
     // The stored order is not consulted: the correction's order still finds the rock entry first.
-    EXPECT_TRUE(hatcher.DrawLayer(layer(1, {rockClass(RockA, Topsoil)}), TDepth(0), TDepth(10000), 0));
+    EXPECT_TRUE(hatcher.DrawLayer(layerOf(1, {rockClass(RockA, Topsoil)}), TDepth(0), TDepth(10000), 0));
     expectDrawing([&](TDrawHachIF &r) {
                   r.DrawPattern(entry(withForms, 2, Topsoil), {0, 0, 400, 100}, false, 0);
                   r.DrawPattern(entry(withForms, 1, RockA), {400, 0, 800, 100}, false, 0);

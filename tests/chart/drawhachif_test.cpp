@@ -38,7 +38,7 @@ protected:
 
 THachPattern hline(qint32 offsetY)
 {
-    return hatchTile({.offsetY = offsetY}, {hatchCommand(HlineCommand, 0)});
+    return hatchTile({.offsetY = offsetY}, {hatchCommand(THachCommand::Hline, 0)});
 }
 
 TEST_F(HatchPatternTest, SpecialEntriesDrawTheirDiagonalsWhateverTheirTiles)
@@ -128,7 +128,7 @@ TEST_F(HatchPatternTest, VerticalLineTiles)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(drawnTile(hatchTile(c.layout, {hatchCommand(VlineCommand, c.inset)}), c.rect, c.scale),
+        EXPECT_EQ(drawnTile(hatchTile(c.layout, {hatchCommand(THachCommand::Vline, c.inset)}), c.rect, c.scale),
                   c.expected);
     }
 }
@@ -146,7 +146,7 @@ TEST_F(HatchPatternTest, HorizontalLineTiles)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(drawnTile(hatchTile(c.layout, {hatchCommand(HlineCommand, c.inset)}), c.rect, c.scale),
+        EXPECT_EQ(drawnTile(hatchTile(c.layout, {hatchCommand(THachCommand::Hline, c.inset)}), c.rect, c.scale),
                   c.expected);
     }
 }
@@ -162,8 +162,8 @@ QStringList circleRow(int y, int from, int to, int step, int r)
 
 TEST_F(HatchPatternTest, LatticeOfStamps)
 {
-    const THachCommand circle5 = hatchCommand(CircleCommand, 0, 0, 5);
-    const THachCommand point = hatchCommand(CircleCommand, 0, 0, 0);
+    const THachCommand circle5 = hatchCommand(THachCommand::Circle, 0, 0, 5);
+    const THachCommand point = hatchCommand(THachCommand::Circle, 0, 0, 0);
     const struct
     {
         const char *label;
@@ -173,7 +173,7 @@ TEST_F(HatchPatternTest, LatticeOfStamps)
         QStringList expected;
     } cases[] = {
         {"circles_crossing_an_edge_are_dropped", {0, 0, 100, 100}, {.offsetY = 10, .moveX = 30, .moveY = 40},
-         hatchCommand(CircleCommand, 0, 0, 10),
+         hatchCommand(THachCommand::Circle, 0, 0, 10),
          circleRow(10, 30, 100, 30, 10) + circleRow(50, 30, 100, 30, 10) + circleRow(90, 30, 100, 30, 10)},
         {"pitch_0_once_per_row", {0, 0, 100, 100}, {.offsetX = 50, .offsetY = 10, .moveY = 40}, circle5,
          circleRow(10, 50, 51, 1, 5) + circleRow(50, 50, 51, 1, 5) + circleRow(90, 50, 51, 1, 5)},
@@ -199,7 +199,7 @@ TEST_F(HatchPatternTest, LatticeOfStamps)
 TEST_F(HatchPatternTest, LatticeLinesAreCutAtTheEdges)
 {
     const THachPattern tile = hatchTile({.offsetX = -20, .offsetY = 20, .moveX = 100},
-                                        {hatchCommand(MoveCommand, 0, 0), hatchCommand(LineCommand, 50, 0)});
+                                        {hatchCommand(THachCommand::Move, 0, 0), hatchCommand(THachCommand::Line, 50, 0)});
     EXPECT_EQ(drawnTile(tile, {0, 0, 100, 100}), (QStringList{"(0,20)-(30,20)", "(80,20)-(100,20)"}));
 }
 
@@ -208,7 +208,7 @@ TEST_F(HatchPatternTest, LatticeLinesAreCutAtTheEdges)
 TEST_F(HatchPatternTest, LineFromAStampLeftOfTheRectangle)
 {
     const THachPattern tile = hatchTile({.offsetX = -100, .offsetY = 10, .moveX = 40},
-                                        {hatchCommand(LineCommand, 30, 0), hatchCommand(MoveCommand, 0, 20)});
+                                        {hatchCommand(THachCommand::Line, 30, 0), hatchCommand(THachCommand::Move, 0, 20)});
     EXPECT_EQ(drawnTile(tile, {100, 0, 300, 100}),
               (QStringList{"(100,12)-(110,10)", "(100,24)-(150,10)", "(120,30)-(190,10)", "(160,30)-(230,10)",
                            "(200,30)-(270,10)", "(240,30)-(300,12)"}));
@@ -217,9 +217,9 @@ TEST_F(HatchPatternTest, LineFromAStampLeftOfTheRectangle)
 TEST_F(HatchPatternTest, ChainedLinesContinueThePathUntilCut)
 {
     const THachPattern tile = hatchTile({.offsetX = 80, .offsetY = 50},
-                                        {hatchCommand(MoveCommand, 0, 0), hatchCommand(LineCommand, 30, 0),
-                                         hatchCommand(LineCommand, 30, 20), hatchCommand(LineCommand, 10, 30),
-                                         hatchCommand(LineCommand, 0, 40)});
+                                        {hatchCommand(THachCommand::Move, 0, 0), hatchCommand(THachCommand::Line, 30, 0),
+                                         hatchCommand(THachCommand::Line, 30, 20), hatchCommand(THachCommand::Line, 10, 30),
+                                         hatchCommand(THachCommand::Line, 0, 40)});
     renderer.DrawPattern(hatchEntry(1, 1, {tile}), {0, 0, 100, 100}, false, 0);
     // The pen ends at the cut end (100, 50) but the current point at (110, 50); the line back in is cut at its
     // start and the next continues the path.
@@ -230,8 +230,8 @@ TEST_F(HatchPatternTest, ChainedLinesContinueThePathUntilCut)
 
 TEST_F(HatchPatternTest, LinePassingBesideACornerDrawsNothing)
 {
-    const THachPattern tile = hatchTile({}, {hatchCommand(MoveCommand, -20, 5), hatchCommand(LineCommand, 5, -20),
-                                             hatchCommand(LineCommand, 50, 50)});
+    const THachPattern tile = hatchTile({}, {hatchCommand(THachCommand::Move, -20, 5), hatchCommand(THachCommand::Line, 5, -20),
+                                             hatchCommand(THachCommand::Line, 50, 50)});
     EXPECT_EQ(drawnTile(tile, {0, 0, 100, 100}), QStringList{"(17,0)-(50,50)"});
 }
 
@@ -243,20 +243,20 @@ TEST_F(HatchPatternTest, ShapesOutsideTheRectangleAreDropped)
         THachCommand command;
         QString expected; // empty: dropped
     } cases[] = {
-        {"triangle", hatchCommand(TriangleCommand, 0, 0, 20, 10), "Triangle(50, 50, 20, 10, false)"},
-        {"triangle_leftwards", hatchCommand(TriangleCommand, 0, 0, -20, 10, 1), "Triangle(30, 50, 20, 10, true)"},
-        {"triangle_pointing_down", hatchCommand(TriangleCommand, 0, 0, 20, -10), "Triangle(50, 50, 20, -10, false)"},
-        {"triangle_past_the_right_edge", hatchCommand(TriangleCommand, 40, 0, 20, 10), ""},
-        {"triangle_apex_above_the_top", hatchCommand(TriangleCommand, 0, -45, 20, 10), ""},
-        {"triangle_point_below_the_bottom", hatchCommand(TriangleCommand, 0, 45, 20, -10), ""},
-        {"rectangle", hatchCommand(RectangleCommand, 0, 0, 20, 10, 1), "Rectangle(50, 50, 20, 10, true)"},
-        {"rectangle_negative_sizes", hatchCommand(RectangleCommand, 0, 0, -20, -10),
+        {"triangle", hatchCommand(THachCommand::Triangle, 0, 0, 20, 10), "Triangle(50, 50, 20, 10, false)"},
+        {"triangle_leftwards", hatchCommand(THachCommand::Triangle, 0, 0, -20, 10, 1), "Triangle(30, 50, 20, 10, true)"},
+        {"triangle_pointing_down", hatchCommand(THachCommand::Triangle, 0, 0, 20, -10), "Triangle(50, 50, 20, -10, false)"},
+        {"triangle_past_the_right_edge", hatchCommand(THachCommand::Triangle, 40, 0, 20, 10), ""},
+        {"triangle_apex_above_the_top", hatchCommand(THachCommand::Triangle, 0, -45, 20, 10), ""},
+        {"triangle_point_below_the_bottom", hatchCommand(THachCommand::Triangle, 0, 45, 20, -10), ""},
+        {"rectangle", hatchCommand(THachCommand::Rectangle, 0, 0, 20, 10, 1), "Rectangle(50, 50, 20, 10, true)"},
+        {"rectangle_negative_sizes", hatchCommand(THachCommand::Rectangle, 0, 0, -20, -10),
          "Rectangle(30, 40, 20, 10, false)"},
-        {"rectangle_touching_the_right_edge", hatchCommand(RectangleCommand, 40, 0, 10, 10),
+        {"rectangle_touching_the_right_edge", hatchCommand(THachCommand::Rectangle, 40, 0, 10, 10),
          "Rectangle(90, 50, 10, 10, false)"},
-        {"rectangle_past_the_right_edge", hatchCommand(RectangleCommand, 41, 0, 10, 10), ""},
-        {"circle_touching_every_edge", hatchCommand(CircleCommand, 0, 0, 50, 1), "Circle(50, 50, 50, true)"},
-        {"circle_crossing_the_edges", hatchCommand(CircleCommand, 0, 0, 51), ""},
+        {"rectangle_past_the_right_edge", hatchCommand(THachCommand::Rectangle, 41, 0, 10, 10), ""},
+        {"circle_touching_every_edge", hatchCommand(THachCommand::Circle, 0, 0, 50, 1), "Circle(50, 50, 50, true)"},
+        {"circle_crossing_the_edges", hatchCommand(THachCommand::Circle, 0, 0, 51), ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -276,22 +276,22 @@ TEST_F(HatchPatternTest, SlantLineTiles)
         QStringList expected;
     } cases[] = {
         {"slant_0_vertical_from_the_offset_on", {0, 0, 200, 100}, {.offsetX = 50, .moveX = 50},
-         hatchCommand(SlineCommand, 10, 10, 0), {"(50,10)-(50,90)", "(100,10)-(100,90)", "(150,10)-(150,90)"}},
+         hatchCommand(THachCommand::Sline, 10, 10, 0), {"(50,10)-(50,90)", "(100,10)-(100,90)", "(150,10)-(150,90)"}},
         {"slant_100_runs_one_inset_height", {0, 0, 200, 100}, {.offsetX = 50, .moveX = 50},
-         hatchCommand(SlineCommand, 10, 10, 100),
+         hatchCommand(THachCommand::Sline, 10, 10, 100),
          {"(50,10)-(130,90)", "(100,10)-(180,90)", "(150,10)-(190,50)", "(80,90)-(10,20)", "(30,90)-(10,70)"}},
-        {"negative_slant", {0, 0, 200, 100}, {.offsetX = 150, .moveX = 40}, hatchCommand(SlineCommand, 0, 0, -50),
+        {"negative_slant", {0, 0, 200, 100}, {.offsetX = 150, .moveX = 40}, hatchCommand(THachCommand::Sline, 0, 0, -50),
          {"(150,0)-(100,100)", "(190,0)-(140,100)", "(180,100)-(200,60)"}},
         {"offset_counts_from_the_origin", {110, 0, 300, 100}, {.offsetX = 20, .moveX = 50},
-         hatchCommand(SlineCommand, 0, 0, 0),
+         hatchCommand(THachCommand::Sline, 0, 0, 0),
          {"(120,0)-(120,100)", "(170,0)-(170,100)", "(220,0)-(220,100)", "(270,0)-(270,100)"}},
-        {"pitch_0_one_line_each_way", {0, 0, 200, 100}, {.offsetX = 50}, hatchCommand(SlineCommand, 0, 0, 100),
+        {"pitch_0_one_line_each_way", {0, 0, 200, 100}, {.offsetX = 50}, hatchCommand(THachCommand::Sline, 0, 0, 100),
          {"(50,0)-(150,100)", "(150,100)-(50,0)"}},
         {"inset_wider_than_half", {0, 0, 200, 100}, {.offsetX = 50, .moveX = 10},
-         hatchCommand(SlineCommand, 100, 0, 0), {}},
+         hatchCommand(THachCommand::Sline, 100, 0, 0), {}},
         // A negative inset may not carry lines over the rectangle's edges.
         {"negative_inset_cut_at_the_rectangle", {0, 0, 100, 100}, {.offsetX = 50, .moveX = 1000},
-         hatchCommand(SlineCommand, -20, 0, 100), {"(50,0)-(100,50)"}},
+         hatchCommand(THachCommand::Sline, -20, 0, 100), {"(50,0)-(100,50)"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -302,7 +302,7 @@ TEST_F(HatchPatternTest, SlantLineTiles)
 TEST_F(HatchPatternTest, SlantLinesClipToTheInsetOnlyWhileDrawn)
 {
     const THachEntry entry = hatchEntry(1, 1, {hatchTile({.offsetX = 50, .moveX = 1000},
-                                                         {hatchCommand(SlineCommand, 20, 20, 0)}),
+                                                         {hatchCommand(THachCommand::Sline, 20, 20, 0)}),
                                                hline(50)});
     EXPECT_EQ(drawn(entry, {0, 0, 100, 100}), (QStringList{"(50,20)-(50,80)", "(0,50)-(100,50)"}));
 }

@@ -78,7 +78,7 @@ TEST_F(HatchAbuseTest, ReferenceCyclesAndFanOut)
 
 TEST_F(HatchAbuseTest, LatticesThatGoNowhere)
 {
-    const THachCommand dot = hatchCommand(CircleCommand, 0, 0, 2);
+    const THachCommand dot = hatchCommand(THachCommand::Circle, 0, 0, 2);
     // A negative row pitch counts as none: one row of 800 / 14 stamps.
     const StrokeCount upwards =
         drawn(hatchEntry(1, 1, {hatchTile({.offsetX = 5, .offsetY = 5, .moveX = 10, .moveY = -100}, {dot})}),
@@ -101,11 +101,11 @@ TEST_F(HatchAbuseTest, LatticesThatGoNowhere)
 
     // Slanted lines from far left of the column, and lines down a column of the whole int range.
     const StrokeCount slanted =
-        drawn(hatchEntry(1, 1, {hatchTile({.offsetX = -2000000000, .moveX = 1}, {hatchCommand(SlineCommand, 0, 0, 50)})}),
+        drawn(hatchEntry(1, 1, {hatchTile({.offsetX = -2000000000, .moveX = 1}, {hatchCommand(THachCommand::Sline, 0, 0, 50)})}),
               {0, 0, 800, 1000});
     EXPECT_LE(slanted.points, MostPoints);
     const StrokeCount vertical = drawn(hatchEntry(1, 1, {hatchTile({.offsetX = -2000000000, .moveX = 1},
-                                                                   {hatchCommand(VlineCommand, 0)})}),
+                                                                   {hatchCommand(THachCommand::Vline, 0)})}),
                                        {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
     EXPECT_LE(vertical.points, MostPoints);
 }
@@ -156,16 +156,6 @@ HatchFolder hatchSetFiles()
     return result;
 }
 
-TRockSoil layer(int kind, std::initializer_list<TRockClass> classes)
-{
-    TRockSoil result;
-    TRockClassSet rockClasses;
-    rockClasses.kind = kind;
-    rockClasses.classes = classes;
-    result.rockClassSets.push_back(rockClasses);
-    return result;
-}
-
 TEST_F(HatchAbuseTest, EveryEntryOfEveryHatchSetFile)
 {
     const HatchFolder folder = hatchSetFiles();
@@ -205,8 +195,8 @@ TEST_F(HatchAbuseTest, EveryEntryOfEveryHatchSetFile)
                 TRockClass coarse;
                 coarse.rock.value = qint32(quint32(entry.code) + 45u);
                 coarse.form.value = 599200003;
-                for (const TRockSoil &l : {layer(1, {own}), layer(1, {coarse}), layer(2, {own, coarse}),
-                                           layer(3, {coarse})}) {
+                for (const TRockSoil &l : {layerOf(1, {own}), layerOf(1, {coarse}), layerOf(2, {own, coarse}),
+                                           layerOf(3, {coarse})}) {
                     hatcher.DrawLayer(l, TDepth(0), TDepth(1000000), 0);
                     draw.FlushPath(false, false, true);
                     EXPECT_LE(backends.take().total(), 4 * MostPoints);

@@ -41,6 +41,16 @@ THachEntry hatchEntry(qint32 codeType, qint32 code, std::initializer_list<THachP
     return entry;
 }
 
+zandrel::TRockSoil layerOf(int kind, std::initializer_list<TRockClass> classes)
+{
+    zandrel::TRockSoil result;
+    TRockClassSet set;
+    set.kind = kind;
+    set.classes = classes;
+    result.rockClassSets.push_back(set);
+    return result;
+}
+
 QStringList segments(const QStringList &calls)
 {
     static const QRegularExpression point(QStringLiteral(R"(^(MoveTo|LineTo)\((-?\d+), (-?\d+)\)$)"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boringdata/rocksoil.h"
 #include "classification/hachentry.h"
 #include "draw/drawif.h"
 #include "drawrecorder.h"
@@ -12,17 +13,6 @@
 
 // Building hatch data in code and reading what the renderer drew.
 namespace grundora::test {
-
-enum HatchCommandType : qint32 {
-    MoveCommand = 1,
-    LineCommand = 2,
-    CircleCommand = 3,
-    TriangleCommand = 4,
-    RectangleCommand = 5,
-    VlineCommand = 6,
-    HlineCommand = 7,
-    SlineCommand = 8,
-};
 
 THachCommand hatchCommand(qint32 type, qint32 p1 = 0, qint32 p2 = 0, qint32 p3 = 0, qint32 p4 = 0, qint32 p5 = 0);
 
@@ -38,6 +28,8 @@ struct TileLayout
 THachPattern hatchTile(const TileLayout &layout, std::initializer_list<THachCommand> commands);
 THachPattern referTile(qint32 code);
 THachEntry hatchEntry(qint32 codeType, qint32 code, std::initializer_list<THachPattern> tiles);
+// A layer whose one rock-class set has the kind and classes.
+zandrel::TRockSoil layerOf(int kind, std::initializer_list<TRockClass> classes);
 
 // The recorded calls with every stroked path turned into its segments "(x1,y1)-(x2,y2)"; MoveTo, LineTo and
 // StrokePath disappear, every other call stays as recorded.
