@@ -63,7 +63,8 @@ void TDrawHachIF::line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
 
 // The segment from the current point to (x, y), cut at the clip rectangle's edges (left and right, then top and
 // bottom; cut points interpolated on the whole segment and truncated). A start that was not cut where the pen
-// already stands continues the facade's path. The current point becomes (x, y) whatever was drawn.
+// already stands continues the facade's path. The current point becomes (x, y) whatever was drawn. A clip
+// rectangle given right to left or bottom to top holds nothing.
 void TDrawHachIF::ClippedLineTo(std::int64_t x, std::int64_t y)
 {
     const std::int64_t fromX = mCurrentX;
@@ -74,8 +75,8 @@ void TDrawHachIF::ClippedLineTo(std::int64_t x, std::int64_t y)
     const std::int64_t top = mClip.top;
     const std::int64_t right = mClip.right;
     const std::int64_t bottom = mClip.bottom;
-    if ((fromX == x && fromY == y) || std::max(fromX, x) <= left || std::min(fromX, x) >= right ||
-        std::max(fromY, y) <= top || std::min(fromY, y) >= bottom)
+    if ((fromX == x && fromY == y) || left >= right || top >= bottom || std::max(fromX, x) <= left ||
+        std::min(fromX, x) >= right || std::max(fromY, y) <= top || std::min(fromY, y) >= bottom)
         return;
 
     // Cut points lie on the whole segment.
@@ -115,12 +116,15 @@ void TDrawHachIF::ClippedLineTo(std::int64_t x, std::int64_t y)
     mPenAtCurrent = !end.cut;
 }
 
+// Drawn only when the whole circle lies in the clip rectangle; a negative size (from the file or the scale) is
+// drawn as given but measured by its magnitude, so that it cannot reach outside.
 void TDrawHachIF::drawCircleCommand(std::int64_t x, std::int64_t y, const THachCommand &command)
 {
     const std::int64_t cx = truncate(double(x) + mScale * parameter(command, 1));
     const std::int64_t cy = truncate(double(y) + mScale * parameter(command, 2));
     const std::int64_t r = scaled(parameter(command, 3));
-    if (cx - r < mClip.left || cx + r > mClip.right || cy - r < mClip.top || cy + r > mClip.bottom)
+    const std::int64_t reach = magnitude(r);
+    if (cx - reach < mClip.left || cx + reach > mClip.right || cy - reach < mClip.top || cy + reach > mClip.bottom)
         return;
     mPenAtCurrent = false;
     mDrawIF->Circle(int(cx), int(cy), int(r), parameter(command, 4) != 0);

@@ -91,8 +91,9 @@ TEST_F(AdmixtureMarksTest, QualityMarksStampGroups)
 
 TEST_F(AdmixtureMarksTest, WalksThatGoNowhereEnd)
 {
-    // A negative scale turns the step rightwards: one stop per band.
-    EXPECT_EQ(marks({1}, {}, {0, 0, 200, 600}, -1.0), QStringList{"Circle(205, 35, -15, true)"});
+    // A negative scale turns the step rightwards and the margin outwards: one stop per band, right of the
+    // rectangle, where nothing is drawn.
+    EXPECT_EQ(marks({1}, {}, {0, 0, 200, 600}, -1.0), QStringList{});
     // A reversed rectangle repeats its diagonals upwards: the first diagonal ends the walk.
     EXPECT_EQ(marks({0, 1, 2, 3, 5, 6, 7, 9}, {1, 2, 3, 5, 6, 10}, {300, 0, 0, 600}), QStringList{});
 }

@@ -257,12 +257,28 @@ TEST_F(HatchPatternTest, ShapesOutsideTheRectangleAreDropped)
         {"rectangle_past_the_right_edge", hatchCommand(THachCommand::Rectangle, 41, 0, 10, 10), ""},
         {"circle_touching_every_edge", hatchCommand(THachCommand::Circle, 0, 0, 50, 1), "Circle(50, 50, 50, true)"},
         {"circle_crossing_the_edges", hatchCommand(THachCommand::Circle, 0, 0, 51), ""},
+        {"circle_of_negative_size", hatchCommand(THachCommand::Circle, 0, 0, -50), "Circle(50, 50, -50, false)"},
+        {"circle_of_negative_size_crossing_the_edges", hatchCommand(THachCommand::Circle, 0, 0, -51), ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         const QStringList expected = c.expected.isEmpty() ? QStringList{} : QStringList{c.expected};
         EXPECT_EQ(drawnTile(hatchTile({.offsetX = 50, .offsetY = 50}, {c.command}), {0, 0, 100, 100}), expected);
     }
+}
+
+// Segments crossing a rectangle given right to left, or bottom to top, from one side to the other.
+TEST_F(HatchPatternTest, ReversedRectangleHoldsNothing)
+{
+    const THachPattern across = hatchTile({.offsetX = -150, .offsetY = 50},
+                                          {hatchCommand(THachCommand::Move, -1000, 0),
+                                           hatchCommand(THachCommand::Line, 1000, 0),
+                                           hatchCommand(THachCommand::Circle, 100, 0, 0)});
+    EXPECT_EQ(drawnTile(across, {100, 0, 0, 100}), QStringList{});
+    const THachPattern down = hatchTile({.offsetX = 50, .offsetY = -150},
+                                        {hatchCommand(THachCommand::Move, 0, -1000),
+                                         hatchCommand(THachCommand::Line, 0, 1000)});
+    EXPECT_EQ(drawnTile(down, {0, 100, 100, 0}), QStringList{});
 }
 
 TEST_F(HatchPatternTest, SlantLineTiles)
