@@ -1,5 +1,5 @@
 // Hatch data that could make a drawing endless, and every hatch-set file of a folder drawn entry by entry: each
-// drawing ends within the renderer's work budget. The folder is the shipped sets and the hatch-set fixtures, or
+// drawing ends within the renderer's work budget and draws nothing outside its rectangle. The folder is the shipped sets and the hatch-set fixtures, or
 // the folder GRUNDORA_TEST_HATCH_DIR names.
 
 #include "countingrecorder.h"
@@ -14,7 +14,10 @@
 #include "classification/hachset.h"
 #include "classification/rockformdatas.h"
 
+#include "foundation/json/jsonparse.h"
+
 #include <QDir>
+#include <QFile>
 
 using namespace grundora::test;
 using zandrel::TDepth;
@@ -32,20 +35,64 @@ class HatchAbuseTest : public ::testing::Test
 protected:
     HatchAbuseTest() { renderer.Attach(&draw, &set); }
 
-    // What one entry draws at scale 1.4 into rect.
+    // What one entry draws at scale 1.4 into rect; nothing may lie outside it.
     StrokeCount drawn(const THachEntry &entry, const TRect &rect)
     {
         renderer.SetScale(1.4);
         renderer.DrawPattern(entry, rect, true, 0);
-        draw.FlushPath(false, false, true);
-        return backends.take();
+        return taken(rect);
     }
+    StrokeCount taken(const TRect &rect)
+    {
+        draw.FlushPath(false, false, true);
+        const StrokeCount count = backends.take();
+        EXPECT_TRUE(count.within(rect)) << "drawn in " << count.left << ", " << count.top << " - " << count.right
+                                        << ", " << count.bottom;
+        return count;
+    }
+
+    // Every entry of fileSet as a pattern, and by its code as layers of each kind (with the topsoil split and
+    // marks); returns how many entries there were.
+    qsizetype drawEveryEntry(const THachSet &fileSet);
 
     CountingBackends backends;
     zandrel::TDrawIF draw{zandrel::draw::TargetScreen, 0};
     THachSet set;
     TDrawHachIF renderer;
 };
+
+qsizetype HatchAbuseTest::drawEveryEntry(const THachSet &fileSet)
+{
+    renderer.Attach(&draw, &fileSet);
+    const zandrel::TRockFormDatas database;
+    THachCorrection correction(&database);
+    correction.Init(fileSet, {1, 3, 2, 4});
+    TBorHachIF hatcher;
+    hatcher.Attach(&draw, &correction);
+    hatcher.SetScale(1.4);
+    hatcher.SetColumnWidth(800);
+    hatcher.SetFillBackground(true);
+    qsizetype entries = 0;
+    for (qint32 component = 1; component <= 4; ++component) {
+        for (const THachEntry &entry : fileSet.GetList(component)->entries) {
+            SCOPED_TRACE(entry.code);
+            ++entries;
+            EXPECT_LE(drawn(entry, {400, 0, 800, 1000}).total(), MostPoints);
+            TRockClass own;
+            own.component(component)->value = entry.code;
+            // A rock code the entry stands for approximately, under a topsoil form: the split and marks.
+            TRockClass coarse;
+            coarse.rock.value = qint32(quint32(entry.code) + 45u);
+            coarse.form.value = 599200003;
+            for (const TRockSoil &layer : {layerOf(1, {own}), layerOf(1, {coarse}), layerOf(2, {own, coarse}),
+                                           layerOf(3, {coarse})}) {
+                hatcher.DrawLayer(layer, TDepth(0), TDepth(1000000), 0);
+                EXPECT_LE(taken({0, 0, 800, 10000}).total(), 4 * MostPoints);
+            }
+        }
+    }
+    return entries;
+}
 
 THachEntry &add(THachSet &set, qint32 code, std::initializer_list<THachPattern> tiles)
 {
@@ -127,8 +174,7 @@ TEST_F(HatchAbuseTest, MarksInExtremeRectangles)
         SCOPED_TRACE(c.scale);
         renderer.SetScale(c.scale);
         renderer.DrawAdmixtureMarks(every, every, c.rect);
-        draw.FlushPath(false, false, true);
-        EXPECT_LE(backends.take().total(), MostPoints);
+        EXPECT_LE(taken(c.rect).total(), MostPoints);
     }
 }
 
@@ -163,47 +209,25 @@ TEST_F(HatchAbuseTest, EveryEntryOfEveryHatchSetFile)
     if (folder.expected >= 0) {
         EXPECT_EQ(folder.files.size(), folder.expected);
     }
-    const zandrel::TRockFormDatas database;
     for (const QString &path : folder.files) {
         SCOPED_TRACE(path.toStdString());
         THachSet fileSet;
         ASSERT_TRUE(fileSet.LoadFromFile(path));
-        renderer.Attach(&draw, &fileSet);
-        qsizetype entries = 0;
-        for (qint32 component = 1; component <= 4; ++component) {
-            for (const THachEntry &entry : fileSet.GetList(component)->entries) {
-                SCOPED_TRACE(entry.code);
-                EXPECT_LE(drawn(entry, {400, 0, 800, 1000}).total(), MostPoints);
-                ++entries;
-            }
-        }
-        EXPECT_GT(entries, 0);
-
-        THachCorrection correction(&database);
-        correction.Init(fileSet, {1, 3, 2, 4});
-        TBorHachIF hatcher;
-        hatcher.Attach(&draw, &correction);
-        hatcher.SetScale(1.4);
-        hatcher.SetColumnWidth(800);
-        hatcher.SetFillBackground(true);
-        for (qint32 component = 1; component <= 4; ++component) {
-            for (const THachEntry &entry : fileSet.GetList(component)->entries) {
-                SCOPED_TRACE(entry.code);
-                TRockClass own;
-                own.component(component)->value = entry.code;
-                // A rock code the entry stands for approximately, under a topsoil form: the split and marks.
-                TRockClass coarse;
-                coarse.rock.value = qint32(quint32(entry.code) + 45u);
-                coarse.form.value = 599200003;
-                for (const TRockSoil &l : {layerOf(1, {own}), layerOf(1, {coarse}), layerOf(2, {own, coarse}),
-                                           layerOf(3, {coarse})}) {
-                    hatcher.DrawLayer(l, TDepth(0), TDepth(1000000), 0);
-                    draw.FlushPath(false, false, true);
-                    EXPECT_LE(backends.take().total(), 4 * MostPoints);
-                }
-            }
-        }
+        EXPECT_GT(drawEveryEntry(fileSet), 0);
     }
+}
+
+// Found by fuzzing: a slanted-line tile whose inset is the empty integer spread its lines far beyond the
+// rectangle, and took seconds to draw them.
+TEST_F(HatchAbuseTest, SlantedLinesBeyondTheRectangle)
+{
+    QFile file(QStringLiteral(GRUNDORA_TEST_DATA_DIR "/hatchdraw_slant_beyond_the_rectangle.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    zandrel::TJsonParse document;
+    document.Parse(file.readAll());
+    THachSet fileSet;
+    fileSet.LoadFromJson(&document.root);
+    EXPECT_EQ(drawEveryEntry(fileSet), 1);
 }
 
 } // namespace

@@ -4,16 +4,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 // For drawings too large to write down (abuse tests, fuzzing): a recording back-end that counts the strokes and
-// shapes instead of recording them; every other call is recorded as by DrawRecorder.
+// shapes, and the box that holds them all, instead of recording them; every other call is recorded as by
+// DrawRecorder.
 namespace grundora::test {
 
 struct StrokeCount
 {
     std::int64_t points = 0; // MoveTo and LineTo
     std::int64_t shapes = 0; // circles, triangles, rectangles, filled rectangles
+    // The box around every point and shape (a circle by the magnitude of its radius); empty while none came.
+    std::int64_t left = INT64_MAX;
+    std::int64_t top = INT64_MAX;
+    std::int64_t right = INT64_MIN;
+    std::int64_t bottom = INT64_MIN;
+
     std::int64_t total() const { return points + shapes; }
+    void include(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+    // True when nothing was drawn outside rect (edges included).
+    bool within(const TRect &rect) const;
 };
 
 class CountingRecorder : public DrawRecorder
