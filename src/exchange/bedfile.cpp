@@ -31,7 +31,7 @@ QString lastPathComponent(const QString &path)
 
 // The document's path is data from the file: it is only ever tested for existence, and the fallback beside the
 // container takes nothing but its last component, so it cannot reach outside that folder.
-void resolveCorePhotoPath(const QString &containerPath, TXmlData &document, TBoringLog &log)
+void takeCorePhotoPath(const QString &containerPath, TXmlData &document, TBoringLog &log, bool look)
 {
     TXmlNode *root = nullptr;
     for (const zandrel::TXmlNodePtr &node : document.document.children) {
@@ -44,7 +44,7 @@ void resolveCorePhotoPath(const QString &containerPath, TXmlData &document, TBor
     if (!element)
         return;
     QString path = element->text;
-    if (!path.isEmpty() && !isFile(path)) {
+    if (look && !path.isEmpty() && !isFile(path)) {
         const QString name = lastPathComponent(path);
         path = name.isEmpty() ? QString() : QFileInfo(containerPath).dir().filePath(name);
         if (!isFile(path)) {
@@ -85,8 +85,8 @@ bool LoadBedFile(const QString &path, TBoringLog &log, bool keepCorePhotoPath, b
     bool fromContainer = false;
     if (!OpenBedDocument(path, document, fromContainer) || !ReadBedDocument(log, document, fromContainer))
         return false;
-    if (fromContainer && !keepCorePhotoPath)
-        resolveCorePhotoPath(path, document, log);
+    if (fromContainer)
+        takeCorePhotoPath(path, document, log, !keepCorePhotoPath);
     return true;
 }
 

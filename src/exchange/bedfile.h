@@ -23,8 +23,8 @@ struct TBedSaveState
 // Reads one boring into log (freshly constructed). From a container, the core photo file that the document
 // names is looked for at its path, then under its file name beside the container; when it is in neither place,
 // "関連付けされたコア写真データファイルが見つかりませんでした" is shown and the path is emptied. keepCorePhotoPath
-// skips that look. The last flag carries no behaviour. False when the file cannot be read or interpreted (after
-// the loaders' and readers' messages); nothing is thrown.
+// takes the path as the document gives it, without looking. The last flag carries no behaviour. False when the
+// file cannot be read or interpreted (after the loaders' and readers' messages); nothing is thrown.
 bool LoadBedFile(const QString &path, TBoringLog &log, bool keepCorePhotoPath = false, bool unusedFlag = false);
 // Writes log as the document of version: the standard form to a ".xml" path (code page 932, the previous file
 // kept as ".bak"), the extended form as a new entry of the container at any other path. Changes log in place
