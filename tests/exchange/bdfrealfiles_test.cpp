@@ -1,6 +1,7 @@
 #include "exchange/bdffile.h"
 
 #include "bdftestsupport.h"
+#include "bedtestsupport.h"
 #include "testenvironment.h"
 #include "xmltestsupport.h"
 
@@ -17,27 +18,6 @@ namespace {
 
 using namespace grundora::test;
 using zandrel::TBdfFile;
-
-const char *const kFolderVariable = "GRUNDORA_TEST_XML_DIR";
-// boring-xml (64) and boring-xml-samples (2); a folder given through the variable may hold any number.
-constexpr int kPublicFileCount = 66;
-
-// Every file named "*.xml" in any letter case, as full paths; a folder without one fails the test.
-QStringList xmlFiles()
-{
-    QStringList folders;
-    if (qEnvironmentVariableIsEmpty(kFolderVariable))
-        folders = {publicDataDir(QStringLiteral("boring-xml")), publicDataDir(QStringLiteral("boring-xml-samples"))};
-    else
-        folders = {publicDataDir(QStringLiteral("boring-xml"), kFolderVariable)};
-    QStringList files;
-    for (const QString &path : folders) {
-        const QDir folder(path);
-        for (const QString &name : xmlFilesIn(folder))
-            files.append(folder.filePath(name));
-    }
-    return files;
-}
 
 std::optional<QByteArray> readEntry(const TBdfFile &container, int index)
 {
@@ -59,9 +39,9 @@ bool saveAsOneEntry(const QString &path, const QByteArray &bytes)
 
 TEST(BdfRealFiles, EveryExchangeFileIsStoredAndReadBackByteForByte)
 {
-    const QStringList files = xmlFiles();
-    if (qEnvironmentVariableIsEmpty(kFolderVariable)) {
-        EXPECT_EQ(files.size(), kPublicFileCount);
+    const QStringList files = exchangeXmlFiles();
+    if (usingPublicExchangeFiles()) {
+        EXPECT_EQ(files.size(), kPublicExchangeFileCount);
     }
     ASSERT_FALSE(files.isEmpty());
 

@@ -4,11 +4,49 @@
 #include "exchange/beddocument.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmldata.h"
+#include "testenvironment.h"
 #include "xmltestsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace grundora::test {
+
+namespace {
+const char *const kFolderVariable = "GRUNDORA_TEST_XML_DIR";
+} // namespace
+
+bool usingPublicExchangeFiles()
+{
+    return qEnvironmentVariableIsEmpty(kFolderVariable);
+}
+
+QStringList exchangeXmlFiles()
+{
+    QStringList folders;
+    if (usingPublicExchangeFiles())
+        folders = {publicDataDir(QStringLiteral("boring-xml")), publicDataDir(QStringLiteral("boring-xml-samples"))};
+    else
+        folders = {publicDataDir(QStringLiteral("boring-xml"), kFolderVariable)};
+    QStringList files;
+    for (const QString &path : folders) {
+        const QDir folder(path);
+        for (const QString &name : xmlFilesIn(folder))
+            files.append(folder.filePath(name));
+    }
+    return files;
+}
+
+std::unique_ptr<QTemporaryDir> scratchFolder()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    if (memory.isDir() && memory.isWritable())
+        return std::make_unique<QTemporaryDir>(memory.filePath() + QStringLiteral("/grundora-XXXXXX"));
+    return std::make_unique<QTemporaryDir>();
+}
 
 QString minimalHeader(int version, bool withPublicFlag)
 {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
 
 class TBoringLog;
 
@@ -13,6 +18,17 @@ class TXmlNode;
 // Boring exchange documents for the exchange tests: building them from short texts, reading and writing them in
 // memory, and a stable dump of what a read boring holds.
 namespace grundora::test {
+
+// The public boring exchange files (every "*.xml" in any letter case of boring-xml and boring-xml-samples, 66),
+// or those of the folder GRUNDORA_TEST_XML_DIR names, as full paths; a folder without one fails the test.
+inline constexpr int kPublicExchangeFileCount = 66;
+QStringList exchangeXmlFiles();
+// True when the files are the repository's own, whose counts a test may assert.
+bool usingPublicExchangeFiles();
+
+// A temporary folder, on a memory file system when there is one: the savers flush every file to disk, which a run
+// over the real files does hundreds of times.
+std::unique_ptr<QTemporaryDir> scratchFolder();
 
 // A header that every reader accepts for version: "基礎情報" (3.00 on, with "公開フラグ" in 4.00 or when
 // withPublicFlag) and "標題情報" with "調査基本情報" and, up to 2.01, the two tool elements the title demands.
