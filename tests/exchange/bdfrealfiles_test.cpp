@@ -45,14 +45,14 @@ TEST(BdfRealFiles, EveryExchangeFileIsStoredAndReadBackByteForByte)
     }
     ASSERT_FALSE(files.isEmpty());
 
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    QString outFolder = scratch.filePath(QStringLiteral("container"));
+    const std::unique_ptr<QTemporaryDir> scratch = scratchFolder();
+    ASSERT_TRUE(scratch->isValid());
+    QString outFolder = scratch->filePath(QStringLiteral("container"));
     if (!qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR"))
         outFolder = QFile::decodeName(qgetenv("GRUNDORA_TEST_OUT_DIR")) + QStringLiteral("/container");
     ASSERT_TRUE(QDir().mkpath(outFolder));
-    const QString again = scratch.filePath(QStringLiteral("again.bdf"));
-    const QString appended = scratch.filePath(QStringLiteral("appended.bdf"));
+    const QString again = scratch->filePath(QStringLiteral("again.bdf"));
+    const QString appended = scratch->filePath(QStringLiteral("appended.bdf"));
 
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString name = QFileInfo(files[i]).fileName();
