@@ -20,7 +20,7 @@ const QString kAddOns = QStringLiteral("AddOns");
 const QString kCoreDataFile = QStringLiteral("core_data_file");
 constexpr int kAgricultureAgency = 3;
 
-TXmlNode *firstElement(std::vector<zandrel::TXmlNodePtr> &nodes, const QString &name = {})
+TXmlNode *firstElement(const std::vector<zandrel::TXmlNodePtr> &nodes, const QString &name = {})
 {
     for (const zandrel::TXmlNodePtr &node : nodes) {
         if (node->kind == TXmlNode::Element && (name.isEmpty() || node->name == name))
@@ -75,10 +75,15 @@ DocumentHead headOf(bool extended, const zandrel::TBoringVersion &version)
 }
 } // namespace
 
+TXmlNode *BedRootElement(TXmlData &document)
+{
+    return firstElement(document.document.children, kRootName);
+}
+
 bool ReadBedDocument(TBoringLog &log, TXmlData &document, bool fromContainer)
 {
     zandrel::ClearErrors();
-    TXmlNode *root = firstElement(document.document.children, kRootName);
+    TXmlNode *root = BedRootElement(document);
     if (!root) {
         zandrel::ShowErrorMessage(QStringLiteral("'ボーリング情報'がありません"));
         return false;

@@ -5,10 +5,14 @@ class TBoringLog;
 namespace zandrel {
 class TBoringVersion;
 class TXmlData;
+class TXmlNode;
 } // namespace zandrel
 
 // One boring as a boring exchange document tree: the standard form (a DTD version from 1.10 to 4.00) or the
 // program's own extended form (its version and agency as root attributes, plus "core_data_file" and "AddOns").
+
+// The document's first top-level element "ボーリング情報", or null.
+zandrel::TXmlNode *BedRootElement(zandrel::TXmlData &document);
 
 // Interprets a loaded document into log (freshly constructed; readers append to its lists). The error and
 // warning lists are emptied first; the readers' warnings gather there. False, after its message, when the root

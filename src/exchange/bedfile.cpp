@@ -33,13 +33,7 @@ QString lastPathComponent(const QString &path)
 // container takes nothing but its last component, so it cannot reach outside that folder.
 void takeCorePhotoPath(const QString &containerPath, TXmlData &document, TBoringLog &log, bool look)
 {
-    TXmlNode *root = nullptr;
-    for (const zandrel::TXmlNodePtr &node : document.document.children) {
-        if (node->kind == TXmlNode::Element && node->name == u"ボーリング情報") {
-            root = node.get();
-            break;
-        }
-    }
+    TXmlNode *root = BedRootElement(document);
     TXmlNode *element = root ? root->FindChild(u"core_data_file") : nullptr;
     if (!element)
         return;

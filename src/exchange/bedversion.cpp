@@ -55,17 +55,12 @@ std::optional<QString> systemLiteral(zandrel::TXmlData &document)
     return std::nullopt;
 }
 
+// Four ASCII digits; a sign is no digit.
 std::optional<int> fourDigits(QStringView text)
 {
-    if (text.size() != 4)
+    if (text.size() != 4 || text.front() < u'0' || text.front() > u'9')
         return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
+    return platform::parseInt32(text);
 }
 
 // "BED0400.DTD" gives 400, "BED0201N.DTD" 201 with the mark; neither "BED" nor ".DTD" is looked at.

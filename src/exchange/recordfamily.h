@@ -183,32 +183,38 @@ TRecordChild<Record> make(QString name, TChildNeed need, typename TRecordChild<R
     return child;
 }
 
+// A child whose field is read from the child reader by read(reader, field) and written as the text that
+// text(field) gives.
+template <typename Record, typename Field, typename Read, typename Text>
+TRecordChild<Record> converted(const QString &name, TChildNeed need, Field field, Read read, Text text)
+{
+    return make<Record>(
+        name, need,
+        [field, read](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
+            read(reader, std::invoke(field, record));
+        },
+        [field, name, text](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
+            element.AddChild(name, text(std::invoke(field, record)));
+        });
+}
+
 // The element's text as it stands.
 template <typename Record, typename Field>
 TRecordChild<Record> text(const QString &name, TChildNeed need, Field field)
 {
-    return make<Record>(
-        name, need,
-        [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
-            std::invoke(field, record) = reader.Text();
-        },
-        [field, name](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
-            element.AddChild(name, std::invoke(field, record));
-        });
+    return converted<Record>(
+        name, need, field, [](const zandrel::TXmlChildReader &reader, QString &value) { value = reader.Text(); },
+        [](const QString &value) { return value; });
 }
 
 // A depth in metres; written with two decimals, halves rounded away from zero.
 template <typename Record, typename Field>
 TRecordChild<Record> depth(const QString &name, TChildNeed need, Field field)
 {
-    return make<Record>(
-        name, need,
-        [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
-            std::invoke(field, record) = reader.ToDepth();
-        },
-        [field, name](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
-            element.AddChild(name, std::invoke(field, record).ToString(2));
-        });
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TDepth &value) { value = reader.ToDepth(); },
+        [](const zandrel::TDepth &value) { return value.ToString(2); });
 }
 
 // A whole number in a plain int32 field (NoValueInt when empty or no whole number); written zero-filled to the
@@ -216,30 +222,22 @@ TRecordChild<Record> depth(const QString &name, TChildNeed need, Field field)
 template <typename Record, typename Field>
 TRecordChild<Record> integer(const QString &name, TChildNeed need, Field field, const QString &pattern = {})
 {
-    return make<Record>(
-        name, need,
-        [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
-            std::invoke(field, record) = reader.ToInt(zandrel::NoValueInt);
-        },
-        [field, name, pattern](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
-            const std::int32_t value = std::invoke(field, record);
-            element.AddChild(name, pattern.isEmpty() ? zandrel::IntToTextOrEmpty(value)
-                                                     : zandrel::FormatIntOrEmpty(pattern, value));
-        });
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, std::int32_t &value) { value = reader.ToInt(zandrel::NoValueInt); },
+        [pattern](std::int32_t value) { return zandrel::FormatIntOrEmpty(pattern, value); });
 }
 
 // The same for a TInt field.
 template <typename Record, typename Field>
 TRecordChild<Record> wholeNumber(const QString &name, TChildNeed need, Field field, const QString &pattern = {})
 {
-    return make<Record>(
-        name, need,
-        [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
-            std::invoke(field, record) = zandrel::TInt(reader.ToInt(zandrel::NoValueInt));
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TInt &value) {
+            value = zandrel::TInt(reader.ToInt(zandrel::NoValueInt));
         },
-        [field, name, pattern](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
-            element.AddChild(name, std::invoke(field, record).Format(pattern));
-        });
+        [pattern](const zandrel::TInt &value) { return value.Format(pattern); });
 }
 
 // A code with its owner (TSInt): read with owner 0; written zero-filled to the pattern (plain decimal without
@@ -266,29 +264,22 @@ TRecordChild<Record> ownedCode(const QString &name, TChildNeed need, Field field
 template <typename Record, typename Field>
 TRecordChild<Record> fixed(const QString &name, TChildNeed need, Field field)
 {
-    return make<Record>(
-        name, need,
-        [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
-            zandrel::TFixFloat &value = std::invoke(field, record);
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TFixFloat &value) {
             value = reader.ToFixFloat(value.decimals);
         },
-        [field, name](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
-            element.AddChild(name, std::invoke(field, record).ToString());
-        });
+        [](const zandrel::TFixFloat &value) { return value.ToString(); });
 }
 
 // A number with an exponent ("1.50E-05").
 template <typename Record, typename Field>
 TRecordChild<Record> exponential(const QString &name, TChildNeed need, Field field)
 {
-    return make<Record>(
-        name, need,
-        [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
-            std::invoke(field, record) = reader.ToExponential();
-        },
-        [field, name](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
-            element.AddChild(name, std::invoke(field, record).ToString());
-        });
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TExponential &value) { value = reader.ToExponential(); },
+        [](const zandrel::TExponential &value) { return value.ToString(); });
 }
 
 // Repeated nested elements that are records of their own family, read with the same conventions (one that lacks

@@ -37,16 +37,6 @@ QString decodedFile(const QString &path)
     return text;
 }
 
-// The layer element of each version, as the real files name it.
-QString layerName(int version)
-{
-    if (version == 110)
-        return QStringLiteral("地質区分");
-    if (version < 300)
-        return QStringLiteral("土質岩種区分");
-    return version == 300 ? QStringLiteral("岩石土区分") : QStringLiteral("工学的地質区分名現場土質名");
-}
-
 int skipped(const QString &element)
 {
     int count = 0;
@@ -101,7 +91,7 @@ TEST_F(BedReaderAbuse, EveryChildOfALayerTakenAwayInTurn)
         ASSERT_TRUE(zandrel::LoadXmlFromFile(file, original, 0));
         TBoringLog whole;
         ASSERT_TRUE(ReadBedDocument(whole, original, false));
-        const QString element = layerName(whole.version.version);
+        const QString element = layerElementName(whole.version.version);
         zandrel::TXmlNode *core = original.GetRootElement()->FindChild(u"コア情報");
         ASSERT_NE(core, nullptr);
         zandrel::TXmlNode *layer = core->FindChild(element);

@@ -56,13 +56,7 @@ struct CountedFamily
 const std::vector<CountedFamily> &countedFamilies()
 {
     static const std::vector<CountedFamily> families = {
-        {[](int version) -> QString {
-             if (version == 110)
-                 return QStringLiteral("地質区分");
-             if (version < 300)
-                 return QStringLiteral("土質岩種区分");
-             return version == 300 ? QStringLiteral("岩石土区分") : QStringLiteral("工学的地質区分名現場土質名");
-         },
+        {layerElementName,
          [](const TBoringLogData &data) { return data.rockSoils.size(); }},
     };
     return families;

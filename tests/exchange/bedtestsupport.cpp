@@ -40,6 +40,15 @@ QStringList exchangeXmlFiles()
     return files;
 }
 
+QString layerElementName(int version)
+{
+    if (version == 110)
+        return QStringLiteral("地質区分");
+    if (version < 300)
+        return QStringLiteral("土質岩種区分");
+    return version == 300 ? QStringLiteral("岩石土区分") : QStringLiteral("工学的地質区分名現場土質名");
+}
+
 std::unique_ptr<QTemporaryDir> scratchFolder()
 {
     const QFileInfo memory(QStringLiteral("/dev/shm"));

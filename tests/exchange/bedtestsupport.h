@@ -26,6 +26,9 @@ QStringList exchangeXmlFiles();
 // True when the files are the repository's own, whose counts a test may assert.
 bool usingPublicExchangeFiles();
 
+// The name of the layer element of a version ("地質区分" .. "工学的地質区分名現場土質名").
+QString layerElementName(int version);
+
 // A temporary folder, on a memory file system when there is one: the savers flush every file to disk, which a run
 // over the real files does hundreds of times.
 std::unique_ptr<QTemporaryDir> scratchFolder();
