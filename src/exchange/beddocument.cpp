@@ -5,6 +5,7 @@
 #include "exchange/bedcoreinfo.h"
 #include "exchange/bedtitleinfo.h"
 #include "exchange/bedversion.h"
+#include "exchange/layers.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/numbertext.h"
@@ -38,12 +39,15 @@ TXmlNode *coreElementAfter(TXmlNode *title)
     return node;
 }
 
-// Versions up to 2.10 carry a layer as its names and codes, which the writer takes from the rock classes.
+// Versions up to 2.10 carry a layer as its names and codes, which the writer takes from the rock classes. A layer
+// whose classes cannot give them (an alternation of one class) keeps the entries it has.
 void refillOlderLayerCodes(TBoringLog &log, int version)
 {
     if (version > 210)
         return;
     for (zandrel::TRockSoil &layer : log.data.rockSoils) {
+        if (!HasConvertibleRockClasses(layer))
+            continue;
         if (version <= 110)
             layer.WriteSoilClassCodes();
         else

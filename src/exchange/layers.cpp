@@ -67,9 +67,7 @@ QString completeOlderLayer(TCoreContext &context, TRockSoil &layer, const std::v
         std::vector<TRockSoilNamePart> parts;
         if (AnalyzeRockSoilName(layer.name, set, parts)) {
             layer.SetRockClassSet(set);
-            // An alternation the name gave only one part of has no second code to write.
-            const bool writable = set.kind != TRockClassSet::Alternating || set.Count() >= 2;
-            if (!soilCodes && writable)
+            if (!soilCodes && HasConvertibleRockClasses(layer))
                 layer.WriteGeologyClassCodes(kAnalysedLogStyle);
         }
     }
@@ -269,6 +267,14 @@ bool WriteLayers(TCoreContext &context, TXmlNode &coreNode)
         layer.GetRockClassSet(0);
     WriteRecordFamily(context, coreNode, *family, layers);
     return true;
+}
+
+bool HasConvertibleRockClasses(const TRockSoil &layer)
+{
+    if (layer.rockClassSets.empty())
+        return true;
+    const TRockClassSet &set = layer.rockClassSets.front();
+    return set.Count() >= (set.kind == TRockClassSet::Alternating ? 2 : 1);
 }
 
 // Each row is tested against the code as it was on entry, so at most one replacement happens.

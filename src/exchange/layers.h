@@ -18,5 +18,10 @@ bool ReadLayers(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
 // false, writing nothing, for a version without layer elements.
 bool WriteLayers(TCoreContext &context, zandrel::TXmlNode &coreNode);
 
+// True when the layer's first rock-class set can give the name-and-code entries of 1.10 and 2.x: at least one
+// class, and two for an alternation (a layer without sets has the default one). Converting any other set would
+// end in the rock-class accessors' designed failure.
+bool HasConvertibleRockClasses(const zandrel::TRockSoil &layer);
+
 // Mends the metamorphic rock code of the first class of the first set by the layer's name, and the seam code.
 void CorrectMetamorphicRockCodes(zandrel::TRockSoil &layer);

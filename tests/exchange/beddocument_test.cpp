@@ -206,4 +206,23 @@ TEST_F(BedDocument, StandardFormOfTheOlderVersionsRefillsTheLayerCodes)
     EXPECT_EQ(log.data.rockSoils[0].nameCodes.code1.owner, 0) << "refilled";
 }
 
+// Converting an alternation of one class would end in the rock-class accessors' failure (a message and a thrown
+// false, and no file); such a layer keeps its entries instead.
+TEST_F(BedDocument, AnAlternationOfOneClassKeepsItsEntriesInTheOlderForms)
+{
+    TBoringLog log;
+    zandrel::TRockSoil layer;
+    layer.name = QStringLiteral("砂・互層");
+    layer.depth = zandrel::TDepth(100000);
+    layer.nameCodes.name1 = QStringLiteral("砂");
+    layer.GetRockClassSet(0).kind = TRockClassSet::Alternating;
+    log.data.rockSoils = {layer};
+    for (int version : {110, 210}) {
+        SCOPED_TRACE(version);
+        EXPECT_NO_THROW(writtenText(log, zandrel::TBoringVersion(version), false));
+        EXPECT_EQ(log.data.rockSoils[0].nameCodes.name1, "砂");
+        EXPECT_TRUE(mMessages.messages().isEmpty());
+    }
+}
+
 } // namespace
