@@ -1,6 +1,7 @@
 #include "exchange/bdffile.h"
 
 #include "bdftestsupport.h"
+#include "bedtestsupport.h"
 #include "testenvironment.h"
 #include "xmltestsupport.h"
 
@@ -17,27 +18,6 @@ namespace {
 
 using namespace grundora::test;
 using zandrel::TBdfFile;
-
-const char *const kFolderVariable = "GRUNDORA_TEST_XML_DIR";
-// boring-xml (64) and boring-xml-samples (2); a folder given through the variable may hold any number.
-constexpr int kPublicFileCount = 66;
-
-// Every file named "*.xml" in any letter case, as full paths; a folder without one fails the test.
-QStringList xmlFiles()
-{
-    QStringList folders;
-    if (qEnvironmentVariableIsEmpty(kFolderVariable))
-        folders = {publicDataDir(QStringLiteral("boring-xml")), publicDataDir(QStringLiteral("boring-xml-samples"))};
-    else
-        folders = {publicDataDir(QStringLiteral("boring-xml"), kFolderVariable)};
-    QStringList files;
-    for (const QString &path : folders) {
-        const QDir folder(path);
-        for (const QString &name : xmlFilesIn(folder))
-            files.append(folder.filePath(name));
-    }
-    return files;
-}
 
 std::optional<QByteArray> readEntry(const TBdfFile &container, int index)
 {
@@ -59,20 +39,20 @@ bool saveAsOneEntry(const QString &path, const QByteArray &bytes)
 
 TEST(BdfRealFiles, EveryExchangeFileIsStoredAndReadBackByteForByte)
 {
-    const QStringList files = xmlFiles();
-    if (qEnvironmentVariableIsEmpty(kFolderVariable)) {
-        EXPECT_EQ(files.size(), kPublicFileCount);
+    const QStringList files = exchangeXmlFiles();
+    if (usingPublicExchangeFiles()) {
+        EXPECT_EQ(files.size(), kPublicExchangeFileCount);
     }
     ASSERT_FALSE(files.isEmpty());
 
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    QString outFolder = scratch.filePath(QStringLiteral("container"));
+    const std::unique_ptr<QTemporaryDir> scratch = scratchFolder();
+    ASSERT_TRUE(scratch->isValid());
+    QString outFolder = scratch->filePath(QStringLiteral("container"));
     if (!qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR"))
         outFolder = QFile::decodeName(qgetenv("GRUNDORA_TEST_OUT_DIR")) + QStringLiteral("/container");
     ASSERT_TRUE(QDir().mkpath(outFolder));
-    const QString again = scratch.filePath(QStringLiteral("again.bdf"));
-    const QString appended = scratch.filePath(QStringLiteral("appended.bdf"));
+    const QString again = scratch->filePath(QStringLiteral("again.bdf"));
+    const QString appended = scratch->filePath(QStringLiteral("appended.bdf"));
 
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString name = QFileInfo(files[i]).fileName();

@@ -145,8 +145,9 @@ void IconvDecoder::finish(QString &out)
     iconv(handleOf(mHandle), nullptr, nullptr, nullptr, nullptr);
 }
 
-IconvEncoder::IconvEncoder(const char *encoding)
+IconvEncoder::IconvEncoder(const char *encoding, Substitute substitute)
     : mHandle(iconv_open(encoding, kUtf16))
+    , mSubstitute(substitute)
 {
 }
 
@@ -202,17 +203,38 @@ void IconvEncoder::encode(QStringView text, QByteArray &out)
             mPending = QString(reinterpret_cast<const QChar *>(in), qsizetype(inLeft / 2));
             break;
         }
-        // A character the encoding lacks: a "?" goes through the converter itself, so that a stateful encoding
-        // leaves its shifted state properly first.
-        char16_t question = u'?';
-        char *substitute = reinterpret_cast<char *>(&question);
-        size_t substituteLeft = 2;
-        convertInto(handleOf(mHandle), substitute, substituteLeft, out, written);
-        ++mInvalid;
-        in += 2;
-        inLeft -= 2;
+        // iconv stopped at a character the encoding lacks (a whole surrogate pair when it is one) or at a lone
+        // surrogate, which is no character at all and can only become "?".
+        const auto *unit = reinterpret_cast<const char16_t *>(in);
+        const size_t unitsLeft = inLeft / 2;
+        const bool pair = QChar::isHighSurrogate(unit[0]) && unitsLeft >= 2 && QChar::isLowSurrogate(unit[1]);
+        if (QChar::isSurrogate(unit[0]) && !pair) {
+            writeSubstitute(u"?", written, out);
+            ++mInvalid;
+        } else if (mSubstitute == Substitute::CharacterReference) {
+            const char32_t codePoint = pair ? QChar::surrogateToUcs4(unit[0], unit[1]) : char32_t(unit[0]);
+            const QString reference =
+                QStringLiteral("&#x") + QString::number(quint32(codePoint), 16).toUpper() + QLatin1Char(';');
+            writeSubstitute(reference, written, out);
+            ++mReferences;
+        } else {
+            writeSubstitute(u"?", written, out);
+            ++mInvalid;
+        }
+        const size_t consumed = pair ? 4 : 2;
+        in += consumed;
+        inLeft -= consumed;
     }
     out.truncate(written);
+}
+
+// The substitute goes through the converter itself, so that a stateful encoding leaves its shifted state properly
+// first.
+void IconvEncoder::writeSubstitute(QStringView text, qsizetype &written, QByteArray &out)
+{
+    char *substitute = reinterpret_cast<char *>(const_cast<char16_t *>(text.utf16()));
+    size_t substituteLeft = size_t(text.size()) * 2;
+    convertInto(handleOf(mHandle), substitute, substituteLeft, out, written);
 }
 
 void IconvEncoder::finish(QByteArray &out)

@@ -42,24 +42,36 @@ private:
 class IconvEncoder
 {
 public:
-    explicit IconvEncoder(const char *encoding);
+    // What a character the encoding lacks becomes: "?", or a numeric character reference "&#xHHHH;" with its code
+    // point (for text that an XML reader decodes again, so that nothing is lost).
+    enum class Substitute { QuestionMark, CharacterReference };
+
+    explicit IconvEncoder(const char *encoding, Substitute substitute = Substitute::QuestionMark);
     ~IconvEncoder();
     IconvEncoder(const IconvEncoder &) = delete;
     IconvEncoder &operator=(const IconvEncoder &) = delete;
 
     bool isValid() const;
-    // Appends the bytes of text to out. A character the encoding lacks (or a lone surrogate) is written as "?"
-    // and counted; a high surrogate at the end of text waits for the next call.
+    // Appends the bytes of text to out. A character the encoding lacks is written as the substitute; a lone
+    // surrogate (no character at all) as "?" and counted; a high surrogate at the end of text waits for the next
+    // call.
     void encode(QStringView text, QByteArray &out);
     // Ends the output: a waiting surrogate becomes a counted "?", and a stateful encoding writes its closing
     // sequence.
     void finish(QByteArray &out);
+    // Characters written as "?" so far (every one the encoding lacked, with Substitute::QuestionMark).
     qsizetype invalidCount() const { return mInvalid; }
+    // Characters written as character references so far.
+    qsizetype referenceCount() const { return mReferences; }
 
 private:
+    void writeSubstitute(QStringView text, qsizetype &written, QByteArray &out);
+
     void *mHandle;
     QString mPending;
     qsizetype mInvalid = 0;
+    qsizetype mReferences = 0;
+    Substitute mSubstitute;
 };
 
 } // namespace zandrel

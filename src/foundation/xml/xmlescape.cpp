@@ -69,8 +69,57 @@ QString XmlEscape(const QString &text)
     return out;
 }
 
-// A reference is decoded only when its name is followed by ";"; a name followed by anything else (or by nothing)
-// leaves the ampersand as written, since the writer never produces that form and guessing could swallow text.
+namespace {
+// A character a reference may stand for: what XML allows in a document (no NUL, no other C0 control than tab and
+// the line ends, no surrogate, not U+FFFE or U+FFFF).
+bool isDocumentCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The numeric reference at the start of rest ("#65;" or "#x41;", after the ampersand): its character and length
+// (";" included), or length 0 when rest holds none.
+struct NumericReference
+{
+    char32_t character = 0;
+    qsizetype length = 0;
+};
+
+NumericReference numericReference(QStringView rest)
+{
+    if (rest.size() < 3 || rest[0] != QLatin1Char('#'))
+        return {};
+    const bool hexadecimal = rest[1] == QLatin1Char('x');
+    const int base = hexadecimal ? 16 : 10;
+    qsizetype i = hexadecimal ? 2 : 1;
+    const qsizetype firstDigit = i;
+    char32_t value = 0;
+    for (; i < rest.size(); ++i) {
+        const char16_t c = rest[i].unicode();
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (hexadecimal && c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        else if (hexadecimal && c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        if (digit < 0)
+            break;
+        value = value * base + char32_t(digit);
+        if (value > 0x10FFFF)
+            return {}; // also stops the value from growing without end on a long run of digits
+    }
+    if (i == firstDigit || i >= rest.size() || rest[i] != QLatin1Char(';') || !isDocumentCharacter(value))
+        return {};
+    return {value, i + 1};
+}
+} // namespace
+
+// A reference is decoded only when it is complete: a name followed by ";", or "#" with decimal digits or "#x"
+// with hexadecimal ones, then ";", standing for a character a document may hold. Anything else leaves the
+// ampersand as written, since the writer never produces that form and guessing could swallow text. One pass:
+// "&amp;#65;" gives "&#65;", never "A".
 void appendXmlUnescaped(QString &out, QStringView text)
 {
     const qsizetype size = text.size();
@@ -79,8 +128,15 @@ void appendXmlUnescaped(QString &out, QStringView text)
     while (i >= 0 && i < size - 1) {
         const QStringView rest = text.sliced(i + 1);
         qsizetype next = i + 1;
+        if (const NumericReference numeric = numericReference(rest); numeric.length > 0) {
+            out.append(text.sliced(plainStart, i - plainStart));
+            const char32_t character[] = {numeric.character};
+            out.append(QString::fromUcs4(character, 1));
+            next = i + 1 + numeric.length;
+            plainStart = next;
+        }
         for (const NamedReference &reference : kReferences) {
-            if (!rest.startsWith(reference.name))
+            if (next != i + 1 || !rest.startsWith(reference.name))
                 continue;
             const qsizetype after = reference.name.size();
             if (after < rest.size() && rest[after] == QLatin1Char(';')) {

@@ -3,14 +3,16 @@
 #include <QString>
 #include <QStringView>
 
-// The five named references of the XML layer: "&quot;", "&amp;", "&apos;", "&lt;" and "&gt;". No other reference,
-// numeric ones included, is written or decoded.
+// The five named references of the XML layer ("&quot;", "&amp;", "&apos;", "&lt;", "&gt;") and numeric character
+// references ("&#65;", "&#x20B9F;"). Escaping writes only the named ones; the code page 932 encoder writes numeric
+// ones for characters it lacks (xmltextcodec.h). No other reference is decoded.
 namespace zandrel {
 
 // The text with the five special characters replaced by their references; the input itself when it has none.
 QString XmlEscape(const QString &text);
 
-// The text with the five named references decoded in one left-to-right pass; every other ampersand stays.
+// The text with the named and the numeric references decoded in one left-to-right pass (so "&amp;#65;" gives
+// "&#65;"); an incomplete reference, or one standing for a character a document may not hold, stays as written.
 QString XmlUnescape(const QString &text);
 
 // Appends XmlEscape(text) to out without building the escaped text first (the writer's inner loop).

@@ -87,7 +87,8 @@ void appendUtf8(QStringView text, QByteArray &bytes, qsizetype &unmappable)
 
 bool appendWithIconv(QStringView text, int code, QByteArray &bytes, qsizetype &unmappable)
 {
-    IconvEncoder encoder(iconvName(code));
+    // The text is XML that our reader decodes references in, so a character the encoding lacks survives as one.
+    IconvEncoder encoder(iconvName(code), IconvEncoder::Substitute::CharacterReference);
     if (!encoder.isValid())
         return false;
     encoder.encode(text, bytes);

@@ -20,7 +20,9 @@ bool decodeXmlBytes(QByteArrayView bytes, int code, QString &text, qsizetype *un
 bool decodeXmlDocumentText(QByteArrayView bytes, int code, QString &text, qsizetype *unmappable = nullptr);
 
 // Appends the byte-order mark of code 1, 2 or 3 (none for 4 and 5) and the encoded text to bytes. False for a code
-// outside 1-5 or an encoding the platform lacks. Characters code 5 or 4 cannot hold, and lone surrogates, are
+// outside 1-5 or an encoding the platform lacks. A character code 5 cannot hold is written as one numeric character
+// reference with its code point ("&#x20B9F;"), which the XML reader decodes again (references are meant for text
+// and attribute values; markup names hold no such characters). Lone surrogates, which are no characters, are
 // written as "?" (U+FFFD in UTF-8) and counted in *unmappable.
 bool encodeXmlText(QStringView text, int code, QByteArray &bytes, qsizetype *unmappable = nullptr);
 

@@ -13,7 +13,7 @@ TEST(XmlEscape, ReplacesTheFiveCharacters)
     EXPECT_EQ(zandrel::XmlEscape(QString()), "");
 }
 
-TEST(XmlUnescape, DecodesTheFiveNamedReferencesInOnePass)
+TEST(XmlUnescape, DecodesNamedAndNumericReferencesInOnePass)
 {
     struct Case
     {
@@ -26,7 +26,18 @@ TEST(XmlUnescape, DecodesTheFiveNamedReferencesInOnePass)
         {"x&", "x&"},
         {"&lt", "&lt"},
         {"&&lt;", "&<"},
-        {"&#65;&#x41;", "&#65;&#x41;"},
+        {"&#65;&#x41;&#x6a;", "AAj"},
+        {"&#x20B9F;", "\xF0\xA0\xAE\x9F"},
+        {"&#12354;", "\xE3\x81\x82"},
+        // Decoded once: what a reference gives is never read again.
+        {"&amp;#x41;", "&#x41;"},
+        {"&#38;#65;", "&#65;"},
+        // Incomplete, or standing for no character a document may hold: kept as written.
+        {"&#;&#x;&#65&#x41", "&#;&#x;&#65&#x41"},
+        {"&#X41;&#-1;&# 65;", "&#X41;&#-1;&# 65;"},
+        {"&#0;&#x1F;&#xD800;&#xFFFE;&#x110000;", "&#0;&#x1F;&#xD800;&#xFFFE;&#x110000;"},
+        {"&#99999999999999999999;", "&#99999999999999999999;"},
+        {"&#9;&#xA;", "\t\n"},
         {"&nbsp;", "&nbsp;"},
         // A name not closed by ";" stays as written.
         {"&ltx", "&ltx"},

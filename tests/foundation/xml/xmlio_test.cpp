@@ -67,6 +67,8 @@ void buildJapanese(TXmlData &data, int code)
     TXmlNode *title = root->AddChild(QStringLiteral("標題情報"));
     title->AddChild(QStringLiteral("調査名"), QStringLiteral("①㈱Ⅱ 白木～浦底　地係 \"+&'<>"));
     title->AddChild(QStringLiteral("空"));
+    // Characters code page 932 lacks, and text that looks like a reference.
+    title->AddChild(QStringLiteral("名称"), QStringLiteral("𠮟る ä &#x41;"));
     root->AddChild(QStringLiteral("記事"), QStringLiteral("φ5～50mm\r\n亜角礫"));
 }
 
@@ -303,6 +305,31 @@ TEST_F(XmlFiles, EveryEncodingRoundTripsWithDetection)
         EXPECT_EQ(unmappable, 0);
     }
     EXPECT_TRUE(mMessages.messages().isEmpty());
+}
+
+// Attribute values keep the reference in their raw text; their value is the character again.
+TEST_F(XmlFiles, CodePage932KeepsCharactersItLacksAsReferences)
+{
+    TXmlData original;
+    buildJapanese(original, TXmlData::ShiftJis);
+    TXmlNode *root = original.GetRootElement();
+    ASSERT_NE(root, nullptr);
+    root->attribute.SetValue(u"読み", QStringLiteral("𠮟"));
+    QByteArray bytes;
+    qsizetype unmappable = -1;
+    ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, original, TXmlData::ShiftJis, true, &unmappable));
+    EXPECT_EQ(unmappable, 0);
+    EXPECT_TRUE(bytes.contains(">&#x20B9F;\x82\xE9 &#xE4; &amp;#x41;<")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("=\"&#x20B9F;\"")) << bytes.toStdString();
+
+    TXmlData loaded;
+    ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, loaded, 0));
+    TXmlNode *loadedRoot = loaded.GetRootElement();
+    ASSERT_NE(loadedRoot, nullptr);
+    EXPECT_EQ(loadedRoot->attribute.GetValue(u"読み"), QStringLiteral("𠮟"));
+    TXmlNode *name = loadedRoot->FindChild(u"標題情報")->FindChild(u"名称");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, QStringLiteral("𠮟る ä &#x41;"));
 }
 
 TEST_F(XmlFiles, EveryPrefixOfAFileLoadsOrFailsCleanly)

@@ -129,7 +129,9 @@ TEST(XmlTextCodec, EncodesEachCodeWithItsMark)
         {"utf7_closes_its_shifted_run", 4, u"<a>", "2b414477 2d 61 2b4144342d"},
         {"utf7_plus", 4, u"1+1", "312b2d31"},
         {"cp932", 5, u"亜①～", "889f 8740 8160"},
-        {"cp932_without_the_character", 5, u"aäb", "61 3f 62", 1},
+        // A character code page 932 lacks is kept as one reference with its code point, a pair as one.
+        {"cp932_without_the_character", 5, u"aäb", "61 26237845343b 62"},
+        {"cp932_pair_without_the_character", 5, u"\xD842\xDF9F", "26 23 78 32 30 42 39 46 3b"},
         {"cp932_lone_surrogate", 5, u"a\xD800" u"b", "61 3f 62", 1},
     };
     for (const EncodeCase &c : cases) {
@@ -143,6 +145,19 @@ TEST(XmlTextCodec, EncodesEachCodeWithItsMark)
     QByteArray bytes;
     EXPECT_FALSE(zandrel::encodeXmlText(u"a", 6, bytes));
     EXPECT_FALSE(zandrel::encodeXmlText(u"a", 0, bytes));
+}
+
+TEST(XmlTextCodec, CharacterReferenceSplitAcrossCallsIsOne)
+{
+    zandrel::IconvEncoder encoder("CP932", zandrel::IconvEncoder::Substitute::CharacterReference);
+    const QString pair = units(u"\xD842\xDF9F");
+    QByteArray bytes;
+    encoder.encode(pair.first(1), bytes);
+    encoder.encode(pair.sliced(1), bytes);
+    encoder.finish(bytes);
+    EXPECT_EQ(bytes, "&#x20B9F;");
+    EXPECT_EQ(encoder.referenceCount(), 1);
+    EXPECT_EQ(encoder.invalidCount(), 0);
 }
 
 TEST(XmlTextCodec, Utf7SubstituteInsideAShiftedRunRoundTrips)

@@ -1,0 +1,53 @@
+// Any bytes as a boring exchange document: loaded as XML, read as a standard file and as a container's entry,
+// and what reads is written as a 4.00 standard file and in the extended form, loaded and read again. A document
+// the writer made must load and read, and never with more layers than it was written with.
+
+#include "fuzzsupport.h"
+
+#include "boringdata/boringlog.h"
+#include "exchange/beddocument.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlio.h"
+
+#include <cstdlib>
+
+namespace {
+
+void writeAndReadAgain(const TBoringLog &read, bool extended)
+{
+    TBoringLog log = read;
+    zandrel::TBoringVersion version(400);
+    version.agency = 2;
+    zandrel::TXmlData written;
+    int encoding = 0;
+    bool selfClosing = false;
+    WriteBedDocument(log, written, extended, version, encoding, selfClosing);
+    QByteArray bytes;
+    if (!zandrel::saveXmlToBytes(bytes, written, encoding, selfClosing))
+        std::abort();
+    zandrel::TXmlData loaded;
+    if (!zandrel::loadXmlFromBytes(bytes, loaded, 0))
+        std::abort();
+    TBoringLog again;
+    if (!ReadBedDocument(again, loaded, false) || again.data.rockSoils.size() > log.data.rockSoils.size())
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    grundora::fuzz::InputScope scope;
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    zandrel::TXmlData document;
+    if (!zandrel::loadXmlFromBytes(bytes, document, 0))
+        return 0;
+    for (const bool fromContainer : {false, true}) {
+        TBoringLog log;
+        if (!ReadBedDocument(log, document, fromContainer))
+            continue;
+        writeAndReadAgain(log, false);
+        writeAndReadAgain(log, true);
+    }
+    return 0;
+}

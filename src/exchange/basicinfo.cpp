@@ -1,0 +1,146 @@
+#include "exchange/basicinfo.h"
+
+#include "boringdata/boringloginfo.h"
+#include "exchange/titlecontext.h"
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmlchildreader.h"
+#include "foundation/xml/xmlnode.h"
+
+using zandrel::TInt;
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+namespace {
+const QString kStandard = QStringLiteral("適用規格");
+const QString kPublicFlag = QStringLiteral("公開フラグ");
+const QString kPublicFlagCode = QStringLiteral("公開フラグ_コード");
+const QString kPublicFlagNote = QStringLiteral("公開フラグ_備考");
+const QString kProjectName = QStringLiteral("事業工事名");
+const QString kPurpose = QStringLiteral("調査目的");
+
+// The agriculture ministry's purpose codes lie 50 above the land ministry's in memory; 99 ("other") is shared.
+constexpr std::int32_t kAgencyPurposeShift = 50;
+constexpr std::int32_t kOtherPurpose = 99;
+constexpr std::int32_t kAgricultureAgency = 3;
+constexpr std::int32_t kLandAgency = 2;
+
+bool carriesPublicFlag(const TTitleContext &context)
+{
+    return context.versionCode() >= 400 || context.extended;
+}
+
+// Only the two agriculture-ministry DTDs number the purposes from 1 again.
+bool shiftsPurpose(const TTitleContext &context)
+{
+    const int version = context.versionCode();
+    return context.version.agency == kAgricultureAgency && (version == 200 || version == 201);
+}
+
+TInt shiftedPurpose(const TInt &purpose, std::int32_t shift)
+{
+    return purpose.value == kOtherPurpose ? purpose : TInt(purpose, shift);
+}
+
+// From 2.00 on, a purpose element without attributes tells the agency of a file that does not say it otherwise.
+void readPurpose(TTitleContext &context, const TXmlChildReader &reader)
+{
+    const TInt purpose(reader.ToInt(zandrel::NoValueInt));
+    if (context.version.agency == kAgricultureAgency) {
+        context.header.surveyPurpose = shiftsPurpose(context) ? shiftedPurpose(purpose, kAgencyPurposeShift) : purpose;
+        return;
+    }
+    context.header.surveyPurpose = purpose;
+    if (context.versionCode() >= 200 && reader.current->attribute.rawText.isEmpty())
+        context.version.agency = !purpose.IsEmpty() && purpose.value > kAgencyPurposeShift ? kAgricultureAgency
+                                                                                           : kLandAgency;
+}
+} // namespace
+
+bool ReadBasicInfo(TTitleContext &context, TXmlNode *element)
+{
+    TXmlChildReader reader(element);
+    if (!reader.Begin(QStringLiteral("基礎情報")))
+        return false;
+    // The standards are not kept: the writer writes those of the version it writes.
+    if (!reader.Find(kStandard))
+        return false;
+    if (!carriesPublicFlag(context))
+        return true;
+    if (!reader.Find(kPublicFlag))
+        return false;
+    TXmlChildReader flag(reader.current);
+    if (!flag.Find(kPublicFlagCode))
+        return false;
+    context.header.publicFlag = flag.ToInt(zandrel::NoValueInt);
+    if (flag.FindNext(kPublicFlagNote))
+        context.header.publicFlagNote = flag.Text();
+    return true;
+}
+
+bool WriteBasicInfo(TTitleContext &context, TXmlNode &root)
+{
+    if (context.versionCode() < 300)
+        return true;
+    TXmlNode *basic = root.AddChild(QStringLiteral("基礎情報"));
+    const bool edition2008 = context.versionCode() <= 300;
+    basic->AddChild(kStandard, edition2008 ? QStringLiteral("JIS A 0205-2008") : QStringLiteral("JIS A 0205-2012"));
+    basic->AddChild(kStandard, edition2008 ? QStringLiteral("JIS A 0206-2008") : QStringLiteral("JIS A 0206-2013"));
+    if (carriesPublicFlag(context)) {
+        TXmlNode *flag = basic->AddChild(kPublicFlag);
+        flag->AddChild(kPublicFlagCode, context.header.publicFlag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        flag->AddChild(kPublicFlagNote, context.header.publicFlagNote);
+    }
+    return true;
+}
+
+bool ReadSurveyBasics(TTitleContext &context, TXmlNode *element)
+{
+    TBoringLogInfo &header = context.header;
+    TXmlChildReader reader(element);
+    if (!reader.Begin(QStringLiteral("調査基本情報")))
+        return false;
+    if (reader.FindNext(kProjectName))
+        header.projectName = reader.Text();
+    else if (context.versionCode() == 110 || context.versionCode() == 200)
+        zandrel::AddWarning(kProjectName + QStringLiteral("がありません"));
+
+    if (!reader.Find(QStringLiteral("調査名")))
+        return false;
+    header.surveyName = reader.Text();
+    if (!reader.Find(kPurpose))
+        return false;
+    readPurpose(context, reader);
+    if (!reader.Find(QStringLiteral("調査対象")))
+        return false;
+    header.surveyTarget = reader.ToTInt(zandrel::NoValueInt);
+    if (!reader.Find(QStringLiteral("ボーリング名")))
+        return false;
+    header.boringName = reader.Text();
+    if (!reader.Find(QStringLiteral("ボーリング総数")))
+        return false;
+    header.boringCount = reader.ToTInt(zandrel::NoValueInt);
+    if (!reader.Find(QStringLiteral("ボーリング連番")))
+        return false;
+    header.boringSerial = reader.ToTInt(zandrel::NoValueInt);
+    return true;
+}
+
+bool WriteSurveyBasics(TTitleContext &context, TXmlNode &title)
+{
+    const TBoringLogInfo &header = context.header;
+    const int version = context.versionCode();
+    TXmlNode *basics = title.AddChild(QStringLiteral("調査基本情報"));
+    basics->AddChild(kProjectName, header.projectName);
+    basics->AddChild(QStringLiteral("調査名"), header.surveyName);
+    const TInt purpose =
+        shiftsPurpose(context) ? shiftedPurpose(header.surveyPurpose, -kAgencyPurposeShift) : header.surveyPurpose;
+    basics->AddChild(kPurpose, purpose.Format(QStringLiteral("00")));
+    basics->AddChild(QStringLiteral("調査対象"), header.surveyTarget.Format(QStringLiteral("00")));
+    basics->AddChild(QStringLiteral("ボーリング名"), header.boringName);
+    basics->AddChild(QStringLiteral("ボーリング総数"), header.boringCount.ToString());
+    const bool padded = version == 110 || version == 200 || version == 201
+        || (version == 300 && context.version.agency == kAgricultureAgency);
+    basics->AddChild(QStringLiteral("ボーリング連番"),
+                     padded ? header.boringSerial.Format(QStringLiteral("0000")) : header.boringSerial.ToString());
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "boringdata/boringversion.h"
+#include "boringdata/simplerecords.h"
+
+#include <QString>
+
+#include <vector>
+
+class TBoringLogData;
+
+namespace zandrel {
+class TSInt;
+class TXmlNode;
+} // namespace zandrel
+
+// What every record-element reader and writer of the core element ("コア情報") works with: the boring's record
+// lists, the version and the form of the document, and the standard form's temporary lists. It lives for one read
+// or one write.
+class TCoreContext
+{
+public:
+    TCoreContext(TBoringLogData &data, const zandrel::TBoringVersion &version, bool extended);
+
+    // The version code (110 .. 400) that decides element names and families.
+    int versionCode() const { return version.version; }
+
+    TBoringLogData &data;
+    zandrel::TBoringVersion version;
+    bool extended; // the program's own form, or a standard-form document read from a container
+
+    // The standard form carries these as separate families; the boring keeps them merged into the drilling and
+    // the core length lists. Filled by their readers and merged after reading; split from the lists before
+    // writing.
+    std::vector<zandrel::TDepthIntObject> drillingSpeeds;
+    std::vector<zandrel::TDepthIntObject> coreRecoveries;
+    std::vector<zandrel::TDepthIntObject> maxCoreLengths;
+    std::vector<zandrel::TDepthIntObject> rqds;
+};
+
+// Appends name: no text when value is empty, else value / divisor in decimal (truncated toward zero) with the
+// owner attribute of the extended form. Returns the element.
+zandrel::TXmlNode *WriteIntElement(const TCoreContext &context, zandrel::TXmlNode &parent, const QString &name,
+                                   const zandrel::TSInt &value, int divisor = 1);
+// In the extended form only, sets element's "OWNER" to "OTHER" (owner 99), "USER" (owner 1) or "AUTO" (any other
+// owner); nothing for an empty value.
+void WriteOwnerAttribute(const TCoreContext &context, zandrel::TXmlNode &element, const zandrel::TSInt &value);
+
+// Adds the warning that a record element (or a nested group) was skipped: "<element>を読み飛ばしました", captioned
+// with the element's name, detail saying why ("<child>がありません"). Always false.
+bool WarnRecordSkipped(const QString &element, const QString &detail);

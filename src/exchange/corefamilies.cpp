@@ -1,0 +1,129 @@
+#include "exchange/corefamilies.h"
+
+#include "exchange/layers.h"
+
+// Each row names the elements of its family; a row without a function is passed over until that family is
+// built. Conditions that only choose a family's form or element names are the family's own.
+namespace {
+bool is110(const TCoreContext &context)
+{
+    return context.versionCode() == 110;
+}
+
+bool isNot110(const TCoreContext &context)
+{
+    return context.versionCode() != 110;
+}
+
+bool extendedNot110(const TCoreContext &context)
+{
+    return context.extended && isNot110(context);
+}
+
+bool standardNot110(const TCoreContext &context)
+{
+    return !context.extended && isNot110(context);
+}
+
+bool from200(const TCoreContext &context)
+{
+    return context.versionCode() >= 200;
+}
+
+bool extendedFrom200(const TCoreContext &context)
+{
+    return context.extended && from200(context);
+}
+
+bool standardFrom200(const TCoreContext &context)
+{
+    return !context.extended && from200(context);
+}
+
+bool above300(const TCoreContext &context)
+{
+    return context.versionCode() > 300;
+}
+
+bool from400(const TCoreContext &context)
+{
+    return context.versionCode() >= 400;
+}
+
+TCoreFrame makeFrame()
+{
+    TCoreFrame frame;
+    frame.reading = {
+        {nullptr, ReadLayers},        // 地質区分 / 土質岩種区分 / 岩石土区分 / 工学的地質区分名現場土質名
+        {nullptr, nullptr},           // 色調
+        {nullptr, nullptr},           // 観察記事
+        {nullptr, nullptr},           // 観察記事枠線
+        {nullptr, nullptr},           // 標準貫入試験
+        {nullptr, nullptr},           // 標準貫入試験詳細データ
+        {nullptr, nullptr},           // ルジオン試験
+        {nullptr, nullptr},           // ルジオン試験詳細データ
+        {nullptr, nullptr},           // 相対密度稠度
+        {nullptr, nullptr},           // 硬軟区分判定表, 硬軟区分
+        {nullptr, nullptr},           // コア形状区分判定表, コア形状区分 (long names above 3.00)
+        {nullptr, nullptr},           // 割れ目区分判定表, 割れ目区分 (likewise)
+        {nullptr, nullptr},           // 風化区分判定表, 風化区分 (likewise)
+        {nullptr, nullptr},           // 変質区分判定表, 変質区分 (likewise)
+        {nullptr, nullptr},           // 破砕度判定表, 破砕度
+        {nullptr, nullptr},           // borehole loading tests
+        {nullptr, nullptr},           // 透水試験
+        {nullptr, nullptr},           // P波試験, S波試験
+        {nullptr, nullptr},           // other in-situ tests, samplings
+        {is110, nullptr},             // 土質試験結果 (recognised and dropped)
+        {nullptr, nullptr},           // 地盤材料の工学的分類, 地質時代, strata
+        {nullptr, nullptr},           // 孔内水位
+        {nullptr, nullptr},           // 掘削工程
+        {nullptr, nullptr},           // 孔径孔壁保護
+        {extendedNot110, nullptr},    // コア掘進情報
+        {standardNot110, nullptr},    // drilling speeds (temporary list)
+        {isNot110, nullptr},          // コアチューブビット, pressing conditions, 回転数
+        {isNot110, nullptr},          // 送水条件
+        {nullptr, nullptr},           // fault fracture zones
+        {extendedFrom200, nullptr},   // コア長情報
+        {standardFrom200, nullptr},   // コア採取率, 最大コア長, RQD (temporary lists)
+        {from400, nullptr},           // コア質量
+        {from200, nullptr},           // 岩級区分判定表, 岩級区分
+        {from200, nullptr},           // 保孔管, 計測機器
+        {from200, nullptr},           // groundwater logging tests, their detail data and results
+        {from200, nullptr},           // 備考
+        {nullptr, nullptr},           // フリー情報
+    };
+    frame.writing = {
+        {nullptr, WriteLayers},       // layers, sorted and pruned first
+        {nullptr, nullptr},           // 色調
+        {nullptr, nullptr},           // 観察記事, 観察記事枠線
+        {nullptr, nullptr},           // 標準貫入試験, its detail data
+        {nullptr, nullptr},           // ルジオン試験, its detail data, 相対密度稠度
+        {nullptr, nullptr},           // the five judgement tables, each followed by its classes
+        {above300, nullptr},          // 破砕度判定表
+        {from400, nullptr},           // 破砕度
+        {nullptr, nullptr},           // loading, 透水試験, P波試験, S波試験, other in-situ tests, samplings
+        {nullptr, nullptr},           // 地盤材料の工学的分類, 地質時代, strata
+        {nullptr, nullptr},           // 孔内水位
+        {nullptr, nullptr},           // 掘削工程
+        {nullptr, nullptr},           // 孔径孔壁保護
+        {from200, nullptr},           // コア掘進情報 (extended) or drilling speeds (standard)
+        {from200, nullptr},           // コアチューブビット, pressing conditions, 回転数
+        {from200, nullptr},           // 送水条件
+        {nullptr, nullptr},           // fault fracture zones
+        {from200, nullptr},           // コア長情報 (extended) or コア採取率, 最大コア長, RQD (standard)
+        {from400, nullptr},           // コア質量
+        {from200, nullptr},           // 岩級区分判定表, 岩級区分
+        {from200, nullptr},           // 保孔管, 計測機器
+        {from200, nullptr},           // groundwater logging tests, their detail data and results
+        {from200, nullptr},           // 備考
+        {nullptr, nullptr},           // フリー情報, one per text
+    };
+    return frame;
+}
+} // namespace
+
+const TCoreFrame &CoreFrame()
+{
+    static const TCoreFrame frame = makeFrame();
+    return frame;
+}

@@ -1,0 +1,295 @@
+#include "exchange/layers.h"
+
+#include "boringdata/boringlogdata.h"
+#include "classification/analyzerocksoilname.h"
+#include "classification/setrockclassfromname.h"
+#include "exchange/recordfamily.h"
+#include "foundation/errors/errorlist.h"
+
+#include <algorithm>
+
+using zandrel::TRockSoil;
+using zandrel::TXmlNode;
+
+namespace {
+
+using Layer = TRecordChild<TRockSoil>;
+
+const QString kDuplicateWithoutName = QStringLiteral("名称がなく直前の層と同じ深度です");
+// The log style whose 2.x codes refill the name-and-code entries of a layer whose codes were unknown.
+constexpr int kAnalysedLogStyle = 0x52;
+
+bool isAlternation(const TRockSoil &layer)
+{
+    return !layer.rockClassSets.empty() && layer.rockClassSets.front().kind == TRockClassSet::Alternating;
+}
+
+// The second name, symbol or code of the older forms: written only for an alternation, else without text.
+Layer onlyForAlternation(Layer child)
+{
+    child.write = [write = std::move(child.write), name = child.name](const TCoreContext &context, TXmlNode &element,
+                                                                         const TRockSoil &layer) {
+        if (isAlternation(layer))
+            write(context, element, layer);
+        else
+            element.AddChild(name);
+    };
+    return child;
+}
+
+Layer requiredBy200(Layer child)
+{
+    child.requiredBy = Versions(200, 200);
+    return child;
+}
+
+auto name1 = [](auto &layer) -> auto & { return layer.nameCodes.name1; };
+auto symbol1 = [](auto &layer) -> auto & { return layer.nameCodes.symbol1; };
+auto code1 = [](auto &layer) -> auto & { return layer.nameCodes.code1; };
+auto name2 = [](auto &layer) -> auto & { return layer.nameCodes.name2; };
+auto symbol2 = [](auto &layer) -> auto & { return layer.nameCodes.symbol2; };
+auto code2 = [](auto &layer) -> auto & { return layer.nameCodes.code2; };
+
+// An unnamed layer at the depth of the layer before it adds nothing.
+QString duplicateRefusal(const TRockSoil &layer, const std::vector<TRockSoil> &kept)
+{
+    if (layer.name.isEmpty() && !kept.empty() && kept.back().depth == layer.depth)
+        return kDuplicateWithoutName;
+    return {};
+}
+
+// The older forms carry codes; their rock classes are derived from them, or from the name when a code is unknown.
+QString completeOlderLayer(TCoreContext &context, TRockSoil &layer, const std::vector<TRockSoil> &kept)
+{
+    const bool soilCodes = context.versionCode() == 110;
+    if (!(soilCodes ? layer.ReadSoilClassCodes() : layer.ReadGeologyClassCodes())) {
+        TRockClassSet set;
+        std::vector<TRockSoilNamePart> parts;
+        if (AnalyzeRockSoilName(layer.name, set, parts)) {
+            layer.SetRockClassSet(set);
+            if (!soilCodes && HasConvertibleRockClasses(layer))
+                layer.WriteGeologyClassCodes(kAnalysedLogStyle);
+        }
+    }
+    return duplicateRefusal(layer, kept);
+}
+
+QString completeRockLayer(TCoreContext &, TRockSoil &layer, const std::vector<TRockSoil> &kept)
+{
+    QString refusal = duplicateRefusal(layer, kept);
+    if (refusal.isEmpty()) {
+        CorrectMetamorphicRockCodes(layer);
+        SetRockClassFromName(layer);
+    }
+    return refusal;
+}
+
+TRecordFamily<TRockSoil> family110()
+{
+    const QString p = QStringLiteral("地質区分");
+    return {p,
+            {
+                recordchild::depth<TRockSoil>(p + "_深度", TChildNeed::Required, &TRockSoil::depth),
+                recordchild::text<TRockSoil>(p + "_地質名称1", TChildNeed::Required, name1),
+                recordchild::ownedCode<TRockSoil>(p + "_地質コード1", TChildNeed::Required, code1, "00000", false),
+                onlyForAlternation(recordchild::text<TRockSoil>(p + "_地質名称2", TChildNeed::Optional, name2)),
+                onlyForAlternation(
+                    recordchild::ownedCode<TRockSoil>(p + "_地質コード2", TChildNeed::Optional, code2, "00000", false)),
+            },
+            completeOlderLayer};
+}
+
+TRecordFamily<TRockSoil> family200()
+{
+    const QString p = QStringLiteral("土質岩種区分");
+    return {p,
+            {
+                recordchild::depth<TRockSoil>(p + "_下端深度", TChildNeed::Required, &TRockSoil::depth),
+                recordchild::text<TRockSoil>(p + "_土質岩種区分1", TChildNeed::Required, name1),
+                requiredBy200(recordchild::text<TRockSoil>(p + "_土質岩種記号1", TChildNeed::Optional, symbol1)),
+                recordchild::ownedCode<TRockSoil>(p + "_分類コード1", TChildNeed::Required, code1, "00000", true),
+                requiredBy200(onlyForAlternation(
+                    recordchild::text<TRockSoil>(p + "_土質岩種区分2", TChildNeed::Optional, name2))),
+                requiredBy200(onlyForAlternation(
+                    recordchild::text<TRockSoil>(p + "_土質岩種記号2", TChildNeed::Optional, symbol2))),
+                requiredBy200(onlyForAlternation(
+                    recordchild::ownedCode<TRockSoil>(p + "_分類コード2", TChildNeed::Optional, code2, "00000", true))),
+            },
+            completeOlderLayer};
+}
+
+// The rock groups of the 3.00 and 4.00 layers: a kind code and the four codes of each class, their children all
+// named with the layer element's prefix.
+TRecordFamily<TRockClass> rockClassFamily(const QString &p)
+{
+    const QString pattern = QStringLiteral("000000000");
+    return {p + "_岩石土コード",
+            {
+                recordchild::ownedCode<TRockClass>(p + "_岩相", TChildNeed::Optional, &TRockClass::form, pattern, true),
+                recordchild::ownedCode<TRockClass>(p + "_岩石", TChildNeed::Optional, &TRockClass::rock, pattern, true),
+                recordchild::ownedCode<TRockClass>(p + "_変成岩岩相", TChildNeed::Optional, &TRockClass::mform, pattern,
+                                                   true),
+                recordchild::ownedCode<TRockClass>(p + "_変成岩岩石", TChildNeed::Optional, &TRockClass::mrock, pattern,
+                                                   true),
+            },
+            {}};
+}
+
+TRecordChild<TRockClassSet> rockGroupKind(const QString &name)
+{
+    TRecordChild<TRockClassSet> child;
+    child.name = name;
+    child.need = TChildNeed::Required;
+    child.read = [](TCoreContext &, zandrel::TXmlChildReader &reader, TRockClassSet &set) {
+        const std::int32_t kind = reader.ToInt(zandrel::NoValueInt);
+        set.kind = kind >= TRockClassSet::Single && kind <= TRockClassSet::Mixed ? kind : -1;
+    };
+    child.write = [name](const TCoreContext &, TXmlNode &element, const TRockClassSet &set) {
+        element.AddChild(name, set.kind == -1 ? QString() : QString::number(set.kind));
+    };
+    return child;
+}
+
+TRecordFamily<TRockClassSet> rockGroupFamily(const QString &p)
+{
+    return {p + "_岩石群",
+            {
+                rockGroupKind(p + "_岩石群コード"),
+                recordchild::group<TRockClassSet>(rockClassFamily(p), &TRockClassSet::classes),
+            },
+            [](TCoreContext &, TRockClassSet &set, const std::vector<TRockClassSet> &) {
+                if (set.Count() == 1)
+                    set.kind = TRockClassSet::Single;
+                return QString();
+            }};
+}
+
+TRecordFamily<TRockSoil> rockLayerFamily(const QString &p, const QString &name, const QString &symbol)
+{
+    return {p,
+            {
+                recordchild::depth<TRockSoil>(p + "_下端深度", TChildNeed::Required, &TRockSoil::depth),
+                recordchild::text<TRockSoil>(name, TChildNeed::Required, &TRockSoil::name),
+                recordchild::text<TRockSoil>(symbol, TChildNeed::Optional, &TRockSoil::symbol),
+                recordchild::group<TRockSoil>(rockGroupFamily(p), &TRockSoil::rockClassSets),
+            },
+            completeRockLayer};
+}
+
+TRecordFamily<TRockSoil> family300()
+{
+    const QString p = QStringLiteral("岩石土区分");
+    return rockLayerFamily(p, p + "_岩石土名", p + "_岩石土記号");
+}
+
+TRecordFamily<TRockSoil> family400()
+{
+    const QString p = QStringLiteral("工学的地質区分名現場土質名");
+    return rockLayerFamily(p, p + "_" + p, p + "_" + p + "記号");
+}
+
+// The family of the version; null for a version without layer elements.
+const TRecordFamily<TRockSoil> *layerFamily(int versionCode)
+{
+    static const TRecordFamily<TRockSoil> families[] = {family110(), family200(), family300(), family400()};
+    switch (versionCode) {
+    case 110:
+        return &families[0];
+    case 200:
+    case 201:
+    case 210:
+        return &families[1];
+    case 300:
+        return &families[2];
+    case 400:
+        return &families[3];
+    default:
+        return nullptr;
+    }
+}
+
+// Unnamed layers that repeat the depth of the layer before them go, and so does an unnamed first layer without a
+// depth.
+void pruneLayers(std::vector<TRockSoil> &layers)
+{
+    zandrel::TDepth previous;
+    std::erase_if(layers, [&previous](const TRockSoil &layer) {
+        if (layer.name.isEmpty() && layer.depth == previous)
+            return true;
+        previous = layer.depth;
+        return false;
+    });
+}
+
+struct MetamorphicCorrection
+{
+    std::int32_t code;
+    const char16_t *name;
+    std::int32_t corrected;
+};
+
+constexpr MetamorphicCorrection kMetamorphicCorrections[] = {
+    {312050000, u"石英片岩", 312150000},     {312060000, u"黒色片岩", 312160000},
+    {312070000, u"緑色片岩", 312050000},     {312080000, u"角閃岩", 312060000},
+    {312090000, u"エクロジャイト", 312070000}, {312100000, u"グラニュライト", 312080000},
+    {312110000, u"石灰珪質岩", 312090000},   {312120000, u"大理石", 312110000},
+    {312130000, u"珪岩", 312120000},         {312140000, u"蛇紋岩", 312130000},
+    {312150000, u"スカルン", 312140000},
+};
+constexpr std::int32_t kSeamPlaceholder = 999010005;
+constexpr std::int32_t kSeam = 999020005;
+
+} // namespace
+
+bool ReadLayers(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    const TRecordFamily<TRockSoil> *family = layerFamily(context.versionCode());
+    if (!family)
+        return true;
+    std::vector<TRockSoil> &layers = context.data.rockSoils;
+    ReadRecordFamily(context, coreReader, *family, layers);
+    if (layers.empty())
+        zandrel::AddWarning(family->name + QStringLiteral("がありません"));
+    return true;
+}
+
+bool WriteLayers(TCoreContext &context, TXmlNode &coreNode)
+{
+    std::vector<TRockSoil> &layers = context.data.rockSoils;
+    std::stable_sort(layers.begin(), layers.end());
+    pruneLayers(layers);
+    const TRecordFamily<TRockSoil> *family = layerFamily(context.versionCode());
+    if (!family)
+        return false;
+    // Every form tells an alternation by the first set, and the later forms write at least one rock group: a
+    // layer without sets gets the default one.
+    for (TRockSoil &layer : layers)
+        layer.GetRockClassSet(0);
+    WriteRecordFamily(context, coreNode, *family, layers);
+    return true;
+}
+
+bool HasConvertibleRockClasses(const TRockSoil &layer)
+{
+    if (layer.rockClassSets.empty())
+        return true;
+    const TRockClassSet &set = layer.rockClassSets.front();
+    return set.Count() >= (set.kind == TRockClassSet::Alternating ? 2 : 1);
+}
+
+// Each row is tested against the code as it was on entry, so at most one replacement happens.
+void CorrectMetamorphicRockCodes(TRockSoil &layer)
+{
+    if (layer.rockClassSets.empty() || layer.name.isEmpty() || layer.rockClassSets.front().classes.empty())
+        return;
+    TRockClass &first = layer.rockClassSets.front().classes.front();
+    const std::int32_t entry = first.mrock.value;
+    for (const MetamorphicCorrection &row : kMetamorphicCorrections) {
+        if (entry == row.code && layer.name.contains(QStringView(row.name))) {
+            first.mrock.SetRaw(row.corrected);
+            break;
+        }
+    }
+    if (first.rock.value == kSeamPlaceholder && layer.name.contains(u"シーム"))
+        first.rock.SetRaw(kSeam);
+}

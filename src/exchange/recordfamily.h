@@ -1,0 +1,306 @@
+#pragma once
+
+#include "exchange/corecontext.h"
+#include "foundation/values/depth.h"
+#include "foundation/values/exponential.h"
+#include "foundation/values/fixfloat.h"
+#include "foundation/values/int.h"
+#include "foundation/values/numbertext.h"
+#include "foundation/values/sint.h"
+#include "foundation/xml/xmlchildreader.h"
+#include "foundation/xml/xmlnode.h"
+
+#include <QString>
+
+#include <climits>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// The conventions every record family of the core element follows, as one piece of code. A family is the element
+// name of its records and the table of their children: each child with its name, whether a record needs it, the
+// versions and forms it belongs to, and how its text becomes a field and back. ReadRecordFamily and
+// WriteRecordFamily walk such a table; a family adds code of its own only where it deviates (a completing step,
+// a child with its own reading).
+
+// How a record element's reader treats a child that is missing.
+enum class TChildNeed {
+    Required, // the record is skipped, with a warning; the family goes on with its next element
+    Optional, // the field keeps its default
+    Expected, // looked up like a required child, but its absence only leaves the field at its default
+};
+
+// The versions (codes from low to high, both included) and forms in which a child or a step applies.
+struct TVersionSpan
+{
+    enum Form { AnyForm, StandardForm, ExtendedForm };
+
+    bool contains(const TCoreContext &context) const
+    {
+        const int code = context.versionCode();
+        return code >= low && code <= high
+            && (form == AnyForm || (form == ExtendedForm) == context.extended);
+    }
+
+    int low = INT_MIN;
+    int high = INT_MAX;
+    Form form = AnyForm;
+};
+
+inline constexpr TVersionSpan AnyVersion{};
+inline constexpr TVersionSpan NoVersion{1, 0};
+constexpr TVersionSpan Versions(int low, int high = INT_MAX, TVersionSpan::Form form = TVersionSpan::AnyForm)
+{
+    return {low, high, form};
+}
+
+// One child of a record element. read takes the child that the lookup left current (a repeated child does its own
+// lookups, starting afresh); write appends the child, or nothing, to the record element.
+template <typename Record>
+struct TRecordChild
+{
+    using Reader = std::function<void(TCoreContext &, zandrel::TXmlChildReader &, Record &)>;
+    using Writer = std::function<void(const TCoreContext &, zandrel::TXmlNode &, const Record &)>;
+
+    // Restricts reading and writing to span.
+    TRecordChild &in(TVersionSpan span)
+    {
+        readIn = span;
+        writeIn = span;
+        return *this;
+    }
+
+    QString name;
+    TChildNeed need = TChildNeed::Optional;
+    bool repeated = false;
+    TVersionSpan readIn = AnyVersion;
+    TVersionSpan writeIn = AnyVersion;
+    // The standard demands the child here: its absence adds "<name>は必須です" and reading goes on.
+    TVersionSpan requiredBy = NoVersion;
+    // The version does not define the child: its presence adds "このバージョンにおいて<name>は定義されていません";
+    // the value is kept when readIn holds too.
+    TVersionSpan undefinedIn = NoVersion;
+    Reader read;
+    Writer write;
+};
+
+template <typename Record>
+struct TRecordFamily
+{
+    // After the children were read: "" keeps the record; otherwise the record is skipped and the text says why
+    // (the detail of the skip warning). kept holds the records of this family kept so far.
+    using Completer = std::function<QString(TCoreContext &, Record &, const std::vector<Record> &kept)>;
+
+    QString name;
+    std::vector<TRecordChild<Record>> children;
+    Completer complete;
+};
+
+namespace recordfamily {
+
+// Reads the children of one record element into record; the name of the required child that is missing, or "".
+template <typename Record>
+QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
+                     const std::vector<TRecordChild<Record>> &children, Record &record)
+{
+    for (const TRecordChild<Record> &child : children) {
+        const bool read = child.readIn.contains(context);
+        const bool undefined = child.undefinedIn.contains(context);
+        if (!read && !undefined)
+            continue;
+        if (child.repeated) {
+            reader.restart = true;
+            child.read(context, reader, record);
+            continue;
+        }
+        const bool found = child.need == TChildNeed::Optional ? reader.FindNext(child.name) : reader.Find(child.name);
+        if (found && undefined)
+            reader.WarnUndefined();
+        if (found && read)
+            child.read(context, reader, record);
+        if (!found && read && child.need == TChildNeed::Required)
+            return child.name;
+        if (!found && child.requiredBy.contains(context))
+            reader.WarnRequired();
+    }
+    return {};
+}
+
+} // namespace recordfamily
+
+// Reads every element named family.name among the children of parentReader's element, in document order, into
+// list. A record element that lacks a required child, or that the family's completing step refuses, is skipped
+// with a warning (WarnRecordSkipped); the others go on. The parent reader then starts its next search afresh.
+// Always true.
+template <typename Record>
+bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentReader,
+                      const TRecordFamily<Record> &family, std::vector<Record> &list)
+{
+    while (parentReader.FindNext(family.name)) {
+        Record record;
+        zandrel::TXmlChildReader reader(parentReader.current);
+        const QString missing = recordfamily::readChildren(context, reader, family.children, record);
+        QString refusal = missing.isEmpty() ? QString() : missing + QStringLiteral("がありません");
+        if (refusal.isEmpty() && family.complete)
+            refusal = family.complete(context, record, list);
+        if (refusal.isEmpty())
+            list.push_back(std::move(record));
+        else
+            WarnRecordSkipped(family.name, refusal);
+    }
+    parentReader.restart = true;
+    return true;
+}
+
+// Appends one element named family.name per record to parent, each with the children of the table that belong to
+// the context's version and form, in table order.
+template <typename Record>
+void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, const TRecordFamily<Record> &family,
+                       const std::vector<Record> &list)
+{
+    for (const Record &record : list) {
+        zandrel::TXmlNode *element = parent.AddChild(family.name);
+        for (const TRecordChild<Record> &child : family.children) {
+            if (child.writeIn.contains(context))
+                child.write(context, *element, record);
+        }
+    }
+}
+
+// Children by conversion. field is a data member pointer or a callable that gives the field of a record (const or
+// not); every writer writes the child also when its value is empty, as an element without text.
+namespace recordchild {
+
+template <typename Record>
+TRecordChild<Record> make(QString name, TChildNeed need, typename TRecordChild<Record>::Reader read,
+                          typename TRecordChild<Record>::Writer write)
+{
+    TRecordChild<Record> child;
+    child.name = std::move(name);
+    child.need = need;
+    child.read = std::move(read);
+    child.write = std::move(write);
+    return child;
+}
+
+// A child whose field is read from the child reader by read(reader, field) and written as the text that
+// text(field) gives.
+template <typename Record, typename Field, typename Read, typename Text>
+TRecordChild<Record> converted(const QString &name, TChildNeed need, Field field, Read read, Text text)
+{
+    return make<Record>(
+        name, need,
+        [field, read](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
+            read(reader, std::invoke(field, record));
+        },
+        [field, name, text](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
+            element.AddChild(name, text(std::invoke(field, record)));
+        });
+}
+
+// The element's text as it stands.
+template <typename Record, typename Field>
+TRecordChild<Record> text(const QString &name, TChildNeed need, Field field)
+{
+    return converted<Record>(
+        name, need, field, [](const zandrel::TXmlChildReader &reader, QString &value) { value = reader.Text(); },
+        [](const QString &value) { return value; });
+}
+
+// A depth in metres; written with two decimals, halves rounded away from zero.
+template <typename Record, typename Field>
+TRecordChild<Record> depth(const QString &name, TChildNeed need, Field field)
+{
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TDepth &value) { value = reader.ToDepth(); },
+        [](const zandrel::TDepth &value) { return value.ToString(2); });
+}
+
+// A whole number in a plain int32 field (NoValueInt when empty or no whole number); written zero-filled to the
+// pattern's digits, or in plain decimal without a pattern.
+template <typename Record, typename Field>
+TRecordChild<Record> integer(const QString &name, TChildNeed need, Field field, const QString &pattern = {})
+{
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, std::int32_t &value) { value = reader.ToInt(zandrel::NoValueInt); },
+        [pattern](std::int32_t value) { return zandrel::FormatIntOrEmpty(pattern, value); });
+}
+
+// The same for a TInt field.
+template <typename Record, typename Field>
+TRecordChild<Record> wholeNumber(const QString &name, TChildNeed need, Field field, const QString &pattern = {})
+{
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TInt &value) {
+            value = zandrel::TInt(reader.ToInt(zandrel::NoValueInt));
+        },
+        [pattern](const zandrel::TInt &value) { return value.Format(pattern); });
+}
+
+// A code with its owner (TSInt): read with owner 0; written zero-filled to the pattern (plain decimal without
+// one), carrying the extended form's "OWNER" attribute when owned is set and the code has a value.
+template <typename Record, typename Field>
+TRecordChild<Record> ownedCode(const QString &name, TChildNeed need, Field field, const QString &pattern,
+                               bool owned)
+{
+    return make<Record>(
+        name, need,
+        [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
+            std::invoke(field, record) = zandrel::TSInt(reader.ToInt(zandrel::NoValueInt), 0);
+        },
+        [field, name, pattern, owned](const TCoreContext &context, zandrel::TXmlNode &element,
+                                      const Record &record) {
+            const zandrel::TSInt &value = std::invoke(field, record);
+            zandrel::TXmlNode *child = element.AddChild(name, value.Format(pattern));
+            if (owned)
+                WriteOwnerAttribute(context, *child, value);
+        });
+}
+
+// A fixed-point number, read into the field's own decimals (empty unless plain number text) and written with them.
+template <typename Record, typename Field>
+TRecordChild<Record> fixed(const QString &name, TChildNeed need, Field field)
+{
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TFixFloat &value) {
+            value = reader.ToFixFloat(value.decimals);
+        },
+        [](const zandrel::TFixFloat &value) { return value.ToString(); });
+}
+
+// A number with an exponent ("1.50E-05").
+template <typename Record, typename Field>
+TRecordChild<Record> exponential(const QString &name, TChildNeed need, Field field)
+{
+    return converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TExponential &value) { value = reader.ToExponential(); },
+        [](const zandrel::TExponential &value) { return value.ToString(); });
+}
+
+// Repeated nested elements that are records of their own family, read with the same conventions (one that lacks
+// a required child is skipped alone), into the vector that field gives: the records read replace what it held
+// when there is at least one, else it keeps its default.
+template <typename Record, typename Nested, typename Field>
+TRecordChild<Record> group(const TRecordFamily<Nested> &family, Field field)
+{
+    TRecordChild<Record> child = make<Record>(
+        family.name, TChildNeed::Optional,
+        [family, field](TCoreContext &context, zandrel::TXmlChildReader &reader, Record &record) {
+            std::vector<Nested> read;
+            ReadRecordFamily(context, reader, family, read);
+            if (!read.empty())
+                std::invoke(field, record) = std::move(read);
+        },
+        [family, field](const TCoreContext &context, zandrel::TXmlNode &element, const Record &record) {
+            WriteRecordFamily(context, element, family, std::invoke(field, record));
+        });
+    child.repeated = true;
+    return child;
+}
+
+} // namespace recordchild

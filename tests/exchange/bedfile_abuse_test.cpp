@@ -1,0 +1,140 @@
+// The abuse set of the boring exchange reader: every cut of a real file, every child of a record element taken
+// away in turn, elements nested without end, and the inputs that once broke the reader.
+
+#include "exchange/beddocument.h"
+#include "exchange/bedfile.h"
+
+#include "boringdata/boringlog.h"
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlencodingdetection.h"
+#include "foundation/xml/xmlio.h"
+#include "foundation/xml/xmltextcodec.h"
+#include "platform/messages.h"
+#include "bdftestsupport.h"
+#include "bedtestsupport.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace grundora::test;
+
+QString publicFile(const QString &folder, const QString &name)
+{
+    return publicDataDir(folder) + u'/' + name;
+}
+
+QString decodedFile(const QString &path)
+{
+    const QByteArray bytes = readFile(path);
+    QString text;
+    EXPECT_TRUE(zandrel::decodeXmlBytes(bytes, zandrel::detectXmlEncoding(bytes), text)) << path.toStdString();
+    return text;
+}
+
+int skipped(const QString &element)
+{
+    int count = 0;
+    for (const zandrel::TErrorObject &warning : zandrel::WarningList())
+        count += warning.secondArgument == element && warning.message.endsWith(u"を読み飛ばしました");
+    return count;
+}
+
+class BedReaderAbuse : public testing::Test
+{
+protected:
+    platform::MessageRecorder mMessages;
+    zandrel::TErrorCapture mErrors;
+};
+
+// A cut may parse (the XML layer reads the beginning of a cut-off tree) and then be read, in part; it never
+// reads more layers than the whole file has, and any message is one of the reader's own.
+TEST_F(BedReaderAbuse, EveryCutOfARealFileReadsOrFailsCleanly)
+{
+    const QString whole = decodedFile(publicFile("boring-xml", "HRRDB_BEDHR54361650007.xml"));
+    TBoringLog complete;
+    ASSERT_TRUE(readDocumentText(whole, complete));
+    const QStringList known = {"'ボーリング情報'がありません", "現在読み込み可能なバージョンではありません",
+                               "基礎情報中にデータが存在しません", "標題情報中にデータが存在しません",
+                               "調査基本情報中にデータが存在しません"};
+    int read = 0;
+    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+        zandrel::TXmlData document;
+        if (!document.Parse(whole.first(cut), zandrel::TXmlData::Utf8))
+            continue;
+        TBoringLog log;
+        read += ReadBedDocument(log, document, false);
+        ASSERT_LE(log.data.rockSoils.size(), complete.data.rockSoils.size()) << cut;
+        for (const QString &message : mMessages.messages())
+            ASSERT_TRUE(known.contains(message)) << cut << ": " << message.toStdString();
+        mMessages.clear();
+    }
+    EXPECT_GT(read, 0) << "cuts after the title read";
+}
+
+// Taking away any one child of a layer element, or of its first rock group, leaves a document that reads; a layer
+// that is not read is explained by a warning.
+TEST_F(BedReaderAbuse, EveryChildOfALayerTakenAwayInTurn)
+{
+    const QString files[] = {publicFile("boring-xml-samples", "BED0110.XML"),
+                             publicFile("boring-xml-samples", "BED0400.XML"),
+                             publicFile("boring-xml", "HRRDB_BEDHR54361650007.xml"),
+                             publicFile("boring-xml", "BOREHOLE_KIK-NET_BED10121000020027.xml")};
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        zandrel::TXmlData original;
+        ASSERT_TRUE(zandrel::LoadXmlFromFile(file, original, 0));
+        TBoringLog whole;
+        ASSERT_TRUE(ReadBedDocument(whole, original, false));
+        const QString element = layerElementName(whole.version.version);
+        zandrel::TXmlNode *core = original.GetRootElement()->FindChild(u"コア情報");
+        ASSERT_NE(core, nullptr);
+        zandrel::TXmlNode *layer = core->FindChild(element);
+        ASSERT_NE(layer, nullptr);
+        const qsizetype elements = std::count_if(core->children.begin(), core->children.end(),
+                                                 [&element](const auto &child) { return child->name == element; });
+        std::vector<zandrel::TXmlNode *> parents = {layer};
+        if (zandrel::TXmlNode *group = layer->FindChild(element + QStringLiteral("_岩石群")))
+            parents.push_back(group);
+        for (zandrel::TXmlNode *parent : parents) {
+            for (qsizetype i = 0; i < qsizetype(parent->children.size()); ++i) {
+                const zandrel::TXmlNodePtr child = parent->children[size_t(i)];
+                SCOPED_TRACE(child->name.toStdString());
+                parent->children.erase(parent->children.begin() + i);
+                TBoringLog log;
+                EXPECT_TRUE(ReadBedDocument(log, original, false));
+                EXPECT_EQ(qsizetype(log.data.rockSoils.size()) + skipped(element), elements);
+                parent->children.insert(parent->children.begin() + i, child);
+            }
+        }
+    }
+}
+
+TEST_F(BedReaderAbuse, ElementsNestedWithoutEnd)
+{
+    const QScopedPointer<QTemporaryDir> folder(scratchFolder().release());
+    const auto nested = [](int depth) {
+        const QString open = QStringLiteral("<岩石土区分_岩石群>");
+        const QString close = QStringLiteral("</岩石土区分_岩石群>");
+        return QStringLiteral("<岩石土区分><岩石土区分_下端深度>1</岩石土区分_下端深度><岩石土区分_岩石土名>砂"
+                              "</岩石土区分_岩石土名>")
+            + open.repeated(depth) + close.repeated(depth) + QStringLiteral("</岩石土区分>");
+    };
+    // Within the XML layer's limit: read, the inner groups ignored.
+    TBoringLog log;
+    ASSERT_TRUE(readDocumentText(standardDocument(300, nested(200)), log));
+    EXPECT_EQ(log.data.rockSoils.size(), 1u);
+    // Beyond it: refused before any reader runs.
+    const QString path = QDir(folder->path()).filePath("deep.xml");
+    ASSERT_TRUE(writeFile(path, standardDocument(300, nested(100000)).toUtf8()));
+    TBoringLog deep;
+    EXPECT_FALSE(LoadBedFile(path, deep));
+    EXPECT_EQ(mMessages.messages(), QStringList({"XMLファイルの解析に失敗しました"}));
+}
+
+} // namespace

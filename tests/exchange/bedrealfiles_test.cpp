@@ -1,0 +1,344 @@
+#include "exchange/bedfile.h"
+#include "exchange/titlegroups.h"
+
+#include "boringdata/boringlog.h"
+#include "classification/rockformdatas.h"
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlencodingdetection.h"
+#include "foundation/xml/xmlio.h"
+#include "foundation/xml/xmltextcodec.h"
+#include "platform/messages.h"
+#include "bdftestsupport.h"
+#include "bedtestsupport.h"
+#include "testenvironment.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using namespace grundora::test;
+
+// The program loads the shipped rock-form database at start-up; the layer readers analyse names with it.
+class RockFormDatabase : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(zandrel::TRockFormDatas::Instance().LoadRockFormData(
+            QStringLiteral(GRUNDORA_DATA_DIR "/org/Grundora/RockFormData2.dat")));
+    }
+};
+[[maybe_unused]] testing::Environment *const kRockFormDatabase =
+    testing::AddGlobalTestEnvironment(new RockFormDatabase);
+
+// Of the public inputs, these are valid against the DTD of their version.
+constexpr int kValidPublicInputs = 35;
+
+// Each built family: its element name by version, and the size of the list it fills. Counting the elements of a
+// file and the records read tells records lost without a warning.
+struct CountedFamily
+{
+    std::function<QString(int version)> name;
+    std::function<size_t(const TBoringLogData &)> count;
+};
+
+const std::vector<CountedFamily> &countedFamilies()
+{
+    static const std::vector<CountedFamily> families = {
+        {layerElementName,
+         [](const TBoringLogData &data) { return data.rockSoils.size(); }},
+    };
+    return families;
+}
+
+// Children of the file's core element named name.
+int elementCount(const QString &file, const QString &name)
+{
+    zandrel::TXmlData document;
+    if (!zandrel::LoadXmlFromFile(file, document, 0))
+        return -1;
+    zandrel::TXmlNode *root = document.GetRootElement();
+    zandrel::TXmlNode *core = root ? root->FindChild(u"コア情報") : nullptr;
+    if (!core)
+        return 0;
+    return int(std::count_if(core->children.begin(), core->children.end(),
+                             [&name](const auto &child) { return child->name == name; }));
+}
+
+int skipWarnings(const std::vector<zandrel::TErrorObject> &warnings, const QString &element)
+{
+    return int(std::count_if(warnings.begin(), warnings.end(), [&element](const zandrel::TErrorObject &warning) {
+        return warning.secondArgument == element && warning.message.endsWith(u"を読み飛ばしました");
+    }));
+}
+
+// What a write changes on purpose and a read therefore does not give back: the grid-square codes (recomputed),
+// owners (the readers set their own), and the name-and-code entries of the 1.10 and 2.x layers, regenerated from
+// the rock classes by the standard form (a code conversion does not come back to the same code), with the names,
+// symbols and rock classes a later read derives from them.
+QString comparable(const TBoringLog &log)
+{
+    BoringDumpOptions options;
+    options.owners = false;
+    options.meshCodes = false;
+    QString dump = dumpBoringLog(log, options);
+    if (log.version.version > 210)
+        return dump;
+    QStringList lines = dump.split(u'\n');
+    lines.removeIf([](const QString &line) { return line.startsWith(u"  set|"); });
+    for (QString &line : lines) {
+        if (line.startsWith(u"layer|"))
+            line = line.section(u'|', 0, 1);
+    }
+    return lines.join(u'\n');
+}
+
+// A UTF-8 copy of an XML file for xmllint, which knows code page 932 only by a narrower table, with the
+// declaration's encoding renamed.
+QString utf8Copy(const QString &source, const QString &folder)
+{
+    const QByteArray bytes = readFile(source);
+    QString text;
+    EXPECT_TRUE(zandrel::decodeXmlBytes(bytes, zandrel::detectXmlEncoding(bytes), text)) << source.toStdString();
+    static const QRegularExpression declaredEncoding(QStringLiteral("^(<\\?xml[^>]*encoding=)\"[^\"]*\""));
+    text.replace(declaredEncoding, QStringLiteral("\\1\"UTF-8\""));
+    const QString copy = QDir(folder).filePath(QFileInfo(source).fileName());
+    EXPECT_TRUE(writeFile(copy, text.toUtf8()));
+    return copy;
+}
+
+QString dtdPath(int version)
+{
+    return publicDataDir(QStringLiteral("boring-xml-dtd")) + QStringLiteral("/BED%1.DTD").arg(version, 4, 10, QLatin1Char('0'));
+}
+
+// The validity errors xmllint reports per file, for files checked against one DTD each. One xmllint runs per DTD,
+// all at once; none of them is allowed to reach the network.
+class DtdCheck
+{
+public:
+    void add(const QString &file, int version) { mFiles[dtdPath(version)].append(file); }
+
+    // Files without any error are absent from the result.
+    std::map<QString, QStringList> run() const
+    {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (const auto &[dtd, files] : mFiles) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessChannelMode(QProcess::MergedChannels);
+            process->start(QStringLiteral("xmllint"),
+                           QStringList({"--noout", "--nonet", "--dtdvalid", dtd}) + files);
+            processes.push_back(std::move(process));
+        }
+        std::map<QString, QStringList> errors;
+        for (const auto &process : processes) {
+            EXPECT_TRUE(process->waitForStarted()) << "xmllint is needed (libxml2-utils)";
+            EXPECT_TRUE(process->waitForFinished(60000));
+            EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+            const QStringList files = process->arguments().mid(4);
+            for (const QString &line : QString::fromUtf8(process->readAll()).split(u'\n')) {
+                for (const QString &file : files) {
+                    const bool reported = line.startsWith(file + u':') && line.contains(u" error");
+                    if (reported || line.startsWith(QStringLiteral("Document ") + file + u' '))
+                        errors[file].append(line);
+                }
+            }
+        }
+        return errors;
+    }
+
+private:
+    std::map<QString, QStringList> mFiles;
+};
+
+class Outputs
+{
+public:
+    explicit Outputs(const QString &scratch)
+    {
+        const QByteArray configured = qgetenv("GRUNDORA_TEST_OUT_DIR");
+        mRoot = configured.isEmpty() ? scratch : QFile::decodeName(configured) + QStringLiteral("/exchange");
+        for (const char *kind : {"same", "4.00", "bdf", "again", "utf8"})
+            EXPECT_TRUE(QDir().mkpath(folder(kind)));
+    }
+    QString folder(const char *kind) const { return mRoot + u'/' + QString::fromUtf8(kind); }
+    QString file(const char *kind, const QString &name) const
+    {
+        const QString path = folder(kind) + u'/' + name;
+        QFile::remove(path);
+        QFile::remove(BackupOf(path));
+        return path;
+    }
+
+private:
+    static QString BackupOf(const QString &path) { return QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral(".bak"); }
+    QString mRoot;
+};
+
+// The text of a written file: the standard form in code page 932, the extended form as its container's entry.
+QString writtenText(const QString &path, bool container)
+{
+    QByteArray bytes = readFile(path);
+    if (container) {
+        zandrel::TBdfFile file;
+        QBuffer entry;
+        entry.open(QIODevice::ReadWrite);
+        EXPECT_TRUE(file.Open(path) && file.ReadEntry(file.LatestIndex, entry));
+        bytes = entry.data();
+    }
+    QString text;
+    EXPECT_TRUE(zandrel::decodeXmlBytes(bytes, zandrel::detectXmlEncoding(bytes), text));
+    return text;
+}
+
+// A write of what a read gave back is the same as the write before it, except where a read converts on purpose;
+// each such conversion is masked here under its name.
+struct DeliberateConversion
+{
+    const char *name;
+    std::function<bool(int sourceVersion, int targetVersion, bool container)> applies;
+    QRegularExpression pattern;
+    const char *replacement;
+};
+
+const std::vector<DeliberateConversion> &deliberateConversions()
+{
+    static const std::vector<DeliberateConversion> conversions = {
+        {"owners: a read gives every code owner 0, whatever the name analysis had given it",
+         [](int, int, bool container) { return container; }, QRegularExpression(QStringLiteral(" OWNER=\"[A-Z]+\"")),
+         ""},
+        {"the name-and-code entries of 1.10 and 2.x layers, regenerated from the rock classes by the standard form",
+         [](int, int target, bool container) { return !container && target <= 210; },
+         QRegularExpression(QStringLiteral("^ *<(地質区分_(地質名称|地質コード)|土質岩種区分_(土質岩種区分|土質岩種記号|分類コード))"
+                                           "[12]>.*$"),
+                            QRegularExpression::MultilineOption),
+         ""},
+        {"layer names of 1.10 and 2.x normalised by the reader of a later version",
+         [](int source, int target, bool) { return source <= 210 && target >= 300; },
+         QRegularExpression(QStringLiteral("^ *<(岩石土区分_岩石土名|工学的地質区分名現場土質名_工学的地質区分名現場土質名)>.*$"),
+                            QRegularExpression::MultilineOption),
+         ""},
+    };
+    return conversions;
+}
+
+QString withoutDeliberateConversions(QString text, int sourceVersion, int targetVersion, bool container)
+{
+    for (const DeliberateConversion &conversion : deliberateConversions()) {
+        if (conversion.applies(sourceVersion, targetVersion, container))
+            text.replace(conversion.pattern, QString::fromUtf8(conversion.replacement));
+    }
+    return text;
+}
+
+struct Target
+{
+    const char *kind;
+    std::function<zandrel::TBoringVersion(const TBoringLog &)> version;
+    bool container;
+    bool sameValues;
+};
+
+TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
+{
+    const QStringList files = exchangeXmlFiles();
+    if (usingPublicExchangeFiles()) {
+        EXPECT_EQ(files.size(), kPublicExchangeFileCount);
+    }
+    const std::unique_ptr<QTemporaryDir> scratch = scratchFolder();
+    const Outputs outputs(scratch->path());
+    TBedSaveState state{fixedClock(exampleMoment())};
+    const Target targets[] = {
+        {"same", [](const TBoringLog &log) { return log.version; }, false, true},
+        {"4.00",
+         [](const TBoringLog &) {
+             zandrel::TBoringVersion version(400);
+             version.agency = 2;
+             return version;
+         },
+         false, false},
+        {"bdf", [](const TBoringLog &log) { return log.version; }, true, true},
+    };
+    DtdCheck inputs;
+    DtdCheck written;
+
+    for (const QString &file : files) {
+        const QString name = QFileInfo(file).fileName();
+        SCOPED_TRACE(name.toStdString());
+        platform::MessageRecorder messages;
+        zandrel::TErrorCapture errors;
+        TBoringLog first;
+        ASSERT_TRUE(LoadBedFile(file, first));
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
+        const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
+        for (const CountedFamily &family : countedFamilies()) {
+            const QString element = family.name(first.version.version);
+            EXPECT_EQ(elementCount(file, element) - int(family.count(first.data)), skipWarnings(warnings, element))
+                << element.toStdString();
+        }
+        inputs.add(utf8Copy(file, outputs.folder("utf8")), first.version.version);
+
+        for (const Target &target : targets) {
+            SCOPED_TRACE(target.kind);
+            TBoringLog log = first;
+            const zandrel::TBoringVersion version = target.version(first);
+            const QString outName = target.container ? QFileInfo(name).completeBaseName() + QStringLiteral(".bdf") : name;
+            const QString out = outputs.file(target.kind, outName);
+            ASSERT_TRUE(SaveBedFile(out, log, version, &state));
+            if (!target.container) {
+                const QString copyName = QString::fromUtf8(target.kind) + u'-' + name;
+                QFile::copy(out, outputs.file("utf8", copyName));
+                written.add(utf8Copy(outputs.folder("utf8") + u'/' + copyName, outputs.folder("utf8")), version.version);
+            }
+
+            TBoringLog read;
+            if (version.version <= 201 && !TitleGroups().hammerTool.write) {
+                // Up to 2.01 the title demands the tool elements, which are not written yet.
+                EXPECT_FALSE(LoadBedFile(out, read));
+                EXPECT_EQ(errors.warnings(), QStringList({"標題情報でハンマー落下用具が存在しません"}));
+                continue;
+            }
+            ASSERT_TRUE(LoadBedFile(out, read));
+            for (const CountedFamily &family : countedFamilies())
+                EXPECT_EQ(family.count(read.data), family.count(log.data));
+            if (target.sameValues) {
+                EXPECT_EQ(comparable(read), comparable(log));
+            }
+
+            const QString again = outputs.file("again", QString::fromUtf8(target.kind) + u'-' + outName);
+            ASSERT_TRUE(SaveBedFile(again, read, version, &state));
+            EXPECT_EQ(withoutDeliberateConversions(writtenText(again, target.container), first.version.version,
+                                                   version.version, target.container),
+                      withoutDeliberateConversions(writtenText(out, target.container), first.version.version,
+                                                   version.version, target.container))
+                << "a second write of what was read";
+        }
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
+    }
+
+    const std::map<QString, QStringList> inputErrors = inputs.run();
+    if (usingPublicExchangeFiles()) {
+        EXPECT_EQ(files.size() - int(inputErrors.size()), kValidPublicInputs);
+    }
+    // The title's groups are not all written yet; everything else must be valid.
+    for (const auto &[file, lines] : written.run()) {
+        for (const QString &line : lines) {
+            if (!line.startsWith(u"Document ")) {
+                EXPECT_TRUE(line.contains(u": element 標題情報: validity error")) << line.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "bedtestsupport.h"
+
+#include "boringdata/boringlog.h"
+#include "exchange/beddocument.h"
+#include "foundation/values/numbertext.h"
+#include "foundation/xml/xmldata.h"
+#include "testenvironment.h"
+#include "xmltestsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace grundora::test {
+
+namespace {
+const char *const kFolderVariable = "GRUNDORA_TEST_XML_DIR";
+} // namespace
+
+bool usingPublicExchangeFiles()
+{
+    return qEnvironmentVariableIsEmpty(kFolderVariable);
+}
+
+QStringList exchangeXmlFiles()
+{
+    QStringList folders;
+    if (usingPublicExchangeFiles())
+        folders = {publicDataDir(QStringLiteral("boring-xml")), publicDataDir(QStringLiteral("boring-xml-samples"))};
+    else
+        folders = {publicDataDir(QStringLiteral("boring-xml"), kFolderVariable)};
+    QStringList files;
+    for (const QString &path : folders) {
+        const QDir folder(path);
+        for (const QString &name : xmlFilesIn(folder))
+            files.append(folder.filePath(name));
+    }
+    return files;
+}
+
+QString layerElementName(int version)
+{
+    if (version == 110)
+        return QStringLiteral("地質区分");
+    if (version < 300)
+        return QStringLiteral("土質岩種区分");
+    return version == 300 ? QStringLiteral("岩石土区分") : QStringLiteral("工学的地質区分名現場土質名");
+}
+
+std::unique_ptr<QTemporaryDir> scratchFolder()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    if (memory.isDir() && memory.isWritable())
+        return std::make_unique<QTemporaryDir>(memory.filePath() + QStringLiteral("/grundora-XXXXXX"));
+    return std::make_unique<QTemporaryDir>();
+}
+
+QString minimalHeader(int version, bool withPublicFlag)
+{
+    QString header;
+    if (version >= 300) {
+        header += QStringLiteral("<基礎情報><適用規格>JIS A 0205-2012</適用規格><適用規格>JIS A 0206-2013</適用規格>");
+        if (version >= 400 || withPublicFlag)
+            header += QStringLiteral("<公開フラグ><公開フラグ_コード>1</公開フラグ_コード></公開フラグ>");
+        header += QStringLiteral("</基礎情報>");
+    }
+    header += QStringLiteral("<標題情報><調査基本情報><事業工事名>工事</事業工事名><調査名>調査</調査名>"
+                             "<調査目的>01</調査目的><調査対象>02</調査対象><ボーリング名>No.1</ボーリング名>"
+                             "<ボーリング総数>3</ボーリング総数><ボーリング連番>1</ボーリング連番></調査基本情報>");
+    if (version <= 201)
+        header += QStringLiteral("<ハンマー落下用具/><N値記録用具/>");
+    header += QStringLiteral("</標題情報>");
+    return header;
+}
+
+QString standardDocument(int version, const QString &core, const QString &rootChildren)
+{
+    const QString number = zandrel::FormatIntOrEmpty(QStringLiteral("0000"), version);
+    const QString dtdVersion = QString::number(version / 100) + u'.' + number.right(2);
+    const QString children = rootChildren.isNull()
+        ? minimalHeader(version) + QStringLiteral("<コア情報>") + core + QStringLiteral("</コア情報>")
+        : rootChildren;
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE ボーリング情報 SYSTEM \"BED%1.DTD\">\n"
+                          "<ボーリング情報 DTD_version=\"%2\">%3</ボーリング情報>\n")
+        .arg(number, dtdVersion, children);
+}
+
+void parseDocument(const QString &text, zandrel::TXmlData &document)
+{
+    ASSERT_TRUE(document.Parse(text, zandrel::TXmlData::Utf8)) << text.toStdString();
+}
+
+bool readDocumentText(const QString &text, TBoringLog &log, bool fromContainer)
+{
+    zandrel::TXmlData document;
+    parseDocument(text, document);
+    return ReadBedDocument(log, document, fromContainer);
+}
+
+void writeDocument(TBoringLog &log, const zandrel::TBoringVersion &version, bool extended,
+                   zandrel::TXmlData &document)
+{
+    int encoding = 0;
+    bool selfClosing = false;
+    ASSERT_TRUE(WriteBedDocument(log, document, extended, version, encoding, selfClosing));
+    document.selfClosingEmpty = selfClosing;
+}
+
+QString writtenText(TBoringLog &log, const zandrel::TBoringVersion &version, bool extended)
+{
+    zandrel::TXmlData document;
+    writeDocument(log, version, extended, document);
+    QString text;
+    document.ToText(text, QStringLiteral("  "), document.selfClosingEmpty);
+    return text;
+}
+
+QString writtenCore(TBoringLog &log, const zandrel::TBoringVersion &version, bool extended)
+{
+    zandrel::TXmlData document;
+    writeDocument(log, version, extended, document);
+    zandrel::TXmlNode *root = document.GetRootElement();
+    zandrel::TXmlNode *core = root ? root->FindChild(u"コア情報") : nullptr;
+    return core ? dumpXmlTree(*core) : QStringLiteral("(no コア情報)");
+}
+
+namespace {
+QString code(const zandrel::TSInt &value, const BoringDumpOptions &options)
+{
+    QString text = value.IsEmpty() ? QStringLiteral("-") : QString::number(value.value);
+    if (options.owners)
+        text += u'/' + QString::number(value.owner);
+    return text;
+}
+
+QString line(std::initializer_list<QString> fields)
+{
+    return QStringList(fields).join(u'|') + u'\n';
+}
+} // namespace
+
+QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options)
+{
+    const TBoringLogInfo &info = log.info;
+    QString out = line({QStringLiteral("version"), QString::number(log.version.version),
+                        QString::number(log.version.agency)});
+    out += line({QStringLiteral("public"), QString::number(info.publicFlag), info.publicFlagNote});
+    out += line({QStringLiteral("names"), info.projectName, info.surveyName, info.boringName});
+    out += line({QStringLiteral("numbers"), info.surveyPurpose.ToString(), info.surveyTarget.ToString(),
+                 info.boringCount.ToString(), info.boringSerial.ToString()});
+    if (options.meshCodes)
+        out += line({QStringLiteral("mesh"), zandrel::IntToTextOrEmpty(info.meshCode1),
+                     zandrel::IntToTextOrEmpty(info.meshCode2), zandrel::IntToTextOrEmpty(info.meshCode3)});
+    for (const zandrel::TRockSoil &layer : log.data.rockSoils) {
+        const TRockSoilNameCodes &codes = layer.nameCodes;
+        out += line({QStringLiteral("layer"), layer.depth.ToString(5), layer.name, layer.symbol, codes.name1,
+                     codes.symbol1, code(codes.code1, options), codes.name2, codes.symbol2,
+                     code(codes.code2, options)});
+        for (const TRockClassSet &set : layer.rockClassSets) {
+            QStringList classes;
+            for (const TRockClass &rockClass : set.classes)
+                classes += code(rockClass.rock, options) + u' ' + code(rockClass.form, options) + u' '
+                    + code(rockClass.mrock, options) + u' ' + code(rockClass.mform, options);
+            out += line({QStringLiteral("  set"), QString::number(set.kind), classes.join(QStringLiteral(", "))});
+        }
+    }
+    out += line({QStringLiteral("core photo"), log.coreDataFile});
+    out += dumpXmlTree(log.additionalData.nodes);
+    return out;
+}
+
+} // namespace grundora::test
