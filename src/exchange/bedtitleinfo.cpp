@@ -113,11 +113,15 @@ bool TitleReader::readToolsOfOlderVersions()
 bool TitleReader::readRig()
 {
     const int version = mContext.versionCode();
-    QString name = QStringLiteral("櫓種類");
-    if (version <= 201)
-        name += QStringLiteral("港湾局指定コード");
-    if (!mReader.FindNext(name))
-        return true;
+    // Up to 2.01 the DTDs and their files name the rig "港湾局指定コード"; this program's containers carry
+    // "櫓種類港湾局指定コード".
+    const QString harbourName = QStringLiteral("港湾局指定コード");
+    QString name = version <= 201 ? QStringLiteral("櫓種類") + harbourName : QStringLiteral("櫓種類");
+    if (!mReader.FindNext(name)) {
+        if (version > 201 || !mReader.FindNext(harbourName))
+            return true;
+        name = harbourName;
+    }
     if (mContext.version.agency == 3 && version >= 200 && version <= 210) {
         zandrel::ShowErrorMessage(QStringLiteral("読み込みしたバージョンにおいて") + name
                                   + QStringLiteral("は定義されていません"));

@@ -1,0 +1,156 @@
+#include "exchange/boringbasicinfo.h"
+
+#include "boringdata/boringloginfo.h"
+#include "exchange/titlecontext.h"
+#include "foundation/values/numbertext.h"
+#include "foundation/xml/xmlchildreader.h"
+#include "foundation/xml/xmlnode.h"
+
+#include <array>
+
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+namespace {
+const QString kElevation = QStringLiteral("孔口標高");
+const QString kHeight = QStringLiteral("高さ");
+const QString kTpCorrection = QStringLiteral("TPへの補正量");
+const QString kHeightDatum = QStringLiteral("高さ基準");
+const QString kAutoLength = QStringLiteral("削孔長の自動計算");
+const QString kGroundSlope = QStringLiteral("地盤勾配");
+
+// The log style value is a bit set: 0x02, 0x01 or 0x04 the first digit (1, 2, 3), 0x08 or 0x10 the second digit
+// (1, 2), 0x20 read from a one-digit code, 0x40 from a two-digit code; 0x800 alone is "other".
+struct LogStyleRow
+{
+    std::int32_t value;
+    std::int32_t oneDigitCode; // read from, 0 for none
+    std::int32_t twoDigitCode; // read from, 0 for none
+    std::int32_t writtenOneDigit;
+    std::int32_t writtenTwoDigit;
+};
+
+constexpr std::array<LogStyleRow, 9> kLogStyles = {{
+    {0x32, 1, 0, 1, 12},
+    {0x29, 2, 0, 2, 21},
+    {0x2c, 3, 0, 3, 31},
+    {0x4a, 0, 11, 1, 11},
+    {0x52, 0, 12, 1, 12},
+    {0x49, 0, 21, 2, 21},
+    {0x4c, 0, 31, 3, 31},
+    {0x54, 0, 32, 3, 32},
+    {0x800, 9, 99, 9, 99},
+}};
+
+bool upToThree(const TTitleContext &context)
+{
+    return context.versionCode() <= 300;
+}
+
+QString totalLengthElement(const TTitleContext &context)
+{
+    return upToThree(context) ? QStringLiteral("総掘進長") : QStringLiteral("総削孔長");
+}
+
+QString logStyleElement(const TTitleContext &context)
+{
+    return context.versionCode() <= 110 ? QStringLiteral("地質柱状図様式") : QStringLiteral("柱状図様式");
+}
+
+QString angleElement(const TTitleContext &context)
+{
+    return upToThree(context) ? QStringLiteral("掘進角度") : QStringLiteral("角度");
+}
+
+QString directionElement(const TTitleContext &context)
+{
+    const int version = context.versionCode();
+    if (version <= 110)
+        return QStringLiteral("掘進方位");
+    return version <= 300 ? QStringLiteral("掘進方向") : QStringLiteral("方位");
+}
+
+void readLogStyle(TTitleContext &context, const TXmlChildReader &reader)
+{
+    const std::int32_t code = reader.ToInt(zandrel::NoValueInt);
+    const bool extended = context.extended;
+    context.header.logStyle =
+        LogStyleFromCode(code, extended || upToThree(context), extended || !upToThree(context));
+}
+
+QString twoDecimals(const zandrel::TFixFloat &value)
+{
+    return value.ToString(2);
+}
+} // namespace
+
+std::int32_t LogStyleFromCode(std::int32_t code, bool oneDigitCodes, bool twoDigitCodes)
+{
+    for (const LogStyleRow &row : kLogStyles)
+        if ((oneDigitCodes && row.oneDigitCode == code) || (twoDigitCodes && row.twoDigitCode == code))
+            return row.value;
+    return 0;
+}
+
+QString LogStyleToCode(std::int32_t logStyle, int version, bool extended)
+{
+    const bool twoDigits = extended || version > 300;
+    for (const LogStyleRow &row : kLogStyles)
+        if (row.value == logStyle)
+            return QString::number(twoDigits ? row.writtenTwoDigit : row.writtenOneDigit);
+    return {};
+}
+
+bool ReadBoringBasicInfo(TTitleContext &context, TXmlNode *element)
+{
+    TBoringLogInfo &header = context.header;
+    TXmlChildReader reader(element);
+    if (!reader.Begin(QStringLiteral("ボーリング基本情報")) || !reader.Find(kElevation))
+        return false;
+    header.groundElevation = reader.ToMeter();
+    // The extended form's children are taken from any document that has them.
+    if (reader.FindNext(kHeight))
+        header.height = reader.ToMeter();
+    if (reader.FindNext(kTpCorrection))
+        header.tpCorrection = reader.ToMeter();
+    if (reader.FindNext(kHeightDatum))
+        header.heightDatum = reader.Text();
+    if (!reader.Find(totalLengthElement(context)))
+        return false;
+    header.totalLength = reader.ToDepth();
+    header.autoTotalLength = reader.FindNext(kAutoLength) && reader.Text() == QStringLiteral("true");
+    if (!reader.Find(logStyleElement(context)))
+        return false;
+    readLogStyle(context, reader);
+
+    if (reader.FindNext(angleElement(context)))
+        header.angle = reader.ToFixFloat(2);
+    if (reader.FindNext(directionElement(context)))
+        header.direction = reader.ToFixFloat(2);
+    if (reader.FindNext(kGroundSlope))
+        header.groundSlope = reader.ToFixFloat(2);
+    else if (context.versionCode() <= 200)
+        reader.WarnRequired();
+    return true;
+}
+
+bool WriteBoringBasicInfo(TTitleContext &context, TXmlNode &title)
+{
+    const TBoringLogInfo &header = context.header;
+    const bool extended = context.extended;
+    TXmlNode *basics = title.AddChild(QStringLiteral("ボーリング基本情報"));
+    basics->AddChild(kElevation, twoDecimals(header.groundElevation));
+    if (extended) {
+        basics->AddChild(kHeight, twoDecimals(header.height));
+        basics->AddChild(kTpCorrection, twoDecimals(header.tpCorrection));
+        basics->AddChild(kHeightDatum, header.heightDatum);
+    }
+    basics->AddChild(totalLengthElement(context), twoDecimals(header.totalLength));
+    if (extended)
+        basics->AddChild(kAutoLength, zandrel::BoolToText(header.autoTotalLength));
+    basics->AddChild(logStyleElement(context), LogStyleToCode(header.logStyle, context.versionCode(), extended));
+    basics->AddChild(angleElement(context), twoDecimals(header.angle));
+    basics->AddChild(directionElement(context), twoDecimals(header.direction));
+    basics->AddChild(kGroundSlope, twoDecimals(header.groundSlope));
+    return true;
+}

@@ -1,0 +1,299 @@
+#include "exchange/coordinates.h"
+
+#include "boringdata/boringloginfo.h"
+#include "exchange/titlecodes.h"
+#include "exchange/titlecontext.h"
+#include "foundation/values/fixfloat.h"
+#include "foundation/values/numbertext.h"
+#include "foundation/xml/xmlchildreader.h"
+#include "foundation/xml/xmlnode.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+using zandrel::TBoringVersion;
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+namespace {
+const QString kLatLon = QStringLiteral("経度緯度情報");
+const QString kLongitude = QStringLiteral("経度");
+const QString kLatitude = QStringLiteral("緯度");
+const QString kMethod = QStringLiteral("取得方法コード");
+const QString kMethodNote = QStringLiteral("取得方法説明");
+const QString kPrecision = QStringLiteral("読取精度コード");
+const QString kDatum = QStringLiteral("測地系");
+const QString kLocal = QStringLiteral("ローカル座標");
+
+constexpr std::int32_t kOtherMethod = 9;
+constexpr std::int32_t kMethodOfFirstEditions = 3; // the editions before 2.00 have no "other" method
+
+const std::array<QString, 3> kPartSuffixes = {QStringLiteral("_度"), QStringLiteral("_分"), QStringLiteral("_秒")};
+
+bool hasChildElement(const TXmlNode &node, const QString &name)
+{
+    return std::any_of(node.children.begin(), node.children.end(),
+                       [&name](const auto &child) { return child->kind == TXmlNode::Element && child->name == name; });
+}
+
+// Whether ReadLatLon reads the element to the end.
+bool isCompleteLatLon(const TXmlNode &element)
+{
+    for (const QString &prefix : {kLongitude, kLatitude})
+        for (const QString &suffix : kPartSuffixes)
+            if (!hasChildElement(element, prefix + suffix))
+                return false;
+    return hasChildElement(element, kMethod) && hasChildElement(element, kPrecision) && hasChildElement(element, kDatum);
+}
+
+// The title's first complete entry replaces the list (so a header read into keeps no entry of its own); told
+// from the elements before this one, which the frame has read already.
+bool replacesList(const TXmlNode &element)
+{
+    if (!element.parent)
+        return true;
+    for (const auto &sibling : element.parent->children) {
+        if (sibling.get() == &element)
+            return true;
+        if (sibling->kind == TXmlNode::Element && sibling->name == element.name && isCompleteLatLon(*sibling))
+            return false;
+    }
+    return true;
+}
+
+TBoringVersion versionOf(const TCoordinateEntry &entry)
+{
+    TBoringVersion version(0);
+    version.SetCode(entry.versionCode);
+    return version;
+}
+
+QString agencyName(std::int32_t agency)
+{
+    switch (agency) {
+    case 1:
+        return QStringLiteral("MlitAndMaff");
+    case 2:
+        return QStringLiteral("Mlit");
+    case 3:
+        return QStringLiteral("Maff");
+    default:
+        return QStringLiteral("Other");
+    }
+}
+
+void writeCoordinate(TXmlNode &element, const zandrel::TCoodinate &coordinate, const QString &prefix,
+                     const QString &degreeFormat)
+{
+    std::int32_t degrees = 0;
+    std::int32_t minutes = 0;
+    zandrel::TFixFloat seconds(4);
+    bool negative = false;
+    coordinate.GetDMS(degrees, minutes, seconds, negative);
+    element.AddChild(prefix + kPartSuffixes[0], FormatCoordinateDegree(degrees, degreeFormat, false, negative));
+    element.AddChild(prefix + kPartSuffixes[1], FormatCoordinateMinute(minutes, QStringLiteral("00"), false));
+    element.AddChild(prefix + kPartSuffixes[2], FormatCoordinateSecond(seconds, false));
+}
+
+void appendLatLon(TXmlNode &title, const TCoordinateEntry &entry, bool extended)
+{
+    const TBoringVersion version = versionOf(entry);
+    TXmlNode &element = *title.AddChild(kLatLon);
+    WriteLatLonContent(element, entry, version);
+    if (extended)
+        WriteCoordinateAttributes(element, version);
+}
+
+// The local coordinates up to 2.01: three axes of two children each.
+const std::array<QString, 3> kAxes = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+const QString kDefinitionSuffix = QStringLiteral("座標定義");
+const QString kValueSuffix = QStringLiteral("座標");
+
+// Up to 2.00 every child is demanded: a missing one ends the reading, the axes read before it stay.
+bool readDemandedAxes(TXmlChildReader &reader, std::vector<TTextPair> &pairs)
+{
+    for (const QString &axis : kAxes) {
+        TTextPair pair;
+        if (!reader.Find(axis + kDefinitionSuffix))
+            return false;
+        pair.definition = reader.Text();
+        if (!reader.Find(axis + kValueSuffix))
+            return false;
+        pair.value = reader.Text();
+        pairs.push_back(pair);
+    }
+    return true;
+}
+
+// 2.01 makes every child optional; each axis still gives a pair, named after its coordinate when only that is
+// there.
+void readOptionalAxes(TXmlChildReader &reader, std::vector<TTextPair> &pairs)
+{
+    for (const QString &axis : kAxes) {
+        TTextPair pair;
+        if (reader.FindNext(axis + kDefinitionSuffix))
+            pair.definition = reader.Text();
+        if (reader.FindNext(axis + kValueSuffix)) {
+            pair.value = reader.Text();
+            if (pair.definition.isEmpty())
+                pair.definition = axis + kValueSuffix;
+        }
+        pairs.push_back(pair);
+    }
+}
+} // namespace
+
+bool ReadCoordinateParts(TXmlChildReader &reader, zandrel::TCoodinate &coordinate, const QString &prefix)
+{
+    QString *const texts[] = {&coordinate.degreeText, &coordinate.minuteText, &coordinate.secondText};
+    for (std::size_t i = 0; i < kPartSuffixes.size(); ++i) {
+        if (!reader.Find(prefix + kPartSuffixes[i]))
+            return false;
+        *texts[i] = reader.Text();
+    }
+    coordinate.SetFromText();
+    return true;
+}
+
+bool ReadLatLon(TTitleContext &context, TXmlNode *element)
+{
+    TXmlChildReader reader(element);
+    if (!reader.Begin(kLatLon))
+        return false;
+    TCoordinateEntry entry;
+    entry.versionCode = context.version.GetCode();
+    if (!ReadCoordinateParts(reader, entry.longitude, kLongitude)
+        || !ReadCoordinateParts(reader, entry.latitude, kLatitude))
+        return false;
+    if (!reader.Find(kMethod))
+        return false;
+    entry.acquisitionMethod = AcceptedCode(reader.ToInt(zandrel::NoValueInt), {1, 2, 3, kOtherMethod});
+    if (reader.FindNext(kMethodNote)) {
+        if (context.versionCode() <= 201)
+            reader.WarnUndefined();
+        else
+            entry.acquisitionNote = reader.Text();
+    }
+    if (!reader.Find(kPrecision))
+        return false;
+    entry.precision = reader.ToInt(zandrel::NoValueInt);
+    if (!reader.Find(kDatum))
+        return false;
+    entry.datum = AcceptedCode(reader.ToInt(zandrel::NoValueInt), {0, 1, 2, 99});
+
+    TCoordinateList &list = context.header.coordinates;
+    if (replacesList(*element))
+        list.clear();
+    list.push_back(entry);
+    return true;
+}
+
+bool WriteLatLon(TTitleContext &context, TXmlNode &title)
+{
+    const TCoordinateList &list = context.header.coordinates;
+    if (list.empty()) {
+        appendLatLon(title, TCoordinateEntry(), context.extended);
+        return true;
+    }
+    const auto end = context.extended ? list.end() : std::next(list.begin());
+    for (auto entry = list.begin(); entry != end; ++entry)
+        appendLatLon(title, *entry, context.extended);
+    return true;
+}
+
+// An entry keeps the manner of the edition it was read from, whatever the document's version.
+void WriteLatLonContent(TXmlNode &element, const TCoordinateEntry &entry, const TBoringVersion &entryVersion)
+{
+    const int version = entryVersion.version;
+    writeCoordinate(element, entry.longitude, kLongitude, QStringLiteral("000"));
+    writeCoordinate(element, entry.latitude, kLatitude, QStringLiteral("00"));
+    const std::int32_t method =
+        entry.acquisitionMethod == kOtherMethod && version < 200 ? kMethodOfFirstEditions : entry.acquisitionMethod;
+    element.AddChild(kMethod, CodeText(method, QStringLiteral("00")));
+    if (version >= 210)
+        element.AddChild(kMethodNote, entry.acquisitionNote);
+    element.AddChild(kPrecision, zandrel::IntToTextOrEmpty(entry.precision));
+    element.AddChild(kDatum, version >= 400 ? CodeText(entry.datum, QStringLiteral("00")) : CodeText(entry.datum));
+}
+
+void WriteCoordinateAttributes(TXmlNode &element, const TBoringVersion &entryVersion)
+{
+    element.attribute.SetValue(u"agency", agencyName(entryVersion.agency));
+    element.attribute.SetValue(u"version", QString::number(entryVersion.version));
+}
+
+bool ReadLocalCoordinates(TTitleContext &context, TXmlNode *element)
+{
+    TXmlChildReader reader(element);
+    if (!reader.Begin(kLocal))
+        return false;
+    std::vector<TTextPair> &pairs = context.header.localCoordinates;
+    const int version = context.versionCode();
+    if (version <= 200)
+        return readDemandedAxes(reader, pairs);
+    if (version == 201) {
+        readOptionalAxes(reader, pairs);
+        return true;
+    }
+    TTextPair pair;
+    if (!reader.Find(kDefinitionSuffix))
+        return false;
+    pair.definition = reader.Text();
+    if (!reader.Find(kValueSuffix))
+        return false;
+    pair.value = reader.Text();
+    pairs.push_back(pair);
+    return true;
+}
+
+bool WriteLocalCoordinates(TTitleContext &context, TXmlNode &title)
+{
+    const std::vector<TTextPair> &pairs = context.header.localCoordinates;
+    const int version = context.versionCode();
+    if (version > 201) {
+        for (const TTextPair &pair : pairs) {
+            TXmlNode *element = title.AddChild(kLocal);
+            element->AddChild(kDefinitionSuffix, pair.definition);
+            element->AddChild(kValueSuffix, pair.value);
+        }
+        return true;
+    }
+    TXmlNode &element = *title.AddChild(kLocal);
+    for (std::size_t i = 0; i < kAxes.size(); ++i) {
+        const TTextPair *pair = i < pairs.size() ? &pairs[i] : nullptr;
+        if (pair || version != 201)
+            WriteLocalAxis(element, pair, kAxes[i]);
+    }
+    return true;
+}
+
+void WriteLocalAxis(TXmlNode &element, const TTextPair *pair, const QString &axis)
+{
+    element.AddChild(axis + kDefinitionSuffix, pair ? pair->definition : axis);
+    element.AddChild(axis + kValueSuffix, pair ? pair->value : QStringLiteral("0"));
+}
+
+QString FormatCoordinateDegree(std::int32_t degrees, const QString &format, bool formatted, bool negative)
+{
+    if (degrees == zandrel::NoValueInt)
+        return {};
+    const QString magnitude = formatted ? zandrel::FormatIntOrEmpty(format, degrees) : QString::number(degrees);
+    return negative ? QLatin1Char('-') + magnitude : magnitude;
+}
+
+QString FormatCoordinateMinute(std::int32_t minutes, const QString &format, bool formatted)
+{
+    if (minutes == zandrel::NoValueInt)
+        return {};
+    return formatted ? zandrel::FormatIntOrEmpty(format, minutes) : QString::number(minutes);
+}
+
+QString FormatCoordinateSecond(const zandrel::TFixFloat &seconds, bool padded)
+{
+    if (seconds.IsEmpty())
+        return {};
+    const QString text = seconds.ToString(4);
+    const std::int32_t whole = seconds.IntegerPart();
+    return padded && whole >= 0 && whole <= 9 ? QLatin1Char('0') + text : text;
+}

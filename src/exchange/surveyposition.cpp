@@ -1,0 +1,180 @@
+#include "exchange/surveyposition.h"
+
+#include "boringdata/boringloginfo.h"
+#include "exchange/titlecontext.h"
+#include "foundation/values/numbertext.h"
+#include "foundation/xml/xmlchildreader.h"
+#include "foundation/xml/xmlnode.h"
+
+#include <QStringList>
+
+#include <array>
+
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+namespace {
+const QString kAddress = QStringLiteral("調査位置住所");
+const std::array<QString, 3> kMeshCodes = {QStringLiteral("コード1次"), QStringLiteral("コード2次"),
+                                           QStringLiteral("コード3次")};
+const QString kPeriodBase = QStringLiteral("調査期間_");
+const QString kStart = QStringLiteral("開始");
+const QString kEnd = QStringLiteral("終了");
+const std::array<QString, 3> kDateParts = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")};
+const QString kWholeDate = QStringLiteral("年月日");
+
+constexpr std::int32_t kAgricultureAgency = 3;
+
+// The agriculture ministry's 2.00 and 2.01 name the agency's children their own way (2.01 only the code).
+QString ordererNameElement(const TTitleContext &context)
+{
+    return context.version.agency == kAgricultureAgency && context.versionCode() == 200
+        ? QStringLiteral("発注者機関事務所名")
+        : QStringLiteral("発注機関名称");
+}
+
+QString ordererCodeElement(const TTitleContext &context)
+{
+    const int version = context.versionCode();
+    return context.version.agency == kAgricultureAgency && (version == 200 || version == 201)
+        ? QStringLiteral("発注者機関コード")
+        : QStringLiteral("テクリスコード");
+}
+
+// Year, month and day of the first edition's form, each unchanged, joined with "-".
+bool readDateParts(TXmlChildReader &reader, const QString &prefix, QString &date)
+{
+    QStringList parts;
+    for (const QString &part : kDateParts) {
+        if (!reader.Find(kPeriodBase + prefix + part))
+            return false;
+        parts << reader.Text();
+    }
+    date = parts.join(QLatin1Char('-'));
+    return true;
+}
+
+// The three numbers of a plain calendar date; false for any other text.
+bool splitCalendarDate(const QString &date, std::array<std::int32_t, 3> &numbers)
+{
+    const QStringList parts = date.split(QLatin1Char('-'));
+    if (parts.size() != 3)
+        return false;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = zandrel::TextToIntDef(parts[qsizetype(i)], zandrel::NoValueInt, 0);
+        if (numbers[i] == zandrel::NoValueInt)
+            return false;
+    }
+    return numbers[1] >= 1 && numbers[1] <= 12 && numbers[2] >= 1 && numbers[2] <= 31;
+}
+
+// The first edition's form is written only for the 1.10 standard form; the extended form always carries the
+// later one.
+bool writesFirstEditionPeriod(int version, bool extended)
+{
+    return version == 110 && !extended;
+}
+} // namespace
+
+bool ReadSurveyPosition(TTitleContext &context, TXmlNode *element)
+{
+    TBoringLogInfo &header = context.header;
+    TXmlChildReader reader(element);
+    if (!reader.Begin(QStringLiteral("調査位置")) || !reader.Find(kAddress))
+        return false;
+    header.address = reader.Text();
+    std::int32_t *const codes[] = {&header.meshCode1, &header.meshCode2, &header.meshCode3};
+    for (std::size_t i = 0; i < kMeshCodes.size(); ++i) {
+        if (!reader.Find(kMeshCodes[i]))
+            return false;
+        *codes[i] = reader.ToInt(zandrel::NoValueInt);
+    }
+    return true;
+}
+
+bool WriteSurveyPosition(TTitleContext &context, TXmlNode &title)
+{
+    TBoringLogInfo &header = context.header;
+    header.UpdateMeshCodes();
+    TXmlNode *position = title.AddChild(QStringLiteral("調査位置"));
+    position->AddChild(kAddress, header.address);
+    position->AddChild(kMeshCodes[0], zandrel::FormatIntOrEmpty(QStringLiteral("0000"), header.meshCode1));
+    position->AddChild(kMeshCodes[1], zandrel::FormatIntOrEmpty(QStringLiteral("00"), header.meshCode2));
+    position->AddChild(kMeshCodes[2], zandrel::FormatIntOrEmpty(QStringLiteral("00"), header.meshCode3));
+    return true;
+}
+
+bool ReadOrderingAgency(TTitleContext &context, TXmlNode *element)
+{
+    TXmlChildReader reader(element);
+    if (!reader.Begin(QStringLiteral("発注機関")) || !reader.Find(ordererNameElement(context)))
+        return false;
+    context.header.ordererName = reader.Text();
+    if (!reader.Find(ordererCodeElement(context)))
+        return false;
+    context.header.tecrisCode = zandrel::TInt(reader.ToInt(zandrel::NoValueInt));
+    return true;
+}
+
+bool WriteOrderingAgency(TTitleContext &context, TXmlNode &title)
+{
+    TXmlNode *agency = title.AddChild(QStringLiteral("発注機関"));
+    agency->AddChild(ordererNameElement(context), context.header.ordererName);
+    agency->AddChild(ordererCodeElement(context), context.header.tecrisCode.Format(QStringLiteral("00000000")));
+    return true;
+}
+
+bool ReadSurveyPeriod(TTitleContext &context, TXmlNode *element)
+{
+    TBoringLogInfo &header = context.header;
+    TXmlChildReader reader(element);
+    if (!reader.Begin(QStringLiteral("調査期間")))
+        return false;
+    // A 1.10 extended document may hold either form: the later one as this program writes it, the first
+    // edition's as a standard file stored in a container carries it.
+    const bool firstEdition = context.versionCode() == 110
+        && (!context.extended || reader.Find(kPeriodBase + kStart + kDateParts[0]));
+    if (firstEdition)
+        return readDateParts(reader, kStart, header.surveyStart) && readDateParts(reader, kEnd, header.surveyEnd);
+    if (!reader.Find(kPeriodBase + kStart + kWholeDate))
+        return false;
+    header.surveyStart = reader.Text();
+    if (!reader.Find(kPeriodBase + kEnd + kWholeDate))
+        return false;
+    header.surveyEnd = reader.Text();
+    return true;
+}
+
+// Both dates are always written, each on its own: the standard demands both children, and a date that is no
+// plain calendar date ("1978-03", "0000-00-00") is still the survey's data.
+bool WriteSurveyPeriod(TTitleContext &context, TXmlNode &title)
+{
+    TXmlNode &period = *title.AddChild(QStringLiteral("調査期間"));
+    WriteSurveyDate(period, context.header.surveyStart, context.version, context.extended, kStart);
+    WriteSurveyDate(period, context.header.surveyEnd, context.version, context.extended, kEnd);
+    return true;
+}
+
+void WriteSurveyDate(TXmlNode &period, const QString &date, const zandrel::TBoringVersion &version, bool extended,
+                     const QString &prefix)
+{
+    const QString base = kPeriodBase + prefix;
+    std::array<std::int32_t, 3> numbers{};
+    const bool calendarDate = splitCalendarDate(date, numbers);
+    if (!writesFirstEditionPeriod(version.version, extended)) {
+        period.AddChild(base + kWholeDate,
+                        calendarDate ? QStringLiteral("%1-%2-%3")
+                                           .arg(numbers[0])
+                                           .arg(numbers[1], 2, 10, QLatin1Char('0'))
+                                           .arg(numbers[2], 2, 10, QLatin1Char('0'))
+                                     : date);
+        return;
+    }
+    const QChar dash = QLatin1Char('-');
+    const std::array<QString, 3> parts =
+        calendarDate ? std::array<QString, 3>{QString::number(numbers[0]), QString::number(numbers[1]),
+                                              QString::number(numbers[2])}
+                     : std::array<QString, 3>{date.section(dash, 0, 0), date.section(dash, 1, 1), date.section(dash, 2)};
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        period.AddChild(base + kDateParts[i], parts[i]);
+}
