@@ -1,0 +1,196 @@
+#include "exchange/surveyposition.h"
+
+#include "titlegrouptest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace grundora::test;
+using zandrel::NoValueInt;
+
+zandrel::TCoodinate coordinate(const char *degrees, const char *minutes, const char *seconds)
+{
+    zandrel::TCoodinate made;
+    made.degreeText = QString::fromUtf8(degrees);
+    made.minuteText = QString::fromUtf8(minutes);
+    made.secondText = QString::fromUtf8(seconds);
+    made.SetFromText();
+    return made;
+}
+
+class SurveyPosition : public TitleGroupTest
+{
+};
+
+TEST_F(SurveyPosition, ReadCodesLastUntilTheNextWrite)
+{
+    ASSERT_TRUE(readGroup(ReadSurveyPosition, QStringLiteral("<調査位置><コード3次>7</コード3次><調査位置住所>東京都</調査位置住所>"
+                                                            "<コード1次>0537</コード1次><コード2次>x</コード2次></調査位置>")));
+    EXPECT_EQ(header.address, "東京都");
+    EXPECT_EQ(header.meshCode1, 537);
+    EXPECT_EQ(header.meshCode2, NoValueInt);
+    EXPECT_EQ(header.meshCode3, 7);
+    // The new header's entry has no position: the codes written are empty.
+    EXPECT_EQ(writtenChildren(WriteSurveyPosition),
+              QStringList({"調査位置住所=東京都", "コード1次=", "コード2次=", "コード3次="}));
+    EXPECT_EQ(header.meshCode1, NoValueInt);
+}
+
+TEST_F(SurveyPosition, WritesTheCodesOfTheFirstEntry)
+{
+    header.coordinates.front().latitude = coordinate("35", "40", "52");
+    header.coordinates.front().longitude = coordinate("139", "46", "1");
+    EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=5339", "コード2次=46", "コード3次=11"}));
+    header.coordinates.front().latitude = coordinate("5", "40", "0");
+    header.coordinates.front().longitude = coordinate("100", "0", "0");
+    EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=0800", "コード2次=40", "コード3次=00"}));
+    header.coordinates.front().longitude = coordinate("-0", "30", "0");
+    EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=", "コード2次=", "コード3次="}));
+}
+
+TEST_F(SurveyPosition, AMissingChildEndsTheGroup)
+{
+    header.meshCode3 = 5;
+    EXPECT_FALSE(readGroup(ReadSurveyPosition, QStringLiteral("<調査位置><調査位置住所>A</調査位置住所><コード1次>5339</コード1次>"
+                                                             "<コード3次>11</コード3次></調査位置>")));
+    EXPECT_EQ(header.meshCode1, 5339);
+    EXPECT_EQ(header.meshCode3, 5);
+    EXPECT_FALSE(readGroup(ReadSurveyPosition, {}));
+    EXPECT_EQ(errors.warnings(), QStringList({"調査位置がありません"}));
+}
+
+// The agriculture ministry's 2.00 and 2.01 name the children their own way; its later files (and a file that
+// became agency 3 by its purpose code) use the common names.
+TEST_F(SurveyPosition, TheOrderingAgencysNamesFollowAgencyAndVersion)
+{
+    struct Case
+    {
+        int version;
+        int agency;
+        QStringList written;
+    };
+    const Case cases[] = {
+        {200, 3, {"発注者機関事務所名=事務所", "発注者機関コード=00001234"}},
+        {201, 3, {"発注機関名称=事務所", "発注者機関コード=00001234"}},
+        {210, 3, {"発注機関名称=事務所", "テクリスコード=00001234"}},
+        {201, 2, {"発注機関名称=事務所", "テクリスコード=00001234"}},
+        {110, 1, {"発注機関名称=事務所", "テクリスコード=00001234"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.version * 10 + c.agency);
+        setVersion(c.version, c.agency);
+        header.ordererName = QStringLiteral("事務所");
+        header.tecrisCode = zandrel::TInt(1234);
+        const QStringList written = writtenChildren(WriteOrderingAgency);
+        EXPECT_EQ(written, c.written);
+        header = TBoringLogInfo();
+        const QString name = written[0].section(u'=', 0, 0);
+        const QString code = written[1].section(u'=', 0, 0);
+        ASSERT_TRUE(readGroup(ReadOrderingAgency, QStringLiteral("<発注機関><%1>局</%1><%2>0042</%2></発注機関>").arg(name, code)));
+        EXPECT_EQ(header.ordererName, "局");
+        EXPECT_EQ(header.tecrisCode.value, 42);
+    }
+    header.tecrisCode = zandrel::TInt();
+    EXPECT_EQ(writtenChildren(WriteOrderingAgency).last(), "テクリスコード=");
+    setVersion(200, 3);
+    EXPECT_FALSE(readGroup(ReadOrderingAgency, QStringLiteral("<発注機関><発注機関名称>局</発注機関名称>"
+                                                             "<テクリスコード>1</テクリスコード></発注機関>")));
+}
+
+class SurveyPeriod : public TitleGroupTest
+{
+protected:
+    QStringList written(const QString &start, const QString &end = QStringLiteral("2004-05-06"))
+    {
+        header.surveyStart = start;
+        header.surveyEnd = end;
+        return writtenChildren(WriteSurveyPeriod);
+    }
+};
+
+// A plain calendar date is normalised; any other text is the survey's data and is kept.
+TEST_F(SurveyPeriod, WritesBothDatesWhateverTheyHold)
+{
+    struct Case
+    {
+        const char *start;
+        QString later;
+        QStringList firstEdition;
+    };
+    const Case cases[] = {
+        {"2003-4-1", "2003-04-01", {"2003", "4", "1"}},
+        {"2003-04-01", "2003-04-01", {"2003", "4", "1"}},
+        {"2003-12-31", "2003-12-31", {"2003", "12", "31"}},
+        {"", "", {"", "", ""}},
+        {"1978-03", "1978-03", {"1978", "03", ""}},
+        {"0000-00-00", "0000-00-00", {"0000", "00", "00"}},
+        {"2003-13-01", "2003-13-01", {"2003", "13", "01"}},
+        {"2003-04-32", "2003-04-32", {"2003", "04", "32"}},
+        {"2003/04/01", "2003/04/01", {"2003/04/01", "", ""}},
+        {"H15-04-01", "H15-04-01", {"H15", "04", "01"}},
+        {"2003-04-01-x", "2003-04-01-x", {"2003", "04", "01-x"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.start);
+        const QString start = QString::fromUtf8(c.start);
+        setVersion(200, 2);
+        EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + c.later, "調査期間_終了年月日=2004-05-06"}));
+        setVersion(110, 1, true);
+        EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + c.later, "調査期間_終了年月日=2004-05-06"}));
+        setVersion(110, 1);
+        EXPECT_EQ(written(start), QStringList({"調査期間_開始年=" + c.firstEdition[0], "調査期間_開始月=" + c.firstEdition[1],
+                                               "調査期間_開始日=" + c.firstEdition[2], "調査期間_終了年=2004",
+                                               "調査期間_終了月=5", "調査期間_終了日=6"}));
+    }
+}
+
+TEST_F(SurveyPeriod, TheFirstEditionsDateIsJoinedFromItsParts)
+{
+    setVersion(110, 1);
+    const QString period = QStringLiteral("<調査期間><調査期間_開始年>2003</調査期間_開始年><調査期間_開始月>4</調査期間_開始月>"
+                                          "<調査期間_開始日>1</調査期間_開始日><調査期間_終了年>2003</調査期間_終了年>"
+                                          "<調査期間_終了月>05</調査期間_終了月>%1</調査期間>");
+    ASSERT_TRUE(readGroup(ReadSurveyPeriod, period.arg("<調査期間_終了日>2</調査期間_終了日>")));
+    EXPECT_EQ(header.surveyStart, "2003-4-1");
+    EXPECT_EQ(header.surveyEnd, "2003-05-2");
+    header = TBoringLogInfo();
+    EXPECT_FALSE(readGroup(ReadSurveyPeriod, period.arg("")));
+    EXPECT_EQ(header.surveyStart, "2003-4-1");
+    EXPECT_EQ(header.surveyEnd, "");
+    // The standard 1.10 form knows no other children.
+    EXPECT_FALSE(readGroup(ReadSurveyPeriod, QStringLiteral("<調査期間><調査期間_開始年月日>2003-04-01</調査期間_開始年月日>"
+                                                           "<調査期間_終了年月日/></調査期間>")));
+}
+
+// A 1.10 extended document carries the later form as this program writes it, or the first edition's as a
+// standard file stored in a container does.
+TEST_F(SurveyPeriod, AnExtended110DocumentIsReadInEitherForm)
+{
+    setVersion(110, 1, true);
+    header.surveyStart = QStringLiteral("2003-4-1");
+    header.surveyEnd = QStringLiteral("1978-03");
+    const QString written = writtenText(WriteSurveyPeriod);
+    header = TBoringLogInfo();
+    ASSERT_TRUE(readGroup(ReadSurveyPeriod, written));
+    EXPECT_EQ(header.surveyStart, "2003-04-01");
+    EXPECT_EQ(header.surveyEnd, "1978-03");
+    ASSERT_TRUE(readGroup(ReadSurveyPeriod, QStringLiteral("<調査期間><調査期間_開始年>1998</調査期間_開始年><調査期間_開始月>2</調査期間_開始月>"
+                                                          "<調査期間_開始日>3</調査期間_開始日><調査期間_終了年/><調査期間_終了月/>"
+                                                          "<調査期間_終了日/></調査期間>")));
+    EXPECT_EQ(header.surveyStart, "1998-2-3");
+    EXPECT_EQ(header.surveyEnd, "--");
+}
+
+TEST_F(SurveyPeriod, TheLaterFormKeepsTheTexts)
+{
+    setVersion(400, 2);
+    EXPECT_FALSE(readGroup(ReadSurveyPeriod, QStringLiteral("<調査期間><調査期間_開始年月日>H15-04-01</調査期間_開始年月日></調査期間>")));
+    EXPECT_EQ(header.surveyStart, "H15-04-01");
+    ASSERT_TRUE(readGroup(ReadSurveyPeriod, QStringLiteral("<調査期間><調査期間_終了年月日>2001-03</調査期間_終了年月日>"
+                                                          "<調査期間_開始年月日>0000-00-00</調査期間_開始年月日></調査期間>")));
+    EXPECT_EQ(header.surveyStart, "0000-00-00");
+    EXPECT_EQ(header.surveyEnd, "2001-03");
+}
+
+} // namespace
