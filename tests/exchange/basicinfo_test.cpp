@@ -212,7 +212,8 @@ TEST_F(BasicInformation, ReadingStopsAtTheFirstMissingRequiredChild)
     EXPECT_EQ(log.info.surveyTarget.ToString(), "");
     EXPECT_EQ(log.info.boringName, "前");
     EXPECT_EQ(log.info.boringSerial.value, 8);
-    EXPECT_TRUE(mErrors.warnings().filter(u"調査").isEmpty()) << "no warning for it";
+    EXPECT_TRUE(mErrors.warnings().filter(u"調査目的").isEmpty()) << "no warning for it";
+    EXPECT_TRUE(mErrors.warnings().filter(u"調査基本情報").isEmpty());
 }
 
 TEST_F(BasicInformation, ProjectNameIsDemandedUpTo200)
@@ -245,9 +246,9 @@ TEST_F(BasicInformation, ValuesTravelBothWays)
     EXPECT_EQ(log.info.boringSerial.value, 1);
     zandrel::TXmlData written;
     writeDocument(log, log.version, false, written);
-    EXPECT_EQ(dumpXmlTree(*written.GetRootElement()->FindChild(u"標題情報")),
-              "0 調査基本情報\n  0 事業工事名 \"工事\"\n  0 調査名 \"調査\"\n  0 調査目的 \"01\"\n  0 調査対象 \"02\"\n"
-              "  0 ボーリング名 \"No.1\"\n  0 ボーリング総数 \"3\"\n  0 ボーリング連番 \"1\"\n");
+    EXPECT_EQ(dumpXmlTree(*written.GetRootElement()->FindChild(u"標題情報")->FindChild(u"調査基本情報")),
+              "0 事業工事名 \"工事\"\n0 調査名 \"調査\"\n0 調査目的 \"01\"\n0 調査対象 \"02\"\n"
+              "0 ボーリング名 \"No.1\"\n0 ボーリング総数 \"3\"\n0 ボーリング連番 \"1\"\n");
 }
 
 } // namespace

@@ -57,6 +57,36 @@ std::unique_ptr<QTemporaryDir> scratchFolder()
     return std::make_unique<QTemporaryDir>();
 }
 
+namespace {
+// The title's groups after "調査基本情報", each with the children its reader demands, named as version names them.
+QString titleGroups(int version)
+{
+    QString groups = QStringLiteral(
+        "<経度緯度情報><経度_度>135</経度_度><経度_分>0</経度_分><経度_秒>0</経度_秒><緯度_度>35</緯度_度>"
+        "<緯度_分>0</緯度_分><緯度_秒>0</緯度_秒><取得方法コード>01</取得方法コード><読取精度コード>0</読取精度コード>"
+        "<測地系>1</測地系></経度緯度情報><調査位置><調査位置住所>住所</調査位置住所><コード1次/><コード2次/><コード3次/>"
+        "</調査位置><発注機関><発注機関名称>局</発注機関名称><テクリスコード/></発注機関>");
+    groups += version == 110
+        ? QStringLiteral("<調査期間><調査期間_開始年/><調査期間_開始月/><調査期間_開始日/><調査期間_終了年/>"
+                         "<調査期間_終了月/><調査期間_終了日/></調査期間>")
+        : QStringLiteral("<調査期間><調査期間_開始年月日/><調査期間_終了年月日/></調査期間>");
+    const QString person = version <= 300 ? QString() : QStringLiteral("_氏名");
+    groups += QStringLiteral("<調査会社><調査会社_名称>社</調査会社_名称><調査会社_TEL/><調査会社_主任技師%1/>"
+                             "<調査会社_現場代理人%1/><調査会社_コア鑑定者%1/><調査会社_ボーリング責任者%1/></調査会社>")
+                  .arg(person);
+    groups += QStringLiteral("<ボーリング基本情報><孔口標高>10</孔口標高><%1>20</%1><%2>1</%2><地盤勾配/></ボーリング基本情報>")
+                  .arg(version <= 300 ? QStringLiteral("総掘進長") : QStringLiteral("総削孔長"),
+                       version == 110 ? QStringLiteral("地質柱状図様式") : QStringLiteral("柱状図様式"));
+    groups += QStringLiteral("<試錐機><試錐機_名称>機</試錐機_名称></試錐機><エンジン><エンジン_名称>E</エンジン_名称></エンジン>");
+    if (version <= 201) {
+        const QString hammer = version == 110 ? QStringLiteral("ハンマ落下用具") : QStringLiteral("ハンマー落下用具");
+        groups += QStringLiteral("<%1><%1_コード>1</%1_コード><%1_名称/></%1>").arg(hammer)
+            + QStringLiteral("<N値記録用具><N値記録用具_コード>1</N値記録用具_コード><N値記録用具_名称/></N値記録用具>");
+    }
+    return groups + QStringLiteral("<ポンプ><ポンプ_名称>P</ポンプ_名称></ポンプ>");
+}
+} // namespace
+
 QString minimalHeader(int version, bool withPublicFlag)
 {
     QString header;
@@ -69,9 +99,7 @@ QString minimalHeader(int version, bool withPublicFlag)
     header += QStringLiteral("<標題情報><調査基本情報><事業工事名>工事</事業工事名><調査名>調査</調査名>"
                              "<調査目的>01</調査目的><調査対象>02</調査対象><ボーリング名>No.1</ボーリング名>"
                              "<ボーリング総数>3</ボーリング総数><ボーリング連番>1</ボーリング連番></調査基本情報>");
-    if (version <= 201)
-        header += QStringLiteral("<ハンマー落下用具/><N値記録用具/>");
-    header += QStringLiteral("</標題情報>");
+    header += titleGroups(version) + QStringLiteral("</標題情報>");
     return header;
 }
 

@@ -34,7 +34,8 @@ QString layerElementName(int version);
 std::unique_ptr<QTemporaryDir> scratchFolder();
 
 // A header that every reader accepts for version: "基礎情報" (3.00 on, with "公開フラグ" in 4.00 or when
-// withPublicFlag) and "標題情報" with "調査基本情報" and, up to 2.01, the two tool elements the title demands.
+// withPublicFlag) and "標題情報" with "調査基本情報" and every group the title demands (up to 2.01 the two tool
+// elements too), named as the version names them.
 QString minimalHeader(int version, bool withPublicFlag = false);
 // A whole standard-form document of version (DOCTYPE "BED<version>.DTD", DTD_version) whose root holds
 // minimalHeader and then "コア情報" with core inside; rootChildren, when given, replaces both.

@@ -83,7 +83,9 @@ TEST_F(TitleFrame, VersionsUpTo201DemandTheToolElements)
 
 TEST_F(TitleFrame, ARigInAnAgricultureMinistryFileOfVersion2EndsTheTitle)
 {
-    const QString tools = QStringLiteral("<ハンマー落下用具/><N値記録用具/><櫓種類港湾局指定コード>1</櫓種類港湾局指定コード>");
+    const QString tools = QStringLiteral("<ハンマー落下用具><ハンマー落下用具_コード>1</ハンマー落下用具_コード></ハンマー落下用具>"
+                                         "<N値記録用具><N値記録用具_コード>1</N値記録用具_コード></N値記録用具>"
+                                         "<櫓種類港湾局指定コード>1</櫓種類港湾局指定コード>");
     EXPECT_TRUE(read(document("BED0201N.DTD", "2.01_200404", title(kBasics + tools) + kCore)));
     EXPECT_EQ(mMessages.messages(), QStringList({"読み込みしたバージョンにおいて櫓種類港湾局指定コードは定義されていません"}));
     EXPECT_EQ(mLog.version.agency, 3);
@@ -98,7 +100,10 @@ TEST_F(TitleFrame, MissingOrEmptyTitle)
     EXPECT_EQ(mErrors.warnings(), QStringList({"標題情報がありません"}));
     EXPECT_TRUE(read(document("BED0210.DTD", "2.10", QStringLiteral("<標題情報/>") + kCore)));
     EXPECT_EQ(mMessages.messages(), QStringList({"標題情報中にデータが存在しません"}));
-    EXPECT_EQ(mErrors.warnings(), QStringList({"調査基本情報がありません", "土質岩種区分がありません"}));
+    EXPECT_EQ(mErrors.warnings(),
+              QStringList({"調査基本情報がありません", "経度緯度情報がありません", "調査位置がありません", "発注機関がありません",
+                           "調査期間がありません", "調査会社がありません", "ボーリング基本情報がありません", "試錐機がありません",
+                           "エンジンがありません", "ポンプがありません", "土質岩種区分がありません"}));
 }
 
 // Comments and processing instructions between the root's elements are no elements.
