@@ -151,6 +151,8 @@ TEST_F(BedFile, TheExtensionDecidesTheForm)
         EXPECT_EQ(IsStandardBedPath(QString::fromUtf8(c.name)), c.standard);
     }
     TBoringLog log = sampleLog();
+    // The standard form has no automatic-length switch: reading it turns the switch off.
+    log.info.autoTotalLength = false;
     ASSERT_TRUE(SaveBedFile(path("boring.Xml"), log, versionOf(300, 1)));
     ASSERT_TRUE(SaveBedFile(path("boring"), log, versionOf(300, 1)));
     EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"boring", "boring.Xml"}));

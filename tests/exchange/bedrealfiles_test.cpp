@@ -1,5 +1,4 @@
 #include "exchange/bedfile.h"
-#include "exchange/titlegroups.h"
 
 #include "boringdata/boringlog.h"
 #include "classification/rockformdatas.h"
@@ -18,12 +17,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -92,6 +93,9 @@ QString comparable(const TBoringLog &log)
     BoringDumpOptions options;
     options.owners = false;
     options.meshCodes = false;
+    // Writers build coordinate texts anew from the values and zero-pad plain calendar dates; the container writes
+    // the log style in the two-digit scheme, which reads back as the two-digit twin of a one-digit style.
+    options.title = {.coordinateTexts = false, .logStyleCodes = true, .paddedDates = true};
     QString dump = dumpBoringLog(log, options);
     if (log.version.version > 210)
         return dump;
@@ -224,6 +228,11 @@ const std::vector<DeliberateConversion> &deliberateConversions()
                                            "[12]>.*$"),
                             QRegularExpression::MultilineOption),
          ""},
+        {"a coordinate entry keeps the manner of the edition it was read from until it is read from a later one",
+         [](int source, int target, bool container) { return !container && source != target; },
+         QRegularExpression(QStringLiteral("^ *<取得方法説明 />\\r?\\n|(?<=<測地系>)0(?=\\d</測地系>)"),
+                            QRegularExpression::MultilineOption),
+         ""},
         {"layer names of 1.10 and 2.x normalised by the reader of a later version",
          [](int source, int target, bool) { return source <= 210 && target >= 300; },
          QRegularExpression(QStringLiteral("^ *<(岩石土区分_岩石土名|工学的地質区分名現場土質名_工学的地質区分名現場土質名)>.*$"),
@@ -240,6 +249,36 @@ QString withoutDeliberateConversions(QString text, int sourceVersion, int target
             text.replace(conversion.pattern, QString::fromUtf8(conversion.replacement));
     }
     return text;
+}
+
+// Published survey periods that are no plain calendar dates: "yyyy-mm" ends, "0000-00-00" starts and
+// "yyyy-mm-00" ends.
+constexpr int kFilesWithPeriodTexts = 10;
+
+bool keepsPeriodTexts(const TBoringLogInfo &info)
+{
+    const auto kept = [](const QString &date) { return !date.isEmpty() && !isCalendarDate(date); };
+    return kept(info.surveyStart) || kept(info.surveyEnd);
+}
+
+// Files whose header reads with a warning on purpose.
+void expectTitleCases(const QString &name, const TBoringLog &log, const std::vector<zandrel::TErrorObject> &warnings)
+{
+    const auto warned = [&warnings](const QString &text) {
+        return int(std::count_if(warnings.begin(), warnings.end(),
+                                 [&text](const zandrel::TErrorObject &warning) { return warning.message == text; }));
+    };
+    if (name.startsWith(u"BOREHOLE_SHIGA_VER4_")) {
+        // 4.00 files with the 3.00 names of the four persons: read on to the delivery manager.
+        EXPECT_FALSE(log.info.deliveryManager.isEmpty());
+        for (const char *role : {"主任技師", "現場代理人", "コア鑑定者", "ボーリング責任者"})
+            EXPECT_EQ(warned(QStringLiteral("このバージョンにおいて調査会社_%1は定義されていません").arg(QString::fromUtf8(role))), 1);
+    }
+    if (name == u"CBRDB_BEDCB0185336021310006.xml") {
+        // A 3.00 file with the 1.10 name of the hammer tool.
+        EXPECT_EQ(warned(QStringLiteral("ハンマー落下用具がありません")), 1);
+        EXPECT_EQ(log.info.hammerDropCode, -1);
+    }
 }
 
 struct Target
@@ -272,6 +311,7 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
     };
     DtdCheck inputs;
     DtdCheck written;
+    int periodsKept = 0;
 
     for (const QString &file : files) {
         const QString name = QFileInfo(file).fileName();
@@ -288,6 +328,7 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
                 << element.toStdString();
         }
         inputs.add(utf8Copy(file, outputs.folder("utf8")), first.version.version);
+        expectTitleCases(name, first, warnings);
 
         for (const Target &target : targets) {
             SCOPED_TRACE(target.kind);
@@ -302,13 +343,13 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
                 written.add(utf8Copy(outputs.folder("utf8") + u'/' + copyName, outputs.folder("utf8")), version.version);
             }
 
-            TBoringLog read;
-            if (version.version <= 201 && !TitleGroups().hammerTool.write) {
-                // Up to 2.01 the title demands the tool elements, which are not written yet.
-                EXPECT_FALSE(LoadBedFile(out, read));
-                EXPECT_EQ(errors.warnings(), QStringList({"標題情報でハンマー落下用具が存在しません"}));
-                continue;
+            if (std::string_view(target.kind) == "same" && keepsPeriodTexts(first.info)) {
+                ++periodsKept;
+                const QString text = writtenText(out, false);
+                EXPECT_TRUE(text.contains(QStringLiteral(">%1</調査期間_開始年月日>").arg(first.info.surveyStart)));
+                EXPECT_TRUE(text.contains(QStringLiteral(">%1</調査期間_終了年月日>").arg(first.info.surveyEnd)));
             }
+            TBoringLog read;
             ASSERT_TRUE(LoadBedFile(out, read));
             for (const CountedFamily &family : countedFamilies())
                 EXPECT_EQ(family.count(read.data), family.count(log.data));
@@ -330,14 +371,16 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
     const std::map<QString, QStringList> inputErrors = inputs.run();
     if (usingPublicExchangeFiles()) {
         EXPECT_EQ(files.size() - int(inputErrors.size()), kValidPublicInputs);
+        EXPECT_EQ(periodsKept, kFilesWithPeriodTexts);
     }
-    // The title's groups are not all written yet; everything else must be valid.
+    QSet<QString> invalidInputs;
+    for (const auto &[file, lines] : inputErrors)
+        invalidInputs.insert(QFileInfo(file).fileName());
+    // Every 4.00 output is valid, and every output in its own version of a valid input.
     for (const auto &[file, lines] : written.run()) {
-        for (const QString &line : lines) {
-            if (!line.startsWith(u"Document ")) {
-                EXPECT_TRUE(line.contains(u": element 標題情報: validity error")) << line.toStdString();
-            }
-        }
+        const QString name = QFileInfo(file).fileName();
+        const bool validInput = !invalidInputs.contains(name.section(u'-', 1));
+        EXPECT_TRUE(name.startsWith(u"same-") && !validInput) << lines.join(u'\n').toStdString();
     }
 }
 

@@ -181,6 +181,7 @@ QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options)
     if (options.meshCodes)
         out += line({QStringLiteral("mesh"), zandrel::IntToTextOrEmpty(info.meshCode1),
                      zandrel::IntToTextOrEmpty(info.meshCode2), zandrel::IntToTextOrEmpty(info.meshCode3)});
+    out += dumpTitleGroups(info, options.title);
     for (const zandrel::TRockSoil &layer : log.data.rockSoils) {
         const TRockSoilNameCodes &codes = layer.nameCodes;
         out += line({QStringLiteral("layer"), layer.depth.ToString(5), layer.name, layer.symbol, codes.name1,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "titledump.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +61,7 @@ struct BoringDumpOptions
 {
     bool owners = true;
     bool meshCodes = true;
+    TitleDumpOptions title;
 };
 QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options = {});
 

@@ -1,6 +1,5 @@
 #include "titlegrouptest.h"
 
-#include "exchange/boringbasicinfo.h"
 #include "exchange/titlecontext.h"
 
 namespace grundora::test {
@@ -65,47 +64,6 @@ QStringList childTexts(const zandrel::TXmlNode &element)
         if (child->kind == zandrel::TXmlNode::Element)
             texts << child->name + QLatin1Char('=') + child->text;
     return texts;
-}
-
-namespace {
-QString line(const QStringList &fields)
-{
-    return fields.join(u'|') + u'\n';
-}
-
-QString angle(const zandrel::TCoodinate &coordinate)
-{
-    return coordinate.IsNull() ? QStringLiteral("-") : QString::number(coordinate.value);
-}
-} // namespace
-
-QString dumpTitleGroups(const TBoringLogInfo &info)
-{
-    QString out;
-    for (const TCoordinateEntry &entry : info.coordinates)
-        out += line({QStringLiteral("coordinate"), angle(entry.longitude), angle(entry.latitude),
-                     QString::number(entry.acquisitionMethod), entry.acquisitionNote, QString::number(entry.precision),
-                     QString::number(entry.datum), QString::number(entry.versionCode)});
-    for (const TTextPair &pair : info.localCoordinates)
-        out += line({QStringLiteral("local"), pair.definition, pair.value});
-    out += line({QStringLiteral("site"), info.address, info.ordererName, info.tecrisCode.ToString(), info.surveyStart,
-                 info.surveyEnd});
-    out += line({QStringLiteral("company"), info.companyName, info.companyTel, info.chiefEngineer, info.siteAgent,
-                 info.coreExaminer, info.boringManager, info.deliveryManager, info.chiefEngineerNo, info.siteAgentNo,
-                 info.coreExaminerNo, info.boringManagerNo, info.deliveryManagerNo});
-    out += line({QStringLiteral("basics"), info.groundElevation.ToString(), info.height.ToString(),
-                 info.tpCorrection.ToString(), info.heightDatum, info.totalLength.ToString(5),
-                 info.autoTotalLength ? QStringLiteral("auto") : QStringLiteral("given"),
-                 LogStyleToCode(info.logStyle, 400, true), info.angle.ToString(), info.direction.ToString(),
-                 info.groundSlope.ToString()});
-    out += line({QStringLiteral("machine"), info.rigName, info.rigCapacity, QString::number(info.rigMethod),
-                 info.engineName, info.engineCapacity.ToString(), info.engineUnit, info.pumpName,
-                 info.pumpCapacity.ToString(), info.pumpUnit});
-    out += line({QStringLiteral("tools"), QString::number(info.hammerDropCode), info.hammerDropName,
-                 QString::number(info.nRecorderCode), info.nRecorderName});
-    out += line({QStringLiteral("rig"), QString::number(info.towerCode), info.constructionBureau, info.prefecture,
-                 info.portName, info.investigator, info.towerName, info.referenceNumber});
-    return out;
 }
 
 } // namespace grundora::test

@@ -54,10 +54,4 @@ private:
 // "name=text" for each child element of element.
 QStringList childTexts(const zandrel::TXmlNode &element);
 
-// A text dump of the header's groups after "調査基本情報", one line per group, for comparing what two reads hold.
-// The grid-square codes are left out (writes recompute them), coordinates are their values (writers build their
-// texts anew), and the log style is the code the extended form writes (a one-digit code and its two-digit twin
-// are one style).
-QString dumpTitleGroups(const TBoringLogInfo &info);
-
 } // namespace grundora::test

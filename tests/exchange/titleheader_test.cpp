@@ -5,6 +5,7 @@
 #include "foundation/xml/xmldata.h"
 #include "platform/messages.h"
 #include "bedtestsupport.h"
+#include "titledump.h"
 #include "titlegrouptest.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,9 @@ TBoringLogInfo fullHeader()
     return info;
 }
 
+// Writers build coordinate texts anew from their values.
+const TitleDumpOptions kByValue{.coordinateTexts = false};
+
 class TitleHeader : public testing::Test
 {
 protected:
@@ -101,7 +105,7 @@ TEST_F(TitleHeader, TheExtendedFormKeepsTheWholeHeader)
     TBoringLog log;
     log.info = fullHeader();
     const TBoringLog read = roundTrip(log, 400, true);
-    EXPECT_EQ(dumpTitleGroups(read.info), dumpTitleGroups(log.info));
+    EXPECT_EQ(dumpTitleGroups(read.info, kByValue), dumpTitleGroups(log.info, kByValue));
     EXPECT_TRUE(mMessages.messages().isEmpty());
     EXPECT_EQ(mErrors.warnings(), QStringList({"工学的地質区分名現場土質名がありません"})) << "the empty core's only";
 }
@@ -124,7 +128,7 @@ TEST_F(TitleHeader, AnExtended110DocumentComesBack)
     log.info.towerCode = 4;
     log.info.portName = QStringLiteral("港");
     const TBoringLog read = roundTrip(log, 110, true);
-    EXPECT_EQ(dumpTitleGroups(read.info), dumpTitleGroups(log.info));
+    EXPECT_EQ(dumpTitleGroups(read.info, kByValue), dumpTitleGroups(log.info, kByValue));
     EXPECT_TRUE(mMessages.messages().isEmpty());
 }
 
