@@ -14,6 +14,7 @@
 #include "bdftestsupport.h"
 #include "bedtestsupport.h"
 #include "testenvironment.h"
+#include "titledump.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -59,9 +60,11 @@ TEST_F(BedReaderAbuse, EveryCutOfARealFileReadsOrFailsCleanly)
     const QString whole = decodedFile(publicFile("boring-xml", "HRRDB_BEDHR54361650007.xml"));
     TBoringLog complete;
     ASSERT_TRUE(readDocumentText(whole, complete));
-    const QStringList known = {"'ボーリング情報'がありません", "現在読み込み可能なバージョンではありません",
-                               "基礎情報中にデータが存在しません", "標題情報中にデータが存在しません",
-                               "調査基本情報中にデータが存在しません"};
+    QStringList known = {"'ボーリング情報'がありません", "現在読み込み可能なバージョンではありません"};
+    for (const char *cutOff : {"基礎情報", "標題情報", "調査基本情報", "経度緯度情報", "ローカル座標", "調査位置", "発注機関",
+                               "調査期間", "調査会社", "ボーリング基本情報", "試錐機", "エンジン", "ハンマー落下用具",
+                               "N値記録用具", "ポンプ"})
+        known.append(QString::fromUtf8(cutOff) + QStringLiteral("中にデータが存在しません"));
     int read = 0;
     for (qsizetype cut = 0; cut < whole.size(); ++cut) {
         zandrel::TXmlData document;
@@ -113,6 +116,92 @@ TEST_F(BedReaderAbuse, EveryChildOfALayerTakenAwayInTurn)
             }
         }
     }
+}
+
+// The title's groups and the line of the header dump each one fills.
+const std::pair<const char *, const char *> kTitleGroups[] = {
+    {"経度緯度情報", "coordinate"}, {"ローカル座標", "local"},  {"調査位置", "site"},        {"発注機関", "site"},
+    {"調査期間", "site"},           {"調査会社", "company"},    {"ボーリング基本情報", "basics"}, {"試錐機", "machine"},
+    {"エンジン", "machine"},        {"ポンプ", "machine"},      {"ハンマー落下用具", "tools"}, {"ハンマ落下用具", "tools"},
+    {"N値記録用具", "tools"},       {"櫓種類", "rig"},          {"港湾局指定コード", "rig"},
+};
+
+// The header dump without the lines that start with prefix.
+QString otherGroups(const TBoringLog &log, const QString &prefix)
+{
+    QStringList lines = dumpTitleGroups(log.info).split(u'\n');
+    lines.removeIf([&prefix](const QString &line) { return line.startsWith(prefix + u'|'); });
+    return lines.join(u'\n');
+}
+
+// Taking away any one child of a title group leaves a document that reads; only that group's values change, and
+// the only message is the one for a group left without children.
+TEST_F(BedReaderAbuse, EveryChildOfATitleGroupTakenAwayInTurn)
+{
+    const QString files[] = {publicFile("boring-xml-samples", "BED0110.XML"),
+                             publicFile("boring-xml-samples", "BED0400.XML"),
+                             publicFile("boring-xml", "HRRDB_BEDHR54361650007.xml"),
+                             publicFile("boring-xml", "BOREHOLE_KIK-NET_BED10121000020027.xml")};
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        zandrel::TXmlData original;
+        ASSERT_TRUE(zandrel::LoadXmlFromFile(file, original, 0));
+        TBoringLog whole;
+        ASSERT_TRUE(ReadBedDocument(whole, original, false));
+        zandrel::TXmlNode *title = original.GetRootElement()->FindChild(u"標題情報");
+        ASSERT_NE(title, nullptr);
+        for (const auto &[groupName, line] : kTitleGroups) {
+            zandrel::TXmlNode *group = title->FindChild(QString::fromUtf8(groupName));
+            if (!group)
+                continue;
+            const QString prefix = QString::fromUtf8(line);
+            for (qsizetype i = 0; i < qsizetype(group->children.size()); ++i) {
+                const zandrel::TXmlNodePtr child = group->children[size_t(i)];
+                SCOPED_TRACE((group->name + u'/' + child->name).toStdString());
+                group->children.erase(group->children.begin() + i);
+                TBoringLog log;
+                EXPECT_TRUE(ReadBedDocument(log, original, false));
+                EXPECT_EQ(otherGroups(log, prefix), otherGroups(whole, prefix));
+                for (const QString &message : mMessages.messages())
+                    EXPECT_EQ(message, group->name + QStringLiteral("中にデータが存在しません"));
+                mMessages.clear();
+                TBoringLog again = log;
+                EXPECT_TRUE(readDocumentText(writtenText(again, zandrel::TBoringVersion(log.version), false), again));
+                group->children.insert(group->children.begin() + i, child);
+            }
+        }
+    }
+    EXPECT_TRUE(mMessages.messages().isEmpty());
+}
+
+// Coordinate texts out of range or no numbers leave the coordinate unset; the entry and the rest stay.
+TEST_F(BedReaderAbuse, CoordinateTextsOutOfRange)
+{
+    zandrel::TXmlData original;
+    ASSERT_TRUE(zandrel::LoadXmlFromFile(publicFile("boring-xml-samples", "BED0400.XML"), original, 0));
+    zandrel::TXmlNode *latLon = original.GetRootElement()->FindChild(u"標題情報")->FindChild(u"経度緯度情報");
+    ASSERT_NE(latLon, nullptr);
+    const std::pair<const char *, const char *> cases[] = {
+        {"経度_度", "181"},  {"経度_度", "-181"}, {"経度_度", "99999999999"}, {"経度_度", "1e2"}, {"経度_度", ""},
+        {"経度_分", "60"},   {"経度_分", "-1"},   {"経度_秒", "60"},          {"経度_秒", "-0.5"}, {"経度_秒", "1.2.3"},
+        {"経度_秒", "59.99999"}, {"経度_分", ""},
+    };
+    for (const auto &[child, text] : cases) {
+        SCOPED_TRACE(std::string(child) + " " + text);
+        zandrel::TXmlNode *part = latLon->FindChild(QString::fromUtf8(child));
+        ASSERT_NE(part, nullptr);
+        const QString kept = part->text;
+        part->text = QString::fromUtf8(text);
+        TBoringLog log;
+        ASSERT_TRUE(ReadBedDocument(log, original, false));
+        ASSERT_EQ(log.info.coordinates.size(), 1u);
+        EXPECT_TRUE(log.info.coordinates.front().longitude.IsNull());
+        EXPECT_FALSE(log.info.coordinates.front().latitude.IsNull());
+        EXPECT_TRUE(writtenText(log, log.version, false).contains(u"<経度_度 />"));
+        EXPECT_EQ(log.info.meshCode1, zandrel::NoValueInt) << "recomputed by the write";
+        part->text = kept;
+    }
+    EXPECT_TRUE(mMessages.messages().isEmpty());
 }
 
 TEST_F(BedReaderAbuse, ElementsNestedWithoutEnd)
