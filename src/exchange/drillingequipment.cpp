@@ -24,7 +24,6 @@ const QString kTowerName = QStringLiteral("櫓種類名称");
 const QString kExtension = QStringLiteral("ザンドレルソフトウェア拡張");
 const QString kReferenceNumber = QStringLiteral("整理番号");
 
-constexpr std::int32_t kAgricultureAgency = 3;
 constexpr std::int32_t kOtherCode = 9;
 constexpr std::int32_t kOtherCodeOfFirstEditions = 4; // the editions before 2.10 have no "other" rig or method
 
@@ -86,7 +85,7 @@ const Tool kNRecorder = {kNValueRecorder, &TBoringLogInfo::nRecorderCode, &TBori
 bool isAgricultureSecondEdition(const TTitleContext &context, int lastVersion)
 {
     const int version = context.versionCode();
-    return context.version.agency == kAgricultureAgency && version >= 200 && version <= lastVersion;
+    return context.version.agency == AgricultureAgency && version >= 200 && version <= lastVersion;
 }
 
 // The first editions demand the children that later ones made optional.
@@ -155,7 +154,7 @@ void writeTool(const TTitleContext &context, TXmlNode &title, const Tool &tool)
 QString towerElement(const TTitleContext &context)
 {
     const int version = context.versionCode();
-    const bool harbourForm = version <= 201 && (context.version.agency != kAgricultureAgency || version < 111);
+    const bool harbourForm = version <= 201 && (context.version.agency != AgricultureAgency || version < 111);
     if (!harbourForm)
         return QStringLiteral("櫓種類");
     return context.extended ? QStringLiteral("櫓種類港湾局指定コード") : QStringLiteral("港湾局指定コード");

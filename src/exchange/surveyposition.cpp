@@ -1,6 +1,7 @@
 #include "exchange/surveyposition.h"
 
 #include "boringdata/boringloginfo.h"
+#include "exchange/titlecodes.h"
 #include "exchange/titlecontext.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
@@ -23,12 +24,11 @@ const QString kEnd = QStringLiteral("終了");
 const std::array<QString, 3> kDateParts = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")};
 const QString kWholeDate = QStringLiteral("年月日");
 
-constexpr std::int32_t kAgricultureAgency = 3;
 
 // The agriculture ministry's 2.00 and 2.01 name the agency's children their own way (2.01 only the code).
 QString ordererNameElement(const TTitleContext &context)
 {
-    return context.version.agency == kAgricultureAgency && context.versionCode() == 200
+    return context.version.agency == AgricultureAgency && context.versionCode() == 200
         ? QStringLiteral("発注者機関事務所名")
         : QStringLiteral("発注機関名称");
 }
@@ -36,7 +36,7 @@ QString ordererNameElement(const TTitleContext &context)
 QString ordererCodeElement(const TTitleContext &context)
 {
     const int version = context.versionCode();
-    return context.version.agency == kAgricultureAgency && (version == 200 || version == 201)
+    return context.version.agency == AgricultureAgency && (version == 200 || version == 201)
         ? QStringLiteral("発注者機関コード")
         : QStringLiteral("テクリスコード");
 }

@@ -13,6 +13,9 @@
 // Code values of the title's groups: a code the version's list does not hold is stored as -1 ("not given"), and
 // -1 or the empty integer is written as an empty text.
 
+// The agency code of the agriculture ministry's editions, which name and hold some children their own way.
+inline constexpr std::int32_t AgricultureAgency = 3;
+
 inline std::int32_t AcceptedCode(std::int32_t code, std::span<const std::int32_t> accepted)
 {
     return std::find(accepted.begin(), accepted.end(), code) != accepted.end() ? code : -1;

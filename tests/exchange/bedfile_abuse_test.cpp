@@ -46,9 +46,23 @@ int skipped(const QString &element)
     return count;
 }
 
+// Real files of 1.10, 2.10, 3.00 and 4.00.
+QStringList filesOfEachVersion()
+{
+    return {publicFile("boring-xml-samples", "BED0110.XML"), publicFile("boring-xml-samples", "BED0400.XML"),
+            publicFile("boring-xml", "HRRDB_BEDHR54361650007.xml"),
+            publicFile("boring-xml", "BOREHOLE_KIK-NET_BED10121000020027.xml")};
+}
+
 class BedReaderAbuse : public testing::Test
 {
 protected:
+    static void loadAndRead(const QString &file, zandrel::TXmlData &document, TBoringLog &log)
+    {
+        ASSERT_TRUE(zandrel::LoadXmlFromFile(file, document, 0));
+        ASSERT_TRUE(ReadBedDocument(log, document, false));
+    }
+
     platform::MessageRecorder mMessages;
     zandrel::TErrorCapture mErrors;
 };
@@ -84,16 +98,11 @@ TEST_F(BedReaderAbuse, EveryCutOfARealFileReadsOrFailsCleanly)
 // that is not read is explained by a warning.
 TEST_F(BedReaderAbuse, EveryChildOfALayerTakenAwayInTurn)
 {
-    const QString files[] = {publicFile("boring-xml-samples", "BED0110.XML"),
-                             publicFile("boring-xml-samples", "BED0400.XML"),
-                             publicFile("boring-xml", "HRRDB_BEDHR54361650007.xml"),
-                             publicFile("boring-xml", "BOREHOLE_KIK-NET_BED10121000020027.xml")};
-    for (const QString &file : files) {
+    for (const QString &file : filesOfEachVersion()) {
         SCOPED_TRACE(file.toStdString());
         zandrel::TXmlData original;
-        ASSERT_TRUE(zandrel::LoadXmlFromFile(file, original, 0));
         TBoringLog whole;
-        ASSERT_TRUE(ReadBedDocument(whole, original, false));
+        ASSERT_NO_FATAL_FAILURE(loadAndRead(file, original, whole));
         const QString element = layerElementName(whole.version.version);
         zandrel::TXmlNode *core = original.GetRootElement()->FindChild(u"コア情報");
         ASSERT_NE(core, nullptr);
@@ -138,16 +147,11 @@ QString otherGroups(const TBoringLog &log, const QString &prefix)
 // the only message is the one for a group left without children.
 TEST_F(BedReaderAbuse, EveryChildOfATitleGroupTakenAwayInTurn)
 {
-    const QString files[] = {publicFile("boring-xml-samples", "BED0110.XML"),
-                             publicFile("boring-xml-samples", "BED0400.XML"),
-                             publicFile("boring-xml", "HRRDB_BEDHR54361650007.xml"),
-                             publicFile("boring-xml", "BOREHOLE_KIK-NET_BED10121000020027.xml")};
-    for (const QString &file : files) {
+    for (const QString &file : filesOfEachVersion()) {
         SCOPED_TRACE(file.toStdString());
         zandrel::TXmlData original;
-        ASSERT_TRUE(zandrel::LoadXmlFromFile(file, original, 0));
         TBoringLog whole;
-        ASSERT_TRUE(ReadBedDocument(whole, original, false));
+        ASSERT_NO_FATAL_FAILURE(loadAndRead(file, original, whole));
         zandrel::TXmlNode *title = original.GetRootElement()->FindChild(u"標題情報");
         ASSERT_NE(title, nullptr);
         for (const auto &[groupName, line] : kTitleGroups) {

@@ -24,16 +24,6 @@ QString latLon(const QString &longitude, const QString &latitude, const QString 
 const QString kCodes = QStringLiteral("<取得方法コード>01</取得方法コード><読取精度コード>2</読取精度コード>"
                                       "<測地系>1</測地系>");
 
-zandrel::TCoodinate coordinate(const char *degrees, const char *minutes, const char *seconds)
-{
-    zandrel::TCoodinate made;
-    made.degreeText = QString::fromUtf8(degrees);
-    made.minuteText = QString::fromUtf8(minutes);
-    made.secondText = QString::fromUtf8(seconds);
-    EXPECT_TRUE(made.SetFromText());
-    return made;
-}
-
 TEST(CoordinateTexts, DegreesMinutesAndSeconds)
 {
     EXPECT_EQ(FormatCoordinateDegree(135, "000", false, false), "135");
@@ -60,12 +50,12 @@ class LatLon : public TitleGroupTest
 TEST_F(LatLon, WritesMagnitudesWithTheSignApart)
 {
     TCoordinateEntry &entry = header.coordinates.front();
-    entry.longitude = coordinate("135", "30", "15.5");
-    entry.latitude = coordinate("35", "0", "0");
+    entry.longitude = coordinateOf("135", "30", "15.5");
+    entry.latitude = coordinateOf("35", "0", "0");
     EXPECT_EQ(writtenChildren(WriteLatLon).mid(0, 6),
               QStringList({"経度_度=135", "経度_分=30", "経度_秒=15.5000", "緯度_度=35", "緯度_分=0", "緯度_秒=0.0000"}));
-    entry.longitude = coordinate("-0", "30", "0");
-    entry.latitude = coordinate("-135", "30", "0");
+    entry.longitude = coordinateOf("-0", "30", "0");
+    entry.latitude = coordinateOf("-135", "30", "0");
     EXPECT_EQ(writtenChildren(WriteLatLon).mid(0, 6),
               QStringList({"経度_度=-0", "経度_分=30", "経度_秒=0.0000", "緯度_度=-135", "緯度_分=30", "緯度_秒=0.0000"}));
 }

@@ -9,16 +9,6 @@ namespace {
 using namespace grundora::test;
 using zandrel::NoValueInt;
 
-zandrel::TCoodinate coordinate(const char *degrees, const char *minutes, const char *seconds)
-{
-    zandrel::TCoodinate made;
-    made.degreeText = QString::fromUtf8(degrees);
-    made.minuteText = QString::fromUtf8(minutes);
-    made.secondText = QString::fromUtf8(seconds);
-    made.SetFromText();
-    return made;
-}
-
 class SurveyPosition : public TitleGroupTest
 {
 };
@@ -39,13 +29,13 @@ TEST_F(SurveyPosition, ReadCodesLastUntilTheNextWrite)
 
 TEST_F(SurveyPosition, WritesTheCodesOfTheFirstEntry)
 {
-    header.coordinates.front().latitude = coordinate("35", "40", "52");
-    header.coordinates.front().longitude = coordinate("139", "46", "1");
+    header.coordinates.front().latitude = coordinateOf("35", "40", "52");
+    header.coordinates.front().longitude = coordinateOf("139", "46", "1");
     EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=5339", "コード2次=46", "コード3次=11"}));
-    header.coordinates.front().latitude = coordinate("5", "40", "0");
-    header.coordinates.front().longitude = coordinate("100", "0", "0");
+    header.coordinates.front().latitude = coordinateOf("5", "40", "0");
+    header.coordinates.front().longitude = coordinateOf("100", "0", "0");
     EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=0800", "コード2次=40", "コード3次=00"}));
-    header.coordinates.front().longitude = coordinate("-0", "30", "0");
+    header.coordinates.front().longitude = coordinateOf("-0", "30", "0");
     EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=", "コード2次=", "コード3次="}));
 }
 

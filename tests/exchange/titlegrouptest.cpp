@@ -57,6 +57,16 @@ QStringList TitleGroupTest::writtenChildren(TTitleGroup::Writer writer)
     return childTexts(*title.children.front());
 }
 
+zandrel::TCoodinate coordinateOf(const char *degrees, const char *minutes, const char *seconds)
+{
+    zandrel::TCoodinate made;
+    made.degreeText = QString::fromUtf8(degrees);
+    made.minuteText = QString::fromUtf8(minutes);
+    made.secondText = QString::fromUtf8(seconds);
+    made.SetFromText();
+    return made;
+}
+
 QStringList childTexts(const zandrel::TXmlNode &element)
 {
     QStringList texts;

@@ -51,6 +51,9 @@ private:
     zandrel::TXmlNode mTitle;
 };
 
+// A coordinate from its degree, minute and second texts, parsed as a read parses them.
+zandrel::TCoodinate coordinateOf(const char *degrees, const char *minutes, const char *seconds);
+
 // "name=text" for each child element of element.
 QStringList childTexts(const zandrel::TXmlNode &element);
 

@@ -14,24 +14,14 @@ namespace {
 
 using namespace grundora::test;
 
-zandrel::TCoodinate coordinate(const char *degrees, const char *minutes, const char *seconds)
-{
-    zandrel::TCoodinate made;
-    made.degreeText = QString::fromUtf8(degrees);
-    made.minuteText = QString::fromUtf8(minutes);
-    made.secondText = QString::fromUtf8(seconds);
-    made.SetFromText();
-    return made;
-}
-
 // A header with a value in every member that the title's groups of 4.00 carry.
 TBoringLogInfo fullHeader()
 {
     TBoringLogInfo info;
     info.surveyPurpose = zandrel::TInt(1);
     TCoordinateEntry entry;
-    entry.longitude = coordinate("-139", "46", "1.25");
-    entry.latitude = coordinate("35", "40", "52");
+    entry.longitude = coordinateOf("-139", "46", "1.25");
+    entry.latitude = coordinateOf("35", "40", "52");
     entry.acquisitionMethod = 9;
     entry.acquisitionNote = QStringLiteral("地図読取");
     entry.precision = 2;
