@@ -1,6 +1,9 @@
 #include "exchange/corefamilies.h"
 
+#include "exchange/drillingprocesses.h"
 #include "exchange/layers.h"
+#include "exchange/penetrationtests.h"
+#include "exchange/waterlevels.h"
 
 // Each row names the elements of its family; a row without a function is passed over until that family is
 // built. Conditions that only choose a family's form or element names are the family's own.
@@ -58,8 +61,8 @@ TCoreFrame makeFrame()
         {nullptr, nullptr},           // 色調
         {nullptr, nullptr},           // 観察記事
         {nullptr, nullptr},           // 観察記事枠線
-        {nullptr, nullptr},           // 標準貫入試験
-        {nullptr, nullptr},           // 標準貫入試験詳細データ
+        {nullptr, ReadSPT},           // 標準貫入試験
+        {nullptr, ReadSPTDetail},     // 標準貫入試験詳細データ
         {nullptr, nullptr},           // ルジオン試験
         {nullptr, nullptr},           // ルジオン試験詳細データ
         {nullptr, nullptr},           // 相対密度稠度
@@ -75,8 +78,8 @@ TCoreFrame makeFrame()
         {nullptr, nullptr},           // other in-situ tests, samplings
         {is110, nullptr},             // 土質試験結果 (recognised and dropped)
         {nullptr, nullptr},           // 地盤材料の工学的分類, 地質時代, strata
-        {nullptr, nullptr},           // 孔内水位
-        {nullptr, nullptr},           // 掘削工程
+        {nullptr, ReadWaterLevels},   // 孔内水位
+        {nullptr, ReadDrillingProcesses}, // 掘削工程
         {nullptr, nullptr},           // 孔径孔壁保護
         {extendedNot110, nullptr},    // コア掘進情報
         {standardNot110, nullptr},    // drilling speeds (temporary list)
@@ -96,15 +99,15 @@ TCoreFrame makeFrame()
         {nullptr, WriteLayers},       // layers, sorted and pruned first
         {nullptr, nullptr},           // 色調
         {nullptr, nullptr},           // 観察記事, 観察記事枠線
-        {nullptr, nullptr},           // 標準貫入試験, its detail data
+        {nullptr, WriteSPT},          // 標準貫入試験, its detail data
         {nullptr, nullptr},           // ルジオン試験, its detail data, 相対密度稠度
         {nullptr, nullptr},           // the five judgement tables, each followed by its classes
         {above300, nullptr},          // 破砕度判定表
         {from400, nullptr},           // 破砕度
         {nullptr, nullptr},           // loading, 透水試験, P波試験, S波試験, other in-situ tests, samplings
         {nullptr, nullptr},           // 地盤材料の工学的分類, 地質時代, strata
-        {nullptr, nullptr},           // 孔内水位
-        {nullptr, nullptr},           // 掘削工程
+        {nullptr, WriteWaterLevels},  // 孔内水位
+        {nullptr, WriteDrillingProcesses}, // 掘削工程
         {nullptr, nullptr},           // 孔径孔壁保護
         {from200, nullptr},           // コア掘進情報 (extended) or drilling speeds (standard)
         {from200, nullptr},           // コアチューブビット, pressing conditions, 回転数

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "exchange/recordfamily.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+// What the dated families of the core element (water levels, drilling progress) share: the 1.10 form splits the
+// date into a year, a month and a day element, the later forms carry it whole; and an extended document of
+// version 1.10, whose writer used the later form, may still hold elements of the 1.10 form.
+namespace datedfamily {
+
+// The three children "<prefix>_測定年", "_測定月" and "_測定日", all required. Reading joins their texts with "-"
+// ("1998", "7", "3" give "1998-7-3"); writing splits the date at "-" into its first three parts, a missing part
+// as an element without text.
+template <typename Record>
+std::vector<TRecordChild<Record>> dateParts(const QString &prefix)
+{
+    const QString names[] = {prefix + "_測定年", prefix + "_測定月", prefix + "_測定日"};
+    std::vector<TRecordChild<Record>> children;
+    for (qsizetype part = 0; part < 3; ++part) {
+        children.push_back(recordchild::make<Record>(
+            names[part], TChildNeed::Required,
+            [part](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
+                if (part > 0)
+                    record.date += u'-';
+                record.date += reader.Text();
+            },
+            [part, name = names[part]](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
+                element.AddChild(name, record.date.split(u'-').value(part));
+            }));
+    }
+    return children;
+}
+
+// Reads every element named name like ReadRecordFamily, each with older when it has a child named olderProbe and
+// with later otherwise. Both families carry that name.
+template <typename Record>
+void readEitherForm(TCoreContext &context, zandrel::TXmlChildReader &coreReader, const TRecordFamily<Record> &older,
+                    const TRecordFamily<Record> &later, const QString &olderProbe, std::vector<Record> &list)
+{
+    while (coreReader.FindNext(later.name)) {
+        zandrel::TXmlNode *element = coreReader.current;
+        const TRecordFamily<Record> &family = element->FindChild(olderProbe) ? older : later;
+        Record record;
+        zandrel::TXmlChildReader reader(element);
+        const QString missing = recordfamily::readChildren(context, reader, family.children, record);
+        QString refusal = missing.isEmpty() ? QString() : missing + QStringLiteral("がありません");
+        if (refusal.isEmpty() && family.complete)
+            refusal = family.complete(context, record, list);
+        if (refusal.isEmpty())
+            list.push_back(std::move(record));
+        else
+            WarnRecordSkipped(family.name, refusal);
+    }
+    coreReader.restart = true;
+}
+
+constexpr int kVersion110 = 110;
+
+// Reads every element of the family in the form of the context: the 1.10 form (older) for version 1.10 in the
+// standard form, the later form for the later versions, and by element for an extended document of version 1.10.
+template <typename Record>
+void read(TCoreContext &context, zandrel::TXmlChildReader &coreReader, const TRecordFamily<Record> &older,
+          const TRecordFamily<Record> &later, const QString &olderProbe, std::vector<Record> &list)
+{
+    if (context.versionCode() != kVersion110)
+        ReadRecordFamily(context, coreReader, later, list);
+    else if (!context.extended)
+        ReadRecordFamily(context, coreReader, older, list);
+    else
+        readEitherForm(context, coreReader, older, later, olderProbe, list);
+}
+
+// Sorts list by its date texts in place and writes it, in the 1.10 form only for a standard document of 1.10.
+template <typename Record>
+void write(TCoreContext &context, zandrel::TXmlNode &coreNode, const TRecordFamily<Record> &older,
+           const TRecordFamily<Record> &later, std::vector<Record> &list)
+{
+    std::stable_sort(list.begin(), list.end());
+    const bool olderForm = !context.extended && context.versionCode() == kVersion110;
+    WriteRecordFamily(context, coreNode, olderForm ? older : later, list);
+}
+
+} // namespace datedfamily

@@ -1,0 +1,200 @@
+#include "exchange/penetrationtests.h"
+
+#include "boringdata/boringlogdata.h"
+#include "exchange/recordfamily.h"
+#include "foundation/values/novalue.h"
+
+#include <algorithm>
+#include <array>
+
+using zandrel::TSInt;
+using zandrel::TSPT;
+using zandrel::TSPTDetail;
+using zandrel::TSPTDetailData;
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+namespace {
+
+const QString kTest = QStringLiteral("標準貫入試験");
+const QString kDetail = QStringLiteral("標準貫入試験詳細データ");
+
+// Up to this version penetrations are centimetres in the file.
+constexpr int kLastCentimetreVersion = 300;
+constexpr int kMillimetresPerCentimetre = 10;
+// Millimetres on the 5-decimal metre scale of a depth.
+constexpr std::int64_t kDepthUnitsPerMillimetre = 100;
+
+bool inCentimetres(const TCoreContext &context)
+{
+    return context.versionCode() <= kLastCentimetreVersion;
+}
+
+// A count or a penetration of a test, read with owner 0 (read from a file) and written with the extended form's
+// owner attribute. A penetration in centimetres is scaled to millimetres and back (truncated); one that the scale
+// would carry out of range reads as empty.
+TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT::*field, bool penetration)
+{
+    return recordchild::make<TSPT>(
+        name, need,
+        [field, penetration](TCoreContext &context, TXmlChildReader &reader, TSPT &test) {
+            std::int64_t value = reader.ToInt(zandrel::NoValueInt);
+            if (penetration && value != zandrel::NoValueInt && inCentimetres(context))
+                value *= kMillimetresPerCentimetre;
+            test.*field = TSInt(zandrel::fitsStoredInt(value) ? std::int32_t(value) : zandrel::NoValueInt, 0);
+        },
+        [name, field, penetration](const TCoreContext &context, TXmlNode &element, const TSPT &test) {
+            const bool scaled = penetration && inCentimetres(context);
+            WriteIntElement(context, element, name, test.*field, scaled ? kMillimetresPerCentimetre : 1);
+        });
+}
+
+struct Interval
+{
+    const char16_t *centimetres; // the name part up to 3.00
+    const char16_t *millimetres; // the name part of 4.00
+    TSInt TSPT::*blows;
+    TSInt TSPT::*penetration;
+};
+
+constexpr std::array<Interval, 3> kIntervals = {{
+    {u"0_10", u"0_100", &TSPT::blows1, &TSPT::penetration1},
+    {u"10_20", u"100_200", &TSPT::blows2, &TSPT::penetration2},
+    {u"20_30", u"200_300", &TSPT::blows3, &TSPT::penetration3},
+}};
+
+// The bottom: the start plus the total penetration; the start alone without a total, empty without a start.
+QString completeTest(TCoreContext &, TSPT &test, const std::vector<TSPT> &)
+{
+    const std::int64_t penetration = test.totalPenetration.IsEmpty() ? 0 : test.totalPenetration.value;
+    const std::int64_t bottom = std::int64_t(test.topDepth.value) + kDepthUnitsPerMillimetre * penetration;
+    if (test.topDepth.IsEmpty() || !zandrel::fitsStoredInt(bottom))
+        test.depth.Clear();
+    else
+        test.depth.SetRaw(std::int32_t(bottom));
+    return {};
+}
+
+TRecordFamily<TSPT> testFamily()
+{
+    TRecordFamily<TSPT> family{kTest, {}, completeTest};
+    family.children.push_back(recordchild::depth<TSPT>(kTest + "_開始深度", TChildNeed::Required, &TSPT::topDepth));
+    for (const Interval &interval : kIntervals) {
+        for (const bool millimetres : {false, true}) {
+            const QString part = kTest + u'_' + QString::fromUtf16(millimetres ? interval.millimetres : interval.centimetres);
+            const TVersionSpan span = millimetres ? Versions(kLastCentimetreVersion + 1)
+                                                  : Versions(INT_MIN, kLastCentimetreVersion);
+            family.children.push_back(
+                testInteger(part + "打撃回数", TChildNeed::Optional, interval.blows, false).in(span));
+            family.children.push_back(
+                testInteger(part + "貫入量", TChildNeed::Optional, interval.penetration, true).in(span));
+        }
+    }
+    family.children.push_back(testInteger(kTest + "_合計打撃回数", TChildNeed::Required, &TSPT::totalBlows, false));
+    family.children.push_back(
+        testInteger(kTest + "_合計貫入量", TChildNeed::Required, &TSPT::totalPenetration, true));
+    family.children.push_back(recordchild::text<TSPT>(kTest + "_備考", TChildNeed::Optional, &TSPT::remark));
+    return family;
+}
+
+// The extended form marks a rejected blow with reject="yes" on the last child of its row that was found.
+TRecordChild<TSPTDetailData> markingRejection(TRecordChild<TSPTDetailData> child)
+{
+    child.read = [read = std::move(child.read)](TCoreContext &context, TXmlChildReader &reader,
+                                                TSPTDetailData &row) {
+        read(context, reader, row);
+        if (context.extended && reader.current)
+            row.rejected = reader.current->attribute.GetValue(u"reject") == u"yes";
+    };
+    return child;
+}
+
+TRecordFamily<TSPTDetailData> rowFamily()
+{
+    const QString p = kDetail + u'_';
+    return {p + "打撃",
+            {
+                recordchild::wholeNumber<TSPTDetailData>(p + "打撃回数", TChildNeed::Required, &TSPTDetailData::blows),
+                recordchild::wholeNumber<TSPTDetailData>(p + "貫入量", TChildNeed::Required,
+                                                         &TSPTDetailData::penetration),
+                markingRejection(recordchild::wholeNumber<TSPTDetailData>(p + "累積貫入量", TChildNeed::Required,
+                                                                          &TSPTDetailData::cumulativePenetration)),
+                markingRejection(
+                    recordchild::text<TSPTDetailData>(p + "備考", TChildNeed::Optional, &TSPTDetailData::remark)),
+            },
+            {}};
+}
+
+TRecordFamily<TSPTDetail> detailFamily()
+{
+    return {kDetail,
+            {
+                recordchild::depth<TSPTDetail>(kDetail + "_開始深度", TChildNeed::Required, &TSPTDetail::topDepth),
+                recordchild::group<TSPTDetail>(rowFamily(), &TSPTDetail::rows),
+            },
+            [](TCoreContext &, TSPTDetail &detail, const std::vector<TSPTDetail> &) {
+                detail.Accumulate();
+                return QString();
+            }};
+}
+
+const TRecordFamily<TSPT> &tests()
+{
+    static const TRecordFamily<TSPT> family = testFamily();
+    return family;
+}
+
+const TRecordFamily<TSPTDetail> &details()
+{
+    static const TRecordFamily<TSPTDetail> family = detailFamily();
+    return family;
+}
+
+// A total that its intervals add up to (an empty interval counting 0) was worked out, not entered.
+void markComputedTotal(TSPT &test, TSInt TSPT::*Interval::*part, TSInt TSPT::*total)
+{
+    std::int64_t sum = 0;
+    for (const Interval &interval : kIntervals) {
+        const TSInt &value = test.*(interval.*part);
+        sum += value.IsEmpty() ? 0 : value.value;
+    }
+    TSInt &totalValue = test.*total;
+    if (!totalValue.IsEmpty() && sum == totalValue.value)
+        totalValue.owner = 0;
+}
+
+} // namespace
+
+bool ReadSPT(TCoreContext &context, TXmlChildReader &coreReader)
+{
+    std::vector<TSPT> &list = context.data.spts;
+    ReadRecordFamily(context, coreReader, tests(), list);
+    for (TSPT &test : list) {
+        markComputedTotal(test, &Interval::blows, &TSPT::totalBlows);
+        markComputedTotal(test, &Interval::penetration, &TSPT::totalPenetration);
+    }
+    return true;
+}
+
+bool ReadSPTDetail(TCoreContext &context, TXmlChildReader &coreReader)
+{
+    std::vector<TSPTDetail> &list = context.data.sptDetails;
+    ReadRecordFamily(context, coreReader, details(), list);
+    constexpr int kLastVersionWithoutDetails = 201;
+    if (context.versionCode() <= kLastVersionWithoutDetails && !list.empty()) {
+        coreReader.expectedName = kDetail;
+        coreReader.WarnUndefined();
+    }
+    return true;
+}
+
+bool WriteSPT(TCoreContext &context, TXmlNode &coreNode)
+{
+    std::vector<TSPT> &list = context.data.spts;
+    std::vector<TSPTDetail> &detailList = context.data.sptDetails;
+    std::stable_sort(list.begin(), list.end());
+    std::stable_sort(detailList.begin(), detailList.end());
+    WriteRecordFamily(context, coreNode, tests(), list);
+    WriteRecordFamily(context, coreNode, details(), detailList);
+    return true;
+}

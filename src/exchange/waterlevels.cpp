@@ -1,0 +1,242 @@
+#include "exchange/waterlevels.h"
+
+#include "boringdata/boringlogdata.h"
+#include "exchange/datedfamily.h"
+
+#include <algorithm>
+#include <array>
+
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+namespace {
+
+using Child = TRecordChild<TPoreWaterLevel>;
+
+const QString kLevel = QStringLiteral("孔内水位");
+const QString kPrefix = kLevel + u'_';
+constexpr int kFirstVersionOf400 = 400;
+const TVersionSpan kBefore400 = Versions(INT_MIN, kFirstVersionOf400 - 1);
+const TVersionSpan k400 = Versions(kFirstVersionOf400);
+const TVersionSpan kExtended400 = Versions(kFirstVersionOf400, INT_MAX, TVersionSpan::ExtendedForm);
+const TVersionSpan kStandard400 = Versions(kFirstVersionOf400, INT_MAX, TVersionSpan::StandardForm);
+
+bool keywordsInRemark(const TCoreContext &context)
+{
+    return kStandard400.contains(context);
+}
+
+// The tens of a kind code name the drilling water, the units the kind of level.
+constexpr int kClearWater = 10;
+constexpr int kMudWater = 20;
+constexpr int kWaterNotNamed = 90;
+constexpr int kKindNotNamed = 9;
+
+struct KindWord
+{
+    const char16_t *word;
+    std::int32_t units;
+};
+
+// In the order reading tries them; the writer uses the first word of each units digit.
+constexpr std::array<KindWord, 6> kKindWords = {{
+    {u"水位なし", 1},
+    {u"水位無し", 1},
+    {u"不圧", 2},
+    {u"被圧", 3},
+    {u"宙水", 4},
+    {u"自噴", 5},
+}};
+
+// The drilling situation codes that mean something: the rest read as none (-1).
+bool isSituationCode(std::int32_t code)
+{
+    return (code >= 0 && code <= 4) || code == 9;
+}
+
+// The "draw" attribute of the element itself: only "0" hides the level. The extended form writes it.
+Child drawAttribute()
+{
+    Child child = recordchild::make<TPoreWaterLevel>(
+        QStringLiteral("draw"), TChildNeed::Optional,
+        [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &level) {
+            level.draw = reader.element->attribute.GetValue(u"draw") != u"0";
+        },
+        [](const TCoreContext &, TXmlNode &element, const TPoreWaterLevel &level) {
+            element.attribute.SetValue(u"draw", level.draw ? QStringLiteral("1") : QStringLiteral("0"));
+        });
+    child.repeated = true; // no child element to look up
+    child.writeIn = Versions(INT_MIN, INT_MAX, TVersionSpan::ExtendedForm);
+    return child;
+}
+
+Child situationCode(const QString &name, TVersionSpan span)
+{
+    return recordchild::make<TPoreWaterLevel>(
+               name, TChildNeed::Required,
+               [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &level) {
+                   const std::int32_t code = reader.ToInt(zandrel::NoValueInt);
+                   level.drillingStateCode = isSituationCode(code) ? code : -1;
+               },
+               [name](const TCoreContext &, TXmlNode &element, const TPoreWaterLevel &level) {
+                   const std::int32_t code = level.drillingStateCode;
+                   element.AddChild(name, code == -1 ? QString() : QString::number(code));
+               })
+        .in(span);
+}
+
+Child kindCode(TVersionSpan span)
+{
+    return recordchild::wholeNumber<TPoreWaterLevel>(kPrefix + "水位種別コード", TChildNeed::Optional,
+                                                     &TPoreWaterLevel::levelKindCode)
+        .in(span);
+}
+
+// The keywords that the standard form of 4.00 writes for a kind code: the drilling water, then the kind of level.
+QString kindKeywords(const zandrel::TInt &code)
+{
+    if (code.IsEmpty())
+        return {};
+    QString keywords;
+    if (code.value >= kClearWater && code.value < kClearWater + 10)
+        keywords = QStringLiteral("清水");
+    else if (code.value >= kMudWater && code.value < kMudWater + 10)
+        keywords = QStringLiteral("泥水");
+    const std::int32_t units = code.value % 10;
+    const auto word = std::find_if(kKindWords.begin(), kKindWords.end(),
+                                   [units](const KindWord &kind) { return kind.units == units; });
+    if (word != kKindWords.end())
+        keywords += QStringView(word->word);
+    return keywords;
+}
+
+Child kindRemark()
+{
+    const QString name = kPrefix + "水位種別備考";
+    return recordchild::make<TPoreWaterLevel>(
+        name, TChildNeed::Optional,
+        [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &level) { level.levelKindRemark = reader.Text(); },
+        [name](const TCoreContext &context, TXmlNode &element, const TPoreWaterLevel &level) {
+            const QString keywords = keywordsInRemark(context) ? kindKeywords(level.levelKindCode) : QString();
+            element.AddChild(name, keywords.isEmpty() ? level.levelKindRemark
+                                                      : keywords + u',' + level.levelKindRemark);
+        });
+}
+
+// The kind of a 4.00 standard remark from its keywords, which leave the remark with the "," the writer put
+// after them, so that a remark does not grow at every reading.
+QString readKindKeywords(TCoreContext &context, TPoreWaterLevel &level, const std::vector<TPoreWaterLevel> &)
+{
+    if (!keywordsInRemark(context))
+        return {};
+    QString &remark = level.levelKindRemark;
+    std::int32_t water = RemoveFirstOccurrence(remark, QStringLiteral("清水"), kClearWater);
+    if (water == 0)
+        water = RemoveFirstOccurrence(remark, QStringLiteral("泥水"), kMudWater);
+    std::int32_t units = 0;
+    for (const KindWord &kind : kKindWords) {
+        units = RemoveFirstOccurrence(remark, QString::fromUtf16(kind.word), kind.units);
+        if (units != 0)
+            break;
+    }
+    if ((water != 0 || units != 0) && remark.startsWith(u','))
+        remark.remove(0, 1);
+    level.levelKindCode = zandrel::TInt((water != 0 ? water : kWaterNotNamed) + (units != 0 ? units : kKindNotNamed));
+    return {};
+}
+
+TRecordFamily<TPoreWaterLevel> laterFamily()
+{
+    return {kLevel,
+            {
+                drawAttribute(),
+                recordchild::text<TPoreWaterLevel>(kPrefix + "測定年月日", TChildNeed::Required,
+                                                   &TPoreWaterLevel::date),
+                situationCode(kPrefix + "掘削状況コード", kBefore400),
+                situationCode(kPrefix + "削孔状況コード", k400),
+                recordchild::text<TPoreWaterLevel>(kPrefix + "掘削状況", TChildNeed::Optional,
+                                                   &TPoreWaterLevel::drillingState)
+                    .in(kBefore400),
+                recordchild::text<TPoreWaterLevel>(kPrefix + "削孔状況", TChildNeed::Optional,
+                                                   &TPoreWaterLevel::drillingState)
+                    .in(k400),
+                recordchild::depth<TPoreWaterLevel>(kPrefix + "孔内水位", TChildNeed::Required,
+                                                    &TPoreWaterLevel::waterLevel),
+                [] {
+                    Child child = kindCode(kBefore400);
+                    child.requiredBy = Versions(200, 200, TVersionSpan::StandardForm);
+                    return child;
+                }(),
+                [] {
+                    Child child = kindCode(kExtended400);
+                    child.undefinedIn = kStandard400;
+                    return child;
+                }(),
+                kindRemark(),
+            },
+            readKindKeywords};
+}
+
+// The drilled depth of the drilling progress entry of the level's date; -99.99 when there is none.
+Child drilledDepthOfDate()
+{
+    const QString name = kPrefix + "掘削深度";
+    return recordchild::make<TPoreWaterLevel>(
+        name, TChildNeed::Required, [](TCoreContext &, TXmlChildReader &, TPoreWaterLevel &) {},
+        [name](const TCoreContext &context, TXmlNode &element, const TPoreWaterLevel &level) {
+            const std::vector<TDrillingProcess> &processes = context.data.drillingProcesses;
+            const auto process = std::find_if(processes.begin(), processes.end(),
+                                              [&level](const TDrillingProcess &p) { return p.date == level.date; });
+            element.AddChild(name, process != processes.end() ? process->drilledDepth.ToString(2)
+                                                              : QStringLiteral("-99.99"));
+        });
+}
+
+TRecordFamily<TPoreWaterLevel> olderFamily()
+{
+    TRecordFamily<TPoreWaterLevel> family{kLevel, {drawAttribute()}, {}};
+    family.children.back().writeIn = NoVersion;
+    for (Child &part : datedfamily::dateParts<TPoreWaterLevel>(kLevel))
+        family.children.push_back(std::move(part));
+    family.children.push_back(drilledDepthOfDate());
+    family.children.push_back(recordchild::depth<TPoreWaterLevel>(kPrefix + "孔内水位", TChildNeed::Required,
+                                                                  &TPoreWaterLevel::waterLevel));
+    family.children.push_back(recordchild::text<TPoreWaterLevel>(kPrefix + "水位種別", TChildNeed::Required,
+                                                                 &TPoreWaterLevel::levelKindRemark));
+    return family;
+}
+
+const TRecordFamily<TPoreWaterLevel> &older()
+{
+    static const TRecordFamily<TPoreWaterLevel> family = olderFamily();
+    return family;
+}
+
+const TRecordFamily<TPoreWaterLevel> &later()
+{
+    static const TRecordFamily<TPoreWaterLevel> family = laterFamily();
+    return family;
+}
+
+} // namespace
+
+bool ReadWaterLevels(TCoreContext &context, TXmlChildReader &coreReader)
+{
+    datedfamily::read(context, coreReader, older(), later(), kPrefix + "測定年", context.data.poreWaterLevels);
+    return true;
+}
+
+bool WriteWaterLevels(TCoreContext &context, TXmlNode &coreNode)
+{
+    datedfamily::write(context, coreNode, older(), later(), context.data.poreWaterLevels);
+    return true;
+}
+
+std::int32_t RemoveFirstOccurrence(QString &text, const QString &word, std::int32_t code)
+{
+    const qsizetype at = text.indexOf(word);
+    if (at < 0)
+        return 0;
+    text.remove(at, word.size());
+    return code;
+}
