@@ -1,12 +1,11 @@
 #include "coretestsupport.h"
 
+#include "bedtestsupport.h"
 #include "boringdata/boringversion.h"
 #include "exchange/bedcoreinfo.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "xmltestsupport.h"
-
-#include <gtest/gtest.h>
 
 namespace grundora::test {
 
@@ -43,9 +42,7 @@ TBoringLogData readCoreNode(zandrel::TXmlNode *core, int version, bool extended)
 TBoringLogData readCoreText(const QString &children, int version, bool extended)
 {
     zandrel::TXmlData document;
-    const bool parsed = document.Parse(QStringLiteral("<コア情報>") + children + QStringLiteral("</コア情報>"),
-                                       zandrel::TXmlData::Utf16LE);
-    EXPECT_TRUE(parsed) << children.toStdString();
+    parseDocument(QStringLiteral("<コア情報>") + children + QStringLiteral("</コア情報>"), document);
     return readCoreNode(document.document.FindChild(u"コア情報"), version, extended);
 }
 
