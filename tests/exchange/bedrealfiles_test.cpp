@@ -59,6 +59,13 @@ const std::vector<CountedFamily> &countedFamilies()
     static const std::vector<CountedFamily> families = {
         {layerElementName,
          [](const TBoringLogData &data) { return data.rockSoils.size(); }},
+        {[](int) { return QStringLiteral("標準貫入試験"); }, [](const TBoringLogData &data) { return data.spts.size(); }},
+        {[](int) { return QStringLiteral("標準貫入試験詳細データ"); },
+         [](const TBoringLogData &data) { return data.sptDetails.size(); }},
+        {[](int) { return QStringLiteral("孔内水位"); },
+         [](const TBoringLogData &data) { return data.poreWaterLevels.size(); }},
+        {[](int version) { return version == 400 ? QStringLiteral("削孔工程") : QStringLiteral("掘削工程"); },
+         [](const TBoringLogData &data) { return data.drillingProcesses.size(); }},
     };
     return families;
 }
@@ -87,7 +94,8 @@ int skipWarnings(const std::vector<zandrel::TErrorObject> &warnings, const QStri
 // What a write changes on purpose and a read therefore does not give back: the grid-square codes (recomputed),
 // owners (the readers set their own), and the name-and-code entries of the 1.10 and 2.x layers, regenerated from
 // the rock classes by the standard form (a code conversion does not come back to the same code), with the names,
-// symbols and rock classes a later read derives from them.
+// symbols and rock classes a later read derives from them. A drilling entry read without a casing comes back with
+// one empty casing: the later forms always write the casing element.
 QString comparable(const TBoringLog &log)
 {
     BoringDumpOptions options;
@@ -96,7 +104,9 @@ QString comparable(const TBoringLog &log)
     // Writers build coordinate texts anew from the values and zero-pad plain calendar dates; the container writes
     // the log style in the two-digit scheme, which reads back as the two-digit twin of a one-digit style.
     options.title = {.coordinateTexts = false, .logStyleCodes = true, .paddedDates = true};
-    QString dump = dumpBoringLog(log, options);
+    static const QRegularExpression oneEmptyCasing(QStringLiteral("^(drilling\\|.*\\|)/$"),
+                                                   QRegularExpression::MultilineOption);
+    QString dump = dumpBoringLog(log, options).replace(oneEmptyCasing, QStringLiteral("\\1"));
     if (log.version.version > 210)
         return dump;
     QStringList lines = dump.split(u'\n');
@@ -238,6 +248,13 @@ const std::vector<DeliberateConversion> &deliberateConversions()
          QRegularExpression(QStringLiteral("^ *<(岩石土区分_岩石土名|工学的地質区分名現場土質名_工学的地質区分名現場土質名)>.*$"),
                             QRegularExpression::MultilineOption),
          ""},
+        {"the empty casing that a drilling entry without a casing is read with, whose empty size the container writes",
+         [](int, int, bool container) { return container; },
+         QRegularExpression(QStringLiteral("(<(掘削工程|削孔工程)_ケーシング下端深度) size=\"\"")), "\\1"},
+        {"kind words of a remark without a kind code (1.10 has none), read from 4.00 as its kind code, which a 4.00 "
+         "write puts before a \",\"",
+         [](int source, int target, bool container) { return source < 400 && target == 400 && !container; },
+         QRegularExpression(QStringLiteral("(<孔内水位_水位種別備考>(清水|泥水)?(水位なし|不圧|被圧|宙水|自噴)?),")), "\\1"},
     };
     return conversions;
 }

@@ -195,6 +195,27 @@ QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options)
             out += line({QStringLiteral("  set"), QString::number(set.kind), classes.join(QStringLiteral(", "))});
         }
     }
+    for (const zandrel::TSPT &test : log.data.spts)
+        out += line({QStringLiteral("spt"), test.topDepth.ToString(5), test.depth.ToString(5), code(test.blows1, options),
+                     code(test.penetration1, options), code(test.blows2, options), code(test.penetration2, options),
+                     code(test.blows3, options), code(test.penetration3, options), code(test.totalBlows, options),
+                     code(test.totalPenetration, options), test.remark});
+    for (const zandrel::TSPTDetail &detail : log.data.sptDetails) {
+        out += line({QStringLiteral("spt detail"), detail.topDepth.ToString(5), detail.depth.ToString(5)});
+        for (const zandrel::TSPTDetailData &row : detail.rows)
+            out += line({QStringLiteral("  blow"), row.blows.ToString(), row.penetration.ToString(),
+                         row.cumulativePenetration.ToString(), row.remark, QString::number(row.rejected)});
+    }
+    for (const TPoreWaterLevel &level : log.data.poreWaterLevels)
+        out += line({QStringLiteral("water level"), level.date, QString::number(level.drillingStateCode),
+                     level.drillingState, level.waterLevel.ToString(5), level.levelKindCode.ToString(),
+                     level.levelKindRemark, QString::number(level.draw)});
+    for (const TDrillingProcess &process : log.data.drillingProcesses) {
+        QStringList casings;
+        for (const TCasingDepth &casing : process.casings)
+            casings += casing.depth.ToString(5) + u'/' + casing.size.ToString();
+        out += line({QStringLiteral("drilling"), process.date, process.drilledDepth.ToString(5), casings.join(u' ')});
+    }
     out += line({QStringLiteral("core photo"), log.coreDataFile});
     out += dumpXmlTree(log.additionalData.nodes);
     return out;

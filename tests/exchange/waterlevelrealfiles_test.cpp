@@ -1,0 +1,112 @@
+// The water levels of the public files through the writers of other versions: their situation codes and the kind
+// codes that 4.00 carries as words in the remark.
+
+#include "boringdata/boringlog.h"
+#include "exchange/bedfile.h"
+#include "foundation/errors/errorlist.h"
+#include "platform/messages.h"
+#include "bedtestsupport.h"
+#include "testenvironment.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace grundora::test;
+
+zandrel::TBoringVersion version400()
+{
+    zandrel::TBoringVersion version(400);
+    version.agency = 2;
+    return version;
+}
+
+TBoringLog loaded(const QString &folder, const QString &name)
+{
+    TBoringLog log;
+    EXPECT_TRUE(LoadBedFile(publicDataDir(folder) + u'/' + name, log)) << name.toStdString();
+    return log;
+}
+
+class WaterLevelRealFiles : public testing::Test
+{
+protected:
+    platform::MessageRecorder mMessages;
+    zandrel::TErrorCapture mErrors;
+};
+
+TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
+{
+    std::set<int> codes;
+    bool keywordsBeforeARemarkWithKeywords = false;
+    for (const QString &file : exchangeXmlFiles()) {
+        TBoringLog first;
+        ASSERT_TRUE(LoadBedFile(file, first));
+        if (first.version.version != 300)
+            continue;
+        SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
+        TBoringLog log = first;
+        const QString text = writtenText(log, version400(), false);
+        keywordsBeforeARemarkWithKeywords = keywordsBeforeARemarkWithKeywords
+            || text.contains(u"<孔内水位_水位種別備考>清水不圧,清水位、不圧</孔内水位_水位種別備考>");
+        TBoringLog back;
+        ASSERT_TRUE(readDocumentText(text, back));
+        ASSERT_EQ(back.data.poreWaterLevels.size(), log.data.poreWaterLevels.size());
+        for (size_t i = 0; i < log.data.poreWaterLevels.size(); ++i) {
+            const TPoreWaterLevel &written = log.data.poreWaterLevels[i];
+            const TPoreWaterLevel &read = back.data.poreWaterLevels[i];
+            const int code = written.levelKindCode.IsEmpty() ? 99 : written.levelKindCode.value;
+            codes.insert(code);
+            EXPECT_EQ(read.levelKindCode.value, code) << written.date.toStdString();
+            EXPECT_EQ(read.levelKindRemark, written.levelKindRemark) << written.date.toStdString();
+        }
+    }
+    if (usingPublicExchangeFiles()) {
+        EXPECT_EQ(codes, std::set<int>({11, 12, 13, 19, 29, 91, 92, 99}));
+        EXPECT_TRUE(keywordsBeforeARemarkWithKeywords);
+    }
+    EXPECT_TRUE(mMessages.messages().isEmpty());
+}
+
+TEST_F(WaterLevelRealFiles, SituationCode4StaysAndTakesThe400Name)
+{
+    TBoringLog log = loaded("boring-xml", "BOREHOLE_FUKUI_18000230811903318-BED0004.xml");
+    ASSERT_EQ(log.version.version, 300);
+    const auto hasCode4 = [](const TBoringLog &boring) {
+        return std::any_of(boring.data.poreWaterLevels.begin(), boring.data.poreWaterLevels.end(),
+                           [](const TPoreWaterLevel &level) { return level.drillingStateCode == 4; });
+    };
+    ASSERT_TRUE(hasCode4(log));
+    TBoringLog back;
+    ASSERT_TRUE(readDocumentText(writtenText(log, log.version, false), back));
+    EXPECT_TRUE(hasCode4(back));
+    EXPECT_TRUE(writtenText(log, version400(), false).contains(u"<孔内水位_削孔状況コード>4</孔内水位_削孔状況コード>"));
+}
+
+// The keyword reading keeps what it does not know: "清水位、被圧" loses its "清水" and "被圧".
+TEST_F(WaterLevelRealFiles, Remarks400LoseTheirKeywords)
+{
+    const struct
+    {
+        const char *folder;
+        const char *file;
+        int code;
+    } cases[] = {
+        {"boring-xml-samples", "BED0400.XML", 13},
+        {"boring-xml", "BOREHOLE_SHIGA_VER4_201835400415-BED0011.xml", 12},
+    };
+    for (const auto &c : cases) {
+        const TBoringLog log = loaded(c.folder, c.file);
+        const bool found = std::any_of(log.data.poreWaterLevels.begin(), log.data.poreWaterLevels.end(),
+                                       [&c](const TPoreWaterLevel &level) {
+                                           return level.levelKindCode.value == c.code && level.levelKindRemark == u"位、";
+                                       });
+        EXPECT_TRUE(found) << c.file;
+    }
+}
+
+} // namespace
