@@ -1,6 +1,7 @@
 // Any bytes as a boring exchange document: loaded as XML, read as a standard file and as a container's entry,
 // and what reads is written as a 4.00 standard file and in the extended form, loaded and read again. A document
-// the writer made must load and read, and never with more layers than it was written with.
+// the writer made must load and read, never with more layers than it was written with and with every record of the
+// other families.
 
 #include "fuzzsupport.h"
 
@@ -12,6 +13,20 @@
 #include <cstdlib>
 
 namespace {
+
+// Every written test, blow, water level and drilling entry carries the children its reader needs.
+bool sameRecordCounts(const TBoringLogData &written, const TBoringLogData &read)
+{
+    const auto blows = [](const TBoringLogData &data) {
+        size_t count = 0;
+        for (const zandrel::TSPTDetail &detail : data.sptDetails)
+            count += detail.rows.size();
+        return count;
+    };
+    return written.spts.size() == read.spts.size() && written.sptDetails.size() == read.sptDetails.size()
+        && blows(written) == blows(read) && written.poreWaterLevels.size() == read.poreWaterLevels.size()
+        && written.drillingProcesses.size() == read.drillingProcesses.size();
+}
 
 void writeAndReadAgain(const TBoringLog &read, bool extended)
 {
@@ -29,7 +44,8 @@ void writeAndReadAgain(const TBoringLog &read, bool extended)
     if (!zandrel::loadXmlFromBytes(bytes, loaded, 0))
         std::abort();
     TBoringLog again;
-    if (!ReadBedDocument(again, loaded, false) || again.data.rockSoils.size() > log.data.rockSoils.size())
+    if (!ReadBedDocument(again, loaded, false) || again.data.rockSoils.size() > log.data.rockSoils.size()
+        || !sameRecordCounts(log.data, again.data))
         std::abort();
 }
 

@@ -208,6 +208,106 @@ TEST_F(BedReaderAbuse, CoordinateTextsOutOfRange)
     EXPECT_TRUE(mMessages.messages().isEmpty());
 }
 
+// The record families after the layers, by their element name in version, with the list each fills.
+struct CoreFamily
+{
+    QString (*name)(int version);
+    size_t (*count)(const TBoringLogData &data);
+};
+
+const CoreFamily kCoreFamilies[] = {
+    {[](int) { return QStringLiteral("標準貫入試験"); }, [](const TBoringLogData &data) { return data.spts.size(); }},
+    {[](int) { return QStringLiteral("標準貫入試験詳細データ"); },
+     [](const TBoringLogData &data) { return data.sptDetails.size(); }},
+    {[](int) { return QStringLiteral("孔内水位"); }, [](const TBoringLogData &data) { return data.poreWaterLevels.size(); }},
+    {[](int version) { return version == 400 ? QStringLiteral("削孔工程") : QStringLiteral("掘削工程"); },
+     [](const TBoringLogData &data) { return data.drillingProcesses.size(); }},
+};
+
+// Taking away any one child of the first element of each family, or of the first blow of a detail record, as a
+// standard document and, for 1.10, as one from a container (which tells the forms by their children): a record that
+// is not read is explained by a warning, and so is a blow.
+TEST_F(BedReaderAbuse, EveryChildOfTheOtherFamiliesTakenAwayInTurn)
+{
+    const QString files[] = {publicFile("boring-xml-samples", "BED0110.XML"),
+                             publicFile("boring-xml-samples", "BED0400.XML"),
+                             publicFile("boring-xml", "KKRDB_BEDKK53351772014.xml")};
+    const QString blow = QStringLiteral("標準貫入試験詳細データ_打撃");
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        zandrel::TXmlData original;
+        ASSERT_TRUE(zandrel::LoadXmlFromFile(file, original, 0));
+        zandrel::TXmlNode *core = original.GetRootElement()->FindChild(u"コア情報");
+        ASSERT_NE(core, nullptr);
+        TBoringLog standard;
+        ASSERT_TRUE(ReadBedDocument(standard, original, false));
+        // Only 1.10 reads its water levels and drilling progress otherwise from a container.
+        for (const bool fromContainer : {false, true}) {
+            if (fromContainer && standard.version.version != 110)
+                continue;
+            TBoringLog whole;
+            ASSERT_TRUE(ReadBedDocument(whole, original, fromContainer));
+            for (const CoreFamily &family : kCoreFamilies) {
+                const QString element = family.name(whole.version.version);
+                zandrel::TXmlNode *first = core->FindChild(element);
+                if (!first)
+                    continue;
+                SCOPED_TRACE(element.toStdString());
+                const size_t records = family.count(whole.data);
+                std::vector<zandrel::TXmlNode *> parents = {first};
+                if (zandrel::TXmlNode *row = first->FindChild(blow))
+                    parents.push_back(row);
+                for (zandrel::TXmlNode *parent : parents) {
+                    for (qsizetype i = 0; i < qsizetype(parent->children.size()); ++i) {
+                        const zandrel::TXmlNodePtr child = parent->children[size_t(i)];
+                        SCOPED_TRACE(child->name.toStdString());
+                        parent->children.erase(parent->children.begin() + i);
+                        TBoringLog log;
+                        EXPECT_TRUE(ReadBedDocument(log, original, fromContainer));
+                        EXPECT_EQ(family.count(log.data) + size_t(skipped(element)), records);
+                        if (parent != first) {
+                            const auto rows = [](const TBoringLog &boring) {
+                                size_t count = 0;
+                                for (const zandrel::TSPTDetail &detail : boring.data.sptDetails)
+                                    count += detail.rows.size();
+                                return count;
+                            };
+                            EXPECT_EQ(rows(log) + size_t(skipped(blow)), rows(whole));
+                        }
+                        parent->children.insert(parent->children.begin() + i, child);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(mMessages.messages().isEmpty());
+}
+
+// Blows without end whose penetrations add up beyond any depth: read and written again whole, the sums that do
+// not fit left empty.
+TEST_F(BedReaderAbuse, DetailRowsWithoutEnd)
+{
+    constexpr int kRows = 20000;
+    const QString row = QStringLiteral("<標準貫入試験詳細データ_打撃><標準貫入試験詳細データ_打撃回数>1</標準貫入試験詳細データ_打撃回数>"
+                                       "<標準貫入試験詳細データ_貫入量>2000000000</標準貫入試験詳細データ_貫入量>"
+                                       "<標準貫入試験詳細データ_累積貫入量>0</標準貫入試験詳細データ_累積貫入量>"
+                                       "</標準貫入試験詳細データ_打撃>");
+    const QString core = QStringLiteral("<標準貫入試験詳細データ><標準貫入試験詳細データ_開始深度>1.00"
+                                        "</標準貫入試験詳細データ_開始深度>")
+        + row.repeated(kRows) + QStringLiteral("</標準貫入試験詳細データ>");
+    TBoringLog log;
+    ASSERT_TRUE(readDocumentText(standardDocument(300, core), log));
+    ASSERT_EQ(log.data.sptDetails.size(), 1u);
+    const zandrel::TSPTDetail &detail = log.data.sptDetails[0];
+    ASSERT_EQ(detail.rows.size(), size_t(kRows));
+    EXPECT_EQ(detail.rows[0].cumulativePenetration.value, 2000000000);
+    EXPECT_TRUE(detail.rows.back().cumulativePenetration.IsEmpty());
+    EXPECT_TRUE(detail.depth.IsEmpty());
+    TBoringLog again;
+    ASSERT_TRUE(readDocumentText(writtenText(log, log.version, true), again));
+    EXPECT_EQ(again.data.sptDetails[0].rows.size(), size_t(kRows));
+}
+
 TEST_F(BedReaderAbuse, ElementsNestedWithoutEnd)
 {
     const QScopedPointer<QTemporaryDir> folder(scratchFolder().release());
