@@ -34,27 +34,23 @@ std::vector<TRecordChild<Record>> dateParts(const QString &prefix)
     return children;
 }
 
-// Reads every element named name like ReadRecordFamily, each with older when it has a child named olderProbe and
-// with later otherwise. Both families carry that name.
+// Reads every element named like later's elements with older when it has a child named olderProbe and with later
+// otherwise: each family over a parent that shares the elements of its form (the order of the records follows the
+// forms; the lists are sorted by date after reading).
 template <typename Record>
 void readEitherForm(TCoreContext &context, zandrel::TXmlChildReader &coreReader, const TRecordFamily<Record> &older,
                     const TRecordFamily<Record> &later, const QString &olderProbe, std::vector<Record> &list)
 {
-    while (coreReader.FindNext(later.name)) {
-        zandrel::TXmlNode *element = coreReader.current;
-        const TRecordFamily<Record> &family = element->FindChild(olderProbe) ? older : later;
-        Record record;
-        zandrel::TXmlChildReader reader(element);
-        const QString missing = recordfamily::readChildren(context, reader, family.children, record);
-        QString refusal = missing.isEmpty() ? QString() : missing + QStringLiteral("がありません");
-        if (refusal.isEmpty() && family.complete)
-            refusal = family.complete(context, record, list);
-        if (refusal.isEmpty())
-            list.push_back(std::move(record));
-        else
-            WarnRecordSkipped(family.name, refusal);
+    zandrel::TXmlNode olderElements;
+    zandrel::TXmlNode laterElements;
+    for (const zandrel::TXmlNodePtr &child : coreReader.element->children) {
+        if (child->kind == zandrel::TXmlNode::Element && child->name == later.name)
+            (child->FindChild(olderProbe) ? olderElements : laterElements).children.push_back(child);
     }
-    coreReader.restart = true;
+    zandrel::TXmlChildReader olderReader(&olderElements);
+    ReadRecordFamily(context, olderReader, older, list);
+    zandrel::TXmlChildReader laterReader(&laterElements);
+    ReadRecordFamily(context, laterReader, later, list);
 }
 
 constexpr int kVersion110 = 110;

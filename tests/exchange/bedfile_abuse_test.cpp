@@ -54,6 +54,21 @@ QStringList filesOfEachVersion()
             publicFile("boring-xml", "BOREHOLE_KIK-NET_BED10121000020027.xml")};
 }
 
+// Calls check once for each child of each parent, with that child taken out of the tree for the call.
+template <typename Check>
+void withEachChildTakenAway(const std::vector<zandrel::TXmlNode *> &parents, Check check)
+{
+    for (zandrel::TXmlNode *parent : parents) {
+        for (qsizetype i = 0; i < qsizetype(parent->children.size()); ++i) {
+            const zandrel::TXmlNodePtr child = parent->children[size_t(i)];
+            SCOPED_TRACE(child->name.toStdString());
+            parent->children.erase(parent->children.begin() + i);
+            check(*parent);
+            parent->children.insert(parent->children.begin() + i, child);
+        }
+    }
+}
+
 class BedReaderAbuse : public testing::Test
 {
 protected:
@@ -113,17 +128,11 @@ TEST_F(BedReaderAbuse, EveryChildOfALayerTakenAwayInTurn)
         std::vector<zandrel::TXmlNode *> parents = {layer};
         if (zandrel::TXmlNode *group = layer->FindChild(element + QStringLiteral("_岩石群")))
             parents.push_back(group);
-        for (zandrel::TXmlNode *parent : parents) {
-            for (qsizetype i = 0; i < qsizetype(parent->children.size()); ++i) {
-                const zandrel::TXmlNodePtr child = parent->children[size_t(i)];
-                SCOPED_TRACE(child->name.toStdString());
-                parent->children.erase(parent->children.begin() + i);
-                TBoringLog log;
-                EXPECT_TRUE(ReadBedDocument(log, original, false));
-                EXPECT_EQ(qsizetype(log.data.rockSoils.size()) + skipped(element), elements);
-                parent->children.insert(parent->children.begin() + i, child);
-            }
-        }
+        withEachChildTakenAway(parents, [&](const zandrel::TXmlNode &) {
+            TBoringLog log;
+            EXPECT_TRUE(ReadBedDocument(log, original, false));
+            EXPECT_EQ(qsizetype(log.data.rockSoils.size()) + skipped(element), elements);
+        });
     }
 }
 
@@ -158,11 +167,9 @@ TEST_F(BedReaderAbuse, EveryChildOfATitleGroupTakenAwayInTurn)
             zandrel::TXmlNode *group = title->FindChild(QString::fromUtf8(groupName));
             if (!group)
                 continue;
+            SCOPED_TRACE(group->name.toStdString());
             const QString prefix = QString::fromUtf8(line);
-            for (qsizetype i = 0; i < qsizetype(group->children.size()); ++i) {
-                const zandrel::TXmlNodePtr child = group->children[size_t(i)];
-                SCOPED_TRACE((group->name + u'/' + child->name).toStdString());
-                group->children.erase(group->children.begin() + i);
+            withEachChildTakenAway({group}, [&](const zandrel::TXmlNode &) {
                 TBoringLog log;
                 EXPECT_TRUE(ReadBedDocument(log, original, false));
                 EXPECT_EQ(otherGroups(log, prefix), otherGroups(whole, prefix));
@@ -171,8 +178,7 @@ TEST_F(BedReaderAbuse, EveryChildOfATitleGroupTakenAwayInTurn)
                 mMessages.clear();
                 TBoringLog again = log;
                 EXPECT_TRUE(readDocumentText(writtenText(again, zandrel::TBoringVersion(log.version), false), again));
-                group->children.insert(group->children.begin() + i, child);
-            }
+            });
         }
     }
     EXPECT_TRUE(mMessages.messages().isEmpty());
@@ -206,6 +212,14 @@ TEST_F(BedReaderAbuse, CoordinateTextsOutOfRange)
         part->text = kept;
     }
     EXPECT_TRUE(mMessages.messages().isEmpty());
+}
+
+size_t blows(const TBoringLog &log)
+{
+    size_t count = 0;
+    for (const zandrel::TSPTDetail &detail : log.data.sptDetails)
+        count += detail.rows.size();
+    return count;
 }
 
 // The record families after the layers, by their element name in version, with the list each fills.
@@ -257,26 +271,14 @@ TEST_F(BedReaderAbuse, EveryChildOfTheOtherFamiliesTakenAwayInTurn)
                 std::vector<zandrel::TXmlNode *> parents = {first};
                 if (zandrel::TXmlNode *row = first->FindChild(blow))
                     parents.push_back(row);
-                for (zandrel::TXmlNode *parent : parents) {
-                    for (qsizetype i = 0; i < qsizetype(parent->children.size()); ++i) {
-                        const zandrel::TXmlNodePtr child = parent->children[size_t(i)];
-                        SCOPED_TRACE(child->name.toStdString());
-                        parent->children.erase(parent->children.begin() + i);
-                        TBoringLog log;
-                        EXPECT_TRUE(ReadBedDocument(log, original, fromContainer));
-                        EXPECT_EQ(family.count(log.data) + size_t(skipped(element)), records);
-                        if (parent != first) {
-                            const auto rows = [](const TBoringLog &boring) {
-                                size_t count = 0;
-                                for (const zandrel::TSPTDetail &detail : boring.data.sptDetails)
-                                    count += detail.rows.size();
-                                return count;
-                            };
-                            EXPECT_EQ(rows(log) + size_t(skipped(blow)), rows(whole));
-                        }
-                        parent->children.insert(parent->children.begin() + i, child);
+                withEachChildTakenAway(parents, [&](const zandrel::TXmlNode &parent) {
+                    TBoringLog log;
+                    EXPECT_TRUE(ReadBedDocument(log, original, fromContainer));
+                    EXPECT_EQ(family.count(log.data) + size_t(skipped(element)), records);
+                    if (&parent != first) {
+                        EXPECT_EQ(blows(log) + size_t(skipped(blow)), blows(whole));
                     }
-                }
+                });
             }
         }
     }
