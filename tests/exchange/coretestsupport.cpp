@@ -73,4 +73,14 @@ QStringList writtenElements(TBoringLogData &data, int version, bool extended, co
     return dumps;
 }
 
+QStringList skippedRecords()
+{
+    QStringList skipped;
+    for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+        if (warning.message == warning.secondArgument + QStringLiteral("を読み飛ばしました"))
+            skipped.append(warning.secondArgument + QStringLiteral(": ") + warning.thirdArgument);
+    }
+    return skipped;
+}
+
 } // namespace grundora::test

@@ -22,4 +22,7 @@ TBoringLogData roundTrip(TBoringLogData data, int version, bool extended = false
 // the element's own line first.
 QStringList writtenElements(TBoringLogData &data, int version, bool extended, const QString &element);
 
+// The skip warnings in the warning list, each as "<caption>: <detail>" (the element and what it lacked).
+QStringList skippedRecords();
+
 } // namespace grundora::test

@@ -80,8 +80,7 @@ TEST(DrillingProcesses110, AProcessWithoutARequiredChildIsSkippedAlone)
                                              110);
     ASSERT_EQ(data.drillingProcesses.size(), 2u);
     EXPECT_EQ(data.drillingProcesses[1].date, "2004-11-4");
-    EXPECT_EQ(capture.warnings(), QStringList{"掘削工程を読み飛ばしました"});
-    EXPECT_EQ(zandrel::WarningList()[0].thirdArgument, "掘削工程_掘進深度がありません");
+    EXPECT_EQ(skippedRecords(), QStringList{"掘削工程: 掘削工程_掘進深度がありません"});
 }
 
 TEST(DrillingProcesses110, ADateOfFewerPartsWritesEmptyParts)
@@ -191,6 +190,5 @@ TEST(DrillingProcesses, ALaterProcessWithoutItsDrilledDepthIsSkippedAlone)
     const TBoringLogData data =
         readCoreText(laterProcess("削孔工程", "1", {}) + broken + laterProcess("削孔工程", "3", {}), 400);
     ASSERT_EQ(data.drillingProcesses.size(), 2u);
-    EXPECT_EQ(zandrel::WarningList().size(), 1u);
-    EXPECT_EQ(zandrel::WarningList()[0].thirdArgument, "削孔工程_削孔深度がありません");
+    EXPECT_EQ(skippedRecords(), QStringList{"削孔工程: 削孔工程_削孔深度がありません"});
 }

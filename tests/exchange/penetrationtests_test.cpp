@@ -133,10 +133,8 @@ TEST(PenetrationTests, ATestWithoutARequiredChildIsSkippedAlone)
     EXPECT_EQ(data.spts[0].topDepth.ToString(2), "1.00");
     EXPECT_EQ(data.spts[1].topDepth.ToString(2), "3.00");
     EXPECT_EQ(data.sptDetails.size(), 1u);
-    ASSERT_EQ(zandrel::WarningList().size(), 1u);
-    EXPECT_EQ(zandrel::WarningList()[0].message, "標準貫入試験を読み飛ばしました");
-    EXPECT_EQ(zandrel::WarningList()[0].secondArgument, "標準貫入試験");
-    EXPECT_EQ(zandrel::WarningList()[0].thirdArgument, "標準貫入試験_合計打撃回数がありません");
+    EXPECT_EQ(capture.warnings(), QStringList{"標準貫入試験を読み飛ばしました"});
+    EXPECT_EQ(skippedRecords(), QStringList{"標準貫入試験: 標準貫入試験_合計打撃回数がありません"});
 }
 
 TEST(PenetrationTests, AHugeCentimetrePenetrationReadsEmptyInsteadOfWrapping)
@@ -194,9 +192,7 @@ TEST(PenetrationTestDetails, ARowWithoutARequiredChildIsSkippedAloneAndTheRecord
     ASSERT_EQ(data.sptDetails.size(), 1u);
     ASSERT_EQ(data.sptDetails[0].rows.size(), 2u);
     EXPECT_EQ(data.sptDetails[0].rows[1].blows.value, 2);
-    ASSERT_EQ(zandrel::WarningList().size(), 1u);
-    EXPECT_EQ(zandrel::WarningList()[0].secondArgument, "標準貫入試験詳細データ_打撃");
-    EXPECT_EQ(zandrel::WarningList()[0].thirdArgument, "標準貫入試験詳細データ_累積貫入量がありません");
+    EXPECT_EQ(skippedRecords(), QStringList{"標準貫入試験詳細データ_打撃: 標準貫入試験詳細データ_累積貫入量がありません"});
 }
 
 TEST(PenetrationTestDetails, VersionsBefore210WarnOnceForAllDetails)

@@ -86,9 +86,7 @@ TEST(WaterLevels110, ALevelWithoutTheDrilledDepthIsSkippedAlone)
                                              110);
     ASSERT_EQ(data.poreWaterLevels.size(), 2u);
     EXPECT_EQ(data.poreWaterLevels[1].date, "1998-7-5");
-    ASSERT_EQ(zandrel::WarningList().size(), 1u);
-    EXPECT_EQ(zandrel::WarningList()[0].secondArgument, "孔内水位");
-    EXPECT_EQ(zandrel::WarningList()[0].thirdArgument, "孔内水位_掘削深度がありません");
+    EXPECT_EQ(skippedRecords(), QStringList{"孔内水位: 孔内水位_掘削深度がありません"});
 }
 
 TEST(WaterLevels110, WrittenWithDatePartsAndTheDrilledDepthOfTheSameDate)
@@ -297,9 +295,8 @@ TEST(WaterLevels, ALaterLevelWithoutARequiredChildIsSkippedAlone)
                                              300);
     ASSERT_EQ(data.poreWaterLevels.size(), 2u);
     EXPECT_EQ(data.poreWaterLevels[1].date, "2001-04-01");
-    ASSERT_EQ(zandrel::WarningList().size(), 2u);
-    EXPECT_EQ(zandrel::WarningList()[0].thirdArgument, "孔内水位_孔内水位がありません");
-    EXPECT_EQ(zandrel::WarningList()[1].thirdArgument, "孔内水位_掘削状況コードがありません");
+    EXPECT_EQ(skippedRecords(),
+              QStringList({"孔内水位: 孔内水位_孔内水位がありません", "孔内水位: 孔内水位_掘削状況コードがありません"}));
 }
 
 TEST(WaterLevels, AnExtended110DocumentReadsEachLevelInItsOwnForm)
