@@ -38,3 +38,8 @@ bool WarnRecordSkipped(const QString &element, const QString &detail)
 {
     return zandrel::AddWarning(element + QStringLiteral("を読み飛ばしました"), element, detail);
 }
+
+bool WarnFamilyUndefined(const QString &element)
+{
+    return zandrel::AddWarning(QStringLiteral("このバージョンにおいて") + element + QStringLiteral("は定義されていません"));
+}

@@ -49,3 +49,6 @@ void WriteOwnerAttribute(const TCoreContext &context, zandrel::TXmlNode &element
 // Adds the warning that a record element (or a nested group) was skipped: "<element>を読み飛ばしました", captioned
 // with the element's name, detail saying why ("<child>がありません"). Always false.
 bool WarnRecordSkipped(const QString &element, const QString &detail);
+// Adds "このバージョンにおいて<element>は定義されていません" for a family that the document's version does not define
+// but that was read all the same. Always false.
+bool WarnFamilyUndefined(const QString &element);

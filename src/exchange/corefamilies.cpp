@@ -1,8 +1,13 @@
 #include "exchange/corefamilies.h"
 
+#include "exchange/colourtones.h"
 #include "exchange/drillingprocesses.h"
+#include "exchange/judgements.h"
 #include "exchange/layers.h"
+#include "exchange/lugeontests.h"
 #include "exchange/penetrationtests.h"
+#include "exchange/remarks.h"
+#include "exchange/stratigraphy.h"
 #include "exchange/waterlevels.h"
 
 // Each row names the elements of its family; a row without a function is passed over until that family is
@@ -58,26 +63,26 @@ TCoreFrame makeFrame()
     TCoreFrame frame;
     frame.reading = {
         {nullptr, ReadLayers},        // 地質区分 / 土質岩種区分 / 岩石土区分 / 工学的地質区分名現場土質名
-        {nullptr, nullptr},           // 色調
-        {nullptr, nullptr},           // 観察記事
-        {nullptr, nullptr},           // 観察記事枠線
+        {nullptr, ReadColourTones},   // 色調
+        {nullptr, ReadObservationNotes}, // 観察記事
+        {nullptr, ReadObservationFrames}, // 観察記事枠線
         {nullptr, ReadSPT},           // 標準貫入試験
         {nullptr, ReadSPTDetail},     // 標準貫入試験詳細データ
-        {nullptr, nullptr},           // ルジオン試験
-        {nullptr, nullptr},           // ルジオン試験詳細データ
-        {nullptr, nullptr},           // 相対密度稠度
-        {nullptr, nullptr},           // 硬軟区分判定表, 硬軟区分
-        {nullptr, nullptr},           // コア形状区分判定表, コア形状区分 (long names above 3.00)
-        {nullptr, nullptr},           // 割れ目区分判定表, 割れ目区分 (likewise)
-        {nullptr, nullptr},           // 風化区分判定表, 風化区分 (likewise)
-        {nullptr, nullptr},           // 変質区分判定表, 変質区分 (likewise)
-        {nullptr, nullptr},           // 破砕度判定表, 破砕度
+        {nullptr, ReadLugeon},        // ルジオン試験
+        {nullptr, ReadLugeonDetail},  // ルジオン試験詳細データ
+        {nullptr, ReadDensityConsistency}, // 相対密度稠度
+        {nullptr, ReadHardnessJudgements}, // 硬軟区分判定表, 硬軟区分
+        {nullptr, ReadCoreShapeJudgements}, // コア形状区分判定表, コア形状区分 (long names above 3.00)
+        {nullptr, ReadCrackJudgements}, // 割れ目区分判定表, 割れ目区分 (likewise)
+        {nullptr, ReadWeatheringJudgements}, // 風化区分判定表, 風化区分 (likewise)
+        {nullptr, ReadAlterationJudgements}, // 変質区分判定表, 変質区分 (likewise)
+        {nullptr, ReadFractureDegreeJudgements}, // 破砕度判定表, 破砕度
         {nullptr, nullptr},           // borehole loading tests
         {nullptr, nullptr},           // 透水試験
         {nullptr, nullptr},           // P波試験, S波試験
         {nullptr, nullptr},           // other in-situ tests, samplings
         {is110, nullptr},             // 土質試験結果 (recognised and dropped)
-        {nullptr, nullptr},           // 地盤材料の工学的分類, 地質時代, strata
+        {nullptr, ReadStratigraphy},  // 地盤材料の工学的分類, 地質時代, strata
         {nullptr, ReadWaterLevels},   // 孔内水位
         {nullptr, ReadDrillingProcesses}, // 掘削工程
         {nullptr, nullptr},           // 孔径孔壁保護
@@ -89,23 +94,23 @@ TCoreFrame makeFrame()
         {extendedFrom200, nullptr},   // コア長情報
         {standardFrom200, nullptr},   // コア採取率, 最大コア長, RQD (temporary lists)
         {from400, nullptr},           // コア質量
-        {from200, nullptr},           // 岩級区分判定表, 岩級区分
+        {from200, ReadRockGradeJudgements}, // 岩級区分判定表, 岩級区分
         {from200, nullptr},           // 保孔管, 計測機器
         {from200, nullptr},           // groundwater logging tests, their detail data and results
-        {from200, nullptr},           // 備考
-        {nullptr, nullptr},           // フリー情報
+        {from200, ReadRemarks},       // 備考
+        {nullptr, ReadFreeInfos},     // フリー情報
     };
     frame.writing = {
         {nullptr, WriteLayers},       // layers, sorted and pruned first
-        {nullptr, nullptr},           // 色調
-        {nullptr, nullptr},           // 観察記事, 観察記事枠線
+        {nullptr, WriteColourTones},  // 色調
+        {nullptr, WriteObservationNotes}, // 観察記事, 観察記事枠線
         {nullptr, WriteSPT},          // 標準貫入試験, its detail data
-        {nullptr, nullptr},           // ルジオン試験, its detail data, 相対密度稠度
-        {nullptr, nullptr},           // the five judgement tables, each followed by its classes
-        {above300, nullptr},          // 破砕度判定表
-        {from400, nullptr},           // 破砕度
+        {nullptr, WriteLugeonTests},  // ルジオン試験, its detail data, 相対密度稠度
+        {nullptr, WriteJudgements},   // the five judgement tables, each followed by its classes
+        {above300, WriteFractureDegreeTables}, // 破砕度判定表
+        {from400, WriteFractureDegrees}, // 破砕度
         {nullptr, nullptr},           // loading, 透水試験, P波試験, S波試験, other in-situ tests, samplings
-        {nullptr, nullptr},           // 地盤材料の工学的分類, 地質時代, strata
+        {nullptr, WriteStratigraphy}, // 地盤材料の工学的分類, 地質時代, strata
         {nullptr, WriteWaterLevels},  // 孔内水位
         {nullptr, WriteDrillingProcesses}, // 掘削工程
         {nullptr, nullptr},           // 孔径孔壁保護
@@ -115,11 +120,11 @@ TCoreFrame makeFrame()
         {nullptr, nullptr},           // fault fracture zones
         {from200, nullptr},           // コア長情報 (extended) or コア採取率, 最大コア長, RQD (standard)
         {from400, nullptr},           // コア質量
-        {from200, nullptr},           // 岩級区分判定表, 岩級区分
+        {from200, WriteRockGradeJudgements}, // 岩級区分判定表, 岩級区分
         {from200, nullptr},           // 保孔管, 計測機器
         {from200, nullptr},           // groundwater logging tests, their detail data and results
-        {from200, nullptr},           // 備考
-        {nullptr, nullptr},           // フリー情報, one per text
+        {from200, WriteRemarks},      // 備考
+        {nullptr, WriteFreeInfos},    // フリー情報, one per text
     };
     return frame;
 }

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <utility>
@@ -167,6 +168,15 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
     }
 }
 
+// Sorts list in place by its records' order (stable: equal keys keep their order), then writes it as above.
+template <typename Record>
+void WriteSortedRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent,
+                             const TRecordFamily<Record> &family, std::vector<Record> &list)
+{
+    std::stable_sort(list.begin(), list.end());
+    WriteRecordFamily(context, parent, family, list);
+}
+
 // Children by conversion. field is a data member pointer or a callable that gives the field of a record (const or
 // not); every writer writes the child also when its value is empty, as an element without text.
 namespace recordchild {
@@ -280,6 +290,25 @@ TRecordChild<Record> exponential(const QString &name, TChildNeed need, Field fie
         name, need, field,
         [](const zandrel::TXmlChildReader &reader, zandrel::TExponential &value) { value = reader.ToExponential(); },
         [](const zandrel::TExponential &value) { return value.ToString(); });
+}
+
+// Repeated children with a text each, collected in document order into the list that field gives (QStringList or
+// a vector of texts); one child per entry on writing.
+template <typename Record, typename Field>
+TRecordChild<Record> texts(const QString &name, Field field)
+{
+    TRecordChild<Record> child = make<Record>(
+        name, TChildNeed::Optional,
+        [name, field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
+            while (reader.FindNext(name))
+                std::invoke(field, record).push_back(reader.Text());
+        },
+        [name, field](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
+            for (const QString &text : std::invoke(field, record))
+                element.AddChild(name, text);
+        });
+    child.repeated = true;
+    return child;
 }
 
 // Repeated nested elements that are records of their own family, read with the same conventions (one that lacks
