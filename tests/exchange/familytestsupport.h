@@ -1,0 +1,24 @@
+#pragma once
+
+#include "boringdata/boringlogdata.h"
+
+#include <QString>
+#include <QStringList>
+
+// Reading and writing record families through the core element alone, for the family tests.
+namespace grundora::test {
+
+// The core element holding children (XML text) read as version and form into a fresh boring's lists, after the
+// warning list was cleared.
+TBoringLogData readCore(const QString &children, int version, bool extended = false);
+// The warnings added since, without the one that a core element without layers gets.
+QStringList familyWarnings();
+// data written as the core element of version and form; each element named element as one line of its
+// children, "name=text" joined by "|" (nested children are not shown).
+QStringList writtenRecords(TBoringLogData &data, int version, bool extended, const QString &element);
+// The names of the written core element's children in order, each run of one name shown once.
+QStringList writtenFamilies(TBoringLogData &data, int version, bool extended = false);
+// The dumpXmlTree of the written core element.
+QString writtenCoreDump(TBoringLogData &data, int version, bool extended = false);
+
+} // namespace grundora::test
