@@ -45,17 +45,48 @@ public:
 
 // Of the public inputs, these are valid against the DTD of their version.
 constexpr int kValidPublicInputs = 35;
+// These hold a converter's note ("バージョン変換情報") inside free information.
+constexpr int kPublicFilesWithConversionNotes = 27;
 
 // Each built family: its element name by version, and the size of the list it fills. Counting the elements of a
 // file and the records read tells records lost without a warning.
 struct CountedFamily
 {
-    std::function<QString(int version)> name;
+    std::function<QString(int version)> name; // "" where the version's reader does not read it
     std::function<size_t(const TBoringLogData &)> count;
+    std::function<bool(int version)> written = {}; // none: written in every version
 };
+
+using VersionName = std::function<QString(int version)>;
+
+VersionName always(const char *name)
+{
+    return [name = QString::fromUtf8(name)](int) { return name; };
+}
+
+// The name of versions below first, then the other.
+VersionName renamed(const char *name, int first, const char *laterName)
+{
+    return [name = QString::fromUtf8(name), first, later = QString::fromUtf8(laterName)](int version) {
+        return version < first ? name : later;
+    };
+}
+
+template <typename List>
+CountedFamily counted(VersionName name, List TBoringLogData::*list, std::function<bool(int)> written = {})
+{
+    return {std::move(name), [list](const TBoringLogData &data) { return size_t((data.*list).size()); },
+            std::move(written)};
+}
+
+bool from200(int version)
+{
+    return version >= 200;
+}
 
 const std::vector<CountedFamily> &countedFamilies()
 {
+    using D = TBoringLogData;
     static const std::vector<CountedFamily> families = {
         {layerElementName,
          [](const TBoringLogData &data) { return data.rockSoils.size(); }},
@@ -66,6 +97,31 @@ const std::vector<CountedFamily> &countedFamilies()
          [](const TBoringLogData &data) { return data.poreWaterLevels.size(); }},
         {[](int version) { return version == 400 ? QStringLiteral("削孔工程") : QStringLiteral("掘削工程"); },
          [](const TBoringLogData &data) { return data.drillingProcesses.size(); }},
+        counted(always("色調"), &D::colorTones),
+        counted(always("観察記事"), &D::observations),
+        counted(always("観察記事枠線"), &D::observationLines),
+        counted(always("ルジオン試験"), &D::lugeons, [](int version) { return version > 110; }),
+        counted(always("ルジオン試験詳細データ"), &D::lugeonDetails),
+        counted(always("相対密度稠度"), &D::densityConsistencies),
+        counted(always("硬軟区分判定表"), &D::hardnessTable),
+        counted(always("硬軟区分"), &D::hardnesses),
+        counted(renamed("コア形状区分判定表", 301, "ボーリングコアの形状区分判定表"), &D::coreShapeTable),
+        counted(renamed("コア形状区分", 301, "ボーリングコアの形状区分"), &D::coreShapes),
+        counted(renamed("割れ目区分判定表", 301, "割れ目の状態区分判定表"), &D::crackTable),
+        counted(renamed("割れ目区分", 301, "割れ目の状態区分"), &D::cracks),
+        counted(renamed("風化区分判定表", 301, "風化の程度区分判定表"), &D::weatheringTable),
+        counted(renamed("風化区分", 301, "風化の程度区分"), &D::weatherings),
+        counted(renamed("変質区分判定表", 301, "熱水変質の程度区分判定表"), &D::alterationTable),
+        counted(renamed("変質区分", 301, "熱水変質の程度区分"), &D::alterations),
+        counted(always("破砕度判定表"), &D::fractureDegreeTables, [](int version) { return version > 300; }),
+        counted(always("破砕度"), &D::fractureDegrees, [](int version) { return version >= 400; }),
+        counted(renamed("", 200, "岩級区分判定表"), &D::rockGradeTables, from200),
+        counted(renamed("", 200, "岩級区分"), &D::rockGrades, from200),
+        counted(renamed("地盤分類", 200, "地盤材料の工学的分類"), &D::engineeringClasses),
+        counted(always("地質時代"), &D::geologicalAges),
+        counted(renamed("地層区分", 200, "地層岩体区分"), &D::stratumNames),
+        counted(renamed("", 200, "備考"), &D::remarks, from200),
+        counted(always("フリー情報"), &D::freeInfos),
     };
     return families;
 }
@@ -92,10 +148,11 @@ int skipWarnings(const std::vector<zandrel::TErrorObject> &warnings, const QStri
 }
 
 // What a write changes on purpose and a read therefore does not give back: the grid-square codes (recomputed),
-// owners (the readers set their own), and the name-and-code entries of the 1.10 and 2.x layers, regenerated from
-// the rock classes by the standard form (a code conversion does not come back to the same code), with the names,
-// symbols and rock classes a later read derives from them. A drilling entry read without a casing comes back with
-// one empty casing: the later forms always write the casing element.
+// owners (the readers set their own), the name-and-code entries of the 1.10 and 2.x layers, regenerated from the
+// rock classes by the standard form (a code conversion does not come back to the same code), with the names,
+// symbols and rock classes a later read derives from them, and the density and consistency code 90, which a 4.00
+// write gives as 99. A drilling entry read without a casing comes back with one empty casing: the later forms
+// always write the casing element.
 QString comparable(const TBoringLog &log)
 {
     BoringDumpOptions options;
@@ -107,9 +164,19 @@ QString comparable(const TBoringLog &log)
     static const QRegularExpression oneEmptyCasing(QStringLiteral("^(drilling\\|.*\\|)/$"),
                                                    QRegularExpression::MultilineOption);
     QString dump = dumpBoringLog(log, options).replace(oneEmptyCasing, QStringLiteral("\\1"));
-    if (log.version.version > 210)
-        return dump;
     QStringList lines = dump.split(u'\n');
+    if (log.version.version > 300) {
+        for (QString &line : lines) {
+            QStringList fields = line.split(u'|');
+            if (fields.size() == 6 && fields[0] == u"density") {
+                for (const int code : {2, 4})
+                    fields[code].replace(QRegularExpression(QStringLiteral("^90$")), QStringLiteral("99"));
+                line = fields.join(u'|');
+            }
+        }
+    }
+    if (log.version.version > 210)
+        return lines.join(u'\n');
     lines.removeIf([](const QString &line) { return line.startsWith(u"  set|"); });
     for (QString &line : lines) {
         if (line.startsWith(u"layer|"))
@@ -298,6 +365,48 @@ void expectTitleCases(const QString &name, const TBoringLog &log, const std::vec
     }
 }
 
+// The texts of every element named name inside the core element of a file, in document order.
+QStringList coreTexts(const QString &file, const QString &name)
+{
+    zandrel::TXmlData document;
+    EXPECT_TRUE(zandrel::LoadXmlFromFile(file, document, 0)) << file.toStdString();
+    zandrel::TXmlNode *root = document.GetRootElement();
+    zandrel::TXmlNode *core = root ? root->FindChild(u"コア情報") : nullptr;
+    QStringList texts;
+    std::function<void(const zandrel::TXmlNode &)> walk = [&](const zandrel::TXmlNode &node) {
+        for (const zandrel::TXmlNodePtr &child : node.children) {
+            if (child->name == name)
+                texts += child->text;
+            walk(*child);
+        }
+    };
+    if (core)
+        walk(*core);
+    return texts;
+}
+
+// Conversions of a 4.00 export named by file: the texts of one element in the written file.
+struct NamedExport
+{
+    const char *file;
+    const char *element;
+    QStringList texts;
+};
+
+const std::vector<NamedExport> &namedExports()
+{
+    static const std::vector<NamedExport> exports = {
+        // 3.00 density and consistency codes of one digit: 9 becomes 99, the others ten times theirs.
+        {"BOREHOLE_SHIGA_BED-090608-0011.xml", "相対密度_コード", {"20", "00", "00", "99", "00", "20", "00"}},
+        {"BOREHOLE_FUKUI_18000230961902272-BED0001.xml", "相対稠度_コード", {"99", "00", "00", "00", "00", "10"}},
+        // 2.10 age codes 11100 (完新世) and 99999 (none) as nine-digit limits.
+        {"BOREHOLE_KIK-NET_BED10121000020025.xml", "地質時代_形成年代上限", {"111010000", "000000000"}},
+        {"BOREHOLE_KIK-NET_BED10121000020025.xml", "地質時代_形成年代下限", {"111010000", "000000000"}},
+        {"BOREHOLE_KIK-NET_BED10121000020025.xml", "地質時代_コード", {}},
+    };
+    return exports;
+}
+
 struct Target
 {
     const char *kind;
@@ -329,6 +438,8 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
     DtdCheck inputs;
     DtdCheck written;
     int periodsKept = 0;
+    int filesWithConversionNotes = 0;
+    size_t namedExportsSeen = 0;
 
     for (const QString &file : files) {
         const QString name = QFileInfo(file).fileName();
@@ -346,6 +457,11 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
         }
         inputs.add(utf8Copy(file, outputs.folder("utf8")), first.version.version);
         expectTitleCases(name, first, warnings);
+        // Notes that converters nest inside free information stay free information.
+        const QStringList conversionNotes = coreTexts(file, QStringLiteral("バージョン変換情報"));
+        for (const QString &note : conversionNotes)
+            EXPECT_TRUE(first.data.freeInfos.contains(note.trimmed())) << note.toStdString();
+        filesWithConversionNotes += !conversionNotes.isEmpty();
 
         for (const Target &target : targets) {
             SCOPED_TRACE(target.kind);
@@ -360,6 +476,15 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
                 written.add(utf8Copy(outputs.folder("utf8") + u'/' + copyName, outputs.folder("utf8")), version.version);
             }
 
+            if (version.version == 400 && !target.container) {
+                for (const NamedExport &named : namedExports()) {
+                    if (name == QString::fromUtf8(named.file)) {
+                        EXPECT_EQ(coreTexts(out, QString::fromUtf8(named.element)), named.texts) << named.element;
+                        ++namedExportsSeen;
+                    }
+                }
+            }
+
             if (std::string_view(target.kind) == "same" && keepsPeriodTexts(first.info)) {
                 ++periodsKept;
                 const QString text = writtenText(out, false);
@@ -368,8 +493,11 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
             }
             TBoringLog read;
             ASSERT_TRUE(LoadBedFile(out, read));
-            for (const CountedFamily &family : countedFamilies())
-                EXPECT_EQ(family.count(read.data), family.count(log.data));
+            for (const CountedFamily &family : countedFamilies()) {
+                if (!family.written || family.written(version.version)) {
+                    EXPECT_EQ(family.count(read.data), family.count(log.data)) << family.name(version.version).toStdString();
+                }
+            }
             if (target.sameValues) {
                 EXPECT_EQ(comparable(read), comparable(log));
             }
@@ -389,6 +517,8 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
     if (usingPublicExchangeFiles()) {
         EXPECT_EQ(files.size() - int(inputErrors.size()), kValidPublicInputs);
         EXPECT_EQ(periodsKept, kFilesWithPeriodTexts);
+        EXPECT_EQ(filesWithConversionNotes, kPublicFilesWithConversionNotes);
+        EXPECT_EQ(namedExportsSeen, namedExports().size());
     }
     QSet<QString> invalidInputs;
     for (const auto &[file, lines] : inputErrors)

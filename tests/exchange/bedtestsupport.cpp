@@ -4,6 +4,7 @@
 #include "exchange/beddocument.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmldata.h"
+#include "familytestsupport.h"
 #include "testenvironment.h"
 #include "xmltestsupport.h"
 
@@ -216,6 +217,7 @@ QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options)
             casings += casing.depth.ToString(5) + u'/' + casing.size.ToString();
         out += line({QStringLiteral("drilling"), process.date, process.drilledDepth.ToString(5), casings.join(u' ')});
     }
+    out += dumpDescriptiveFamilies(log.data);
     out += line({QStringLiteral("core photo"), log.coreDataFile});
     out += dumpXmlTree(log.additionalData.nodes);
     return out;

@@ -3,6 +3,7 @@
 #include "boringdata/boringversion.h"
 #include "exchange/bedcoreinfo.h"
 #include "foundation/errors/errorlist.h"
+#include "foundation/values/numbertext.h"
 #include "foundation/xml/xmldata.h"
 #include "xmltestsupport.h"
 
@@ -90,6 +91,104 @@ QStringList writtenFamilies(TBoringLogData &data, int version, bool extended)
 QString writtenCoreDump(TBoringLogData &data, int version, bool extended)
 {
     return dumpXmlTree(coreOf(*writeCore(data, version, extended)));
+}
+
+namespace {
+
+QString line(const QString &kind, const QStringList &fields)
+{
+    return kind + u'|' + fields.join(u'|') + u'\n';
+}
+
+QString depthText(const zandrel::TDepth &depth)
+{
+    return depth.ToString(5);
+}
+
+template <typename Record>
+QString dumpClasses(const QString &kind, const std::vector<Record> &list)
+{
+    QString out;
+    for (const Record &record : list)
+        out += line(kind, {depthText(record.depth), zandrel::IntToTextOrEmpty(record.value)});
+    return out;
+}
+
+QString dumpTables(const QString &kind, const std::vector<zandrel::TBoringLogTable> &list)
+{
+    QString out;
+    for (const zandrel::TBoringLogTable &row : list)
+        out += line(kind, {zandrel::IntToTextOrEmpty(row.code), row.symbol, row.className, row.description});
+    return out;
+}
+
+QString dumpCodeLists(const QString &kind, const std::vector<TTextListTable> &list)
+{
+    QString out;
+    for (const TTextListTable &table : list) {
+        out += line(kind, table.itemNames);
+        for (const TTextListEntry &entry : table.entries)
+            out += line(QStringLiteral("  row"),
+                        QStringList({zandrel::IntToTextOrEmpty(entry.code), entry.symbol}) + entry.descriptions);
+    }
+    return out;
+}
+
+} // namespace
+
+QString dumpDescriptiveFamilies(const TBoringLogData &data)
+{
+    QString out;
+    for (const zandrel::TDepthTextObject &colour : data.colorTones)
+        out += line(QStringLiteral("colour"), {depthText(colour.depth), colour.text});
+    for (const zandrel::TRangeDepthTextObject &note : data.observations)
+        out += line(QStringLiteral("note"), {depthText(note.topDepth), depthText(note.depth), note.text});
+    for (const zandrel::TBasicDepthDataObject &frame : data.observationLines)
+        out += line(QStringLiteral("frame"), {depthText(frame.depth)});
+    for (const zandrel::TLugeon &test : data.lugeons)
+        out += line(QStringLiteral("lugeon"),
+                    {test.testNumber.ToString(), depthText(test.topDepth), depthText(test.depth),
+                     QString::number(test.pressureControlCode), test.pressureControlMethod, test.headLossPipe.ToString(),
+                     test.headLossPacker.ToString(), zandrel::IntToTextOrEmpty(test.pressureMaxScale),
+                     zandrel::IntToTextOrEmpty(test.injectionMaxScale), test.pressureStart.ToString(),
+                     test.injectionStart.ToString(), QString::number(test.lugeonClass), test.lugeonValue.ToString(),
+                     test.criticalPressure.ToString()});
+    for (const TLugeonDetailData &step : data.lugeonDetails)
+        out += line(QStringLiteral("lugeon step"), {zandrel::IntToTextOrEmpty(step.testNumber), step.pressure.ToString(),
+                                                    step.injection.ToString()});
+    for (const zandrel::TDensityConsistency &record : data.densityConsistencies)
+        out += line(QStringLiteral("density"), {depthText(record.depth), record.densityCode.ToString(), record.densityState,
+                                                record.consistencyCode.ToString(), record.consistencyState});
+    out += dumpTables(QStringLiteral("hardness table"), data.hardnessTable);
+    out += dumpTables(QStringLiteral("core shape table"), data.coreShapeTable);
+    out += dumpTables(QStringLiteral("crack table"), data.crackTable);
+    out += dumpTables(QStringLiteral("weathering table"), data.weatheringTable);
+    out += dumpTables(QStringLiteral("alteration table"), data.alterationTable);
+    out += dumpCodeLists(QStringLiteral("fracture degree table"), data.fractureDegreeTables);
+    out += dumpCodeLists(QStringLiteral("rock grade table"), data.rockGradeTables);
+    out += dumpClasses(QStringLiteral("hardness"), data.hardnesses);
+    out += dumpClasses(QStringLiteral("core shape"), data.coreShapes);
+    out += dumpClasses(QStringLiteral("crack"), data.cracks);
+    out += dumpClasses(QStringLiteral("weathering"), data.weatherings);
+    out += dumpClasses(QStringLiteral("alteration"), data.alterations);
+    for (const zandrel::TRangeDepthIntObject &record : data.fractureDegrees)
+        out += line(QStringLiteral("fracture degree"),
+                    {depthText(record.topDepth), depthText(record.depth), zandrel::IntToTextOrEmpty(record.value)});
+    out += dumpClasses(QStringLiteral("rock grade"), data.rockGrades);
+    for (const zandrel::TDepthTextObject &record : data.engineeringClasses)
+        out += line(QStringLiteral("classification"), {depthText(record.depth), record.text});
+    for (const zandrel::TGeologicalAge &age : data.geologicalAges)
+        out += line(QStringLiteral("age"), {depthText(age.topDepth), depthText(age.depth), age.code.ToString(), age.name,
+                                            age.formationUpper.ToString(), age.formationLower.ToString(),
+                                            age.metamorphismUpper.ToString(), age.metamorphismLower.ToString()});
+    for (const zandrel::TRangeDepthTextObject &stratum : data.stratumNames)
+        out += line(QStringLiteral("stratum"), {depthText(stratum.topDepth), depthText(stratum.depth), stratum.text});
+    for (const zandrel::TRemark &remark : data.remarks)
+        out += line(QStringLiteral("remark"), {depthText(remark.topDepth), depthText(remark.depth), remark.title,
+                                               remark.content});
+    for (const QString &text : data.freeInfos)
+        out += line(QStringLiteral("free"), {text});
+    return out;
 }
 
 } // namespace grundora::test

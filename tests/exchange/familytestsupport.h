@@ -21,4 +21,8 @@ QStringList writtenFamilies(TBoringLogData &data, int version, bool extended = f
 // The dumpXmlTree of the written core element.
 QString writtenCoreDump(TBoringLogData &data, int version, bool extended = false);
 
+// A text dump of the colour tones, notes, Lugeon tests, density and consistency, judgement tables and classes,
+// classifications, ages, strata, remarks and free texts of a boring, one line per record (part of dumpBoringLog).
+QString dumpDescriptiveFamilies(const TBoringLogData &data);
+
 } // namespace grundora::test
