@@ -22,7 +22,7 @@ targets=(
   "xmlchildreader_fuzzer xml.dict fuzz/seeds/xml tests/foundation/xml/data/xml-encodings @boring-xml @boring-xml-samples"
   "json_fuzzer json.dict fuzz/seeds/json"
   "container_fuzzer container.dict fuzz/seeds/container build/fuzz/seeds/container"
-  "bedfile_fuzzer bedfile.dict fuzz/seeds/bedfile @boring-xml @boring-xml-samples"
+  "bedfile_fuzzer bedfile.dict fuzz/seeds/bedfile tests/exchange/data @boring-xml @boring-xml-samples"
   "hachset_fuzzer hachset.dict fuzz/seeds/hachset tests/classification/data data/org/Grundora"
   "rockform_fuzzer rockform.dict fuzz/seeds/rockform data/source"
   "rocksoilname_fuzzer rocksoilname.dict fuzz/seeds/rocksoilname"

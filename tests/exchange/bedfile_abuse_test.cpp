@@ -54,6 +54,38 @@ QStringList filesOfEachVersion()
             publicFile("boring-xml", "BOREHOLE_KIK-NET_BED10121000020027.xml")};
 }
 
+// Documents of 1.10, 2.01 and 4.00 that carry every family of colour tones and notes, Lugeon tests, density and
+// consistency, judgements, classifications, ages, strata, remarks and free information.
+QStringList familyDocuments()
+{
+    return {QStringLiteral(GRUNDORA_TEST_DATA_DIR "/families_v110.xml"),
+            QStringLiteral(GRUNDORA_TEST_DATA_DIR "/families_v201.xml"),
+            QStringLiteral(GRUNDORA_TEST_DATA_DIR "/families_v400.xml")};
+}
+
+size_t familyRecords(const TBoringLogData &d)
+{
+    return d.rockSoils.size() + d.colorTones.size() + d.observations.size() + d.observationLines.size()
+        + d.lugeons.size() + d.lugeonDetails.size() + d.densityConsistencies.size() + d.hardnessTable.size()
+        + d.coreShapeTable.size() + d.crackTable.size() + d.weatheringTable.size() + d.alterationTable.size()
+        + d.fractureDegreeTables.size() + d.rockGradeTables.size() + d.hardnesses.size() + d.coreShapes.size()
+        + d.cracks.size() + d.weatherings.size() + d.alterations.size() + d.fractureDegrees.size()
+        + d.rockGrades.size() + d.engineeringClasses.size() + d.geologicalAges.size() + d.stratumNames.size()
+        + d.remarks.size() + size_t(d.freeInfos.size());
+}
+
+// Skip warnings for elements of the core element itself (not for nested rows).
+int skippedRecords(const zandrel::TXmlNode &core)
+{
+    int count = 0;
+    for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+        const bool ofCore = std::any_of(core.children.begin(), core.children.end(),
+                                        [&warning](const auto &child) { return child->name == warning.secondArgument; });
+        count += ofCore && warning.message.endsWith(u"を読み飛ばしました");
+    }
+    return count;
+}
+
 // Calls check once for each child of each parent, with that child taken out of the tree for the call.
 template <typename Check>
 void withEachChildTakenAway(const std::vector<zandrel::TXmlNode *> &parents, Check check)
@@ -72,6 +104,44 @@ void withEachChildTakenAway(const std::vector<zandrel::TXmlNode *> &parents, Che
 class BedReaderAbuse : public testing::Test
 {
 protected:
+    // Reads every cut of whole from first on; a cut may parse (the XML layer reads the beginning of a cut-off
+    // tree) and then be read, in part. No cut reads more layers or records than the whole, and any message is one
+    // of the reader's own. How many cuts read.
+    int readEveryCut(const QString &whole, qsizetype first = 0)
+    {
+        static const QStringList known = [] {
+            QStringList messages = {"'ボーリング情報'がありません", "現在読み込み可能なバージョンではありません"};
+            for (const char *cutOff : {"基礎情報", "標題情報", "調査基本情報", "経度緯度情報", "ローカル座標", "調査位置",
+                                       "発注機関", "調査期間", "調査会社", "ボーリング基本情報", "試錐機", "エンジン",
+                                       "ハンマー落下用具", "N値記録用具", "ポンプ"})
+                messages.append(QString::fromUtf8(cutOff) + QStringLiteral("中にデータが存在しません"));
+            return messages;
+        }();
+        TBoringLog complete;
+        EXPECT_TRUE(readDocumentText(whole, complete));
+        int read = 0;
+        for (qsizetype cut = first; cut < whole.size(); ++cut) {
+            zandrel::TXmlData document;
+            if (!document.Parse(whole.first(cut), zandrel::TXmlData::Utf8))
+                continue;
+            TBoringLog log;
+            read += ReadBedDocument(log, document, false);
+            const bool fewer = log.data.rockSoils.size() <= complete.data.rockSoils.size()
+                && familyRecords(log.data) <= familyRecords(complete.data);
+            QStringList unknown;
+            for (const QString &message : mMessages.messages()) {
+                if (!known.contains(message))
+                    unknown += message;
+            }
+            mMessages.clear();
+            if (!fewer || !unknown.isEmpty()) {
+                ADD_FAILURE() << "cut " << cut << ": " << unknown.join(u'\n').toStdString();
+                break;
+            }
+        }
+        return read;
+    }
+
     static void loadAndRead(const QString &file, zandrel::TXmlData &document, TBoringLog &log)
     {
         ASSERT_TRUE(zandrel::LoadXmlFromFile(file, document, 0));
@@ -82,31 +152,10 @@ protected:
     zandrel::TErrorCapture mErrors;
 };
 
-// A cut may parse (the XML layer reads the beginning of a cut-off tree) and then be read, in part; it never
-// reads more layers than the whole file has, and any message is one of the reader's own.
 TEST_F(BedReaderAbuse, EveryCutOfARealFileReadsOrFailsCleanly)
 {
-    const QString whole = decodedFile(publicFile("boring-xml", "HRRDB_BEDHR54361650007.xml"));
-    TBoringLog complete;
-    ASSERT_TRUE(readDocumentText(whole, complete));
-    QStringList known = {"'ボーリング情報'がありません", "現在読み込み可能なバージョンではありません"};
-    for (const char *cutOff : {"基礎情報", "標題情報", "調査基本情報", "経度緯度情報", "ローカル座標", "調査位置", "発注機関",
-                               "調査期間", "調査会社", "ボーリング基本情報", "試錐機", "エンジン", "ハンマー落下用具",
-                               "N値記録用具", "ポンプ"})
-        known.append(QString::fromUtf8(cutOff) + QStringLiteral("中にデータが存在しません"));
-    int read = 0;
-    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
-        zandrel::TXmlData document;
-        if (!document.Parse(whole.first(cut), zandrel::TXmlData::Utf8))
-            continue;
-        TBoringLog log;
-        read += ReadBedDocument(log, document, false);
-        ASSERT_LE(log.data.rockSoils.size(), complete.data.rockSoils.size()) << cut;
-        for (const QString &message : mMessages.messages())
-            ASSERT_TRUE(known.contains(message)) << cut << ": " << message.toStdString();
-        mMessages.clear();
-    }
-    EXPECT_GT(read, 0) << "cuts after the title read";
+    EXPECT_GT(readEveryCut(decodedFile(publicFile("boring-xml", "HRRDB_BEDHR54361650007.xml"))), 0)
+        << "cuts after the title read";
 }
 
 // Taking away any one child of a layer element, or of its first rock group, leaves a document that reads; a layer
@@ -308,6 +357,52 @@ TEST_F(BedReaderAbuse, DetailRowsWithoutEnd)
     TBoringLog again;
     ASSERT_TRUE(readDocumentText(writtenText(log, log.version, true), again));
     EXPECT_EQ(again.data.sptDetails[0].rows.size(), size_t(kRows));
+}
+
+TEST_F(BedReaderAbuse, EveryCutOfTheFamilyDocumentsReadsOrFailsCleanly)
+{
+    for (const QString &file : familyDocuments()) {
+        SCOPED_TRACE(file.toStdString());
+        const QString whole = decodedFile(file);
+        // Cuts before the core element are those of the test above.
+        EXPECT_GT(readEveryCut(whole, whole.indexOf(u"<コア情報>")), 0);
+    }
+}
+
+// Any one child of a family element (or of a table's row) taken away: the document reads, and a record that is
+// no longer read is explained by a warning. What reads is written as 4.00 in both forms and reads back whole.
+TEST_F(BedReaderAbuse, EveryChildOfAFamilyElementTakenAwayInTurn)
+{
+    for (const QString &file : familyDocuments()) {
+        SCOPED_TRACE(file.toStdString());
+        zandrel::TXmlData original;
+        ASSERT_TRUE(zandrel::LoadXmlFromFile(file, original, 0));
+        zandrel::TXmlNode *core = original.GetRootElement()->FindChild(u"コア情報");
+        ASSERT_NE(core, nullptr);
+        TBoringLog whole;
+        ASSERT_TRUE(ReadBedDocument(whole, original, false));
+        const size_t expected = familyRecords(whole.data) + size_t(skippedRecords(*core));
+        ASSERT_EQ(expected, core->children.size()) << "every element of the document is read";
+        std::vector<zandrel::TXmlNode *> parents;
+        for (const zandrel::TXmlNodePtr &element : core->children) {
+            parents.push_back(element.get());
+            if (zandrel::TXmlNode *row = element->FindChild(element->name + QStringLiteral("_判定")))
+                parents.push_back(row);
+        }
+        withEachChildTakenAway(parents, [&](const zandrel::TXmlNode &) {
+            TBoringLog log;
+            EXPECT_TRUE(ReadBedDocument(log, original, false));
+            EXPECT_EQ(familyRecords(log.data) + size_t(skippedRecords(*core)), expected);
+            for (const bool extended : {false, true}) {
+                TBoringLog copy = log;
+                zandrel::TXmlData written;
+                writeDocument(copy, zandrel::TBoringVersion(400), extended, written);
+                TBoringLog again;
+                EXPECT_TRUE(ReadBedDocument(again, written, extended));
+                EXPECT_EQ(familyRecords(again.data), familyRecords(copy.data));
+            }
+        });
+    }
 }
 
 TEST_F(BedReaderAbuse, ElementsNestedWithoutEnd)
