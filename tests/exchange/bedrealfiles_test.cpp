@@ -499,6 +499,7 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
                 }
             }
             if (target.sameValues) {
+                // log as the write left it: sorted in place (the Lugeon steps by their test number).
                 EXPECT_EQ(comparable(read), comparable(log));
             }
 
