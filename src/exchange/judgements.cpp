@@ -198,17 +198,6 @@ bool readClassification(TCoreContext &context, TXmlChildReader &coreReader)
     return true;
 }
 
-// Reads a family that versions up to 3.00 do not define, with one warning when such a file holds any.
-template <typename Record>
-void readFractureDegreeFamily(TCoreContext &context, TXmlChildReader &coreReader,
-                              const TRecordFamily<Record> &family, std::vector<Record> &list)
-{
-    const std::size_t before = list.size();
-    ReadRecordFamily(context, coreReader, family, list);
-    if (context.versionCode() <= kLastVersionWithoutFractureDegree && list.size() > before)
-        WarnFamilyUndefined(family.name);
-}
-
 } // namespace
 
 bool ReadHardnessJudgements(TCoreContext &context, TXmlChildReader &coreReader)
@@ -238,8 +227,9 @@ bool ReadAlterationJudgements(TCoreContext &context, TXmlChildReader &coreReader
 
 bool ReadFractureDegreeJudgements(TCoreContext &context, TXmlChildReader &coreReader)
 {
-    readFractureDegreeFamily(context, coreReader, fractureDegreeTables(), context.data.fractureDegreeTables);
-    readFractureDegreeFamily(context, coreReader, fractureDegrees(), context.data.fractureDegrees);
+    const TVersionSpan defined = Versions(kLastVersionWithoutFractureDegree + 1);
+    ReadRecordFamilyDefinedIn(context, coreReader, fractureDegreeTables(), context.data.fractureDegreeTables, defined);
+    ReadRecordFamilyDefinedIn(context, coreReader, fractureDegrees(), context.data.fractureDegrees, defined);
     return true;
 }
 

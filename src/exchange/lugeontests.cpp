@@ -163,29 +163,19 @@ const TRecordFamily<TDensityConsistency> &densities()
     return family;
 }
 
-// Version 1.10 defines neither Lugeon element; what such a file holds is kept, with one warning per element name.
-template <typename Record>
-void readLugeonFamily(TCoreContext &context, TXmlChildReader &coreReader, const TRecordFamily<Record> &family,
-                      std::vector<Record> &list)
-{
-    const std::size_t before = list.size();
-    ReadRecordFamily(context, coreReader, family, list);
-    if (context.versionCode() == 110 && list.size() > before)
-        WarnFamilyUndefined(family.name);
-}
+// Version 1.10 defines neither Lugeon element.
+constexpr TVersionSpan kLugeonVersions = Versions(200);
 
 } // namespace
 
 bool ReadLugeon(TCoreContext &context, TXmlChildReader &coreReader)
 {
-    readLugeonFamily(context, coreReader, lugeons(), context.data.lugeons);
-    return true;
+    return ReadRecordFamilyDefinedIn(context, coreReader, lugeons(), context.data.lugeons, kLugeonVersions);
 }
 
 bool ReadLugeonDetail(TCoreContext &context, TXmlChildReader &coreReader)
 {
-    readLugeonFamily(context, coreReader, details(), context.data.lugeonDetails);
-    return true;
+    return ReadRecordFamilyDefinedIn(context, coreReader, details(), context.data.lugeonDetails, kLugeonVersions);
 }
 
 bool ReadDensityConsistency(TCoreContext &context, TXmlChildReader &coreReader)

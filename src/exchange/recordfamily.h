@@ -153,6 +153,19 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
     return true;
 }
 
+// ReadRecordFamily for a family that only the versions of defined have: from a document of another version what
+// it holds is kept, with one warning "このバージョンにおいて<element>は定義されていません" when anything was read.
+template <typename Record>
+bool ReadRecordFamilyDefinedIn(TCoreContext &context, zandrel::TXmlChildReader &parentReader,
+                               const TRecordFamily<Record> &family, std::vector<Record> &list, TVersionSpan defined)
+{
+    const std::size_t before = list.size();
+    ReadRecordFamily(context, parentReader, family, list);
+    if (!defined.contains(context) && list.size() > before)
+        WarnFamilyUndefined(family.name);
+    return true;
+}
+
 // Appends one element named family.name per record to parent, each with the children of the table that belong to
 // the context's version and form, in table order.
 template <typename Record>
