@@ -169,8 +169,10 @@ QString comparable(const TBoringLog &log)
         for (QString &line : lines) {
             QStringList fields = line.split(u'|');
             if (fields.size() == 6 && fields[0] == u"density") {
-                for (const int code : {2, 4})
-                    fields[code].replace(QRegularExpression(QStringLiteral("^90$")), QStringLiteral("99"));
+                for (const int code : {2, 4}) {
+                    if (fields[code] == u"90")
+                        fields[code] = QStringLiteral("99");
+                }
                 line = fields.join(u'|');
             }
         }
