@@ -181,7 +181,7 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
     }
 }
 
-// Sorts list in place by its records' order (stable: equal keys keep their order), then writes it as above.
+// Sorts list in place by depth, records of equal depth keeping their order, then writes it as WriteRecordFamily does.
 template <typename Record>
 void WriteSortedRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent,
                              const TRecordFamily<Record> &family, std::vector<Record> &list)
