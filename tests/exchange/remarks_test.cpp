@@ -86,15 +86,17 @@ TEST(Remarks, AnEntryOfSeveralLinesTravelsThroughAWholeDocument)
     TBoringLog log;
     ASSERT_TRUE(readDocumentText(standardDocument(300, freeInfo(QStringLiteral("前<a>一</a><b>二</b>"))), log));
     ASSERT_EQ(log.data.freeInfos, QStringList{QStringLiteral("前\n一\n二")});
-    // Versions up to 2.01 demand header elements that this test's header lacks.
-    for (const int version : {210, 300, 400}) {
+    // (2.01 writes an empty "ローカル座標" for a boring without local coordinates, which reads back with a message.)
+    for (const int version : {110, 210, 300, 400}) {
         SCOPED_TRACE(version);
         TBoringLog copy = log;
         const QString text = writtenText(copy, zandrel::TBoringVersion(version), false);
         TBoringLog reread;
         ASSERT_TRUE(readDocumentText(text, reread)) << text.toStdString() << messages.messages().join(u'\n').toStdString();
         EXPECT_EQ(reread.data.freeInfos, log.data.freeInfos);
-        EXPECT_EQ(writtenText(reread, zandrel::TBoringVersion(version), false), text);
+        EXPECT_EQ(writtenCore(reread, zandrel::TBoringVersion(version)), writtenCore(copy, zandrel::TBoringVersion(version)));
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
+        messages.clear();
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
 }
