@@ -5,13 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-// Reading and writing record families through the core element alone, for the family tests.
+// Reading and writing record families through the core element alone, for the family tests (on top of
+// coretestsupport.h).
 namespace grundora::test {
 
-// The core element holding children (XML text) read as version and form into a fresh boring's lists, after the
-// warning list was cleared.
+// readCoreText after the warning list was cleared.
 TBoringLogData readCore(const QString &children, int version, bool extended = false);
-// The warnings added since, without the one that a core element without layers gets.
+// The messages of the warnings added since (the one that a core element without layers gets left out).
 QStringList familyWarnings();
 // data written as the core element of version and form; each element named element as one line of its
 // children, "name=text" joined by "|" (nested children are not shown).
