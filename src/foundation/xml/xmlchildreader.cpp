@@ -4,6 +4,8 @@
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlnode.h"
 
+#include <algorithm>
+
 namespace zandrel {
 
 namespace {
@@ -13,6 +15,51 @@ bool isWholeNumber(const QString &text)
 }
 
 constexpr std::int32_t kExponentLimit = 99;
+
+bool isAsciiDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// mantissa (an optional sign, digits, optionally "." and digits) times 10^exponent as a text with one digit, not
+// a zero, before the point; a zero as "0" with the exponent. Other mantissa texts come back unchanged.
+QString normalisedExponentialText(const QString &mantissa, std::int32_t exponent)
+{
+    QStringView digits(mantissa);
+    QString sign;
+    if (!digits.isEmpty() && (digits.front() == u'-' || digits.front() == u'+')) {
+        sign = digits.first(1).toString();
+        digits = digits.sliced(1);
+    }
+    const qsizetype point = digits.indexOf(u'.');
+    QStringView whole = point < 0 ? digits : digits.first(point);
+    const QStringView fraction = point < 0 ? QStringView() : digits.sliced(point + 1);
+    const QString unchanged = mantissa + QLatin1Char('E') + QString::number(exponent);
+    if (whole.isEmpty() || !isAsciiDigits(whole) || !isAsciiDigits(fraction))
+        return unchanged;
+    while (whole.size() > 1 && whole.front() == u'0')
+        whole = whole.sliced(1);
+    std::int64_t power = exponent;
+    QString shifted; // the digits after the leading one
+    QChar lead;
+    if (whole != u"0") {
+        lead = whole.front();
+        shifted = whole.sliced(1).toString() + fraction.toString();
+        power += whole.size() - 1;
+    } else {
+        const qsizetype first = std::find_if(fraction.begin(), fraction.end(), [](QChar c) { return c != u'0'; })
+            - fraction.begin();
+        if (first == fraction.size())
+            return QStringLiteral("0E") + QString::number(exponent);
+        lead = fraction[first];
+        shifted = fraction.sliced(first + 1).toString();
+        power -= first + 1;
+    }
+    // An exponent beyond 32 bits makes the parse fail, leaving the value empty.
+    return sign + lead + (shifted.isEmpty() ? QString() : QLatin1Char('.') + shifted) + QLatin1Char('E')
+        + QString::number(power);
+}
+
 } // namespace
 
 bool IsPlainNumberText(const QString &text)
@@ -127,26 +174,26 @@ TDepth TXmlChildReader::ToDepth() const
     return IsPlainNumberText(text) ? TDepth(text) : TDepth();
 }
 
+// Number texts in files carry leading zeros ("00005.41") and small values without an exponent ("0.000468");
+// the exponential parse takes the digits before the point as they stand and keeps the exponent of a value below
+// one, so both would lose their digits to its rounding. The mantissa is therefore normalised first: one non-zero
+// digit before the point (none for zero), the exponent moved by the places shifted.
 TExponential TXmlChildReader::ToExponential() const
 {
     TExponential result;
     const QString text = Text();
     if (text.isEmpty())
         return result;
-    qsizetype e = 0;
-    while (e < text.size() && text[e] != QLatin1Char('E') && text[e] != QLatin1Char('e'))
-        ++e;
-    if (e == text.size())
-        e = -1;
-    if (e < 0) {
-        if (IsPlainNumberText(text))
-            result.SetText(text);
-        return result;
+    const qsizetype e = text.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    const QString mantissa = e < 0 ? text : text.first(e);
+    std::int32_t exponent = 0;
+    if (e >= 0) {
+        exponent = TextToIntDef(text.sliced(e + 1), NoValueInt, 0);
+        if (exponent == NoValueInt || exponent < -kExponentLimit || exponent > kExponentLimit)
+            return result;
     }
-    const std::int32_t exponent = TextToIntDef(text.sliced(e + 1), NoValueInt, 0);
-    if (IsPlainNumberText(text.first(e)) && exponent != NoValueInt && exponent >= -kExponentLimit
-        && exponent <= kExponentLimit)
-        result.SetText(text);
+    if (IsPlainNumberText(mantissa))
+        result.SetText(normalisedExponentialText(mantissa, exponent));
     return result;
 }
 

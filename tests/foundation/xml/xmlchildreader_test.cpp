@@ -160,7 +160,7 @@ TEST_F(XmlChildReader, DecimalConversionsTakePlainNumberTextOnly)
 {
     const ConversionCase cases[] = {
         {"12.345", "12.35", "1234500", "1.23E+01"},
-        {"-0.25", "-0.25", "-25000", "-0.25E+00"}, // small mantissas are not shifted
+        {"-0.25", "-0.25", "-25000", "-2.50E-01"},
         {"3", "3.00", "300000", "3.00E+00"},
         {"12.34999", "12.35", "1234999", "1.23E+01"},
         {"1.2.3", "", "", ""},
@@ -176,6 +176,17 @@ TEST_F(XmlChildReader, DecimalConversionsTakePlainNumberTextOnly)
         {"1E", "", "", ""},
         {"1.2E+x", "", "", ""},
         {".5E3", "", "", ""},
+        // The mantissa gets one non-zero digit before the point before it is rounded.
+        {"00005.41", "5.41", "541000", "5.41E+00"},
+        {"0.000468", "0.00", "47", "4.68E-04"},
+        {"00005.41E+00", "", "", "5.41E+00"},
+        {"0.468E-03", "", "", "4.68E-04"},
+        {"-00.05E2", "", "", "-5.00E+00"},
+        {"-0.0", "0.00", "0", "0.00E+00"},
+        {"+120", "120.00", "12000000", "1.20E+02"},
+        {"0", "0.00", "0", "0.00E+00"},
+        {"000.000E5", "", "", "0.00E+05"},
+        {"1.-5", "", "", ""},
     };
     for (const ConversionCase &c : cases) {
         SCOPED_TRACE(c.text);
