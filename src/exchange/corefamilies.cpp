@@ -1,12 +1,16 @@
 #include "exchange/corefamilies.h"
 
+#include "exchange/boreholetests.h"
 #include "exchange/colourtones.h"
 #include "exchange/drillingprocesses.h"
+#include "exchange/groundwaterlogging.h"
 #include "exchange/judgements.h"
 #include "exchange/layers.h"
 #include "exchange/lugeontests.h"
 #include "exchange/penetrationtests.h"
+#include "exchange/protectiontubes.h"
 #include "exchange/remarks.h"
+#include "exchange/sitetests.h"
 #include "exchange/stratigraphy.h"
 #include "exchange/waterlevels.h"
 
@@ -77,11 +81,11 @@ TCoreFrame makeFrame()
         {nullptr, ReadWeatheringJudgements}, // 風化区分判定表, 風化区分 (likewise)
         {nullptr, ReadAlterationJudgements}, // 変質区分判定表, 変質区分 (likewise)
         {nullptr, ReadFractureDegreeJudgements}, // 破砕度判定表, 破砕度
-        {nullptr, nullptr},           // borehole loading tests
-        {nullptr, nullptr},           // 透水試験
-        {nullptr, nullptr},           // P波試験, S波試験
-        {nullptr, nullptr},           // other in-situ tests, samplings
-        {is110, nullptr},             // 土質試験結果 (recognised and dropped)
+        {nullptr, ReadPoreLoadingTests}, // borehole loading tests
+        {nullptr, ReadPermeabilityTests}, // 透水試験
+        {nullptr, ReadPAndSWaveTests}, // P波試験, S波試験
+        {nullptr, ReadSiteTestsAndSamplings}, // other in-situ tests, samplings
+        {is110, SkipSoilTestResults}, // 土質試験結果 (recognised and dropped)
         {nullptr, ReadStratigraphy},  // 地盤材料の工学的分類, 地質時代, strata
         {nullptr, ReadWaterLevels},   // 孔内水位
         {nullptr, ReadDrillingProcesses}, // 掘削工程
@@ -95,8 +99,8 @@ TCoreFrame makeFrame()
         {standardFrom200, nullptr},   // コア採取率, 最大コア長, RQD (temporary lists)
         {from400, nullptr},           // コア質量
         {from200, ReadRockGradeJudgements}, // 岩級区分判定表, 岩級区分
-        {from200, nullptr},           // 保孔管, 計測機器
-        {from200, nullptr},           // groundwater logging tests, their detail data and results
+        {from200, ReadProtectionTubesAndEquipment}, // 保孔管, 計測機器
+        {from200, ReadGroundwaterLogging}, // groundwater logging tests, their detail data and results
         {from200, ReadRemarks},       // 備考
         {nullptr, ReadFreeInfos},     // フリー情報
     };
@@ -109,7 +113,8 @@ TCoreFrame makeFrame()
         {nullptr, WriteJudgements},   // the five judgement tables, each followed by its classes
         {above300, WriteFractureDegreeTables}, // 破砕度判定表
         {from400, WriteFractureDegrees}, // 破砕度
-        {nullptr, nullptr},           // loading, 透水試験, P波試験, S波試験, other in-situ tests, samplings
+        {nullptr, WriteBoreholeTests}, // loading, 透水試験, P波試験, S波試験
+        {nullptr, WriteSiteTestsAndSamplings}, // other in-situ tests, samplings
         {nullptr, WriteStratigraphy}, // 地盤材料の工学的分類, 地質時代, strata
         {nullptr, WriteWaterLevels},  // 孔内水位
         {nullptr, WriteDrillingProcesses}, // 掘削工程
@@ -121,8 +126,8 @@ TCoreFrame makeFrame()
         {from200, nullptr},           // コア長情報 (extended) or コア採取率, 最大コア長, RQD (standard)
         {from400, nullptr},           // コア質量
         {from200, WriteRockGradeJudgements}, // 岩級区分判定表, 岩級区分
-        {from200, nullptr},           // 保孔管, 計測機器
-        {from200, nullptr},           // groundwater logging tests, their detail data and results
+        {from200, WriteProtectionTubesAndEquipment}, // 保孔管, 計測機器
+        {from200, WriteGroundwaterLogging}, // groundwater logging tests, their detail data and results
         {from200, WriteRemarks},      // 備考
         {nullptr, WriteFreeInfos},    // フリー情報, one per text
     };

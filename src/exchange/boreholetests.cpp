@@ -1,0 +1,291 @@
+#include "exchange/boreholetests.h"
+
+#include "boringdata/boringlogdata.h"
+#include "exchange/recordfamily.h"
+
+#include <algorithm>
+#include <array>
+
+using zandrel::TPermeability;
+using zandrel::TPoreLoading;
+using zandrel::TPSWave;
+using zandrel::TXmlNode;
+
+namespace {
+
+// Files below 2.00 are of the oldest form.
+bool oldestForm(const TCoreContext &context)
+{
+    return context.versionCode() < 200;
+}
+
+bool standardOldestForm(const TCoreContext &context)
+{
+    return !context.extended && oldestForm(context);
+}
+
+// A child that the oldest form does not know: it is not read there, and its standard form does not write it.
+// checked: the 2.00 standard demands the child, and in the oldest form its presence warns.
+template <typename Record>
+TRecordChild<Record> laterChild(TRecordChild<Record> child, bool checked)
+{
+    child.readIn = Versions(200);
+    if (checked) {
+        child.undefinedIn = Versions(INT_MIN, 199);
+        child.requiredBy = Versions(200, 200);
+    }
+    child.write = [write = std::move(child.write)](const TCoreContext &context, TXmlNode &element,
+                                                    const Record &record) {
+        if (!standardOldestForm(context))
+            write(context, element, record);
+    };
+    return child;
+}
+
+struct MethodName
+{
+    std::int32_t code;
+    const char16_t *name;
+};
+
+constexpr std::array<MethodName, 6> kMethodNames = {{
+    {1, u"A型(等分布荷重方式1室型)"},
+    {2, u"B型(等分布荷重方式3室型)"},
+    {3, u"C型(等分布変位方式)"},
+    {11, u"地盤の指標値を求めるためのプレッシャーメータ試験方法"},
+    {12, u"地盤の物性を評価するためのプレッシャーメータ試験方法"},
+    {13, u"ボアホールジャッキ試験方法"},
+}};
+constexpr std::int32_t kOtherMethod = 99;
+
+// 1 to 3 belong to the files up to 3.00, 13 to 4.00; 11, 12 and 99 to every version; the rest is none.
+std::int32_t methodCodeRead(const TCoreContext &context, std::int32_t code)
+{
+    const bool named = std::any_of(kMethodNames.begin(), kMethodNames.end(),
+                                   [code](const MethodName &row) { return row.code == code; });
+    if (!named && code != kOtherMethod)
+        return -1;
+    if (code == 13 && context.versionCode() < 301)
+        return -1;
+    if (code <= 3 && context.versionCode() > 399)
+        return -1;
+    return code;
+}
+
+TRecordFamily<TPoreLoading> makeLoadingFamily(const QString &n)
+{
+    using Child = TRecordChild<TPoreLoading>;
+    Child depth = recordchild::depth<TPoreLoading>(n + "_試験深度", TChildNeed::Required, &TPoreLoading::depth);
+    depth.write = [name = depth.name](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
+        element.AddChild(name, test.depth.ToString(standardOldestForm(context) ? 1 : 2));
+    };
+    Child code = recordchild::make<TPoreLoading>(
+        n + "_試験方法コード", TChildNeed::Required,
+        [](TCoreContext &context, zandrel::TXmlChildReader &reader, TPoreLoading &test) {
+            test.methodCode = methodCodeRead(context, reader.ToInt(zandrel::NoValueInt));
+        },
+        [name = n + "_試験方法コード"](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
+            QString text = test.method;
+            element.AddChild(name, zandrel::FormatIntOrEmpty(QStringLiteral("00"),
+                                                             PoreLoadingMethodForVersion(context, test.methodCode, text)));
+        });
+    Child method = recordchild::text<TPoreLoading>(n + "_試験方法", TChildNeed::Optional, &TPoreLoading::method);
+    method.write = [name = method.name](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
+        QString text = test.method;
+        PoreLoadingMethodForVersion(context, test.methodCode, text);
+        element.AddChild(name, text);
+    };
+    Child modulus = recordchild::exponential<TPoreLoading>(n + "_変形係数", TChildNeed::Required,
+                                                           &TPoreLoading::deformationModulus);
+    modulus.write = [name = modulus.name](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
+        element.AddChild(name, standardOldestForm(context) ? WholeNumberModulusText(test.deformationModulus)
+                                                           : test.deformationModulus.ToString());
+    };
+    return {n,
+            {
+                depth,
+                code,
+                method,
+                laterChild(recordchild::text<TPoreLoading>(n + "_載荷パターン", TChildNeed::Optional,
+                                                           &TPoreLoading::loadingPattern),
+                           true),
+                recordchild::fixed<TPoreLoading>(n + "_初期圧", TChildNeed::Required, &TPoreLoading::initialPressure),
+                recordchild::fixed<TPoreLoading>(n + "_降伏圧", TChildNeed::Required, &TPoreLoading::yieldPressure),
+                modulus,
+                laterChild(recordchild::exponential<TPoreLoading>(n + "_割線弾性係数", TChildNeed::Optional,
+                                                                  &TPoreLoading::secantModulus),
+                           false),
+                laterChild(recordchild::exponential<TPoreLoading>(n + "_接線弾性係数", TChildNeed::Optional,
+                                                                  &TPoreLoading::tangentModulus),
+                           false),
+            },
+            {}};
+}
+
+const TRecordFamily<TPoreLoading> &loadingFamily(const TCoreContext &context)
+{
+    static const TRecordFamily<TPoreLoading> families[] = {makeLoadingFamily(QStringLiteral("孔内水平載荷試験")),
+                                                           makeLoadingFamily(QStringLiteral("孔内載荷試験"))};
+    return families[context.versionCode() >= 400 ? 1 : 0];
+}
+
+constexpr std::array<std::int32_t, 7> kPermeabilityCodes = {1, 2, 3, 10, 20, 30, 99};
+
+// Files up to 3.00 give the coefficient in units a hundred times the one the boring keeps.
+bool hundredfoldCoefficient(const TCoreContext &context)
+{
+    return context.versionCode() < 400;
+}
+
+TRecordFamily<TPermeability> makePermeabilityFamily()
+{
+    using Child = TRecordChild<TPermeability>;
+    const QString n = QStringLiteral("透水試験");
+    Child code = recordchild::make<TPermeability>(
+        n + "_試験コード", TChildNeed::Required,
+        [](TCoreContext &context, zandrel::TXmlChildReader &reader, TPermeability &test) {
+            const std::int32_t read = reader.ToInt(zandrel::NoValueInt);
+            const bool known = std::find(kPermeabilityCodes.begin(), kPermeabilityCodes.end(), read)
+                != kPermeabilityCodes.end();
+            test.testCode = known && !(read == 30 && oldestForm(context)) ? read : -1;
+        },
+        [name = n + "_試験コード"](const TCoreContext &context, TXmlNode &element, const TPermeability &test) {
+            std::int32_t code = test.testCode;
+            if (standardOldestForm(context) && (code == 10 || code == 20 || code == 30))
+                code = 99;
+            // No standard defines a negative code: none is written as no text there.
+            if (code == -1 && !context.extended)
+                code = zandrel::NoValueInt;
+            element.AddChild(name, zandrel::FormatIntOrEmpty(QStringLiteral("00"), code));
+        });
+    Child coefficient = recordchild::make<TPermeability>(
+        n + "_透水係数", TChildNeed::Required,
+        [](TCoreContext &context, zandrel::TXmlChildReader &reader, TPermeability &test) {
+            test.coefficient = reader.ToExponential();
+            if (hundredfoldCoefficient(context))
+                test.coefficient.Assign(test.coefficient, test.coefficient.GetExponent() - 2);
+        },
+        [name = n + "_透水係数"](const TCoreContext &context, TXmlNode &element, const TPermeability &test) {
+            zandrel::TExponential written = test.coefficient;
+            if (hundredfoldCoefficient(context))
+                written.Assign(written, written.GetExponent() + 2);
+            element.AddChild(name, written.ToString());
+        });
+    return {
+        n,
+        {
+            recordchild::depth<TPermeability>(n + "_上端深度", TChildNeed::Required, &TPermeability::topDepth),
+            recordchild::depth<TPermeability>(n + "_下端深度", TChildNeed::Required, &TPermeability::depth),
+            code,
+            recordchild::text<TPermeability>(n + "_試験方法", TChildNeed::Optional, &TPermeability::method),
+            coefficient,
+        },
+        {}};
+}
+
+const TRecordFamily<TPermeability> &permeabilityFamily()
+{
+    static const TRecordFamily<TPermeability> family = makePermeabilityFamily();
+    return family;
+}
+
+TRecordFamily<TPSWave> makeWaveFamily(const QString &n)
+{
+    return {n,
+            {
+                recordchild::depth<TPSWave>(n + "_上端深度", TChildNeed::Required, &TPSWave::topDepth),
+                recordchild::depth<TPSWave>(n + "_下端深度", TChildNeed::Required, &TPSWave::depth),
+                laterChild(recordchild::text<TPSWave>(n + "_起振方式", TChildNeed::Optional, &TPSWave::excitationMethod),
+                           true),
+                recordchild::wholeNumber<TPSWave>(n + "_速度", TChildNeed::Required, &TPSWave::velocity),
+            },
+            {}};
+}
+
+const TRecordFamily<TPSWave> &waveFamily(const QString &name)
+{
+    static const TRecordFamily<TPSWave> families[] = {makeWaveFamily(QStringLiteral("P波試験")),
+                                                      makeWaveFamily(QStringLiteral("S波試験"))};
+    return name == families[0].name ? families[0] : families[1];
+}
+
+template <typename Record>
+void writeSorted(const TCoreContext &context, TXmlNode &coreNode, const TRecordFamily<Record> &family,
+                 std::vector<Record> &list)
+{
+    std::stable_sort(list.begin(), list.end());
+    WriteRecordFamily(context, coreNode, family, list);
+}
+
+} // namespace
+
+bool ReadPoreLoadingTests(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    return ReadRecordFamily(context, coreReader, loadingFamily(context), context.data.poreLoadings);
+}
+
+bool ReadPermeabilityTests(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    return ReadRecordFamily(context, coreReader, permeabilityFamily(), context.data.permeabilities);
+}
+
+bool ReadWaveTests(TCoreContext &context, zandrel::TXmlChildReader &coreReader, const QString &name,
+                   std::vector<TPSWave> &list)
+{
+    return ReadRecordFamily(context, coreReader, waveFamily(name), list);
+}
+
+bool ReadPAndSWaveTests(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    ReadWaveTests(context, coreReader, QStringLiteral("P波試験"), context.data.pWaves);
+    return ReadWaveTests(context, coreReader, QStringLiteral("S波試験"), context.data.sWaves);
+}
+
+bool WritePoreLoadingTests(TCoreContext &context, TXmlNode &coreNode)
+{
+    writeSorted(context, coreNode, loadingFamily(context), context.data.poreLoadings);
+    return true;
+}
+
+bool WritePermeabilityTests(TCoreContext &context, TXmlNode &coreNode)
+{
+    writeSorted(context, coreNode, permeabilityFamily(), context.data.permeabilities);
+    return true;
+}
+
+bool WriteWaveTests(TCoreContext &context, TXmlNode &coreNode, const QString &name, std::vector<TPSWave> &list)
+{
+    writeSorted(context, coreNode, waveFamily(name), list);
+    return true;
+}
+
+bool WriteBoreholeTests(TCoreContext &context, TXmlNode &coreNode)
+{
+    WritePoreLoadingTests(context, coreNode);
+    WritePermeabilityTests(context, coreNode);
+    WriteWaveTests(context, coreNode, QStringLiteral("P波試験"), context.data.pWaves);
+    return WriteWaveTests(context, coreNode, QStringLiteral("S波試験"), context.data.sWaves);
+}
+
+// Codes the version does not define become "other", and the method text then names the code it replaces unless
+// the record has a text of its own.
+std::int32_t PoreLoadingMethodForVersion(const TCoreContext &context, std::int32_t code, QString &methodText)
+{
+    const bool from400 = context.versionCode() >= 400;
+    if (from400 ? code >= 11 && code <= 13 : code >= 1 && code <= 3)
+        return code;
+    const auto row = std::find_if(kMethodNames.begin(), kMethodNames.end(),
+                                  [code](const MethodName &name) { return name.code == code; });
+    if (row != kMethodNames.end() && methodText.isEmpty())
+        methodText = QString::fromUtf16(row->name);
+    return kOtherMethod;
+}
+
+// Written digit by digit, so that no exponent overflows a number.
+QString WholeNumberModulusText(const zandrel::TExponential &modulus)
+{
+    const std::int64_t zeros = std::int64_t(modulus.GetExponent()) - 2;
+    if (modulus.IsEmpty() || modulus.value == 0 || zeros < 0)
+        return QStringLiteral("0");
+    return QString::number(modulus.value) + QString(qsizetype(zeros), QLatin1Char('0'));
+}

@@ -1,0 +1,98 @@
+#include "exchange/protectiontubes.h"
+
+#include "boringdata/boringlogdata.h"
+#include "exchange/recordfamily.h"
+
+#include <algorithm>
+
+using zandrel::TMeasuringEquipment;
+using zandrel::TProtectionTube;
+using zandrel::TXmlNode;
+
+namespace {
+
+const TRecordFamily<TProtectionTube> &tubeFamily()
+{
+    static const TRecordFamily<TProtectionTube> family = [] {
+        const QString n = QStringLiteral("保孔管");
+        return TRecordFamily<TProtectionTube>{
+            n,
+            {
+                recordchild::depth<TProtectionTube>(n + "_下端深度", TChildNeed::Required, &TProtectionTube::depth),
+                recordchild::make<TProtectionTube>(
+                    n + "_種別コード", TChildNeed::Required,
+                    [](TCoreContext &, zandrel::TXmlChildReader &reader, TProtectionTube &tube) {
+                        const std::int32_t code = reader.ToInt(zandrel::NoValueInt);
+                        tube.kindCode = (code >= 1 && code <= 4) || code == 9 ? code : -1;
+                    },
+                    [name = n + "_種別コード"](const TCoreContext &, TXmlNode &element, const TProtectionTube &tube) {
+                        element.AddChild(name, tube.kindCode == -1 ? QString() : zandrel::IntToTextOrEmpty(tube.kindCode));
+                    }),
+                recordchild::text<TProtectionTube>(n + "_備考", TChildNeed::Optional, &TProtectionTube::remark),
+            },
+            {}};
+    }();
+    return family;
+}
+
+const TRecordFamily<TMeasuringEquipment> &equipmentFamily()
+{
+    static const TRecordFamily<TMeasuringEquipment> family = [] {
+        const QString n = QStringLiteral("計測機器");
+        return TRecordFamily<TMeasuringEquipment>{
+            n,
+            {
+                recordchild::depth<TMeasuringEquipment>(n + "_上端深度", TChildNeed::Required,
+                                                        &TMeasuringEquipment::topDepth),
+                recordchild::depth<TMeasuringEquipment>(n + "_下端深度", TChildNeed::Required,
+                                                        &TMeasuringEquipment::depth),
+                recordchild::text<TMeasuringEquipment>(n + "_機器種別", TChildNeed::Required,
+                                                       &TMeasuringEquipment::equipmentKind),
+                recordchild::text<TMeasuringEquipment>(n + "_備考", TChildNeed::Optional, &TMeasuringEquipment::remark),
+            },
+            {}};
+    }();
+    return family;
+}
+
+} // namespace
+
+bool ReadProtectionTubes(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    return ReadRecordFamily(context, coreReader, tubeFamily(), context.data.protectionTubes);
+}
+
+bool ReadMeasuringEquipment(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    return ReadRecordFamily(context, coreReader, equipmentFamily(), context.data.measuringEquipments);
+}
+
+bool ReadProtectionTubesAndEquipment(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    ReadProtectionTubes(context, coreReader);
+    return ReadMeasuringEquipment(context, coreReader);
+}
+
+bool WriteProtectionTubes(TCoreContext &context, TXmlNode &coreNode)
+{
+    if (context.versionCode() < 200)
+        return true;
+    std::vector<TProtectionTube> &tubes = context.data.protectionTubes;
+    std::stable_sort(tubes.begin(), tubes.end());
+    WriteRecordFamily(context, coreNode, tubeFamily(), tubes);
+    return true;
+}
+
+bool WriteMeasuringEquipment(TCoreContext &context, TXmlNode &coreNode)
+{
+    std::vector<TMeasuringEquipment> &equipment = context.data.measuringEquipments;
+    std::stable_sort(equipment.begin(), equipment.end());
+    WriteRecordFamily(context, coreNode, equipmentFamily(), equipment);
+    return true;
+}
+
+bool WriteProtectionTubesAndEquipment(TCoreContext &context, TXmlNode &coreNode)
+{
+    WriteProtectionTubes(context, coreNode);
+    return WriteMeasuringEquipment(context, coreNode);
+}

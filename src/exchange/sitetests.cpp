@@ -1,0 +1,215 @@
+#include "exchange/sitetests.h"
+
+#include "boringdata/boringlogdata.h"
+#include "exchange/recordfamily.h"
+
+#include <algorithm>
+#include <array>
+
+using zandrel::TSampling;
+using zandrel::TSiteTest;
+using zandrel::TXmlNode;
+
+namespace {
+
+bool oldestForm(const TCoreContext &context)
+{
+    return context.versionCode() < 200;
+}
+
+const TRecordFamily<TSiteTest> &siteTestFamily()
+{
+    static const TRecordFamily<TSiteTest> family = [] {
+        const QString n = QStringLiteral("その他原位置試験");
+        return TRecordFamily<TSiteTest>{
+            n,
+            {
+                recordchild::text<TSiteTest>(n + "_試験方法", TChildNeed::Required, &TSiteTest::testName)
+                    .in(Versions(INT_MIN, 199)),
+                recordchild::text<TSiteTest>(n + "_試験名", TChildNeed::Required, &TSiteTest::testName)
+                    .in(Versions(200)),
+                recordchild::depth<TSiteTest>(n + "_上端深度", TChildNeed::Required, &TSiteTest::topDepth),
+                recordchild::depth<TSiteTest>(n + "_下端深度", TChildNeed::Required, &TSiteTest::depth),
+                recordchild::text<TSiteTest>(n + "_試験結果", TChildNeed::Required, &TSiteTest::result),
+            },
+            {}};
+    }();
+    return family;
+}
+
+constexpr std::int32_t kOtherMethod = 999;
+// The oldest versions (up to 2.01) write "other" as 500.
+constexpr std::int32_t kOldOtherMethod = 500;
+constexpr std::int32_t kRotaryTube = 450;
+
+struct MethodName
+{
+    std::int32_t code;
+    const char16_t *name;
+};
+
+constexpr std::array<MethodName, 11> kMethodNames = {{
+    {kRotaryTube, u"ロータリー式チューブサンプリング"},
+    {501, u"フリーピストン式シンウォールサンプラー"},
+    {502, u"オープンドライブサンプラー"},
+    {503, u"追い切りサンプラー"},
+    {504, u"水圧式(オスターバーグ型)サンプラー"},
+    {505, u"コンポジットサンプラー"},
+    {506, u"リジッドサンプラー"},
+    {507, u"フォイルサンプラー"},
+    {508, u"サンドサンプラー"},
+    {509, u"コアバアレルによるサンプリング"},
+    {510, u"オーガー"},
+}};
+constexpr std::array<std::int32_t, 6> kUnnamedCodes = {100, 200, 250, 300, 350, 400};
+
+bool isClosedSampler(std::int32_t code)
+{
+    return code >= 501 && code <= 510;
+}
+
+QString methodName(std::int32_t code)
+{
+    const auto row = std::find_if(kMethodNames.begin(), kMethodNames.end(),
+                                  [code](const MethodName &name) { return name.code == code; });
+    return row == kMethodNames.end() ? QString() : QString::fromUtf16(row->name);
+}
+
+// Each version accepts its own set of codes; "other" is 500 up to 2.01 and 999 after.
+std::int32_t methodCodeRead(const TCoreContext &context, std::int32_t code)
+{
+    const bool known = std::find(kUnnamedCodes.begin(), kUnnamedCodes.end(), code) != kUnnamedCodes.end()
+        || code == kRotaryTube || code == kOldOtherMethod || isClosedSampler(code) || code == kOtherMethod;
+    if (!known)
+        return -1;
+    const int version = context.versionCode();
+    if (version <= 201 && code == kOldOtherMethod)
+        return kOtherMethod;
+    if (code == kOldOtherMethod || (version <= 201 && code == kOtherMethod))
+        return -1;
+    if (version < 301 && code == kRotaryTube)
+        return -1;
+    if (version > 399 && isClosedSampler(code))
+        return -1;
+    return code;
+}
+
+TRecordChild<TSampling> testNamesChild(const QString &name)
+{
+    TRecordChild<TSampling> child = recordchild::make<TSampling>(
+        name, TChildNeed::Optional,
+        [name](TCoreContext &, zandrel::TXmlChildReader &reader, TSampling &sampling) {
+            while (reader.FindNext(name))
+                sampling.testNames += reader.Text();
+        },
+        [name](const TCoreContext &, TXmlNode &element, const TSampling &sampling) {
+            for (const QString &testName : sampling.testNames)
+                element.AddChild(name, testName);
+        });
+    child.repeated = true;
+    return child;
+}
+
+TRecordFamily<TSampling> makeSamplingFamily(const QString &n)
+{
+    TRecordChild<TSampling> code = recordchild::make<TSampling>(
+        n + "_採取方法コード", TChildNeed::Required,
+        [](TCoreContext &context, zandrel::TXmlChildReader &reader, TSampling &sampling) {
+            sampling.methodCode = methodCodeRead(context, reader.ToInt(zandrel::NoValueInt));
+        },
+        [name = n + "_採取方法コード"](const TCoreContext &context, TXmlNode &element, const TSampling &sampling) {
+            element.AddChild(name, SamplingMethodForVersion(context, sampling.methodCode, sampling.method).code);
+        });
+    TRecordChild<TSampling> method =
+        recordchild::text<TSampling>(n + "_採取方法", TChildNeed::Optional, &TSampling::method);
+    method.write = [name = method.name](const TCoreContext &context, TXmlNode &element, const TSampling &sampling) {
+        element.AddChild(name, SamplingMethodForVersion(context, sampling.methodCode, sampling.method).method);
+    };
+    return {n,
+            {
+                recordchild::depth<TSampling>(n + "_上端深度", TChildNeed::Required, &TSampling::topDepth),
+                recordchild::depth<TSampling>(n + "_下端深度", TChildNeed::Required, &TSampling::depth),
+                recordchild::text<TSampling>(n + "_試料番号", TChildNeed::Required, &TSampling::sampleNumber),
+                code,
+                method,
+                testNamesChild(n + "_試験名"),
+            },
+            {}};
+}
+
+const TRecordFamily<TSampling> &samplingFamily(const TCoreContext &context)
+{
+    static const TRecordFamily<TSampling> families[] = {makeSamplingFamily(QStringLiteral("採取試料")),
+                                                        makeSamplingFamily(QStringLiteral("試料採取"))};
+    return families[oldestForm(context) ? 0 : 1];
+}
+
+} // namespace
+
+bool ReadSiteTests(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    return ReadRecordFamily(context, coreReader, siteTestFamily(), context.data.siteTests);
+}
+
+bool ReadSamplings(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    return ReadRecordFamily(context, coreReader, samplingFamily(context), context.data.samplings);
+}
+
+bool ReadSiteTestsAndSamplings(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
+{
+    ReadSiteTests(context, coreReader);
+    return ReadSamplings(context, coreReader);
+}
+
+bool SkipSoilTestResults(TCoreContext &, zandrel::TXmlChildReader &coreReader)
+{
+    while (coreReader.FindNext(QStringLiteral("土質試験結果"))) {
+    }
+    coreReader.restart = true;
+    return true;
+}
+
+bool WriteSiteTests(TCoreContext &context, TXmlNode &coreNode)
+{
+    std::vector<TSiteTest> &tests = context.data.siteTests;
+    std::stable_sort(tests.begin(), tests.end());
+    WriteRecordFamily(context, coreNode, siteTestFamily(), tests);
+    return true;
+}
+
+bool WriteSamplings(TCoreContext &context, TXmlNode &coreNode)
+{
+    std::vector<TSampling> &samplings = context.data.samplings;
+    std::stable_sort(samplings.begin(), samplings.end());
+    WriteRecordFamily(context, coreNode, samplingFamily(context), samplings);
+    return true;
+}
+
+bool WriteSiteTestsAndSamplings(TCoreContext &context, TXmlNode &coreNode)
+{
+    WriteSiteTests(context, coreNode);
+    return WriteSamplings(context, coreNode);
+}
+
+// The rotary tube sampler exists from 4.00 on, the closed samplers 501 to 510 up to 2.10 (3.00 took them as
+// "other" with their names); "other" itself is 500 up to 2.01.
+TSamplingMethodText SamplingMethodForVersion(const TCoreContext &context, std::int32_t code, const QString &method)
+{
+    const int version = context.versionCode();
+    QString text;
+    if (version <= 300 && code == kRotaryTube) {
+        text = methodName(code);
+        code = kOtherMethod;
+    }
+    if (version >= 300 && code > 500) {
+        if (isClosedSampler(code))
+            text = methodName(code);
+        code = kOtherMethod;
+    }
+    if (!method.isEmpty())
+        text = method;
+    if (code == kOtherMethod && version < 202)
+        code = kOldOtherMethod;
+    return {code == -1 ? QString() : zandrel::IntToTextOrEmpty(code), text};
+}
