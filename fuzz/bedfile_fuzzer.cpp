@@ -1,7 +1,7 @@
 // Any bytes as a boring exchange document: loaded as XML, read as a standard file and as a container's entry,
 // and what reads is written as a 4.00 standard file and in the extended form, loaded and read again. A document
-// the writer made must load and read, never with more layers than it was written with and with every record of the
-// other families.
+// the writer made must load and read, never with more layers than it was written with, and with every record of
+// the other families it was written with.
 
 #include "fuzzsupport.h"
 
@@ -11,21 +11,23 @@
 #include "foundation/xml/xmlio.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-// Every written test, blow, water level and drilling entry carries the children its reader needs.
-bool sameRecordCounts(const TBoringLogData &written, const TBoringLogData &read)
+// Every record of the families after the layers (each blow of a detail record counted) is written with the
+// children its reader needs, so each one reads back.
+std::vector<std::size_t> recordCounts(const TBoringLogData &data)
 {
-    const auto blows = [](const TBoringLogData &data) {
-        size_t count = 0;
-        for (const zandrel::TSPTDetail &detail : data.sptDetails)
-            count += detail.rows.size();
-        return count;
-    };
-    return written.spts.size() == read.spts.size() && written.sptDetails.size() == read.sptDetails.size()
-        && blows(written) == blows(read) && written.poreWaterLevels.size() == read.poreWaterLevels.size()
-        && written.drillingProcesses.size() == read.drillingProcesses.size();
+    std::size_t blows = 0;
+    for (const zandrel::TSPTDetail &detail : data.sptDetails)
+        blows += detail.rows.size();
+    return {data.spts.size(),           data.sptDetails.size(),         blows,
+            data.poreWaterLevels.size(), data.drillingProcesses.size(),  data.poreLoadings.size(),
+            data.permeabilities.size(),  data.pWaves.size(),             data.sWaves.size(),
+            data.siteTests.size(),       data.samplings.size(),          data.protectionTubes.size(),
+            data.measuringEquipments.size(), data.groundwaterFlows.size(), data.groundwaterFlowDetails.size(),
+            data.groundwaterFlowResults.size()};
 }
 
 void writeAndReadAgain(const TBoringLog &read, bool extended)
@@ -45,7 +47,7 @@ void writeAndReadAgain(const TBoringLog &read, bool extended)
         std::abort();
     TBoringLog again;
     if (!ReadBedDocument(again, loaded, false) || again.data.rockSoils.size() > log.data.rockSoils.size()
-        || !sameRecordCounts(log.data, again.data))
+        || recordCounts(again.data) != recordCounts(log.data))
         std::abort();
 }
 

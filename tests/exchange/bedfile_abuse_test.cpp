@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "bdftestsupport.h"
 #include "bedtestsupport.h"
+#include "fieldrecorddump.h"
 #include "testenvironment.h"
 #include "titledump.h"
 
@@ -402,6 +403,38 @@ TEST_F(BedReaderAbuse, EveryChildOfAFamilyElementTakenAwayInTurn)
                 EXPECT_EQ(familyRecords(again.data), familyRecords(copy.data));
             }
         });
+    }
+}
+
+// Taking away any one child of the first element of each field test, sampling, tube, equipment and logging family:
+// a record that is not read is explained by a warning, and the other families keep theirs.
+TEST_F(BedReaderAbuse, EveryChildOfAFieldRecordTakenAwayInTurn)
+{
+    const QStringList families = {"孔内水平載荷試験", "孔内載荷試験", "透水試験", "P波試験", "S波試験", "その他原位置試験",
+                                  "採取試料", "試料採取", "保孔管", "計測機器", "地下水検層試験", "地下水検層試験詳細データ",
+                                  "地下水検層試験判定結果", "トレーサーによる地下水流動層検層",
+                                  "トレーサーによる地下水流動層検層詳細データ", "トレーサーによる地下水流動層検層判定結果"};
+    const QString files[] = {publicFile("boring-xml-samples", "BED0110.XML"),
+                             publicFile("boring-xml-samples", "BED0400.XML"),
+                             publicFile("boring-xml", "CBRDB_BEDCB53360642007.xml"),
+                             QStringLiteral(GRUNDORA_TEST_DATA_DIR "/fieldtests_0201.xml")};
+    const auto records = [](const TBoringLog &log) { return dumpFieldRecords(log.data).count(u'\n'); };
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        zandrel::TXmlData original;
+        TBoringLog whole;
+        ASSERT_NO_FATAL_FAILURE(loadAndRead(file, original, whole));
+        ASSERT_GT(records(whole), 0);
+        zandrel::TXmlNode *core = original.GetRootElement()->FindChild(u"コア情報");
+        for (const QString &family : families) {
+            if (zandrel::TXmlNode *element = core->FindChild(family)) {
+                withEachChildTakenAway({element}, [&](const zandrel::TXmlNode &) {
+                    TBoringLog log;
+                    EXPECT_TRUE(ReadBedDocument(log, original, false));
+                    EXPECT_EQ(records(log) + skipped(family), records(whole));
+                });
+            }
+        }
     }
 }
 

@@ -84,6 +84,16 @@ bool from200(int version)
     return version >= 200;
 }
 
+// The logging families by version: none in 1.10, the tracer names from 4.00 on.
+VersionName logging(const char *suffix)
+{
+    return [suffix = QString::fromUtf8(suffix)](int version) {
+        if (version == 110)
+            return QString();
+        return (version >= 400 ? QStringLiteral("トレーサーによる地下水流動層検層") : QStringLiteral("地下水検層試験")) + suffix;
+    };
+}
+
 const std::vector<CountedFamily> &countedFamilies()
 {
     using D = TBoringLogData;
@@ -122,6 +132,17 @@ const std::vector<CountedFamily> &countedFamilies()
         counted(renamed("地層区分", 200, "地層岩体区分"), &D::stratumNames),
         counted(renamed("", 200, "備考"), &D::remarks, from200),
         counted(always("フリー情報"), &D::freeInfos),
+        counted(renamed("孔内水平載荷試験", 400, "孔内載荷試験"), &D::poreLoadings),
+        counted(always("透水試験"), &D::permeabilities),
+        counted(always("P波試験"), &D::pWaves),
+        counted(always("S波試験"), &D::sWaves),
+        counted(always("その他原位置試験"), &D::siteTests),
+        counted(renamed("採取試料", 200, "試料採取"), &D::samplings),
+        counted(renamed("", 200, "保孔管"), &D::protectionTubes, from200),
+        counted(renamed("", 200, "計測機器"), &D::measuringEquipments, from200),
+        counted(logging(""), &D::groundwaterFlows, from200),
+        counted(logging("詳細データ"), &D::groundwaterFlowDetails, from200),
+        counted(logging("判定結果"), &D::groundwaterFlowResults, from200),
     };
     return families;
 }
@@ -185,6 +206,38 @@ QString comparable(const TBoringLog &log)
             line = line.section(u'|', 0, 1);
     }
     return lines.join(u'\n');
+}
+
+// Codes that the version of a boring does not define for what a read gave are written as its "other" code, named
+// by the method text: what reading the written file gives back. Only the codes the public files hold are named
+// here; another one fails the test until it is added.
+TBoringLog withCodesAsWritten(TBoringLog log)
+{
+    const int version = log.version.version;
+    // Loading tests without a method code (nine 3.00 ones leave it empty) and the pressure meter methods, which
+    // only 4.00 defines.
+    for (zandrel::TPoreLoading &test : log.data.poreLoadings) {
+        QString name;
+        if (version < 400 && test.methodCode == 11)
+            name = QStringLiteral("地盤の指標値を求めるためのプレッシャーメータ試験方法");
+        else if (version < 400 && test.methodCode == 12)
+            name = QStringLiteral("地盤の物性を評価するためのプレッシャーメータ試験方法");
+        else if (test.methodCode != -1)
+            continue;
+        test.methodCode = 99;
+        if (test.method.isEmpty())
+            test.method = name;
+    }
+    for (zandrel::TSampling &sampling : log.data.samplings) {
+        // 3.00 and 4.00 name the closed samplers 501 to 510 only as other.
+        if (version < 300 || sampling.methodCode < 501 || sampling.methodCode > 510)
+            continue;
+        EXPECT_EQ(sampling.methodCode, 509) << "a closed sampler without its name here";
+        sampling.methodCode = 999;
+        if (sampling.method.isEmpty())
+            sampling.method = QStringLiteral("コアバアレルによるサンプリング");
+    }
+    return log;
 }
 
 // A UTF-8 copy of an XML file for xmllint, which knows code page 932 only by a narrower table, with the
@@ -502,7 +555,7 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
             }
             if (target.sameValues) {
                 // log as the write left it: sorted in place (the Lugeon steps by their test number).
-                EXPECT_EQ(comparable(read), comparable(log));
+                EXPECT_EQ(comparable(read), comparable(withCodesAsWritten(log)));
             }
 
             const QString again = outputs.file("again", QString::fromUtf8(target.kind) + u'-' + outName);
@@ -532,6 +585,42 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
         const bool validInput = !invalidInputs.contains(name.section(u'-', 1));
         EXPECT_TRUE(name.startsWith(u"same-") && !validInput) << lines.join(u'\n').toStdString();
     }
+}
+
+zandrel::TBoringVersion versionWithAgency(int code)
+{
+    zandrel::TBoringVersion version(code);
+    version.agency = 2;
+    return version;
+}
+
+// Values of the public files that the exponential reading once lost, and the method code 3.00 leaves to its name.
+TEST(BedRealFiles, NumberTextsOfTheFieldTestsKeepTheirValue)
+{
+    const QString folder = publicDataDir(QStringLiteral("boring-xml"));
+    TBoringLog loading;
+    ASSERT_TRUE(LoadBedFile(folder + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), loading));
+    ASSERT_FALSE(loading.data.poreLoadings.empty());
+    const zandrel::TPoreLoading &test = loading.data.poreLoadings[0];
+    EXPECT_EQ(test.depth.ToString(2), "3.50");
+    EXPECT_EQ(test.methodCode, 2);
+    EXPECT_EQ(test.deformationModulus.ToString(), "5.41E+00");
+    const QString as400 = writtenCore(loading, versionWithAgency(400));
+    EXPECT_TRUE(as400.contains(u"0 孔内載荷試験\n"
+                               u"  0 孔内載荷試験_試験深度 \"3.50\"\n"
+                               u"  0 孔内載荷試験_試験方法コード \"99\"\n"
+                               u"  0 孔内載荷試験_試験方法 \"B型(等分布荷重方式3室型)\"\n"))
+        << as400.toStdString();
+    EXPECT_TRUE(as400.contains(u"  0 孔内載荷試験_変形係数 \"5.41E+00\"\n"));
+
+    TBoringLog permeability;
+    ASSERT_TRUE(LoadBedFile(folder + QStringLiteral("/KKRDB_BEDKK53362114003.xml"), permeability));
+    QStringList held;
+    for (const zandrel::TPermeability &record : permeability.data.permeabilities)
+        held += record.coefficient.ToString();
+    EXPECT_EQ(held, QStringList({"4.68E-06", "5.94E-06"})) << "in file order, both over 8.50 to 9.00 m";
+    EXPECT_TRUE(writtenCore(permeability, versionWithAgency(300)).contains(u"  0 透水試験_透水係数 \"4.68E-04\"\n"));
+    EXPECT_TRUE(writtenCore(permeability, versionWithAgency(400)).contains(u"  0 透水試験_透水係数 \"4.68E-06\"\n"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmldata.h"
 #include "familytestsupport.h"
+#include "fieldrecorddump.h"
 #include "testenvironment.h"
 #include "xmltestsupport.h"
 
@@ -218,6 +219,7 @@ QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options)
         out += line({QStringLiteral("drilling"), process.date, process.drilledDepth.ToString(5), casings.join(u' ')});
     }
     out += dumpDescriptiveFamilies(log.data);
+    out += dumpFieldRecords(log.data);
     out += line({QStringLiteral("core photo"), log.coreDataFile});
     out += dumpXmlTree(log.additionalData.nodes);
     return out;
