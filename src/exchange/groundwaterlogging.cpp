@@ -84,15 +84,13 @@ LoggingFamilies makeFamilies(bool form400)
     const QString r = t + QStringLiteral("判定結果");
     const QString number = QStringLiteral("0000");
 
-    TRecordChild<TGroundwaterFlow> method = recordchild::make<TGroundwaterFlow>(
-        t + "_" + kind + "方法コード", TChildNeed::Required,
-        [](TCoreContext &, zandrel::TXmlChildReader &reader, TGroundwaterFlow &test) {
+    TRecordChild<TGroundwaterFlow> method = recordchild::converted<TGroundwaterFlow>(
+        t + "_" + kind + "方法コード", TChildNeed::Required, &TGroundwaterFlow::methodCode,
+        [](const zandrel::TXmlChildReader &reader, std::int32_t &method) {
             const std::int32_t code = reader.ToInt(zandrel::NoValueInt);
-            test.methodCode = code == 1 || code == 2 || code == 9 ? code : -1;
+            method = code == 1 || code == 2 || code == 9 ? code : -1;
         },
-        [name = t + "_" + kind + "方法コード"](const TCoreContext &, TXmlNode &element, const TGroundwaterFlow &test) {
-            element.AddChild(name, test.methodCode == -1 ? QString() : zandrel::IntToTextOrEmpty(test.methodCode));
-        });
+        [](std::int32_t method) { return method == -1 ? QString() : zandrel::IntToTextOrEmpty(method); });
     TRecordChild<TGroundwaterFlow> times = repeatedIntegers(t + "_測定時間", &TGroundwaterFlow::measuringTimes);
     times.in(Versions(202));
     TRecordChild<TGroundwaterFlowDetail> resistivities = form400

@@ -19,15 +19,13 @@ const TRecordFamily<TProtectionTube> &tubeFamily()
             n,
             {
                 recordchild::depth<TProtectionTube>(n + "_下端深度", TChildNeed::Required, &TProtectionTube::depth),
-                recordchild::make<TProtectionTube>(
-                    n + "_種別コード", TChildNeed::Required,
-                    [](TCoreContext &, zandrel::TXmlChildReader &reader, TProtectionTube &tube) {
+                recordchild::converted<TProtectionTube>(
+                    n + "_種別コード", TChildNeed::Required, &TProtectionTube::kindCode,
+                    [](const zandrel::TXmlChildReader &reader, std::int32_t &kind) {
                         const std::int32_t code = reader.ToInt(zandrel::NoValueInt);
-                        tube.kindCode = (code >= 1 && code <= 4) || code == 9 ? code : -1;
+                        kind = (code >= 1 && code <= 4) || code == 9 ? code : -1;
                     },
-                    [name = n + "_種別コード"](const TCoreContext &, TXmlNode &element, const TProtectionTube &tube) {
-                        element.AddChild(name, tube.kindCode == -1 ? QString() : zandrel::IntToTextOrEmpty(tube.kindCode));
-                    }),
+                    [](std::int32_t kind) { return kind == -1 ? QString() : zandrel::IntToTextOrEmpty(kind); }),
                 recordchild::text<TProtectionTube>(n + "_備考", TChildNeed::Optional, &TProtectionTube::remark),
             },
             {}};
