@@ -209,14 +209,6 @@ const TRecordFamily<TPSWave> &waveFamily(const QString &name)
     return name == families[0].name ? families[0] : families[1];
 }
 
-template <typename Record>
-void writeSorted(const TCoreContext &context, TXmlNode &coreNode, const TRecordFamily<Record> &family,
-                 std::vector<Record> &list)
-{
-    std::stable_sort(list.begin(), list.end());
-    WriteRecordFamily(context, coreNode, family, list);
-}
-
 } // namespace
 
 bool ReadPoreLoadingTests(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
@@ -243,19 +235,19 @@ bool ReadPAndSWaveTests(TCoreContext &context, zandrel::TXmlChildReader &coreRea
 
 bool WritePoreLoadingTests(TCoreContext &context, TXmlNode &coreNode)
 {
-    writeSorted(context, coreNode, loadingFamily(context), context.data.poreLoadings);
+    WriteSortedRecordFamily(context, coreNode, loadingFamily(context), context.data.poreLoadings);
     return true;
 }
 
 bool WritePermeabilityTests(TCoreContext &context, TXmlNode &coreNode)
 {
-    writeSorted(context, coreNode, permeabilityFamily(), context.data.permeabilities);
+    WriteSortedRecordFamily(context, coreNode, permeabilityFamily(), context.data.permeabilities);
     return true;
 }
 
 bool WriteWaveTests(TCoreContext &context, TXmlNode &coreNode, const QString &name, std::vector<TPSWave> &list)
 {
-    writeSorted(context, coreNode, waveFamily(name), list);
+    WriteSortedRecordFamily(context, coreNode, waveFamily(name), list);
     return true;
 }
 

@@ -147,14 +147,6 @@ bool form400(const TCoreContext &context)
     return context.versionCode() >= 400;
 }
 
-template <typename Record>
-void writeSorted(const TCoreContext &context, TXmlNode &coreNode, const TRecordFamily<Record> &family,
-                 std::vector<Record> &list)
-{
-    std::stable_sort(list.begin(), list.end());
-    WriteRecordFamily(context, coreNode, family, list);
-}
-
 } // namespace
 
 bool ReadGroundwaterFlows(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
@@ -190,7 +182,7 @@ bool ReadGroundwaterLogging(TCoreContext &context, zandrel::TXmlChildReader &cor
 
 bool WriteGroundwaterFlows(TCoreContext &context, TXmlNode &coreNode)
 {
-    writeSorted(context, coreNode, families(form400(context)).tests, context.data.groundwaterFlows);
+    WriteSortedRecordFamily(context, coreNode, families(form400(context)).tests, context.data.groundwaterFlows);
     return true;
 }
 
@@ -208,7 +200,7 @@ bool WriteGroundwaterFlowDetails400(TCoreContext &context, TXmlNode &coreNode)
 
 bool WriteGroundwaterFlowResults(TCoreContext &context, TXmlNode &coreNode)
 {
-    writeSorted(context, coreNode, families(form400(context)).results, context.data.groundwaterFlowResults);
+    WriteSortedRecordFamily(context, coreNode, families(form400(context)).results, context.data.groundwaterFlowResults);
     return true;
 }
 

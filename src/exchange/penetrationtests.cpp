@@ -4,7 +4,6 @@
 #include "exchange/recordfamily.h"
 #include "foundation/values/novalue.h"
 
-#include <algorithm>
 #include <array>
 
 using zandrel::TSInt;
@@ -190,11 +189,7 @@ bool ReadSPTDetail(TCoreContext &context, TXmlChildReader &coreReader)
 
 bool WriteSPT(TCoreContext &context, TXmlNode &coreNode)
 {
-    std::vector<TSPT> &list = context.data.spts;
-    std::vector<TSPTDetail> &detailList = context.data.sptDetails;
-    std::stable_sort(list.begin(), list.end());
-    std::stable_sort(detailList.begin(), detailList.end());
-    WriteRecordFamily(context, coreNode, tests(), list);
-    WriteRecordFamily(context, coreNode, details(), detailList);
+    WriteSortedRecordFamily(context, coreNode, tests(), context.data.spts);
+    WriteSortedRecordFamily(context, coreNode, details(), context.data.sptDetails);
     return true;
 }

@@ -3,8 +3,6 @@
 #include "boringdata/boringlogdata.h"
 #include "exchange/recordfamily.h"
 
-#include <algorithm>
-
 using zandrel::TMeasuringEquipment;
 using zandrel::TProtectionTube;
 using zandrel::TXmlNode;
@@ -75,17 +73,13 @@ bool WriteProtectionTubes(TCoreContext &context, TXmlNode &coreNode)
 {
     if (context.versionCode() < 200)
         return true;
-    std::vector<TProtectionTube> &tubes = context.data.protectionTubes;
-    std::stable_sort(tubes.begin(), tubes.end());
-    WriteRecordFamily(context, coreNode, tubeFamily(), tubes);
+    WriteSortedRecordFamily(context, coreNode, tubeFamily(), context.data.protectionTubes);
     return true;
 }
 
 bool WriteMeasuringEquipment(TCoreContext &context, TXmlNode &coreNode)
 {
-    std::vector<TMeasuringEquipment> &equipment = context.data.measuringEquipments;
-    std::stable_sort(equipment.begin(), equipment.end());
-    WriteRecordFamily(context, coreNode, equipmentFamily(), equipment);
+    WriteSortedRecordFamily(context, coreNode, equipmentFamily(), context.data.measuringEquipments);
     return true;
 }
 

@@ -172,17 +172,13 @@ bool SkipSoilTestResults(TCoreContext &, zandrel::TXmlChildReader &coreReader)
 
 bool WriteSiteTests(TCoreContext &context, TXmlNode &coreNode)
 {
-    std::vector<TSiteTest> &tests = context.data.siteTests;
-    std::stable_sort(tests.begin(), tests.end());
-    WriteRecordFamily(context, coreNode, siteTestFamily(), tests);
+    WriteSortedRecordFamily(context, coreNode, siteTestFamily(), context.data.siteTests);
     return true;
 }
 
 bool WriteSamplings(TCoreContext &context, TXmlNode &coreNode)
 {
-    std::vector<TSampling> &samplings = context.data.samplings;
-    std::stable_sort(samplings.begin(), samplings.end());
-    WriteRecordFamily(context, coreNode, samplingFamily(context), samplings);
+    WriteSortedRecordFamily(context, coreNode, samplingFamily(context), context.data.samplings);
     return true;
 }
 
