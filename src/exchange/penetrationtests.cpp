@@ -177,14 +177,9 @@ bool ReadSPT(TCoreContext &context, TXmlChildReader &coreReader)
 
 bool ReadSPTDetail(TCoreContext &context, TXmlChildReader &coreReader)
 {
-    std::vector<TSPTDetail> &list = context.data.sptDetails;
-    ReadRecordFamily(context, coreReader, details(), list);
     constexpr int kLastVersionWithoutDetails = 201;
-    if (context.versionCode() <= kLastVersionWithoutDetails && !list.empty()) {
-        coreReader.expectedName = kDetail;
-        coreReader.WarnUndefined();
-    }
-    return true;
+    return ReadRecordFamilyDefinedIn(context, coreReader, details(), context.data.sptDetails,
+                                     Versions(kLastVersionWithoutDetails + 1));
 }
 
 bool WriteSPT(TCoreContext &context, TXmlNode &coreNode)
