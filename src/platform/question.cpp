@@ -1,0 +1,49 @@
+#include "platform/question.h"
+
+#include <QDebug>
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+QuestionHandler &currentHandler()
+{
+    static QuestionHandler handler;
+    return handler;
+}
+
+Answer refusal(QuestionButtons buttons)
+{
+    return buttons == QuestionButtons::OkCancel ? Answer::Cancel : Answer::No;
+}
+} // namespace
+
+Answer askQuestion(const QString &text, QuestionButtons buttons)
+{
+    if (const auto &handler = currentHandler())
+        return handler(text, buttons);
+    qInfo().noquote() << "question declined:" << text;
+    return refusal(buttons);
+}
+
+QuestionHandler setQuestionHandler(QuestionHandler handler)
+{
+    return std::exchange(currentHandler(), std::move(handler));
+}
+
+QuestionRecorder::QuestionRecorder(QList<Answer> answers)
+    : mAnswers(std::move(answers)),
+      mPrevious(setQuestionHandler([this](const QString &text, QuestionButtons buttons) {
+          mQuestions.append(text);
+          return mAnswers.isEmpty() ? refusal(buttons) : mAnswers.takeFirst();
+      }))
+{
+}
+
+QuestionRecorder::~QuestionRecorder()
+{
+    setQuestionHandler(std::move(mPrevious));
+}
+
+} // namespace platform
