@@ -1,0 +1,105 @@
+#include "document/bedimport.h"
+
+#include "document/boring.h"
+#include "exchange/bedfile.h"
+#include "platform/messages.h"
+#include "platform/question.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool confirmed(const QString &text)
+{
+    return platform::askQuestion(text, platform::QuestionButtons::OkCancel) == platform::Answer::Ok;
+}
+
+// The height in the survey's datum from the collar elevation and the correction to T.P., when the file lacks it.
+void completeHeight(TBoringLogInfo &header)
+{
+    if (!header.height.IsEmpty())
+        return;
+    if (header.tpCorrection.IsEmpty()) {
+        header.tpCorrection.SetRaw(0);
+        header.height = header.groundElevation;
+    } else if (!header.groundElevation.IsEmpty()) {
+        const qint64 sum = qint64(header.groundElevation.value) + header.tpCorrection.value;
+        // A sum beyond the stored range stays empty rather than wrapping.
+        if (sum > std::numeric_limits<std::int32_t>::min() && sum <= std::numeric_limits<std::int32_t>::max())
+            header.height.SetRaw(std::int32_t(sum));
+    }
+}
+
+// Samples named like a sampling take its depths where theirs are empty; samplings that name no sample the boring
+// had become new samples, in order.
+void mergeSamplings(const std::vector<zandrel::TSampling> &samplings, std::vector<TSoilPropertyData> &samples)
+{
+    const std::size_t existing = samples.size();
+    std::vector<const zandrel::TSampling *> unmatched;
+    for (const zandrel::TSampling &sampling : samplings) {
+        const auto end = samples.begin() + std::ptrdiff_t(existing);
+        const auto found = std::find_if(samples.begin(), end, [&](const TSoilPropertyData &sample) {
+            return sample.sample_name == sampling.sampleNumber;
+        });
+        if (found == end) {
+            unmatched.push_back(&sampling);
+            continue;
+        }
+        if (found->st_depth.IsEmpty())
+            found->st_depth = sampling.topDepth;
+        if (found->ed_depth.IsEmpty())
+            found->ed_depth = sampling.depth;
+    }
+    for (const zandrel::TSampling *sampling : unmatched) {
+        TSoilPropertyData sample;
+        sample.sample_name = sampling->sampleNumber;
+        sample.st_depth = sampling->topDepth;
+        sample.ed_depth = sampling->depth;
+        samples.push_back(std::move(sample));
+    }
+}
+
+} // namespace
+
+bool ImportBedFileIntoBoring(const QString &path, grundora::TBoring &boring, const QString &surveyName,
+                             const QString &datumText)
+{
+    TBoringLog file;
+    if (!LoadBedFile(path, file, false, false)) {
+        platform::showMessage(QFileInfo(path).absoluteFilePath() + QStringLiteral("の読み込みに失敗しました"));
+        return false;
+    }
+    const QString fileName = QFileInfo(path).fileName();
+    TBoringLogInfo &header = file.info;
+    const bool otherSurvey = !surveyName.isEmpty() && surveyName != header.surveyName;
+    if (otherSurvey && !confirmed(fileName + QStringLiteral("は調査名が異なりますがインポートを続行しますか?")))
+        return false;
+    const QString &boringName = boring.log.info.boringName;
+    const bool otherBoring = !boringName.isEmpty() && boringName != header.boringName;
+    if (otherBoring && !confirmed(fileName + QStringLiteral("は孔番が異なりますがインポートを続行しますか?")))
+        return false;
+
+    if (otherSurvey)
+        header.surveyName = surveyName;
+    if (otherBoring)
+        header.boringName = boringName;
+    if (header.heightDatum.isEmpty())
+        header.heightDatum = datumText;
+    completeHeight(header);
+
+    boring.log.info = header;
+    boring.log.data = file.data;
+    mergeSamplings(file.data.samplings, boring.samples);
+    return true;
+}
+
+bool ExportBoringToBed(const QString &path, const TBoringLog &log)
+{
+    // The writers sort and prune the lists they write, which is no change the caller asked for.
+    TBoringLog copy = log;
+    const zandrel::TBoringVersion version = log.version;
+    if (SaveBedFile(path, copy, version, nullptr))
+        return true;
+    platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
+    return false;
+}

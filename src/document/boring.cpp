@@ -1,0 +1,102 @@
+#include "document/boring.h"
+
+#include "document/samplexml.h"
+#include "exchange/bedcoreinfo.h"
+#include "exchange/bedtitleinfo.h"
+#include "foundation/xml/xmlnode.h"
+
+namespace grundora {
+
+namespace {
+const QString kLogData = QStringLiteral("boring_log_data");
+const QString kInfo = QStringLiteral("boring_info");
+const QString kData = QStringLiteral("boring_data");
+const QString kBasicInfo = QStringLiteral("基礎情報");
+const QString kCoreInfo = QStringLiteral("コア情報");
+const QString kSamples = QStringLiteral("samples");
+const QString kSample = QStringLiteral("sample");
+} // namespace
+
+zandrel::TBoringVersion EmbeddedBoringVersion()
+{
+    zandrel::TBoringVersion version(400);
+    version.agency = 2;
+    return version;
+}
+
+TBoring::TBoring() : TBasicObjectParam(QStringLiteral("boring"))
+{
+    log.version = EmbeddedBoringVersion();
+}
+
+bool TBoring::ReadJsonBody(const zandrel::TJsonObject &)
+{
+    return false;
+}
+
+bool TBoring::WriteJsonBody(zandrel::TJsonObject &) const
+{
+    return false;
+}
+
+bool TBoring::ReadXmlBody(zandrel::TXmlNode &element)
+{
+    zandrel::TXmlNode *logData = element.FindChild(kLogData);
+    if (!logData)
+        return false;
+    // The reader may settle another agency from the survey purpose; the boring's own version stays.
+    zandrel::TBoringVersion version = EmbeddedBoringVersion();
+    zandrel::TXmlNode *info = logData->FindChild(kInfo);
+    if (!info || info->children.empty())
+        return false;
+    zandrel::TXmlNode *basicInfo = info->FindChild(kBasicInfo);
+    TBoringLogInfo header;
+    if (!basicInfo || !ReadBedTitleInfo(basicInfo, header, version, true))
+        return false;
+    zandrel::TXmlNode *data = logData->FindChild(kData);
+    zandrel::TXmlNode *coreInfo = data ? data->FindChild(kCoreInfo) : nullptr;
+    TBoringLogData records;
+    if (!coreInfo || !ReadBedCoreInfo(coreInfo, records, version, true))
+        return false;
+    log.info = header;
+    log.data = std::move(records);
+
+    samples.clear();
+    if (zandrel::TXmlNode *list = element.FindChild(kSamples)) {
+        for (zandrel::TXmlNode *node = list->FindChild(kSample); node; node = list->FindNext()) {
+            TSoilPropertyData sample;
+            ReadSampleXml(*node, sample);
+            samples.push_back(std::move(sample));
+        }
+    }
+    if (!organizeDate.ReadXml(element, false))
+        organizeDate.value.clear();
+    if (!personName.ReadXml(element, false))
+        personName.value.clear();
+    if (!folder.ReadXml(element, false))
+        folder.value.clear();
+    if (!index.ReadXml(element, false))
+        index.value = zandrel::NoValueInt;
+    return true;
+}
+
+bool TBoring::WriteXmlBody(zandrel::TXmlNode &element) const
+{
+    // Written in the version the reader uses, whatever the boring's own: a log of another version would not read
+    // back alike (families and units differ between versions). The writers sort and prune, so they get copies.
+    const zandrel::TBoringVersion version = EmbeddedBoringVersion();
+    zandrel::TXmlNode *logData = element.AddChild(kLogData);
+    TBoringLogInfo header = log.info;
+    if (!WriteBedTitleInfo(*logData->AddChild(kInfo), header, version, true))
+        return false;
+    TBoringLogData records = log.data;
+    if (!WriteBedCoreInfo(*logData->AddChild(kData), records, version, true))
+        return false;
+    zandrel::TXmlNode *list = element.AddChild(kSamples);
+    for (const TSoilPropertyData &sample : samples)
+        WriteSampleXml(*list->AddChild(kSample), sample);
+    return organizeDate.WriteXml(element) && personName.WriteXml(element) && folder.WriteXml(element)
+           && index.WriteXml(element);
+}
+
+} // namespace grundora

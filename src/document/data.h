@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/boring.h"
+
+#include <memory>
+#include <vector>
+
+namespace grundora {
+
+// The survey: its borings in tab order, stored as the element "data" > "borings" > "boring"*. Values of the
+// whole survey (survey name, height datum, correction to T.P.) live in every boring's header.
+class TData : public zandrel::param::TBasicObjectParam
+{
+public:
+    TData();
+
+    void Clear();
+    // Removes the boring at index; an index outside the list changes nothing.
+    void DeleteBoring(int index);
+
+    bool ReadJsonBody(const zandrel::TJsonObject &object) override;
+    bool WriteJsonBody(zandrel::TJsonObject &object) const override;
+    // Replaces the borings by those of element; false at the first boring that fails (the borings read before it
+    // stay). Without "borings" the survey is empty.
+    bool ReadXmlBody(zandrel::TXmlNode &element) override;
+    bool WriteXmlBody(zandrel::TXmlNode &element) const override;
+
+    std::vector<std::shared_ptr<TBoring>> borings;
+};
+
+} // namespace grundora

@@ -1,0 +1,109 @@
+#include "document/grundorasettingdata.h"
+
+#include "document/grundorasetting.h"
+#include "document/settingcontainer.h"
+#include "foundation/values/floattext.h"
+#include "foundation/values/novalue.h"
+#include "foundation/values/numbertext.h"
+#include "foundation/xml/xmldata.h"
+
+namespace {
+const QString kRoot = QStringLiteral("root");
+}
+
+void TGrundoraSettingData::New()
+{
+    fileName.clear();
+    chart.SetDefaults();
+    data.Clear();
+    LoadDefaultHatch();
+}
+
+bool TGrundoraSettingData::LoadFromFile(const QString &path)
+{
+    graph_::TGrundoraGraph newChart;
+    THachSet newHatchSet;
+    zandrel::TXmlData xml;
+    if (!ReadSettingContainer(path, xml, newChart, newHatchSet))
+        return false;
+    grundora::TData newData;
+    if (!newData.ReadXml(*xml.document.FindChild(kRoot), false))
+        return false;
+    chart = newChart;
+    data.borings = std::move(newData.borings);
+    hatchSet = std::move(newHatchSet);
+    AddRecentFile(path);
+    return true;
+}
+
+bool TGrundoraSettingData::SaveToFile(const QString &path)
+{
+    zandrel::TXmlData xml;
+    xml.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
+    zandrel::TXmlNode *root = xml.document.AddChild(kRoot);
+    if (!chart.WriteXml(*root) || !data.WriteXml(*root) || !WriteSettingContainer(*this, path, xml))
+        return false;
+    AddRecentFile(path);
+    return true;
+}
+
+void TGrundoraSettingData::AddRecentFile(const QString &path)
+{
+    fileName = path;
+    if (!recentFiles.isEmpty() && recentFiles.first() == path)
+        return;
+    QStringList list{path};
+    for (const QString &entry : std::as_const(recentFiles)) {
+        if (list.size() >= MaximumRecentFiles)
+            break;
+        if (entry != path)
+            list.append(entry);
+    }
+    recentFiles = list;
+}
+
+bool TGrundoraSettingData::LoadHatchFile(const QString &path)
+{
+    THachSet read;
+    if (!read.LoadFromFile(path))
+        return false;
+    hatchSet = std::move(read);
+    return true;
+}
+
+bool TGrundoraSettingData::LoadDefaultHatch()
+{
+    QString path;
+    return TGrundoraSetting::Instance().GetDefaultHatchFile(path) && LoadHatchFile(path);
+}
+
+std::shared_ptr<grundora::TBoring> TGrundoraSettingData::AddBoring()
+{
+    auto boring = std::make_shared<grundora::TBoring>();
+    if (!data.borings.empty()) {
+        const TBoringLogInfo &first = data.borings.front()->log.info;
+        TBoringLogInfo &header = boring->log.info;
+        header.surveyName = first.surveyName;
+        header.tpCorrection = first.tpCorrection;
+        header.heightDatum = first.heightDatum;
+    }
+    data.borings.push_back(boring);
+    return boring;
+}
+
+QString TGrundoraSettingData::PressureToText(double value) const
+{
+    if (value == zandrel::NoValueDouble)
+        return QString();
+    if (chart.pressure_unit.value == graph_::TGrundoraGraph::PressureMegaNewton)
+        return zandrel::FloatToTextAuto(value * 0.001, 3, false);
+    return zandrel::FloatToTextAuto(value, 0, false);
+}
+
+double TGrundoraSettingData::TextToPressure(const QString &text) const
+{
+    const double value = zandrel::TextToFloatDef(text, zandrel::NoValueDouble);
+    if (value == zandrel::NoValueDouble)
+        return value;
+    return chart.pressure_unit.value == graph_::TGrundoraGraph::PressureMegaNewton ? value * 1000 : value;
+}

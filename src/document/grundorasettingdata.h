@@ -1,0 +1,51 @@
+#pragma once
+
+#include "chart/grundoragraph.h"
+#include "classification/hachset.h"
+#include "document/data.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The open document: the survey, the chart settings, the hatch set of the log column, the recently used document
+// files and the document's path. Saved as a ".gdx" container (entry 0 "root" > "grundora_graph", "data"; entry
+// 1 the hatch set). Shows no message of its own beyond the XML layer's and the default hatch file's.
+class TGrundoraSettingData
+{
+public:
+    static constexpr int MaximumRecentFiles = 20;
+
+    // Starts a new document: no path, default chart settings, no borings, the default hatch set when it can be
+    // provided. The recent list stays.
+    void New();
+    // Replaces the document by the file's only when the whole file reads; false leaves everything as it was.
+    bool LoadFromFile(const QString &path);
+    // False leaves the path, the recent list and the file on disk as they were.
+    bool SaveToFile(const QString &path);
+    // The document's path becomes path, and path the first recent file (at most 20, compared case-sensitively).
+    void AddRecentFile(const QString &path);
+    // Replaces the hatch set from a hatch-set file; false keeps it.
+    bool LoadHatchFile(const QString &path);
+    bool LoadDefaultHatch();
+    // A new boring at the end of the survey, with the survey's name, correction to T.P. and datum text copied
+    // from the first boring.
+    std::shared_ptr<grundora::TBoring> AddBoring();
+
+    // A stored pressure (kN/m2; NoValueDouble for none) as the sheets show it in the chart's pressure unit, and
+    // back.
+    QString PressureToText(double value) const;
+    double TextToPressure(const QString &text) const;
+
+    // The last-state file: chart settings, hatch set and, with withRecent, the recent list.
+    static QString LastSettingFileName();
+    bool LoadLastSetting(const QString &path, bool withRecent);
+    bool SaveLastSetting(const QString &path, bool withRecent) const;
+
+    QString fileName;
+    graph_::TGrundoraGraph chart;
+    grundora::TData data;
+    QStringList recentFiles;
+    THachSet hatchSet;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class THachSet;
+class TGrundoraSettingData;
+
+namespace zandrel {
+class TXmlData;
+namespace param {
+class TBasicObjectParam;
+}
+} // namespace zandrel
+
+// The two-entry container of the survey document and the last-state file: entry 0 the XML (UTF-16LE) with the
+// element "root", entry 1 the hatch set as JSON. Entries are taken by position.
+
+// Reads path into xml, lets settings read its element from "root" (a missing element keeps it) and hatchSet the
+// JSON entry (a JSON text that does not parse keeps it). False when the container cannot be opened or lacks an
+// entry, entry 0 is no XML or has no "root", or settings fail to read.
+bool ReadSettingContainer(const QString &path, zandrel::TXmlData &xml, zandrel::param::TBasicObjectParam &settings,
+                          THachSet &hatchSet);
+// Replaces every entry of the container at path by xml and the holder's hatch set, saved through a temporary
+// file. False, the file untouched, when rendering fails or an existing file is no container.
+bool WriteSettingContainer(const TGrundoraSettingData &holder, const QString &path, zandrel::TXmlData &xml);

@@ -1,0 +1,229 @@
+#include "document/bedimport.h"
+#include "document/boring.h"
+
+#include "exchange/bdffile.h"
+#include "exchange/bedfile.h"
+#include "platform/messages.h"
+#include "platform/question.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+
+namespace {
+
+// A boring exchange file written by the exchange writer from a small log.
+class BedImport : public testing::Test
+{
+protected:
+    QString writeFile(const TBoringLog &log, const QString &name = QStringLiteral("file.xml"))
+    {
+        const QString path = mFolder.filePath(name);
+        TBoringLog copy = log;
+        EXPECT_TRUE(SaveBedFile(path, copy, copy.version));
+        return path;
+    }
+
+    static TBoringLog fileLog()
+    {
+        TBoringLog log;
+        log.version = grundora::EmbeddedBoringVersion();
+        log.info.surveyName = QStringLiteral("ファイルの調査");
+        log.info.boringName = QStringLiteral("No.1");
+        log.info.groundElevation.SetDouble(10.2);
+        log.info.tpCorrection.SetDouble(1.5);
+        return log;
+    }
+
+    static zandrel::TSampling sampling(const QString &number, double top, double bottom)
+    {
+        zandrel::TSampling record;
+        record.sampleNumber = number;
+        record.topDepth = zandrel::TDepth(top);
+        record.depth = zandrel::TDepth(bottom);
+        return record;
+    }
+
+    QTemporaryDir mFolder;
+    platform::MessageRecorder mMessages;
+};
+
+} // namespace
+
+TEST_F(BedImport, DifferentSurveyNameIsConfirmedAndTheShownNameKept)
+{
+    const QString path = writeFile(fileLog());
+    grundora::TBoring boring;
+    {
+        platform::QuestionRecorder questions({Answer::Cancel});
+        EXPECT_FALSE(ImportBedFileIntoBoring(path, boring, QStringLiteral("表示中の調査"), QString()));
+        EXPECT_EQ(questions.questions(), QStringList({"file.xmlは調査名が異なりますがインポートを続行しますか?"}));
+        EXPECT_TRUE(boring.log.info.boringName.isEmpty());
+    }
+    platform::QuestionRecorder questions({Answer::Ok});
+    ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QStringLiteral("表示中の調査"), QStringLiteral("T.P.")));
+    EXPECT_EQ(boring.log.info.surveyName, "表示中の調査");
+    EXPECT_EQ(boring.log.info.boringName, "No.1"); // the boring had none: taken without asking
+    EXPECT_EQ(boring.log.info.heightDatum, "T.P.");
+    EXPECT_EQ(questions.questions().size(), 1);
+}
+
+TEST_F(BedImport, EmptyShownNamesAreNeverAsked)
+{
+    const QString path = writeFile(fileLog());
+    grundora::TBoring boring;
+    platform::QuestionRecorder questions;
+    ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+    EXPECT_TRUE(questions.questions().isEmpty());
+    EXPECT_EQ(boring.log.info.surveyName, "ファイルの調査");
+}
+
+TEST_F(BedImport, DifferentBoringNameIsConfirmed)
+{
+    const QString path = writeFile(fileLog());
+    grundora::TBoring boring;
+    boring.log.info.boringName = QStringLiteral("No.2");
+    {
+        platform::QuestionRecorder questions({Answer::Cancel});
+        EXPECT_FALSE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+        EXPECT_EQ(questions.questions(), QStringList({"file.xmlは孔番が異なりますがインポートを続行しますか?"}));
+        EXPECT_TRUE(boring.log.info.surveyName.isEmpty());
+    }
+    platform::QuestionRecorder questions({Answer::Ok});
+    ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+    EXPECT_EQ(boring.log.info.boringName, "No.2");
+}
+
+TEST_F(BedImport, HeightIsCompletedFromCollarAndCorrection)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<double> correction;
+        std::optional<double> collar;
+        std::optional<double> height;
+        std::optional<double> expectedHeight;
+        std::optional<double> expectedCorrection;
+    };
+    const Case cases[] = {
+        {"correction_and_collar", 1.5, 10.2, {}, 11.7, 1.5},
+        {"neither", {}, 10.2, {}, 10.2, 0.0},
+        {"no_collar", 1.5, {}, {}, {}, 1.5},
+        {"both_empty", {}, {}, {}, {}, 0.0},
+        {"height_given", 1.5, 10.2, 3.0, 3.0, 1.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TBoringLog log = fileLog();
+        log.info.tpCorrection.Clear();
+        log.info.groundElevation.Clear();
+        if (c.correction)
+            log.info.tpCorrection.SetDouble(*c.correction);
+        if (c.collar)
+            log.info.groundElevation.SetDouble(*c.collar);
+        if (c.height)
+            log.info.height.SetDouble(*c.height);
+        const QString path = writeFile(log);
+        grundora::TBoring boring;
+        ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+        zandrel::TMeter height;
+        if (c.expectedHeight)
+            height.SetDouble(*c.expectedHeight);
+        zandrel::TMeter correction;
+        correction.SetDouble(*c.expectedCorrection);
+        EXPECT_EQ(boring.log.info.height, height);
+        EXPECT_EQ(boring.log.info.tpCorrection, correction);
+    }
+}
+
+TEST_F(BedImport, SamplingsCompleteNamedSamplesAndAppendTheOthers)
+{
+    TBoringLog log = fileLog();
+    log.data.samplings = {sampling("S-1", 2.0, 2.5), sampling("S-2", 3.1, 3.9), sampling("S-3", 5.0, 5.5),
+                          sampling("S-3", 6.0, 6.5)};
+    const QString path = writeFile(log);
+    grundora::TBoring boring;
+    boring.samples.resize(2);
+    boring.samples[0].sample_name = QStringLiteral("S-1");
+    boring.samples[1].sample_name = QStringLiteral("S-2");
+    boring.samples[1].st_depth = zandrel::TDepth(3.0);
+    boring.samples[1].ed_depth = zandrel::TDepth(3.8);
+    ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+    ASSERT_EQ(boring.samples.size(), 4u);
+    EXPECT_EQ(boring.samples[0].st_depth, zandrel::TDepth(2.0));
+    EXPECT_EQ(boring.samples[0].ed_depth, zandrel::TDepth(2.5));
+    EXPECT_EQ(boring.samples[1].st_depth, zandrel::TDepth(3.0));
+    EXPECT_EQ(boring.samples[1].ed_depth, zandrel::TDepth(3.8));
+    EXPECT_EQ(boring.samples[2].sample_name, "S-3");
+    EXPECT_EQ(boring.samples[2].st_depth, zandrel::TDepth(5.0));
+    EXPECT_EQ(boring.samples[3].sample_name, "S-3");
+    EXPECT_EQ(boring.samples[3].ed_depth, zandrel::TDepth(6.5));
+}
+
+TEST_F(BedImport, VersionKeptElementsAndCorePhotoOfTheBoringStay)
+{
+    const QString path = writeFile(fileLog());
+    grundora::TBoring boring;
+    boring.log.version = zandrel::TBoringVersion(300);
+    boring.log.coreDataFile = QStringLiteral("core.jpg");
+    ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+    EXPECT_EQ(boring.log.version.version, 300);
+    EXPECT_EQ(boring.log.coreDataFile, "core.jpg");
+    EXPECT_EQ(boring.log.info.boringName, "No.1");
+}
+
+TEST_F(BedImport, UnreadableFileLeavesTheBoringAndSaysWhich)
+{
+    const QString path = mFolder.filePath(QStringLiteral("broken.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<ボーリング情報");
+    file.close();
+    grundora::TBoring boring;
+    boring.log.info.boringName = QStringLiteral("keep");
+    EXPECT_FALSE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+    EXPECT_EQ(boring.log.info.boringName, "keep");
+    ASSERT_FALSE(mMessages.messages().isEmpty());
+    EXPECT_EQ(mMessages.messages().last(), path + "の読み込みに失敗しました");
+}
+
+TEST_F(BedImport, PublicFileIntoAnEmptyBoring)
+{
+    const QString path = QStringLiteral(GRUNDORA_PUBLIC_DATA_DIR "/boring-xml/BOREHOLE_SHIGA_201735400410-BED0009.xml");
+    grundora::TBoring boring;
+    ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+    EXPECT_EQ(boring.log.data.rockSoils.size(), 14u);
+    EXPECT_EQ(boring.log.data.spts.size(), 22u);
+    QStringList names;
+    for (const TSoilPropertyData &sample : boring.samples)
+        names.append(sample.sample_name);
+    EXPECT_EQ(names, QStringList({"P2", "P3", "P6", "P7", "P9", "P12", "P14", "P16"}));
+}
+
+TEST_F(BedImport, ExportWritesTheStandardFormOrAContainerEntry)
+{
+    TBoringLog log = fileLog();
+    const QString xml = mFolder.filePath(QStringLiteral("out.XML"));
+    ASSERT_TRUE(ExportBoringToBed(xml, log));
+    TBoringLog read;
+    ASSERT_TRUE(LoadBedFile(xml, read));
+    EXPECT_EQ(read.info.boringName, "No.1");
+
+    const QString container = mFolder.filePath(QStringLiteral("out.bdf"));
+    ASSERT_TRUE(ExportBoringToBed(container, log));
+    zandrel::TBdfFile bdf;
+    ASSERT_TRUE(bdf.Open(container));
+    EXPECT_EQ(bdf.Entries.size(), 1);
+    TBoringLog fromContainer;
+    ASSERT_TRUE(LoadBedFile(container, fromContainer));
+    EXPECT_EQ(fromContainer.info.boringName, "No.1");
+
+    const QString blocked = mFolder.filePath(QStringLiteral("folder.xml"));
+    ASSERT_TRUE(QDir().mkdir(blocked + "/x") || QDir().mkpath(blocked + "/x"));
+    EXPECT_FALSE(ExportBoringToBed(blocked, log));
+    EXPECT_EQ(mMessages.messages().last(), blocked + "の保存に失敗しました");
+}

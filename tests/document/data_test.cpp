@@ -1,0 +1,217 @@
+#include "document/data.h"
+#include "document/samplexml.h"
+
+#include "foundation/values/novalue.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlnode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using grundora::TBoring;
+using grundora::TData;
+using zandrel::NoValueDouble;
+using zandrel::TXmlNode;
+
+namespace {
+
+QStringList childNames(const TXmlNode &node)
+{
+    QStringList names;
+    for (const auto &child : node.children)
+        names.append(child->name);
+    return names;
+}
+
+TXmlNode *child(TXmlNode *node, const QString &name)
+{
+    return node ? node->FindChild(name) : nullptr;
+}
+
+// A survey written under a root element and read back into a fresh survey.
+bool roundTrip(const TData &written, TData &read, zandrel::TXmlData &document)
+{
+    TXmlNode *root = document.document.AddChild(QStringLiteral("root"));
+    return written.WriteXml(*root) && read.ReadXml(*root, true);
+}
+
+std::shared_ptr<TBoring> namedBoring(const QString &name)
+{
+    auto boring = std::make_shared<TBoring>();
+    boring->log.info.surveyName = QStringLiteral("調査A");
+    boring->log.info.boringName = name;
+    return boring;
+}
+
+} // namespace
+
+TEST(SurveyData, EmptySurveyWritesEmptyBoringsAndReadsBackEmpty)
+{
+    TData written;
+    TData read;
+    read.borings.push_back(namedBoring("old"));
+    zandrel::TXmlData document;
+    ASSERT_TRUE(roundTrip(written, read, document));
+    TXmlNode *data = child(&document.document, "root")->FindChild(QStringLiteral("data"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(childNames(*data), QStringList({"borings"}));
+    EXPECT_TRUE(read.borings.empty());
+}
+
+TEST(SurveyData, DataWithoutBoringsOrBoringChildrenReadsAsEmptySurvey)
+{
+    for (const bool withBorings : {false, true}) {
+        TXmlNode data;
+        data.name = QStringLiteral("data");
+        if (withBorings)
+            data.AddChild(QStringLiteral("borings"))->AddChild(QStringLiteral("other"));
+        TData survey;
+        survey.borings.push_back(namedBoring("old"));
+        EXPECT_TRUE(survey.ReadXmlItem(data));
+        EXPECT_TRUE(survey.borings.empty());
+    }
+}
+
+TEST(SurveyData, NewBoringIsVersion400OfAgency2WithEmptyTexts)
+{
+    const TBoring boring;
+    EXPECT_EQ(boring.log.version.version, 400);
+    EXPECT_EQ(boring.log.version.agency, 2);
+    EXPECT_TRUE(boring.samples.empty());
+    EXPECT_EQ(boring.index.value, zandrel::NoValueInt);
+    EXPECT_EQ(boring.key, QStringLiteral("boring"));
+}
+
+TEST(SurveyData, BoringElementLayoutAndRoundTripOfHeaderRecordsSamplesAndTexts)
+{
+    TData written;
+    auto boring = namedBoring(QStringLiteral("B-1"));
+    boring->log.info.heightDatum = QStringLiteral("T.P.");
+    zandrel::TSampling sampling;
+    sampling.topDepth = zandrel::TDepth(1.0);
+    sampling.depth = zandrel::TDepth(1.5);
+    sampling.sampleNumber = QStringLiteral("S-1");
+    boring->log.data.samplings.push_back(sampling);
+    boring->log.coreDataFile = QStringLiteral("core.jpg");
+    boring->samples.emplace_back();
+    boring->samples.back().sample_name = QStringLiteral("S-1");
+    boring->organizeDate.value = QStringLiteral("2024-01-02");
+    boring->personName.value = QStringLiteral("担当");
+    boring->folder.value = QStringLiteral("f");
+    boring->index.value = 7;
+    written.borings.push_back(boring);
+    written.borings.push_back(namedBoring(QStringLiteral("B-2")));
+
+    TData read;
+    zandrel::TXmlData document;
+    ASSERT_TRUE(roundTrip(written, read, document));
+    TXmlNode *element = child(child(child(child(&document.document, "root"), "data"), "borings"), "boring");
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(childNames(*element),
+              QStringList({"boring_log_data", "samples", "organize_date", "person_name", "folder", "index"}));
+    TXmlNode *logData = child(element, "boring_log_data");
+    EXPECT_EQ(childNames(*logData), QStringList({"boring_info", "boring_data"}));
+    EXPECT_EQ(childNames(*child(logData, "boring_info")), QStringList({"基礎情報", "標題情報"}));
+    EXPECT_EQ(childNames(*child(logData, "boring_data")), QStringList({"コア情報"}));
+
+    ASSERT_EQ(read.borings.size(), 2u);
+    const TBoring &first = *read.borings[0];
+    EXPECT_EQ(first.log.info.boringName, "B-1");
+    EXPECT_EQ(first.log.info.surveyName, "調査A");
+    EXPECT_EQ(read.borings[1]->log.info.boringName, "B-2");
+    ASSERT_EQ(first.log.data.samplings.size(), 1u);
+    EXPECT_EQ(first.log.data.samplings[0].sampleNumber, "S-1");
+    EXPECT_EQ(first.log.data.samplings[0].depth, zandrel::TDepth(1.5));
+    EXPECT_TRUE(first.log.coreDataFile.isEmpty()); // not part of the survey document
+    ASSERT_EQ(first.samples.size(), 1u);
+    EXPECT_EQ(first.samples[0].sample_name, "S-1");
+    EXPECT_EQ(first.organizeDate.value, "2024-01-02");
+    EXPECT_EQ(first.personName.value, "担当");
+    EXPECT_EQ(first.folder.value, "f");
+    EXPECT_EQ(first.index.value, 7);
+}
+
+TEST(SurveyData, BoringOfAnotherVersionIsStoredAsTheReaderReadsItAndKeepsItsOwnVersion)
+{
+    TData written;
+    auto boring = namedBoring(QStringLiteral("B-1"));
+    boring->log.version = zandrel::TBoringVersion(300);
+    zandrel::TPermeability test;
+    test.topDepth = zandrel::TDepth(2.0);
+    test.depth = zandrel::TDepth(3.0);
+    test.coefficient.SetDouble(1.5e-5);
+    boring->log.data.permeabilities.push_back(test);
+    written.borings.push_back(boring);
+
+    TData read;
+    zandrel::TXmlData document;
+    ASSERT_TRUE(roundTrip(written, read, document));
+    EXPECT_EQ(boring->log.version.version, 300);
+    ASSERT_EQ(read.borings.size(), 1u);
+    ASSERT_EQ(read.borings[0]->log.data.permeabilities.size(), 1u);
+    EXPECT_NEAR(read.borings[0]->log.data.permeabilities[0].coefficient.AsDouble(), 1.5e-5, 1e-12);
+}
+
+TEST(SurveyData, BoringThatLacksAPartFailsTheWholeRead)
+{
+    const QStringList removable = {"boring_log_data", "boring_info", "基礎情報", "boring_data", "コア情報", ""};
+    for (const QString &name : removable) {
+        SCOPED_TRACE(name.toStdString());
+        TData written;
+        written.borings.push_back(namedBoring("B-1"));
+        written.borings.push_back(namedBoring("B-2"));
+        zandrel::TXmlData document;
+        TXmlNode *root = document.document.AddChild(QStringLiteral("root"));
+        ASSERT_TRUE(written.WriteXml(*root));
+        TXmlNode *second = child(child(root, "data"), "borings")->children[1].get();
+        TXmlNode *logData = child(second, "boring_log_data");
+        if (name == "boring_log_data") {
+            second->DeleteChild(0);
+        } else if (name == "boring_info" || name == "boring_data") {
+            logData->DeleteChild(name == "boring_info" ? 0 : 1);
+        } else if (name == "基礎情報") {
+            child(logData, "boring_info")->DeleteChild(0);
+        } else if (name == "コア情報") {
+            child(logData, "boring_data")->DeleteChild(0);
+        } else {
+            child(logData, "boring_info")->children.clear(); // present but empty
+        }
+        TData read;
+        EXPECT_FALSE(read.ReadXml(*root, true));
+        ASSERT_EQ(read.borings.size(), 1u); // those read before the failing one stay
+        EXPECT_EQ(read.borings[0]->log.info.boringName, "B-1");
+    }
+}
+
+TEST(SurveyData, MissingSamplesAndTextsAreNoFailure)
+{
+    TData written;
+    written.borings.push_back(namedBoring("B-1"));
+    zandrel::TXmlData document;
+    TXmlNode *root = document.document.AddChild(QStringLiteral("root"));
+    ASSERT_TRUE(written.WriteXml(*root));
+    TXmlNode *element = child(child(child(root, "data"), "borings"), "boring");
+    while (element->children.size() > 1)
+        element->DeleteChild(1);
+    TData read;
+    ASSERT_TRUE(read.ReadXml(*root, true));
+    ASSERT_EQ(read.borings.size(), 1u);
+    EXPECT_TRUE(read.borings[0]->samples.empty());
+    EXPECT_TRUE(read.borings[0]->organizeDate.value.isEmpty());
+    EXPECT_EQ(read.borings[0]->index.value, zandrel::NoValueInt);
+}
+
+TEST(SurveyData, DeleteBoringOutsideTheListChangesNothing)
+{
+    TData survey;
+    survey.borings = {namedBoring("a"), namedBoring("b"), namedBoring("c")};
+    survey.DeleteBoring(-1);
+    survey.DeleteBoring(3);
+    ASSERT_EQ(survey.borings.size(), 3u);
+    survey.DeleteBoring(1);
+    ASSERT_EQ(survey.borings.size(), 2u);
+    EXPECT_EQ(survey.borings[1]->log.info.boringName, "c");
+    survey.Clear();
+    EXPECT_TRUE(survey.borings.empty());
+}

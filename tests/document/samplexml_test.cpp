@@ -1,0 +1,176 @@
+#include "document/samplexml.h"
+
+#include "boringdata/soilpropertydata.h"
+#include "foundation/values/novalue.h"
+#include "foundation/xml/xmlnode.h"
+
+#include <gtest/gtest.h>
+
+using zandrel::NoValueDouble;
+using zandrel::TXmlNode;
+
+namespace {
+
+// A detached "sample" element.
+struct SampleElement : TXmlNode
+{
+    SampleElement() { name = QStringLiteral("sample"); }
+};
+
+TSoilPropertyData readBack(const TSoilPropertyData &sample)
+{
+    SampleElement node;
+    grundora::WriteSampleXml(node, sample);
+    TSoilPropertyData read;
+    grundora::ReadSampleXml(node, read);
+    return read;
+}
+
+QString textOf(TXmlNode &node, const QString &name)
+{
+    TXmlNode *child = node.FindChild(name);
+    return child ? child->text : QStringLiteral("<missing>");
+}
+
+bool isEmpty(double value)
+{
+    return value == NoValueDouble;
+}
+
+} // namespace
+
+TEST(SampleXml, AllEmptySampleWritesEveryChildInOrderAndReadsBackEmpty)
+{
+    SampleElement node;
+    ASSERT_TRUE(grundora::WriteSampleXml(node, TSoilPropertyData()));
+    ASSERT_EQ(node.children.size(), 55u);
+    EXPECT_EQ(node.children[0]->name, "st_depth");
+    EXPECT_EQ(node.children[34]->name, "consolidation_test_code");
+    EXPECT_EQ(node.children[54]->name, "e50s");
+    EXPECT_EQ(textOf(node, "st_depth"), "");
+    EXPECT_EQ(textOf(node, "sample_number"), "-2147483640");
+    EXPECT_EQ(textOf(node, "clay"), "1.6E-307");
+    EXPECT_EQ(textOf(node, "consolidation_test_code"), "-2147483640");
+    EXPECT_TRUE(node.FindChild(QStringLiteral("uniaxial_compressions"))->children.empty());
+
+    TSoilPropertyData read;
+    read.sample_name = QStringLiteral("old");
+    read.uniaxial_compressions = {1.0};
+    ASSERT_TRUE(grundora::ReadSampleXml(node, read));
+    EXPECT_TRUE(read.st_depth.IsEmpty());
+    EXPECT_TRUE(read.sample_name.isEmpty());
+    EXPECT_EQ(read.sample_number, zandrel::NoValueInt);
+    EXPECT_TRUE(isEmpty(read.clay));
+    EXPECT_TRUE(isEmpty(read.fine_soil));
+    EXPECT_TRUE(read.consolidation_test_code.isEmpty());
+    EXPECT_TRUE(read.uniaxial_compressions.empty());
+}
+
+TEST(SampleXml, ValuesRoundTrip)
+{
+    TSoilPropertyData sample;
+    sample.st_depth = zandrel::TDepth(1.5);
+    sample.ed_depth = zandrel::TDepth(2.25);
+    sample.sample_name = QStringLiteral("P-1 <&>");
+    sample.sample_number = 12;
+    sample.clay = 12.345678901234;
+    sample.silt = 1e-9;
+    sample.liquid_limit = -1;
+    sample.permeability = 3.2e-7;
+    sample.consolidation_yield_stress = 123456789012.0;
+    sample.consolidation_test_code = QStringLiteral("JGS 0411");
+    sample.uniaxial_compressions = {100.5, 200};
+    sample.fracture_strains = {1.25, NoValueDouble};
+    sample.e50s = {NoValueDouble, 3.5e-8};
+    const TSoilPropertyData read = readBack(sample);
+    EXPECT_EQ(read.st_depth, sample.st_depth);
+    EXPECT_EQ(read.ed_depth, sample.ed_depth);
+    EXPECT_EQ(read.sample_name, sample.sample_name);
+    EXPECT_EQ(read.sample_number, 12);
+    EXPECT_DOUBLE_EQ(read.clay, sample.clay);
+    EXPECT_DOUBLE_EQ(read.silt, sample.silt);
+    EXPECT_DOUBLE_EQ(read.fine_soil, sample.clay + sample.silt); // completed on reading
+    EXPECT_EQ(read.liquid_limit, -1);
+    EXPECT_DOUBLE_EQ(read.permeability, sample.permeability);
+    EXPECT_DOUBLE_EQ(read.consolidation_yield_stress, sample.consolidation_yield_stress);
+    EXPECT_EQ(read.consolidation_test_code, sample.consolidation_test_code);
+    EXPECT_EQ(read.uniaxial_compressions, sample.uniaxial_compressions);
+    EXPECT_EQ(read.fracture_strains, sample.fracture_strains);
+    EXPECT_EQ(read.e50s, sample.e50s);
+}
+
+TEST(SampleXml, DepthsAreWrittenWithTwoDecimalsCut)
+{
+    TSoilPropertyData sample;
+    sample.st_depth = zandrel::TDepth(1.23456);
+    sample.ed_depth = zandrel::TDepth(-0.5);
+    SampleElement node;
+    grundora::WriteSampleXml(node, sample);
+    EXPECT_EQ(textOf(node, "st_depth"), "1.23");
+    EXPECT_EQ(textOf(node, "ed_depth"), "-0.50");
+    TSoilPropertyData read;
+    grundora::ReadSampleXml(node, read);
+    EXPECT_EQ(read.st_depth, zandrel::TDepth(1.23));
+}
+
+TEST(SampleXml, PorosityStandsInForVoidRatio)
+{
+    SampleElement node;
+    node.AddChild(QStringLiteral("void_ratio"), QStringLiteral("0.8"));
+    node.AddChild(QStringLiteral("porosity"), QStringLiteral("0.6"));
+    TSoilPropertyData read;
+    grundora::ReadSampleXml(node, read);
+    EXPECT_DOUBLE_EQ(read.void_ratio, 0.6);
+}
+
+TEST(SampleXml, StrainsAndE50KeepTheirPlaceAndFollowTheStrengthCount)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList strengths;
+        QStringList strains;
+        std::vector<double> expected;
+    };
+    const double e = NoValueDouble;
+    const Case cases[] = {
+        {"more_strains_than_strengths", {"100", "200", "300"}, {"1", "2", "3", "4", "5"}, {1, 2, 3}},
+        {"empty_strain_keeps_its_place", {"100", "200", "300"}, {"1.5", "", "2.0", "3.0", "4.0"}, {1.5, e, 2.0}},
+        {"one_strain_padded", {"100", "200", "300"}, {"1.5"}, {1.5, e, e}},
+        {"no_strengths", {}, {"1.5", "2.5"}, {}},
+        {"empty_strengths_are_skipped", {"", "100", "x"}, {"1", "2"}, {1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &list : {QStringLiteral("fracture_strain"), QStringLiteral("e50")}) {
+            SampleElement node;
+            TXmlNode *strengths = node.AddChild(QStringLiteral("uniaxial_compressions"));
+            for (const QString &text : c.strengths)
+                strengths->AddChild(QStringLiteral("uniaxial_compression"), text);
+            TXmlNode *values = node.AddChild(list + QStringLiteral("s"));
+            for (const QString &text : c.strains)
+                values->AddChild(list, text);
+            TSoilPropertyData read;
+            grundora::ReadSampleXml(node, read);
+            EXPECT_EQ(list == "e50" ? read.e50s : read.fracture_strains, c.expected);
+        }
+    }
+}
+
+TEST(SampleXml, ChildrenAreFoundByNameInAnyOrderAndBadTextsTakeDefaults)
+{
+    SampleElement node;
+    node.AddChild(QStringLiteral("silt"), QStringLiteral("abc"));
+    node.AddChild(QStringLiteral("status"), QStringLiteral("1.5"));
+    node.AddChild(QStringLiteral("clay"), QStringLiteral("4"));
+    node.AddChild(QStringLiteral("st_depth"), QStringLiteral("x"));
+    node.AddChild(QStringLiteral("sample_name"), QStringLiteral("A"));
+    TSoilPropertyData read;
+    grundora::ReadSampleXml(node, read);
+    EXPECT_TRUE(isEmpty(read.silt));
+    EXPECT_EQ(read.status, zandrel::NoValueInt);
+    EXPECT_EQ(read.clay, 4);
+    EXPECT_DOUBLE_EQ(read.fine_soil, 4);
+    EXPECT_TRUE(read.st_depth.IsEmpty());
+    EXPECT_EQ(read.sample_name, "A");
+}
