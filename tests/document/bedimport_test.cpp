@@ -127,7 +127,8 @@ TEST_F(BedImport, HeightIsCompletedFromCollarAndCorrection)
             log.info.groundElevation.SetDouble(*c.collar);
         if (c.height)
             log.info.height.SetDouble(*c.height);
-        const QString path = writeFile(log);
+        // The correction to T.P. travels in the program's own form only.
+        const QString path = writeFile(log, QStringLiteral("%1.bdf").arg(c.name));
         grundora::TBoring boring;
         ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
         zandrel::TMeter height;
