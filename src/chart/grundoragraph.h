@@ -3,20 +3,18 @@
 #include "foundation/params/basicobjectparam.h"
 #include "foundation/params/param.h"
 
+namespace zandrel {
+enum ecPressureUnit : qint32 { PressureKiloNewton = 0, PressureMegaNewton = 1 };
+}
+
 namespace graph_ {
 
-// The soil property chart's settings as the survey document and the last-state file store them (the element
-// "grundora_graph"). For now it holds the pressure unit that the document's sheets show pressures in; the other
-// settings and the drawing join it here.
+// Stand-in for the soil property chart until the chart itself is built: only the element "grundora_graph" with
+// the pressure unit that the document's sheets show pressures in.
 class TGrundoraGraph : public zandrel::param::TBasicObjectParam
 {
 public:
-    static constexpr qint32 PressureKiloNewton = 0; // kN/m2
-    static constexpr qint32 PressureMegaNewton = 1; // MN/m2
-
     TGrundoraGraph();
-
-    // Every setting back to its default.
     void SetDefaults();
 
     bool ReadJsonBody(const zandrel::TJsonObject &object) override;
@@ -24,7 +22,7 @@ public:
     bool ReadXmlBody(zandrel::TXmlNode &element) override;
     bool WriteXmlBody(zandrel::TXmlNode &element) const override;
 
-    zandrel::param::TParam<qint32> pressure_unit{QStringLiteral("pressure_unit"), PressureMegaNewton};
+    zandrel::param::TParam<qint32> pressure_unit{QStringLiteral("pressure_unit"), zandrel::PressureMegaNewton};
 };
 
 } // namespace graph_

@@ -95,7 +95,7 @@ QString TGrundoraSettingData::PressureToText(double value) const
 {
     if (value == zandrel::NoValueDouble)
         return QString();
-    if (chart.pressure_unit.value == graph_::TGrundoraGraph::PressureMegaNewton)
+    if (chart.pressure_unit.value == zandrel::PressureMegaNewton)
         return zandrel::FloatToTextAuto(value * 0.001, 3, false);
     return zandrel::FloatToTextAuto(value, 0, false);
 }
@@ -105,5 +105,5 @@ double TGrundoraSettingData::TextToPressure(const QString &text) const
     const double value = zandrel::TextToFloatDef(text, zandrel::NoValueDouble);
     if (value == zandrel::NoValueDouble)
         return value;
-    return chart.pressure_unit.value == graph_::TGrundoraGraph::PressureMegaNewton ? value * 1000 : value;
+    return chart.pressure_unit.value == zandrel::PressureMegaNewton ? value * 1000 : value;
 }

@@ -14,7 +14,7 @@ TEST(DocumentHolder, SavedDocumentHasTwoEntriesAndReopensWithPathFirstInRecentLi
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("x.gdx"));
     TGrundoraSettingData saved;
-    saved.chart.pressure_unit.value = graph_::TGrundoraGraph::PressureKiloNewton;
+    saved.chart.pressure_unit.value = zandrel::PressureKiloNewton;
     saved.AddBoring()->samples.emplace_back();
     ASSERT_TRUE(saved.SaveToFile(path));
     EXPECT_EQ(saved.fileName, path);
@@ -26,7 +26,7 @@ TEST(DocumentHolder, SavedDocumentHasTwoEntriesAndReopensWithPathFirstInRecentLi
     ASSERT_TRUE(opened.LoadFromFile(path));
     EXPECT_EQ(opened.fileName, path);
     EXPECT_EQ(opened.recentFiles, QStringList({path}));
-    EXPECT_EQ(opened.chart.pressure_unit.value, graph_::TGrundoraGraph::PressureKiloNewton);
+    EXPECT_EQ(opened.chart.pressure_unit.value, zandrel::PressureKiloNewton);
     ASSERT_EQ(opened.data.borings.size(), 1u);
     EXPECT_EQ(opened.data.borings[0]->samples.size(), 1u);
 }
@@ -53,12 +53,12 @@ TEST(DocumentHolder, BadFilesFailAndLeaveTheHolderUntouched)
     for (const QString &path : {folder.filePath(QStringLiteral("missing.gdx")), cut}) {
         TGrundoraSettingData holder;
         holder.AddRecentFile(QStringLiteral("/a.gdx"));
-        holder.chart.pressure_unit.value = graph_::TGrundoraGraph::PressureKiloNewton;
+        holder.chart.pressure_unit.value = zandrel::PressureKiloNewton;
         holder.AddBoring();
         EXPECT_FALSE(holder.LoadFromFile(path));
         EXPECT_EQ(holder.fileName, "/a.gdx");
         EXPECT_EQ(holder.recentFiles, QStringList({"/a.gdx"}));
-        EXPECT_EQ(holder.chart.pressure_unit.value, graph_::TGrundoraGraph::PressureKiloNewton);
+        EXPECT_EQ(holder.chart.pressure_unit.value, zandrel::PressureKiloNewton);
         EXPECT_EQ(holder.data.borings.size(), 1u);
     }
 }
@@ -96,13 +96,13 @@ TEST(DocumentHolder, AddBoringCopiesSurveyValuesFromTheFirstBoring)
 TEST(DocumentHolder, PressureTextInBothUnits)
 {
     TGrundoraSettingData holder;
-    holder.chart.pressure_unit.value = graph_::TGrundoraGraph::PressureMegaNewton;
+    holder.chart.pressure_unit.value = zandrel::PressureMegaNewton;
     EXPECT_EQ(holder.PressureToText(2500), "2.500");
     EXPECT_EQ(holder.PressureToText(12.6), "0.013");
     EXPECT_EQ(holder.PressureToText(0), "0");
     EXPECT_EQ(holder.TextToPressure("1.5"), 1500);
     EXPECT_EQ(holder.TextToPressure(""), zandrel::NoValueDouble);
-    holder.chart.pressure_unit.value = graph_::TGrundoraGraph::PressureKiloNewton;
+    holder.chart.pressure_unit.value = zandrel::PressureKiloNewton;
     EXPECT_EQ(holder.PressureToText(2500), "2500");
     EXPECT_EQ(holder.PressureToText(12.6), "13");
     EXPECT_EQ(holder.PressureToText(0), "0");
