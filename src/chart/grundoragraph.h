@@ -1,28 +1,229 @@
 #pragma once
 
-#include "foundation/params/basicobjectparam.h"
+#include "chart/chartpaper.h"
+#include "chart/chartseries.h"
+#include "chart/column.h"
+#include "chart/grundoragraphenums.h"
+#include "chart/sptgraphsetting.h"
+#include "chart/symbolparam.h"
+#include "classification/hachcorrection.h"
+#include "foundation/params/basicsetparam.h"
+#include "foundation/params/depthparam.h"
 #include "foundation/params/param.h"
+#include "graph/basicgraph.h"
+#include "platform/color.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class THachSet;
+class TPoreWaterLevel;
+class TSoilPropertyData;
+struct TSoilPropertyHeader;
+struct TSPTGraphPoint;
+struct TStressPoint;
 
 namespace zandrel {
-enum ecPressureUnit : qint32 { PressureKiloNewton = 0, PressureMegaNewton = 1 };
+class TDepth;
+class TPermeability;
+class TRockSoil;
+namespace draw {
+class TBorHachIF;
 }
+} // namespace zandrel
 
 namespace graph_ {
 
-// Stand-in for the soil property chart until the chart itself is built: only the element "grundora_graph" with
-// the pressure unit that the document's sheets show pressures in.
-class TGrundoraGraph : public zandrel::param::TBasicObjectParam
+// The soil property chart: every setting of the chart (paper, scale, title options, columns, the symbols of the
+// laboratory values, units, hatching and particle-size colours, the N-value graph's options), stored as the
+// element "grundora_graph", and the state of one drawing pass. A drawing lays the chart out directly in page
+// units (0.01 mm): the chart base's transform is the identity around a device origin that the pass moves to each
+// column in turn, while the facade's own origin stays at the chart's org.
+//
+// A pass: SetDrawIF, PrepareHatchCorrection, Layout, the facade's BeginDraw, Draw, its EndDraw. The inputs are
+// the caller's and are not kept.
+class TGrundoraGraph : public zandrel::graph::TBasicGraph
 {
 public:
+    using TColumnPtr = std::shared_ptr<grundora_graph::TColumn>;
+
+    // Every setting at its default (SetDefaults); the body height 24000, the paper index 0.
     TGrundoraGraph();
+    // Copies every setting and the runtime state; the columns and the hatch drawer are shared with other.
+    TGrundoraGraph(const TGrundoraGraph &other);
+    TGrundoraGraph &operator=(const TGrundoraGraph &other);
+    ~TGrundoraGraph() override;
+
+    // Settings (grundoragraph.cpp, grundoragraphxml.cpp).
+    // Every stored setting back to its default and the default columns of A4; show_number, density_unit and
+    // the runtime state stay.
     void SetDefaults();
-
-    bool ReadJsonBody(const zandrel::TJsonObject &object) override;
-    bool WriteJsonBody(zandrel::TJsonObject &object) const override;
+    // Reads the settings in their stored order and stops at the first failure, the settings read so far
+    // changed: a missing "columns" or "particle_size_colors", a column whose graph type is unknown, an
+    // enumeration whose conversion fails. Widths and column positions are taken as read.
     bool ReadXmlBody(zandrel::TXmlNode &element) override;
+    // False, the children written so far kept, for an enumeration without a name or a column that fails.
     bool WriteXmlBody(zandrel::TXmlNode &element) const override;
+    void GetParticleSizeColors(std::vector<TColor> &colors) const;
+    void SetParticleSizeColors(const std::vector<TColor> &colors);
 
-    zandrel::param::TParam<qint32> pressure_unit{QStringLiteral("pressure_unit"), zandrel::PressureMegaNewton};
+    // Columns (grundoragraphcolumns.cpp).
+    // The default set of binary_pressure and the paper, with the default graph ranges.
+    void SetDefaultColumns();
+    void AddColumn(qint32 &left, qint32 width, bool showGauge, grundora_graph::ecColumnType type1,
+                   grundora_graph::ecColumnType type2, bool show);
+    // The layer-name column takes what the other shown columns leave of the paper's width (at least 100), then
+    // every column's left follows the shown widths before it. Nothing happens without a layer-name column.
+    void LayoutColumns();
+    // Switches the paper, scaling every width by the ratio of the two papers' column widths.
+    void SetPaperSizeA3(bool a3);
+    // Every laboratory symbol but the two overburden lines takes the size; returns it.
+    qint32 SetSymbolSize(qint32 size);
+    // A change rebuilds the default columns.
+    void SetBinaryPressure(bool on);
+    // The first column whose param1 (or, unless param1Only, param2) has the type; param1 is tested first.
+    TColumnPtr FindColumn(grundora_graph::ecColumnType type, bool param1Only) const;
+    grundora_graph::TColumnParam *FindColumnParam(grundora_graph::ecColumnType type, bool param1Only) const;
+
+    // scale as every drawing uses it: a stored scale below 1 (a file may hold 0) draws at 1:100.
+    qint32 DrawingScale() const;
+
+    // The drawing pass (grundoragraphlayout.cpp, grundoragraphdraw.cpp).
+    void PrepareHatchCorrection(const THachSet &set);
+    // The vertical layout for a boring down to depth within the available page height: the scale (when
+    // automatic), the body height, the page size, the plot area, the facade's scale and page size, org (0, 0).
+    void Layout(const zandrel::TDepth &depth, int availableHeight);
+    // The whole chart. points are rewritten by the N-value graph, so each drawing needs a fresh list.
+    void Draw(const TSoilPropertyHeader &header, const std::vector<zandrel::TRockSoil> &layers,
+              std::vector<TSPTGraphPoint> &points, const std::vector<TSoilPropertyData> &samples,
+              const std::vector<TStressPoint> &stress1, const std::vector<TStressPoint> &stress2,
+              const std::vector<TPoreWaterLevel> &waterLevels,
+              const std::vector<zandrel::TPermeability> &permeabilities);
+    // From graph_org y to below the body.
+    int GetTotalHeight() const;
+    int GetHeaderRowHeight() const;
+    // The page height a boring of that depth needs at the current scale.
+    int GetChartHeight(const zandrel::TDepth &depth) const;
+    // The column header row with its frame at the facade's current origin (the repeated header of a print page).
+    void DrawHeaderBand();
+    // A line across the chart at y, with the current pen.
+    void DrawPageBreakLine(int y);
+    // The height of the chart body below the header row, from the last Layout.
+    qint32 BodyHeight() const { return mChartHeight; }
+    // 0 A4, 1 A3: the index of every per-paper table.
+    int PaperIndex() const { return mPaperIndex; }
+
+    // The chart base in page units (grundoragraphtransform.cpp); DrawFitText is the base's, whose width is a
+    // length on the page that is never mapped.
+    // The device origin is graph_org, the facade's origin org; values map 1:1 onto the page.
+    void UpdateTransform() override;
+    // The chart draws its own frame: nothing here. True.
+    bool BeginPlot() override;
+    // The fixed margins of the paper.
+    void CalcPlotArea(TRect &area) override;
+    // graph_org := the area's top-left corner (the chart is laid out downwards), graph_size := its size.
+    void ApplyPlotArea() override;
+
+    // Body drawers of the pass (grundoragraphlog.cpp): the hatched log column with its layer lines, and the ruled
+    // gauge lines of every column.
+    void DrawLogColumn(const grundora_graph::TColumn &column, const std::vector<zandrel::TRockSoil> &layers);
+    void DrawColumnGauges();
+
+    // The drawers still to come (grundoragraphdrawers.cpp): each draws nothing yet.
+    void DrawTitleBlock(const TSoilPropertyHeader &header);
+    void DrawColumnHeaders(const QString &note);
+    void DrawFrame();
+    void DrawParticleSizeColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawScaleColumn(const grundora_graph::TColumn &column);
+    void DrawLayerNameColumn(const grundora_graph::TColumn &column, const std::vector<zandrel::TRockSoil> &layers);
+    void DrawEngineerColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawWaterLevelColumn(const grundora_graph::TColumn &column, const std::vector<TPoreWaterLevel> &levels);
+    void DrawNValueColumn(const grundora_graph::TColumn &column, std::vector<TSPTGraphPoint> &points);
+    void DrawLiquidPlasticColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawDensityColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawVoidRatioColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawPressureColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples,
+                            const std::vector<TStressPoint> &stress1, const std::vector<TStressPoint> &stress2);
+    void DrawUniaxialColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawE50Column(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawCompressionColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawCompressionIndexColumn(const grundora_graph::TColumn &column,
+                                    const std::vector<TSoilPropertyData> &samples);
+    void DrawShearResistanceAngleColumn(const grundora_graph::TColumn &column,
+                                        const std::vector<TSoilPropertyData> &samples);
+    void DrawViscosityColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawPermeabilityColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples,
+                                std::vector<zandrel::TPermeability> tests);
+    void DrawOutOfRangeMarks(int width);
+
+    zandrel::param::TParam<bool> paper_size_a3; // changed through SetPaperSizeA3, so that widths follow
+    zandrel::param::TParam<bool> auto_scale;
+    zandrel::param::TParam<qint32> scale; // N of 1:N as stored; drawings read DrawingScale()
+    zandrel::param::TParam<bool> show_subject;
+    zandrel::param::TParam<bool> gengo;
+    zandrel::param::TBasicSetParam<grundora_graph::ecUserLevel> user_level; // stored only
+    zandrel::param::TParam<QString> level_text;                            // stored only
+    zandrel::param::TDepthParam level_diff;                                // stored only
+    zandrel::param::TParam<bool> show_water_level;                         // stored only
+    zandrel::param::TDepthParam scale_step;                                // stored only
+    zandrel::param::TParam<qint32> symbol_size;
+    zandrel::param::TParam<bool> binary_pressure;
+    std::vector<TColumnPtr> columns;
+    zandrel::param::TParam<qint32> hach_size;
+    zandrel::param::TParam<bool> hach_coloring;
+    std::vector<qint32> priorities; // the hatch components' order, values 1-4
+    zandrel::param::TBasicSetParam<grundora_graph::ecEngineerStyle> engineer_style;
+    zandrel::param::TBasicSetParam<grundora_graph::ecParticleSizeType> particle_size_type;
+    zandrel::param::TParam<bool> particle_size_coloring;
+    TSPTGraphSetting graph_setting;
+    zandrel::param::TBasicSetParam<ecSPTMaxN> spt_max_n;
+    grundora_graph::TSymbolParam liquid_limit;
+    grundora_graph::TSymbolParam plastic_limit;
+    grundora_graph::TSymbolParam water_content_ratio;
+    grundora_graph::TSymbolParam void_ratio;
+    zandrel::param::TBasicSetParam<grundora_graph::ecLiquidPlasticType> liquid_plastic_type;
+    grundora_graph::TSymbolParam particle_density;
+    grundora_graph::TSymbolParam wet_density;
+    grundora_graph::TSymbolParam dry_density;
+    grundora_graph::TSymbolParam uniaxial_compression;
+    grundora_graph::TSymbolParam e50;
+    grundora_graph::TSymbolParam consolidation_yield_stress;
+    grundora_graph::TSymbolParam overburden_stress1;
+    grundora_graph::TSymbolParam overburden_stress2;
+    grundora_graph::TSymbolParam compression_index;
+    grundora_graph::TSymbolParam shear_resistance_angle;
+    grundora_graph::TSymbolParam viscosity;
+    grundora_graph::TSymbolParam shear_total_angle;
+    grundora_graph::TSymbolParam shear_total_strength;
+    grundora_graph::TSymbolParam shear_effect_angle;
+    grundora_graph::TSymbolParam shear_effect_strength;
+    grundora_graph::TSymbolParam permeability_mesurement;
+    grundora_graph::TSymbolParam permeability_estimate;
+    zandrel::param::TBasicSetParam<zandrel::ecPressureUnit> pressure_unit;
+    zandrel::param::TBasicSetParam<ecPermeabilityUnit> permeability_unit;
+    zandrel::param::TParam<bool> show_number;                            // read by the print job; not reset
+    zandrel::param::TBasicSetParam<zandrel::ecDensityUnit> density_unit; // neither stored nor reset
+
+private:
+    static constexpr std::size_t SymbolCount = 21;
+    // The laboratory symbols in declaration order.
+    std::array<grundora_graph::TSymbolParam *, SymbolCount> symbols();
+    const grundora_graph::TPaperMetrics &paper() const;
+    // The head of the chart above the column header row: gap, title block and its rows.
+    qint32 headHeight() const;
+    void DrawSampleNumbers(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void setDeviceOrigin(double x, double y);
+
+    std::vector<TColor> mParticleSizeColors;
+    std::shared_ptr<zandrel::draw::TBorHachIF> mHachDrawer;
+    THachCorrection mHachCorrection;
+    qint32 mChartHeight = 24000;
+    int mPaperIndex = 0;
+    std::vector<TChartSeries> mSeries;
 };
+
+// Empties colors and appends the twelve default particle-size colours in slot order.
+void SetDefaultParticleSizeColors(std::vector<TColor> &colors);
 
 } // namespace graph_
