@@ -1,13 +1,70 @@
 #pragma once
 
+#include "boringdata/boringlogdata.h"
+#include "boringdata/soilpropertydata.h"
+#include "boringdata/soilpropertyheader.h"
 #include "chart/grundoragraph.h"
+#include "chart/sptgraphpoint.h"
+#include "chart/stresspoint.h"
+#include "draw/drawif.h"
+#include "drawrecorder.h"
 #include "foundation/xml/xmldata.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 #include <QString>
 #include <QStringList>
 
-// Soil property charts in tests: their element as a tree to edit and read back.
+// Soil property charts in tests: their element as a tree to edit and read back, the inputs of a drawing as the
+// survey document makes them from a boring, and charts drawn on the recording back-end.
 namespace grundora::test {
+
+// What one drawing of a boring takes: the heading, the seven lists and the depth the chart must reach.
+struct ChartInputs
+{
+    TSoilPropertyHeader header;
+    std::vector<zandrel::TRockSoil> layers;
+    std::vector<TSPTGraphPoint> points;
+    std::vector<TSoilPropertyData> samples;
+    std::vector<TStressPoint> stress1;
+    std::vector<TStressPoint> stress2;
+    std::vector<TPoreWaterLevel> waterLevels;
+    std::vector<zandrel::TPermeability> permeabilities;
+    zandrel::TDepth depth;
+};
+
+// The inputs of a boring as the survey document fills them: copies of its lists, one point per penetration test
+// (converted N = blows x 300 / penetration, 1500 without penetration; N truncated; the middle depth), the
+// stress lists empty, and the depth: at least 1 m, else the deepest layer or test bottom (samples and water
+// levels do not count).
+ChartInputs chartInputsOf(const TBoringLogData &boring, const std::vector<TSoilPropertyData> &samples = {});
+
+// A layer from depth, of one rock-class set of the kind and classes (rock and form codes; 0 for none).
+zandrel::TRockSoil layerTo(const char *depth, const QString &name, int kind,
+                           std::initializer_list<std::pair<qint32, qint32>> classes);
+// The test boring: a topsoil over sand to 1.20 m, clay to 5.50 m, fine sand alternating with silt to 12.30 m,
+// six penetration tests.
+TBoringLogData testBoring();
+
+// The chart's Draw with all the inputs.
+void drawChart(graph_::TGrundoraGraph &chart, ChartInputs &inputs);
+
+// A chart attached to a facade of the metafile target (unit mode 0, scale 1, origin 0) over a recording back-end
+// whose texts measure 100 units per character.
+class ChartDrawingTest : public ::testing::Test
+{
+protected:
+    ChartDrawingTest();
+
+    // The calls since the last look.
+    QStringList calls() { return backends.takeCalls(); }
+
+    RecordingBackends backends;
+    std::unique_ptr<zandrel::TDrawIF> draw;
+    graph_::TGrundoraGraph chart;
+};
 
 // A chart written as its "grundora_graph" element under <r>.
 class WrittenChart
