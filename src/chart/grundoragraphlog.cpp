@@ -65,12 +65,14 @@ void TGrundoraGraph::DrawLogColumn(const TColumn &column, const std::vector<zand
     if (!mDrawIF)
         return;
     mOriginX = double(graph_org.x) + column.left.value;
-    // The facade's model-unit origin moves to the column's corner for the hatcher, and comes back exactly.
+    // The hatcher draws from the column's top-left corner: the facade's model-unit origin (the chart's org) moves
+    // there by the device origin, and comes back exactly.
     int savedX = 0;
     int savedY = 0;
     mDrawIF->GetOriginX(savedX);
     mDrawIF->GetOriginY(savedY);
-    mDrawIF->SetOrigin(zandrel::draw::truncatedInt(mOriginX), zandrel::draw::truncatedInt(mOriginY));
+    mDrawIF->SetOrigin(zandrel::draw::truncatedInt(savedX + std::trunc(mOriginX)),
+                       zandrel::draw::truncatedInt(savedY + std::trunc(mOriginY)));
 
     const qint32 drawingScale = DrawingScale();
     zandrel::draw::TBorHachIF &hatcher = *mHachDrawer;
