@@ -28,6 +28,7 @@ targets=(
   "rocksoilname_fuzzer rocksoilname.dict fuzz/seeds/rocksoilname"
   "graphsettings_fuzzer graphsettings.dict fuzz/seeds/graphsettings"
   "hatchdraw_fuzzer hachset.dict fuzz/seeds/hatchdraw fuzz/seeds/hachset tests/classification/data data/org/Grundora"
+  "grundoragraph_fuzzer grundoragraph.dict fuzz/seeds/grundoragraph"
 )
 
 scripts/setup.sh fuzz
