@@ -16,13 +16,14 @@
 #include "hatchtestsupport.h"
 
 #include <QImage>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 using namespace graph_;
 using namespace graph_::grundora_graph;
 using grundora::test::ChartInputs;
+using grundora::test::Segment;
+using grundora::test::shippedHatchSet;
 
 namespace {
 
@@ -62,13 +63,6 @@ void drawBoring(TGrundoraGraph &chart, zandrel::TDrawIF &draw, const THachSet &s
     chart.SetDrawIF(nullptr);
 }
 
-THachSet shippedHatchSet()
-{
-    THachSet set;
-    EXPECT_TRUE(set.LoadFromFile(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default.tvhach")));
-    return set;
-}
-
 } // namespace
 
 TEST(ChartBodyImage, MatchesItsControlPicture)
@@ -94,28 +88,19 @@ TEST(ChartBodyImage, TheSameDrawingOnTheRecordingBackEnd)
     grundora::test::RecordingBackends backends;
     zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
     drawBoring(chart, draw, set);
-    const QStringList lines = grundora::test::segments(backends.takeCalls());
-
-    static const QRegularExpression segment(QStringLiteral(R"(^\((-?\d+),(-?\d+)\)-\((-?\d+),(-?\d+)\)$)"));
+    const QStringList calls = backends.takeCalls();
     int hatchStrokes = 0;
     QStringList across;
     QStringList down;
-    for (const QString &line : lines) {
-        const QRegularExpressionMatch match = segment.match(line);
-        if (!match.hasMatch())
-            continue;
-        const int x1 = match.captured(1).toInt();
-        const int y1 = match.captured(2).toInt();
-        const int x2 = match.captured(3).toInt();
-        const int y2 = match.captured(4).toInt();
-        if (std::max(x1, x2) <= 800) {
+    for (const Segment &s : grundora::test::strokesOf(calls)) {
+        if (std::max(s.x1, s.x2) <= 800) {
             ++hatchStrokes;
-            EXPECT_TRUE(std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 && std::max(y1, y2) <= 4920) << line.toStdString();
+            EXPECT_TRUE(std::min(s.x1, s.x2) >= 0 && std::min(s.y1, s.y2) >= 0 && std::max(s.y1, s.y2) <= 4920);
         }
-        if (y1 == y2 && x1 == 0 && x2 == 800)
-            across << QString::number(y1);
-        if (x1 == x2 && y1 == 0 && y2 == 5200)
-            down << QString::number(x1);
+        if (s.y1 == s.y2 && s.x1 == 0 && s.x2 == 800)
+            across << QString::number(s.y1);
+        if (s.x1 == s.x2 && s.y1 == 0 && s.y2 == 5200)
+            down << QString::number(s.x1);
     }
     EXPECT_GT(hatchStrokes, 100);
     for (const char *layerLine : {"480", "2200", "4920"})
@@ -124,8 +109,6 @@ TEST(ChartBodyImage, TheSameDrawingOnTheRecordingBackEnd)
     EXPECT_EQ(down.mid(0, 4), QStringList({"1120", "1440", "1760", "2080"}));
     EXPECT_EQ(down.size(), 4 + 32 + 3);
     EXPECT_TRUE(down.contains(QStringLiteral("2520"))) << "log10 2 of the first decade's 400";
-    int depthLines = 0;
-    for (const QString &line : lines)
-        depthLines += line.endsWith(QStringLiteral(",400)")) && line.startsWith(QStringLiteral("(800,400)")) ? 1 : 0;
-    EXPECT_EQ(depthLines, 1) << "the first depth line of the liquid-limit column";
+    EXPECT_TRUE(grundora::test::segments(calls).contains(QStringLiteral("(800,400)-(2400,400)")))
+        << "the first depth line of the liquid-limit column";
 }

@@ -2,6 +2,9 @@
 
 #include "boringdata/rocksoil.h"
 #include "draw/backendfactory.h"
+#include "hatchtestsupport.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,38 @@ TBoringLogData testBoring()
         boring.spts.push_back(test);
     }
     return boring;
+}
+
+THachSet shippedHatchSet()
+{
+    THachSet set;
+    EXPECT_TRUE(set.LoadFromFile(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default.tvhach")));
+    return set;
+}
+
+std::vector<Segment> strokesOf(const QStringList &calls)
+{
+    static const QRegularExpression segment(QStringLiteral(R"(^\((-?\d+),(-?\d+)\)-\((-?\d+),(-?\d+)\)$)"));
+    std::vector<Segment> result;
+    for (const QString &line : segments(calls)) {
+        const QRegularExpressionMatch match = segment.match(line);
+        if (match.hasMatch())
+            result.push_back({match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                              match.captured(4).toInt()});
+    }
+    return result;
+}
+
+std::vector<int> linesAlong(const std::vector<Segment> &strokes, bool vertical)
+{
+    std::vector<int> positions;
+    for (const Segment &s : strokes) {
+        if (vertical && s.x1 == s.x2 && s.y1 != s.y2)
+            positions.push_back(s.x1);
+        else if (!vertical && s.y1 == s.y2 && s.x1 != s.x2)
+            positions.push_back(s.y1);
+    }
+    return positions;
 }
 
 void drawChart(graph_::TGrundoraGraph &chart, ChartInputs &inputs)

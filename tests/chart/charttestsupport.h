@@ -6,6 +6,7 @@
 #include "chart/grundoragraph.h"
 #include "chart/sptgraphpoint.h"
 #include "chart/stresspoint.h"
+#include "classification/hachset.h"
 #include "draw/drawif.h"
 #include "drawrecorder.h"
 #include "foundation/xml/xmldata.h"
@@ -47,6 +48,19 @@ zandrel::TRockSoil layerTo(const char *depth, const QString &name, int kind,
 // The test boring: a topsoil over sand to 1.20 m, clay to 5.50 m, fine sand alternating with silt to 12.30 m,
 // six penetration tests.
 TBoringLogData testBoring();
+
+// The shipped default hatch set (a test fails when it does not load).
+THachSet shippedHatchSet();
+
+// One stroked straight segment of a recorded drawing.
+struct Segment
+{
+    int x1, y1, x2, y2;
+};
+// The stroked segments of a log, in order; every other call is left out.
+std::vector<Segment> strokesOf(const QStringList &calls);
+// The x of each vertical segment, or the y of each horizontal one, in order; points are neither.
+std::vector<int> linesAlong(const std::vector<Segment> &strokes, bool vertical);
 
 // The chart's Draw with all the inputs.
 void drawChart(graph_::TGrundoraGraph &chart, ChartInputs &inputs);

@@ -61,11 +61,7 @@ QString xmlText(const TGrundoraGraph &chart)
 
 const THachSet &hatchSet()
 {
-    static const THachSet set = [] {
-        THachSet loaded;
-        EXPECT_TRUE(loaded.LoadFromFile(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default.tvhach")));
-        return loaded;
-    }();
+    static const THachSet set = grundora::test::shippedHatchSet();
     return set;
 }
 

@@ -1,11 +1,6 @@
 #include "chart/grundoragraph.h"
 
 #include "charttestsupport.h"
-#include "classification/hachset.h"
-#include "hatchtestsupport.h"
-
-#include <QRegularExpression>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,56 +12,22 @@ using grundora::test::ChartInputs;
 using grundora::test::chartInputsOf;
 using grundora::test::drawChart;
 using grundora::test::layerTo;
-using grundora::test::segments;
+using grundora::test::Segment;
+using grundora::test::shippedHatchSet;
+using grundora::test::strokesOf;
 using grundora::test::testBoring;
 using zandrel::TDepth;
 
 namespace {
 
-struct Segment
-{
-    int x1, y1, x2, y2;
-};
-
-// The stroked segments of a log, in order; every other call is left out.
-std::vector<Segment> strokesOf(const QStringList &calls)
-{
-    static const QRegularExpression segment(QStringLiteral(R"(^\((-?\d+),(-?\d+)\)-\((-?\d+),(-?\d+)\)$)"));
-    std::vector<Segment> result;
-    for (const QString &line : segments(calls)) {
-        const QRegularExpressionMatch match = segment.match(line);
-        if (match.hasMatch())
-            result.push_back({match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                              match.captured(4).toInt()});
-    }
-    return result;
-}
-
 std::vector<int> verticalXs(const std::vector<Segment> &strokes)
 {
-    std::vector<int> xs;
-    for (const Segment &s : strokes) {
-        if (s.x1 == s.x2 && s.y1 != s.y2)
-            xs.push_back(s.x1);
-    }
-    return xs;
+    return grundora::test::linesAlong(strokes, true);
 }
 
 std::vector<int> horizontalYs(const std::vector<Segment> &strokes)
 {
-    std::vector<int> ys;
-    for (const Segment &s : strokes) {
-        if (s.y1 == s.y2 && s.x1 != s.x2)
-            ys.push_back(s.y1);
-    }
-    return ys;
-}
-
-THachSet shippedHatchSet()
-{
-    THachSet set;
-    EXPECT_TRUE(set.LoadFromFile(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default.tvhach")));
-    return set;
+    return grundora::test::linesAlong(strokes, false);
 }
 
 // A chart of one shown column, laid out for depth at a fixed scale.
