@@ -44,8 +44,7 @@ public:
     bool SaveLastSetting(const QString &path, bool withRecent) const;
 
     QString fileName;
-    // For now a stand-in holding only the pressure unit; the full chart takes its place under the same name, and
-    // the holder uses nothing more of it than the pressure unit, SetDefaults and the element read and write.
+    // The holder uses the chart's pressure unit, SetDefaults and its element's read and write.
     graph_::TGrundoraGraph chart;
     grundora::TData data;
     QStringList recentFiles;
