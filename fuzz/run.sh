@@ -28,6 +28,7 @@ targets=(
   "rocksoilname_fuzzer rocksoilname.dict fuzz/seeds/rocksoilname"
   "graphsettings_fuzzer graphsettings.dict fuzz/seeds/graphsettings"
   "hatchdraw_fuzzer hachset.dict fuzz/seeds/hatchdraw fuzz/seeds/hachset tests/classification/data data/org/Grundora"
+  "settingtext_fuzzer settingtext.dict fuzz/seeds/settingtext"
 )
 
 scripts/setup.sh fuzz
