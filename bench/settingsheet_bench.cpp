@@ -7,6 +7,8 @@
 #include "foundation/values/novalue.h"
 #include "platform/widgets/datagrid.h"
 
+#include "qtbenchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +19,15 @@ using namespace zandrel;
 using namespace zandrel::graph;
 
 constexpr int Rows = 200;
+
+template <typename T>
+std::function<bool(T)> storeInto(T &target)
+{
+    return [&target](T value) {
+        target = value;
+        return true;
+    };
+}
 
 // Values the rows edit.
 struct Values
@@ -53,18 +64,12 @@ struct Sheet
         case 0: manager.AddNode(0, caption, 0xE0E0FF); break;
         case 1:
             manager.AddInt(1, caption, QStringLiteral("整数"), 0xFFFFFF, [this] { return values.number; },
-                           [this](int v) {
-                               values.number = v;
-                               return true;
-                           },
+                           storeInto(values.number),
                            NoValueInt);
             break;
         case 2:
             manager.AddFixFloat(1, caption, {}, 0xFFFFFF, [this] { return values.fixed; },
-                                [this](TFixFloat v) {
-                                    values.fixed = v;
-                                    return true;
-                                },
+                                storeInto(values.fixed),
                                 2, NoValueInt);
             break;
         case 3: manager.AddDepth(1, caption, {}, 0xFFFFFF, values.depth, NoValueInt, 0, 10000000); break;
@@ -74,18 +79,12 @@ struct Sheet
             break;
         case 5:
             manager.AddList(1, caption, {}, 0xFFFFFF, [this] { return values.index; },
-                            [this](int v) {
-                                values.index = v;
-                                return true;
-                            },
+                            storeInto(values.index),
                             &values.texts, false);
             break;
         case 6:
             manager.AddColor(1, caption, {}, 0xFFFFFF, [this] { return values.color; },
-                             [this](TColor v) {
-                                 values.color = v;
-                                 return true;
-                             },
+                             storeInto(values.color),
                              &manager.basicColors());
             break;
         default: manager.AddButton(1, caption, QStringLiteral("戻す"), 0xFFFFFF, nullptr); break;
@@ -130,13 +129,5 @@ BENCHMARK(BM_AcceptedEdit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QApplication>(argc, argv);
 }

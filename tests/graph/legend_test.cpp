@@ -79,6 +79,20 @@ QList<QPoint> captionPositions(const QStringList &calls)
     return points;
 }
 
+// A shown legend at a position, on a chart over the recording back-end.
+struct RecordedLegend
+{
+    explicit RecordedLegend(ecLegendPos pos)
+    {
+        chart.legend.show.value = true;
+        chart.legend.pos.value = pos;
+    }
+
+    FixedTextMeasures measures{10, 100};
+    RecordedChart recorded;
+    TBasicGraph &chart = recorded.chart;
+};
+
 } // namespace
 
 TEST(LegendMetrics, SampleTextAndRow)
@@ -189,12 +203,10 @@ TEST(LegendLayout, LeftTopAndUserDefinedKeepTheLegend)
 
 TEST(LegendLayout, TwentyEntriesAtTheBottomOfANarrowChartWrapInsideTheFrame)
 {
-    FixedTextMeasures measures(10, 100);
-    RecordedChart recorded;
-    TBasicGraph &chart = recorded.chart;
+    RecordedLegend legend(LegendBottom);
+    RecordedChart &recorded = legend.recorded;
+    TBasicGraph &chart = legend.chart;
     chart.size.SetValue(QPoint(4000, 6000));
-    chart.legend.show.value = true;
-    chart.legend.pos.value = LegendBottom;
     addEntries(chart, 20);
     chart.LayoutLegend();
     // (4000 - 900) / 943 = 3 cells fit: 7 rows of 3.
@@ -236,11 +248,9 @@ TEST(LegendLayout, ARightLegendOnAShortChartWrapsIntoColumns)
 
 TEST(LegendDrawing, ABottomLegendOnOneRow)
 {
-    FixedTextMeasures measures(10, 100);
-    RecordedChart recorded;
-    TBasicGraph &chart = recorded.chart;
-    chart.legend.show.value = true;
-    chart.legend.pos.value = LegendBottom;
+    RecordedLegend legend(LegendBottom);
+    RecordedChart &recorded = legend.recorded;
+    TBasicGraph &chart = legend.chart;
     chart.legend.show_background.value = true;
     chart.legend.background_color.color = 0xEEEEEE;
     chart.legend.entries.push_back(entry(QStringLiteral("abc")));
@@ -271,11 +281,9 @@ TEST(LegendDrawing, ABottomLegendOnOneRow)
 
 TEST(LegendDrawing, AUserDefinedLegendFillsColumnByColumn)
 {
-    FixedTextMeasures measures(10, 100);
-    RecordedChart recorded;
-    TBasicGraph &chart = recorded.chart;
-    chart.legend.show.value = true;
-    chart.legend.pos.value = LegendUserDefined;
+    RecordedLegend legend(LegendUserDefined);
+    RecordedChart &recorded = legend.recorded;
+    TBasicGraph &chart = legend.chart;
     chart.legend.org.SetValue(QPoint(1000, 1000));
     // Room for 2 rows (700 + 2 x 310) and 3 cells of 943 (200 + 3 x 943).
     chart.legend.size.SetValue(QPoint(200 + 3 * 943, 700 + 2 * 310));
