@@ -6,6 +6,7 @@
 // application (offscreen unless a platform is named).
 #include "countingrecorder.h"
 #include "drawrecorder.h"
+#include "qtbenchmain.h"
 
 #include "chart/borhachif.h"
 
@@ -197,13 +198,5 @@ BENCHMARK(BM_LayerToMetafile)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -84,7 +84,9 @@ public:
     // Background, axes, border and title, then the default plot style; false without a facade or when an axis
     // could not be drawn.
     virtual bool BeginPlot();
-    // The legend's drawing comes with its layout; here it draws nothing. Always true.
+    // The legend's frame and entries (basicgraphlegend.cpp): nothing for a hidden legend, one without entries
+    // or a chart without a facade. A user-defined legend first works out its grid of columns and rows from its
+    // box. Always true.
     virtual bool DrawLegend();
     // Stores the plot style; with a facade also sets its pen colour, fill colour and pen width 1 and gives true.
     virtual bool SetPlotStyle(int kind, TColor penColor, TColor fillColor, bool filled);
@@ -106,8 +108,18 @@ public:
     // graph_org := (left, bottom), graph_size := (right - left, bottom - top) of CalcPlotArea; the mapping is
     // not updated.
     virtual void ApplyPlotArea();
-    // The legend's layout comes with its drawing; here it does nothing.
+    // Sizes and places a right or bottom legend beside the plot area and stores its grid (wrapping entries that
+    // do not fit into more rows or columns); then, unless the legend is user-defined, re-applies an automatic
+    // plot area. A user-defined legend is left alone, a left or top one keeps its values.
     virtual void LayoutLegend();
+
+    // The legend's metrics in drawing units: the sample width (marker, and line sample when any entry shows a
+    // line), the widest caption (0 without a measuring device) and the row height (never below the sample).
+    void MeasureLegend(int &sampleWidth, int &textWidth, int &rowHeight) const;
+    // The legend box with its background and border as set; always true.
+    bool DrawLegendFrame();
+    // One entry: the line sample, the marker centred on (symbolX, y) and the caption from textX; always true.
+    bool DrawLegendEntry(int symbolX, int textX, int y, int half, const TLegendEntry &entry);
 
     // Sets org and updates the mapping.
     void SetOrigin(int x, int y);

@@ -225,11 +225,6 @@ bool TBasicGraph::DrawFitText(double x, double y, double width, int align, const
     return true;
 }
 
-bool TBasicGraph::DrawLegend()
-{
-    return true;
-}
-
 TColor LightenColor(TColor color)
 {
     const TColor rgb = color & 0xFFFFFF;

@@ -84,8 +84,4 @@ void TBasicGraph::ApplyPlotArea()
     graph_size.y = toInt(double(area.bottom) - area.top);
 }
 
-void TBasicGraph::LayoutLegend()
-{
-}
-
 } // namespace zandrel::graph

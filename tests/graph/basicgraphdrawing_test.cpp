@@ -209,21 +209,6 @@ TEST(DrawTitle, NothingForAHiddenOrEmptyTitle)
     EXPECT_TRUE(recorded.calls().isEmpty());
 }
 
-// The legend is measured, laid out and drawn by the settings sheet's chart; the base leaves it alone.
-TEST(Legend, TheBaseNeitherLaysOutNorDrawsIt)
-{
-    RecordedChart recorded;
-    TBasicGraph &chart = recorded.chart;
-    chart.legend.show.value = true;
-    chart.legend.entries.resize(2);
-    const QString before = QStringLiteral("%1 %2").arg(chart.graph_org.x).arg(chart.graph_size.y);
-    chart.LayoutLegend();
-    EXPECT_TRUE(chart.DrawLegend());
-    EXPECT_EQ(QStringLiteral("%1 %2").arg(chart.graph_org.x).arg(chart.graph_size.y), before);
-    EXPECT_EQ(chart.legend.column_count, 1);
-    EXPECT_TRUE(recorded.calls().isEmpty());
-}
-
 TEST(LightenColor, HalfwayToWhite)
 {
     EXPECT_EQ(LightenColor(0x000000), 0x7F7F7F);

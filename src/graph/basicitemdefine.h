@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/color.h"
+
+#include <QString>
+
+// Rows of the chart settings sheet: a caption and, in the value column, the value of one setting, a choice, a
+// colour swatch or a button. A row turns cell text into a setting value through a value adapter; its kind tells
+// the sheet which editor, alignment and number format the value cell gets. Rows are made by the builders of
+// their headers, which hand them to the sheet that owns them.
+namespace zandrel::graph {
+
+class TBasicGraph;
+class TBasicSettingSheet;
+class TSheetGrid;
+
+// Row kinds. The sheet knows editors for 1 to 14; the rows of the program use these.
+inline constexpr int ItemKindNode = 1;
+inline constexpr int ItemKindInt = 2;
+inline constexpr int ItemKindFloat = 4; // fixed-point and depth rows
+inline constexpr int ItemKindComboList = 10;
+inline constexpr int ItemKindButton = 12;
+inline constexpr int ItemKindColor = 14;
+
+class TBasicItemDefine
+{
+public:
+    TBasicItemDefine(TBasicSettingSheet *manager, int kind, const QString &caption, const QString &indentedCaption,
+                     const QString &hint, TColor captionColor, bool readOnly);
+    virtual ~TBasicItemDefine() = default;
+    TBasicItemDefine(const TBasicItemDefine &) = delete;
+    TBasicItemDefine &operator=(const TBasicItemDefine &) = delete;
+
+    // The indented caption at (column, row) and the value in the cell right of it; always true.
+    virtual bool WriteRow(TSheetGrid &grid, int column, int row);
+    // The value's text.
+    virtual QString GetText() const = 0;
+    // Stores the value of the text, if it has one.
+    virtual void SetText(const QString &text) = 0;
+    // Stores the value of the text; false when the text has none or it could not be stored (the text may then
+    // be rewritten, as each row says).
+    virtual bool SetTextChecked(QString &text) = 0;
+
+    TBasicSettingSheet *manager() const { return mManager; }
+    int kind() const { return mKind; }
+    const QString &caption() const { return mCaption; }
+    // The caption as the grid shows it, with the blanks of its level.
+    const QString &indentedCaption() const { return mIndentedCaption; }
+    const QString &hint() const { return mHint; }
+    // The background of the caption cell.
+    TColor captionColor() const { return mCaptionColor; }
+    // A read-only row's value cell is silver and opens no editor.
+    bool readOnly() const { return mReadOnly; }
+
+    // The chart whose settings the sheet edits; null until the sheet is given one.
+    TBasicGraph *graph() const { return mGraph; }
+    void setGraph(TBasicGraph *chart) { mGraph = chart; }
+
+private:
+    TBasicSettingSheet *mManager;
+    int mKind;
+    QString mCaption;
+    QString mIndentedCaption;
+    QString mHint;
+    TColor mCaptionColor;
+    bool mReadOnly;
+    TBasicGraph *mGraph = nullptr;
+};
+
+} // namespace zandrel::graph

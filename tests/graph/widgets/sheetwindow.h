@@ -1,0 +1,88 @@
+#pragma once
+
+#include "graph/basicgraph.h"
+#include "graph/widgets/basicgraphsettingmanager.h"
+#include "platform/widgets/datagrid.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace grundora::test {
+
+// A shown window with the settings dialog's grid (one fixed row; a narrow fixed column, the caption column and
+// the value column) and a settings sheet connected to it, counting the change notifications.
+struct SheetWindow
+{
+    QWidget window;
+    platform::DataGrid *grid = new platform::DataGrid;
+    QColorDialog *dialog = new QColorDialog(&window);
+    zandrel::graph::TBasicGraph chart{QStringLiteral("graph")};
+    zandrel::graph::TBasicGraphSettingManager sheet;
+    QStringList notifications;
+
+    SheetWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        grid->setColumnCount(3);
+        grid->setRowCount(2);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        grid->setColumnWidth(0, 10);
+        grid->setColumnWidth(1, 140);
+        grid->setColumnWidth(2, 84);
+        grid->setRowHeight(0, 10);
+        sheet.BasicColorList();
+        sheet.BasicColorListWithWhite();
+        sheet.SetGrid(grid);
+        sheet.ConnectGrid(*grid);
+        sheet.SetColorDialog(dialog);
+        sheet.SetOnChange([this](QObject *, int column, int row) {
+            notifications << QStringLiteral("%1,%2").arg(column).arg(row);
+        });
+        window.resize(320, 420);
+        window.show();
+        window.activateWindow();
+        grid->setFocus();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+
+    // The cell text of the value column at a grid row.
+    QString value(int row) const { return grid->cellText(row, 2); }
+    void select(int row, int column = 2) { grid->setCurrentCell(row, column); }
+
+    // Types text into the value cell of a grid row through its text editor, as a user would, and leaves it.
+    void enter(int row, const QString &text)
+    {
+        select(row);
+        grid->edit(grid->model()->index(row, 2));
+        auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
+        ASSERT_NE(line, nullptr) << "no text editor on row " << row;
+        line->setText(text);
+        grid->hideInplaceEdit();
+    }
+    QPoint cellCentre(int row, int column) const
+    {
+        return grid->visualRect(grid->model()->index(row, column)).center();
+    }
+    // Press, release, double click and release, as the window system delivers a double click.
+    void doubleClick(int row, int column)
+    {
+        const QPointF at(cellCentre(row, column));
+        const QPointF global = grid->viewport()->mapToGlobal(at);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(grid->viewport(), &event);
+        }
+    }
+};
+
+} // namespace grundora::test
