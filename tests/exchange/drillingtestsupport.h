@@ -18,4 +18,8 @@ QString recordXml(const QString &name, const std::vector<std::pair<QString, QStr
 // do), one line per element: the texts of its children joined by "|".
 QStringList writtenRows(TBoringLogData &data, int version, bool extended, const QString &element);
 
+// One line per record of the hole, drilling, water supply, fault zone and core lists, "kind|field|field...";
+// owners of the TSInt values only when owners is set.
+QString dumpDrillingRecords(const TBoringLogData &data, bool owners);
+
 } // namespace grundora::test
