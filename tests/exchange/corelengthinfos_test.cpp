@@ -36,16 +36,15 @@ QString lengthXml(const std::vector<std::pair<QString, QString>> &children)
 // One record line: depth, maximum length/owner, RQD/owner, the pieces.
 QStringList records(const TBoringLogData &data)
 {
-    const auto value = [](const zandrel::TSInt &v) {
-        return (v.IsEmpty() ? QStringLiteral("-") : QString::number(v.value)) + u'/' + QString::number(v.owner);
-    };
     QStringList lines;
     for (const TCoreLengthInfo &info : data.coreLengthInfos) {
         QStringList pieces;
         for (const zandrel::TInt &piece : info.coreLengths)
             pieces.append(piece.IsEmpty() ? QStringLiteral("-") : piece.ToString());
-        lines.append(info.depth.ToString(2) + u' ' + value(info.maxCoreLength) + u' ' + value(info.rqd) +
-                     (pieces.isEmpty() ? QString() : u' ' + pieces.join(u',')));
+        QString line = info.depth.ToString(2) + u' ' + valueAndOwner(info.maxCoreLength) + u' ' + valueAndOwner(info.rqd);
+        if (!pieces.isEmpty())
+            line += u' ' + pieces.join(u',');
+        lines.append(line);
     }
     return lines;
 }

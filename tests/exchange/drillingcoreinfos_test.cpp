@@ -35,10 +35,7 @@ QString recoveryXml(const QString &depth, const QString &value)
 // One record line: depth, speed/owner, recovery/owner.
 QString merged(const TDrillingCoreInfo &info)
 {
-    const auto value = [](const zandrel::TSInt &v) {
-        return (v.IsEmpty() ? QStringLiteral("-") : QString::number(v.value)) + u'/' + QString::number(v.owner);
-    };
-    return info.depth.ToString(2) + u' ' + value(info.drillingSpeed) + u' ' + value(info.recoveryRate);
+    return info.depth.ToString(2) + u' ' + valueAndOwner(info.drillingSpeed) + u' ' + valueAndOwner(info.recoveryRate);
 }
 
 QStringList mergedRecords(const TBoringLogData &data)
@@ -93,10 +90,9 @@ TEST(DrillingCoreInfos, TheStandardFormsSpeedsAndRatesMergeByDepth)
 
 TEST(DrillingCoreInfos, TheStandardFormWritesSpeedsAndRatesBack)
 {
-    TBoringLogData data =
-        readCoreText(speedXml("1.00", "5") + speedXml("2.00", "6") + recoveryXml("2.00", "90") + recoveryXml("3.00", "80") +
-                         recoveryXml("3.00", "70"),
-                     300);
+    const QString xml = speedXml("1.00", "5") + speedXml("2.00", "6") + recoveryXml("2.00", "90") +
+                        recoveryXml("3.00", "80") + recoveryXml("3.00", "70");
+    TBoringLogData data = readCoreText(xml, 300);
     EXPECT_EQ(writtenRows(data, 300, false, "掘進速度"), QStringList({"1.00|5", "2.00|6"}));
     EXPECT_EQ(writtenRows(data, 300, false, "コア採取率"), QStringList({"2.00|90", "3.00|80", "3.00|70"}));
     EXPECT_TRUE(writtenRows(data, 300, false, "コア掘進情報").isEmpty());
@@ -116,7 +112,8 @@ TEST(DrillingCoreInfos, TheSpeedElementOfEachVersion)
 TEST(DrillingCoreInfos, UnmeasuredAndEmptyValuesInTheStandardForm)
 {
     TBoringLogData data;
-    data.drillingCoreInfos = {info("1.00", -1, -1), info("2.00", 7, zandrel::NoValueInt), info("3.00", zandrel::NoValueInt, 0)};
+    constexpr int empty = zandrel::NoValueInt;
+    data.drillingCoreInfos = {info("1.00", -1, -1), info("2.00", 7, empty), info("3.00", empty, 0)};
     // A speed of -1 has no element; a rate of -1 one without text; an empty value none.
     EXPECT_EQ(writtenRows(data, 300, false, "掘進速度"), QStringList{"2.00|7"});
     EXPECT_EQ(writtenRows(data, 300, false, "コア採取率"), QStringList({"1.00|", "3.00|0"}));

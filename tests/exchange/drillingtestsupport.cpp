@@ -14,6 +14,11 @@ QString line(const QString &kind, const zandrel::TBasicDepthDataObject &record, 
 }
 } // namespace
 
+QString valueAndOwner(const zandrel::TSInt &value)
+{
+    return (value.IsEmpty() ? QStringLiteral("-") : QString::number(value.value)) + u'/' + QString::number(value.owner);
+}
+
 QString dumpDrillingRecords(const TBoringLogData &data, bool owners)
 {
     const auto owned = [owners](const zandrel::TSInt &value) {

@@ -8,6 +8,10 @@
 
 class TBoringLogData;
 
+namespace zandrel {
+class TSInt;
+} // namespace zandrel
+
 // Short forms of the record elements of the core element, for the tests of the drilling and core families.
 namespace grundora::test {
 
@@ -18,6 +22,8 @@ QString recordXml(const QString &name, const std::vector<std::pair<QString, QStr
 // do), one line per element: the texts of its children joined by "|".
 QStringList writtenRows(TBoringLogData &data, int version, bool extended, const QString &element);
 
+// "12/1": a value and its owner; "-" stands for the empty value.
+QString valueAndOwner(const zandrel::TSInt &value);
 // One line per record of the hole, drilling, water supply, fault zone and core lists, "kind|field|field...";
 // owners of the TSInt values only when owners is set.
 QString dumpDrillingRecords(const TBoringLogData &data, bool owners);
