@@ -4,8 +4,6 @@
 #include "exchange/depthvalues.h"
 #include "exchange/drillingcoreinfos.h"
 
-#include <algorithm>
-
 using zandrel::TCoreLengthInfo;
 using zandrel::TCoreMass;
 using zandrel::TXmlChildReader;
@@ -114,9 +112,7 @@ void SplitCoreLengthInfos(TCoreContext &context)
 bool WriteCoreLengthInfos(TCoreContext &context, TXmlNode &coreNode)
 {
     if (context.extended) {
-        std::vector<TCoreLengthInfo> &list = context.data.coreLengthInfos;
-        std::stable_sort(list.begin(), list.end());
-        WriteRecordFamily(context, coreNode, coreLengths(), list);
+        WriteSortedRecordFamily(context, coreNode, coreLengths(), context.data.coreLengthInfos);
         return true;
     }
     WriteCoreRecoveries(context, coreNode);
@@ -133,8 +129,6 @@ bool ReadCoreMasses(TCoreContext &context, TXmlChildReader &coreReader)
 
 bool WriteCoreMasses(TCoreContext &context, TXmlNode &coreNode)
 {
-    std::vector<TCoreMass> &list = context.data.coreMasses;
-    std::stable_sort(list.begin(), list.end());
-    WriteRecordFamily(context, coreNode, masses(), list);
+    WriteSortedRecordFamily(context, coreNode, masses(), context.data.coreMasses);
     return true;
 }

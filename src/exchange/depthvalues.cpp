@@ -42,6 +42,5 @@ bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader
 void WriteDepthValues(TCoreContext &context, zandrel::TXmlNode &coreNode, const TDepthValueFamily &family,
                       std::vector<TDepthIntObject> &list)
 {
-    std::stable_sort(list.begin(), list.end());
-    WriteRecordFamily(context, coreNode, recordFamily<TDepthIntObject>(family), list);
+    WriteSortedRecordFamily(context, coreNode, recordFamily<TDepthIntObject>(family), list);
 }

@@ -4,8 +4,6 @@
 #include "exchange/depthvalues.h"
 #include "exchange/measuredchildren.h"
 
-#include <algorithm>
-
 using zandrel::TDepthIntObject;
 using zandrel::TDrillingCoreInfo;
 using zandrel::TPressingCondition;
@@ -120,14 +118,6 @@ const TRecordFamily<TDepthIntObject> &rotations()
     return family;
 }
 
-template <typename Record>
-void writeSorted(TCoreContext &context, TXmlNode &coreNode, const TRecordFamily<Record> &family,
-                 std::vector<Record> &list)
-{
-    std::stable_sort(list.begin(), list.end());
-    WriteRecordFamily(context, coreNode, family, list);
-}
-
 } // namespace
 
 bool ReadDrillingCoreInfos(TCoreContext &context, TXmlChildReader &coreReader)
@@ -162,7 +152,7 @@ void SplitDrillingCoreInfos(TCoreContext &context)
 bool WriteDrillingCoreInfos(TCoreContext &context, TXmlNode &coreNode)
 {
     if (context.extended) {
-        writeSorted(context, coreNode, coreInfos(), context.data.drillingCoreInfos);
+        WriteSortedRecordFamily(context, coreNode, coreInfos(), context.data.drillingCoreInfos);
         return true;
     }
     std::erase_if(context.drillingSpeeds, [](const TDepthIntObject &speed) { return speed.value == -1; });
@@ -187,8 +177,8 @@ bool ReadDrillingConditions(TCoreContext &context, TXmlChildReader &coreReader)
 
 bool WriteDrillingConditions(TCoreContext &context, TXmlNode &coreNode)
 {
-    writeSorted(context, coreNode, tubeBits(), context.data.tubeBits);
-    writeSorted(context, coreNode, pressings(), context.data.pressingConditions);
-    writeSorted(context, coreNode, rotations(), context.data.rotations);
+    WriteSortedRecordFamily(context, coreNode, tubeBits(), context.data.tubeBits);
+    WriteSortedRecordFamily(context, coreNode, pressings(), context.data.pressingConditions);
+    WriteSortedRecordFamily(context, coreNode, rotations(), context.data.rotations);
     return true;
 }

@@ -181,10 +181,11 @@ bool ReadPoreSizeProtections(TCoreContext &context, TXmlChildReader &coreReader)
 bool WritePoreSizeProtections(TCoreContext &context, TXmlNode &coreNode)
 {
     std::vector<TPoreSizeProtection> &list = context.data.poreSizeProtections;
+    if (context.versionCode() >= kFirstLaterLayout) {
+        WriteSortedRecordFamily(context, coreNode, holes(), list);
+        return true;
+    }
     std::stable_sort(list.begin(), list.end());
-    if (context.versionCode() >= kFirstLaterLayout)
-        WriteRecordFamily(context, coreNode, holes(), list);
-    else
-        WriteRecordFamily(context, coreNode, holes110(), elements110(list, context.data.waterSupplies));
+    WriteRecordFamily(context, coreNode, holes110(), elements110(list, context.data.waterSupplies));
     return true;
 }

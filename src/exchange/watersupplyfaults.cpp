@@ -268,11 +268,9 @@ bool ReadFaultFractureClasses(TCoreContext &context, TXmlChildReader &coreReader
 
 bool WriteFaultFractureClasses(TCoreContext &context, TXmlNode &coreNode)
 {
-    std::vector<TFaultFractureClass> &list = context.data.faultFractureClasses;
-    std::stable_sort(list.begin(), list.end());
     ZoneLayout layout = ZonesLater;
     if (context.versionCode() == kOnly110)
         layout = context.extended ? Zones110 : Zones110Short;
-    WriteRecordFamily(context, coreNode, zones(layout), list);
+    WriteSortedRecordFamily(context, coreNode, zones(layout), context.data.faultFractureClasses);
     return true;
 }

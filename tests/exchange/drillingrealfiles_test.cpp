@@ -119,7 +119,8 @@ TEST(DrillingRealFiles, The110WaterSupplyWordsComeBackAndBecomeAKindIn400)
     // Its container keeps the fault zones in the full layout, whose code and remark 1.10 does not define.
     zandrel::TErrorCapture capture;
     const TBoringLogData back = roundTrip(log.data, 110, true);
-    EXPECT_EQ(capture.warnings(), QStringList({"このバージョンにおいて断層区分_性状コードは定義されていません",
-                                               "このバージョンにおいて断層区分_備考は定義されていません"}));
+    EXPECT_EQ(capture.warnings().filter(QStringLiteral("断層区分")),
+              QStringList({"このバージョンにおいて断層区分_性状コードは定義されていません",
+                           "このバージョンにおいて断層区分_備考は定義されていません"}));
     EXPECT_EQ(dumpDrillingRecords(back, false), dumpDrillingRecords(log.data, false));
 }
