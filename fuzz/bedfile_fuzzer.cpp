@@ -16,8 +16,9 @@
 namespace {
 
 // Every record of the families after the layers (each blow of a detail record counted) is written with the
-// children its reader needs, so each one reads back.
-std::vector<std::size_t> recordCounts(const TBoringLogData &data)
+// children its reader needs, so each one reads back; the drilling and core length lists only from the extended
+// form, since the standard form splits them into values and merges them again.
+std::vector<std::size_t> recordCounts(const TBoringLogData &data, bool extended)
 {
     std::size_t blows = 0;
     for (const zandrel::TSPTDetail &detail : data.sptDetails)
@@ -27,7 +28,10 @@ std::vector<std::size_t> recordCounts(const TBoringLogData &data)
             data.permeabilities.size(),  data.pWaves.size(),             data.sWaves.size(),
             data.siteTests.size(),       data.samplings.size(),          data.protectionTubes.size(),
             data.measuringEquipments.size(), data.groundwaterFlows.size(), data.groundwaterFlowDetails.size(),
-            data.groundwaterFlowResults.size()};
+            data.groundwaterFlowResults.size(), data.poreSizeProtections.size(), data.tubeBits.size(),
+            data.pressingConditions.size(), data.rotations.size(), data.waterSupplies.size(),
+            data.faultFractureClasses.size(), data.coreMasses.size(),
+            extended ? data.drillingCoreInfos.size() : 0, extended ? data.coreLengthInfos.size() : 0};
 }
 
 void writeAndReadAgain(const TBoringLog &read, bool extended)
@@ -47,7 +51,7 @@ void writeAndReadAgain(const TBoringLog &read, bool extended)
         std::abort();
     TBoringLog again;
     if (!ReadBedDocument(again, loaded, false) || again.data.rockSoils.size() > log.data.rockSoils.size()
-        || recordCounts(again.data) != recordCounts(log.data))
+        || recordCounts(again.data, extended) != recordCounts(log.data, extended))
         std::abort();
 }
 

@@ -2,17 +2,21 @@
 
 #include "exchange/boreholetests.h"
 #include "exchange/colourtones.h"
+#include "exchange/corelengthinfos.h"
+#include "exchange/drillingcoreinfos.h"
 #include "exchange/drillingprocesses.h"
 #include "exchange/groundwaterlogging.h"
 #include "exchange/judgements.h"
 #include "exchange/layers.h"
 #include "exchange/lugeontests.h"
 #include "exchange/penetrationtests.h"
+#include "exchange/poresizeprotections.h"
 #include "exchange/protectiontubes.h"
 #include "exchange/remarks.h"
 #include "exchange/sitetests.h"
 #include "exchange/stratigraphy.h"
 #include "exchange/waterlevels.h"
+#include "exchange/watersupplyfaults.h"
 
 // Each row names the elements of its family; a row without a function is passed over until that family is
 // built. Conditions that only choose a family's form or element names are the family's own.
@@ -89,15 +93,15 @@ TCoreFrame makeFrame()
         {nullptr, ReadStratigraphy},  // 地盤材料の工学的分類, 地質時代, strata
         {nullptr, ReadWaterLevels},   // 孔内水位
         {nullptr, ReadDrillingProcesses}, // 掘削工程
-        {nullptr, nullptr},           // 孔径孔壁保護
-        {extendedNot110, nullptr},    // コア掘進情報
-        {standardNot110, nullptr},    // drilling speeds (temporary list)
-        {isNot110, nullptr},          // コアチューブビット, pressing conditions, 回転数
-        {isNot110, nullptr},          // 送水条件
-        {nullptr, nullptr},           // fault fracture zones
-        {extendedFrom200, nullptr},   // コア長情報
-        {standardFrom200, nullptr},   // コア採取率, 最大コア長, RQD (temporary lists)
-        {from400, nullptr},           // コア質量
+        {nullptr, ReadPoreSizeProtections}, // 孔径孔壁保護
+        {extendedNot110, ReadDrillingCoreInfos}, // コア掘進情報
+        {standardNot110, ReadDrillingSpeeds}, // drilling speeds (temporary list)
+        {isNot110, ReadDrillingConditions}, // コアチューブビット, pressing conditions, 回転数
+        {isNot110, ReadWaterSupplies}, // 送水条件
+        {nullptr, ReadFaultFractureClasses}, // fault fracture zones
+        {extendedFrom200, ReadCoreLengthInfos}, // コア長情報
+        {standardFrom200, ReadStandardCoreLengths}, // コア採取率, 最大コア長, RQD (temporary lists)
+        {from400, ReadCoreMasses},    // コア質量
         {from200, ReadRockGradeJudgements}, // 岩級区分判定表, 岩級区分
         {from200, ReadProtectionTubesAndEquipment}, // 保孔管, 計測機器
         {from200, ReadGroundwaterLogging}, // groundwater logging tests, their detail data and results
@@ -118,18 +122,26 @@ TCoreFrame makeFrame()
         {nullptr, WriteStratigraphy}, // 地盤材料の工学的分類, 地質時代, strata
         {nullptr, WriteWaterLevels},  // 孔内水位
         {nullptr, WriteDrillingProcesses}, // 掘削工程
-        {nullptr, nullptr},           // 孔径孔壁保護
-        {from200, nullptr},           // コア掘進情報 (extended) or drilling speeds (standard)
-        {from200, nullptr},           // コアチューブビット, pressing conditions, 回転数
-        {from200, nullptr},           // 送水条件
-        {nullptr, nullptr},           // fault fracture zones
-        {from200, nullptr},           // コア長情報 (extended) or コア採取率, 最大コア長, RQD (standard)
-        {from400, nullptr},           // コア質量
+        {nullptr, WritePoreSizeProtections}, // 孔径孔壁保護
+        {from200, WriteDrillingCoreInfos}, // コア掘進情報 (extended) or drilling speeds (standard)
+        {from200, WriteDrillingConditions}, // コアチューブビット, pressing conditions, 回転数
+        {from200, WriteWaterSupplies}, // 送水条件
+        {nullptr, WriteFaultFractureClasses}, // fault fracture zones
+        {from200, WriteCoreLengthInfos}, // コア長情報 (extended) or コア採取率, 最大コア長, RQD (standard)
+        {from400, WriteCoreMasses},   // コア質量
         {from200, WriteRockGradeJudgements}, // 岩級区分判定表, 岩級区分
         {from200, WriteProtectionTubesAndEquipment}, // 保孔管, 計測機器
         {from200, WriteGroundwaterLogging}, // groundwater logging tests, their detail data and results
         {from200, WriteRemarks},      // 備考
         {nullptr, WriteFreeInfos},    // フリー情報, one per text
+    };
+    frame.mergeTemporaryLists = [](TCoreContext &context) {
+        MergeCoreLengthInfos(context);
+        MergeDrillingCoreInfos(context);
+    };
+    frame.splitTemporaryLists = [](TCoreContext &context) {
+        SplitCoreLengthInfos(context);
+        SplitDrillingCoreInfos(context);
     };
     return frame;
 }

@@ -5,6 +5,7 @@
 #include "exchange/bedfile.h"
 
 #include "boringdata/boringlog.h"
+#include "exchange/depthvalues.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
@@ -436,6 +437,64 @@ TEST_F(BedReaderAbuse, EveryChildOfAFieldRecordTakenAwayInTurn)
             }
         }
     }
+}
+
+// The records of the hole, drilling, water supply, fault zone and core families: in the standard form the merged
+// drilling and core length values count one each.
+size_t drillingRecords(const TBoringLogData &data, bool extended)
+{
+    size_t count = data.poreSizeProtections.size() + data.tubeBits.size() + data.pressingConditions.size() +
+                   data.rotations.size() + data.waterSupplies.size() + data.faultFractureClasses.size() +
+                   data.coreMasses.size();
+    if (extended)
+        return count + data.drillingCoreInfos.size() + data.coreLengthInfos.size();
+    const auto merged = [](const zandrel::TSInt &value) { return value.owner == kMergedOwner; };
+    for (const zandrel::TDrillingCoreInfo &info : data.drillingCoreInfos)
+        count += merged(info.drillingSpeed) + merged(info.recoveryRate);
+    for (const zandrel::TCoreLengthInfo &info : data.coreLengthInfos)
+        count += merged(info.maxCoreLength) + merged(info.rqd);
+    return count;
+}
+
+// Taking away any one child of the first element of each drilling and core family leaves a document that reads;
+// each record lost is explained by a skip warning (a 1.10 hole element holds a water supply too).
+TEST_F(BedReaderAbuse, EveryChildOfADrillingElementTakenAwayInTurn)
+{
+    const QStringList families = {"孔径孔壁保護", "コア掘進情報", "掘進速度", "削孔速度", "コア採取率", "コアチューブビット",
+                                  "給圧条件", "回転数", "送水条件", "断層区分", "断層破砕帯区分", "コア長情報",
+                                  "最大コア長", "RQD", "コア質量"};
+    zandrel::TXmlData files[4];
+    ASSERT_TRUE(zandrel::LoadXmlFromFile(publicFile("boring-xml-samples", "BED0110.XML"), files[0], 0));
+    ASSERT_TRUE(zandrel::LoadXmlFromFile(publicFile("boring-xml-samples", "BED0400.XML"), files[1], 0));
+    ASSERT_TRUE(zandrel::LoadXmlFromFile(publicFile("boring-xml", "KKRDB_BEDKK54361125003.xml"), files[2], 0));
+    // The same boring in the extended form, with its drilling and core length elements.
+    TBoringLog standard;
+    ASSERT_TRUE(ReadBedDocument(standard, files[2], false));
+    writeDocument(standard, standard.version, true, files[3]);
+    for (zandrel::TXmlData &document : files) {
+        TBoringLog whole;
+        ASSERT_TRUE(ReadBedDocument(whole, document, false));
+        const bool isExtended = document.GetRootElement()->attribute.GetValue(u"expand") == u"true";
+        SCOPED_TRACE(QString::number(whole.version.version).toStdString() + (isExtended ? " extended" : ""));
+        const size_t records = drillingRecords(whole.data, isExtended);
+        zandrel::TXmlNode *core = document.GetRootElement()->FindChild(u"コア情報");
+        int tried = 0;
+        for (const QString &family : families) {
+            zandrel::TXmlNode *element = core->FindChild(family);
+            if (!element)
+                continue;
+            const size_t perElement = family == u"孔径孔壁保護" && whole.version.version == 110 ? 2 : 1;
+            withEachChildTakenAway({element}, [&](const zandrel::TXmlNode &) {
+                ++tried;
+                TBoringLog log;
+                zandrel::TErrorCapture capture;
+                EXPECT_TRUE(ReadBedDocument(log, document, false));
+                EXPECT_EQ(drillingRecords(log.data, isExtended) + perElement * size_t(skipped(family)), records);
+            });
+        }
+        EXPECT_GT(tried, 0);
+    }
+    EXPECT_TRUE(mMessages.messages().isEmpty());
 }
 
 TEST_F(BedReaderAbuse, ElementsNestedWithoutEnd)

@@ -1,4 +1,6 @@
 #include "exchange/bedfile.h"
+#include "exchange/depthvalues.h"
+#include "exchange/watersupplyfaults.h"
 
 #include "boringdata/boringlog.h"
 #include "classification/rockformdatas.h"
@@ -52,9 +54,15 @@ constexpr int kPublicFilesWithConversionNotes = 27;
 // file and the records read tells records lost without a warning.
 struct CountedFamily
 {
+    enum Form { BothForms, StandardForm, ExtendedForm };
     std::function<QString(int version)> name; // "" where the version's reader does not read it
     std::function<size_t(const TBoringLogData &)> count;
     std::function<bool(int version)> written = {}; // none: written in every version
+    // The standard form's drilling and core length values are counted by the owner the merge gives them; the
+    // extended form carries them in elements of its own.
+    Form form = BothForms;
+
+    bool readIn(bool extended) const { return form == BothForms || (form == ExtendedForm) == extended; }
 };
 
 using VersionName = std::function<QString(int version)>;
@@ -82,6 +90,27 @@ CountedFamily counted(VersionName name, List TBoringLogData::*list, std::functio
 bool from200(int version)
 {
     return version >= 200;
+}
+
+// Values of the standard form's value-per-depth family name, merged into field of list's records.
+template <typename Record>
+CountedFamily mergedValues(VersionName name, std::vector<Record> TBoringLogData::*list, zandrel::TSInt Record::*field)
+{
+    return {std::move(name),
+            [list, field](const TBoringLogData &data) {
+                return size_t(std::count_if((data.*list).begin(), (data.*list).end(), [field](const Record &record) {
+                    return (record.*field).owner == kMergedOwner;
+                }));
+            },
+            from200, CountedFamily::StandardForm};
+}
+
+template <typename List>
+CountedFamily extendedOnly(const char *name, List TBoringLogData::*list)
+{
+    CountedFamily family = counted(renamed("", 200, name), list, from200);
+    family.form = CountedFamily::ExtendedForm;
+    return family;
 }
 
 // The logging families by version: none in 1.10, the tracer names from 4.00 on.
@@ -143,22 +172,45 @@ const std::vector<CountedFamily> &countedFamilies()
         counted(logging(""), &D::groundwaterFlows, from200),
         counted(logging("詳細データ"), &D::groundwaterFlowDetails, from200),
         counted(logging("判定結果"), &D::groundwaterFlowResults, from200),
+        counted(always("孔径孔壁保護"), &D::poreSizeProtections),
+        // 1.10 has its water supplies in the hole elements.
+        counted(renamed("孔径孔壁保護", 200, "送水条件"), &D::waterSupplies),
+        extendedOnly("コア掘進情報", &D::drillingCoreInfos),
+        mergedValues(
+            [](int version) {
+                if (version == 110)
+                    return QString();
+                return version < 301 ? QStringLiteral("掘進速度") : QStringLiteral("削孔速度");
+            },
+            &D::drillingCoreInfos, &zandrel::TDrillingCoreInfo::drillingSpeed),
+        mergedValues(renamed("", 200, "コア採取率"), &D::drillingCoreInfos, &zandrel::TDrillingCoreInfo::recoveryRate),
+        counted(renamed("", 200, "コアチューブビット"), &D::tubeBits, from200),
+        counted(renamed("", 200, "給圧条件"), &D::pressingConditions, from200),
+        counted(renamed("", 200, "回転数"), &D::rotations, from200),
+        counted(renamed("断層区分", 200, "断層破砕帯区分"), &D::faultFractureClasses),
+        extendedOnly("コア長情報", &D::coreLengthInfos),
+        mergedValues(renamed("", 200, "最大コア長"), &D::coreLengthInfos, &zandrel::TCoreLengthInfo::maxCoreLength),
+        mergedValues(renamed("", 200, "RQD"), &D::coreLengthInfos, &zandrel::TCoreLengthInfo::rqd),
+        counted(renamed("", 400, "コア質量"), &D::coreMasses, [](int version) { return version >= 400; }),
     };
     return families;
 }
 
-// Children of the file's core element named name.
-int elementCount(const QString &file, const QString &name)
+// The names of the file's core element's children.
+QStringList coreChildren(const QString &file)
 {
     zandrel::TXmlData document;
-    if (!zandrel::LoadXmlFromFile(file, document, 0))
-        return -1;
+    EXPECT_TRUE(zandrel::LoadXmlFromFile(file, document, 0)) << file.toStdString();
     zandrel::TXmlNode *root = document.GetRootElement();
     zandrel::TXmlNode *core = root ? root->FindChild(u"コア情報") : nullptr;
-    if (!core)
-        return 0;
-    return int(std::count_if(core->children.begin(), core->children.end(),
-                             [&name](const auto &child) { return child->name == name; }));
+    QStringList names;
+    if (core) {
+        for (const zandrel::TXmlNodePtr &child : core->children) {
+            if (child->kind == zandrel::TXmlNode::Element)
+                names.append(child->name);
+        }
+    }
+    return names;
 }
 
 int skipWarnings(const std::vector<zandrel::TErrorObject> &warnings, const QString &element)
@@ -166,6 +218,82 @@ int skipWarnings(const std::vector<zandrel::TErrorObject> &warnings, const QStri
     return int(std::count_if(warnings.begin(), warnings.end(), [&element](const zandrel::TErrorObject &warning) {
         return warning.secondArgument == element && warning.message.endsWith(u"を読み飛ばしました");
     }));
+}
+
+void roundToOneDecimal(zandrel::TFixFloat &value)
+{
+    if (value.value == -1)
+        value.Clear();
+    else
+        value.SetText(value.ToString(1));
+}
+
+void unmeasuredToEmpty(std::int32_t &value)
+{
+    if (value == -1)
+        value = zandrel::NoValueInt;
+}
+
+// The drilling or core length list as a standard write and a read give it back: its values split off without the
+// empty ones, first values of -1 dropped (dropUnmeasuredFirst: no speed element), second values of -1 written
+// without text (emptyUnmeasuredSecond: the recovery rate), merged again.
+template <typename Record>
+void rewriteStandard(std::vector<Record> &list, zandrel::TSInt Record::*first, zandrel::TSInt Record::*second,
+                     bool dropUnmeasuredFirst, bool emptyUnmeasuredSecond)
+{
+    std::vector<zandrel::TDepthIntObject> firsts;
+    std::vector<zandrel::TDepthIntObject> seconds;
+    SplitByDepth(list, first, firsts, second, seconds);
+    if (dropUnmeasuredFirst)
+        std::erase_if(firsts, [](const zandrel::TDepthIntObject &entry) { return entry.value == -1; });
+    for (zandrel::TDepthIntObject &entry : seconds) {
+        if (emptyUnmeasuredSecond)
+            unmeasuredToEmpty(entry.value);
+    }
+    std::stable_sort(firsts.begin(), firsts.end());
+    std::stable_sort(seconds.begin(), seconds.end());
+    MergeByDepth(list, firsts, first, seconds, second);
+}
+
+// The boring that a read of what was written as version (in a container or not) gives back, where writing
+// converts on purpose. Named conversions:
+// - "送水条件" as the writer fills it, from 2.00 on, in the container too;
+// - the standard form has no element for an empty drilling speed, recovery rate, maximum core length or RQD, nor
+//   for a speed of -1, and none for the drilled and core lengths, times and pieces: the rest is merged again;
+// - the standard form writes pressures with one decimal, and a quantity, rotation or recovery rate of -1 (not
+//   measured) without text;
+// - versions below 2.00 have no drilling or core families, and below 4.00 no core masses.
+TBoringLog expectedReadBack(TBoringLog log, int version, bool container)
+{
+    TBoringLogData &data = log.data;
+    if (version < 400)
+        data.coreMasses.clear();
+    if (version < 200) {
+        data.drillingCoreInfos.clear();
+        data.tubeBits.clear();
+        data.pressingConditions.clear();
+        data.rotations.clear();
+        data.coreLengthInfos.clear();
+        return log;
+    }
+    data.waterSupplies = FilledWaterSupplies(data.waterSupplies);
+    if (container)
+        return log;
+    using zandrel::TCoreLengthInfo;
+    using zandrel::TDrillingCoreInfo;
+    rewriteStandard(data.drillingCoreInfos, &TDrillingCoreInfo::drillingSpeed, &TDrillingCoreInfo::recoveryRate, true,
+                    true);
+    rewriteStandard(data.coreLengthInfos, &TCoreLengthInfo::maxCoreLength, &TCoreLengthInfo::rqd, false, false);
+    for (zandrel::TWaterSupply &supply : data.waterSupplies) {
+        roundToOneDecimal(supply.pressure);
+        unmeasuredToEmpty(supply.supplyRate.value);
+        unmeasuredToEmpty(supply.drainageRate.value);
+    }
+    for (zandrel::TPressingCondition &pressing : data.pressingConditions)
+        roundToOneDecimal(pressing.feedPressure);
+    for (zandrel::TDepthIntObject &rotation : data.rotations)
+        unmeasuredToEmpty(rotation.value);
+    return log;
 }
 
 // What a write changes on purpose and a read therefore does not give back: the grid-square codes (recomputed),
@@ -505,11 +633,20 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
         ASSERT_TRUE(LoadBedFile(file, first));
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
         const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
+        // Every child of the core is read by a family, or skipped with a warning; only 1.10's soil test results
+        // are passed over on purpose.
+        const QStringList children = coreChildren(file);
+        QStringList counted = {first.version.version == 110 ? QStringLiteral("土質試験結果") : QString()};
         for (const CountedFamily &family : countedFamilies()) {
             const QString element = family.name(first.version.version);
-            EXPECT_EQ(elementCount(file, element) - int(family.count(first.data)), skipWarnings(warnings, element))
+            if (element.isEmpty() || !family.readIn(false))
+                continue;
+            counted.append(element);
+            EXPECT_EQ(children.count(element) - int(family.count(first.data)), skipWarnings(warnings, element))
                 << element.toStdString();
         }
+        for (const QString &child : children)
+            EXPECT_TRUE(counted.contains(child)) << "read by no family: " << child.toStdString();
         inputs.add(utf8Copy(file, outputs.folder("utf8")), first.version.version);
         expectTitleCases(name, first, warnings);
         // Notes that converters nest inside free information stay free information.
@@ -548,14 +685,16 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
             }
             TBoringLog read;
             ASSERT_TRUE(LoadBedFile(out, read));
+            const TBoringLog expected = expectedReadBack(log, version.version, target.container);
             for (const CountedFamily &family : countedFamilies()) {
-                if (!family.written || family.written(version.version)) {
-                    EXPECT_EQ(family.count(read.data), family.count(log.data)) << family.name(version.version).toStdString();
+                if ((!family.written || family.written(version.version)) && family.readIn(target.container)) {
+                    EXPECT_EQ(family.count(read.data), family.count(expected.data))
+                        << family.name(version.version).toStdString();
                 }
             }
             if (target.sameValues) {
                 // log as the write left it: sorted in place (the Lugeon steps by their test number).
-                EXPECT_EQ(comparable(read), comparable(withCodesAsWritten(log)));
+                EXPECT_EQ(comparable(read), comparable(withCodesAsWritten(expected)));
             }
 
             const QString again = outputs.file("again", QString::fromUtf8(target.kind) + u'-' + outName);

@@ -1,6 +1,7 @@
 #include "bedtestsupport.h"
 
 #include "boringdata/boringlog.h"
+#include "drillingtestsupport.h"
 #include "exchange/beddocument.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmldata.h"
@@ -220,6 +221,7 @@ QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options)
     }
     out += dumpDescriptiveFamilies(log.data);
     out += dumpFieldRecords(log.data);
+    out += dumpDrillingRecords(log.data, options.owners);
     out += line({QStringLiteral("core photo"), log.coreDataFile});
     out += dumpXmlTree(log.additionalData.nodes);
     return out;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "exchange/recordfamily.h"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+// Children of the drilling and core families that hold measurements. There -1 stands for a value nobody measured:
+// the standard form writes it as an element without text, the extended form keeps "-1".
+namespace recordchild {
+
+namespace measured {
+inline std::int32_t raw(std::int32_t value)
+{
+    return value;
+}
+inline std::int32_t raw(const zandrel::TBasicNumeric &value)
+{
+    return value.value;
+}
+} // namespace measured
+
+// child, written without text in the standard form when field holds -1 (for a fixed-point value: the stored
+// integer -1).
+template <typename Record, typename Field>
+TRecordChild<Record> unmeasuredEmptyInStandard(TRecordChild<Record> child, Field field)
+{
+    child.write = [write = std::move(child.write), field, name = child.name](
+                      const TCoreContext &context, zandrel::TXmlNode &element, const Record &record) {
+        if (!context.extended && measured::raw(std::invoke(field, record)) == -1)
+            element.AddChild(name);
+        else
+            write(context, element, record);
+    };
+    return child;
+}
+
+// A pressure held with four decimals: written with them in the extended form and with one decimal (halves away
+// from zero) in the standard form.
+template <typename Record, typename Field>
+TRecordChild<Record> pressure(const QString &name, TChildNeed need, Field field)
+{
+    TRecordChild<Record> child = fixed<Record>(name, need, field);
+    child.write = [field, name](const TCoreContext &context, zandrel::TXmlNode &element, const Record &record) {
+        const zandrel::TFixFloat &value = std::invoke(field, record);
+        element.AddChild(name, context.extended ? value.ToString() : value.ToString(1));
+    };
+    return unmeasuredEmptyInStandard(std::move(child), field);
+}
+
+} // namespace recordchild

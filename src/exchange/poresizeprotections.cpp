@@ -1,0 +1,191 @@
+#include "exchange/poresizeprotections.h"
+
+#include "boringdata/boringlogdata.h"
+#include "exchange/recordfamily.h"
+#include "exchange/watersupplyfaults.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+using zandrel::TPoreSizeProtection;
+using zandrel::TWaterSupply;
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+namespace {
+
+const QString kHole = QStringLiteral("孔径孔壁保護");
+constexpr int kOnly110 = 110;
+constexpr int kFirstLaterLayout = 200;
+
+// The protection codes there are; any other reads as none.
+bool isProtectionCode(std::int32_t code)
+{
+    return (code >= 1 && code <= 3) || code == 9;
+}
+
+TRecordChild<TPoreSizeProtection> protectionCode(const QString &name)
+{
+    TRecordChild<TPoreSizeProtection> child = recordchild::make<TPoreSizeProtection>(
+        name, TChildNeed::Optional,
+        [](TCoreContext &, TXmlChildReader &reader, TPoreSizeProtection &hole) {
+            const std::int32_t code = reader.ToInt(zandrel::NoValueInt);
+            hole.protectionCode = isProtectionCode(code) ? code : -1;
+        },
+        [name](const TCoreContext &, TXmlNode &element, const TPoreSizeProtection &hole) {
+            element.AddChild(name, hole.protectionCode == -1 ? QString() : QString::number(hole.protectionCode));
+        });
+    child.requiredBy = Versions(200, 200);
+    return child;
+}
+
+TRecordFamily<TPoreSizeProtection> laterFamily()
+{
+    const QString p = kHole + u'_';
+    using Hole = TPoreSizeProtection;
+    return {kHole,
+            {
+                recordchild::depth<Hole>(p + "下端深度", TChildNeed::Required, &Hole::depth),
+                recordchild::wholeNumber<Hole>(p + "孔径", TChildNeed::Required, &Hole::holeDiameter),
+                protectionCode(p + "孔壁保護コード"),
+                recordchild::text<Hole>(p + "孔壁保護方法", TChildNeed::Optional, &Hole::protectionMethod),
+                recordchild::text<Hole>(p + "孔壁保護実施理由", TChildNeed::Optional, &Hole::protectionReason),
+            },
+            {}};
+}
+
+// A 1.10 element: the hole record, the top depth it is written with, and the water supply it names (read from its
+// words, or the boring's supply at its depth to write).
+struct Hole110
+{
+    TPoreSizeProtection hole;
+    zandrel::TDepth top;
+    TWaterSupply supply;
+};
+
+// 1.10 names the water supply in words: the three it knows by their kind, anything else as "other" with the words.
+void readSupplyWords(const QString &words, TWaterSupply &supply)
+{
+    for (const std::int32_t kind : {WaterSupplyNoWater, WaterSupplyClearWater, WaterSupplyMud}) {
+        if (words == WaterSupplyKindName(kind)) {
+            supply.kindCode = kind;
+            return;
+        }
+    }
+    supply.kindCode = WaterSupplyOther;
+    supply.kind = words;
+}
+
+QString supplyWords(const TWaterSupply &supply)
+{
+    switch (supply.kindCode) {
+    case WaterSupplyNone:
+        return {};
+    case WaterSupplyNoWater:
+    case WaterSupplyClearWater:
+    case WaterSupplyMud:
+        return WaterSupplyKindName(supply.kindCode);
+    default:
+        return supply.kind.isEmpty() ? WaterSupplyKindName(supply.kindCode) : supply.kind;
+    }
+}
+
+TRecordFamily<Hole110> family110()
+{
+    const QString p = kHole + u'_';
+    const auto depth = [](auto &element) -> auto & { return element.hole.depth; };
+    const auto diameter = [](auto &element) -> auto & { return element.hole.holeDiameter; };
+    const auto method = [](auto &element) -> auto & { return element.hole.protectionMethod; };
+    const QString supply = p + "送水条件";
+    return {kHole,
+            {
+                // The top is the bottom of the record before; the file's own is not kept.
+                recordchild::make<Hole110>(
+                    p + "上端深度", TChildNeed::Required, [](TCoreContext &, TXmlChildReader &, Hole110 &) {},
+                    [name = p + "上端深度"](const TCoreContext &, TXmlNode &element, const Hole110 &hole) {
+                        element.AddChild(name, hole.top.ToString(2));
+                    }),
+                recordchild::depth<Hole110>(p + "下端深度", TChildNeed::Required, depth),
+                recordchild::wholeNumber<Hole110>(p + "孔径", TChildNeed::Required, diameter),
+                recordchild::text<Hole110>(p + "孔壁保護", TChildNeed::Required, method),
+                recordchild::make<Hole110>(
+                    supply, TChildNeed::Required,
+                    [](TCoreContext &, TXmlChildReader &reader, Hole110 &hole) {
+                        readSupplyWords(reader.Text(), hole.supply);
+                    },
+                    [supply](const TCoreContext &, TXmlNode &element, const Hole110 &hole) {
+                        element.AddChild(supply, supplyWords(hole.supply));
+                    }),
+            },
+            [](TCoreContext &, Hole110 &hole, const std::vector<Hole110> &) {
+                hole.supply.depth = hole.hole.depth;
+                return QString();
+            }};
+}
+
+const TRecordFamily<Hole110> &holes110()
+{
+    static const TRecordFamily<Hole110> family = family110();
+    return family;
+}
+
+const TRecordFamily<TPoreSizeProtection> &holes()
+{
+    static const TRecordFamily<TPoreSizeProtection> family = laterFamily();
+    return family;
+}
+
+// The 1.10 elements of holes (sorted): each with the bottom of the one before as its top, and the water supply of
+// its depth. The n-th hole at a depth names the n-th supply there, so a boring read from 1.10 writes back every
+// supply it read.
+std::vector<Hole110> elements110(const std::vector<TPoreSizeProtection> &holes,
+                                 const std::vector<TWaterSupply> &supplies)
+{
+    std::unordered_map<std::int32_t, std::vector<const TWaterSupply *>> suppliesAt;
+    for (const TWaterSupply &supply : supplies)
+        suppliesAt[supply.depth.value].push_back(&supply);
+    std::unordered_map<std::int32_t, size_t> used;
+    std::vector<Hole110> elements;
+    elements.reserve(holes.size());
+    zandrel::TDepth previous;
+    for (const TPoreSizeProtection &hole : holes) {
+        Hole110 &element = elements.emplace_back();
+        element.hole = hole;
+        element.top = previous;
+        previous = hole.depth;
+        const auto found = suppliesAt.find(hole.depth.value);
+        const size_t index = used[hole.depth.value]++;
+        if (found != suppliesAt.end() && index < found->second.size())
+            element.supply = *found->second[index];
+    }
+    return elements;
+}
+
+} // namespace
+
+bool ReadPoreSizeProtections(TCoreContext &context, TXmlChildReader &coreReader)
+{
+    if (context.versionCode() != kOnly110) {
+        ReadRecordFamily(context, coreReader, holes(), context.data.poreSizeProtections);
+        return true;
+    }
+    std::vector<Hole110> read;
+    ReadRecordFamily(context, coreReader, holes110(), read);
+    for (Hole110 &element : read) {
+        context.data.poreSizeProtections.push_back(std::move(element.hole));
+        context.data.waterSupplies.push_back(std::move(element.supply));
+    }
+    return true;
+}
+
+bool WritePoreSizeProtections(TCoreContext &context, TXmlNode &coreNode)
+{
+    std::vector<TPoreSizeProtection> &list = context.data.poreSizeProtections;
+    if (context.versionCode() >= kFirstLaterLayout) {
+        WriteSortedRecordFamily(context, coreNode, holes(), list);
+        return true;
+    }
+    std::stable_sort(list.begin(), list.end());
+    WriteRecordFamily(context, coreNode, holes110(), elements110(list, context.data.waterSupplies));
+    return true;
+}

@@ -1,0 +1,203 @@
+#include "exchange/drillingcoreinfos.h"
+
+#include "boringdata/boringlogdata.h"
+#include "boringdata/boringversion.h"
+#include "coretestsupport.h"
+#include "drillingtestsupport.h"
+#include "exchange/bedcoreinfo.h"
+#include "foundation/errors/errorlist.h"
+
+#include <gtest/gtest.h>
+
+using namespace grundora::test;
+using zandrel::TDrillingCoreInfo;
+
+namespace {
+
+QString valueXml(const QString &name, const QString &valueName, const QString &depth, const QString &value)
+{
+    std::vector<std::pair<QString, QString>> children = {{"下端深度", depth}};
+    if (!value.isNull())
+        children.emplace_back(valueName, value);
+    return recordXml(name, children);
+}
+
+QString speedXml(const QString &depth, const QString &value, const QString &name = QStringLiteral("掘進速度"))
+{
+    return valueXml(name, name, depth, value);
+}
+
+QString recoveryXml(const QString &depth, const QString &value)
+{
+    return valueXml(QStringLiteral("コア採取率"), QStringLiteral("採取率"), depth, value);
+}
+
+// One record line: depth, speed/owner, recovery/owner.
+QString merged(const TDrillingCoreInfo &info)
+{
+    return info.depth.ToString(2) + u' ' + valueAndOwner(info.drillingSpeed) + u' ' + valueAndOwner(info.recoveryRate);
+}
+
+QStringList mergedRecords(const TBoringLogData &data)
+{
+    QStringList lines;
+    for (const TDrillingCoreInfo &info : data.drillingCoreInfos)
+        lines.append(merged(info));
+    return lines;
+}
+
+TDrillingCoreInfo info(const QString &depth, int speed, int rate)
+{
+    TDrillingCoreInfo record;
+    record.depth = zandrel::TDepth(depth);
+    record.drillingSpeed = zandrel::TSInt(speed, 0);
+    record.recoveryRate = zandrel::TSInt(rate, 0);
+    return record;
+}
+
+const QString kCoreInfoXml = recordXml(QStringLiteral("コア掘進情報"),
+                                       {{"下端深度", "1.5"}, {"掘進速度", "-1"}, {"掘進長", "100"}});
+
+} // namespace
+
+TEST(DrillingCoreInfos, TheStandardFormsSpeedsAndRatesMergeByDepth)
+{
+    const struct
+    {
+        const char *name;
+        QString xml;
+        QStringList records;
+    } cases[] = {
+        {"speeds and rates at shared and own depths",
+         speedXml("1.00", "5") + speedXml("2.00", "6") + recoveryXml("2.00", "90") + recoveryXml("3.00", "80"),
+         {"1.00 5/1 -/99", "2.00 6/1 90/1", "3.00 -/99 80/1"}},
+        {"two rates at a depth without a speed keep both",
+         recoveryXml("2.00", "90") + recoveryXml("2.00", "80"), {"2.00 -/99 90/1", "2.00 -/99 80/1"}},
+        {"a second rate of a depth goes to its second speed",
+         speedXml("2.00", "5") + speedXml("2.00", "6") + recoveryXml("2.00", "90") + recoveryXml("2.00", "80") +
+             recoveryXml("2.00", "70"),
+         {"2.00 5/1 90/1", "2.00 6/1 80/1", "2.00 -/99 70/1"}},
+        {"elements in any order, empty depths together",
+         recoveryXml("", "") + recoveryXml("3.00", "1") + speedXml("", "") + speedXml("1.00", "2"),
+         {" -/1 -/1", "1.00 2/1 -/99", "3.00 -/99 1/1"}},
+        {"a rate without its value is empty, not 0", recoveryXml("1.00", {}), {"1.00 -/99 -/1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mergedRecords(readCoreText(c.xml, 300)), c.records);
+    }
+}
+
+TEST(DrillingCoreInfos, TheStandardFormWritesSpeedsAndRatesBack)
+{
+    const QString xml = speedXml("1.00", "5") + speedXml("2.00", "6") + recoveryXml("2.00", "90") +
+                        recoveryXml("3.00", "80") + recoveryXml("3.00", "70");
+    TBoringLogData data = readCoreText(xml, 300);
+    EXPECT_EQ(writtenRows(data, 300, false, "掘進速度"), QStringList({"1.00|5", "2.00|6"}));
+    EXPECT_EQ(writtenRows(data, 300, false, "コア採取率"), QStringList({"2.00|90", "3.00|80", "3.00|70"}));
+    EXPECT_TRUE(writtenRows(data, 300, false, "コア掘進情報").isEmpty());
+    EXPECT_EQ(writtenElements(data, 400, false, "削孔速度").first(),
+              "0 削孔速度\n  0 削孔速度_下端深度 \"1.00\"\n  0 削孔速度_削孔速度 \"5\"\n");
+    EXPECT_TRUE(writtenRows(data, 400, false, "掘進速度").isEmpty());
+}
+
+TEST(DrillingCoreInfos, TheSpeedElementOfEachVersion)
+{
+    const QString both = speedXml("1.00", "5", "掘進速度") + speedXml("2.00", "6", "削孔速度");
+    EXPECT_EQ(mergedRecords(readCoreText(both, 300)), QStringList{"1.00 5/1 -/99"});
+    EXPECT_EQ(mergedRecords(readCoreText(both, 400)), QStringList{"2.00 6/1 -/99"});
+    EXPECT_TRUE(readCoreText(both, 110).drillingCoreInfos.empty());
+}
+
+TEST(DrillingCoreInfos, UnmeasuredAndEmptyValuesInTheStandardForm)
+{
+    TBoringLogData data;
+    constexpr int empty = zandrel::NoValueInt;
+    data.drillingCoreInfos = {info("1.00", -1, -1), info("2.00", 7, empty), info("3.00", empty, 0)};
+    // A speed of -1 has no element; a rate of -1 one without text; an empty value none.
+    EXPECT_EQ(writtenRows(data, 300, false, "掘進速度"), QStringList{"2.00|7"});
+    EXPECT_EQ(writtenRows(data, 300, false, "コア採取率"), QStringList({"1.00|", "3.00|0"}));
+    EXPECT_EQ(writtenRows(data, 300, true, "コア掘進情報"),
+              QStringList({"1.00|-1|||-1||", "2.00|7|||||", "3.00||||0||"}));
+}
+
+TEST(DrillingCoreInfos, TheExtendedFormKeepsEveryField)
+{
+    TBoringLogData data;
+    TDrillingCoreInfo record = info("2.5", 12, 95);
+    record.drilledLength = zandrel::TInt(100);
+    record.coreLength = zandrel::TInt(95);
+    record.startTime = "9:00";
+    record.endTime = "9:40";
+    data.drillingCoreInfos = {record};
+    const QString written = writtenElements(data, 210, true, "コア掘進情報").first();
+    EXPECT_EQ(written, "0 コア掘進情報\n"
+                       "  0 コア掘進情報_下端深度 \"2.50\"\n"
+                       "  0 コア掘進情報_掘進速度 \"12\"\n"
+                       "  0 コア掘進情報_掘進長 \"100\"\n"
+                       "  0 コア採取率_コア採取長 \"95\"\n"
+                       "  0 コア採取率_採取率 \"95\"\n"
+                       "  0 コア採取率_開始時間 \"9:00\"\n"
+                       "  0 コア採取率_終了時間 \"9:40\"\n")
+        << "no owner attribute";
+    const TBoringLogData back = roundTrip(data, 210, true);
+    ASSERT_EQ(back.drillingCoreInfos.size(), 1u);
+    EXPECT_EQ(merged(back.drillingCoreInfos[0]), "2.50 12/0 95/0");
+    EXPECT_EQ(back.drillingCoreInfos[0].coreLength.value, 95);
+    EXPECT_EQ(back.drillingCoreInfos[0].endTime, "9:40");
+    // The standard form has no place for them.
+    EXPECT_EQ(mergedRecords(roundTrip(data, 210)), QStringList{"2.50 12/1 95/1"});
+    EXPECT_TRUE(roundTrip(data, 210).drillingCoreInfos[0].startTime.isEmpty());
+}
+
+TEST(DrillingCoreInfos, EachFormReadsOnlyItsOwnElements)
+{
+    zandrel::TErrorCapture capture;
+    const QString xml = kCoreInfoXml + speedXml("1.00", "5");
+    // The extended element lacks children: it is skipped.
+    EXPECT_TRUE(readCoreText(xml, 300, true).drillingCoreInfos.empty());
+    EXPECT_EQ(capture.warnings(), QStringList{"コア掘進情報を読み飛ばしました"});
+    EXPECT_EQ(mergedRecords(readCoreText(xml, 300, false)), QStringList{"1.00 5/1 -/99"});
+    // Reading the standard form replaces what the list held, also in 1.10, which has no such elements; the
+    // extended form adds to it.
+    for (const bool extended : {false, true}) {
+        TBoringLogData data;
+        data.drillingCoreInfos = {info("9.00", 1, 1)};
+        ReadBedCoreInfo(nullptr, data, zandrel::TBoringVersion(110), extended);
+        EXPECT_EQ(data.drillingCoreInfos.size(), extended ? 1u : 0u);
+    }
+}
+
+TEST(DrillingConditions, TubeBitsPressuresAndRotations)
+{
+    const QString xml =
+        recordXml("コアチューブビット", {{"下端深度", "3"}, {"コアチューブ名", "T6"}}) +
+        recordXml("給圧条件", {{"給圧", "12.34"}, {"下端深度", "3"}}) + recordXml("給圧条件", {{"下端深度", "4"}, {"給圧", "0.05"}}) +
+        recordXml("回転数", {{"回転数", "-1"}, {"下端深度", "3"}}) + recordXml("回転数", {{"下端深度", "4"}}) +
+        recordXml("回転数", {{"下端深度", "5"}, {"回転数", "120"}});
+    const struct
+    {
+        int version;
+        QStringList warnings;
+    } versions[] = {{200, {"コアチューブビット_ビット名は必須です", "回転数を読み飛ばしました"}},
+                    {300, {"回転数を読み飛ばしました"}}};
+    for (const auto &v : versions) {
+        SCOPED_TRACE(v.version);
+        zandrel::TErrorCapture capture;
+        TBoringLogData data = readCoreText(xml, v.version);
+        EXPECT_EQ(capture.warnings(), v.warnings);
+        ASSERT_EQ(data.tubeBits.size(), 1u);
+        EXPECT_EQ(data.tubeBits[0].coreTubeName, "T6");
+        ASSERT_EQ(data.pressingConditions.size(), 2u);
+        EXPECT_EQ(data.pressingConditions[0].feedPressure.value, 123400);
+        ASSERT_EQ(data.rotations.size(), 2u);
+        EXPECT_EQ(writtenRows(data, v.version, false, "コアチューブビット"), QStringList{"3.00|T6|"});
+        EXPECT_EQ(writtenRows(data, v.version, false, "給圧条件"), QStringList({"3.00|12.3", "4.00|0.1"}));
+        EXPECT_EQ(writtenRows(data, v.version, true, "給圧条件"), QStringList({"3.00|12.3400", "4.00|0.0500"}));
+        EXPECT_EQ(writtenRows(data, v.version, false, "回転数"), QStringList({"3.00|", "5.00|120"}));
+        EXPECT_EQ(writtenRows(data, v.version, true, "回転数"), QStringList({"3.00|-1", "5.00|120"}));
+    }
+    EXPECT_TRUE(readCoreText(xml, 110).tubeBits.empty());
+    TBoringLogData data = readCoreText(xml, 300);
+    EXPECT_TRUE(writtenRows(data, 110, true, "給圧条件").isEmpty());
+}
