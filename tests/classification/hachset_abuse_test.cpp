@@ -27,7 +27,7 @@ using zandrel::TJsonParse;
 QByteArray fullFile()
 {
     const QByteArray utf16 =
-        grundora::test::readBytes(QStringLiteral(GRUNDORA_TEST_DATA_DIR "/all_commands_utf16le.tvhach"));
+        grundora::test::readFile(QStringLiteral(GRUNDORA_TEST_DATA_DIR "/all_commands_utf16le.tvhach"));
     QStringDecoder decoder(QStringConverter::Utf16);
     const QString text = decoder.decode(utf16);
     EXPECT_FALSE(text.isEmpty());

@@ -99,7 +99,7 @@ TEST_F(RockFormAbuseTest, DatabaseFilesThatCannotBeReadGiveFalseAndAddNothing)
 TEST_F(RockFormAbuseTest, EveryPrefixOfADatabaseFileFailsExceptTheWhole)
 {
     ASSERT_TRUE(writeRockFormDatabase(databasePath(), kDatabase));
-    const QByteArray whole = grundora::test::readBytes(databasePath());
+    const QByteArray whole = grundora::test::readFile(databasePath());
     TRockFormDatas reference;
     ASSERT_TRUE(reference.LoadRockFormData(databasePath()));
     for (qsizetype length = 0; length <= whole.size(); ++length) {

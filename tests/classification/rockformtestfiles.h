@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testenvironment.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -13,8 +15,6 @@ namespace grundora::test {
 bool writeRockFormDatabase(const QString &path, const QByteArray &json);
 // Writes bytes to path as they are, making the folder; false when it cannot be written.
 bool writeBytes(const QString &path, const QByteArray &bytes);
-// The whole file at path; empty when it cannot be read.
-QByteArray readBytes(const QString &path);
 struct EncodedText
 {
     const char *label;

@@ -51,7 +51,7 @@ TEST_F(ShippedDataTest, TheDatabaseDeciphersToItsSource)
     ASSERT_TRUE(cipher.SetKey(zandrel::DefaultRockFormDataKey()));
     QByteArray text;
     ASSERT_TRUE(zandrel::LoadDecryptedFile(appDataFile(QStringLiteral("RockFormData2.dat")), cipher, text));
-    const QByteArray source = grundora::test::readBytes(kDataDir + QStringLiteral("/source/RockFormData2.json"));
+    const QByteArray source = grundora::test::readFile(kDataDir + QStringLiteral("/source/RockFormData2.json"));
     ASSERT_FALSE(source.isEmpty());
     EXPECT_TRUE(text == source) << "run the target rockformdata after changing data/source/RockFormData2.json";
 }

@@ -1,5 +1,6 @@
 #include "draw/drawdxf.h"
 #include "dxftestsupport.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,7 @@ using zandrel::draw::TDrawDxf;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using grundora::test::readFile;
 
 TEST(DrawDxfSave, TheFileIsCodePage932WithCrLfAndNoByteOrderMark)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/bdffile.h"
+#include "testenvironment.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -40,8 +41,6 @@ QByteArray twoEntryImage();
 QByteArray firstEntryData();
 QByteArray secondEntryData();
 
-QByteArray readFile(const QString &path);
-bool writeFile(const QString &path, const QByteArray &bytes);
 // The names in folder, sorted.
 QStringList folderEntries(const QString &folder);
 

@@ -69,4 +69,16 @@ QString publicDataDir(const QString &subfolder, const char *overrideVariable)
     return QDir::cleanPath(QStringLiteral(GRUNDORA_PUBLIC_DATA_DIR) + QLatin1Char('/') + subfolder);
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 } // namespace grundora::test

@@ -20,4 +20,9 @@ QString homeDir();
 // variable may replace it for larger corpus runs, for example GRUNDORA_TEST_XML_DIR for "boring-xml".
 QString publicDataDir(const QString &subfolder, const char *overrideVariable = nullptr);
 
+// The whole file at path; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+// Writes bytes to path, replacing what was there; false when that fails.
+bool writeFile(const QString &path, const QByteArray &bytes);
+
 } // namespace grundora::test
