@@ -93,7 +93,7 @@ TEST(ChartBodyImage, TheSameDrawingOnTheRecordingBackEnd)
     QStringList across;
     QStringList down;
     for (const Segment &s : grundora::test::strokesOf(calls)) {
-        if (std::max(s.x1, s.x2) <= 800) {
+        if (std::max(s.x1, s.x2) <= 800 && std::max(s.y1, s.y2) > 0) { // the head lies above the body
             ++hatchStrokes;
             EXPECT_TRUE(std::min(s.x1, s.x2) >= 0 && std::min(s.y1, s.y2) >= 0 && std::max(s.y1, s.y2) <= 4920);
         }
