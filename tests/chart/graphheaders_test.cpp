@@ -156,10 +156,10 @@ TEST_F(HeaderDrawingTest, EachGraphsLegendUnitAndLabels)
          {"透水係数 k"},
          {"透水係数 k"},
          {"850,1850,33:(cm/sec)"}},
-        {"permeability with estimates in metres", ColumnPermeability, ColumnUnknown, 2500,
+        {"permeability with estimates, unit automatic", ColumnPermeability, ColumnUnknown, 2500,
          [](TGrundoraGraph &chart) {
              chart.permeability_estimate.show.value = true;
-             chart.permeability_unit.value = PermeabilityMeter;
+             chart.permeability_unit.value = PermeabilityAutomatic;
          },
          {"透水係数(推定) k_d20"},
          {"透水係数(実測) k", "透水係数(推定) k_D20~"},
