@@ -38,20 +38,13 @@ TLegendRows legendRows(const THeaderRowLayout &layout, TLegendForm form, std::in
 {
     const std::int64_t line = layout.legendLine;
     const std::int64_t block = count * line / 2;
-    switch (form) {
-    case TLegendForm::Standard: {
-        const std::int64_t y0 =
-            top + (height - 100 - reserve - layout.unitLift) / 2 + 100 - line / 2 - block;
+    if (form == TLegendForm::Standard) {
+        const std::int64_t y0 = top + (height - 100 - reserve - layout.unitLift) / 2 + 100 - line / 2 - block;
         return {y0 + line / 2, y0};
     }
-    case TLegendForm::LiquidPlastic: {
-        const std::int64_t base = top + (height - 400 - line) / 2 - block;
-        return {base, base - line / 2};
-    }
-    case TLegendForm::Pressure:
-        break;
-    }
-    const std::int64_t base = top + 50 + (height - 50 - layout.unitLift - line) / 2 - block;
+    const std::int64_t base = form == TLegendForm::LiquidPlastic
+                                  ? top + (height - 400 - line) / 2 - block
+                                  : top + 50 + (height - 50 - layout.unitLift - line) / 2 - block;
     return {base, base - line / 2};
 }
 
@@ -102,11 +95,14 @@ zandrel::TPenSet HeaderRowPen()
     return pen;
 }
 
-void AddLegendLine(std::vector<THeaderLegendLine> &lines, const QString &text, const TSymbolParam &governing,
-                   const TSymbolParam *symbol)
+std::vector<THeaderLegendLine> LegendLines(std::initializer_list<TLegendEntry> entries)
 {
-    if (governing.show.value)
-        lines.push_back({text, symbol ? symbol : &governing});
+    std::vector<THeaderLegendLine> lines;
+    for (const TLegendEntry &entry : entries) {
+        if (entry.governing.show.value)
+            lines.push_back({entry.text, entry.symbol ? entry.symbol : &entry.governing});
+    }
+    return lines;
 }
 
 TLegendPlace HorizontalLegendPlace(TGrundoraGraph &chart, int width, const QString &measure)
@@ -117,7 +113,8 @@ TLegendPlace HorizontalLegendPlace(TGrundoraGraph &chart, int width, const QStri
     const std::int64_t textWidth = std::min<std::int64_t>(room, chart.GetDrawIF()->TextWidth(measure));
     const std::int64_t margin = (room - textWidth) / 2;
     const std::int64_t textX = LegendMargin + margin + symbol + layout.symbolGap;
-    return {saturatedInt(textX), saturatedInt(width - textX), saturatedInt(LegendMargin + margin + symbol - symbol / 2)};
+    const std::int64_t symbolX = LegendMargin + margin + symbol - symbol / 2;
+    return {saturatedInt(textX), saturatedInt(width - textX), saturatedInt(symbolX)};
 }
 
 void DrawLegendLines(TGrundoraGraph &chart, TLegendForm form, const TLegendPlace &place, int top, int height,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace graph_ {
@@ -32,9 +33,16 @@ struct THeaderLegendLine
     QString text;
     const TSymbolParam *symbol;
 };
-// Appends the line when governing shows; symbol (governing when none) gives its look.
-void AddLegendLine(std::vector<THeaderLegendLine> &lines, const QString &text, const TSymbolParam &governing,
-                   const TSymbolParam *symbol = nullptr);
+// A legend line to be: its text, the setting whose show lists it and, when another one, the setting whose
+// symbol it shows.
+struct TLegendEntry
+{
+    const QString &text;
+    const TSymbolParam &governing;
+    const TSymbolParam *symbol = nullptr;
+};
+// The lines of the entries whose governing setting shows, in order.
+std::vector<THeaderLegendLine> LegendLines(std::initializer_list<TLegendEntry> entries);
 
 // Where a legend block stands across its cell: the texts' left end and the width they are squeezed into, and the
 // symbols' centre.

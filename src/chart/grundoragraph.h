@@ -3,7 +3,6 @@
 #include "chart/chartpaper.h"
 #include "chart/chartseries.h"
 #include "chart/column.h"
-#include "chart/graphheaderparts.h"
 #include "chart/grundoragraphenums.h"
 #include "chart/sptgraphsetting.h"
 #include "chart/symbolparam.h"
@@ -35,6 +34,10 @@ class TBorHachIF;
 } // namespace zandrel
 
 namespace graph_ {
+
+namespace grundora_graph {
+struct THeaderLegendLine;
+}
 
 // The soil property chart: every setting of the chart (paper, scale, title options, columns, the symbols of the
 // laboratory values, units, hatching and particle-size colours, the N-value graph's options), stored as the

@@ -5,6 +5,7 @@
 
 #include "chart/chartliterals.h"
 #include "chart/gaugedivisions.h"
+#include "chart/graphheaderparts.h"
 #include "chart/textanchor.h"
 #include "draw/drawif.h"
 
@@ -69,43 +70,37 @@ void TGrundoraGraph::DrawLiquidPlasticHeader(const TColumn &column, int fontSize
 {
     if (!mDrawIF)
         return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, LiquidLimitLegend, liquid_limit);
-    AddLegendLine(lines, PlasticLimitLegend, plastic_limit);
-    AddLegendLine(lines, WaterContentLegend, water_content_ratio);
     const TLegendMarks marks =
         liquid_plastic_type.value == LiquidPlasticRange ? TLegendMarks::LimitRanges : TLegendMarks::Symbols;
     DrawGraphHeader(*this, column, fontSize, rowHeight,
                     {ColumnLiquidPlastic, LiquidPlasticMeasure, TLegendForm::LiquidPlastic, marks,
-                     std::move(lines), PercentUnit, QString(), 1});
+                     LegendLines({{LiquidLimitLegend, liquid_limit},
+                                  {PlasticLimitLegend, plastic_limit},
+                                  {WaterContentLegend, water_content_ratio}}),
+                     PercentUnit, QString(), 1});
 }
 
 void TGrundoraGraph::DrawDensityHeader(const TColumn &column, int fontSize, int rowHeight)
 {
     if (!mDrawIF)
         return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, ParticleDensityLegend, particle_density);
-    AddLegendLine(lines, WetDensityLegend, wet_density);
-    AddLegendLine(lines, DryDensityLegend, dry_density);
     const bool grams = density_unit.value == zandrel::DensityGram;
     const QString &unit = grams ? GramDensityUnit : MegagramDensityUnit;
     const QString &marked = grams ? GramDensityUnitMarked : MegagramDensityUnitMarked;
     DrawGraphHeader(*this, column, fontSize, rowHeight,
                     {ColumnDensity, DensityMeasure, TLegendForm::Standard, TLegendMarks::Symbols,
-                     std::move(lines), OpenBracket + marked + MarkedUnitClose,
-                     OpenBracket + unit + CloseBracket, 1});
+                     LegendLines({{ParticleDensityLegend, particle_density},
+                                  {WetDensityLegend, wet_density},
+                                  {DryDensityLegend, dry_density}}),
+                     OpenBracket + marked + MarkedUnitClose, OpenBracket + unit + CloseBracket, 1});
 }
 
 void TGrundoraGraph::DrawVoidRatioHeader(const TColumn &column, int fontSize, int rowHeight)
 {
-    if (!mDrawIF)
-        return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, VoidRatioLegend, void_ratio);
-    DrawGraphHeader(*this, column, fontSize, rowHeight,
-                    {ColumnVoidRatio, VoidRatioLegend, TLegendForm::Standard, TLegendMarks::Symbols,
-                     std::move(lines), QString(), QString(), 1});
+    if (mDrawIF)
+        DrawGraphHeader(*this, column, fontSize, rowHeight,
+                        {ColumnVoidRatio, VoidRatioLegend, TLegendForm::Standard, TLegendMarks::Symbols,
+                         LegendLines({{VoidRatioLegend, void_ratio}}), QString(), QString(), 1});
 }
 
 // The two effective overburden pressures are lines in the body, so their legend shows a short line; the second
@@ -114,83 +109,71 @@ void TGrundoraGraph::DrawPressureHeader(const TColumn &column, int fontSize, int
 {
     if (!mDrawIF)
         return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, UniaxialLegend, uniaxial_compression);
-    AddLegendLine(lines, YieldStressLegend, consolidation_yield_stress);
-    AddLegendLine(lines, OverburdenSurveyLegend, overburden_stress1);
-    AddLegendLine(lines, OverburdenNoteOpen + note + CloseBracket, overburden_stress2);
-    TGraphHeader header =
-        pressureHeader(ColumnPressure, OverburdenSurveyLegend, std::move(lines), pressure_unit.value);
+    TGraphHeader header = pressureHeader(ColumnPressure, OverburdenSurveyLegend,
+                                         LegendLines({{UniaxialLegend, uniaxial_compression},
+                                                      {YieldStressLegend, consolidation_yield_stress},
+                                                      {OverburdenSurveyLegend, overburden_stress1},
+                                                      {OverburdenNoteOpen + note + CloseBracket, overburden_stress2}}),
+                                         pressure_unit.value);
     header.marks = TLegendMarks::OverburdenLines;
     DrawGraphHeader(*this, column, fontSize, rowHeight, header);
 }
 
 void TGrundoraGraph::DrawUniaxialHeader(const TColumn &column, int fontSize, int rowHeight)
 {
-    if (!mDrawIF)
-        return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, UniaxialLegend, uniaxial_compression);
-    DrawGraphHeader(*this, column, fontSize, rowHeight,
-                    pressureHeader(ColumnUniaxial, UniaxialLegend, std::move(lines), pressure_unit.value));
+    if (mDrawIF)
+        DrawGraphHeader(*this, column, fontSize, rowHeight,
+                        pressureHeader(ColumnUniaxial, UniaxialLegend,
+                                       LegendLines({{UniaxialLegend, uniaxial_compression}}), pressure_unit.value));
 }
 
 void TGrundoraGraph::DrawE50Header(const TColumn &column, int fontSize, int rowHeight)
 {
-    if (!mDrawIF)
-        return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, E50Legend, e50);
-    DrawGraphHeader(*this, column, fontSize, rowHeight,
-                    {ColumnE50, E50Legend, TLegendForm::Pressure, TLegendMarks::Symbols, std::move(lines),
-                     MegaPressureUnit, PressureUnitMeasure, 1});
+    if (mDrawIF)
+        DrawGraphHeader(*this, column, fontSize, rowHeight,
+                        {ColumnE50, E50Legend, TLegendForm::Pressure, TLegendMarks::Symbols,
+                         LegendLines({{E50Legend, e50}}), MegaPressureUnit, PressureUnitMeasure, 1});
 }
 
 void TGrundoraGraph::DrawYieldStressHeader(const TColumn &column, int fontSize, int rowHeight)
 {
-    if (!mDrawIF)
-        return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, YieldStressLegend, consolidation_yield_stress);
-    DrawGraphHeader(*this, column, fontSize, rowHeight,
-                    pressureHeader(ColumnCompression, YieldStressLegend, std::move(lines), pressure_unit.value));
+    if (mDrawIF)
+        DrawGraphHeader(*this, column, fontSize, rowHeight,
+                        pressureHeader(ColumnCompression, YieldStressLegend,
+                                       LegendLines({{YieldStressLegend, consolidation_yield_stress}}),
+                                       pressure_unit.value));
 }
 
 void TGrundoraGraph::DrawCompressionIndexHeader(const TColumn &column, int fontSize, int rowHeight)
 {
-    if (!mDrawIF)
-        return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, CompressionIndexLegend, compression_index);
-    DrawGraphHeader(*this, column, fontSize, rowHeight,
-                    {ColumnCompressionIndex, CompressionIndexMeasure, TLegendForm::Standard,
-                     TLegendMarks::Symbols, std::move(lines), QString(), QString(), 1});
+    if (mDrawIF)
+        DrawGraphHeader(*this, column, fontSize, rowHeight,
+                        {ColumnCompressionIndex, CompressionIndexMeasure, TLegendForm::Standard,
+                         TLegendMarks::Symbols, LegendLines({{CompressionIndexLegend, compression_index}}), QString(),
+                         QString(), 1});
 }
 
 void TGrundoraGraph::DrawShearAngleHeader(const TColumn &column, int fontSize, int rowHeight)
 {
-    if (!mDrawIF)
-        return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, ShearTotalAngleLegend, shear_total_angle);
-    AddLegendLine(lines, ShearEffectAngleLegend, shear_effect_angle);
-    DrawGraphHeader(*this, column, fontSize, rowHeight,
-                    {ColumnShearResistanceAngle, ShearAngleMeasure, TLegendForm::Standard,
-                     TLegendMarks::Symbols, std::move(lines), DegreeUnit, QString(), 1});
+    if (mDrawIF)
+        DrawGraphHeader(*this, column, fontSize, rowHeight,
+                        {ColumnShearResistanceAngle, ShearAngleMeasure, TLegendForm::Standard,
+                         TLegendMarks::Symbols,
+                         LegendLines({{ShearTotalAngleLegend, shear_total_angle},
+                                      {ShearEffectAngleLegend, shear_effect_angle}}),
+                         DegreeUnit, QString(), 1});
 }
 
 // The cohesion lines follow the shear angles' show, as the two graphs are read from one test; their symbols are
 // the strengths' own.
 void TGrundoraGraph::DrawCohesionHeader(const TColumn &column, int fontSize, int rowHeight)
 {
-    if (!mDrawIF)
-        return;
-    std::vector<THeaderLegendLine> lines;
-    AddLegendLine(lines, CohesionTotalLegend, shear_total_angle, &shear_total_strength);
-    AddLegendLine(lines, CohesionEffectLegend, shear_effect_angle, &shear_effect_strength);
-    DrawGraphHeader(*this, column, fontSize, rowHeight,
-                    {ColumnViscosity, CohesionMeasure, TLegendForm::Standard, TLegendMarks::Symbols,
-                     std::move(lines), CohesionUnit, CohesionUnitMeasure, 1});
+    if (mDrawIF)
+        DrawGraphHeader(*this, column, fontSize, rowHeight,
+                        {ColumnViscosity, CohesionMeasure, TLegendForm::Standard, TLegendMarks::Symbols,
+                         LegendLines({{CohesionTotalLegend, shear_total_angle, &shear_total_strength},
+                                      {CohesionEffectLegend, shear_effect_angle, &shear_effect_strength}}),
+                         CohesionUnit, CohesionUnitMeasure, 1});
 }
 
 // The measured coefficients are listed whatever their show; the estimated ones only when shown. Gauge labels are

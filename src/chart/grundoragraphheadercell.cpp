@@ -1,6 +1,7 @@
 #include "chart/grundoragraph.h"
 
 #include "chart/gaugedivisions.h"
+#include "chart/graphheaderparts.h"
 #include "chart/textanchor.h"
 #include "draw/drawif.h"
 #include "draw/saturatedint.h"

@@ -1,6 +1,7 @@
 #include "chart/grundoragraph.h"
 
 #include "chart/chartliterals.h"
+#include "chart/graphheaderparts.h"
 #include "chart/textanchor.h"
 #include "draw/drawif.h"
 

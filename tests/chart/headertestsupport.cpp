@@ -38,7 +38,8 @@ QStringList HeaderDrawingTest::headerRow(const QString &note)
 
 QStringList drawnTexts(const QStringList &calls)
 {
-    static const QRegularExpression text(QStringLiteral(R"re(^TextOut(?:Fit)?\((-?\d+), (-?\d+), (?:-?\d+, )?(\d+), "(.*)"\)$)re"));
+    static const QRegularExpression text(
+        QStringLiteral(R"re(^TextOut(?:Fit)?\((-?\d+), (-?\d+), (?:-?\d+, )?(\d+), "(.*)"\)$)re"));
     QStringList result;
     for (const QString &call : calls) {
         const QRegularExpressionMatch match = text.match(call);
