@@ -1,6 +1,6 @@
 // The soil property chart's settings from any text: read as its element "grundora_graph" into a chart, which then
-// lays out and draws a small fixed boring (three layers, penetration tests, samples, water levels, a permeability
-// test) on a back-end that counts strokes, on the metafile target and on the DXF target; its element is then
+// lays out and draws a small fixed boring (a full heading, three layers, penetration tests, samples, water levels, a
+// permeability test) on a back-end that counts strokes, on the metafile target and on the DXF target; its element is then
 // written again. Nothing may crash or hang.
 
 #include "fuzzsupport.h"
@@ -60,6 +60,15 @@ struct Boring
 
     Boring()
     {
+        header.surveyName = QStringLiteral("調査");
+        header.surveyStart = QStringLiteral("2021-04-01");
+        header.surveyEnd = QStringLiteral("2021-02-30");
+        header.boringName = QStringLiteral("No.1");
+        header.groundElevation = zandrel::TMeter(1230000);
+        header.height = zandrel::TMeter(-50000);
+        header.waterLevel = zandrel::TDepth(-150000);
+        header.surveyWaterLevel = zandrel::TDepth(0);
+        header.waterLevelNote = QStringLiteral("被圧");
         for (const qint32 blows : {0, 3, 18, 50}) {
             TSPTGraphPoint point;
             point.blows = blows;

@@ -35,6 +35,10 @@ class TBorHachIF;
 
 namespace graph_ {
 
+namespace grundora_graph {
+struct THeaderLegendLine;
+}
+
 // The soil property chart: every setting of the chart (paper, scale, title options, columns, the symbols of the
 // laboratory values, units, hatching and particle-size colours, the N-value graph's options), stored as the
 // element "grundora_graph", and the state of one drawing pass. A drawing lays the chart out directly in page
@@ -130,9 +134,49 @@ public:
     void DrawLogColumn(const grundora_graph::TColumn &column, const std::vector<zandrel::TRockSoil> &layers);
     void DrawColumnGauges();
 
-    // The drawers still to come (grundoragraphdrawers.cpp): each draws nothing yet.
+    // The head of the chart. The title block over its survey and boring rows (grundoragraphtitle.cpp), its
+    // block origin left as the device origin; the column header row from the device origin's y
+    // (grundoragraphheaderrow.cpp): a caption for each shown text column, the header of each graph of a graph
+    // column and the line between them. note reaches the second overburden line of a pressure header.
     void DrawTitleBlock(const TSoilPropertyHeader &header);
     void DrawColumnHeaders(const QString &note);
+    // The caption in the vertical face from the caption top, centred on the column.
+    void DrawTextColumnHeader(const grundora_graph::TColumn &column, int fontSize, const QString &caption);
+
+    // Graph header cells (grundoragraphheadercell.cpp). Sets the legend font and gives the graph of that type
+    // with its part of the column's header cell: param1 the top (the whole row when there is no lower graph),
+    // param2 what lies below sep_height.
+    const grundora_graph::TColumnParam &GetHeaderCell(const grundora_graph::TColumn &column,
+                                                      grundora_graph::ecColumnType type, int fontSize,
+                                                      int rowHeight, int &top, int &width, int &height);
+    // Marked-up text with its left end and bottom at the point.
+    void DrawMarkupTextAt(int x, int y, const QString &text);
+    // The same narrowed to fit width (in values of the current horizontal scale).
+    void DrawMarkupTextFit(int x, int y, int width, const QString &text);
+    // The legend lines centred above the unit line, reserve kept free below them; the thin black pen afterwards.
+    // Nothing at all without lines.
+    void DrawHeaderLegend(int top, int height, int textX, int textWidth, int symbolX, int reserve,
+                          const std::vector<grundora_graph::THeaderLegendLine> &lines);
+    // The graph's gauge values along the cell's bottom; a divisor other than 1 shows thousands.
+    void DrawGaugeLabels(const grundora_graph::TColumnParam &graph, int fontSize, int top, int width, int height,
+                         int divisor);
+
+    // The graph headers (grundoragraphgraphheaders.cpp), each (column, legend font size, header row height).
+    void DrawNValueHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawLiquidPlasticHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawDensityHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawVoidRatioHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawPressureHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight, const QString &note);
+    void DrawUniaxialHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawE50Header(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawYieldStressHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawCompressionIndexHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawShearAngleHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawCohesionHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawPermeabilityHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+
+    // The drawers still to come (grundoragraphdrawers.cpp): each draws nothing yet.
+    void DrawParticleSizeHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
     void DrawFrame();
     void DrawParticleSizeColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
     void DrawScaleColumn(const grundora_graph::TColumn &column);

@@ -8,8 +8,7 @@ namespace graph_ {
 
 using grundora_graph::TColumn;
 
-void TGrundoraGraph::DrawTitleBlock(const TSoilPropertyHeader &) {}
-void TGrundoraGraph::DrawColumnHeaders(const QString &) {}
+void TGrundoraGraph::DrawParticleSizeHeader(const TColumn &, int, int) {}
 void TGrundoraGraph::DrawFrame() {}
 void TGrundoraGraph::DrawParticleSizeColumn(const TColumn &, const std::vector<TSoilPropertyData> &) {}
 void TGrundoraGraph::DrawScaleColumn(const TColumn &) {}

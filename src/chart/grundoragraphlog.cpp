@@ -2,6 +2,7 @@
 
 #include "boringdata/rocksoil.h"
 #include "chart/borhachif.h"
+#include "chart/gaugedivisions.h"
 #include "draw/drawif.h"
 #include "draw/saturatedint.h"
 
@@ -35,16 +36,6 @@ std::int64_t depthLineSpacing(qint32 scale)
     if (scale < 4000)
         return 1000000;
     return 2000000;
-}
-
-// The divisions of a graph across a column: its whole steps from min to step_max, at least one and never more
-// than the column has units or an axis may hold ticks (values come from files).
-std::int64_t gaugeDivisions(const TColumnParam &graph, qint32 width)
-{
-    const std::int64_t n =
-        graph.step.value == 0 ? 1 : (std::int64_t(graph.step_max.value) - graph.min.value) / graph.step.value;
-    return std::min({std::max<std::int64_t>(n, 1), std::max<std::int64_t>(width, 1),
-                     std::int64_t(zandrel::graph::MaximumTickCount)});
 }
 
 // The value whose logarithm places sub-line k of a division spanning up to three decades: 2-10, then 20-100,
@@ -110,7 +101,7 @@ void TGrundoraGraph::DrawColumnGauges()
         mOriginX = double(graph_org.x) + column->left.value;
         const qint32 width = column->width.value;
         const TColumnParam &graph = column->param1;
-        const std::int64_t divisions = gaugeDivisions(graph, width);
+        const std::int64_t divisions = GaugeDivisions(graph, width);
         const double divisionWidth = double(width) / divisions;
 
         const qint32 decades = graph.step.value;

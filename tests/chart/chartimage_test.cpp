@@ -1,11 +1,19 @@
-// The test boring drawn by the chart's pass, compared with its reviewed control picture, and the same pass on the
-// recording back-end checked by its calls.
+// The test boring drawn by the chart's pass, compared with its reviewed control pictures, and the same pass on the
+// recording back-end checked by its calls. A whole A4 page at one unit a pixel is too large, so each picture is a
+// corner of the page cut out by moving the chart's org, reduced to a quarter.
 //
-// The picture (data/chart_body.png, the chart body's left 4000 x 5200 reduced to a quarter): three columns of a
-// body 5200 high (13 m at 1:250). The log column, 800 wide, hatched from the shipped default set: the topsoil's
-// diagonal over sand to 1.20 m, clay to 5.50 m, fine sand beside silt in two halves to 12.30 m, each layer closed
-// by a line across; a liquid-limit column of grey dashed gauges, four division lines and a depth line every 400
-// (1 m); a permeability column from 1e-7 to 1e-3 with its light logarithmic sub-lines in each of four decades.
+// The body (data/chart_body.png, the chart body's left 4000 x 5200): three columns of a body 5200 high (13 m at
+// 1:250). The log column, 800 wide, hatched from the shipped default set: the topsoil's diagonal over sand to
+// 1.20 m, clay to 5.50 m, fine sand beside silt in two halves to 12.30 m, each layer closed by a line across; a
+// liquid-limit column of grey dashed gauges, four division lines and a depth line every 400 (1 m); a permeability
+// column from 1e-7 to 1e-3 with its light logarithmic sub-lines in each of four decades.
+//
+// The head (data/chart_head.png, the page from the chart's left edge and 100 above the title block, 4500 x 3100):
+// the left of the title block's two rows in their frame ("調査件名" and the survey's name, "孔　番" and the
+// boring's name, the vertical after the labels) and below it the header row of the three columns: "土質模様"
+// running down the log column; the liquid-limit legend (an open and a filled circle and a cross before its three
+// narrowed lines) over "(%)" and the labels 0 to 100; the permeability legend (one filled blue circle) over
+// "(cm/sec)" and the labels E-5 to E-1; the labels' ticks on the row's bottom edge.
 
 #include "chart/grundoragraph.h"
 
@@ -27,11 +35,16 @@ using grundora::test::shippedHatchSet;
 
 namespace {
 
-constexpr int PageWidth = 4000;
-constexpr int PageHeight = 5200;
-// Where the body's top-left corner lies on the A4 page with the survey row.
-constexpr int BodyLeft = 2000;
-constexpr int BodyTop = 4200;
+// A corner of the A4 page with the survey row: where it lies and how large it is.
+struct PageCut
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+constexpr PageCut BodyCut = {2000, 4200, 4000, 5200};
+constexpr PageCut HeadCut = {2000, 1100, 4500, 3100};
 
 void setUp(TGrundoraGraph &chart)
 {
@@ -48,36 +61,54 @@ void setUp(TGrundoraGraph &chart)
     chart.columns.back()->UpdateSteps();
 }
 
-// The pass as a preview runs it, the page cut down to the body's corner.
-void drawBoring(TGrundoraGraph &chart, zandrel::TDrawIF &draw, const THachSet &set)
+// The pass as a preview runs it, the page cut down to a corner.
+void drawBoring(TGrundoraGraph &chart, zandrel::TDrawIF &draw, const THachSet &set, const PageCut &cut = BodyCut)
 {
     ChartInputs inputs = grundora::test::chartInputsOf(grundora::test::testBoring());
+    inputs.header.surveyName = QStringLiteral("試験調査");
+    inputs.header.surveyStart = QStringLiteral("2021-04-01");
+    inputs.header.surveyEnd = QStringLiteral("2021-05-31");
+    inputs.header.boringName = QStringLiteral("No.1");
+    inputs.header.height.SetDouble(12.3);
+    inputs.header.waterLevel = zandrel::TDepth(-150000);
     chart.SetDrawIF(&draw);
     chart.PrepareHatchCorrection(set);
     chart.Layout(inputs.depth, 29700);
-    chart.SetOrigin(-BodyLeft, -BodyTop);
-    draw.SetPageSize(PageWidth, PageHeight);
+    chart.SetOrigin(-cut.left, -cut.top);
+    draw.SetPageSize(cut.width, cut.height);
     draw.BeginDraw();
     grundora::test::drawChart(chart, inputs);
     draw.EndDraw();
     chart.SetDrawIF(nullptr);
 }
 
-} // namespace
-
-TEST(ChartBodyImage, MatchesItsControlPicture)
+// The page drawn on the screen target, cut and reduced, against its control picture.
+::testing::AssertionResult matchesControl(const PageCut &cut, const char *controlName)
 {
     TGrundoraGraph chart;
     setUp(chart);
     const THachSet set = shippedHatchSet();
     zandrel::TDrawIF draw(zandrel::draw::TargetScreen, 0);
-    drawBoring(chart, draw, set);
+    drawBoring(chart, draw, set, cut);
     const QImage *page = draw.GetBitmap();
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->size(), QSize(PageWidth, PageHeight));
-    const QImage reduced = page->scaled(PageWidth / 4, PageHeight / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_TRUE(grundora::test::matchesControlImage(
-        reduced, QStringLiteral(GRUNDORA_TEST_DATA_DIR "/chart_body.png"), QStringLiteral("chart"), {48, 400}));
+    if (!page || page->size() != QSize(cut.width, cut.height))
+        return ::testing::AssertionFailure() << "no page of the cut's size";
+    const QImage reduced = page->scaled(cut.width / 4, cut.height / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return grundora::test::matchesControlImage(
+        reduced, QStringLiteral(GRUNDORA_TEST_DATA_DIR "/") + QLatin1String(controlName), QStringLiteral("chart"),
+        {48, 400});
+}
+
+} // namespace
+
+TEST(ChartBodyImage, MatchesItsControlPicture)
+{
+    EXPECT_TRUE(matchesControl(BodyCut, "chart_body.png"));
+}
+
+TEST(ChartHeadImage, MatchesItsControlPicture)
+{
+    EXPECT_TRUE(matchesControl(HeadCut, "chart_head.png"));
 }
 
 TEST(ChartBodyImage, TheSameDrawingOnTheRecordingBackEnd)
@@ -93,7 +124,7 @@ TEST(ChartBodyImage, TheSameDrawingOnTheRecordingBackEnd)
     QStringList across;
     QStringList down;
     for (const Segment &s : grundora::test::strokesOf(calls)) {
-        if (std::max(s.x1, s.x2) <= 800) {
+        if (std::max(s.x1, s.x2) <= 800 && std::max(s.y1, s.y2) > 0) { // the head lies above the body
             ++hatchStrokes;
             EXPECT_TRUE(std::min(s.x1, s.x2) >= 0 && std::min(s.y1, s.y2) >= 0 && std::max(s.y1, s.y2) <= 4920);
         }

@@ -276,7 +276,7 @@ TEST_F(ChartDrawingTest, SampleNumbersStandAtTheirMiddleDepth)
     drawChart(chart, inputs);
     QStringList texts;
     for (const QString &call : calls()) {
-        if (call.startsWith(QStringLiteral("TextOutFit")))
+        if (call.startsWith(QStringLiteral("TextOutFit")) && call.contains(QStringLiteral("\"T-")))
             texts << call;
     }
     // The sample column's left is 3400, the body's top 500 + 1600 + 2100.
@@ -297,7 +297,9 @@ TEST_F(ChartDrawingTest, TheHeaderBandRulesTheRowAtTheFacadesOrigin)
     for (const int x : {0, 18200, 600, 1400, 2400, 3400, 4200, 6700, 9700, 12200, 15200, 17700})
         expected << QStringLiteral("(%1,1000)-(%1,3100)").arg(2000 + x);
     expected << "SetPenColor(0x000000)" << "(2000,1000)-(20200,1000)" << "(2000,3100)-(20200,3100)";
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines.mid(lines.size() - expected.size()), expected) << "after the headers";
+    EXPECT_TRUE(lines.contains(QStringLiteral("TextOut(2300, 1200, 10, \"深さ\u3000\uFF4D\")")))
+        << "the headers stand in the band";
     EXPECT_EQ(chart.graph_org.y, 500) << "graph_org comes back";
 }
 

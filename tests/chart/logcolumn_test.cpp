@@ -274,13 +274,16 @@ TEST_F(ChartDrawingTest, ThePassDrawsInItsOrder)
         if (call.startsWith(QStringLiteral("SetPen(")) || call.startsWith(QStringLiteral("SetStandardFont")))
             pens << call;
     }
-    QStringList expected = {"SetPen(1, 0x000000, 1, 100)", "SetPen(1, 0x000000, 1, 100)", "SetStandardFont(1)"};
+    EXPECT_EQ(pens.mid(0, 2), QStringList({"SetStandardFont(1)", "SetPen(1, 0x000000, 1, 100)"}))
+        << "the title block's font, then the header row's pen";
+    QStringList expected = {"SetPen(1, 0x000000, 1, 100)", "SetStandardFont(1)"};
     for (int gauged = 0; gauged < 5; ++gauged)
         expected << "SetPen(1, 0x808080, 2, 100)";
     expected << "SetPen(3, 0x000000, 1, 100)";
     for (int shown = 0; shown < 11; ++shown)
         expected << "SetPen(1, 0x000000, 1, 100)";
-    EXPECT_EQ(pens, expected) << "header, body, five gauged columns, then each shown column";
+    EXPECT_EQ(pens.mid(pens.size() - expected.size()), expected)
+        << "after the headers: body, five gauged columns, then each shown column";
     // Hatching: inside the log column (x 2600-3400) of the body (from y 4200), ending with the layer lines.
     const std::vector<Segment> strokes = strokesOf(log);
     std::vector<int> hatchedYs;
@@ -307,5 +310,7 @@ TEST_F(ChartDrawingTest, AHiddenLogColumnIsNotHatched)
     chart.Layout(inputs.depth, 29700);
     calls();
     drawChart(chart, inputs);
-    EXPECT_TRUE(strokesOf(calls()).empty());
+    // Inside the log column (x 2600-3400) of the body (from y 4200).
+    for (const Segment &s : strokesOf(calls()))
+        EXPECT_FALSE(std::min(s.x1, s.x2) > 2600 && std::max(s.x1, s.x2) < 3400 && std::max(s.y1, s.y2) > 4200);
 }

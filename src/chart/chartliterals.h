@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+// The soil property chart's own texts, byte for byte, beside the per-paper tables that place them. They live in
+// one UTF-8 source file (chartliterals.cpp) because their blanks matter: an ideographic space (U+3000) in
+// "孔　番", ASCII blanks before "w_L", Greek ρ and φ, the wave dash "～" (U+FF5E). Per-paper tables are indexed by
+// the chart's paper index (0 A4, 1 A3); positions and lengths are 0.01 mm.
+namespace graph_::grundora_graph {
+
+// ---- The head: title block, column header row, graph headers ----
+
+// One cell of the title block: its anchor x and the width its text is squeezed into.
+struct TTitleCell
+{
+    qint32 x;
+    qint32 fitWidth;
+};
+
+struct TTitleBlockLayout
+{
+    qint32 blockOffset; // the block's top below graph_org
+    qint32 width;       // W, the chart's width
+    int titlePoints;
+    qint32 titleX;
+    qint32 titleY; // above the block: negative
+    int cellPoints;
+    qint32 rowHeight; // R
+    TTitleCell surveyLabel, surveyName, periodLabel, period;
+    TTitleCell boringLabel, boringName, levelLabel, level, waterLevelLabel, waterLevel;
+    std::array<qint32, 3> innerRules;  // verticals through every row, besides the outer edges
+    std::array<qint32, 2> boringRules; // verticals of the boring row only
+};
+extern const std::array<TTitleBlockLayout, 2> TitleBlockLayouts;
+
+extern const QString ChartTitle;
+extern const QString SurveyLabel;
+extern const QString PeriodLabel;
+extern const QString BoringLabel;
+extern const QString LevelLabel;
+extern const QString WaterLevelLabel;
+extern const QString PeriodSeparator;
+extern const QString PeriodDatePattern;
+extern const QString DatumEquals;      // between a datum's name and the height
+extern const QString CollarDatum;      // names the datum of the collar elevation
+extern const QString MetreSuffix;
+extern const QString WaterLevelPrefix; // before each level
+extern const QString SurveyTimeJoin;   // after the first level, before the second's prefix
+
+struct THeaderRowLayout
+{
+    int captionPoints; // vertical captions of text columns
+    int graphPoints;   // legends of graph headers
+    qint32 captionTop;
+    qint32 symbolSize;  // S: legend symbols
+    qint32 symbolGap;   // G: between a legend symbol and its text
+    qint32 legendLine;  // L: legend line pitch
+    qint32 unitLift;    // U: unit line above the cell's bottom
+};
+extern const std::array<THeaderRowLayout, 2> HeaderRowLayouts;
+
+// Captions of the text columns, written top to bottom.
+extern const QString ScaleCaption;
+extern const QString LogCaption;
+extern const QString LayerNameCaption;
+extern const QString EngineerCaption; // too long for one line: drawn as its two halves
+extern const QString EngineerCaptionFirst;
+extern const QString EngineerCaptionSecond;
+extern const QString SampleIdCaption;
+extern const QString WaterLevelCaption;
+
+// Graph headers: legend lines (marked-up), the texts that size a legend block, unit lines.
+extern const QString LiquidPlasticMeasure;
+extern const QString LiquidLimitLegend;
+extern const QString PlasticLimitLegend;
+extern const QString WaterContentLegend;
+extern const QString PercentUnit;
+
+extern const QString DensityMeasure;
+extern const QString ParticleDensityLegend;
+extern const QString WetDensityLegend;
+extern const QString DryDensityLegend;
+extern const QString GramDensityUnit; // measured; the marked forms are drawn
+extern const QString GramDensityUnitMarked;
+extern const QString MegagramDensityUnit;
+extern const QString MegagramDensityUnitMarked;
+extern const QString OpenBracket;
+extern const QString CloseBracket;
+extern const QString MarkedUnitClose;
+
+extern const QString VoidRatioLegend;
+
+extern const QString UniaxialLegend;
+extern const QString YieldStressLegend;
+extern const QString OverburdenSurveyLegend;
+extern const QString OverburdenNoteOpen; // the note and CloseBracket follow
+extern const QString PressureUnitMeasure;
+extern const QString KiloPressureUnit;
+extern const QString MegaPressureUnit;
+extern const QString E50Legend;
+
+extern const QString CompressionIndexMeasure;
+extern const QString CompressionIndexLegend;
+
+extern const QString ShearAngleMeasure;
+extern const QString ShearTotalAngleLegend;
+extern const QString ShearEffectAngleLegend;
+extern const QString DegreeUnit;
+
+extern const QString CohesionMeasure;
+extern const QString CohesionTotalLegend;
+extern const QString CohesionEffectLegend;
+extern const QString CohesionUnitMeasure;
+extern const QString CohesionUnit;
+
+extern const QString PermeabilityMeasure;
+extern const QString PermeabilityLegend;
+extern const QString PermeabilityEstimateMeasure;
+extern const QString PermeabilityMeasuredLegend;
+extern const QString PermeabilityEstimateLegend;
+extern const QString CentimetrePermeabilityUnit;
+extern const QString MetrePermeabilityUnit;
+extern const QString ExponentPrefix;
+
+extern const QString NValueLabel;
+
+} // namespace graph_::grundora_graph

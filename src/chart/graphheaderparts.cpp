@@ -1,0 +1,194 @@
+#include "chart/graphheaderparts.h"
+
+#include "chart/chartliterals.h"
+#include "chart/grundoragraph.h"
+#include "chart/textanchor.h"
+#include "draw/drawif.h"
+#include "draw/saturatedint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace graph_::grundora_graph {
+
+using zandrel::draw::saturatedInt;
+
+namespace {
+
+constexpr std::int64_t LegendMargin = 100;
+constexpr std::int64_t GaugeLabelLift = 50;
+constexpr std::int64_t GaugeTickLength = 50;
+constexpr std::int64_t GaugeLeftLabelX = 50;
+
+const THeaderRowLayout &layoutOf(const TGrundoraGraph &chart)
+{
+    return HeaderRowLayouts[std::size_t(chart.PaperIndex())];
+}
+
+// Where line i stands is first + (i + 1) x L, for its text's bottom and its symbol's centre alike.
+struct TLegendRows
+{
+    std::int64_t firstText;
+    std::int64_t firstSymbol;
+};
+
+// Every division by 2 here is an integer division of the term before it, as the placements were laid out.
+TLegendRows legendRows(const THeaderRowLayout &layout, TLegendForm form, std::int64_t top, std::int64_t height,
+                       std::int64_t reserve, std::int64_t count)
+{
+    const std::int64_t line = layout.legendLine;
+    const std::int64_t block = count * line / 2;
+    if (form == TLegendForm::Standard) {
+        const std::int64_t y0 = top + (height - 100 - reserve - layout.unitLift) / 2 + 100 - line / 2 - block;
+        return {y0 + line / 2, y0};
+    }
+    const std::int64_t base = form == TLegendForm::LiquidPlastic
+                                  ? top + (height - 400 - line) / 2 - block
+                                  : top + 50 + (height - 50 - layout.unitLift - line) / 2 - block;
+    return {base, base - line / 2};
+}
+
+void drawSymbol(TGrundoraGraph &chart, const TSymbolParam &symbol, int x, std::int64_t centre, int size)
+{
+    chart.SetPlotStyle(symbol.symbol.value, symbol.pen.color, symbol.pen.color, symbol.fill.value);
+    chart.PlotSymbol(x, double(centre), size);
+}
+
+// A limit's bar S long across the symbol's place with an arrow head at the end the limit bounds: the left end
+// for a plastic limit, the right one for a liquid limit.
+void drawLimitBar(TGrundoraGraph &chart, int symbolX, double centre, int size, bool plastic)
+{
+    const double half = size / 2;
+    const double left = symbolX - half;
+    const double end = plastic ? left : symbolX + half;
+    chart.VLineValue(end, centre - half, size);
+    chart.HLineValue(left, centre, size);
+    chart.MoveToValue(symbolX, centre - half);
+    chart.LineToValue(end, centre);
+    chart.LineToValue(symbolX, centre + half);
+}
+
+void drawLineMark(TGrundoraGraph &chart, const THeaderLegendLine &line, int symbolX, std::int64_t centre,
+                  TLegendMarks marks)
+{
+    const int size = layoutOf(chart).symbolSize;
+    const QChar lead = line.text.isEmpty() ? QChar() : line.text.front();
+    if (marks == TLegendMarks::LimitRanges
+        && (lead == PlasticLimitLegend.front() || lead == LiquidLimitLegend.front())) {
+        drawLimitBar(chart, symbolX, double(centre), size, lead == PlasticLimitLegend.front());
+        return;
+    }
+    if (marks == TLegendMarks::OverburdenLines && lead == OverburdenSurveyLegend.front()) {
+        chart.GetDrawIF()->SetPenColor(line.symbol->pen.color);
+        chart.HLineValue(symbolX - size / 2, double(centre), size);
+        return;
+    }
+    drawSymbol(chart, *line.symbol, symbolX, centre, size);
+}
+
+} // namespace
+
+zandrel::TPenSet HeaderRowPen()
+{
+    zandrel::TPenSet pen;
+    pen.widthIndex = 1;
+    return pen;
+}
+
+std::vector<THeaderLegendLine> LegendLines(std::initializer_list<TLegendEntry> entries)
+{
+    std::vector<THeaderLegendLine> lines;
+    for (const TLegendEntry &entry : entries) {
+        if (entry.governing.show.value)
+            lines.push_back({entry.text, entry.symbol ? entry.symbol : &entry.governing});
+    }
+    return lines;
+}
+
+TLegendPlace HorizontalLegendPlace(TGrundoraGraph &chart, int width, const QString &measure)
+{
+    const THeaderRowLayout &layout = layoutOf(chart);
+    const std::int64_t symbol = layout.symbolSize;
+    const std::int64_t room = std::int64_t(width) - 2 * LegendMargin - symbol - layout.symbolGap;
+    const std::int64_t textWidth = std::min<std::int64_t>(room, chart.GetDrawIF()->TextWidth(measure));
+    const std::int64_t margin = (room - textWidth) / 2;
+    const std::int64_t textX = LegendMargin + margin + symbol + layout.symbolGap;
+    const std::int64_t symbolX = LegendMargin + margin + symbol - symbol / 2;
+    return {saturatedInt(textX), saturatedInt(width - textX), saturatedInt(symbolX)};
+}
+
+void DrawLegendLines(TGrundoraGraph &chart, TLegendForm form, const TLegendPlace &place, int top, int height,
+                     int reserve, const std::vector<THeaderLegendLine> &lines, TLegendMarks marks)
+{
+    const THeaderRowLayout &layout = layoutOf(chart);
+    const TLegendRows rows = legendRows(layout, form, top, height, reserve, std::int64_t(lines.size()));
+    std::int64_t step = layout.legendLine;
+    for (const THeaderLegendLine &line : lines) {
+        if (marks == TLegendMarks::LimitRanges)
+            chart.GetDrawIF()->SetPen(line.symbol->pen, 100);
+        chart.DrawMarkupTextFit(place.textX, saturatedInt(rows.firstText + step), place.textWidth, line.text);
+        drawLineMark(chart, line, place.symbolX, rows.firstSymbol + step, marks);
+        step += layout.legendLine;
+    }
+}
+
+void DrawUnitLine(TGrundoraGraph &chart, int top, int width, int height, const QString &unit)
+{
+    const std::int64_t y = std::int64_t(top) + height - layoutOf(chart).unitLift;
+    chart.DrawText(width / 2, double(y), AnchorCentreBottom, unit);
+}
+
+void DrawMarkedUnitLine(TGrundoraGraph &chart, int top, int width, int height, const QString &measure,
+                        const QString &unit)
+{
+    const std::int64_t x = (std::int64_t(width) - chart.GetDrawIF()->TextWidth(measure)) / 2;
+    const std::int64_t y = std::int64_t(top) + height - layoutOf(chart).unitLift;
+    chart.DrawMarkupTextAt(saturatedInt(x), saturatedInt(y), unit);
+}
+
+void DrawGaugeLabelRow(TGrundoraGraph &chart, int top, int width, int height, std::int64_t divisions,
+                       const std::function<QString(std::int64_t)> &label)
+{
+    const double pitch = std::trunc(double(width) / double(divisions));
+    const double bottom = double(std::int64_t(top) + height - GaugeLabelLift);
+    chart.DrawText(GaugeLeftLabelX, bottom, AnchorLeftBottom, label(0));
+    for (std::int64_t i = 1; i < divisions; ++i) {
+        const double x = double(i) * pitch;
+        chart.VLineValue(x, bottom, GaugeTickLength);
+        chart.DrawText(x, bottom, AnchorCentreBottom, label(i));
+    }
+    chart.DrawText(width, bottom, AnchorRightBottom, label(divisions));
+}
+
+THeaderCell DrawGraphHeader(TGrundoraGraph &chart, const TColumn &column, int fontSize, int rowHeight,
+                            const TGraphHeader &header)
+{
+    THeaderCell cell{};
+    cell.graph = &chart.GetHeaderCell(column, header.type, fontSize, rowHeight, cell.top, cell.width, cell.height);
+    const TLegendPlace place = HorizontalLegendPlace(chart, cell.width, header.measure);
+    const bool hasUnit = !header.unit.isEmpty();
+    switch (header.form) {
+    case TLegendForm::Standard: {
+        const int reserve = hasUnit ? layoutOf(chart).legendLine + 100 : 0;
+        chart.DrawHeaderLegend(cell.top, cell.height, place.textX, place.textWidth, place.symbolX, reserve,
+                               header.lines);
+        break;
+    }
+    case TLegendForm::LiquidPlastic:
+        DrawLegendLines(chart, header.form, place, cell.top, cell.height, 0, header.lines, header.marks);
+        chart.GetDrawIF()->SetPen(HeaderRowPen(), 100);
+        break;
+    case TLegendForm::Pressure:
+        DrawLegendLines(chart, header.form, place, cell.top, cell.height, 0, header.lines, header.marks);
+        break;
+    }
+    if (hasUnit && header.unitMeasure.isEmpty())
+        DrawUnitLine(chart, cell.top, cell.width, cell.height, header.unit);
+    else if (hasUnit)
+        DrawMarkedUnitLine(chart, cell.top, cell.width, cell.height, header.unitMeasure, header.unit);
+    if (header.divisor != 0)
+        chart.DrawGaugeLabels(*cell.graph, fontSize - 2, cell.top, cell.width, cell.height, header.divisor);
+    return cell;
+}
+
+} // namespace graph_::grundora_graph
