@@ -1,5 +1,6 @@
-// A save killed at any moment leaves the path holding one whole earlier save: a child process saves two documents
-// to one path by turns and is killed after a random delay, then the path is opened.
+// A save killed at any moment leaves the path holding one whole earlier save: a process saves two documents to one
+// path by turns and is killed after a random delay, then the path is opened; over and over, each time in a new
+// copy of the saving program (tests/document/saveloop).
 #include "document/grundorasettingdata.h"
 #include "exchange/bdffile.h"
 #include "exchange/savebytempfile.h"
@@ -15,13 +16,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <random>
 #include <thread>
 
 namespace {
 
-constexpr int kBorings = 100;
+// A small survey: the test opens the file after every kill, and a hundred full-depth borings take a second to open
+// under the sanitizers. The delays follow the time of a save, so the kills land in every step of it whatever its
+// size.
+constexpr int kBorings = 10;
+constexpr int kDepth = 3;
 constexpr int kDefaultRounds = 30;
 const QString kVariants[] = {QStringLiteral("A"), QStringLiteral("B")};
 
@@ -60,13 +66,14 @@ int variantOf(const QList<QByteArray> &found, const QList<QByteArray> (&expected
     return -1;
 }
 
-bool waitForLine(QProcess &child, const QByteArray &line)
+// The next line the process writes, without its line end; empty when none comes.
+QByteArray nextLine(QProcess &process)
 {
-    while (!child.canReadLine()) {
-        if (!child.waitForReadyRead(120000))
-            return false;
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(120000))
+            return {};
     }
-    return child.readLine().trimmed() == line;
+    return process.readLine().trimmed();
 }
 
 struct KillCase
@@ -106,7 +113,7 @@ TEST_P(SaveKill, ThePathAlwaysHoldsOneWholeSave)
     qint64 saveNanoseconds = 0;
     for (int variant = 0; variant < 2; ++variant) {
         TGrundoraSettingData holder;
-        ASSERT_TRUE(grundora::test::fillExampleDocument(holder, borings(), kVariants[variant]));
+        ASSERT_TRUE(grundora::test::fillExampleDocument(holder, borings(), kVariants[variant], kDepth));
         const QString reference = root.filePath(kVariants[variant] + QStringLiteral(".reference"));
         QElapsedTimer timer;
         timer.start();
@@ -117,22 +124,25 @@ TEST_P(SaveKill, ThePathAlwaysHoldsOneWholeSave)
     }
     ASSERT_NE(variantOf(expected[1], expected), 0);
 
-    // Delays over two and a half saves, so that kills land in every step of a save.
+    // Delays over two saves: kills land in every step of a save, and in saves of either document.
     std::mt19937 random(20240531);
-    std::uniform_int_distribution<qint64> delay(0, saveNanoseconds * 5 / 2);
+    std::uniform_int_distribution<qint64> delay(0, saveNanoseconds * 2);
     const QRegularExpression temporaryName(QStringLiteral("^ZR~[0-9A-F]{1,4}\\.TMP$"));
+    QProcess saver;
+    saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    saver.start(QStringLiteral(GRUNDORA_SAVE_LOOP), {QString::fromUtf8(GetParam().loopArgument), path,
+                                                     QString::number(borings()), QString::number(kDepth)});
+    ASSERT_TRUE(saver.waitForStarted());
     const int rounds = killRounds();
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral(GRUNDORA_SAVE_LOOP),
-                    {QString::fromUtf8(GetParam().loopArgument), path, QString::number(borings())});
-        ASSERT_TRUE(waitForLine(child, "first save done"));
+        saver.write("save\n");
+        const QByteArray started = nextLine(saver);
+        ASSERT_TRUE(started.startsWith("saver ")) << started.constData();
+        ASSERT_EQ(nextLine(saver), "first save done");
         std::this_thread::sleep_for(std::chrono::nanoseconds(delay(random)));
-        child.kill();
-        ASSERT_TRUE(child.waitForFinished(60000));
-        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the save loop ended by itself";
+        ASSERT_EQ(::kill(started.mid(6).toInt(), SIGKILL), 0);
+        ASSERT_EQ(nextLine(saver), "killed") << "the save loop ended by itself";
 
         const int variant = variantOf(entriesOf(path), expected);
         ASSERT_NE(variant, -1) << "the path holds neither whole save";
@@ -153,10 +163,13 @@ TEST_P(SaveKill, ThePathAlwaysHoldsOneWholeSave)
                 << qPrintable(name);
         }
     }
+    saver.closeWriteChannel();
+    ASSERT_TRUE(saver.waitForFinished(60000));
+    EXPECT_EQ(saver.exitCode(), 0);
 
     // The temporary files that kills left behind never stop a later save.
     TGrundoraSettingData last;
-    ASSERT_TRUE(grundora::test::fillExampleDocument(last, borings(), kVariants[0]));
+    ASSERT_TRUE(grundora::test::fillExampleDocument(last, borings(), kVariants[0], kDepth));
     EXPECT_TRUE(save(last, path));
 }
 

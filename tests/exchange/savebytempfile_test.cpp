@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -207,8 +209,8 @@ TEST(SaveByTempFile, CommitAfterTheTemporaryFileVanishedKeepsTheTarget)
     EXPECT_EQ(folderEntries(root.path()), QStringList{"data.bdf"});
 }
 
-// The old file keeps its identity under the backup name and the new one arrives by a rename: had the target been
-// renamed away first, a kill between the two steps would leave nothing at the path.
+// Where links work the backup is the old file itself under a second name, not a copy, and the new file arrives
+// whole by its rename.
 TEST(SaveByTempFile, TheBackupIsASecondNameOfTheOldFile)
 {
     QTemporaryDir root;
@@ -225,6 +227,31 @@ TEST(SaveByTempFile, TheBackupIsASecondNameOfTheOldFile)
     EXPECT_EQ(statusOf(root.filePath(QStringLiteral("data.bak"))).st_ino, oldFile);
     EXPECT_EQ(statusOf(target).st_ino, newFile);
     EXPECT_EQ(statusOf(target).st_nlink, 1u);
+}
+
+// Another process that opens the path while saves replace it always finds a file there.
+TEST(SaveByTempFile, ThePathNeverGoesMissingWhileSavesReplaceIt)
+{
+    QTemporaryDir root;
+    const QString target = root.filePath(QStringLiteral("data.gdx"));
+    ASSERT_TRUE(save(target, "first"));
+    std::atomic<bool> saving{true};
+    std::atomic<int> missing{0};
+    std::thread watcher([&] {
+        const QByteArray name = QFile::encodeName(target);
+        while (saving) {
+            struct stat status{};
+            if (lstat(name.constData(), &status) != 0)
+                ++missing;
+        }
+    });
+    int saved = 0;
+    for (int i = 0; i < 50; ++i)
+        saved += save(target, QByteArray::number(i)) ? 1 : 0;
+    saving = false;
+    watcher.join();
+    EXPECT_EQ(saved, 50);
+    EXPECT_EQ(missing, 0);
 }
 
 int refuseLink(const char *, const char *)

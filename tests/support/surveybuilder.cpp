@@ -4,6 +4,7 @@
 #include "boringdata/soilpropertydata.h"
 #include "document/grundorasettingdata.h"
 
+#include <algorithm>
 #include <array>
 
 namespace grundora::test {
@@ -33,7 +34,7 @@ TDepth metres(double value)
     return TDepth(value);
 }
 
-void fillHeader(TBoringLogInfo &info, int index, int count, const QString &variant)
+void fillHeader(TBoringLogInfo &info, int index, int count, int depth, const QString &variant)
 {
     info.surveyName = variant + QStringLiteral("地区地質調査業務");
     info.projectName = variant + QStringLiteral("線道路改良工事");
@@ -56,24 +57,25 @@ void fillHeader(TBoringLogInfo &info, int index, int count, const QString &varia
     info.height = info.groundElevation;
     info.tpCorrection = zandrel::TMeter(0);
     info.heightDatum = QStringLiteral("T.P.");
-    info.totalLength = metres(30);
+    info.totalLength = metres(depth);
     info.rigName = QStringLiteral("YBM-05");
     info.engineName = QStringLiteral("NFD-9");
     info.pumpName = QStringLiteral("MG-15");
 }
 
-void addLayers(TBoringLogData &data, int index, const QString &variant)
+void addLayers(TBoringLogData &data, int index, int depth, const QString &variant)
 {
+    const int layers = std::max(2, depth * 2 / 5);
     zandrel::TRockSoil top;
     top.depth = metres(0.8);
     top.name = QStringLiteral("表土");
     top.GetRockClassSet(0).At(0).rock.value = 531211000;
     top.GetRockClassSet(0).At(0).form.value = 599200003;
     data.rockSoils.push_back(top);
-    for (int i = 1; i < 12; ++i) {
+    for (int i = 1; i < layers; ++i) {
         const LayerKind &kind = kLayers[(i + index) % std::size(kLayers)];
         zandrel::TRockSoil layer;
-        layer.depth = metres(0.8 + i * 29.2 / 11);
+        layer.depth = metres(0.8 + i * (depth - 0.8) / (layers - 1));
         layer.name = QString::fromUtf8(kind.name);
         TRockClassSet set;
         set.kind = kind.kind;
@@ -101,9 +103,9 @@ void addLayers(TBoringLogData &data, int index, const QString &variant)
     }
 }
 
-void addPenetrationTests(TBoringLogData &data, int index)
+void addPenetrationTests(TBoringLogData &data, int index, int depth)
 {
-    for (int metre = 1; metre < 30; ++metre) {
+    for (int metre = 1; metre < depth; ++metre) {
         const int blows = 2 + (metre * 7 + index) % 48;
         zandrel::TSPT test;
         test.topDepth = metres(metre + 0.15);
@@ -159,10 +161,10 @@ TSoilPropertyData sample(const zandrel::TSampling &sampling, int index)
     return s;
 }
 
-void addSamplesAndRecords(TBoring &boring, const QString &variant)
+void addSamplesAndRecords(TBoring &boring, int depth, const QString &variant)
 {
     TBoringLogData &data = boring.log.data;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < std::max(1, depth / 6); ++i) {
         zandrel::TSampling sampling;
         sampling.topDepth = metres(2 + i * 5);
         sampling.depth = metres(2.8 + i * 5);
@@ -179,8 +181,8 @@ void addSamplesAndRecords(TBoring &boring, const QString &variant)
         data.poreWaterLevels.push_back(level);
 
         zandrel::TRemark remark;
-        remark.topDepth = metres(8 + i * 10);
-        remark.depth = metres(9 + i * 10);
+        remark.topDepth = metres(depth * (i + 1) / 3.0);
+        remark.depth = metres(depth * (i + 1) / 3.0 + 0.5);
         remark.title = QStringLiteral("孔内状況");
         remark.content = variant + QStringLiteral("送水停止後に孔壁崩壊あり。ケーシング挿入。");
         data.remarks.push_back(remark);
@@ -189,15 +191,15 @@ void addSamplesAndRecords(TBoring &boring, const QString &variant)
 
 } // namespace
 
-TData exampleSurvey(int borings, const QString &variant)
+TData exampleSurvey(int borings, const QString &variant, int depth)
 {
     TData survey;
     for (int i = 0; i < borings; ++i) {
         auto boring = std::make_shared<TBoring>();
-        fillHeader(boring->log.info, i, borings, variant);
-        addLayers(boring->log.data, i, variant);
-        addPenetrationTests(boring->log.data, i);
-        addSamplesAndRecords(*boring, variant);
+        fillHeader(boring->log.info, i, borings, depth, variant);
+        addLayers(boring->log.data, i, depth, variant);
+        addPenetrationTests(boring->log.data, i, depth);
+        addSamplesAndRecords(*boring, depth, variant);
         boring->organizeDate.value = QStringLiteral("2023-06-01");
         boring->personName.value = variant + QStringLiteral("整理者");
         boring->index.value = i;
@@ -206,9 +208,9 @@ TData exampleSurvey(int borings, const QString &variant)
     return survey;
 }
 
-bool fillExampleDocument(TGrundoraSettingData &holder, int borings, const QString &variant)
+bool fillExampleDocument(TGrundoraSettingData &holder, int borings, const QString &variant, int depth)
 {
-    holder.data = exampleSurvey(borings, variant);
+    holder.data = exampleSurvey(borings, variant, depth);
     holder.chart.pressure_unit.value =
         variant == QStringLiteral("A") ? zandrel::PressureKiloNewton : zandrel::PressureMegaNewton;
     holder.recentFiles.clear();
