@@ -83,6 +83,11 @@ struct KillCase
     const char *fileName;
 };
 
+void PrintTo(const KillCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SaveKill : public testing::TestWithParam<KillCase>
 {
 protected:

@@ -272,6 +272,11 @@ struct BackupStepCase
     bool made;         // the step's result; the backup then holds the source's bytes
 };
 
+void PrintTo(const BackupStepCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class BackupStep : public testing::TestWithParam<BackupStepCase>
 {
 };
