@@ -39,8 +39,21 @@ SavedSurvey &savedSurvey()
     return survey;
 }
 
-void report(benchmark::State &state, const SavedSurvey &survey)
+// Runs step on the saved survey once per iteration; a false step ends the benchmark with failure.
+template <typename Step>
+void measure(benchmark::State &state, const char *failure, Step step)
 {
+    SavedSurvey &survey = savedSurvey();
+    if (survey.path.isEmpty()) {
+        state.SkipWithError("the example survey could not be saved");
+        return;
+    }
+    for (auto _ : state) {
+        if (!step(survey)) {
+            state.SkipWithError(failure);
+            return;
+        }
+    }
     const qint64 size = QFileInfo(survey.path).size();
     state.counters["file_bytes"] = double(size);
     state.counters["borings"] = kBorings;
@@ -49,36 +62,17 @@ void report(benchmark::State &state, const SavedSurvey &survey)
 
 void BM_SurveyOpen(benchmark::State &state)
 {
-    SavedSurvey &survey = savedSurvey();
-    if (survey.path.isEmpty()) {
-        state.SkipWithError("the example survey could not be saved");
-        return;
-    }
-    for (auto _ : state) {
+    measure(state, "the example survey did not open", [](SavedSurvey &survey) {
         TGrundoraSettingData opened;
-        if (!opened.LoadFromFile(survey.path)) {
-            state.SkipWithError("the example survey did not open");
-            return;
-        }
-    }
-    report(state, survey);
+        return opened.LoadFromFile(survey.path);
+    });
 }
 BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond);
 
 void BM_SurveySave(benchmark::State &state)
 {
-    SavedSurvey &survey = savedSurvey();
-    if (survey.path.isEmpty()) {
-        state.SkipWithError("the example survey could not be saved");
-        return;
-    }
-    for (auto _ : state) {
-        if (!survey.document.SaveToFile(survey.path)) {
-            state.SkipWithError("the example survey could not be saved");
-            return;
-        }
-    }
-    report(state, survey);
+    measure(state, "the example survey could not be saved",
+            [](SavedSurvey &survey) { return survey.document.SaveToFile(survey.path); });
 }
 BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond);
 
