@@ -18,11 +18,6 @@ QByteArray nativeName(const QString &path)
     return QFile::encodeName(path);
 }
 
-bool flagRefused(int error)
-{
-    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
-}
-
 } // namespace
 
 TFileHandle::~TFileHandle()
@@ -103,38 +98,72 @@ bool writeAll(const TFileHandle &file, const char *data, qint64 size)
     return true;
 }
 
-bool renameNoReplace(const QString &from, const QString &to)
+namespace {
+
+// The regular file at from copied into the new file to and flushed to the disk. A file at to is never touched;
+// the new file is removed again when a later step fails.
+bool copyNewFile(const QByteArray &from, const QByteArray &to)
+{
+    // Not blocking, so a pipe planted at the name is refused by its type instead of waiting for a writer.
+    const TFileHandle source(::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status{};
+    if (!source.isOpen() || ::fstat(source.descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    TFileHandle copy(::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            status.st_mode & 0777));
+    if (!copy.isOpen())
+        return false;
+    bool copied = false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(source.descriptor(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        copied = got == 0;
+        if (got <= 0 || !writeAll(copy, buffer, got))
+            break;
+    }
+    if (copied && copy.syncAndClose())
+        return true;
+    copy.close();
+    ::unlink(to.constData());
+    return false;
+}
+
+} // namespace
+
+bool linkOrCopy(const QString &from, const QString &to)
+{
+    return linkOrCopy(from, to, ::link);
+}
+
+// Some file systems have no hard links (FAT, several network and user-space ones) and refuse with one error or
+// another; whatever the refusal, a copy needs nothing but reading the file and creating the new name, and fails
+// by itself where that is not allowed either, the name being taken included.
+bool linkOrCopy(const QString &from, const QString &to, TLinkCall linkCall)
 {
     const QByteArray source = nativeName(from);
     const QByteArray destination = nativeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) == 0)
+    return linkCall(source.constData(), destination.constData()) == 0 || copyNewFile(source, destination);
+}
+
+bool renameOver(const QString &from, const QString &to)
+{
+    return ::rename(nativeName(from).constData(), nativeName(to).constData()) == 0;
+}
+
+bool syncFolder(const QString &folder)
+{
+    const TFileHandle handle(::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle.isOpen())
         return true;
-    if (!flagRefused(errno))
-        return false;
-    // A file system without the flag: a new link fails when the name is taken.
-    if (::link(source.constData(), destination.constData()) == 0) {
-        ::unlink(source.constData());
-        return true;
-    }
-    if (errno != EPERM && !flagRefused(errno))
-        return false;
-    // Nor hard links (some network and user-space file systems): look, then rename, which leaves only the
-    // moment between the two unguarded.
-    if (existsAtAll(to))
-        return false;
-    return ::rename(source.constData(), destination.constData()) == 0;
+    return ::fsync(handle.descriptor()) == 0 || errno == EINVAL || errno == EROFS;
 }
 
 bool existsAsNonFolder(const QString &path)
 {
     struct stat status{};
     return ::lstat(nativeName(path).constData(), &status) == 0 && !S_ISDIR(status.st_mode);
-}
-
-bool existsAtAll(const QString &path)
-{
-    struct stat status{};
-    return ::lstat(nativeName(path).constData(), &status) == 0;
 }
 
 bool removeFile(const QString &path)

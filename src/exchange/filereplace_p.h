@@ -36,13 +36,24 @@ TFileHandle createUniqueFile(const QString &folder, const QString &prefix, QStri
 // Writes all bytes at the descriptor's position; false on any failure.
 bool writeAll(const TFileHandle &file, const char *data, qint64 size);
 
-// Renames from to to only when nothing exists at to; false otherwise or on any failure.
-bool renameNoReplace(const QString &from, const QString &to);
+// Gives the file at from the second name to: a hard link, or, where the file system refuses the link, a copy of
+// the regular file flushed to the disk. Never replaces anything at to; false, with nothing left at to, when
+// neither works.
+bool linkOrCopy(const QString &from, const QString &to);
+// The same with linkCall in the place of ::link (tests make it fail).
+using TLinkCall = int (*)(const char *from, const char *to);
+bool linkOrCopy(const QString &from, const QString &to, TLinkCall linkCall);
+
+// Renames from to to in one step, replacing a file at to; false on any failure (a folder at to is never
+// replaced).
+bool renameOver(const QString &from, const QString &to);
+
+// Flushes the folder's entries (names made, replaced or removed in it) to the disk. True as well on a file
+// system that cannot sync a folder and for a folder this process may not read; false on a write error.
+bool syncFolder(const QString &folder);
 
 // True when something other than a folder exists at path (a link counts as itself, not as what it names).
 bool existsAsNonFolder(const QString &path);
-// True when anything, a folder or a dangling link included, exists at path.
-bool existsAtAll(const QString &path);
 
 // Removes the file (never a folder) at path; false when there is none or it stays.
 bool removeFile(const QString &path);

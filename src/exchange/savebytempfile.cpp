@@ -34,24 +34,29 @@ bool TSaveByTempFile::Write(const QByteArray &bytes)
     return filereplace::writeAll(mFile, bytes.constData(), bytes.size());
 }
 
-// The final rename never replaces a file: when the old backup cannot be deleted or the target cannot be moved
-// aside, the target still exists and the save fails with the old file intact. A target that is itself named
-// "<name>.bak" is deleted as its own old backup, cannot be moved aside and is then replaced without a backup.
+// The path never goes without a whole file: the old file first gets its backup name as a second name (a copy
+// where the file system has no links), then one rename puts the new file in its place. A backup that cannot be
+// made fails the save before anything at the target changes. A target that is itself named "<name>.bak" is its
+// own backup and is replaced without one.
 bool TSaveByTempFile::Commit()
 {
     if (temporary.isEmpty() || !filereplace::existsAsNonFolder(temporary))
         return false;
-    // The content reaches the disk before any name changes, so a crash cannot leave a short file at the target.
+    // The content reaches the disk before its name does, so a crash cannot leave a short file at the target.
     if (mFile.isOpen() && !mFile.syncAndClose()) {
         DeleteTempFile();
         return false;
     }
-    if (filereplace::existsAsNonFolder(target)) {
-        const QString backup = BackupFileName(target);
+    const QString backup = BackupFileName(target);
+    if (backup != target && filereplace::existsAsNonFolder(target)) {
         filereplace::removeFile(backup);
-        filereplace::renameNoReplace(target, backup);
+        if (!filereplace::linkOrCopy(target, backup))
+            return false;
     }
-    return filereplace::renameNoReplace(temporary, target);
+    if (!filereplace::renameOver(temporary, target))
+        return false;
+    // The new name reaches the disk before the save counts as done.
+    return filereplace::syncFolder(QFileInfo(target).absolutePath());
 }
 
 void TSaveByTempFile::DeleteTempFile()

@@ -24,8 +24,9 @@ public:
     bool Begin(const QString &newTarget);
     // Appends bytes to the temporary file; false when Begin has not succeeded or writing fails.
     bool Write(const QByteArray &bytes);
-    // Moves an existing target to its backup name and the temporary file to the target name; false when the
-    // final rename fails (the temporary file then stays, and the target is never replaced).
+    // Keeps an existing target under its backup name too, then renames the temporary file over the target. False,
+    // the target untouched and the temporary file kept, when the backup or the rename fails; false too when the
+    // new name could not be flushed to the disk (the new file is then in place).
     bool Commit();
     // Removes the temporary file when it exists.
     void DeleteTempFile();

@@ -4,14 +4,21 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +33,27 @@ bool save(const QString &path, const QByteArray &bytes)
     QBuffer stream;
     stream.setData(bytes);
     return SaveStreamByTempFile(stream, path);
+}
+
+// Runs step with files limited to limit bytes, so that a write beyond it fails as on a full disk.
+void withFileSizeLimit(rlim_t limit, const std::function<void()> &step)
+{
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    step();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status{};
+    EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &status), 0) << qPrintable(path);
+    return status;
 }
 
 struct BackupCase
@@ -132,24 +160,17 @@ TEST(SaveByTempFile, FailedWriteLeavesNoTemporaryFileAndTheTargetUntouched)
     const QString target = root.filePath(QStringLiteral("data.bdf"));
     ASSERT_TRUE(writeFile(target, "old"));
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = save(target, QByteArray(5000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool saved_ok = true;
+    withFileSizeLimit(1000, [&] { saved_ok = save(target, QByteArray(5000, 'x')); });
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(readFile(target), "old");
     EXPECT_EQ(folderEntries(root.path()), QStringList{"data.bdf"});
 }
 
-// A folder in the backup's place can be neither deleted nor replaced by the old file, so the old file stays where
-// it is and the new one must not take its name.
-TEST(SaveByTempFile, WhenTheOldFileCannotMoveAsideTheSaveFailsAndKeepsIt)
+// A folder in the backup's place can be neither deleted nor given the old file's name, so no backup can be made
+// and the new file must not take the target's name.
+TEST(SaveByTempFile, WhenNoBackupCanBeMadeTheSaveFailsAndKeepsTheOldFile)
 {
     QTemporaryDir root;
     const QString target = root.filePath(QStringLiteral("data.bdf"));
@@ -187,5 +208,130 @@ TEST(SaveByTempFile, CommitAfterTheTemporaryFileVanishedKeepsTheTarget)
     EXPECT_EQ(readFile(target), "old");
     EXPECT_EQ(folderEntries(root.path()), QStringList{"data.bdf"});
 }
+
+// Where links work the backup is the old file itself under a second name, not a copy, and the new file arrives
+// whole by its rename.
+TEST(SaveByTempFile, TheBackupIsASecondNameOfTheOldFile)
+{
+    QTemporaryDir root;
+    const QString target = root.filePath(QStringLiteral("data.gdx"));
+    ASSERT_TRUE(writeFile(target, "old"));
+    const ino_t oldFile = statusOf(target).st_ino;
+
+    TSaveByTempFile saver;
+    ASSERT_TRUE(saver.Begin(target));
+    ASSERT_TRUE(saver.Write("new"));
+    const ino_t newFile = statusOf(saver.temporary).st_ino;
+    ASSERT_TRUE(saver.Commit());
+
+    EXPECT_EQ(statusOf(root.filePath(QStringLiteral("data.bak"))).st_ino, oldFile);
+    EXPECT_EQ(statusOf(target).st_ino, newFile);
+    EXPECT_EQ(statusOf(target).st_nlink, 1u);
+}
+
+// Another process that opens the path while saves replace it always finds a file there.
+TEST(SaveByTempFile, ThePathNeverGoesMissingWhileSavesReplaceIt)
+{
+    QTemporaryDir root;
+    const QString target = root.filePath(QStringLiteral("data.gdx"));
+    ASSERT_TRUE(save(target, "first"));
+    std::atomic<bool> saving{true};
+    std::atomic<int> missing{0};
+    std::thread watcher([&] {
+        const QByteArray name = QFile::encodeName(target);
+        while (saving) {
+            struct stat status{};
+            if (lstat(name.constData(), &status) != 0)
+                ++missing;
+        }
+    });
+    int saved = 0;
+    for (int i = 0; i < 50; ++i)
+        saved += save(target, QByteArray::number(i)) ? 1 : 0;
+    saving = false;
+    watcher.join();
+    EXPECT_EQ(saved, 50);
+    EXPECT_EQ(missing, 0);
+}
+
+int refuseLink(const char *, const char *)
+{
+    errno = EPERM; // what FAT and several network file systems answer
+    return -1;
+}
+
+enum class Source { File, Folder, Fifo };
+
+struct BackupStepCase
+{
+    const char *name;
+    bool linksWork;
+    Source source;
+    bool nameTaken;    // the backup name holds "older" before the step
+    bool diskFull;     // writes beyond 10 bytes fail
+    bool made;         // the step's result; the backup then holds the source's bytes
+};
+
+void PrintTo(const BackupStepCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BackupStep : public testing::TestWithParam<BackupStepCase>
+{
+};
+
+TEST_P(BackupStep, MakesAWholeBackupOrNothing)
+{
+    const BackupStepCase &c = GetParam();
+    QTemporaryDir root;
+    const QString source = root.filePath(QStringLiteral("data.gdx"));
+    const QString backup = root.filePath(QStringLiteral("data.bak"));
+    const QByteArray content = QByteArray(200000, 'x') + "end";
+    switch (c.source) {
+    case Source::File:
+        ASSERT_TRUE(writeFile(source, content));
+        ASSERT_EQ(chmod(QFile::encodeName(source).constData(), 0600), 0); // stays private in the copy
+        break;
+    case Source::Folder:
+        ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("data.gdx")));
+        break;
+    case Source::Fifo:
+        ASSERT_EQ(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+        break;
+    }
+    if (c.nameTaken) {
+        ASSERT_TRUE(writeFile(backup, "older"));
+    }
+    const auto linkCall = c.linksWork ? zandrel::filereplace::TLinkCall(::link) : refuseLink;
+
+    bool made = !c.made;
+    if (c.diskFull)
+        withFileSizeLimit(10, [&] { made = zandrel::filereplace::linkOrCopy(source, backup, linkCall); });
+    else
+        made = zandrel::filereplace::linkOrCopy(source, backup, linkCall);
+
+    EXPECT_EQ(made, c.made);
+    if (c.made) {
+        EXPECT_EQ(readFile(backup), content);
+        EXPECT_EQ(statusOf(backup).st_mode & 0777, 0600u);
+        EXPECT_EQ(statusOf(backup).st_ino == statusOf(source).st_ino, c.linksWork);
+    } else if (c.nameTaken) {
+        EXPECT_EQ(readFile(backup), "older");
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(backup)) << "a failed step leaves no partial backup";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupStep,
+    testing::Values(BackupStepCase{"linked", true, Source::File, false, false, true},
+                    BackupStepCase{"copied_where_links_fail", false, Source::File, false, false, true},
+                    BackupStepCase{"linking_never_replaces", true, Source::File, true, false, false},
+                    BackupStepCase{"copying_never_replaces", false, Source::File, true, false, false},
+                    BackupStepCase{"copy_cut_short_is_removed", false, Source::File, false, true, false},
+                    BackupStepCase{"folder_is_not_copied", false, Source::Folder, false, false, false},
+                    BackupStepCase{"pipe_is_not_read", false, Source::Fifo, false, false, false}),
+    [](const testing::TestParamInfo<BackupStepCase> &info) { return std::string(info.param.name); });
 
 } // namespace

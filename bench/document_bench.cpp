@@ -1,0 +1,81 @@
+// Opening and saving a survey document of 100 borings (the tests' example survey with the shipped hatch set), the
+// size engineers keep in one file; the goal is under a second for each. The save replaces the file each time, so
+// its time includes the backup and flushing the file and its folder to the disk: run it on the disk the documents
+// live on (GRUNDORA_BENCH_DIR, else the system's temporary folder). The counters give the file's size.
+#include "document/grundorasettingdata.h"
+#include "surveybuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kBorings = 100;
+
+struct SavedSurvey
+{
+    std::unique_ptr<QTemporaryDir> folder;
+    QString path;
+    TGrundoraSettingData document;
+};
+
+SavedSurvey &savedSurvey()
+{
+    static SavedSurvey survey = [] {
+        SavedSurvey made;
+        const QString base = qEnvironmentVariable("GRUNDORA_BENCH_DIR");
+        made.folder = base.isEmpty() ? std::make_unique<QTemporaryDir>()
+                                     : std::make_unique<QTemporaryDir>(base + QStringLiteral("/document_bench-XXXXXX"));
+        made.path = made.folder->filePath(QStringLiteral("survey.gdx"));
+        if (!grundora::test::fillExampleDocument(made.document, kBorings, QStringLiteral("A"))
+            || !made.document.SaveToFile(made.path))
+            made.path.clear();
+        return made;
+    }();
+    return survey;
+}
+
+// Runs step on the saved survey once per iteration; a false step ends the benchmark with failure.
+template <typename Step>
+void measure(benchmark::State &state, const char *failure, Step step)
+{
+    SavedSurvey &survey = savedSurvey();
+    if (survey.path.isEmpty()) {
+        state.SkipWithError("the example survey could not be saved");
+        return;
+    }
+    for (auto _ : state) {
+        if (!step(survey)) {
+            state.SkipWithError(failure);
+            return;
+        }
+    }
+    const qint64 size = QFileInfo(survey.path).size();
+    state.counters["file_bytes"] = double(size);
+    state.counters["borings"] = kBorings;
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
+void BM_SurveyOpen(benchmark::State &state)
+{
+    measure(state, "the example survey did not open", [](SavedSurvey &survey) {
+        TGrundoraSettingData opened;
+        return opened.LoadFromFile(survey.path);
+    });
+}
+BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond);
+
+void BM_SurveySave(benchmark::State &state)
+{
+    measure(state, "the example survey could not be saved",
+            [](SavedSurvey &survey) { return survey.document.SaveToFile(survey.path); });
+}
+BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
