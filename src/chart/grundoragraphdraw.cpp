@@ -96,6 +96,7 @@ void TGrundoraGraph::Draw(const TSoilPropertyHeader &header, const std::vector<z
 // no place.
 void TGrundoraGraph::DrawSampleNumbers(const TColumn &column, const std::vector<TSoilPropertyData> &samples)
 {
+    useIdentityScale(); // a graph column drawn before leaves its value scale
     const qint32 drawingScale = DrawingScale();
     for (const TSoilPropertyData &sample : samples) {
         const zandrel::TDepth middle = sample.MiddleDepth();
