@@ -6,6 +6,7 @@
 //
 // When GRUNDORA_BENCH_DXF names a file, the deep boring's DXF drawing is first written there (for checking it
 // with tests/draw/dxfcheck.py). The metafile paints through Qt, so the program makes a GUI application.
+#include "benchlayers.h"
 #include "qtbenchmain.h"
 
 #include "boringdata/insitutests.h"
@@ -44,48 +45,6 @@ struct ChartInputs
     std::vector<zandrel::TPermeability> permeabilities;
     TDepth depth{100000};
 };
-
-TRockClass rockClass(qint32 rock, qint32 form = 0)
-{
-    TRockClass result;
-    result.rock.value = rock;
-    if (form)
-        result.form.value = form;
-    return result;
-}
-
-// Ten kinds of layer, repeated: topsoil, sand, clay, sandy gravel, silt, a sand drawn with marks, alternating
-// sand and silt, mixed gravel and clay, made ground, rhyolite.
-zandrel::TRockSoil layer(int index)
-{
-    struct Kind
-    {
-        const char16_t *name;
-        int setKind;
-        std::vector<TRockClass> classes;
-    };
-    static const Kind kinds[] = {
-        {u"表土", TRockClassSet::Single, {rockClass(0, 599200003)}},
-        {u"砂", TRockClassSet::Single, {rockClass(531211000)}},
-        {u"粘土", TRockClassSet::Single, {rockClass(532120000)}},
-        {u"砂礫", TRockClassSet::Single, {rockClass(531120000)}},
-        {u"シルト", TRockClassSet::Single, {rockClass(532110000)}},
-        {u"貝殻混じり砂", TRockClassSet::Single, {rockClass(531112045)}},
-        {u"砂・シルト互層", TRockClassSet::Alternating, {rockClass(531211000), rockClass(532110000)}},
-        {u"礫・粘土混在層", TRockClassSet::Mixed, {rockClass(531111000), rockClass(532200000)}},
-        {u"盛土", TRockClassSet::Single, {rockClass(531200000, 599200001)}},
-        {u"流紋岩", TRockClassSet::Single, {rockClass(221112000)}},
-    };
-    const Kind &kind = kinds[index % 10];
-    zandrel::TRockSoil result;
-    result.depth = TDepth(qint32((index + 1) * 150000)); // 1.5 m each
-    result.name = QString::fromUtf16(kind.name);
-    TRockClassSet set;
-    set.kind = kind.setKind;
-    set.classes = kind.classes;
-    result.rockClassSets.push_back(set);
-    return result;
-}
 
 TSoilPropertyData sample(int index)
 {
@@ -154,7 +113,7 @@ ChartInputs deepBoring()
     inputs.header.surveyEnd = QStringLiteral("2021-05-31");
     inputs.header.groundElevation.SetDouble(12.34);
     for (int i = 0; i < 40; ++i)
-        inputs.layers.push_back(layer(i));
+        inputs.layers.push_back(grundora::bench::benchLayer(i, TDepth(qint32((i + 1) * 150000)))); // 1.5 m each
     for (int i = 0; i < 60; ++i) {
         TSPTGraphPoint point;
         const qint32 n = 2 + i * 78 / 59;
