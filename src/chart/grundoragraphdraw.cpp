@@ -7,6 +7,7 @@
 #include "boringdata/soilpropertyheader.h"
 #include "chart/sptgraphpoint.h"
 #include "chart/stresspoint.h"
+#include "chart/textanchor.h"
 #include "draw/drawif.h"
 
 namespace graph_ {
@@ -22,8 +23,6 @@ zandrel::TPenSet thinPen()
     pen.widthIndex = 1;
     return pen;
 }
-
-constexpr int CentredMiddle = 18;
 
 } // namespace
 
@@ -102,7 +101,7 @@ void TGrundoraGraph::DrawSampleNumbers(const TColumn &column, const std::vector<
         const zandrel::TDepth middle = sample.MiddleDepth();
         if (sample.sample_name.isEmpty() || middle.IsEmpty())
             continue;
-        DrawFitText(column.width.value / 2, middle.value / drawingScale, column.width.value, CentredMiddle,
+        DrawFitText(column.width.value / 2, middle.value / drawingScale, column.width.value, AnchorCentreMiddle,
                     sample.sample_name);
     }
 }

@@ -1,6 +1,7 @@
 #include "chart/grundoragraph.h"
 
 #include "chart/chartliterals.h"
+#include "chart/textanchor.h"
 #include "draw/drawif.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@ namespace graph_ {
 using namespace grundora_graph;
 
 namespace {
-
-constexpr int RightMiddle = 20;
 
 // The depth scale's steps at a scale, in 0.00001 m: a tick at each, a number at each multiple of the second.
 struct TScaleSteps
@@ -81,7 +80,7 @@ void TGrundoraGraph::DrawScaleColumn(const TColumn &column)
         HLineValue(0, y, tick);
         HLineValue(chartWidth, y, -tick);
         if (numbered && y + sizes.labelHeight / 2 <= mChartHeight)
-            DrawFitText(double(width) - 100, y, double(width) - 100 - sizes.longTick, RightMiddle,
+            DrawFitText(double(width) - 100, y, double(width) - 100 - sizes.longTick, AnchorRightMiddle,
                         QString::number(depth / 100000));
     }
 }

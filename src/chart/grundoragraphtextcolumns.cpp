@@ -2,6 +2,7 @@
 
 #include "boringdata/rocksoil.h"
 #include "boringdata/soilpropertydata.h"
+#include "chart/textanchor.h"
 
 namespace graph_ {
 
@@ -9,9 +10,6 @@ using namespace grundora_graph;
 
 namespace {
 
-constexpr int CentredMiddle = 18;
-constexpr int CentredBottom = 34;
-constexpr int CentredTop = 10;
 // How far the class name stands above, and the symbol below, a sample's middle when both are shown.
 constexpr double BothTextsGap = 25;
 
@@ -31,7 +29,7 @@ void TGrundoraGraph::DrawLayerNameColumn(const TColumn &column, const std::vecto
         if (layer.depth.IsEmpty())
             continue;
         if (!layer.name.isEmpty())
-            DrawFitText(width / 2, zandrel::TDepth(top, layer.depth).value / drawingScale, width, CentredMiddle,
+            DrawFitText(width / 2, zandrel::TDepth(top, layer.depth).value / drawingScale, width, AnchorCentreMiddle,
                         layer.name);
         HLineValue(0, layer.depth.value / drawingScale, width);
         top = layer.depth;
@@ -52,15 +50,15 @@ void TGrundoraGraph::DrawEngineerColumn(const TColumn &column, const std::vector
             continue;
         const double y = middle.value / drawingScale;
         switch (engineer_style.value) {
-        case EngineerStyleEngineer: DrawFitText(x, y, width, CentredMiddle, sample.class_name); break;
-        case EngineerStyleSymbol: DrawFitText(x, y, width, CentredMiddle, sample.symbol); break;
+        case EngineerStyleEngineer: DrawFitText(x, y, width, AnchorCentreMiddle, sample.class_name); break;
+        case EngineerStyleSymbol: DrawFitText(x, y, width, AnchorCentreMiddle, sample.symbol); break;
         case EngineerStyleBoth:
             if (!sample.class_name.isEmpty() && !sample.symbol.isEmpty()) {
-                DrawFitText(x, y - BothTextsGap, width, CentredBottom, sample.class_name);
-                DrawFitText(x, y + BothTextsGap, width, CentredTop, sample.symbol);
+                DrawFitText(x, y - BothTextsGap, width, AnchorCentreBottom, sample.class_name);
+                DrawFitText(x, y + BothTextsGap, width, AnchorCentreTop, sample.symbol);
             } else {
                 // One text alone (the facade draws an empty text as nothing).
-                DrawFitText(x, y, width, CentredMiddle, sample.class_name + sample.symbol);
+                DrawFitText(x, y, width, AnchorCentreMiddle, sample.class_name + sample.symbol);
             }
             break;
         default: break; // a style without a name shows nothing

@@ -2,6 +2,7 @@
 
 #include "boringdata/porewaterlevel.h"
 #include "chart/chartliterals.h"
+#include "chart/textanchor.h"
 #include "draw/drawif.h"
 
 namespace graph_ {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr TColor ClearWaterColor = 0xFF0000;
 constexpr TColor MuddyWaterColor = 0x808080;
-constexpr int LeftMiddle = 17;
 
 // Kind codes 10-19 are clear water; every other code, an empty one included, muddy water.
 TColor waterColor(const zandrel::TInt &kind)
@@ -54,7 +54,7 @@ void TGrundoraGraph::DrawWaterLevelColumn(const TColumn &column, const std::vect
         double drawX = 0;
         double drawY = 0;
         if (ValueToX(x, drawX) && ValueToY(legendY, drawY))
-            mDrawIF->TextOut(toInt(drawX), toInt(drawY), LeftMiddle, text);
+            mDrawIF->TextOut(toInt(drawX), toInt(drawY), AnchorLeftMiddle, text);
     };
     mDrawIF->SetPenColor(ClearWaterColor);
     drawWaterMark(0, legendY + LegendMarkDrop);
