@@ -4,6 +4,7 @@
 // Each benchmark draws the whole column per iteration and reports the strokes it issued; the per-layer one
 // draws one layer, to show where the time goes. The picture targets paint through Qt, so the program makes a GUI
 // application (offscreen unless a platform is named).
+#include "benchlayers.h"
 #include "countingrecorder.h"
 #include "drawrecorder.h"
 #include "qtbenchmain.h"
@@ -28,40 +29,14 @@ namespace {
 using zandrel::TDepth;
 using zandrel::TRockSoil;
 
-TRockClass rockClass(qint32 rock, qint32 form = 0)
-{
-    TRockClass result;
-    result.rock.value = rock;
-    if (form)
-        result.form.value = form;
-    return result;
-}
-
-TRockSoil layer(int index, int kind, std::initializer_list<TRockClass> classes)
-{
-    TRockSoil result;
-    result.depth = TDepth(std::int32_t((index + 1) * 1000000)); // 10 m each
-    TRockClassSet set;
-    set.kind = kind;
-    set.classes = classes;
-    result.rockClassSets.push_back(set);
-    return result;
-}
-
 const std::vector<TRockSoil> &column()
 {
-    static const std::vector<TRockSoil> layers{
-        layer(0, 1, {rockClass(0, 599200003)}),
-        layer(1, 1, {rockClass(531211000)}),
-        layer(2, 1, {rockClass(532120000)}),
-        layer(3, 1, {rockClass(531120000)}),
-        layer(4, 1, {rockClass(532110000)}),
-        layer(5, 1, {rockClass(531112045)}),
-        layer(6, 2, {rockClass(531211000), rockClass(532110000)}),
-        layer(7, 3, {rockClass(531111000), rockClass(532200000)}),
-        layer(8, 1, {rockClass(531200000, 599200001)}),
-        layer(9, 1, {rockClass(221112000)}),
-    };
+    static const std::vector<TRockSoil> layers = [] {
+        std::vector<TRockSoil> result;
+        for (int i = 0; i < 10; ++i)
+            result.push_back(grundora::bench::benchLayer(i, TDepth(std::int32_t((i + 1) * 1000000)))); // 10 m each
+        return result;
+    }();
     return layers;
 }
 

@@ -2,16 +2,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
+
 // The main of a benchmark program that needs a Qt application object: App is QGuiApplication for fonts and
-// pictures, QApplication for widgets. Runs on the offscreen platform unless QT_QPA_PLATFORM names another.
+// pictures, QApplication for widgets. Runs on the offscreen platform unless QT_QPA_PLATFORM names another. A
+// prepare step runs once the application exists; when it gives false the program ends with 1, running nothing.
 template <typename App>
-int runQtBenchmarks(int argc, char **argv)
+int runQtBenchmarks(int argc, char **argv, const std::function<bool()> &prepare = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     App application(argc, argv);
+    if (prepare && !prepare())
+        return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

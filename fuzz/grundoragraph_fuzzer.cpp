@@ -1,7 +1,8 @@
 // The soil property chart's settings from any text: read as its element "grundora_graph" into a chart, which then
-// lays out and draws a small fixed boring (a full heading, three layers, penetration tests, samples, water levels, a
-// permeability test) on a back-end that counts strokes, on the metafile target and on the DXF target; its element is then
-// written again. Nothing may crash or hang.
+// lays out and draws a small fixed boring (a full heading, three layers, penetration tests, samples whose values
+// are in range, empty, -1 or far beyond every range, one without a bottom depth, water levels of each kind, hidden
+// and without a depth, a permeability test) on a back-end that counts strokes, on the metafile target and on the
+// DXF target; its element is then written again. Nothing may crash or hang.
 
 #include "fuzzsupport.h"
 
@@ -21,6 +22,7 @@
 #include "foundation/xml/xmldata.h"
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -43,6 +45,30 @@ zandrel::TRockSoil layer(const char *depth, qint32 rock, qint32 form, int kind)
     if (kind != TRockClassSet::Single)
         set.classes.push_back(set.classes.front());
     result.rockClassSets.push_back(set);
+    return result;
+}
+
+// A sample with every laboratory value the graphs plot set to value (empty, -1, beyond every range or not): the
+// liquid and plastic limits -1 as for a non-plastic sample.
+TSoilPropertyData sample(const char16_t *name, qint32 top, qint32 bottom, double value)
+{
+    TSoilPropertyData result;
+    result.sample_name = QString::fromUtf16(name);
+    result.class_name = QStringLiteral("粘土");
+    result.symbol = QStringLiteral("(CH)");
+    result.st_depth = zandrel::TDepth(top);
+    result.ed_depth = zandrel::TDepth(bottom);
+    for (double *field :
+         {&result.clay, &result.silt, &result.fine_sand, &result.sand, &result.gravel, &result.water_content_ratio,
+          &result.particle_density, &result.wet_density, &result.dry_density, &result.void_ratio,
+          &result.consolidation_index, &result.consolidation_yield_stress, &result.shear_total_strength,
+          &result.shear_effective_strength, &result.shear_total_angle, &result.shear_effective_angle,
+          &result.permeability})
+        *field = value;
+    result.liquid_limit = -1.0;
+    result.plastic_limit = -1.0;
+    result.uniaxial_compressions = {value};
+    result.e50s = {value};
     return result;
 }
 
@@ -77,14 +103,20 @@ struct Boring
             point.depth = zandrel::TDepth(qint32(blows * 20000 + 115000));
             points.push_back(point);
         }
-        TSoilPropertyData sample;
-        sample.sample_name = QStringLiteral("T-1");
-        sample.st_depth = zandrel::TDepth(200000);
-        sample.ed_depth = zandrel::TDepth(280000);
-        samples = {sample, TSoilPropertyData()};
-        TPoreWaterLevel level;
-        level.waterLevel = zandrel::TDepth(150000);
-        waterLevels.push_back(level);
+        samples = {sample(u"T-1", 200000, 280000, 1.0), sample(u"T-2", 400000, 480000, -1.0),
+                   sample(u"T-3", 700000, 750000, 1e9), sample(u"", 900000, zandrel::NoValueInt, 2.0),
+                   sample(u"T-5", 1000000, 1050000, zandrel::NoValueDouble), TSoilPropertyData()};
+        samples[2].uniaxial_compressions = {-1.0, 1e9, 100.0, 1e9, 1e9, zandrel::NoValueDouble};
+        samples[2].e50s = {1e9, -1e9, 5.0};
+        for (const auto &[depth, kind, shown] :
+             {std::tuple{150000, 10, true}, std::tuple{320000, 20, true}, std::tuple{500000, 15, false},
+              std::tuple{zandrel::NoValueInt, 10, true}, std::tuple{0, zandrel::NoValueInt, true}}) {
+            TPoreWaterLevel level;
+            level.waterLevel = zandrel::TDepth(qint32(depth));
+            level.levelKindCode.value = kind;
+            level.draw = shown;
+            waterLevels.push_back(level);
+        }
         zandrel::TPermeability test;
         test.topDepth = zandrel::TDepth(300000);
         test.depth = zandrel::TDepth(400000);

@@ -104,4 +104,14 @@ const QString ExponentPrefix = QStringLiteral("E");
 
 const QString NValueLabel = QStringLiteral("N値");
 
+// ---- The body: frame, depth scale, water levels, out-of-range marks ----
+
+const std::array<TBodyPaperMetrics, 2> BodyPaperMetrics = {{
+    {100, 150, 280, 120, 100, -90, 180, -60, 45, 120, 200, 70, 100},
+    {120, 200, 360, 160, 120, -120, 240, -80, 60, 160, 300, 100, 150},
+}};
+
+const QString ClearWaterCaption = QStringLiteral("清水");
+const QString MuddyWaterCaption = QStringLiteral("泥水");
+
 } // namespace graph_::grundora_graph

@@ -127,4 +127,28 @@ extern const QString ExponentPrefix;
 
 extern const QString NValueLabel;
 
+// ---- The body: frame, depth scale, water levels, out-of-range marks ----
+
+struct TBodyPaperMetrics
+{
+    qint32 shortTick;          // depth-scale tick between numbers
+    qint32 longTick;           // depth-scale tick at a number
+    qint32 labelHeight;        // a depth number's height: one that would reach below the body is left out
+    qint32 waterMarkHalfWidth; // the water-level triangle, standing on its apex
+    qint32 waterMarkHeight;
+    qint32 waterLineX; // the line through the apex: from x, this long
+    qint32 waterLineLength;
+    qint32 shortWaterLineX; // the shorter line below it
+    qint32 shortWaterLineDy;
+    qint32 shortWaterLineLength;
+    qint32 arrowLength; // out-of-range arrows: shaft, barb, and the spacing of two or three arrows
+    qint32 arrowBarb;
+    qint32 arrowSpacing;
+};
+extern const std::array<TBodyPaperMetrics, 2> BodyPaperMetrics;
+
+// The water-level legend's captions.
+extern const QString ClearWaterCaption;
+extern const QString MuddyWaterCaption;
+
 } // namespace graph_::grundora_graph

@@ -175,31 +175,57 @@ public:
     void DrawCohesionHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
     void DrawPermeabilityHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
 
-    // The drawers still to come (grundoragraphdrawers.cpp): each draws nothing yet.
-    void DrawParticleSizeHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    // The body's frame and text columns (grundoragraphframe.cpp, grundoragraphtextcolumns.cpp,
+    // grundoragraphwaterlevel.cpp). Each draws from the device origin with the identity horizontal scale, whatever
+    // graph column came before. Positions in the body are depth / scale below its top.
+    // The outer edges through header row and body, the column separators and the three rules across.
     void DrawFrame();
-    void DrawParticleSizeColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    // Ticks at both the column's left edge and the chart's right edge, whole metres at every number step.
     void DrawScaleColumn(const grundora_graph::TColumn &column);
+    // Each named layer's name between its top and bottom, a line at every bottom.
     void DrawLayerNameColumn(const grundora_graph::TColumn &column, const std::vector<zandrel::TRockSoil> &layers);
+    // Each sample's class name, symbol or both (engineer_style) at its middle depth.
     void DrawEngineerColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    // A mark at every shown water level, and the clear- and muddy-water legend below the body.
     void DrawWaterLevelColumn(const grundora_graph::TColumn &column, const std::vector<TPoreWaterLevel> &levels);
-    void DrawNValueColumn(const grundora_graph::TColumn &column, std::vector<TSPTGraphPoint> &points);
-    void DrawLiquidPlasticColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+
+    // Laboratory graphs (grundoragraphvalues.cpp, grundoragraphlabcolumns.cpp). A drawer sets its graph's value
+    // scale across the column and plots each shown quantity of every sample with a depth at the sample's middle
+    // depth; a value outside the graph's range is kept in the series buffer, and the pass then draws the
+    // column's out-of-range marks.
+    // x minimum := the graph's min, x factor := width / (max - min) (0 for an empty range); min and max bound
+    // the values plotted until the next scale.
+    void SetValueScale(int width, const grundora_graph::TColumnParam &graph);
+    // Files a value with its symbol's look under its depth: a new series at the end for a depth not kept yet.
+    void AddSeriesPoint(double value, const zandrel::TDepth &depth, const grundora_graph::TSymbolParam &symbol,
+                        bool above);
+    // Arrows at the column's left edge for the values below, at its right edge for those above (one, two or
+    // three per depth and side; nothing for more), with the pen the column left; then empties the buffer.
+    void DrawOutOfRangeMarks(int width);
+    // The series buffer: the out-of-range values of the column being drawn, one entry per depth.
+    const std::vector<TChartSeries> &Series() const { return mSeries; }
     void DrawDensityColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
     void DrawVoidRatioColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
-    void DrawPressureColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples,
-                            const std::vector<TStressPoint> &stress1, const std::vector<TStressPoint> &stress2);
     void DrawUniaxialColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
     void DrawE50Column(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
     void DrawCompressionColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
     void DrawCompressionIndexColumn(const grundora_graph::TColumn &column,
                                     const std::vector<TSoilPropertyData> &samples);
+    // Both angles only while shear_resistance_angle is shown; the two angle symbols' own show is not asked.
     void DrawShearResistanceAngleColumn(const grundora_graph::TColumn &column,
                                         const std::vector<TSoilPropertyData> &samples);
+    // Both cohesions only while viscosity is shown; the two strength symbols' own show is not asked.
     void DrawViscosityColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+
+    // The drawers still to come (grundoragraphdrawers.cpp): each draws nothing yet.
+    void DrawParticleSizeHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+    void DrawParticleSizeColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawNValueColumn(const grundora_graph::TColumn &column, std::vector<TSPTGraphPoint> &points);
+    void DrawLiquidPlasticColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    void DrawPressureColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples,
+                            const std::vector<TStressPoint> &stress1, const std::vector<TStressPoint> &stress2);
     void DrawPermeabilityColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples,
                                 std::vector<zandrel::TPermeability> tests);
-    void DrawOutOfRangeMarks(int width);
 
     zandrel::param::TParam<bool> paper_size_a3; // changed through SetPaperSizeA3, so that widths follow
     zandrel::param::TParam<bool> auto_scale;
@@ -251,6 +277,9 @@ public:
 
 private:
     static constexpr std::size_t SymbolCount = 21;
+    // The most depth lines or ticks a column draws: a boring of the deepest depth a record can hold needs 42,950
+    // at any scale it was laid out for; more come only from a body height laid out for another scale.
+    static constexpr std::int64_t MaximumDepthLines = 50000;
     // The laboratory symbols in declaration order.
     std::array<grundora_graph::TSymbolParam *, SymbolCount> symbols();
     const grundora_graph::TPaperMetrics &paper() const;
@@ -258,6 +287,20 @@ private:
     qint32 headHeight() const;
     void DrawSampleNumbers(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
     void setDeviceOrigin(double x, double y);
+    // x values in page units from the device origin again, as after UpdateTransform.
+    void useIdentityScale();
+    // A water-level mark with its apex at (x, y), in the current pen.
+    void drawWaterMark(double x, double y);
+    // The facade's pen and fill colour from the symbol, the plot style its marker.
+    void preparePlotStyle(const grundora_graph::TSymbolParam &symbol);
+    // The value's marker at the depth, or a series point when it lies outside the value scale's range; nothing
+    // for an empty value.
+    void plotValue(double value, const zandrel::TDepth &depth, const grundora_graph::TSymbolParam &symbol);
+    // One quantity of every sample with a depth, in the symbol's style: a value field, or each value of a list.
+    void plotQuantity(const std::vector<TSoilPropertyData> &samples, const grundora_graph::TSymbolParam &symbol,
+                      double TSoilPropertyData::*field);
+    void plotQuantity(const std::vector<TSoilPropertyData> &samples, const grundora_graph::TSymbolParam &symbol,
+                      std::vector<double> TSoilPropertyData::*field);
 
     std::vector<TColor> mParticleSizeColors;
     std::shared_ptr<zandrel::draw::TBorHachIF> mHachDrawer;
@@ -265,6 +308,9 @@ private:
     qint32 mChartHeight = 24000;
     int mPaperIndex = 0;
     std::vector<TChartSeries> mSeries;
+    // The range of the value scale last set: values outside it are kept for the out-of-range marks.
+    double mValueMin = 0;
+    double mValueMax = 0;
 };
 
 // Empties colors and appends the twelve default particle-size colours in slot order.

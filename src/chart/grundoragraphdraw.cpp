@@ -7,6 +7,7 @@
 #include "boringdata/soilpropertyheader.h"
 #include "chart/sptgraphpoint.h"
 #include "chart/stresspoint.h"
+#include "chart/textanchor.h"
 #include "draw/drawif.h"
 
 namespace graph_ {
@@ -22,8 +23,6 @@ zandrel::TPenSet thinPen()
     pen.widthIndex = 1;
     return pen;
 }
-
-constexpr int CentredMiddle = 18;
 
 } // namespace
 
@@ -96,12 +95,13 @@ void TGrundoraGraph::Draw(const TSoilPropertyHeader &header, const std::vector<z
 // no place.
 void TGrundoraGraph::DrawSampleNumbers(const TColumn &column, const std::vector<TSoilPropertyData> &samples)
 {
+    useIdentityScale(); // a graph column drawn before leaves its value scale
     const qint32 drawingScale = DrawingScale();
     for (const TSoilPropertyData &sample : samples) {
         const zandrel::TDepth middle = sample.MiddleDepth();
         if (sample.sample_name.isEmpty() || middle.IsEmpty())
             continue;
-        DrawFitText(column.width.value / 2, middle.value / drawingScale, column.width.value, CentredMiddle,
+        DrawFitText(column.width.value / 2, middle.value / drawingScale, column.width.value, AnchorCentreMiddle,
                     sample.sample_name);
     }
 }

@@ -37,9 +37,7 @@ void TGrundoraGraph::DrawColumnHeaders(const QString &note)
     if (!mDrawIF)
         return;
     // Headers see the page 1:1 across, also when a graph column drawn before left its value scale.
-    mHorzLog = false;
-    mHorzMin = 0;
-    mHorzFactor = 1;
+    useIdentityScale();
     const THeaderRowLayout &layout = HeaderRowLayouts[std::size_t(mPaperIndex)];
     const qint32 rowHeight = paper().headerRowHeight;
     const int points = layout.graphPoints;

@@ -18,10 +18,6 @@ namespace {
 // The hatch patterns' size in the log column, whatever hach_size says.
 constexpr double LogHatchScale = 1.4;
 
-// A boring of the deepest depth a record can hold needs 42,950 depth lines at any scale it was laid out for; more
-// come only from a body height laid out for another scale.
-constexpr std::int64_t MaximumDepthLines = 50000;
-
 // The depth between two ruled depth lines (0.00001 m) at the scale.
 std::int64_t depthLineSpacing(qint32 scale)
 {

@@ -30,6 +30,13 @@ void TGrundoraGraph::setDeviceOrigin(double x, double y)
     mOriginY = y;
 }
 
+void TGrundoraGraph::useIdentityScale()
+{
+    mHorzLog = false;
+    mHorzMin = 0;
+    mHorzFactor = 1;
+}
+
 bool TGrundoraGraph::BeginPlot()
 {
     return true;

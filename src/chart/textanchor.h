@@ -8,6 +8,7 @@ enum TextAnchor : int {
     AnchorCentreTop = 0x0A,
     AnchorLeftMiddle = 0x11,
     AnchorCentreMiddle = 0x12,
+    AnchorRightMiddle = 0x14,
     AnchorLeftBottom = 0x21,
     AnchorCentreBottom = 0x22,
     AnchorRightBottom = 0x24,

@@ -2,18 +2,26 @@
 // recording back-end checked by its calls. A whole A4 page at one unit a pixel is too large, so each picture is a
 // corner of the page cut out by moving the chart's org, reduced to a quarter.
 //
-// The body (data/chart_body.png, the chart body's left 4000 x 5200): three columns of a body 5200 high (13 m at
-// 1:250). The log column, 800 wide, hatched from the shipped default set: the topsoil's diagonal over sand to
-// 1.20 m, clay to 5.50 m, fine sand beside silt in two halves to 12.30 m, each layer closed by a line across; a
-// liquid-limit column of grey dashed gauges, four division lines and a depth line every 400 (1 m); a permeability
-// column from 1e-7 to 1e-3 with its light logarithmic sub-lines in each of four decades.
+// The body (data/chart_body.png, the chart body's left 8500 x 5200): nine columns of a body 5200 high (13 m at
+// 1:250), framed. The depth scale, 500 wide, with a tick every metre and the numbers 2 to 12 every two metres. The
+// log column, 800 wide, hatched from the shipped default set: the topsoil's diagonal over sand to 1.20 m, clay to
+// 5.50 m, fine sand beside silt in two halves to 12.30 m, each layer closed by a line across. The layer names
+// centred in their layers with the same lines; the four samples' classes above their symbols at their middles. A
+// liquid-limit column of grey dashed gauges, four division lines and a depth line every 400 (1 m). Densities over
+// void ratios and shear angles over cohesions with their markers; the clay at 4.00-4.80 m has two arrows at the
+// density column's left edge (wet and dry density below 1.2) and one at its right edge (a void ratio of 3.6). A
+// permeability column from 1e-7 to 1e-3 with its light logarithmic sub-lines in each of four decades. The water
+// levels: a blue mark at 1.50 m and a grey one at 3.20 m.
 //
-// The head (data/chart_head.png, the page from the chart's left edge and 100 above the title block, 4500 x 3100):
-// the left of the title block's two rows in their frame ("調査件名" and the survey's name, "孔　番" and the
-// boring's name, the vertical after the labels) and below it the header row of the three columns: "土質模様"
-// running down the log column; the liquid-limit legend (an open and a filled circle and a cross before its three
-// narrowed lines) over "(%)" and the labels 0 to 100; the permeability legend (one filled blue circle) over
-// "(cm/sec)" and the labels E-5 to E-1; the labels' ticks on the row's bottom edge.
+// The head (data/chart_head.png, the page from the chart's left edge and 100 above the title block, 8500 x 3100):
+// the left of the title block's two rows in their frame ("調査件名" and the survey's name, "調査期間" and the
+// period, "孔　番" and the boring's name, "標　高" and its value, the verticals between them) and below it the
+// header row of the nine columns: the vertical captions of the scale, log, layer-name and engineering columns
+// ("地盤材料の工学的分類" in two halves); the liquid-limit legend (an open and a filled circle and a cross before
+// its three narrowed lines) over "(%)" and the labels 0 to 100; the densities over the void ratio, the shear
+// angles over the cohesions, each with its legend, unit and labels, split at sep_height; the permeability legend
+// (one filled blue circle) over "(cm/sec)" and the labels E-5 to E-1; the water-level caption; the labels' ticks
+// on the row's bottom edge.
 
 #include "chart/grundoragraph.h"
 
@@ -24,6 +32,8 @@
 #include "hatchtestsupport.h"
 
 #include <QImage>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +53,8 @@ struct PageCut
     int width;
     int height;
 };
-constexpr PageCut BodyCut = {2000, 4200, 4000, 5200};
-constexpr PageCut HeadCut = {2000, 1100, 4500, 3100};
+constexpr PageCut BodyCut = {2000, 4200, 8500, 5200};
+constexpr PageCut HeadCut = {2000, 1100, 8500, 3100};
 
 void setUp(TGrundoraGraph &chart)
 {
@@ -52,19 +62,34 @@ void setUp(TGrundoraGraph &chart)
     chart.scale.value = 250;
     chart.columns.clear();
     qint32 left = 0;
+    chart.AddColumn(left, 500, false, ColumnScale, ColumnUnknown, true);
     chart.AddColumn(left, 800, false, ColumnLog, ColumnUnknown, true);
-    chart.AddColumn(left, 1600, true, ColumnLiquidPlastic, ColumnUnknown, true);
-    chart.AddColumn(left, 1600, true, ColumnPermeability, ColumnUnknown, true);
-    TColumnParam &permeability = chart.columns.back()->param1;
-    permeability.min.value = -7;
-    permeability.max.value = -3;
-    chart.columns.back()->UpdateSteps();
+    chart.AddColumn(left, 800, false, ColumnLayerName, ColumnUnknown, true);
+    chart.AddColumn(left, 1200, false, ColumnEngineer, ColumnUnknown, true);
+    chart.AddColumn(left, 1000, true, ColumnLiquidPlastic, ColumnUnknown, true);
+    chart.AddColumn(left, 1400, true, ColumnDensity, ColumnVoidRatio, true);
+    chart.AddColumn(left, 1400, true, ColumnShearResistanceAngle, ColumnViscosity, true);
+    chart.AddColumn(left, 1000, true, ColumnPermeability, ColumnUnknown, true);
+    chart.AddColumn(left, 400, false, ColumnWaterLevel, ColumnUnknown, true);
+    chart.engineer_style.value = EngineerStyleBoth;
+    const std::pair<ecColumnType, std::array<qint32, 3>> ranges[] = {
+        {ColumnDensity, {1, 12, 28}},  {ColumnVoidRatio, {1, 12, 32}}, {ColumnShearResistanceAngle, {0, 0, 50}},
+        {ColumnViscosity, {0, 0, 100}}, {ColumnPermeability, {0, -7, -3}},
+    };
+    for (const auto &[type, range] : ranges) {
+        TColumnParam &graph = *chart.FindColumnParam(type, false);
+        graph.subdecimals.value = range[0];
+        graph.min.value = range[1];
+        graph.max.value = range[2];
+    }
+    for (const auto &column : chart.columns)
+        column->UpdateSteps();
 }
 
 // The pass as a preview runs it, the page cut down to a corner.
 void drawBoring(TGrundoraGraph &chart, zandrel::TDrawIF &draw, const THachSet &set, const PageCut &cut = BodyCut)
 {
-    ChartInputs inputs = grundora::test::chartInputsOf(grundora::test::testBoring());
+    ChartInputs inputs = grundora::test::chartInputsOf(grundora::test::testBoring(), grundora::test::testSamples());
     inputs.header.surveyName = QStringLiteral("試験調査");
     inputs.header.surveyStart = QStringLiteral("2021-04-01");
     inputs.header.surveyEnd = QStringLiteral("2021-05-31");
@@ -124,11 +149,13 @@ TEST(ChartBodyImage, TheSameDrawingOnTheRecordingBackEnd)
     QStringList across;
     QStringList down;
     for (const Segment &s : grundora::test::strokesOf(calls)) {
-        if (std::max(s.x1, s.x2) <= 800 && std::max(s.y1, s.y2) > 0) { // the head lies above the body
+        // The head lies above the body; the frame's verticals run from the top of the header row.
+        const bool frame = s.x1 == s.x2 && s.y1 == -2100;
+        if (std::min(s.x1, s.x2) >= 500 && std::max(s.x1, s.x2) <= 1300 && std::max(s.y1, s.y2) > 0 && !frame) {
             ++hatchStrokes;
-            EXPECT_TRUE(std::min(s.x1, s.x2) >= 0 && std::min(s.y1, s.y2) >= 0 && std::max(s.y1, s.y2) <= 4920);
+            EXPECT_TRUE(std::min(s.y1, s.y2) >= 0 && std::max(s.y1, s.y2) <= 4920);
         }
-        if (s.y1 == s.y2 && s.x1 == 0 && s.x2 == 800)
+        if (s.y1 == s.y2 && s.x1 == 500 && s.x2 == 1300)
             across << QString::number(s.y1);
         if (s.x1 == s.x2 && s.y1 == 0 && s.y2 == 5200)
             down << QString::number(s.x1);
@@ -136,10 +163,11 @@ TEST(ChartBodyImage, TheSameDrawingOnTheRecordingBackEnd)
     EXPECT_GT(hatchStrokes, 100);
     for (const char *layerLine : {"480", "2200", "4920"})
         EXPECT_TRUE(across.contains(QLatin1String(layerLine))) << layerLine;
-    // Liquid limit: four divisions from 800; permeability: four decades from 2400, eight sub-lines each.
-    EXPECT_EQ(down.mid(0, 4), QStringList({"1120", "1440", "1760", "2080"}));
-    EXPECT_EQ(down.size(), 4 + 32 + 3);
-    EXPECT_TRUE(down.contains(QStringLiteral("2520"))) << "log10 2 of the first decade's 400";
-    EXPECT_TRUE(grundora::test::segments(calls).contains(QStringLiteral("(800,400)-(2400,400)")))
+    // Liquid limit: four divisions from 3300; densities three, shear angles four; permeability: four decades from
+    // 7100, eight sub-lines each.
+    EXPECT_EQ(down.mid(0, 4), QStringList({"3500", "3700", "3900", "4100"}));
+    EXPECT_EQ(down.size(), 4 + 3 + 4 + 32 + 3);
+    EXPECT_TRUE(down.contains(QStringLiteral("7175"))) << "log10 2 of the first decade's 250";
+    EXPECT_TRUE(grundora::test::segments(calls).contains(QStringLiteral("(3300,400)-(4300,400)")))
         << "the first depth line of the liquid-limit column";
 }

@@ -46,8 +46,11 @@ ChartInputs chartInputsOf(const TBoringLogData &boring, const std::vector<TSoilP
 zandrel::TRockSoil layerTo(const char *depth, const QString &name, int kind,
                            std::initializer_list<std::pair<qint32, qint32>> classes);
 // The test boring: a topsoil over sand to 1.20 m, clay to 5.50 m, fine sand alternating with silt to 12.30 m,
-// six penetration tests.
+// six penetration tests; water levels at 1.50 m (clear water) and 3.20 m (muddy water).
 TBoringLogData testBoring();
+// The test boring's laboratory samples: four with every laboratory value, the clay at 4.00-4.80 m with a void
+// ratio and a wet density beyond the default graph ranges, the fine sand at 7.00-7.50 m non-plastic.
+std::vector<TSoilPropertyData> testSamples();
 
 // The shipped default hatch set (a test fails when it does not load).
 THachSet shippedHatchSet();
@@ -79,6 +82,23 @@ protected:
     std::unique_ptr<zandrel::TDrawIF> draw;
     graph_::TGrundoraGraph chart;
 };
+
+// A chart laid out at a fixed scale, its plot corner graph_org moved to (0, 0): drawers called on their own draw
+// in the chart's coordinates, x from the chart's left edge and y from the body's top (the pass would first move
+// the device origin to the column).
+class BodyDrawingTest : public ChartDrawingTest
+{
+protected:
+    // Layout for the depth at 1:scale on the paper, the series buffer emptied; the calls so far are dropped.
+    void layOut(qint32 scale, const char *depth, bool a3 = false);
+    // The calls since the last look, the pending path stroked first.
+    QStringList flushedCalls();
+    // flushedCalls() with each stroked path as its segments "(x1,y1)-(x2,y2)".
+    QStringList strokes();
+};
+
+// A sample of the depth range with nothing measured.
+TSoilPropertyData sampleAt(const char *top, const char *bottom);
 
 // A chart written as its "grundora_graph" element under <r>.
 class WrittenChart
