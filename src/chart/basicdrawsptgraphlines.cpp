@@ -172,27 +172,25 @@ constexpr TSPTLinePass Just50NormalPass{Just50NormalRules, NormalRules, true};
 constexpr TSPTLinePass Just50FixedPass{{}, Just50FixedRules, true};
 constexpr TSPTLinePass Just50LimitPass{Just50LimitRules, LimitRules, true};
 
+// The pass of the over50 mode; a value without a name joins as "normal".
+const TSPTLinePass &passFor(ecSPTOver50 mode, const TSPTLinePass &normal, const TSPTLinePass &fixed,
+                            const TSPTLinePass &limit)
+{
+    return mode == SPTOver50Limit ? limit : mode == SPTOver50Fixed ? fixed : normal;
+}
+
 } // namespace
 
 void TBasicDrawSPTGraph::DrawLines(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
-    if (mSetting.over50.value == SPTOver50Limit)
-        DrawLinesLimit(points, limit, bottom);
-    else if (mSetting.over50.value == SPTOver50Fixed)
-        DrawLinesFixed(points, limit, bottom);
-    else
-        DrawLinesNormal(points, limit, bottom);
+    runLinePass(points, limit, bottom, passFor(mSetting.over50.value, NormalPass, FixedPass, LimitPass));
     PlotPoints(points, limit);
 }
 
 void TBasicDrawSPTGraph::DrawLinesJust50(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
-    if (mSetting.over50.value == SPTOver50Limit)
-        DrawLinesJust50Limit(points, limit, bottom);
-    else if (mSetting.over50.value == SPTOver50Fixed)
-        DrawLinesJust50Fixed(points, limit, bottom);
-    else
-        DrawLinesJust50Normal(points, limit, bottom);
+    runLinePass(points, limit, bottom,
+                passFor(mSetting.over50.value, Just50NormalPass, Just50FixedPass, Just50LimitPass));
     PlotPointsWithNegative(points, limit);
 }
 
