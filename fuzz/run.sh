@@ -29,6 +29,7 @@ targets=(
   "graphsettings_fuzzer graphsettings.dict fuzz/seeds/graphsettings"
   "hatchdraw_fuzzer hachset.dict fuzz/seeds/hatchdraw fuzz/seeds/hachset tests/classification/data data/org/Grundora"
   "grundoragraph_fuzzer grundoragraph.dict fuzz/seeds/grundoragraph"
+  "sptgraph_fuzzer sptgraph.dict fuzz/seeds/sptgraph"
   "settingtext_fuzzer settingtext.dict fuzz/seeds/settingtext"
 )
 

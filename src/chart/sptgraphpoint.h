@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/values/depth.h"
+#include "foundation/values/novalue.h"
 
 #include <QString>
 
@@ -16,3 +17,17 @@ struct TSPTGraphPoint
     QString label;          // written beside the symbol when labels are on
     bool flag = false;      // not read by the graph
 };
+
+// Totals read from an empty text arrive as the empty integer. Blows counted over no written penetration are a
+// refusal: the graph draws it as a test without penetration (N 1500), beyond the limit.
+inline bool isRefusal(const TSPTGraphPoint &point)
+{
+    return zandrel::IsNoValue(point.penetration) && point.blows > 0;
+}
+
+// No blow count, or no blows and no written penetration: a test without data, which breaks the line and has no
+// symbol.
+inline bool hasNoData(const TSPTGraphPoint &point)
+{
+    return zandrel::IsNoValue(point.blows) || (zandrel::IsNoValue(point.penetration) && point.blows <= 0);
+}
