@@ -36,10 +36,7 @@ struct ChartInputs
     zandrel::TDepth depth;
 };
 
-// The inputs of a boring as the survey document fills them: copies of its lists, one point per penetration test
-// (converted N = blows x 300 / penetration, 1500 without penetration; N truncated; the middle depth), the
-// stress lists empty, and the depth: at least 1 m, else the deepest layer or test bottom (samples and water
-// levels do not count).
+// The inputs of a boring with those samples, as the survey document fills them for a drawing.
 ChartInputs chartInputsOf(const TBoringLogData &boring, const std::vector<TSoilPropertyData> &samples = {});
 
 // A layer from depth, of one rock-class set of the kind and classes (rock and form codes; 0 for none).
