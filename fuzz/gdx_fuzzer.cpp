@@ -1,7 +1,9 @@
 // The survey document's take-over of the two entries of a ".gdx" file, without the container (whose reader has its
 // own target): the input up to its first zero byte is entry 0 as UTF-8 text, stored as the UTF-16LE the file
 // holds, the rest is entry 1, the hatch set's JSON. A document refused leaves the holder as it was; a document
-// taken is saved, the save taken by a second holder and saved again, and the two saves must be equal.
+// taken is saved and the save taken again, twice: the first save may still complete what the input left open (an
+// empty coordinate list saves one empty entry, a code derived from a layer name is saved as "OTHER" and read back
+// as a code of the file), the second and third saves must be equal.
 
 #include "fuzzsupport.h"
 
@@ -58,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     TGrundoraSettingData holder;
     prepare(holder);
-    const Saved before = saved(holder);
+    static const Saved before = saved(holder);
     const std::shared_ptr<grundora::TBoring> kept = holder.data.borings.front();
     int steps = 0;
     if (!holder.LoadFromEntries(xmlEntry, jsonEntry, QStringLiteral("taken.gdx"), [&](int, int) { ++steps; })) {
@@ -70,9 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (steps != int(holder.data.borings.size()))
         std::abort();
 
-    const Saved first = saved(holder);
-    TGrundoraSettingData again;
-    if (!again.LoadFromEntries(first.xml, first.json, QStringLiteral("again.gdx")) || saved(again) != first)
+    Saved saves[3] = {saved(holder)};
+    for (int i = 1; i < 3; ++i) {
+        TGrundoraSettingData again;
+        if (!again.LoadFromEntries(saves[i - 1].xml, saves[i - 1].json, QStringLiteral("again.gdx")))
+            std::abort();
+        saves[i] = saved(again);
+    }
+    if (saves[2] != saves[1])
         std::abort();
     return 0;
 }
