@@ -3,7 +3,6 @@
 #include "boringdata/porewaterlevel.h"
 #include "boringdata/rocksoil.h"
 #include "document/boring.h"
-#include "document/boringgraphdata.h"
 #include "draw/backendfactory.h"
 #include "hatchtestsupport.h"
 
@@ -90,8 +89,7 @@ ChartInputs chartInputsOf(const TBoringLogData &boring, const std::vector<TSoilP
     source.log.data = boring;
     source.samples = samples;
     ChartInputs inputs;
-    inputs.depth = ExtractBoringGraphData(source, inputs.header, inputs.layers, inputs.points, inputs.samples,
-                                          inputs.stress1, inputs.stress2, inputs.waterLevels, inputs.permeabilities);
+    extractInto(source, inputs);
     return inputs;
 }
 

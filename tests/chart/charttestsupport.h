@@ -6,6 +6,7 @@
 #include "chart/grundoragraph.h"
 #include "chart/sptgraphpoint.h"
 #include "chart/stresspoint.h"
+#include "chartinputs.h"
 #include "classification/hachset.h"
 #include "draw/drawif.h"
 #include "drawrecorder.h"
@@ -21,20 +22,6 @@
 // Soil property charts in tests: their element as a tree to edit and read back, the inputs of a drawing as the
 // survey document makes them from a boring, and charts drawn on the recording back-end.
 namespace grundora::test {
-
-// What one drawing of a boring takes: the heading, the seven lists and the depth the chart must reach.
-struct ChartInputs
-{
-    TSoilPropertyHeader header;
-    std::vector<zandrel::TRockSoil> layers;
-    std::vector<TSPTGraphPoint> points;
-    std::vector<TSoilPropertyData> samples;
-    std::vector<TStressPoint> stress1;
-    std::vector<TStressPoint> stress2;
-    std::vector<TPoreWaterLevel> waterLevels;
-    std::vector<zandrel::TPermeability> permeabilities;
-    zandrel::TDepth depth;
-};
 
 // The inputs of a boring with those samples, as the survey document fills them for a drawing.
 ChartInputs chartInputsOf(const TBoringLogData &boring, const std::vector<TSoilPropertyData> &samples = {});

@@ -1,8 +1,6 @@
 #include "document/boringgraphdata.h"
 
-#include "boringdata/soilpropertyheader.h"
-#include "chart/sptgraphpoint.h"
-#include "chart/stresspoint.h"
+#include "chartinputs.h"
 #include "document/boring.h"
 
 #include <gtest/gtest.h>
@@ -10,32 +8,15 @@
 #include <limits>
 #include <optional>
 
+using grundora::test::ChartInputs;
+using grundora::test::extractInto;
+
 namespace {
 
 zandrel::TDepth metres(const char *text)
 {
     return zandrel::TDepth(QString::fromLatin1(text));
 }
-
-// The heading, the lists and the depth of one extraction.
-struct Extracted
-{
-    TSoilPropertyHeader heading;
-    std::vector<zandrel::TRockSoil> layers;
-    std::vector<TSPTGraphPoint> points;
-    std::vector<TSoilPropertyData> samples;
-    std::vector<TStressPoint> stress1;
-    std::vector<TStressPoint> stress2;
-    std::vector<TPoreWaterLevel> waterLevels;
-    std::vector<zandrel::TPermeability> permeabilities;
-    zandrel::TDepth depth;
-
-    void extract(const grundora::TBoring &boring)
-    {
-        depth = ExtractBoringGraphData(boring, heading, layers, points, samples, stress1, stress2, waterLevels,
-                                       permeabilities);
-    }
-};
 
 zandrel::TSPT test(const char *top, const char *bottom, std::optional<qint32> blows,
                    std::optional<qint32> penetration)
@@ -52,8 +33,8 @@ zandrel::TSPT test(const char *top, const char *bottom, std::optional<qint32> bl
 
 TEST(ChartInputs, ABoringWithoutRecordsReachesOneMetre)
 {
-    Extracted inputs;
-    inputs.extract(grundora::TBoring());
+    ChartInputs inputs;
+    extractInto(grundora::TBoring(), inputs);
     EXPECT_EQ(inputs.depth, metres("1.00"));
     EXPECT_TRUE(inputs.layers.empty() && inputs.points.empty() && inputs.samples.empty());
     EXPECT_TRUE(inputs.waterLevels.empty() && inputs.permeabilities.empty());
@@ -87,8 +68,8 @@ TEST(ChartInputs, PointsOfThePenetrationTests)
         SCOPED_TRACE(c.name);
         grundora::TBoring boring;
         boring.log.data.spts.push_back(c.record);
-        Extracted inputs;
-        inputs.extract(boring);
+        ChartInputs inputs;
+        extractInto(boring, inputs);
         if (!c.convertedN) {
             EXPECT_TRUE(inputs.points.empty());
             continue;
@@ -126,8 +107,8 @@ TEST(ChartInputs, TheDeepestLayerOrTestBottomIsReached)
     deepPermeability.depth = metres("41.00");
     records.permeabilities.push_back(deepPermeability);
 
-    Extracted inputs;
-    inputs.extract(boring);
+    ChartInputs inputs;
+    extractInto(boring, inputs);
     EXPECT_EQ(inputs.depth, metres("13.30")) << "samples, water levels and permeability tests do not count";
     ASSERT_EQ(inputs.points.size(), 2u);
     EXPECT_EQ(inputs.points[1].depth, metres("13.15"));
@@ -138,7 +119,7 @@ TEST(ChartInputs, TheDeepestLayerOrTestBottomIsReached)
 
     // A test without a point still takes the chart down to its bottom.
     records.spts.push_back(test("", "15.45", {}, {}));
-    inputs.extract(boring);
+    extractInto(boring, inputs);
     EXPECT_EQ(inputs.depth, metres("15.45"));
     EXPECT_EQ(inputs.points.size(), 2u);
 }
@@ -154,11 +135,11 @@ TEST(ChartInputs, HeadingComesFromTheHeaderAndAnEmptyDatumStaysEmpty)
     header.groundElevation.SetDouble(10.2);
     header.height.SetDouble(11.7);
     header.tpCorrection.SetDouble(1.5);
-    Extracted inputs;
-    inputs.heading.waterLevelNote = QStringLiteral("kept");
-    ASSERT_EQ(inputs.heading.heightDatum, "T.P.");
-    inputs.extract(boring);
-    const TSoilPropertyHeader &heading = inputs.heading;
+    ChartInputs inputs;
+    inputs.header.waterLevelNote = QStringLiteral("kept");
+    ASSERT_EQ(inputs.header.heightDatum, "T.P.");
+    extractInto(boring, inputs);
+    const TSoilPropertyHeader &heading = inputs.header;
     EXPECT_EQ(heading.surveyName, "調査");
     EXPECT_EQ(heading.surveyStart, "2020-04-01");
     EXPECT_EQ(heading.surveyEnd, "2020-05-31");
@@ -178,11 +159,11 @@ TEST(ChartInputs, ASecondExtractionReplacesTheFirst)
     boring.log.data.poreWaterLevels.resize(1);
     boring.log.data.permeabilities.resize(1);
     boring.samples.resize(1);
-    Extracted inputs;
+    ChartInputs inputs;
     inputs.stress1.resize(3);
     inputs.stress2.resize(2);
-    inputs.extract(boring);
-    inputs.extract(boring);
+    extractInto(boring, inputs);
+    extractInto(boring, inputs);
     EXPECT_EQ(inputs.layers.size(), 2u);
     EXPECT_EQ(inputs.points.size(), 1u);
     EXPECT_EQ(inputs.samples.size(), 1u);
