@@ -19,7 +19,8 @@ bool ReadSettingContainer(const QString &path, zandrel::TXmlData &xml, zandrel::
 {
     QByteArray xmlEntry;
     QByteArray jsonEntry;
-    return ReadSettingEntries(path, xmlEntry, jsonEntry) && ParseSettingEntries(xmlEntry, jsonEntry, xml, settings, hatchSet);
+    return ReadSettingEntries(path, xmlEntry, jsonEntry)
+           && ParseSettingEntries(xmlEntry, jsonEntry, xml, settings, hatchSet);
 }
 
 bool ReadSettingEntries(const QString &path, QByteArray &xmlEntry, QByteArray &jsonEntry)

@@ -33,12 +33,13 @@ namespace {
 
 constexpr int kPublicFileCount = 64;
 
-// A boring as the document keeps it: every boring is stored in the extended form of 4.00, so what that write and
-// its read do on purpose to a boring read from an older edition is done here to the plain import. The 1.10 and
-// 2.x name-and-code entries of a layer and the 2.10 age code are not part of that form (the rock classes and the
-// nine-digit age limits hold the same); a layer name is normalised as a 4.00 read does it; density and consistency codes take the two-digit scheme (the old 90 and
-// the one-digit 9 give 99); sampling and loading methods that 4.00 does not define take its "other" code with
-// their name; a drilling entry read without a casing gets one empty casing.
+// A boring as the document keeps it: every boring is stored in the extended form of 4.00, so what that write and its
+// read do on purpose to a boring read from an older edition is done here to the plain import. The 1.10 and 2.x
+// name-and-code entries of a layer and the 2.10 age code are not part of that form (the rock classes and the
+// nine-digit age limits hold the same); a layer name is normalised as a 4.00 read does it; density and consistency
+// codes take the two-digit scheme (the old 90 and the one-digit 9 give 99); sampling and loading methods that 4.00
+// does not define take its "other" code with their name; a drilling entry read without a casing gets one empty
+// casing.
 TBoringLog asKept(TBoringLog log)
 {
     const TCoreContext written(log.data, grundora::EmbeddedBoringVersion(), true);

@@ -60,7 +60,9 @@ TEST(DocumentHolder, BadFilesFailAndLeaveTheHolderUntouched)
     } cases[] = {
         {"missing", nullptr, {}},
         {"no_container", [&](const QString &path) { return grundora::test::writeFile(path, "not a container"); }, {}},
-        {"cut_at_half", [&](const QString &path) { return grundora::test::writeFile(path, bytes.left(bytes.size() / 2)); }, {}},
+        {"cut_at_half",
+         [&](const QString &path) { return grundora::test::writeFile(path, bytes.left(bytes.size() / 2)); },
+         {}},
         {"two_bytes_short", [&](const QString &path) { return grundora::test::writeFile(path, bytes.chopped(2)); }, {}},
         {"one_entry", [&](const QString &path) { return grundora::test::writeContainer(path, {entries[0]}); }, {}},
         {"entry0_not_xml",
