@@ -7,25 +7,23 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace {
 
-// The N-value point of a test, none when a total or a depth is missing: an empty total would be taken as a
-// number, and a point needs both ends of the test to stand at its middle.
-std::optional<TSPTGraphPoint> pointOf(const zandrel::TSPT &test)
+// The N-value point of a test. Totals read from empty texts stay the empty integer, from which the graph tells a
+// refusal from a test without data; no N is formed from them.
+TSPTGraphPoint pointOf(const zandrel::TSPT &test)
 {
-    if (test.totalBlows.IsEmpty() || test.totalPenetration.IsEmpty() || test.topDepth.IsEmpty()
-        || test.depth.IsEmpty())
-        return std::nullopt;
     TSPTGraphPoint point;
     point.blows = test.totalBlows.value;
     point.penetration = test.totalPenetration.value;
+    point.depth = zandrel::TDepth(test.topDepth, test.depth);
+    if (test.totalBlows.IsEmpty() || test.totalPenetration.IsEmpty())
+        return point;
     point.convertedN = point.penetration == 0 ? 1500.0 : point.blows * 300.0 / point.penetration;
     // Held where the graph can still negate it: a stored total can be any integer.
     constexpr double limit = std::numeric_limits<qint32>::max();
     point.N = qint32(std::clamp(point.convertedN, -limit, limit));
-    point.depth = zandrel::TDepth(test.topDepth, test.depth);
     return point;
 }
 
@@ -60,8 +58,7 @@ zandrel::TDepth ExtractBoringGraphData(const grundora::TBoring &boring, TSoilPro
         deepen(depth, layer.depth);
     points.clear();
     for (const zandrel::TSPT &test : records.spts) {
-        if (std::optional<TSPTGraphPoint> point = pointOf(test))
-            points.push_back(std::move(*point));
+        points.push_back(pointOf(test));
         deepen(depth, test.depth);
     }
     samples = boring.samples;

@@ -47,7 +47,7 @@ TEST(ChartInputs, PointsOfThePenetrationTests)
     {
         const char *name;
         zandrel::TSPT record;
-        std::optional<double> convertedN; // none: no point
+        double convertedN; // 0: none formed
         qint32 N;
     } cases[] = {
         {"fifty_in_100_mm", test("13.00", "13.30", 50, 100), 150.0, 150},
@@ -58,11 +58,12 @@ TEST(ChartInputs, PointsOfThePenetrationTests)
         {"largest_total", test("5.00", "5.30", most, 1), most * 300.0, most},
         {"smallest_total", test("6.00", "6.30", std::numeric_limits<qint32>::min(), 1),
          std::numeric_limits<qint32>::min() * 300.0, -most},
-        {"blows_empty", test("7.00", "7.30", {}, 300), {}, 0},
-        {"penetration_empty", test("8.00", "8.30", 10, {}), {}, 0},
-        {"both_totals_empty", test("9.00", "9.30", {}, {}), {}, 0},
-        {"top_empty", test("", "10.30", 10, 300), {}, 0},
-        {"bottom_empty", test("11.00", "", 10, 300), {}, 0},
+        // Empty totals reach the graph as they are (a refusal, or a test without data).
+        {"blows_empty", test("7.00", "7.30", {}, 300), 0, 0},
+        {"penetration_empty", test("8.00", "8.30", 99, {}), 0, 0},
+        {"both_totals_empty", test("9.00", "9.30", {}, {}), 0, 0},
+        {"top_empty", test("", "10.30", 10, 300), 10.0, 10},
+        {"bottom_empty", test("11.00", "", 10, 300), 10.0, 10},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,17 +71,13 @@ TEST(ChartInputs, PointsOfThePenetrationTests)
         boring.log.data.spts.push_back(c.record);
         ChartInputs inputs;
         extractInto(boring, inputs);
-        if (!c.convertedN) {
-            EXPECT_TRUE(inputs.points.empty());
-            continue;
-        }
         ASSERT_EQ(inputs.points.size(), 1u);
         const TSPTGraphPoint &point = inputs.points.front();
         EXPECT_EQ(point.blows, c.record.totalBlows.value);
         EXPECT_EQ(point.penetration, c.record.totalPenetration.value);
-        EXPECT_DOUBLE_EQ(point.convertedN, *c.convertedN);
+        EXPECT_DOUBLE_EQ(point.convertedN, c.convertedN);
         EXPECT_EQ(point.N, c.N);
-        EXPECT_EQ(point.depth, zandrel::TDepth(c.record.topDepth, c.record.depth));
+        EXPECT_EQ(point.depth, zandrel::TDepth(c.record.topDepth, c.record.depth)) << "empty when a depth is";
         EXPECT_TRUE(point.label.isEmpty());
         EXPECT_FALSE(point.flag);
     }
@@ -117,11 +114,11 @@ TEST(ChartInputs, TheDeepestLayerOrTestBottomIsReached)
     EXPECT_EQ(inputs.waterLevels.size(), 1u);
     EXPECT_EQ(inputs.permeabilities.size(), 1u);
 
-    // A test without a point still takes the chart down to its bottom.
+    // A test without data or a top still takes the chart down to its bottom.
     records.spts.push_back(test("", "15.45", {}, {}));
     extractInto(boring, inputs);
     EXPECT_EQ(inputs.depth, metres("15.45"));
-    EXPECT_EQ(inputs.points.size(), 2u);
+    EXPECT_EQ(inputs.points.size(), 3u);
 }
 
 TEST(ChartInputs, HeadingComesFromTheHeaderAndAnEmptyDatumStaysEmpty)
