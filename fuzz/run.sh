@@ -23,6 +23,7 @@ targets=(
   "json_fuzzer json.dict fuzz/seeds/json"
   "container_fuzzer container.dict fuzz/seeds/container build/fuzz/seeds/container"
   "bedfile_fuzzer bedfile.dict fuzz/seeds/bedfile tests/exchange/data @boring-xml @boring-xml-samples"
+  "gdx_fuzzer gdx.dict fuzz/seeds/gdx"
   "hachset_fuzzer hachset.dict fuzz/seeds/hachset tests/classification/data data/org/Grundora"
   "rockform_fuzzer rockform.dict fuzz/seeds/rockform data/source"
   "rocksoilname_fuzzer rocksoilname.dict fuzz/seeds/rocksoilname"

@@ -2,6 +2,7 @@
 
 #include "document/boring.h"
 #include "exchange/bedfile.h"
+#include "foundation/values/novalue.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 
@@ -25,7 +26,7 @@ void completeHeight(TBoringLogInfo &header)
     } else if (!header.groundElevation.IsEmpty()) {
         const qint64 sum = qint64(header.groundElevation.value) + header.tpCorrection.value;
         // A sum beyond the stored range stays empty rather than wrapping.
-        if (sum > std::numeric_limits<std::int32_t>::min() && sum <= std::numeric_limits<std::int32_t>::max())
+        if (zandrel::fitsStoredInt(sum))
             header.height.SetRaw(std::int32_t(sum));
     }
 }

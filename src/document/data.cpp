@@ -33,26 +33,44 @@ bool TData::WriteJsonBody(zandrel::TJsonObject &) const
 
 bool TData::ReadXmlBody(zandrel::TXmlNode &element)
 {
+    return ReadBorings(element, {});
+}
+
+bool TData::WriteXmlBody(zandrel::TXmlNode &element) const
+{
+    return WriteBorings(element, {});
+}
+
+bool TData::ReadBorings(zandrel::TXmlNode &element, const TBoringStep &step)
+{
     Clear();
     zandrel::TXmlNode *list = element.FindChild(kBorings);
     if (!list)
         return true;
     const QString boringKey = QStringLiteral("boring");
+    int total = 0;
+    for (zandrel::TXmlNode *node = list->FindChild(boringKey); node; node = list->FindNext())
+        ++total;
     for (zandrel::TXmlNode *node = list->FindChild(boringKey); node; node = list->FindNext()) {
         auto boring = std::make_shared<TBoring>();
         if (!boring->ReadXmlItem(*node))
             return false;
         borings.push_back(std::move(boring));
+        if (step)
+            step(int(borings.size()), total);
     }
     return true;
 }
 
-bool TData::WriteXmlBody(zandrel::TXmlNode &element) const
+bool TData::WriteBorings(zandrel::TXmlNode &element, const TBoringStep &step) const
 {
     zandrel::TXmlNode *list = element.AddChild(kBorings);
-    for (const auto &boring : borings) {
-        if (!boring->WriteXml(*list))
+    const int total = int(borings.size());
+    for (int i = 0; i < total; ++i) {
+        if (!borings[std::size_t(i)]->WriteXml(*list))
             return false;
+        if (step)
+            step(i + 1, total);
     }
     return true;
 }

@@ -2,10 +2,14 @@
 
 #include "document/boring.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace grundora {
+
+// Told after each boring read or written: how many are done, of how many (a progress dialog's steps).
+using TBoringStep = std::function<void(int done, int total)>;
 
 // The survey: its borings in tab order, stored as the element "data" > "borings" > "boring"*. Values of the
 // whole survey (survey name, height datum, correction to T.P.) live in every boring's header.
@@ -24,6 +28,9 @@ public:
     // stay). Without "borings" the survey is empty.
     bool ReadXmlBody(zandrel::TXmlNode &element) override;
     bool WriteXmlBody(zandrel::TXmlNode &element) const override;
+    // The bodies with a step after each boring (none when step is empty).
+    bool ReadBorings(zandrel::TXmlNode &element, const TBoringStep &step);
+    bool WriteBorings(zandrel::TXmlNode &element, const TBoringStep &step) const;
 
     std::vector<std::shared_ptr<TBoring>> borings;
 };

@@ -19,15 +19,24 @@ void TGrundoraSettingData::New()
     LoadDefaultHatch();
 }
 
-bool TGrundoraSettingData::LoadFromFile(const QString &path)
+bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBoringStep &step)
+{
+    QByteArray xmlEntry;
+    QByteArray jsonEntry;
+    return ReadSettingEntries(path, xmlEntry, jsonEntry) && LoadFromEntries(xmlEntry, jsonEntry, path, step);
+}
+
+bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry,
+                                           const QString &path, const grundora::TBoringStep &step)
 {
     graph_::TGrundoraGraph newChart;
     THachSet newHatchSet;
     zandrel::TXmlData xml;
-    if (!ReadSettingContainer(path, xml, newChart, newHatchSet))
+    if (!ParseSettingEntries(xmlEntry, jsonEntry, xml, newChart, newHatchSet))
         return false;
     grundora::TData newData;
-    if (!newData.ReadXml(*xml.document.FindChild(kRoot), false))
+    zandrel::TXmlNode *element = xml.document.FindChild(kRoot)->FindChild(newData.key);
+    if (element && !newData.ReadBorings(*element, step))
         return false;
     chart = newChart;
     data.borings = std::move(newData.borings);
@@ -36,15 +45,24 @@ bool TGrundoraSettingData::LoadFromFile(const QString &path)
     return true;
 }
 
-bool TGrundoraSettingData::SaveToFile(const QString &path)
+bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBoringStep &step)
+{
+    QByteArray xmlEntry;
+    QByteArray jsonEntry;
+    if (!SaveToEntries(xmlEntry, jsonEntry, step) || !WriteSettingEntries(path, xmlEntry, jsonEntry))
+        return false;
+    AddRecentFile(path);
+    return true;
+}
+
+bool TGrundoraSettingData::SaveToEntries(QByteArray &xmlEntry, QByteArray &jsonEntry,
+                                         const grundora::TBoringStep &step) const
 {
     zandrel::TXmlData xml;
     xml.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
     zandrel::TXmlNode *root = xml.document.AddChild(kRoot);
-    if (!chart.WriteXml(*root) || !data.WriteXml(*root) || !WriteSettingContainer(*this, path, xml))
-        return false;
-    AddRecentFile(path);
-    return true;
+    return chart.WriteXml(*root) && data.WriteBorings(*root->AddChild(data.key), step)
+           && RenderSettingEntries(xml, hatchSet, xmlEntry, jsonEntry);
 }
 
 void TGrundoraSettingData::AddRecentFile(const QString &path)

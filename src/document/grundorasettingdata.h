@@ -4,6 +4,7 @@
 #include "classification/hachset.h"
 #include "document/data.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +22,16 @@ public:
     // provided. The recent list stays.
     void New();
     // Replaces the document by the file's only when the whole file reads; false leaves everything as it was.
-    bool LoadFromFile(const QString &path);
-    // False leaves the path, the recent list and the file on disk as they were.
-    bool SaveToFile(const QString &path);
+    // step, when set, is told after each boring read.
+    bool LoadFromFile(const QString &path, const grundora::TBoringStep &step = {});
+    // LoadFromFile on the two entries of a container already read; path becomes the document's path.
+    bool LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, const QString &path,
+                         const grundora::TBoringStep &step = {});
+    // False leaves the path, the recent list and the file on disk as they were. step, when set, is told after
+    // each boring written.
+    bool SaveToFile(const QString &path, const grundora::TBoringStep &step = {});
+    // The two entries SaveToFile stores; false when the document cannot be written.
+    bool SaveToEntries(QByteArray &xmlEntry, QByteArray &jsonEntry, const grundora::TBoringStep &step = {}) const;
     // The document's path becomes path, and path the first recent file (at most 20, compared case-sensitively).
     void AddRecentFile(const QString &path);
     // Replaces the hatch set from a hatch-set file; false keeps it.

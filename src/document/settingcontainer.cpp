@@ -17,42 +17,74 @@ const QString kRoot = QStringLiteral("root");
 bool ReadSettingContainer(const QString &path, zandrel::TXmlData &xml, zandrel::param::TBasicObjectParam &settings,
                           THachSet &hatchSet)
 {
+    QByteArray xmlEntry;
+    QByteArray jsonEntry;
+    return ReadSettingEntries(path, xmlEntry, jsonEntry)
+           && ParseSettingEntries(xmlEntry, jsonEntry, xml, settings, hatchSet);
+}
+
+bool ReadSettingEntries(const QString &path, QByteArray &xmlEntry, QByteArray &jsonEntry)
+{
     zandrel::TBdfFile container;
     if (!container.Open(path))
         return false;
     QBuffer xmlStream;
+    QBuffer jsonStream;
     xmlStream.open(QIODevice::ReadWrite);
-    if (!container.ReadEntry(0, xmlStream) || !zandrel::LoadXmlFromStream(xmlStream, xml, zandrel::TXmlData::Utf16LE))
+    jsonStream.open(QIODevice::ReadWrite);
+    if (!container.ReadEntry(0, xmlStream) || !container.ReadEntry(1, jsonStream))
+        return false;
+    xmlEntry = xmlStream.data();
+    jsonEntry = jsonStream.data();
+    return true;
+}
+
+bool ParseSettingEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, zandrel::TXmlData &xml,
+                         zandrel::param::TBasicObjectParam &settings, THachSet &hatchSet)
+{
+    QByteArray xmlBytes = xmlEntry;
+    if (!zandrel::loadXmlFromBytes(xmlBytes, xml, zandrel::TXmlData::Utf16LE))
         return false;
     zandrel::TXmlNode *root = xml.document.FindChild(kRoot);
     if (!root || !settings.ReadXml(*root, false))
         return false;
-    QBuffer jsonStream;
-    jsonStream.open(QIODevice::ReadWrite);
-    if (!container.ReadEntry(1, jsonStream))
-        return false;
     zandrel::TJsonParse json;
-    if (json.Parse(jsonStream.data()))
+    if (json.Parse(jsonEntry))
         hatchSet.LoadFromJson(&json.root);
     return true;
 }
 
 bool WriteSettingContainer(const TGrundoraSettingData &holder, const QString &path, zandrel::TXmlData &xml)
 {
-    QBuffer xmlStream;
-    xmlStream.open(QIODevice::ReadWrite);
+    QByteArray xmlEntry;
+    QByteArray jsonEntry;
+    return RenderSettingEntries(xml, holder.hatchSet, xmlEntry, jsonEntry)
+           && WriteSettingEntries(path, xmlEntry, jsonEntry);
+}
+
+bool RenderSettingEntries(zandrel::TXmlData &xml, const THachSet &hatchSet, QByteArray &xmlEntry,
+                          QByteArray &jsonEntry)
+{
+    QBuffer xmlStream(&xmlEntry);
+    xmlStream.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!zandrel::SaveXmlToStream(xmlStream, xml, zandrel::TXmlData::Utf16LE, true))
         return false;
     zandrel::TJsonParse json;
-    QBuffer jsonStream;
-    jsonStream.open(QIODevice::ReadWrite);
-    if (!holder.hatchSet.SaveToJson(json.root) || !json.SaveToStream(jsonStream.buffer()))
-        return false;
+    jsonEntry.clear();
+    return hatchSet.SaveToJson(json.root) && json.SaveToStream(jsonEntry);
+}
+
+bool WriteSettingEntries(const QString &path, const QByteArray &xmlEntry, const QByteArray &jsonEntry)
+{
     zandrel::TBdfFile container;
     if (!container.Open(path))
         return false;
     container.Clear();
-    xmlStream.seek(0);
-    jsonStream.seek(0);
+    QBuffer xmlStream;
+    QBuffer jsonStream;
+    xmlStream.setData(xmlEntry);
+    jsonStream.setData(jsonEntry);
+    xmlStream.open(QIODevice::ReadOnly);
+    jsonStream.open(QIODevice::ReadOnly);
     return container.AddEntry(xmlStream) && container.AddEntry(jsonStream) && container.Save();
 }

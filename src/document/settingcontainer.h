@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QByteArray;
 class THachSet;
 class TGrundoraSettingData;
 
@@ -20,6 +21,16 @@ class TBasicObjectParam;
 // entry, entry 0 is no XML or has no "root", or settings fail to read.
 bool ReadSettingContainer(const QString &path, zandrel::TXmlData &xml, zandrel::param::TBasicObjectParam &settings,
                           THachSet &hatchSet);
+// The stored bytes of entries 0 and 1; false when the container cannot be opened or either cannot be read.
+bool ReadSettingEntries(const QString &path, QByteArray &xmlEntry, QByteArray &jsonEntry);
+// ReadSettingContainer on entries already read.
+bool ParseSettingEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, zandrel::TXmlData &xml,
+                         zandrel::param::TBasicObjectParam &settings, THachSet &hatchSet);
 // Replaces every entry of the container at path by xml and the holder's hatch set, saved through a temporary
 // file. False, the file untouched, when rendering fails or an existing file is no container.
 bool WriteSettingContainer(const TGrundoraSettingData &holder, const QString &path, zandrel::TXmlData &xml);
+// The two entries as WriteSettingContainer stores them; false when either cannot be rendered.
+bool RenderSettingEntries(zandrel::TXmlData &xml, const THachSet &hatchSet, QByteArray &xmlEntry,
+                          QByteArray &jsonEntry);
+// WriteSettingContainer with entries already rendered.
+bool WriteSettingEntries(const QString &path, const QByteArray &xmlEntry, const QByteArray &jsonEntry);

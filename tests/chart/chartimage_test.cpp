@@ -95,6 +95,7 @@ void drawBoring(TGrundoraGraph &chart, zandrel::TDrawIF &draw, const THachSet &s
     inputs.header.surveyEnd = QStringLiteral("2021-05-31");
     inputs.header.boringName = QStringLiteral("No.1");
     inputs.header.height.SetDouble(12.3);
+    inputs.header.heightDatum = QStringLiteral("T.P.");
     inputs.header.waterLevel = zandrel::TDepth(-150000);
     chart.SetDrawIF(&draw);
     chart.PrepareHatchCorrection(set);

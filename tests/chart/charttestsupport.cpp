@@ -2,6 +2,7 @@
 
 #include "boringdata/porewaterlevel.h"
 #include "boringdata/rocksoil.h"
+#include "document/boring.h"
 #include "draw/backendfactory.h"
 #include "hatchtestsupport.h"
 
@@ -84,27 +85,11 @@ QString chartText(const graph_::TGrundoraGraph &chart)
 
 ChartInputs chartInputsOf(const TBoringLogData &boring, const std::vector<TSoilPropertyData> &samples)
 {
+    grundora::TBoring source;
+    source.log.data = boring;
+    source.samples = samples;
     ChartInputs inputs;
-    inputs.depth = zandrel::TDepth(100000);
-    inputs.layers = boring.rockSoils;
-    for (const zandrel::TRockSoil &layer : inputs.layers) {
-        if (layer.depth >= inputs.depth)
-            inputs.depth = layer.depth;
-    }
-    for (const zandrel::TSPT &test : boring.spts) {
-        TSPTGraphPoint point;
-        point.blows = test.totalBlows.value;
-        point.penetration = test.totalPenetration.value;
-        point.convertedN = point.penetration == 0 ? 1500.0 : point.blows * 300.0 / point.penetration;
-        point.N = qint32(point.convertedN);
-        point.depth = zandrel::TDepth(test.topDepth, test.depth);
-        inputs.points.push_back(point);
-        if (test.depth >= inputs.depth)
-            inputs.depth = test.depth;
-    }
-    inputs.samples = samples;
-    inputs.waterLevels = boring.poreWaterLevels;
-    inputs.permeabilities = boring.permeabilities;
+    extractInto(source, inputs);
     return inputs;
 }
 

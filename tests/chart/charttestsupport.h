@@ -6,6 +6,7 @@
 #include "chart/grundoragraph.h"
 #include "chart/sptgraphpoint.h"
 #include "chart/stresspoint.h"
+#include "chartinputs.h"
 #include "classification/hachset.h"
 #include "draw/drawif.h"
 #include "drawrecorder.h"
@@ -22,24 +23,7 @@
 // survey document makes them from a boring, and charts drawn on the recording back-end.
 namespace grundora::test {
 
-// What one drawing of a boring takes: the heading, the seven lists and the depth the chart must reach.
-struct ChartInputs
-{
-    TSoilPropertyHeader header;
-    std::vector<zandrel::TRockSoil> layers;
-    std::vector<TSPTGraphPoint> points;
-    std::vector<TSoilPropertyData> samples;
-    std::vector<TStressPoint> stress1;
-    std::vector<TStressPoint> stress2;
-    std::vector<TPoreWaterLevel> waterLevels;
-    std::vector<zandrel::TPermeability> permeabilities;
-    zandrel::TDepth depth;
-};
-
-// The inputs of a boring as the survey document fills them: copies of its lists, one point per penetration test
-// (converted N = blows x 300 / penetration, 1500 without penetration; N truncated; the middle depth), the
-// stress lists empty, and the depth: at least 1 m, else the deepest layer or test bottom (samples and water
-// levels do not count).
+// The inputs of a boring with those samples, as the survey document fills them for a drawing.
 ChartInputs chartInputsOf(const TBoringLogData &boring, const std::vector<TSoilPropertyData> &samples = {});
 
 // A layer from depth, of one rock-class set of the kind and classes (rock and form codes; 0 for none).

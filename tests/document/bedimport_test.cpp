@@ -115,6 +115,8 @@ TEST_F(BedImport, HeightIsCompletedFromCollarAndCorrection)
         {"no_collar", 1.5, {}, {}, {}, 1.5},
         {"both_empty", {}, {}, {}, {}, 0.0},
         {"height_given", 1.5, 10.2, 3.0, 3.0, 1.5},
+        {"sum_above_the_stored_range", 2000.0, 20000.0, {}, {}, 2000.0},
+        {"sum_below_the_stored_range", -2000.0, -20000.0, {}, {}, -2000.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

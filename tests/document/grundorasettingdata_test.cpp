@@ -1,13 +1,21 @@
 #include "document/grundorasettingdata.h"
 
+#include "document/grundorasetting.h"
+#include "documenttestsupport.h"
+#include "testenvironment.h"
+
 #include "exchange/bdffile.h"
 #include "foundation/values/novalue.h"
 #include "platform/messages.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(DocumentHolder, SavedDocumentHasTwoEntriesAndReopensWithPathFirstInRecentList)
 {
@@ -36,31 +44,132 @@ TEST(DocumentHolder, BadFilesFailAndLeaveTheHolderUntouched)
     QTemporaryDir folder;
     const QString good = folder.filePath(QStringLiteral("good.gdx"));
     TGrundoraSettingData saved;
-    saved.AddBoring();
+    grundora::test::fillSmallSurvey(saved);
     ASSERT_TRUE(saved.SaveToFile(good));
-    QFile file(good);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray bytes = grundora::test::readFile(good);
+    const QList<QByteArray> entries = grundora::test::containerEntries(good);
+    ASSERT_EQ(entries.size(), 2);
+    const QString xml = grundora::test::fromUtf16le(entries[0]);
+    const QString parseFailure = QStringLiteral("XMLファイルの解析に失敗しました");
 
-    const QString cut = folder.filePath(QStringLiteral("cut.gdx"));
-    QFile half(cut);
-    ASSERT_TRUE(half.open(QIODevice::WriteOnly));
-    half.write(bytes.left(bytes.size() / 2));
-    half.close();
-
-    platform::MessageRecorder messages;
-    for (const QString &path : {folder.filePath(QStringLiteral("missing.gdx")), cut}) {
+    const struct
+    {
+        const char *name;
+        std::function<bool(const QString &path)> make; // nothing made: no file
+        QStringList messages;
+    } cases[] = {
+        {"missing", nullptr, {}},
+        {"no_container", [&](const QString &path) { return grundora::test::writeFile(path, "not a container"); }, {}},
+        {"cut_at_half",
+         [&](const QString &path) { return grundora::test::writeFile(path, bytes.left(bytes.size() / 2)); },
+         {}},
+        {"two_bytes_short", [&](const QString &path) { return grundora::test::writeFile(path, bytes.chopped(2)); }, {}},
+        {"one_entry", [&](const QString &path) { return grundora::test::writeContainer(path, {entries[0]}); }, {}},
+        {"entry0_not_xml",
+         [&](const QString &path) {
+             return grundora::test::writeContainer(path, {grundora::test::utf16le("<root></other>"), entries[1]});
+         },
+         {parseFailure}},
+        {"no_root",
+         [&](const QString &path) {
+             QString other = xml;
+             other.replace(QStringLiteral("<root>"), QStringLiteral("<other>"));
+             other.replace(QStringLiteral("</root>"), QStringLiteral("</other>"));
+             return grundora::test::writeContainer(path, {grundora::test::utf16le(other), entries[1]});
+         },
+         {}},
+        {"boring_without_basic_info",
+         [&](const QString &path) {
+             const QString cut = grundora::test::withoutElement(xml, QStringLiteral("基礎情報"), 1);
+             return grundora::test::writeContainer(path, {grundora::test::utf16le(cut), entries[1]});
+         },
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".gdx"));
+        if (c.make) {
+            ASSERT_TRUE(c.make(path));
+        }
         TGrundoraSettingData holder;
+        grundora::test::fillSmallSurvey(holder);
+        holder.chart.pressure_unit.value = zandrel::PressureMegaNewton;
         holder.AddRecentFile(QStringLiteral("/a.gdx"));
-        holder.chart.pressure_unit.value = zandrel::PressureKiloNewton;
-        holder.AddBoring();
+        const grundora::test::HolderState before = grundora::test::stateOf(holder);
+        platform::MessageRecorder messages;
         EXPECT_FALSE(holder.LoadFromFile(path));
-        EXPECT_EQ(holder.fileName, "/a.gdx");
-        EXPECT_EQ(holder.recentFiles, QStringList({"/a.gdx"}));
-        EXPECT_EQ(holder.chart.pressure_unit.value, zandrel::PressureKiloNewton);
-        EXPECT_EQ(holder.data.borings.size(), 1u);
+        EXPECT_EQ(messages.messages(), c.messages);
+        EXPECT_TRUE(grundora::test::stateOf(holder) == before);
     }
+}
+
+TEST(DocumentHolder, NewStartsAnEmptyDocumentWithTheDefaultHatchSet)
+{
+    const QString hatchFile =
+        QDir(TGrundoraSetting::Instance().GetUserProductFolder()).filePath(QStringLiteral("default.tvhach"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(hatchFile).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default.tvhach"), hatchFile));
+    TGrundoraSettingData fresh;
+    ASSERT_TRUE(fresh.LoadHatchFile(hatchFile));
+
+    TGrundoraSettingData holder;
+    grundora::test::fillSmallSurvey(holder);
+    holder.AddRecentFile(QStringLiteral("/a.gdx"));
+    holder.New();
+    EXPECT_TRUE(holder.fileName.isEmpty());
+    EXPECT_EQ(holder.recentFiles, QStringList({"/a.gdx"}));
+    EXPECT_TRUE(holder.data.borings.empty());
+    const grundora::test::HolderState state = grundora::test::stateOf(holder);
+    const grundora::test::HolderState expected = grundora::test::stateOf(fresh);
+    EXPECT_EQ(grundora::test::firstEntryDifference(state.xml, expected.xml), QString()) << "default chart, no borings";
+    EXPECT_EQ(state.json, expected.json);
+
+    // Without the default file the hatch set stays.
+    ASSERT_TRUE(QFile::remove(hatchFile));
+    grundora::test::fillSmallSurvey(holder);
+    const QByteArray kept = grundora::test::stateOf(holder).json;
+    platform::MessageRecorder messages;
+    holder.New();
+    EXPECT_TRUE(holder.data.borings.empty());
+    EXPECT_EQ(grundora::test::stateOf(holder).json, kept);
+}
+
+TEST(DocumentHolder, LoadAndSaveTakeOneStepPerBoring)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("steps.gdx"));
+    TGrundoraSettingData saved;
+    for (int i = 0; i < 3; ++i)
+        saved.AddBoring();
+    std::vector<std::pair<int, int>> steps;
+    const auto record = [&](int done, int total) { steps.emplace_back(done, total); };
+    const std::vector<std::pair<int, int>> all{{1, 3}, {2, 3}, {3, 3}};
+    ASSERT_TRUE(saved.SaveToFile(path, record));
+    EXPECT_EQ(steps, all);
+
+    steps.clear();
+    TGrundoraSettingData opened;
+    ASSERT_TRUE(opened.LoadFromFile(path, record));
+    EXPECT_EQ(steps, all);
+    EXPECT_EQ(opened.data.borings.size(), 3u);
+
+    // The second boring fails: one step, then nothing is taken.
+    const QList<QByteArray> entries = grundora::test::containerEntries(path);
+    ASSERT_EQ(entries.size(), 2);
+    const QString broken =
+        grundora::test::withoutElement(grundora::test::fromUtf16le(entries[0]), QStringLiteral("基礎情報"), 1);
+    ASSERT_TRUE(grundora::test::writeContainer(path, {grundora::test::utf16le(broken), entries[1]}));
+    steps.clear();
+    const grundora::test::HolderState before = grundora::test::stateOf(opened);
+    EXPECT_FALSE(opened.LoadFromFile(path, record));
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_TRUE(grundora::test::stateOf(opened) == before);
+
+    steps.clear();
+    TGrundoraSettingData empty;
+    ASSERT_TRUE(empty.SaveToFile(path, record));
+    ASSERT_TRUE(empty.LoadFromFile(path, record));
+    EXPECT_TRUE(steps.empty()) << "no boring, no step";
 }
 
 TEST(DocumentHolder, RecentFilesMoveToTheTopAndKeepTwenty)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/values/depth.h"
+
+#include <vector>
+
+struct TSoilPropertyHeader;
+struct TSPTGraphPoint;
+struct TStressPoint;
+class TSoilPropertyData;
+class TPoreWaterLevel;
+
+namespace zandrel {
+class TRockSoil;
+class TPermeability;
+} // namespace zandrel
+
+namespace grundora {
+class TBoring;
+}
+
+// The inputs of one drawing of the soil property chart, made from a boring before every drawing: the heading from
+// its header (the datum text too when empty), copies of its layers, samples, water levels and permeability tests,
+// one N-value point per penetration test (at the middle of the test, empty when a depth is; an empty total stays
+// the empty integer and forms no N), and the two stress lists emptied. Returns the depth the chart must reach: at
+// least 1 m, else the deepest layer bottom or test bottom; samples and water levels do not count. Every list is
+// emptied first.
+zandrel::TDepth ExtractBoringGraphData(const grundora::TBoring &boring, TSoilPropertyHeader &heading,
+                                       std::vector<zandrel::TRockSoil> &layers, std::vector<TSPTGraphPoint> &points,
+                                       std::vector<TSoilPropertyData> &samples, std::vector<TStressPoint> &stress1,
+                                       std::vector<TStressPoint> &stress2, std::vector<TPoreWaterLevel> &waterLevels,
+                                       std::vector<zandrel::TPermeability> &permeabilities);

@@ -1,0 +1,189 @@
+// The survey document file under abuse: cut files, entry 0 in other encodings, a save of a save, endless nesting
+// and a sample with thousands of strengths. A file refused leaves the holder exactly as it was.
+
+#include "document/grundorasettingdata.h"
+
+#include "documenttestsupport.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlio.h"
+#include "platform/messages.h"
+#include "testenvironment.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using grundora::test::HolderState;
+using grundora::test::stateOf;
+
+namespace {
+
+const QString kParseFailure = QStringLiteral("XMLファイルの解析に失敗しました");
+
+// The small survey saved once; each test opens its entries into holders of its own.
+class GdxAbuse : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Saved once more after opening: reading completes what the survey built in memory leaves open (the
+        // coordinate entry's edition, the padded E50 list).
+        mPath = mFolder.filePath(QStringLiteral("survey.gdx"));
+        TGrundoraSettingData saved;
+        grundora::test::fillSmallSurvey(saved);
+        ASSERT_TRUE(saved.SaveToFile(mPath));
+        TGrundoraSettingData opened;
+        ASSERT_TRUE(opened.LoadFromFile(mPath));
+        ASSERT_TRUE(opened.SaveToFile(mPath));
+        mEntries = grundora::test::containerEntries(mPath);
+        ASSERT_EQ(mEntries.size(), 2);
+        mXml = grundora::test::fromUtf16le(mEntries[0]);
+    }
+
+    // A holder with a document of its own, opened from "/a.gdx".
+    static void prepare(TGrundoraSettingData &holder)
+    {
+        holder.AddBoring()->log.info.boringName = QStringLiteral("own");
+        holder.chart.pressure_unit.value = zandrel::PressureMegaNewton;
+        holder.AddRecentFile(QStringLiteral("/a.gdx"));
+    }
+
+    // The entries offered to a prepared holder: false and the holder as it was, or true.
+    static bool takeOver(const QByteArray &xmlEntry, const QByteArray &jsonEntry, TGrundoraSettingData &holder)
+    {
+        prepare(holder);
+        const HolderState before = stateOf(holder);
+        if (holder.LoadFromEntries(xmlEntry, jsonEntry, QStringLiteral("/b.gdx")))
+            return true;
+        EXPECT_TRUE(stateOf(holder) == before);
+        return false;
+    }
+
+    QTemporaryDir mFolder;
+    QString mPath;
+    QList<QByteArray> mEntries;
+    QString mXml;
+};
+
+} // namespace
+
+TEST_F(GdxAbuse, EveryCutOfTheFileIsRefused)
+{
+    const QByteArray bytes = grundora::test::readFile(mPath);
+    const QString cut = mFolder.filePath(QStringLiteral("cut.gdx"));
+    TGrundoraSettingData holder;
+    prepare(holder);
+    const HolderState before = stateOf(holder);
+    const grundora::TBoring *own = holder.data.borings.front().get();
+    for (qsizetype size = 0; size < bytes.size(); ++size) {
+        ASSERT_TRUE(grundora::test::writeFile(cut, bytes.left(size)));
+        ASSERT_FALSE(holder.LoadFromFile(cut)) << size << " of " << bytes.size() << " bytes";
+        ASSERT_EQ(holder.fileName, "/a.gdx");
+        ASSERT_EQ(holder.data.borings.front().get(), own);
+    }
+    EXPECT_TRUE(stateOf(holder) == before);
+    ASSERT_TRUE(grundora::test::writeFile(cut, bytes));
+    EXPECT_TRUE(holder.LoadFromFile(cut));
+}
+
+TEST_F(GdxAbuse, EntryZeroIsReadAsUtf16LittleEndianOnly)
+{
+    zandrel::TXmlData xml;
+    ASSERT_TRUE(xml.Parse(mXml, zandrel::TXmlData::Utf16LE));
+    const struct
+    {
+        const char *name;
+        int code;
+    } encodings[] = {{"utf16le", zandrel::TXmlData::Utf16LE}, {"utf16be", zandrel::TXmlData::Utf16BE},
+                     {"utf8", zandrel::TXmlData::Utf8},       {"utf7", zandrel::TXmlData::Utf7},
+                     {"shift_jis", zandrel::TXmlData::ShiftJis}};
+    for (const auto &encoding : encodings) {
+        SCOPED_TRACE(encoding.name);
+        QByteArray entry;
+        ASSERT_TRUE(zandrel::saveXmlToBytes(entry, xml, encoding.code, true));
+        // Read as UTF-16LE, the others are text without a "root" element, or no XML at all.
+        platform::MessageRecorder messages;
+        TGrundoraSettingData holder;
+        const bool taken = takeOver(entry, mEntries[1], holder);
+        EXPECT_EQ(taken, encoding.code == zandrel::TXmlData::Utf16LE);
+        if (taken) {
+            EXPECT_EQ(holder.data.borings.size(), 2u);
+        }
+    }
+    // Without its byte-order mark too.
+    TGrundoraSettingData holder;
+    EXPECT_TRUE(takeOver(grundora::test::utf16le(mXml), mEntries[1], holder));
+}
+
+TEST_F(GdxAbuse, AnOpenedDocumentSavesAgainToTheSameEntries)
+{
+    TGrundoraSettingData opened;
+    ASSERT_TRUE(opened.LoadFromFile(mPath));
+    const QString again = mFolder.filePath(QStringLiteral("again.gdx"));
+    ASSERT_TRUE(opened.SaveToFile(again));
+    const QList<QByteArray> entries = grundora::test::containerEntries(again);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(grundora::test::firstEntryDifference(entries[0], mEntries[0]), QString());
+    EXPECT_EQ(entries[1], mEntries[1]);
+}
+
+TEST_F(GdxAbuse, EndlessNestingIsRefusedInEitherEntry)
+{
+    const qsizetype depth = 100000;
+    QString nested = QStringLiteral("<root><data><borings><boring>");
+    nested += QStringLiteral("<a>").repeated(depth);
+    const QByteArray nestedJson = QByteArray("{\"hachs\":") + QByteArray("[").repeated(depth);
+    {
+        platform::MessageRecorder messages;
+        TGrundoraSettingData holder;
+        EXPECT_FALSE(takeOver(grundora::test::utf16le(nested), mEntries[1], holder));
+        EXPECT_EQ(messages.messages(), QStringList{kParseFailure});
+    }
+    {
+        // A hatch entry that does not parse opens with no hatch set.
+        TGrundoraSettingData holder;
+        ASSERT_TRUE(takeOver(mEntries[0], nestedJson, holder));
+        EXPECT_TRUE(holder.hatchSet.IsEmpty());
+        EXPECT_EQ(holder.data.borings.size(), 2u);
+    }
+    platform::MessageRecorder messages;
+    TGrundoraSettingData holder;
+    EXPECT_FALSE(takeOver(grundora::test::utf16le(nested), nestedJson, holder));
+}
+
+TEST_F(GdxAbuse, ASampleWithThousandsOfStrengths)
+{
+    const int strengths = 5000;
+    QString sample = QStringLiteral("<sample><sample_name>many</sample_name><uniaxial_compressions>");
+    for (int i = 0; i < strengths; ++i)
+        sample += QStringLiteral("<uniaxial_compression>%1</uniaxial_compression>").arg(i + 1);
+    sample += QStringLiteral("</uniaxial_compressions><fracture_strains>");
+    for (int i = 0; i < strengths + 1000; ++i)
+        sample += QStringLiteral("<fracture_strain>%1.5</fracture_strain>").arg(i);
+    sample += QStringLiteral("</fracture_strains><e50s>");
+    for (int i = 0; i < 100; ++i)
+        sample += QStringLiteral("<e50>%1</e50>").arg(i * 10);
+    sample += QStringLiteral("</e50s></sample>");
+    QString xml = mXml;
+    const qsizetype samples = xml.indexOf(QStringLiteral("<samples>"));
+    ASSERT_GE(samples, 0);
+    xml.insert(samples + QStringLiteral("<samples>").size(), sample);
+
+    TGrundoraSettingData holder;
+    ASSERT_TRUE(takeOver(grundora::test::utf16le(xml), mEntries[1], holder));
+    const TSoilPropertyData &read = holder.data.borings.front()->samples.front();
+    ASSERT_EQ(read.uniaxial_compressions.size(), std::size_t(strengths));
+    ASSERT_EQ(read.fracture_strains.size(), std::size_t(strengths)) << "cut to the strengths";
+    ASSERT_EQ(read.e50s.size(), std::size_t(strengths)) << "padded to the strengths";
+    EXPECT_EQ(read.uniaxial_compressions.back(), strengths);
+    EXPECT_EQ(read.fracture_strains.back(), strengths - 1 + 0.5);
+    EXPECT_EQ(read.e50s[99], 990);
+    EXPECT_EQ(read.e50s[100], zandrel::NoValueDouble);
+
+    QByteArray xmlEntry;
+    QByteArray jsonEntry;
+    ASSERT_TRUE(holder.SaveToEntries(xmlEntry, jsonEntry));
+    TGrundoraSettingData again;
+    ASSERT_TRUE(again.LoadFromEntries(xmlEntry, jsonEntry, QStringLiteral("/c.gdx")));
+    EXPECT_EQ(grundora::test::firstEntryDifference(stateOf(again).xml, xmlEntry), QString());
+}
