@@ -15,21 +15,6 @@ TFileDialogSetup dialog(TFileDialogSetup::ecKind kind, const QString &suffix, co
     return setup;
 }
 
-// pattern with each letter as a bracket of both cases, since the file dialog compares names case-sensitively.
-QString anyCasePattern(const QString &pattern)
-{
-    QString result;
-    for (const QChar c : pattern) {
-        const QChar lower = c.toLower();
-        const QChar upper = c.toUpper();
-        if (lower == upper)
-            result += c;
-        else
-            result += QLatin1Char('[') + lower + upper + QLatin1Char(']');
-    }
-    return result;
-}
-
 } // namespace
 
 TFileDialogSetup OpenDataDialog()
@@ -85,7 +70,7 @@ QStringList NameFiltersOf(const QString &filter)
         for (const QString &pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QString trimmed = pattern.trimmed();
             if (!trimmed.isEmpty())
-                patterns << anyCasePattern(trimmed);
+                patterns << trimmed;
         }
         if (!patterns.isEmpty())
             filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');

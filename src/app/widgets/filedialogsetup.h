@@ -29,6 +29,6 @@ TFileDialogSetup OpenHachDialog();
 TFileDialogSetup OpenStbDialog();
 TFileDialogSetup SaveTextDialog();
 
-// filter as name filters of a Qt file dialog, "description (patterns)" each, whose patterns match a name in any
-// letter case ("*.gdx" matches "a.GDX"); a pair without patterns is left out.
+// filter as name filters of a Qt file dialog, "description (patterns)" each; a pair without patterns is left out.
+// The dialog matches them in any letter case ("*.gdx" lists "a.GDX").
 QStringList NameFiltersOf(const QString &filter);
