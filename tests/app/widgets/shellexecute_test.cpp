@@ -1,32 +1,17 @@
 #include "app/widgets/shellexecute.h"
+#include "urlcatcher.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Takes the URLs the desktop would be asked to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 TEST(Manual, OpensTheNamedFileBesideTheExecutableEvenWhenMissing)
 {
-    UrlCatcher catcher;
+    grundora::test::UrlCatcher catcher;
     const QString name = QStringLiteral("Grundora マニュアル.pdf");
     const QString expected = QDir(QCoreApplication::applicationDirPath()).filePath(name);
     ASSERT_FALSE(QFile::exists(expected));
@@ -39,5 +24,3 @@ TEST(Manual, OpensTheNamedFileBesideTheExecutableEvenWhenMissing)
 }
 
 } // namespace
-
-#include "shellexecute_test.moc"
