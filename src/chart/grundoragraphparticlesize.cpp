@@ -109,6 +109,7 @@ void TGrundoraGraph::DrawParticleSizeColumn(const TColumn &column, const std::ve
     if (!mDrawIF)
         return;
     mOriginX = double(graph_org.x) + column.left.value;
+    useIdentityScale();
     mDrawIF->SetPen(HeaderRowPen(), 100);
     const ecParticleSizeType type = particle_size_type.value;
     if (!isNamedType(type))
