@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace graph_ {
@@ -126,7 +127,8 @@ void TGrundoraGraph::DrawParticleSizeColumn(const TColumn &column, const std::ve
         double total = 0;
         int x = 0;
         for (const TFractionValue &fraction : fractionsOf(sample, type)) {
-            if (isEmpty(fraction.percent) || fraction.percent == 0)
+            // A percentage that is no number counts as none, like an empty one or 0.
+            if (isEmpty(fraction.percent) || std::isnan(fraction.percent) || fraction.percent == 0)
                 continue;
             const double before = total;
             total += fraction.percent;

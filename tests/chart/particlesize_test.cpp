@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 using namespace graph_;
 using namespace graph_::grundora_graph;
@@ -150,6 +151,9 @@ TEST_F(ParticleSizeTest, FractionsByType)
          {"1:0-1200", "3:1200-2400"}, verticals({1200}) + Ruled},
         {"all empty: nothing", ParticleSizeType2, sampleOf({}), {}, {}},
         {"only zeros: nothing", ParticleSizeBasic, sampleOf({{&S::clay, 0}, {&S::silt, 0}, {&S::sand, 0}}), {}, {}},
+        {"no number counts as none", ParticleSizeBasic,
+         sampleOf({{&S::clay, std::nan("")}, {&S::silt, 30}, {&S::sand, std::nan("")}}), {"2:0-600"},
+         verticals({600}) + Ruled},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
