@@ -6,8 +6,6 @@
 #include "hatchtestsupport.h"
 #include "headertestsupport.h"
 
-#include <QRegularExpression>
-
 #include <gtest/gtest.h>
 
 using namespace graph_;
@@ -22,19 +20,12 @@ namespace {
 // its bottom (pattern rows never lie on them).
 QStringList keyLines(const QStringList &calls, int top, int height)
 {
-    static const QRegularExpression line(QStringLiteral(R"(^\((-?\d+),(-?\d+)\)-\((-?\d+),(-?\d+)\)$)"));
     QStringList lines;
-    for (const QString &call : calls) {
-        const QRegularExpressionMatch m = line.match(call);
-        if (!m.hasMatch())
-            continue;
-        const int y1 = m.captured(2).toInt();
-        const int y2 = m.captured(4).toInt();
-        const bool inKey = y1 >= top && y2 <= top + height;
-        const bool vertical = m.captured(1) == m.captured(3);
-        const bool onEdge = y1 == top || y1 == top + height / 2 || y1 == top + height;
-        if (inKey && (vertical || (y1 == y2 && onEdge)))
-            lines << call;
+    for (const grundora::test::Segment &s : grundora::test::strokesOf(calls)) {
+        const bool inKey = s.y1 >= top && s.y2 <= top + height;
+        const bool onEdge = s.y1 == top || s.y1 == top + height / 2 || s.y1 == top + height;
+        if (inKey && (s.x1 == s.x2 || (s.y1 == s.y2 && onEdge)))
+            lines << QStringLiteral("(%1,%2)-(%3,%4)").arg(s.x1).arg(s.y1).arg(s.x2).arg(s.y2);
     }
     return lines;
 }
