@@ -120,8 +120,9 @@ TEST_F(DisplayPage, AWidthGoesIntoEveryColumnOfTheType)
 {
     ASSERT_TRUE(enter({"孔内水位", "幅"}, "650"));
     for (const auto &c : chart.columns) {
-        if (c->param1.type.value == ColumnWaterLevel)
+        if (c->param1.type.value == ColumnWaterLevel) {
             EXPECT_EQ(c->width.value, 650);
+        }
     }
 }
 

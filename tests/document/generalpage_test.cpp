@@ -72,7 +72,7 @@ TEST_F(GeneralPage, A3RescalesTheColumnWidthsAtOnce)
 
     ASSERT_TRUE(enter({"用紙幅"}, "A4"));
     EXPECT_FALSE(chart.paper_size_a3.value);
-    EXPECT_EQ(chart.FindColumn(ColumnScale, true)->width.value, 600);
+    EXPECT_EQ(chart.FindColumn(ColumnScale, true)->width.value, 599) << "890 x 18200 / 27000, truncated";
 }
 
 TEST_F(GeneralPage, PageNumbersShowAndStoreTheirFlag)

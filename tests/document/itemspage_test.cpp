@@ -112,12 +112,12 @@ TEST_F(ItemsPage, SeparatePressureColumnsHaveSectionsOfTheirOwn)
     const QStringList common = {"土質模様", "地盤材料の工学的分類", "粒度組成", "N値", "液塑性・自然含水比", "密度",
                                 "間隙比"};
     const QStringList after = {"せん断抵抗角", "粘着力", "透水係数"};
-    EXPECT_EQ(sections(), common + QStringList{"地中圧力", "圧縮指数"} + after);
+    EXPECT_EQ(sections(), common + QStringList({"地中圧力", "圧縮指数"}) + after);
 
     chart.SetBinaryPressure(true);
-    EXPECT_EQ(sections(), common + QStringList{"地中圧力", "圧縮指数"} + after) << "until the page is built again";
+    EXPECT_EQ(sections(), common + QStringList({"地中圧力", "圧縮指数"}) + after) << "until the page is built again";
     show(2);
-    EXPECT_EQ(sections(), common + QStringList{"一軸圧縮", "圧密"} + after);
+    EXPECT_EQ(sections(), common + QStringList({"一軸圧縮", "圧密"}) + after);
 
     QStringList middle;
     const QStringList lines = dump();

@@ -41,6 +41,7 @@ TEST(ChartSettingSheet, EachPageOnceWhateverTheTab)
     EXPECT_TRUE(w.notifications.isEmpty());
 }
 
+// Headings are the sheet's read-only rows, and only they are silver.
 TEST(ChartSettingSheet, EveryValueCellIsEditableAndNoneIsSilver)
 {
     ChartSheetWindow w(0);
@@ -52,8 +53,8 @@ TEST(ChartSettingSheet, EveryValueCellIsEditableAndNoneIsSilver)
             QColor background;
             QFont font;
             w.sheet.SheetGetCellColor(2, row, background, font);
-            EXPECT_FALSE(background.isValid());
             const bool heading = item.kind() == zandrel::graph::ItemKindNode;
+            EXPECT_EQ(background.isValid(), heading);
             EXPECT_EQ(w.grid->editorType(row, 2) == platform::GridEditor::None, heading);
         }
     }
@@ -93,6 +94,7 @@ TEST(ChartSettingSheet, AFixedScaleOnlyAfterTheAutomaticOneIsOff)
     w.enter(scale, "200");
     EXPECT_EQ(w.chart.scale.value, 200);
     EXPECT_EQ(w.notifications.size(), 2);
+    w.select(w.gridRow({"記号サイズ"}));
     for (const char *refused : {"0", "-5"}) {
         w.enter(scale, refused);
         EXPECT_EQ(w.value(scale), "200") << refused;

@@ -5,6 +5,7 @@
 #include "draw/qtcolor.h"
 #include "graph/widgets/basicgraphsettingmanager.h"
 #include "platform/widgets/datagrid.h"
+#include "platform/widgets/gridcolorpicker.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace graph_;
+using namespace graph_::grundora_graph;
 
 namespace {
 
