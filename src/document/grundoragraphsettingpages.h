@@ -4,6 +4,9 @@
 #include "foundation/values/fixfloat.h"
 #include "platform/color.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <functional>
 #include <vector>
 

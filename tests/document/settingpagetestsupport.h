@@ -35,8 +35,7 @@ protected:
         pages.SetPressureDecimals(chart.pressure_unit.value);
         pages.BuildPage(tab);
     }
-    // The row reached by looking for each caption in turn from the row found before: {"密度", "最小値"} is the
-    // first minimum after the density heading. Null, the test failed, when there is none.
+    // The row of the captions' path (rowOfPath); null, the test failed, when there is none.
     zandrel::graph::TBasicItemDefine *row(const QStringList &path) const;
     QString text(const QStringList &path) const;
     // Offers text to the row as the sheet does with an edit: trimmed, refused or taken (false without the row).

@@ -66,7 +66,8 @@ TParticleSizeColorSetupDialog::TParticleSizeColorSetupDialog(QWidget *owner)
         editor = row >= FirstClassRow && column == ColorColumn ? platform::GridEditor::ColorPicker
                                                                : platform::GridEditor::None;
     });
-    connect(&sheet, &DataGrid::dblClickCell, this, [this](int row, int column) { ColorSheetDblClickCell(row, column); });
+    connect(&sheet, &DataGrid::dblClickCell, this,
+            [this](int row, int column) { ColorSheetDblClickCell(row, column); });
     zandrel::advstringgrid::SetGridColorPickerDiscrete(&sheet);
     zandrel::advstringgrid::FillGridColorPickerPalette(&sheet);
 }
