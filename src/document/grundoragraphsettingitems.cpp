@@ -70,8 +70,19 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
     const QString colorHint = QStringLiteral("色を指定します");
     const QString backgroundHint = QStringLiteral("背景を色分けするか指定します");
     const QString backgroundCaption = QStringLiteral("背景色分け");
-
     TSectionColors c = colors(0xd99694, 0xf2dcdb, 0xf2dcdb);
+    // A section that opens with the scales of its graph, in the section's colours.
+    const auto scaleSection = [&](const QString &caption, ecColumnType type, int decimals) {
+        sheet.AddNode(0, caption, c.heading);
+        sheet.AddNode(1, scaleHeading, c.level1);
+        addScalePair(type, decimals, c.level2);
+    };
+    // The symbol rows of a value under a heading of their own.
+    const auto symbolUnderHeading = [&](const QString &caption, TSymbolParam TGrundoraGraph::*symbol) {
+        sheet.AddNode(1, caption, c.level1);
+        addSymbolRows(2, symbol, c.level2);
+    };
+
     sheet.AddNode(0, QStringLiteral("土質模様"), c.heading);
     const auto hatchColoring =
         fieldAccess<bool>(this, [](TGrundoraGraph &graph) -> bool & { return graph.hach_coloring.value; }, false);
@@ -140,19 +151,14 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
     addSymbolGroup(QStringLiteral("自然含水比"), &TGrundoraGraph::water_content_ratio, c.level1, c.level2);
 
     c = colors(0xc3d69b, 0xd7e3bc, 0xebf1dd);
-    sheet.AddNode(0, QStringLiteral("密度"), c.heading);
-    sheet.AddNode(1, scaleHeading, c.level1);
-    addScalePair(ColumnDensity, 1, c.level2);
+    scaleSection(QStringLiteral("密度"), ColumnDensity, 1);
     addSymbolGroup(QStringLiteral("土粒子の密度"), &TGrundoraGraph::particle_density, c.level1, c.level2);
     addSymbolGroup(QStringLiteral("湿潤密度"), &TGrundoraGraph::wet_density, c.level1, c.level2);
     addSymbolGroup(QStringLiteral("乾燥密度"), &TGrundoraGraph::dry_density, c.level1, c.level2);
 
     c = colors(0x938953, 0xc4bd97, 0xddd9c3);
-    sheet.AddNode(0, QStringLiteral("間隙比"), c.heading);
-    sheet.AddNode(1, scaleHeading, c.level1);
-    addScalePair(ColumnVoidRatio, 1, c.level2);
-    sheet.AddNode(1, QStringLiteral("間隙比"), c.level1);
-    addSymbolRows(2, &TGrundoraGraph::void_ratio, c.level2);
+    scaleSection(QStringLiteral("間隙比"), ColumnVoidRatio, 1);
+    symbolUnderHeading(QStringLiteral("間隙比"), &TGrundoraGraph::void_ratio);
 
     if (graph->binary_pressure.value) {
         c = colors(0xd99694, 0xe5b9b7, 0xf2dcdb);
@@ -178,31 +184,19 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
         addSymbolGroup(QStringLiteral("圧密降伏応力"), &TGrundoraGraph::consolidation_yield_stress, c.level1,
                        c.level2);
 
-        sheet.AddNode(0, QStringLiteral("圧縮指数"), c.heading);
-        sheet.AddNode(1, scaleHeading, c.level1);
-        addScalePair(ColumnCompressionIndex, 1, c.level2);
-        sheet.AddNode(1, QStringLiteral("圧縮指数"), c.level1);
-        addSymbolRows(2, &TGrundoraGraph::compression_index, c.level2);
+        scaleSection(QStringLiteral("圧縮指数"), ColumnCompressionIndex, 1);
+        symbolUnderHeading(QStringLiteral("圧縮指数"), &TGrundoraGraph::compression_index);
     }
 
     c = colors(0xfac08f, 0xfbd5b5, 0xfdeada);
     const QString totalStress = QStringLiteral("全応力");
     const QString effectiveStress = QStringLiteral("有効応力");
-    sheet.AddNode(0, QStringLiteral("せん断抵抗角"), c.heading);
-    sheet.AddNode(1, scaleHeading, c.level1);
-    addScalePair(ColumnShearResistanceAngle, 0, c.level2);
-    sheet.AddNode(1, totalStress, c.level1);
-    addSymbolRows(2, &TGrundoraGraph::shear_total_angle, c.level2);
-    sheet.AddNode(1, effectiveStress, c.level1);
-    addSymbolRows(2, &TGrundoraGraph::shear_effect_angle, c.level2);
-
-    sheet.AddNode(0, QStringLiteral("粘着力"), c.heading);
-    sheet.AddNode(1, scaleHeading, c.level1);
-    addScalePair(ColumnViscosity, 0, c.level2);
-    sheet.AddNode(1, totalStress, c.level1);
-    addSymbolRows(2, &TGrundoraGraph::shear_total_strength, c.level2);
-    sheet.AddNode(1, effectiveStress, c.level1);
-    addSymbolRows(2, &TGrundoraGraph::shear_effect_strength, c.level2);
+    scaleSection(QStringLiteral("せん断抵抗角"), ColumnShearResistanceAngle, 0);
+    symbolUnderHeading(totalStress, &TGrundoraGraph::shear_total_angle);
+    symbolUnderHeading(effectiveStress, &TGrundoraGraph::shear_effect_angle);
+    scaleSection(QStringLiteral("粘着力"), ColumnViscosity, 0);
+    symbolUnderHeading(totalStress, &TGrundoraGraph::shear_total_strength);
+    symbolUnderHeading(effectiveStress, &TGrundoraGraph::shear_effect_strength);
 
     c = colors(0xbfbfbf, 0xd8d8d8, 0xf2f2f2);
     sheet.AddNode(0, QStringLiteral("透水係数"), c.heading);

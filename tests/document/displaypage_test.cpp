@@ -33,61 +33,39 @@ TEST_F(DisplayPage, RowsInOrder)
 {
     const QString show = "|list|表示する|欄を表示するか設定します|";
     const QString hidden = "|list|表示しない|欄を表示するか設定します|";
-    const QString width = "|int|%1|" + WidthHint + "|";
-    const QString rule = "  罫線|node|-||";
-    const QString color = "    線色|color|$808080|罫線の色を指定します|";
-    const QString type = "  線種|list|破線|罫線の線種を指定します|";
-    const QString count = "  罫線の数|int|%1|縦罫線の本数(左右端を除く)を指定します|";
-    const QStringList expected = {
+    const QString width = "  幅|int|%1|" + WidthHint + "|%2";
+    // The ruled-line rows of a group in its second and third colours, with a count when given one.
+    const auto ruled = [](const QString &rowColor, const QString &lineColor, const QString &count = QString()) {
+        QStringList rows = {"  罫線|node|-||" + rowColor, "    線色|color|$808080|罫線の色を指定します|" + lineColor,
+                            "  線種|list|破線|罫線の線種を指定します|" + lineColor};
+        if (!count.isNull())
+            rows << "  罫線の数|int|" + count + "|縦罫線の本数(左右端を除く)を指定します|" + lineColor;
+        return rows;
+    };
+    QStringList expected = {
         "深度|node|-||#548dd4",
-        "  幅" + width.arg(600) + "#c2ceda",
+        width.arg(600).arg("#c2ceda"),
         "孔内水位|list|右端|水位の表示欄を設定します|#c3d69b",
-        "  幅" + width.arg(500) + "#ebf1dd",
+        width.arg(500).arg("#ebf1dd"),
         "土質模様|node|-||#d99694",
-        "  幅" + width.arg(800) + "#f2dcdb",
+        width.arg(800).arg("#f2dcdb"),
         "現場土質名|node|-||#fac08f",
         "  幅|node|-||#fdeada",
         "地盤材料の工学的分類" + show + "#b2a2c7",
-        "  幅" + width.arg(1000) + "#e5e0ec",
+        width.arg(1000).arg("#e5e0ec"),
         "試料番号" + show + "#92cddc",
-        "  幅" + width.arg(800) + "#dbeef3",
-        "粒度・N値" + show + "#938953",
-        "  幅" + width.arg(2500) + "#c4bd97",
-        rule + "#c4bd97",
-        color + "#ddd9c3",
-        type + "#ddd9c3",
-        "液塑性・自然含水比" + show + "#548dd4",
-        "  幅" + width.arg(3000) + "#8db3e2",
-        rule + "#8db3e2",
-        color + "#c2ceda",
-        type + "#c2ceda",
-        count.arg(4) + "#c2ceda",
-        "密度・間隙比" + show + "#c3d69b",
-        "  幅" + width.arg(2500) + "#d7e3bc",
-        rule + "#d7e3bc",
-        color + "#ebf1dd",
-        type + "#ebf1dd",
-        count.arg(3) + "#ebf1dd",
-        "地中圧力・圧縮指数" + show + "#d99694",
-        "  一軸と圧密を別に表示|list|しない|一軸圧縮試験関係と圧密試験関係は別の欄で表示するか設定します|#e5b9b7",
-        "  幅" + width.arg(3000) + "#e5b9b7",
-        rule + "#e5b9b7",
-        color + "#f2dcdb",
-        type + "#f2dcdb",
-        count.arg(4) + "#f2dcdb",
-        "せん断抵抗角・粘着力" + show + "#fac08f",
-        "  幅" + width.arg(2500) + "#fbd5b5",
-        rule + "#fbd5b5",
-        color + "#fdeada",
-        type + "#fdeada",
-        count.arg(4) + "#fdeada",
-        "透水係数" + hidden + "#bfbfbf",
-        "  幅" + width.arg("") + "#d8d8d8",
-        rule + "#d8d8d8",
-        color + "#f2f2f2",
-        type + "#f2f2f2",
-        count.arg(3) + "#f2f2f2",
+        width.arg(800).arg("#dbeef3"),
     };
+    expected << "粒度・N値" + show + "#938953" << width.arg(2500).arg("#c4bd97") << ruled("#c4bd97", "#ddd9c3");
+    expected << "液塑性・自然含水比" + show + "#548dd4" << width.arg(3000).arg("#8db3e2")
+             << ruled("#8db3e2", "#c2ceda", "4");
+    expected << "密度・間隙比" + show + "#c3d69b" << width.arg(2500).arg("#d7e3bc") << ruled("#d7e3bc", "#ebf1dd", "3");
+    expected << "地中圧力・圧縮指数" + show + "#d99694"
+             << "  一軸と圧密を別に表示|list|しない|一軸圧縮試験関係と圧密試験関係は別の欄で表示するか設定します|#e5b9b7"
+             << width.arg(3000).arg("#e5b9b7") << ruled("#e5b9b7", "#f2dcdb", "4");
+    expected << "せん断抵抗角・粘着力" + show + "#fac08f" << width.arg(2500).arg("#fbd5b5")
+             << ruled("#fbd5b5", "#fdeada", "4");
+    expected << "透水係数" + hidden + "#bfbfbf" << width.arg("").arg("#d8d8d8") << ruled("#d8d8d8", "#f2f2f2", "3");
     EXPECT_EQ(dump(), expected);
     EXPECT_EQ(sheet.items().size(), 48u);
 }
