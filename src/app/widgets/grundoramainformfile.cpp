@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include <functional>
+
 // The document commands, the hatch and unit settings, the manual, and adding and deleting borings.
 
 namespace {
@@ -26,9 +28,13 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-QString progressLabel(const QString &path, const QString &doing)
+// Runs work on the document under a progress dialog "<file name><doing>", a step per boring. Taking a file over
+// and committing one are all or nothing, so the dialog has no cancel button.
+bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString &doing,
+                     const std::function<bool(const grundora::TBoringStep &)> &work)
 {
-    return QFileInfo(path).fileName() + doing;
+    const auto progress = CommandDialogs(form).startProgress(&form, {QFileInfo(path).fileName() + doing, 0, false});
+    return work(ProgressSteps(*progress));
 }
 
 } // namespace
@@ -106,13 +112,10 @@ void TGrundoraMainForm::mfHistsClick()
 
 bool TGrundoraMainForm::OpenDocument(const QString &path)
 {
-    bool loaded = false;
-    {
-        // Taking the file over is all or nothing, so the dialog has no cancel button.
-        const auto progress =
-            CommandDialogs(*this).startProgress(this, {progressLabel(path, QStringLiteral("を開いています")), 0, false});
-        loaded = settingData.LoadFromFile(path, ProgressSteps(*progress));
-    }
+    const bool loaded = withBoringSteps(*this, path, QStringLiteral("を開いています"),
+                                        [&](const grundora::TBoringStep &step) {
+                                            return settingData.LoadFromFile(path, step);
+                                        });
     if (!loaded) {
         platform::showMessage(path + QStringLiteral("の読み込みに失敗しました"));
         return false;
@@ -128,12 +131,10 @@ bool TGrundoraMainForm::SaveDocument(const QString &path)
         platform::showMessage(QStringLiteral("データの保存準備に失敗しました。内部データが破損している可能性があります"));
         return false;
     }
-    bool saved = false;
-    {
-        const auto progress =
-            CommandDialogs(*this).startProgress(this, {progressLabel(path, QStringLiteral("を保存しています")), 0, false});
-        saved = settingData.SaveToFile(path, ProgressSteps(*progress));
-    }
+    const bool saved = withBoringSteps(*this, path, QStringLiteral("を保存しています"),
+                                       [&](const grundora::TBoringStep &step) {
+                                           return settingData.SaveToFile(path, step);
+                                       });
     if (!saved) {
         platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
         return false;

@@ -1,13 +1,12 @@
 #include "commandtest.h"
+#include "containerfiles.h"
 #include "urlcatcher.h"
 
 #include "document/grundorasetting.h"
-#include "exchange/bdffile.h"
 #include "foundation/json/jsonparse.h"
 #include "testenvironment.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -26,23 +25,6 @@ using grundora::test::kShigaFile;
 using grundora::test::kShigaSurvey;
 using platform::Answer;
 using namespace std::chrono_literals;
-
-// A container at path holding the entries in order.
-bool writeContainer(const QString &path, const QList<QByteArray> &entries)
-{
-    zandrel::TBdfFile container;
-    if (!container.Open(path))
-        return false;
-    container.Clear();
-    for (const QByteArray &entry : entries) {
-        QBuffer source;
-        source.setData(entry);
-        source.open(QIODevice::ReadOnly);
-        if (!container.AddEntry(source))
-            return false;
-    }
-    return container.Save();
-}
 
 // The hatch set as the document stores it.
 QByteArray hatchText(const THachSet &set)
@@ -214,17 +196,10 @@ TEST_F(FileCommands, OpenAndSaveShowTheirStepsPerBoring)
 TEST_F(FileCommands, BadDocumentsLeaveTheWindowAsItWas)
 {
     const QString good = savedShigaDocument(QStringLiteral("good.gdx"));
-    zandrel::TBdfFile container;
-    ASSERT_TRUE(container.Open(good));
-    ASSERT_EQ(container.Entries.size(), 2);
+    const QList<QByteArray> entries = grundora::test::containerEntries(good);
+    ASSERT_EQ(entries.size(), 2);
     const QString parseFailure = QStringLiteral("XMLファイルの解析に失敗しました");
     const QByteArray brokenXml = QByteArray(reinterpret_cast<const char *>(u"<root></other>"), 28);
-    QByteArray hatchEntry;
-    {
-        QBuffer hatch(&hatchEntry);
-        hatch.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(container.ReadEntry(1, hatch));
-    }
     const struct
     {
         const char *name;
@@ -241,7 +216,7 @@ TEST_F(FileCommands, BadDocumentsLeaveTheWindowAsItWas)
         SCOPED_TRACE(c.name);
         const QString path = folder.filePath(QString::fromUtf8(c.name));
         if (c.container) {
-            ASSERT_TRUE(writeContainer(path, {c.bytes, hatchEntry}));
+            ASSERT_TRUE(grundora::test::writeContainer(path, {c.bytes, entries[1]}));
         } else if (!c.bytes.isEmpty()) {
             ASSERT_TRUE(grundora::test::writeFile(path, c.bytes));
         }
