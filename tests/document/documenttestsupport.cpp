@@ -1,10 +1,8 @@
 #include "documenttestsupport.h"
 
 #include "document/grundorasettingdata.h"
-#include "exchange/bdffile.h"
 #include "foundation/json/jsonparse.h"
 
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -100,37 +98,6 @@ HolderState stateOf(const TGrundoraSettingData &holder)
     for (const auto &boring : holder.data.borings)
         state.borings.push_back(boring.get());
     return state;
-}
-
-bool writeContainer(const QString &path, const QList<QByteArray> &entries)
-{
-    zandrel::TBdfFile container;
-    if (!container.Open(path))
-        return false;
-    container.Clear();
-    for (const QByteArray &entry : entries) {
-        QBuffer source;
-        source.setData(entry);
-        source.open(QIODevice::ReadOnly);
-        if (!container.AddEntry(source))
-            return false;
-    }
-    return container.Save();
-}
-
-QList<QByteArray> containerEntries(const QString &path)
-{
-    zandrel::TBdfFile container;
-    QList<QByteArray> entries;
-    if (!container.Open(path))
-        return entries;
-    for (int i = 0; i < container.Entries.size(); ++i) {
-        QBuffer destination;
-        destination.open(QIODevice::ReadWrite);
-        EXPECT_TRUE(container.ReadEntry(i, destination));
-        entries.append(destination.data());
-    }
-    return entries;
 }
 
 QByteArray utf16le(const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "containerfiles.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -33,10 +35,6 @@ struct HolderState
 };
 HolderState stateOf(const TGrundoraSettingData &holder);
 
-// A container at path holding the entries in order; false when it cannot be written.
-bool writeContainer(const QString &path, const QList<QByteArray> &entries);
-// The inflated entries of the container at path (empty when it does not open).
-QList<QByteArray> containerEntries(const QString &path);
 
 // text as the UTF-16LE bytes of the document's entry 0, without a byte-order mark, and back.
 QByteArray utf16le(const QString &text);
