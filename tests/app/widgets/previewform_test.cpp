@@ -258,8 +258,9 @@ TEST_F(PreviewFormTest, DeletedBoringIsNeverDrawnAgain)
         // What redraws without a new index (a settings change) must not bring the deleted boring back either.
         form->DrawChart();
         const QStringList texts = drawnTexts(recording);
-        if (c.deleted == 2)
+        if (c.deleted == 2) {
             EXPECT_FALSE(anyContains(texts, "C-3")) << texts.join(u'\n').toStdString();
+        }
         EXPECT_EQ(form->windowTitle(), c.title);
         EXPECT_EQ(tabTexts(*form), c.tabs);
         ClosePreviewForm();
