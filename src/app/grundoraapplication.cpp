@@ -1,8 +1,11 @@
 #include "grundoraapplication.h"
 
 #include "platform/designedexception.h"
+#include "platform/messages.h"
 
 #include <QDebug>
+
+#include <exception>
 
 GrundoraApplication::GrundoraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -13,11 +16,19 @@ GrundoraApplication::GrundoraApplication(int &argc, char **argv)
 
 bool GrundoraApplication::notify(QObject *receiver, QEvent *event)
 {
+    return DeliverShowingFailures([&] { return QApplication::notify(receiver, event); });
+}
+
+bool DeliverShowingFailures(const std::function<bool()> &deliver)
+{
     try {
-        return QApplication::notify(receiver, event);
+        return deliver();
     } catch (platform::DesignedException) {
         // The operation has shown its own message before throwing; the event is dropped and the loop goes on.
         qWarning("an operation was abandoned by its designed exception");
+        return false;
+    } catch (const std::exception &failure) {
+        platform::showMessage(QString::fromLocal8Bit(failure.what()));
         return false;
     }
 }

@@ -1,30 +1,37 @@
 #include "grundoraapplication.h"
 
+#include "app/widgets/grundoramainform.h"
 #include "foundation/dates/japaneseera.h"
 #include "foundation/settings/japaneseerasettings.h"
 #include "platform/designedexception.h"
+#include "platform/messages.h"
 #include "platform/widgets/messagebox.h"
 
-#include <QMainWindow>
+#include <QFont>
 
+#include <exception>
 #include <vector>
 
 int main(int argc, char **argv)
 {
     GrundoraApplication app(argc, argv);
     platform::installMessageBoxHandler();
+    platform::installQuestionBoxHandler();
+    // The window's face comes with the platform it was chosen on; the IPA face stands in for it here.
+    QFont::insertSubstitution(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic"));
     // The era list is read once; the date code uses what it is handed.
     std::vector<zandrel::TJapaneseEra> eras;
     zandrel::LoadJapaneseEras(eras);
     zandrel::SetJapaneseEras(std::move(eras));
     try {
-        QMainWindow window;
-        window.setWindowTitle(QStringLiteral("Grundora"));
-        window.resize(1024, 720);
+        TGrundoraMainForm window;
         window.show();
         return app.exec();
     } catch (platform::DesignedException) {
         // Start-up could not complete; the failing step has already shown why.
+        return 1;
+    } catch (const std::exception &failure) {
+        platform::showMessage(QString::fromLocal8Bit(failure.what()));
         return 1;
     }
 }

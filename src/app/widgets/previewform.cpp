@@ -1,5 +1,6 @@
 #include "app/widgets/previewform.h"
 
+#include "app/widgets/boringheadertext.h"
 #include "app/widgets/grundoramainform.h"
 #include "boringdata/porewaterlevel.h"
 #include "boringdata/rocksoil.h"
@@ -29,19 +30,12 @@
 
 namespace {
 
-const QString UnnamedBoringCaption = QStringLiteral("(名称未設定)");
 const QString PreviewCaption = QStringLiteral("duz");
 
 QPointer<TPreviewForm> &openPreview()
 {
     static QPointer<TPreviewForm> form;
     return form;
-}
-
-QString tabCaption(const grundora::TBoring &boring)
-{
-    const QString &name = boring.log.info.boringName;
-    return name.isEmpty() ? UnnamedBoringCaption : name;
 }
 
 // The caption names the boring shown, as a print job of it is titled.
@@ -112,7 +106,7 @@ void TPreviewForm::FillBoringTabs()
     if (!mDocument)
         return;
     for (const auto &boring : mDocument->data.borings)
-        mBoringTabs->addTab(tabCaption(*boring));
+        mBoringTabs->addTab(BoringTabCaption(boring->log.info.boringName));
 }
 
 bool TPreviewForm::tabsInStep() const

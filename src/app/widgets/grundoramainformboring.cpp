@@ -1,0 +1,252 @@
+#include "app/widgets/grundoramainform.h"
+
+#include "app/widgets/boringheadertext.h"
+#include "app/widgets/previewform.h"
+#include "foundation/dates/datetext.h"
+#include "foundation/dates/japaneseera.h"
+#include "platform/question.h"
+#include "platform/text.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+const QString AddBoringCaption = QStringLiteral("(孔の追加+)");
+
+} // namespace
+
+void TGrundoraMainForm::SurveyEditChange()
+{
+    const QString text = SurveyEdit->text();
+    for (const auto &boring : settingData.data.borings)
+        boring->log.info.surveyName = text;
+    UpdatePreview();
+}
+
+void TGrundoraMainForm::ElevationTextEditChange()
+{
+    const QString text = ElevationTextEdit->text();
+    for (const auto &boring : settingData.data.borings)
+        boring->log.info.heightDatum = text;
+    UpdatePreview();
+}
+
+void TGrundoraMainForm::BoringEditChange()
+{
+    const QString name = platform::trimmed(BoringEdit->text());
+    const int tab = BoringTabs->currentIndex();
+    if (tab >= 0)
+        BoringTabs->setTabText(tab, BoringTabCaption(name));
+    if (currentBoring) {
+        currentBoring->log.info.boringName = name;
+        UpdatePreview();
+    }
+}
+
+void TGrundoraMainForm::SurveyEditExit()
+{
+    controlUndoSet.GetUndoRedo()->Record(SurveyEdit);
+}
+
+void TGrundoraMainForm::ElevationTextEditExit()
+{
+    controlUndoSet.GetUndoRedo()->Record(ElevationTextEdit);
+}
+
+void TGrundoraMainForm::BoringEditExit()
+{
+    controlUndoSet.GetUndoRedo()->Record(BoringEdit);
+}
+
+bool TGrundoraMainForm::ElevationEditKeyPress(QKeyEvent *event)
+{
+    // Keys without a character (arrows, Delete) and shortcuts (copy, paste, undo) are no typing.
+    if (event->text().isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    switch (ElevationKeyRule(event->text().front(), ElevationEdit->cursorPosition())) {
+    case ElevationKey::Accept:
+        return false;
+    case ElevationKey::NextControl:
+        focusNextChild();
+        return true;
+    case ElevationKey::Refuse:
+        break;
+    }
+    return true;
+}
+
+void TGrundoraMainForm::ElevationEditExit()
+{
+    if (!currentBoring)
+        return;
+    controlUndoSet.GetUndoRedo()->Record(ElevationEdit);
+    currentBoring->log.info.height.SetText(platform::trimmed(ElevationEdit->text()));
+    UpdatePreview();
+}
+
+void TGrundoraMainForm::StDateEditExit()
+{
+    storeDateEdit(StDateEdit, true);
+}
+
+void TGrundoraMainForm::EdDateEditExit()
+{
+    storeDateEdit(EdDateEdit, false);
+}
+
+void TGrundoraMainForm::storeDateEdit(QLineEdit *edit, bool start)
+{
+    if (!currentBoring)
+        return;
+    const double date = zandrel::TextToDateValue(edit->text());
+    QString &stored = start ? currentBoring->log.info.surveyStart : currentBoring->log.info.surveyEnd;
+    stored = date != 0.0 ? zandrel::DateToIsoText(date) : QString();
+    edit->setText(StoredDateToText(stored));
+    controlUndoSet.GetUndoRedo()->Record(edit);
+    UpdatePreview();
+}
+
+QString TGrundoraMainForm::FormatDate(double date) const
+{
+    if (date == 0.0)
+        return QString();
+    if (settingData.chart.gengo.value)
+        return zandrel::DateToEraText(date);
+    return zandrel::FormatDateOrEmpty(date, QStringLiteral("yyyy年m月d日"));
+}
+
+QString TGrundoraMainForm::TextToStoredDate(const QString &text)
+{
+    double date = 0.0;
+    if (!zandrel::ParseDateText(text, date) || date == 0.0)
+        return QString();
+    return zandrel::DateToIsoText(date);
+}
+
+QString TGrundoraMainForm::StoredDateToText(const QString &stored) const
+{
+    return FormatDate(zandrel::IsoTextToDate(stored));
+}
+
+bool TGrundoraMainForm::StoreBoring()
+{
+    if (!currentBoring)
+        return false;
+    TBoringLogInfo &info = currentBoring->log.info;
+    info.boringName = BoringEdit->text();
+    info.height.SetText(ElevationEdit->text());
+    info.surveyStart = TextToStoredDate(StDateEdit->text());
+    info.surveyEnd = TextToStoredDate(EdDateEdit->text());
+    if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
+        info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
+    // Every sheet is stored, also after one has failed.
+    bool stored = StoreSoilSheet();
+    stored = StoreWaterLevelSheet() && stored;
+    stored = StoreSitePermeabilitySheet() && stored;
+    stored = StoreSptSheet() && stored;
+    stored = StoreTestSheet() && stored;
+    return stored;
+}
+
+void TGrundoraMainForm::ShowBoring(int index)
+{
+    const auto &borings = settingData.data.borings;
+    if (index < 0 || index >= static_cast<int>(borings.size()))
+        return;
+    currentBoring = borings[index].get();
+    currentBoringIndex = index;
+    const TBoringLogInfo &info = currentBoring->log.info;
+    BoringEdit->setText(info.boringName);
+    ElevationEdit->setText(info.height.ToString(2));
+    StDateEdit->setText(StoredDateToText(info.surveyStart));
+    EdDateEdit->setText(StoredDateToText(info.surveyEnd));
+    BoringEdit->setFocus();
+    LoadSoilSheet();
+    LoadWaterLevelSheet();
+    LoadSitePermeabilitySheet();
+    LoadSptSheet();
+    LoadTestSheet();
+    const auto sheets = Sheets();
+    for (int i = 0; i < SheetCount; ++i)
+        sheetUndoSets[i].Attach(sheets[i]);
+}
+
+void TGrundoraMainForm::UpdateBoringTabs()
+{
+    const auto &borings = settingData.data.borings;
+    if (borings.empty()) {
+        RefreshDocumentView();
+        return;
+    }
+    {
+        // Tabs made by the program select no boring of their own.
+        const QSignalBlocker blocker(BoringTabs);
+        while (BoringTabs->count() > 0)
+            BoringTabs->removeTab(0);
+        currentBoring = nullptr;
+        currentBoringIndex = -1;
+        for (const auto &boring : borings)
+            BoringTabs->addTab(BoringTabCaption(boring->log.info.boringName));
+        BoringTabs->addTab(AddBoringCaption);
+        BoringTabs->setCurrentIndex(0);
+    }
+    ShowBoring(0);
+}
+
+void TGrundoraMainForm::BoringTabsChanging()
+{
+    StoreBoring();
+}
+
+void TGrundoraMainForm::BoringTabsChange(int index)
+{
+    if (index < 0)
+        return;
+    if (BoringTabs->tabText(index) == AddBoringCaption) {
+        if (platform::askQuestion(QStringLiteral("孔を追加します"), platform::QuestionButtons::YesNo)
+            != platform::Answer::Yes) {
+            const QSignalBlocker blocker(BoringTabs);
+            BoringTabs->setCurrentIndex(currentBoringIndex);
+            return;
+        }
+        index = AppendBoringTab();
+    }
+    ShowBoring(index);
+}
+
+int TGrundoraMainForm::AppendBoringTab()
+{
+    settingData.AddBoring();
+    const QSignalBlocker blocker(BoringTabs);
+    const int index = BoringTabs->count() - 1;
+    BoringTabs->setTabText(index, BoringTabCaption(QString()));
+    BoringTabs->addTab(AddBoringCaption);
+    return index;
+}
+
+void TGrundoraMainForm::SelectBoringTab(int index)
+{
+    if (index < 0 || index >= static_cast<int>(settingData.data.borings.size()))
+        return;
+    // A boring typed into but not yet left would otherwise lose what was typed.
+    StoreBoring();
+    {
+        const QSignalBlocker blocker(BoringTabs);
+        BoringTabs->setCurrentIndex(index);
+    }
+    ShowBoring(index);
+}
+
+void TGrundoraMainForm::BoringPagesChange()
+{
+    meAddUniaxialCompressionRow->setVisible(BoringPages->currentWidget() == TestTab);
+}
+
+void TGrundoraMainForm::UpdatePreview()
+{
+    UpdatePreviewForm(BoringTabs->currentIndex());
+}
