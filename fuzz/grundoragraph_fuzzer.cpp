@@ -1,7 +1,7 @@
 // The soil property chart's settings from any text: read as its element "grundora_graph" into a chart, which then
 // lays out and draws a small fixed boring (a full heading, three layers, penetration tests, samples whose values
-// are in range, empty, -1 or far beyond every range, one without a bottom depth, water levels of each kind, hidden
-// and without a depth, a permeability test) on a back-end that counts strokes, on the metafile target and on the
+// are in range, empty, -1 or far beyond every range, one without a bottom depth, one graded as a sheet gives it,
+// water levels of each kind, hidden and without a depth, a permeability test) on a back-end that counts strokes, on the metafile target and on the
 // DXF target; its element is then written again. Nothing may crash or hang.
 
 #include "fuzzsupport.h"
@@ -59,7 +59,9 @@ TSoilPropertyData sample(const char16_t *name, qint32 top, qint32 bottom, double
     result.st_depth = zandrel::TDepth(top);
     result.ed_depth = zandrel::TDepth(bottom);
     for (double *field :
-         {&result.clay, &result.silt, &result.fine_sand, &result.sand, &result.gravel, &result.water_content_ratio,
+         {&result.clay, &result.silt, &result.fine_sand, &result.medium_sand, &result.coarse_sand, &result.fine_gravel,
+          &result.medium_gravel, &result.coarse_gravel, &result.fine_soil, &result.sand, &result.gravel,
+          &result.water_content_ratio,
           &result.particle_density, &result.wet_density, &result.dry_density, &result.void_ratio,
           &result.consolidation_index, &result.consolidation_yield_stress, &result.shear_total_strength,
           &result.shear_effective_strength, &result.shear_total_angle, &result.shear_effective_angle,
@@ -108,6 +110,12 @@ struct Boring
                    sample(u"T-5", 1000000, 1050000, zandrel::NoValueDouble), TSoilPropertyData()};
         samples[2].uniaxial_compressions = {-1.0, 1e9, 100.0, 1e9, 1e9, zandrel::NoValueDouble};
         samples[2].e50s = {1e9, -1e9, 5.0};
+        // Grading as a laboratory sheet gives it: fines without clay and silt, gravel only subdivided.
+        TSoilPropertyData &graded = samples.emplace_back(sample(u"T-6", 1100000, 1150000, zandrel::NoValueDouble));
+        graded.fine_soil = 30;
+        graded.sand = 25;
+        graded.fine_gravel = 5;
+        graded.coarse_gravel = 40;
         for (const auto &[depth, kind, shown] :
              {std::tuple{150000, 10, true}, std::tuple{320000, 20, true}, std::tuple{500000, 15, false},
               std::tuple{zandrel::NoValueInt, 10, true}, std::tuple{0, zandrel::NoValueInt, true}}) {

@@ -114,4 +114,57 @@ const std::array<TBodyPaperMetrics, 2> BodyPaperMetrics = {{
 const QString ClearWaterCaption = QStringLiteral("清水");
 const QString MuddyWaterCaption = QStringLiteral("泥水");
 
+// ---- The particle-size column and its header ----
+
+const std::array<TParticleHeaderLayout, 2> ParticleHeaderLayouts = {{
+    {450, 200, 1100, 700, 400},
+    {650, 300, 1700, 1000, 500},
+}};
+
+const QString ParticleSizeTitle = QStringLiteral("粒度組成 (%)"); // one ASCII blank
+
+namespace {
+
+const QString ClayBand = QStringLiteral("粘土");
+const QString SiltBand = QStringLiteral("シルト");
+const QString SandBand = QStringLiteral("砂");
+const QString GravelBand = QStringLiteral("礫");
+const QString CohesiveSoilBand = QStringLiteral("粘性土");
+const QString SandySoilBand = QStringLiteral("砂質土");
+const QString GravellySoilBand = QStringLiteral("礫質土");
+const QString FineSandBand = QStringLiteral("細砂");
+const QString MediumSandBand = QStringLiteral("中砂");
+const QString CoarseSandBand = QStringLiteral("粗砂");
+const QString FineGravelBand = QStringLiteral("細礫");
+const QString MediumGravelBand = QStringLiteral("中礫");
+const QString CoarseGravelBand = QStringLiteral("粗礫");
+
+} // namespace
+
+std::vector<TParticleKeyBand> ParticleKeyBands(ecParticleSizeType type)
+{
+    switch (type) {
+    case ParticleSizeBasic:
+        return {{ClayBand, FractionClay}, {SiltBand, FractionSilt}, {SandBand, FractionSand},
+                {GravelBand, FractionGravel}};
+    case ParticleSizeSimple:
+        return {{CohesiveSoilBand, FractionFineSoil}, {SandySoilBand, FractionSand},
+                {GravellySoilBand, FractionGravel}};
+    case ParticleSizeType1:
+        return {{ClayBand, FractionClay},         {SiltBand, FractionSilt},
+                {FineSandBand, FractionFineSand}, {MediumSandBand, FractionMediumSand},
+                {CoarseSandBand, FractionCoarseSand}, {GravelBand, FractionGravel}};
+    case ParticleSizeType2:
+        return {{ClayBand, FractionClay},
+                {SiltBand, FractionSilt},
+                {FineSandBand, FractionFineSand},
+                {MediumSandBand, FractionMediumSand},
+                {CoarseSandBand, FractionCoarseSand},
+                {FineGravelBand, FractionFineGravel},
+                {MediumGravelBand, FractionMediumGravel},
+                {CoarseGravelBand, FractionCoarseGravel}};
+    }
+    return {};
+}
+
 } // namespace graph_::grundora_graph

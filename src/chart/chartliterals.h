@@ -3,7 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "chart/grundoragraphenums.h"
+
 #include <array>
+#include <vector>
 
 // The soil property chart's own texts, byte for byte, beside the per-paper tables that place them. They live in
 // one UTF-8 source file (chartliterals.cpp) because their blanks matter: an ideographic space (U+3000) in
@@ -150,5 +153,44 @@ extern const std::array<TBodyPaperMetrics, 2> BodyPaperMetrics;
 // The water-level legend's captions.
 extern const QString ClearWaterCaption;
 extern const QString MuddyWaterCaption;
+
+// ---- The particle-size column and its header ----
+
+// The fraction kinds of a particle-size bar: the slot of each in the colour list and its fill pattern.
+enum TParticleFraction : int {
+    FractionFineSoil = 0,
+    FractionClay = 1,
+    FractionSilt = 2,
+    FractionSand = 3,
+    FractionGravel = 4,
+    FractionFineSand = 5,
+    FractionMediumSand = 6,
+    FractionCoarseSand = 7,
+    FractionFineGravel = 8,
+    FractionMediumGravel = 9,
+    FractionCoarseGravel = 10,
+};
+inline constexpr int ParticleFractionCount = 11;
+
+// Where the header's title and key stand below the cell's top: in a cell of the whole row, or in the upper part
+// of a column that also has a lower graph.
+struct TParticleHeaderLayout
+{
+    qint32 titleY, splitTitleY;
+    qint32 keyTop, splitKeyTop;
+    qint32 keyHeight;
+};
+extern const std::array<TParticleHeaderLayout, 2> ParticleHeaderLayouts;
+
+extern const QString ParticleSizeTitle;
+
+// One band of the header's key: the fraction's name and kind.
+struct TParticleKeyBand
+{
+    const QString &name;
+    TParticleFraction kind;
+};
+// The bands of a particle_size_type, in the order the bars are built; none for a type without a name.
+std::vector<TParticleKeyBand> ParticleKeyBands(ecParticleSizeType type);
 
 } // namespace graph_::grundora_graph

@@ -59,6 +59,13 @@ void SetDefaultParticleSizeColors(std::vector<TColor> &colors)
     colors.assign(DefaultParticleSizeColors.begin(), DefaultParticleSizeColors.end());
 }
 
+TColor DefaultParticleSizeColor(int slot)
+{
+    if (slot < 0 || std::size_t(slot) >= DefaultParticleSizeColors.size())
+        return 0;
+    return DefaultParticleSizeColors[std::size_t(slot)];
+}
+
 TGrundoraGraph::TGrundoraGraph()
     : TBasicGraph(QStringLiteral("grundora_graph"))
     , paper_size_a3(QStringLiteral("paper_size_a3"), false)

@@ -175,6 +175,19 @@ public:
     void DrawCohesionHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
     void DrawPermeabilityHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
 
+    // The particle-size column (grundoragraphparticlesize.cpp) and its header (grundoragraphparticleheader.cpp).
+    // Each sample with a depth as a bar over its depth range, cut into its fractions from 0 % at the column's
+    // left edge to 100 % at its right edge; the fractions follow particle_size_type, and a type without a name
+    // draws no bars at all.
+    void DrawParticleSizeColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    // One fraction's rectangle from the device origin: its colour (particle_size_coloring) under its black
+    // pattern. Kinds are grundora_graph::TParticleFraction; another kind draws nothing. The pattern stops after
+    // ParticleBarBudget rows and elements, far beyond any bar of a page.
+    void DrawParticleSizeBar(int kind, int x1, int y1, int x2, int y2);
+    static constexpr std::int64_t ParticleBarBudget = 200000;
+    // The title, the key of the fractions in the bars' order and the percent labels of the gauge up to 100.
+    void DrawParticleSizeHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
+
     // The body's frame and text columns (grundoragraphframe.cpp, grundoragraphtextcolumns.cpp,
     // grundoragraphwaterlevel.cpp). Each draws from the device origin with the identity horizontal scale, whatever
     // graph column came before. Positions in the body are depth / scale below its top.
@@ -218,8 +231,6 @@ public:
     void DrawViscosityColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
 
     // The drawers still to come (grundoragraphdrawers.cpp): each draws nothing yet.
-    void DrawParticleSizeHeader(const grundora_graph::TColumn &column, int fontSize, int rowHeight);
-    void DrawParticleSizeColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
     void DrawNValueColumn(const grundora_graph::TColumn &column, std::vector<TSPTGraphPoint> &points);
     void DrawLiquidPlasticColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
     void DrawPressureColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples,
@@ -315,5 +326,7 @@ private:
 
 // Empties colors and appends the twelve default particle-size colours in slot order.
 void SetDefaultParticleSizeColors(std::vector<TColor> &colors);
+// The default colour of a particle-size slot (0-11); black for any other.
+TColor DefaultParticleSizeColor(int slot);
 
 } // namespace graph_

@@ -8,8 +8,6 @@ namespace graph_ {
 
 using grundora_graph::TColumn;
 
-void TGrundoraGraph::DrawParticleSizeHeader(const TColumn &, int, int) {}
-void TGrundoraGraph::DrawParticleSizeColumn(const TColumn &, const std::vector<TSoilPropertyData> &) {}
 void TGrundoraGraph::DrawNValueColumn(const TColumn &, std::vector<TSPTGraphPoint> &) {}
 void TGrundoraGraph::DrawLiquidPlasticColumn(const TColumn &, const std::vector<TSoilPropertyData> &) {}
 void TGrundoraGraph::DrawPressureColumn(const TColumn &, const std::vector<TSoilPropertyData> &,

@@ -7,7 +7,6 @@
 #include "draw/saturatedint.h"
 #include "foundation/values/floattext.h"
 #include "graph/markuptext.h"
-#include "platform/numberformat.h"
 
 #include <cmath>
 
@@ -21,20 +20,6 @@ constexpr int GaugeWidthRatio = 80;
 // Below this width ratio a text is narrowed so far that it is tried once more a unit lower.
 constexpr int NarrowestFitRatio = 49;
 constexpr int ThousandsDecimals = 3;
-// A fixed-point value holds at most 8 decimals.
-constexpr int MostDecimals = 8;
-
-// The stored value of a graph (value x 10^decimals) as its gauge label: plainly with its decimals, or in
-// thousands with one decimal.
-QString gaugeLabel(std::int64_t value, int decimals, bool thousands)
-{
-    const qint32 stored = zandrel::draw::saturatedInt(value);
-    if (!thousands)
-        return zandrel::TFixFloat(std::uint16_t(decimals), stored).ToString();
-    if (decimals + ThousandsDecimals <= MostDecimals)
-        return zandrel::TFixFloat(std::uint16_t(decimals + ThousandsDecimals), stored).ToString(1);
-    return platform::formatFixed(double(stored) / std::pow(10.0, decimals + ThousandsDecimals), 1);
-}
 
 } // namespace
 
@@ -122,11 +107,11 @@ void TGrundoraGraph::DrawGaugeLabels(const TColumnParam &graph, int fontSize, in
     const double unit = std::pow(10.0, shownDecimals);
     DrawGaugeLabelRow(*this, top, width, height, divisions, [&](std::int64_t i) {
         if (i == 0)
-            return gaugeLabel(min, decimals, thousands);
+            return GaugeLabel(min, decimals, thousands);
         if (wholeSteps)
-            return gaugeLabel(min + i * step, decimals, thousands);
+            return GaugeLabel(min + i * step, decimals, thousands);
         if (i == divisions)
-            return gaugeLabel(max, decimals, thousands);
+            return GaugeLabel(max, decimals, thousands);
         const double value = double(min) + double(i) * double(max - min) / double(divisions);
         return zandrel::FloatToTextAuto(value / unit, shownDecimals, false);
     });

@@ -2,7 +2,7 @@
 // recording back-end checked by its calls. A whole A4 page at one unit a pixel is too large, so each picture is a
 // corner of the page cut out by moving the chart's org, reduced to a quarter.
 //
-// The body (data/chart_body.png, the chart body's left 8500 x 5200): nine columns of a body 5200 high (13 m at
+// The body (data/chart_body.png, the chart body's left 10500 x 5200): ten columns of a body 5200 high (13 m at
 // 1:250), framed. The depth scale, 500 wide, with a tick every metre and the numbers 2 to 12 every two metres. The
 // log column, 800 wide, hatched from the shipped default set: the topsoil's diagonal over sand to 1.20 m, clay to
 // 5.50 m, fine sand beside silt in two halves to 12.30 m, each layer closed by a line across. The layer names
@@ -11,17 +11,22 @@
 // void ratios and shear angles over cohesions with their markers; the clay at 4.00-4.80 m has two arrows at the
 // density column's left edge (wet and dry density below 1.2) and one at its right edge (a void ratio of 3.6). A
 // permeability column from 1e-7 to 1e-3 with its light logarithmic sub-lines in each of four decades. The water
-// levels: a blue mark at 1.50 m and a grey one at 3.20 m.
+// levels: a blue mark at 1.50 m and a grey one at 3.20 m. Last, 2000 wide, the particle sizes over four grey
+// division lines: each sample a bar across its depth range of light-blue clay with lines, cyan silt with dashes
+// and yellow dotted sand reaching the right edge, a line at each fraction's end and lines along its top and
+// bottom; the sand of 7.00-7.50 m fills four fifths of the column.
 //
-// The head (data/chart_head.png, the page from the chart's left edge and 100 above the title block, 8500 x 3100):
+// The head (data/chart_head.png, the page from the chart's left edge and 100 above the title block, 10500 x 3100):
 // the left of the title block's two rows in their frame ("調査件名" and the survey's name, "調査期間" and the
 // period, "孔　番" and the boring's name, "標　高" and its value, the verticals between them) and below it the
-// header row of the nine columns: the vertical captions of the scale, log, layer-name and engineering columns
+// header row of the ten columns: the vertical captions of the scale, log, layer-name and engineering columns
 // ("地盤材料の工学的分類" in two halves); the liquid-limit legend (an open and a filled circle and a cross before
 // its three narrowed lines) over "(%)" and the labels 0 to 100; the densities over the void ratio, the shear
 // angles over the cohesions, each with its legend, unit and labels, split at sep_height; the permeability legend
-// (one filled blue circle) over "(cm/sec)" and the labels E-5 to E-1; the water-level caption; the labels' ticks
-// on the row's bottom edge.
+// (one filled blue circle) over "(cm/sec)" and the labels E-5 to E-1; the water-level caption; "粒度組成 (%)" over
+// the key of clay, silt, sand and gravel in their colours and patterns, clay and silt in the upper half over one
+// fine-soil box, the labels 0 to 80 and 100 at the right edge, and below it the N-value line sample and labels 0 to
+// 50; the labels' ticks on the row's bottom edge.
 
 #include "chart/grundoragraph.h"
 
@@ -53,8 +58,8 @@ struct PageCut
     int width;
     int height;
 };
-constexpr PageCut BodyCut = {2000, 4200, 8500, 5200};
-constexpr PageCut HeadCut = {2000, 1100, 8500, 3100};
+constexpr PageCut BodyCut = {2000, 4200, 10500, 5200};
+constexpr PageCut HeadCut = {2000, 1100, 10500, 3100};
 
 void setUp(TGrundoraGraph &chart)
 {
@@ -71,6 +76,7 @@ void setUp(TGrundoraGraph &chart)
     chart.AddColumn(left, 1400, true, ColumnShearResistanceAngle, ColumnViscosity, true);
     chart.AddColumn(left, 1000, true, ColumnPermeability, ColumnUnknown, true);
     chart.AddColumn(left, 400, false, ColumnWaterLevel, ColumnUnknown, true);
+    chart.AddColumn(left, 2000, true, ColumnParticleSize, ColumnNValue, true);
     chart.engineer_style.value = EngineerStyleBoth;
     const std::pair<ecColumnType, std::array<qint32, 3>> ranges[] = {
         {ColumnDensity, {1, 12, 28}},  {ColumnVoidRatio, {1, 12, 32}}, {ColumnShearResistanceAngle, {0, 0, 50}},
@@ -165,9 +171,9 @@ TEST(ChartBodyImage, TheSameDrawingOnTheRecordingBackEnd)
     for (const char *layerLine : {"480", "2200", "4920"})
         EXPECT_TRUE(across.contains(QLatin1String(layerLine))) << layerLine;
     // Liquid limit: four divisions from 3300; densities three, shear angles four; permeability: four decades from
-    // 7100, eight sub-lines each.
+    // 7100, eight sub-lines each; particle sizes four from 8500.
     EXPECT_EQ(down.mid(0, 4), QStringList({"3500", "3700", "3900", "4100"}));
-    EXPECT_EQ(down.size(), 4 + 3 + 4 + 32 + 3);
+    EXPECT_EQ(down.size(), 4 + 3 + 4 + 32 + 3 + 4);
     EXPECT_TRUE(down.contains(QStringLiteral("7175"))) << "log10 2 of the first decade's 250";
     EXPECT_TRUE(grundora::test::segments(calls).contains(QStringLiteral("(3300,400)-(4300,400)")))
         << "the first depth line of the liquid-limit column";

@@ -279,11 +279,12 @@ TEST_F(ChartDrawingTest, ThePassDrawsInItsOrder)
     QStringList expected = {"SetPen(1, 0x000000, 1, 100)", "SetStandardFont(1)"};
     for (int gauged = 0; gauged < 5; ++gauged)
         expected << "SetPen(1, 0x808080, 2, 100)";
-    expected << "SetPen(3, 0x000000, 1, 100)" << "SetPen(3, 0x000000, 1, 100)";
+    expected << "SetPen(3, 0x000000, 1, 100)" << "SetPen(1, 0x000000, 1, 100)" << "SetPen(3, 0x000000, 1, 100)";
     for (int shown = 0; shown < 11; ++shown)
         expected << "SetPen(1, 0x000000, 1, 100)";
     EXPECT_EQ(pens.mid(pens.size() - expected.size()), expected)
-        << "after the headers: body, five gauged columns, the gauges' end, the frame, each shown column";
+        << "after the headers: body, five gauged columns, the gauges' end, the particle-size bars, the frame, each "
+           "shown column";
     // Hatching: inside the log column (x 2600-3400) of the body (from y 4200), ending with the layer lines.
     const std::vector<Segment> strokes = strokesOf(log);
     std::vector<int> hatchedYs;

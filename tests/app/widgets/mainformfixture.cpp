@@ -2,8 +2,11 @@
 
 #include "document/grundorasetting.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QTabBar>
 
 namespace grundora::test {
 
@@ -11,6 +14,11 @@ namespace {
 QString appDataFolder()
 {
     return TGrundoraSetting::Instance().GetAppDataProductFolder();
+}
+
+QString settingsFile()
+{
+    return zandrel::TSystemFolderRoots::platform().configRoot + QStringLiteral("/ZandrelSoftware/Grundora.conf");
 }
 } // namespace
 
@@ -32,9 +40,27 @@ void removeShippedFiles(const QStringList &names)
         QFile::remove(folder.filePath(name));
 }
 
+QStringList tabTexts(const TGrundoraMainForm &form)
+{
+    QStringList texts;
+    for (int i = 0; i < form.BoringTabs->count(); ++i)
+        texts << form.BoringTabs->tabText(i);
+    return texts;
+}
+
+QStringList recentItemTexts(const TGrundoraMainForm &form)
+{
+    QStringList texts;
+    for (const QAction *item : form.mfHists->actions())
+        texts << item->text();
+    return texts;
+}
+
 void MainFormTest::SetUp()
 {
     provideShippedFiles({QStringLiteral("default.tvhach"), QStringLiteral("default_e.tvhach")});
+    QFile::remove(TGrundoraSettingData::LastSettingFileName());
+    QFile::remove(settingsFile());
 }
 
 void MainFormTest::TearDown()
@@ -46,6 +72,18 @@ void MainFormTest::showForm()
 {
     form = std::make_unique<TGrundoraMainForm>();
     form->show();
+}
+
+void MainFormTest::loadBorings(const QStringList &names)
+{
+    auto &borings = form->settingData.data.borings;
+    borings.clear();
+    for (const QString &name : names) {
+        auto boring = std::make_shared<grundora::TBoring>();
+        boring->log.info.boringName = name;
+        borings.push_back(boring);
+    }
+    form->RefreshDocumentView();
 }
 
 } // namespace grundora::test

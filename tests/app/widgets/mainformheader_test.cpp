@@ -1,0 +1,256 @@
+#include "mainformfixture.h"
+
+#include "foundation/widgets/advstringgridundoset.h"
+#include "platform/widgets/datagrid.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+namespace grundora::test {
+namespace {
+
+std::vector<QString> surveyNames(const TGrundoraMainForm &form)
+{
+    std::vector<QString> names;
+    for (const auto &boring : form.settingData.data.borings)
+        names.push_back(boring->log.info.surveyName);
+    return names;
+}
+
+// Leaving an edit as the user does, by moving the focus elsewhere.
+void leave(QLineEdit *edit)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &out);
+}
+
+TEST_F(MainFormTest, SurveyNameAndDatumGoIntoEveryBoring)
+{
+    showForm();
+    loadBorings({QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")});
+    QTest::keyClicks(form->SurveyEdit, QStringLiteral("River"));
+    EXPECT_EQ(surveyNames(*form), std::vector<QString>(3, QStringLiteral("River")));
+    form->ElevationTextEdit->setText(QStringLiteral(" D.L. "));
+    for (const auto &boring : form->settingData.data.borings)
+        EXPECT_EQ(boring->log.info.heightDatum, QStringLiteral(" D.L. "));
+}
+
+TEST_F(MainFormTest, LoadedSurveyTakesTheFirstBoringsSurveyName)
+{
+    showForm();
+    form->SurveyEdit->setText(QStringLiteral("shown before"));
+    auto &borings = form->settingData.data.borings;
+    const QStringList own = {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
+    const auto makeSurvey = [&] {
+        borings.clear();
+        for (const QString &name : own) {
+            borings.push_back(std::make_shared<grundora::TBoring>());
+            borings.back()->log.info.surveyName = name;
+        }
+    };
+    makeSurvey();
+    form->RefreshDocumentView();
+    EXPECT_EQ(surveyNames(*form), std::vector<QString>(3, QStringLiteral("first")));
+    EXPECT_EQ(form->SurveyEdit->text(), QStringLiteral("first"));
+    // The edit already shows that name: nothing changes, the others keep theirs.
+    makeSurvey();
+    form->RefreshDocumentView();
+    EXPECT_EQ(surveyNames(*form), (std::vector<QString>{own[0], own[1], own[2]}));
+}
+
+TEST_F(MainFormTest, BoringNameIsTrimmedOntoItsTab)
+{
+    showForm();
+    loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
+    form->SelectBoringTab(1);
+    const struct
+    {
+        QString typed;
+        QString stored;
+        QString caption;
+    } cases[] = {
+        {QStringLiteral(" A-1 "), QStringLiteral("A-1"), QStringLiteral("A-1")},
+        {QString(), QString(), QStringLiteral("(名称未設定)")},
+        {QStringLiteral("\tNo.1\u3000"), QStringLiteral("No.1\u3000"), QStringLiteral("No.1\u3000")},
+    };
+    for (const auto &c : cases) {
+        form->BoringEdit->setText(c.typed);
+        EXPECT_EQ(form->settingData.data.borings[1]->log.info.boringName, c.stored);
+        EXPECT_EQ(form->BoringTabs->tabText(1), c.caption);
+    }
+    EXPECT_EQ(form->BoringTabs->tabText(0), QStringLiteral("B1"));
+}
+
+TEST_F(MainFormTest, StoredNameWithBlanksIsTrimmedWhenShown)
+{
+    showForm();
+    loadBorings({QStringLiteral("  B1 ")});
+    EXPECT_EQ(form->settingData.data.borings[0]->log.info.boringName, QStringLiteral("B1"));
+    EXPECT_EQ(form->BoringTabs->tabText(0), QStringLiteral("B1"));
+}
+
+TEST_F(MainFormTest, ElevationEditTakesOnlyANumber)
+{
+    showForm();
+    const zandrel::TMeter &height = form->currentBoring->log.info.height;
+    struct Case
+    {
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("-12.5"), QStringLiteral("-12.5")},
+        {QStringLiteral("12-3"), QStringLiteral("123")},
+        {QStringLiteral("1a2b.5"), QStringLiteral("12.5")},
+        {QStringLiteral("--7"), QStringLiteral("-7")},
+    };
+    for (const Case &c : cases) {
+        form->ElevationEdit->clear();
+        QTest::keyClicks(form->ElevationEdit, c.typed);
+        EXPECT_EQ(form->ElevationEdit->text(), c.shown) << c.typed.toStdString();
+    }
+    // A minus typed before what is there is still at the start.
+    form->ElevationEdit->setText(QStringLiteral("4"));
+    form->ElevationEdit->setCursorPosition(0);
+    QTest::keyClick(form->ElevationEdit, Qt::Key_Minus);
+    EXPECT_EQ(form->ElevationEdit->text(), QStringLiteral("-4"));
+
+    form->ElevationEdit->setText(QStringLiteral("-12.5"));
+    leave(form->ElevationEdit);
+    EXPECT_EQ(height.ToString(2), QStringLiteral("-12.50"));
+    // Pasted text is no typing; what is no number leaves the height as it was.
+    form->ElevationEdit->selectAll();
+    form->ElevationEdit->insert(QStringLiteral("abc"));
+    leave(form->ElevationEdit);
+    EXPECT_EQ(height.ToString(2), QStringLiteral("-12.50"));
+    form->ElevationEdit->clear();
+    leave(form->ElevationEdit);
+    EXPECT_TRUE(height.IsEmpty());
+}
+
+TEST_F(MainFormTest, EnterInTheElevationEditMovesOn)
+{
+    showForm();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->ElevationEdit->setFocus();
+    QTest::keyClicks(form->ElevationEdit, QStringLiteral("3"));
+    QTest::keyClick(form->ElevationEdit, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), form->ElevationEdit);
+    EXPECT_EQ(form->currentBoring->log.info.height.ToString(2), QStringLiteral("3.00"));
+}
+
+TEST_F(MainFormTest, SurveyDatesAreStoredAndShownInTheChartsForm)
+{
+    showForm();
+    struct Case
+    {
+        QString typed;
+        bool gengo;
+        QString stored;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("令和2年4月1日"), true, QStringLiteral("2020-04-01"), QStringLiteral("令和2年4月1日")},
+        {QStringLiteral("2020/4/1"), true, QStringLiteral("2020-04-01"), QStringLiteral("令和2年4月1日")},
+        {QStringLiteral("令和2年4月1日"), false, QStringLiteral("2020-04-01"), QStringLiteral("2020年4月1日")},
+        {QStringLiteral(" 2019/5/1 "), true, QStringLiteral("2019-05-01"), QStringLiteral("令和元年5月1日")},
+        {QStringLiteral("2019/4/30"), true, QStringLiteral("2019-04-30"), QStringLiteral("平成31年4月30日")},
+        {QString(), true, QString(), QString()},
+        {QStringLiteral("いつか"), true, QString(), QString()},
+        {QStringLiteral("2021/2/30"), false, QString(), QString()},
+    };
+    TBoringLogInfo &info = form->currentBoring->log.info;
+    for (const Case &c : cases) {
+        form->settingData.chart.gengo.value = c.gengo;
+        for (QLineEdit *edit : {form->StDateEdit, form->EdDateEdit}) {
+            edit->setText(c.typed);
+            leave(edit);
+            EXPECT_EQ(edit == form->StDateEdit ? info.surveyStart : info.surveyEnd, c.stored)
+                << c.typed.toStdString();
+            EXPECT_EQ(edit->text(), c.shown) << c.typed.toStdString();
+        }
+    }
+}
+
+TEST_F(MainFormTest, StoreBoringWritesTheHeaderAndTheHoleMouthElevation)
+{
+    showForm();
+    TBoringLogInfo &info = form->currentBoring->log.info;
+    info.tpCorrection.SetText(QStringLiteral("0.3"));
+    info.groundElevation.SetText(QStringLiteral("7"));
+    // Nothing typed was left: the store takes the texts as they stand.
+    form->ElevationEdit->setText(QString());
+    EXPECT_TRUE(form->StoreBoring());
+    EXPECT_EQ(info.groundElevation.ToString(2), QStringLiteral("7.00"));
+
+    form->BoringEdit->setText(QStringLiteral("B-9"));
+    form->ElevationEdit->setText(QStringLiteral("12.5"));
+    form->StDateEdit->setText(QStringLiteral("R2.4.1"));
+    form->EdDateEdit->setText(QStringLiteral("2020年4月3日"));
+    EXPECT_TRUE(form->StoreBoring());
+    EXPECT_EQ(info.boringName, QStringLiteral("B-9"));
+    EXPECT_EQ(info.height.ToString(2), QStringLiteral("12.50"));
+    EXPECT_EQ(info.groundElevation.ToString(2), QStringLiteral("12.20"));
+    EXPECT_EQ(info.surveyEnd, QStringLiteral("2020-04-03"));
+
+    form->currentBoring = nullptr;
+    EXPECT_FALSE(form->StoreBoring());
+}
+
+TEST_F(MainFormTest, ShowBoringFillsTheHeaderWithTwoDecimals)
+{
+    showForm();
+    loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
+    TBoringLogInfo &second = form->settingData.data.borings[1]->log.info;
+    second.height.SetText(QStringLiteral("3.456"));
+    second.surveyStart = QStringLiteral("2003-04-01");
+    form->settingData.chart.gengo.value = false;
+    form->ShowBoring(1);
+    EXPECT_EQ(form->currentBoring, form->settingData.data.borings[1].get());
+    EXPECT_EQ(form->currentBoringIndex, 1);
+    EXPECT_EQ(form->ElevationEdit->text(), QStringLiteral("3.46"));
+    EXPECT_EQ(form->StDateEdit->text(), QStringLiteral("2003年4月1日"));
+    EXPECT_EQ(form->EdDateEdit->text(), QString());
+    for (int index : {-1, 2}) {
+        form->ShowBoring(index);
+        EXPECT_EQ(form->currentBoringIndex, 1);
+    }
+}
+
+TEST_F(MainFormTest, NewOrOpenLeavesNoUndoOfThePreviousDocument)
+{
+    showForm();
+    // The previous document showed "first"; "X" was typed after it and left.
+    const auto typeAndLeave = [&] {
+        form->SurveyEdit->setText(QStringLiteral("first"));
+        form->RegisterUndoControls();
+        form->SurveyEdit->end(false);
+        QTest::keyClicks(form->SurveyEdit, QStringLiteral("X"));
+        leave(form->SurveyEdit);
+        ASSERT_EQ(form->controlUndoSet.GetUndoRedo()->history().size(), 1u);
+    };
+    const auto expectNoUndo = [&](const QString &shown) {
+        QTest::keyClick(form->SurveyEdit, Qt::Key_Z, Qt::ControlModifier);
+        form->controlByUndo.Undo(form->SurveyEdit);
+        EXPECT_EQ(form->SurveyEdit->text(), shown);
+        const auto sheets = form->Sheets();
+        for (int i = 0; i < TGrundoraMainForm::SheetCount; ++i) {
+            EXPECT_EQ(zandrel::advstringgrid::undo::undoSetOf(sheets[i]), &form->sheetUndoSets[i]);
+            EXPECT_TRUE(form->sheetUndoSets[i].GetUndoRedo()->history().empty());
+        }
+    };
+    typeAndLeave();
+    form->ResetDocument();
+    expectNoUndo(QString());
+
+    typeAndLeave();
+    loadBorings({QStringLiteral("opened")});
+    expectNoUndo(QString());
+}
+
+} // namespace
+} // namespace grundora::test
