@@ -9,9 +9,11 @@
 
 // The main of a benchmark program that needs a Qt application object: App is QGuiApplication for fonts and
 // pictures, QApplication for widgets. Runs on the offscreen platform unless QT_QPA_PLATFORM names another. A
-// prepare step runs once the application exists; when it gives false the program ends with 1, running nothing.
+// prepare step runs once the application exists; when it gives false the program ends with 1, running nothing. A
+// finish step runs after the benchmarks, while the application still exists (windows go there).
 template <typename App>
-int runQtBenchmarks(int argc, char **argv, const std::function<bool()> &prepare = {})
+int runQtBenchmarks(int argc, char **argv, const std::function<bool()> &prepare = {},
+                    const std::function<void()> &finish = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -23,5 +25,7 @@ int runQtBenchmarks(int argc, char **argv, const std::function<bool()> &prepare 
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (finish)
+        finish();
     return 0;
 }

@@ -32,6 +32,7 @@ targets=(
   "grundoragraph_fuzzer grundoragraph.dict fuzz/seeds/grundoragraph"
   "sptgraph_fuzzer sptgraph.dict fuzz/seeds/sptgraph"
   "settingtext_fuzzer settingtext.dict fuzz/seeds/settingtext"
+  "droptarget_fuzzer droptarget.dict fuzz/seeds/droptarget"
 )
 
 scripts/setup.sh fuzz

@@ -93,6 +93,8 @@ TGrundoraMainForm::~TGrundoraMainForm()
         edit->removeEventFilter(this);
     // The preview works on this window's document, which goes before the child windows do.
     ClosePreviewForm();
+    if (mainForm() == this)
+        mainForm() = nullptr;
 }
 
 void TGrundoraMainForm::LoadRockForms()

@@ -108,7 +108,8 @@ public:
 
     // The document and what the window shows of it.
     TGrundoraSettingData settingData;
-    zandrel::undo::TControlUndoSet controlUndoSet{true};
+    // The header edits have no required fields to colour.
+    zandrel::undo::TControlUndoSet controlUndoSet{false};
     zandrel::undo::TControlByUndo controlByUndo;
     std::array<zandrel::advstringgrid::undo::TAdvStringGridUndoSet, SheetCount> sheetUndoSets;
     zandrel::advstringgrid::undo::TAdvStringGridByUndo sheetByUndo;

@@ -1,13 +1,34 @@
 #include "app/widgets/grundoramainform.h"
 
+#include "app/widgets/droppedfiles.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMimeData>
 
-// The drop target. Refuses everything until the accept rule is built.
+// The drop target: a drag of a boring-log, exchange or document file shows the link cursor; a drop does nothing.
 
-bool TGrundoraMainForm::AcceptDroppedFiles(const QStringList &)
+namespace {
+
+// Takes event as a link when the window accepts what it carries; otherwise refuses it.
+template <typename Event> QStringList decide(TGrundoraMainForm &form, Event *event)
 {
-    return false;
+    const QMimeData *data = event->mimeData();
+    QStringList names = data ? zandrel::ReadDroppedFileNames(*data) : QStringList();
+    if (names.isEmpty() || !form.AcceptDroppedFiles(names)) {
+        event->ignore();
+        return {};
+    }
+    event->setDropAction(Qt::LinkAction);
+    event->accept();
+    return names;
+}
+
+} // namespace
+
+bool TGrundoraMainForm::AcceptDroppedFiles(const QStringList &paths)
+{
+    return AcceptDroppedFileNames(paths);
 }
 
 bool TGrundoraMainForm::DropFiles(const QStringList &)
@@ -17,15 +38,17 @@ bool TGrundoraMainForm::DropFiles(const QStringList &)
 
 void TGrundoraMainForm::dragEnterEvent(QDragEnterEvent *event)
 {
-    event->ignore();
+    decide(*this, event);
 }
 
 void TGrundoraMainForm::dragMoveEvent(QDragMoveEvent *event)
 {
-    event->ignore();
+    decide(*this, event);
 }
 
 void TGrundoraMainForm::dropEvent(QDropEvent *event)
 {
-    event->ignore();
+    const QStringList names = decide(*this, event);
+    if (!names.isEmpty())
+        DropFiles(names);
 }

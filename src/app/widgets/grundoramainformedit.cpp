@@ -2,40 +2,45 @@
 
 #include <QApplication>
 
-// The edit commands act on the focused control: a grid (or a grid's in-place editor) through the grid commands,
-// any other control through the edit-control commands.
+namespace {
+
+using zandrel::advstringgrid::undo::TAdvStringGridByUndo;
+using zandrel::undo::TControlByUndo;
+
+// An edit command acts on the focused control: a grid (or a grid's in-place editor) through the grid command,
+// any other control through the edit-control command.
+template <typename GridEditing>
+void onFocused(TAdvStringGridByUndo &grids, platform::DataGrid *(GridEditing::*gridCommand)(QWidget *),
+               TControlByUndo &controls, QWidget *(TControlByUndo::*controlCommand)(QWidget *))
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!(grids.*gridCommand)(focused))
+        (controls.*controlCommand)(focused);
+}
+
+} // namespace
 
 void TGrundoraMainForm::aCutExecute()
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (!sheetByUndo.Cut(focused))
-        controlByUndo.Cut(focused);
+    onFocused(sheetByUndo, &TAdvStringGridByUndo::Cut, controlByUndo, &TControlByUndo::Cut);
 }
 
 void TGrundoraMainForm::aCopyExecute()
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (!sheetByUndo.Copy(focused))
-        controlByUndo.Copy(focused);
+    onFocused(sheetByUndo, &TAdvStringGridByUndo::Copy, controlByUndo, &TControlByUndo::Copy);
 }
 
 void TGrundoraMainForm::aPasteExecute()
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (!sheetByUndo.Paste(focused))
-        controlByUndo.Paste(focused);
+    onFocused(sheetByUndo, &TAdvStringGridByUndo::Paste, controlByUndo, &TControlByUndo::Paste);
 }
 
 void TGrundoraMainForm::aDeleteExecute()
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (!sheetByUndo.DeleteCells(focused))
-        controlByUndo.Delete(focused);
+    onFocused(sheetByUndo, &TAdvStringGridByUndo::DeleteCells, controlByUndo, &TControlByUndo::Delete);
 }
 
 void TGrundoraMainForm::aUndoExecute()
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (!sheetByUndo.Undo(focused))
-        controlByUndo.Undo(focused);
+    onFocused(sheetByUndo, &TAdvStringGridByUndo::Undo, controlByUndo, &TControlByUndo::Undo);
 }

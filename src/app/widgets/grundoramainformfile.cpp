@@ -1,59 +1,214 @@
 #include "app/widgets/grundoramainform.h"
 
-// The document commands. Empty until the commands are built.
+#include "app/widgets/commanddialogs.h"
+#include "app/widgets/previewform.h"
+#include "app/widgets/shellexecute.h"
+#include "platform/messages.h"
+#include "platform/question.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+// The document commands, the hatch and unit settings, the manual, and adding and deleting borings.
+
+namespace {
+
+// The hourglass while a document is read or written.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+QString progressLabel(const QString &path, const QString &doing)
+{
+    return QFileInfo(path).fileName() + doing;
+}
+
+} // namespace
 
 void TGrundoraMainForm::mfNewClick()
 {
+    TMainFormDialogs &dialogs = CommandDialogs(*this);
+    const int method = dialogs.initSelect(this);
+    if (method < 0)
+        return;
+    ResetDocument();
+    if (method == 1) {
+        const QStringList files = dialogs.openFileNames(this, OpenBedDialog());
+        if (files.isEmpty())
+            return;
+        ImportEachFile(dialogs, this, files,
+                       [this](const QString &path) { ImportBoringFile(path, QString(), QString(), true); });
+    }
+    {
+        const QSignalBlocker blocker(BoringTabs);
+        BoringTabs->setCurrentIndex(0);
+    }
+    RefreshDocumentView();
 }
 
 void TGrundoraMainForm::mfOpenClick()
 {
+    const QStringList chosen = CommandDialogs(*this).openFileNames(this, OpenDataDialog());
+    if (chosen.isEmpty())
+        return;
+    const WaitCursor wait;
+    OpenDocument(chosen.first());
 }
 
 void TGrundoraMainForm::mfSaveClick()
 {
+    if (settingData.fileName.isEmpty()) {
+        mfSaveAsClick();
+        return;
+    }
+    const WaitCursor wait;
+    // The path is copied: saving records it again.
+    SaveDocument(QString(settingData.fileName));
 }
 
 void TGrundoraMainForm::mfSaveAsClick()
 {
+    TFileDialogSetup setup = SaveDataDialog();
+    if (!settingData.fileName.isEmpty()) {
+        const QFileInfo file(settingData.fileName);
+        setup.folder = file.absolutePath();
+        setup.fileName = file.fileName();
+    }
+    const QString path = CommandDialogs(*this).saveFileName(this, setup);
+    if (path.isEmpty())
+        return;
+    const WaitCursor wait;
+    SaveDocument(path);
 }
 
 // The sender is a recent-file item; its data holds its index in the recent list.
 void TGrundoraMainForm::mfHistsClick()
 {
+    const auto *item = qobject_cast<const QAction *>(sender());
+    if (!item)
+        return;
+    bool isIndex = false;
+    const int index = item->data().toInt(&isIndex);
+    if (!isIndex || index < 0 || index >= settingData.recentFiles.size())
+        return;
+    // A copy: opening reorders the list the entry lives in.
+    const QString path = settingData.recentFiles[index];
+    OpenDocument(path);
 }
 
-bool TGrundoraMainForm::OpenDocument(const QString &)
+bool TGrundoraMainForm::OpenDocument(const QString &path)
 {
-    return false;
+    bool loaded = false;
+    {
+        // Taking the file over is all or nothing, so the dialog has no cancel button.
+        const auto progress =
+            CommandDialogs(*this).startProgress(this, {progressLabel(path, QStringLiteral("を開いています")), 0, false});
+        loaded = settingData.LoadFromFile(path, ProgressSteps(*progress));
+    }
+    if (!loaded) {
+        platform::showMessage(path + QStringLiteral("の読み込みに失敗しました"));
+        return false;
+    }
+    RefreshDocumentView();
+    UpdateHistoryMenu();
+    return true;
 }
 
-bool TGrundoraMainForm::SaveDocument(const QString &)
+bool TGrundoraMainForm::SaveDocument(const QString &path)
 {
-    return false;
+    if (!StoreBoring()) {
+        platform::showMessage(QStringLiteral("データの保存準備に失敗しました。内部データが破損している可能性があります"));
+        return false;
+    }
+    bool saved = false;
+    {
+        const auto progress =
+            CommandDialogs(*this).startProgress(this, {progressLabel(path, QStringLiteral("を保存しています")), 0, false});
+        saved = settingData.SaveToFile(path, ProgressSteps(*progress));
+    }
+    if (!saved) {
+        platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
+        return false;
+    }
+    UpdateHistoryMenu();
+    UpdateCaption();
+    return true;
 }
 
 void TGrundoraMainForm::mfLoadHachClick()
 {
+    const QStringList chosen = CommandDialogs(*this).openFileNames(this, OpenHachDialog());
+    if (chosen.isEmpty())
+        return;
+    if (settingData.LoadHatchFile(chosen.first()))
+        UpdatePreviewForm(BoringTabs->currentIndex());
+    else
+        platform::showMessage(QStringLiteral("ハッチの読み込みに失敗しました"));
 }
 
 void TGrundoraMainForm::msSetupClick()
 {
+    StoreBoring();
+    if (!CommandDialogs(*this).setup(this, settingData))
+        return;
+    // The sheets show their values in the new units.
+    ShowBoring(BoringTabs->currentIndex());
+    UpdatePreviewForm(BoringTabs->currentIndex());
 }
 
 void TGrundoraMainForm::msDefaultHachClick()
 {
+    if (platform::askQuestion(QStringLiteral("標準ハッチを読み込みします"), platform::QuestionButtons::YesNo)
+        != platform::Answer::Yes)
+        return;
+    settingData.LoadDefaultHatch();
+    UpdatePreviewForm(BoringTabs->currentIndex());
 }
 
 void TGrundoraMainForm::mhManualClick()
 {
+    zandrel::OpenManual(QStringLiteral("Grundora マニュアル.pdf"));
 }
 
-// Adding appends through AppendBoringTab; both commands are built with the other data commands.
 void TGrundoraMainForm::meAddBoringClick()
 {
+    if (platform::askQuestion(QStringLiteral("孔を追加します"), platform::QuestionButtons::YesNo)
+        != platform::Answer::Yes)
+        return;
+    // What was typed into the header but not yet left belongs to the boring shown so far.
+    StoreBoring();
+    const int index = AppendBoringTab();
+    {
+        const QSignalBlocker blocker(BoringTabs);
+        BoringTabs->setCurrentIndex(index);
+    }
+    ShowBoring(index);
 }
 
 void TGrundoraMainForm::meDeleteBoringClick()
 {
+    const int tab = BoringTabs->currentIndex();
+    const auto &borings = settingData.data.borings;
+    if (tab < 0 || tab >= static_cast<int>(borings.size()))
+        return;
+    const QString caption = BoringTabs->tabText(tab);
+    const QString subject = caption == QStringLiteral("(名称未設定)") ? QStringLiteral("現在選択中の") : caption;
+    if (platform::askQuestion(subject + QStringLiteral("孔を削除します"), platform::QuestionButtons::YesNo)
+        != platform::Answer::Yes)
+        return;
+    // The boring lives on until the window and an open preview have moved to another one.
+    const std::shared_ptr<grundora::TBoring> deleted = borings[tab];
+    settingData.data.DeleteBoring(tab);
+    currentBoring = nullptr;
+    currentBoringIndex = -1;
+    UpdateBoringTabs();
+    UpdatePreview();
 }

@@ -1,13 +1,82 @@
 #include "app/widgets/grundoramainform.h"
 
-// The exchange commands. Empty until the commands are built.
+#include "app/widgets/commanddialogs.h"
+#include "document/bedimport.h"
+#include "platform/messages.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+// The exchange commands: boring exchange files in and out; the soil test result tables and the laboratory
+// result table are still to come.
+
+namespace {
+
+// An empty boring is taken by an import as new instead of adding one.
+bool holdsData(const grundora::TBoring &boring)
+{
+    const TBoringLogInfo &info = boring.log.info;
+    const TBoringLogData &data = boring.log.data;
+    return !boring.samples.empty() || !info.surveyName.isEmpty() || !info.boringName.isEmpty()
+        || !info.heightDatum.isEmpty() || !data.rockSoils.empty() || !data.spts.empty()
+        || !data.permeabilities.empty() || !data.poreWaterLevels.empty();
+}
+
+} // namespace
 
 void TGrundoraMainForm::mfImportClick()
 {
+    TMainFormDialogs &dialogs = CommandDialogs(*this);
+    const QStringList files = dialogs.openFileNames(this, OpenBedDialog());
+    if (files.isEmpty())
+        return;
+    StoreBoring();
+    const QString surveyName = SurveyEdit->text();
+    const QString datumText = ElevationTextEdit->text();
+    bool asNew = true;
+    if (files.size() == 1) {
+        const int choice = dialogs.importSelect(this);
+        if (choice < 0)
+            return;
+        asNew = choice == 1;
+    } else {
+        platform::showMessage(QStringLiteral("複数選択されたため、全て新規の孔としてインポートします"));
+    }
+    ImportEachFile(dialogs, this, files, [&](const QString &path) {
+        ImportBoringFile(path, surveyName, datumText, asNew);
+    });
+    if (asNew) {
+        // The tabs are rebuilt for the new borings; the second tab is shown when there is one.
+        UpdateBoringTabs();
+        const int tab = BoringTabs->currentIndex();
+        if (tab < BoringTabs->count() - 2) {
+            const QSignalBlocker blocker(BoringTabs);
+            BoringTabs->setCurrentIndex(tab + 1);
+        }
+    }
+    if (currentBoring) {
+        SurveyEdit->setText(currentBoring->log.info.surveyName);
+        ElevationTextEdit->setText(currentBoring->log.info.heightDatum);
+    }
+    ShowBoring(BoringTabs->currentIndex());
 }
 
 void TGrundoraMainForm::mfExportClick()
 {
+    TFileDialogSetup setup = SaveBedDialog();
+    if (!settingData.fileName.isEmpty()) {
+        const QFileInfo document(settingData.fileName);
+        setup.folder = document.absolutePath();
+        setup.fileName = document.completeBaseName() + QStringLiteral(".bdf");
+    }
+    const QString path = CommandDialogs(*this).saveFileName(this, setup);
+    if (path.isEmpty())
+        return;
+    StoreBoring();
+    if (currentBoring)
+        ExportBoringToBed(path, currentBoring->log);
 }
 
 void TGrundoraMainForm::mfStbImpotClick()
@@ -22,9 +91,22 @@ void TGrundoraMainForm::mfCsvExportClick()
 {
 }
 
-bool TGrundoraMainForm::ImportBoringFile(const QString &, const QString &, const QString &, bool)
+bool TGrundoraMainForm::ImportBoringFile(const QString &path, const QString &surveyName, const QString &datumText,
+                                         bool asNew)
 {
-    return false;
+    if (!asNew && !currentBoring)
+        return false;
+    // The file goes into a copy first, so that a refused file leaves the document as it was.
+    grundora::TBoring imported;
+    if (!asNew)
+        CopyBoring(imported, *currentBoring);
+    if (!ImportBedFileIntoBoring(path, imported, surveyName, datumText))
+        return false;
+    if (!asNew || (currentBoring && !holdsData(*currentBoring)))
+        CopyBoring(*currentBoring, imported);
+    else
+        CopyBoring(*settingData.AddBoring(), imported);
+    return true;
 }
 
 bool TGrundoraMainForm::ImportStbFile(const QString &, bool)
@@ -32,6 +114,12 @@ bool TGrundoraMainForm::ImportStbFile(const QString &, bool)
     return false;
 }
 
-void TGrundoraMainForm::CopyBoring(grundora::TBoring &, const grundora::TBoring &)
+void TGrundoraMainForm::CopyBoring(grundora::TBoring &destination, const grundora::TBoring &source)
 {
+    destination.log = source.log;
+    destination.samples = source.samples;
+    destination.organizeDate.value = source.organizeDate.value;
+    destination.personName.value = source.personName.value;
+    destination.folder.value = source.folder.value;
+    destination.index.value = source.index.value;
 }

@@ -17,12 +17,16 @@ namespace {
 constexpr int HeaderHeight = 27;
 constexpr int LabelMargin = 15;
 
-QHBoxLayout *rowLayout(QWidget *panel)
+// A header strip whose controls stand in a row from the left.
+QWidget *headerPanel(const QString &name)
 {
+    auto *panel = new QWidget;
+    panel->setObjectName(name);
+    panel->setFixedHeight(HeaderHeight);
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(4);
-    return layout;
+    return panel;
 }
 
 QLabel *addLabel(QHBoxLayout *row, const QString &name, const QString &text, int leftMargin = 0)
@@ -75,10 +79,8 @@ void TGrundoraMainForm::buildHeader(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    HeaderPanel = new QWidget;
-    HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
-    HeaderPanel->setFixedHeight(HeaderHeight);
-    auto *row = rowLayout(HeaderPanel);
+    HeaderPanel = headerPanel(QStringLiteral("HeaderPanel"));
+    auto *row = static_cast<QHBoxLayout *>(HeaderPanel->layout());
     SurveyLabel = addLabel(row, QStringLiteral("SurveyLabel"), QStringLiteral("調査名"));
     SurveyEdit = addEdit(row, QStringLiteral("SurveyEdit"), 414, QStringLiteral("調査名を入力します"),
                          platform::ImeMode::Open, false);
@@ -109,10 +111,8 @@ void TGrundoraMainForm::buildBoringPanel(QWidget *)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    BoringHeaderPanel = new QWidget;
-    BoringHeaderPanel->setObjectName(QStringLiteral("BoringHeaderPanel"));
-    BoringHeaderPanel->setFixedHeight(HeaderHeight);
-    auto *row = rowLayout(BoringHeaderPanel);
+    BoringHeaderPanel = headerPanel(QStringLiteral("BoringHeaderPanel"));
+    auto *row = static_cast<QHBoxLayout *>(BoringHeaderPanel->layout());
     BoringLabel = addLabel(row, QStringLiteral("BoringLabel"), QStringLiteral("孔番"));
     BoringEdit = addEdit(row, QStringLiteral("BoringEdit"), 155, QStringLiteral("孔番を入力します"),
                          platform::ImeMode::DontCare, false);

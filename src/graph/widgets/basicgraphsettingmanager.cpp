@@ -50,6 +50,12 @@ TColorDialogRunner SetColorDialogRunner(TColorDialogRunner runner)
     return std::exchange(colorDialogRunner(), std::move(runner));
 }
 
+bool RunColorDialog(QColorDialog &dialog)
+{
+    const TColorDialogRunner &run = colorDialogRunner();
+    return run && run(dialog);
+}
+
 TBasicGraphSettingManager::TBasicGraphSettingManager()
     : mConnections(std::make_unique<QObject>())
 {
@@ -257,8 +263,7 @@ void TBasicGraphSettingManager::EditColor(QObject *sender, int column, int row, 
     if (!mColorDialog || !colorRow)
         return;
     mColorDialog->setCurrentColor(draw::toQColor(colorRow->source().Get()));
-    const TColorDialogRunner &run = colorDialogRunner();
-    if (!run || !run(*mColorDialog))
+    if (!RunColorDialog(*mColorDialog))
         return;
     colorRow->source().Set(draw::fromQColor(mColorDialog->currentColor()));
     if (mGrid)

@@ -22,6 +22,8 @@ namespace zandrel::graph {
 using TColorDialogRunner = std::function<bool(QColorDialog &dialog)>;
 // Replaces the runner and returns the one in place before; an empty runner counts every dialog as cancelled.
 TColorDialogRunner SetColorDialogRunner(TColorDialogRunner runner);
+// Runs the dialog through the runner in place; false when it was cancelled or there is no runner.
+bool RunColorDialog(QColorDialog &dialog);
 
 // The chart settings sheet on a data grid: its rows fill the grid below the fixed rows, the caption in the first
 // normal column and the value right of it, and the grid's questions and edits reach the rows through the

@@ -3,6 +3,7 @@
 #include "foundation/widgets/advstringgridundoset.h"
 #include "platform/widgets/datagrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -250,6 +251,23 @@ TEST_F(MainFormTest, NewOrOpenLeavesNoUndoOfThePreviousDocument)
     typeAndLeave();
     loadBorings({QStringLiteral("opened")});
     expectNoUndo(QString());
+}
+
+TEST_F(MainFormTest, EditCommandsActOnTheFocusedHeaderEdit)
+{
+    showForm();
+    loadBorings({QStringLiteral("B1")});
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->BoringEdit->setFocus();
+    form->BoringEdit->end(false);
+    QTest::keyClicks(form->BoringEdit, QStringLiteral("X"));
+    form->aUndo1->trigger();
+    EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("B1"));
+    form->BoringEdit->selectAll();
+    form->aDelete1->trigger();
+    EXPECT_EQ(form->BoringEdit->text(), QString());
+    EXPECT_EQ(form->BoringTabs->tabText(0), QStringLiteral("(名称未設定)"));
 }
 
 } // namespace

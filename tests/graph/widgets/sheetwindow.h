@@ -16,17 +16,17 @@
 namespace grundora::test {
 
 // A shown window with the settings dialog's grid (one fixed row; a narrow fixed column, the caption column and
-// the value column) and a settings sheet connected to it, counting the change notifications.
-struct SheetWindow
+// the value column) and a settings sheet of the kind Sheet connected to it, counting the change notifications.
+template <typename Sheet>
+struct SheetWindowOf
 {
     QWidget window;
     platform::DataGrid *grid = new platform::DataGrid;
     QColorDialog *dialog = new QColorDialog(&window);
-    zandrel::graph::TBasicGraph chart{QStringLiteral("graph")};
-    zandrel::graph::TBasicGraphSettingManager sheet;
+    Sheet sheet;
     QStringList notifications;
 
-    SheetWindow()
+    SheetWindowOf()
     {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(grid);
@@ -83,6 +83,12 @@ struct SheetWindow
             QApplication::sendEvent(grid->viewport(), &event);
         }
     }
+};
+
+// The base sheet over a plain chart.
+struct SheetWindow : SheetWindowOf<zandrel::graph::TBasicGraphSettingManager>
+{
+    zandrel::graph::TBasicGraph chart{QStringLiteral("graph")};
 };
 
 } // namespace grundora::test

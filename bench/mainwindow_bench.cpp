@@ -1,0 +1,136 @@
+// The main window opening and saving a survey document of 100 borings (the tests' example survey) with the
+// program's own progress dialog, on the offscreen platform. Both run on the GUI thread, so what counts besides
+// the time is how long the window stands without an event-loop turn: the counter longest_gap_ms (goal under
+// 500 ms) is the longest stretch without one, from the command's start to its end. The program's folders point
+// into a temporary home; GRUNDORA_BENCH_DIR names the disk the document is written to (else the temporary
+// folder).
+#include "app/widgets/grundoramainform.h"
+#include "platform/messages.h"
+#include "qtbenchmain.h"
+#include "surveybuilder.h"
+#include "testenvironment.h"
+
+#include "document/grundorasetting.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kBorings = 100;
+
+struct Bench
+{
+    std::unique_ptr<QTemporaryDir> folder;
+    QString path;
+    std::unique_ptr<TGrundoraMainForm> form;
+};
+
+Bench &bench()
+{
+    static Bench made;
+    return made;
+}
+
+// The longest time between two event-loop turns while it lives, counting from its start to its end.
+class GapMeter
+{
+public:
+    GapMeter()
+    {
+        QObject::connect(&mTicker, &QTimer::timeout, &mTicker, [this] { turn(); });
+        mTicker.start(0);
+        mClock.start();
+    }
+
+    double longestMs()
+    {
+        turn();
+        return double(mLongest) / 1e6;
+    }
+
+private:
+    void turn()
+    {
+        const qint64 now = mClock.nsecsElapsed();
+        mLongest = std::max(mLongest, now - mLast);
+        mLast = now;
+    }
+
+    QTimer mTicker;
+    QElapsedTimer mClock;
+    qint64 mLast = 0;
+    qint64 mLongest = 0;
+};
+
+bool prepare()
+{
+    // The window reads and writes its settings and last state; none of it may reach the real home.
+    grundora::test::startUp();
+    platform::setMessageHandler([](const QString &text) { qWarning("%s", qUtf8Printable(text)); });
+    const QDir appData(TGrundoraSetting::Instance().GetAppDataProductFolder());
+    QDir().mkpath(appData.path());
+    for (const char *name : {"default.tvhach", "default_e.tvhach"})
+        QFile::copy(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/") + QLatin1String(name),
+                    appData.filePath(QLatin1String(name)));
+
+    Bench &made = bench();
+    const QString base = qEnvironmentVariable("GRUNDORA_BENCH_DIR");
+    made.folder = base.isEmpty() ? std::make_unique<QTemporaryDir>()
+                                 : std::make_unique<QTemporaryDir>(base + QStringLiteral("/mainwindow_bench-XXXXXX"));
+    made.path = made.folder->filePath(QStringLiteral("survey.gdx"));
+    TGrundoraSettingData survey;
+    if (!grundora::test::fillExampleDocument(survey, kBorings, QStringLiteral("A")) || !survey.SaveToFile(made.path))
+        return false;
+    made.form = std::make_unique<TGrundoraMainForm>();
+    made.form->show();
+    if (made.form->OpenDocument(made.path))
+        return true;
+    made.form.reset(); // the application ends without the finish step
+    return false;
+}
+
+template <typename Step> void measure(benchmark::State &state, const char *failure, Step step)
+{
+    TGrundoraMainForm &form = *bench().form;
+    double longest = 0;
+    for (auto _ : state) {
+        GapMeter gaps;
+        if (!step(form)) {
+            state.SkipWithError(failure);
+            return;
+        }
+        longest = std::max(longest, gaps.longestMs());
+    }
+    state.counters["longest_gap_ms"] = longest;
+    state.counters["borings"] = double(form.settingData.data.borings.size());
+}
+
+void BM_WindowOpen(benchmark::State &state)
+{
+    measure(state, "the example survey did not open",
+            [](TGrundoraMainForm &form) { return form.OpenDocument(bench().path); });
+}
+BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond);
+
+void BM_WindowSave(benchmark::State &state)
+{
+    measure(state, "the example survey could not be saved",
+            [](TGrundoraMainForm &form) { return form.SaveDocument(bench().path); });
+}
+BENCHMARK(BM_WindowSave)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    grundora::test::isolateHome();
+    return runQtBenchmarks<QApplication>(argc, argv, prepare, [] { bench().form.reset(); });
+}

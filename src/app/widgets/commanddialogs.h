@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/widgets/mainformdialogs.h"
+#include "document/data.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class TGrundoraMainForm;
+
+// How the main window's commands use their dialogs.
+
+// The dialogs form's commands run: those a test set, else the program's own, set on first use.
+TMainFormDialogs &CommandDialogs(TGrundoraMainForm &form);
+
+// The steps of a document's open or save as progress: the count of borings is the maximum.
+grundora::TBoringStep ProgressSteps(TProgress &progress);
+
+// Runs importOne on each of files in order under one progress dialog "<file name>を読み込んでいます (i / n)" with a
+// cancel button; cancelling stops before the next file. The count of files run.
+int ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList &files,
+                   const std::function<void(const QString &path)> &importOne);

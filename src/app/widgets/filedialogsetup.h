@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One file dialog of the main window as the commands ask for it; the dialog service turns it into a real dialog.
+struct TFileDialogSetup
+{
+    enum ecKind { OpenOne, OpenMany, Save };
+
+    ecKind kind = OpenOne;
+    // Without the dot.
+    QString defaultSuffix;
+    // Pairs of a description and its patterns, all separated by "|"; patterns within a pair by ";".
+    QString filter;
+    // Only existing files can be chosen (open dialogs).
+    bool mustExist = true;
+    // The folder shown first and the file name proposed; either may be empty.
+    QString folder;
+    QString fileName;
+};
+
+// The main window's dialogs.
+TFileDialogSetup OpenDataDialog();
+TFileDialogSetup SaveDataDialog();
+TFileDialogSetup OpenBedDialog();
+TFileDialogSetup SaveBedDialog();
+TFileDialogSetup OpenHachDialog();
+TFileDialogSetup OpenStbDialog();
+TFileDialogSetup SaveTextDialog();
+
+// filter as name filters of a Qt file dialog, "description (patterns)" each; a pair without patterns is left out.
+// The dialog matches them in any letter case ("*.gdx" lists "a.GDX").
+QStringList NameFiltersOf(const QString &filter);

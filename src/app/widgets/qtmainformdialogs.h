@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/widgets/mainformdialogs.h"
+
+#include <chrono>
+
+// The program's dialogs: Qt's own file dialogs (not the desktop's, so every platform shows the same filters and
+// prompts), the small choice dialogs and a window-modal QProgressDialog that appears only when the work lasts
+// longer than showDelay.
+class TQtMainFormDialogs : public TMainFormDialogs
+{
+public:
+    explicit TQtMainFormDialogs(std::chrono::milliseconds showDelay = std::chrono::milliseconds(500));
+
+    QStringList openFileNames(QWidget *owner, const TFileDialogSetup &setup) override;
+    QString saveFileName(QWidget *owner, const TFileDialogSetup &setup) override;
+    int initSelect(QWidget *owner) override;
+    int importSelect(QWidget *owner) override;
+    bool setup(QWidget *owner, TGrundoraSettingData &holder) override;
+    std::unique_ptr<TProgress> startProgress(QWidget *owner, const TProgressSetup &setup) override;
+
+private:
+    std::chrono::milliseconds mShowDelay;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "mainformfixture.h"
+#include "scripteddialogs.h"
+
+#include <QList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace grundora::test {
+
+// A first-shown main window whose commands run scripted dialogs, with a folder for the files a test makes.
+class CommandTest : public MainFormTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Answers the questions asked from now on (the refusing button once the answers are used up).
+    void answerQuestions(QList<platform::Answer> answers);
+    const QStringList &questionsAsked() const;
+    // A public boring exchange file of the repository.
+    static QString exchangeFile(const QString &name);
+    // The survey of borings with these names, shown as a loaded document would be.
+    void showSurvey(const QStringList &boringNames);
+
+    QStringList tabCaptions() const;
+    QStringList recentItems() const;
+
+    QTemporaryDir folder;
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+
+private:
+    std::unique_ptr<platform::QuestionRecorder> mQuestions;
+};
+
+// The exchange files the import tests use: one survey of Shiga, one of Fukui and two borings of another survey.
+inline const QString kShigaFile = QStringLiteral("BOREHOLE_SHIGA_201735400410-BED0009.xml");
+inline const QString kShigaSurvey = QStringLiteral("平成29年度 第K29N-8号 姉川補助広域河川改修調査業務委託");
+inline const QString kShigaBoring = QStringLiteral("L11+20 No.1");
+inline const QString kFukuiFile = QStringLiteral("BOREHOLE_FUKUI_BED10418000011993.xml");
+inline const QString kKikNetFiles[] = {QStringLiteral("BOREHOLE_KIK-NET_BED10121000020025.xml"),
+                                      QStringLiteral("BOREHOLE_KIK-NET_BED10121000020027.xml")};
+
+} // namespace grundora::test

@@ -1,0 +1,322 @@
+#include "commandtest.h"
+#include "urlcatcher.h"
+
+#include "document/grundorasetting.h"
+#include "exchange/bdffile.h"
+#include "foundation/json/jsonparse.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grundora::test::CommandTest;
+using grundora::test::kShigaBoring;
+using grundora::test::kShigaFile;
+using grundora::test::kShigaSurvey;
+using platform::Answer;
+using namespace std::chrono_literals;
+
+// A container at path holding the entries in order.
+bool writeContainer(const QString &path, const QList<QByteArray> &entries)
+{
+    zandrel::TBdfFile container;
+    if (!container.Open(path))
+        return false;
+    container.Clear();
+    for (const QByteArray &entry : entries) {
+        QBuffer source;
+        source.setData(entry);
+        source.open(QIODevice::ReadOnly);
+        if (!container.AddEntry(source))
+            return false;
+    }
+    return container.Save();
+}
+
+// The hatch set as the document stores it.
+QByteArray hatchText(const THachSet &set)
+{
+    zandrel::TJsonParse json;
+    set.SaveToJson(json.root);
+    QByteArray text;
+    json.SaveToStream(text);
+    return text;
+}
+
+// What the window shows of its document.
+struct Shown
+{
+    QString caption;
+    QStringList tabs;
+    int tab;
+    QString survey;
+    QString boring;
+    QStringList recent;
+
+    bool operator==(const Shown &) const = default;
+};
+
+class FileCommands : public CommandTest
+{
+protected:
+    Shown shown() const
+    {
+        return {form->windowTitle(),         tabCaptions(),           form->BoringTabs->currentIndex(),
+                form->SurveyEdit->text(),    form->BoringEdit->text(), recentItems()};
+    }
+
+    // New from the Shiga boring log, saved as name in the test folder; its path.
+    QString savedShigaDocument(const QString &name)
+    {
+        dialogs->initAnswers << 1;
+        dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+        form->mfNewClick();
+        const QString path = folder.filePath(name);
+        dialogs->saveAnswers << path;
+        form->mfSaveAsClick();
+        return path;
+    }
+};
+
+TEST_F(FileCommands, NewFromABoringLogFillsTheFirstBoring)
+{
+    dialogs->initAnswers << 1;
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+    form->mfNewClick();
+    ASSERT_EQ(form->settingData.data.borings.size(), 1u);
+    EXPECT_EQ(tabCaptions(), QStringList({kShigaBoring, "(孔の追加+)"}));
+    EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
+    EXPECT_EQ(form->BoringEdit->text(), kShigaBoring);
+    EXPECT_EQ(form->currentBoring, form->settingData.data.borings[0].get());
+    EXPECT_FALSE(form->currentBoring->log.data.rockSoils.empty());
+    EXPECT_EQ(dialogs->fileDialogs.value(0).filter, OpenBedDialog().filter);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(FileCommands, NewCancelledKeepsTheDocumentAndANewWithoutFilesIsEmpty)
+{
+    showSurvey({"A", "B"});
+    form->mfNewClick(); // the choice dialog cancelled
+    EXPECT_EQ(tabCaptions(), QStringList({"A", "B", "(孔の追加+)"}));
+
+    dialogs->initAnswers << 1; // from boring logs, but the file dialog cancelled
+    form->mfNewClick();
+    EXPECT_EQ(tabCaptions(), QStringList({"(名称未設定)", "(孔の追加+)"}));
+    EXPECT_EQ(form->settingData.data.borings.size(), 1u);
+}
+
+TEST_F(FileCommands, SavedDocumentOpensAgainAsItWasShown)
+{
+    const QString path = savedShigaDocument(QStringLiteral("b.gdx"));
+    EXPECT_EQ(dialogs->fileDialogs.last().kind, TFileDialogSetup::Save);
+    EXPECT_TRUE(dialogs->fileDialogs.last().fileName.isEmpty());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora - b.gdx"));
+    EXPECT_EQ(recentItems(), QStringList({"(&1)" + path}));
+    const Shown saved = shown();
+
+    dialogs->initAnswers << 0;
+    form->mfNewClick();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora"));
+    EXPECT_EQ(tabCaptions(), QStringList({"(名称未設定)", "(孔の追加+)"}));
+    EXPECT_TRUE(form->SurveyEdit->text().isEmpty());
+
+    dialogs->openAnswers << QStringList{path};
+    form->mfOpenClick();
+    EXPECT_EQ(shown(), saved);
+    EXPECT_EQ(form->settingData.fileName, path);
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // Save As proposes the document's own folder and name.
+    form->mfSaveAsClick();
+    EXPECT_EQ(dialogs->fileDialogs.last().folder, folder.path());
+    EXPECT_EQ(dialogs->fileDialogs.last().fileName, QStringLiteral("b.gdx"));
+}
+
+TEST_F(FileCommands, SaveWritesToTheDocumentsPathOrAsksForOne)
+{
+    form->BoringEdit->setText(QStringLiteral("B-1"));
+    form->mfSaveClick(); // no path yet: Save As, cancelled
+    ASSERT_EQ(dialogs->fileDialogs.size(), 1);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora"));
+
+    const QString path = folder.filePath(QStringLiteral("c.gdx"));
+    dialogs->saveAnswers << path;
+    form->mfSaveClick();
+    // Typed into the elevation edit without leaving it: the save stores the boring first.
+    form->ElevationEdit->setText(QStringLiteral("12.5"));
+    form->mfSaveClick();
+    EXPECT_EQ(dialogs->fileDialogs.size(), 2);
+    TGrundoraSettingData opened;
+    ASSERT_TRUE(opened.LoadFromFile(path));
+    ASSERT_EQ(opened.data.borings.size(), 1u);
+    EXPECT_EQ(opened.data.borings[0]->log.info.boringName, QStringLiteral("B-1"));
+    EXPECT_EQ(opened.data.borings[0]->log.info.height.ToString(2), QStringLiteral("12.50"));
+}
+
+TEST_F(FileCommands, FailedSaveKeepsPathAndCaption)
+{
+    // A "folder" that is a file cannot hold the document.
+    ASSERT_TRUE(grundora::test::writeFile(folder.filePath(QStringLiteral("plain")), "x"));
+    const QString path = folder.filePath(QStringLiteral("plain/d.gdx"));
+    dialogs->saveAnswers << path;
+    form->mfSaveAsClick();
+    EXPECT_EQ(messages.messages(), QStringList({path + "の保存に失敗しました"}));
+    EXPECT_TRUE(form->settingData.fileName.isEmpty());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora"));
+    EXPECT_TRUE(recentItems().isEmpty());
+}
+
+TEST_F(FileCommands, OpenAndSaveShowTheirStepsPerBoring)
+{
+    QStringList names;
+    for (int i = 1; i <= 100; ++i)
+        names << QStringLiteral("No.%1").arg(i);
+    showSurvey(names);
+    dialogs->realProgressDelay = 0ms;
+    const QString path = folder.filePath(QStringLiteral("many.gdx"));
+    dialogs->saveAnswers << path;
+    form->mfSaveAsClick();
+    dialogs->openAnswers << QStringList{path};
+    form->mfOpenClick();
+
+    QList<int> steps;
+    for (int i = 1; i <= 100; ++i)
+        steps << i;
+    ASSERT_EQ(dialogs->progresses.size(), 2);
+    const struct
+    {
+        const char *label;
+    } expected[] = {{"many.gdxを保存しています"}, {"many.gdxを開いています"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto &progress = *dialogs->progresses[i];
+        SCOPED_TRACE(expected[i].label);
+        EXPECT_EQ(progress.setup.label, QString::fromUtf8(expected[i].label));
+        EXPECT_FALSE(progress.setup.cancellable);
+        EXPECT_EQ(progress.maximum, 100);
+        EXPECT_EQ(progress.values, steps);
+        EXPECT_TRUE(progress.visibleAtLastStep);
+    }
+    EXPECT_EQ(tabCaptions().mid(0, 100), names);
+    EXPECT_EQ(form->settingData.data.borings.size(), 100u);
+}
+
+TEST_F(FileCommands, BadDocumentsLeaveTheWindowAsItWas)
+{
+    const QString good = savedShigaDocument(QStringLiteral("good.gdx"));
+    zandrel::TBdfFile container;
+    ASSERT_TRUE(container.Open(good));
+    ASSERT_EQ(container.Entries.size(), 2);
+    const QString parseFailure = QStringLiteral("XMLファイルの解析に失敗しました");
+    const QByteArray brokenXml = QByteArray(reinterpret_cast<const char *>(u"<root></other>"), 28);
+    QByteArray hatchEntry;
+    {
+        QBuffer hatch(&hatchEntry);
+        hatch.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(container.ReadEntry(1, hatch));
+    }
+    const struct
+    {
+        const char *name;
+        QByteArray bytes; // empty: no file
+        bool container;
+        QStringList before; // messages before the one naming the path
+    } cases[] = {
+        {"missing.gdx", {}, false, {}},
+        {"text.gdx", "not a container", false, {}},
+        {"broken_xml.gdx", brokenXml, true, {parseFailure}},
+    };
+    const Shown before = shown();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        if (c.container) {
+            ASSERT_TRUE(writeContainer(path, {c.bytes, hatchEntry}));
+        } else if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(grundora::test::writeFile(path, c.bytes));
+        }
+        messages.clear();
+        dialogs->openAnswers << QStringList{path};
+        form->mfOpenClick();
+        EXPECT_EQ(messages.messages(), c.before + QStringList{path + "の読み込みに失敗しました"});
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(form->settingData.fileName, good);
+    }
+}
+
+TEST_F(FileCommands, RecentItemOpensItsDocument)
+{
+    const QString first = savedShigaDocument(QStringLiteral("first.gdx"));
+    const QString second = folder.filePath(QStringLiteral("second.gdx"));
+    dialogs->saveAnswers << second;
+    form->mfSaveAsClick();
+    ASSERT_EQ(recentItems(), QStringList({"(&1)" + second, "(&2)" + first}));
+
+    form->mfHists->actions().at(1)->trigger();
+    EXPECT_EQ(form->settingData.fileName, first);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora - first.gdx"));
+    EXPECT_EQ(recentItems(), QStringList({"(&1)" + first, "(&2)" + second}));
+
+    // An entry whose file is gone fails like any other open.
+    QFile::remove(second);
+    form->mfHists->actions().at(1)->trigger();
+    EXPECT_EQ(messages.messages(), QStringList({second + "の読み込みに失敗しました"}));
+    EXPECT_EQ(recentItems(), QStringList({"(&1)" + first, "(&2)" + second}));
+}
+
+TEST_F(FileCommands, HatchFileThatIsNoHatchSetIsRefused)
+{
+    const QString notJson = folder.filePath(QStringLiteral("x.tvhach"));
+    ASSERT_TRUE(grundora::test::writeFile(notJson, "not json"));
+    const QByteArray before = hatchText(form->settingData.hatchSet);
+    dialogs->openAnswers << QStringList{notJson};
+    form->mfLoadHachClick();
+    EXPECT_EQ(messages.messages(), QStringList({"ハッチの読み込みに失敗しました"}));
+    EXPECT_EQ(hatchText(form->settingData.hatchSet), before);
+
+    messages.clear();
+    dialogs->openAnswers << QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default_e.tvhach")};
+    form->mfLoadHachClick();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_NE(hatchText(form->settingData.hatchSet), before);
+
+    // Back to the standard set only when confirmed.
+    answerQuestions({Answer::No, Answer::Yes});
+    const QByteArray other = hatchText(form->settingData.hatchSet);
+    form->msDefaultHachClick();
+    EXPECT_EQ(hatchText(form->settingData.hatchSet), other);
+    form->msDefaultHachClick();
+    EXPECT_EQ(hatchText(form->settingData.hatchSet), before);
+    EXPECT_EQ(questionsAsked(), QStringList({"標準ハッチを読み込みします", "標準ハッチを読み込みします"}));
+}
+
+TEST_F(FileCommands, SetupChangesUnitsOnlyWhenConfirmed)
+{
+    form->settingData.chart.pressure_unit.value = zandrel::PressureKiloNewton;
+    form->msSetupClick(); // cancelled
+    EXPECT_EQ(form->settingData.chart.pressure_unit.value, zandrel::PressureKiloNewton);
+    dialogs->setupAnswers << QList<int>{1, 0, 1, 0};
+    form->msSetupClick();
+    EXPECT_EQ(form->settingData.chart.pressure_unit.value, zandrel::PressureMegaNewton);
+    EXPECT_EQ(form->settingData.chart.permeability_unit.value, PermeabilityMeter);
+}
+
+TEST_F(FileCommands, ManualIsTheProgramsPdfBesideTheExecutable)
+{
+    grundora::test::UrlCatcher catcher;
+    form->mhManualClick();
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].toLocalFile(),
+              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Grundora マニュアル.pdf")));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+} // namespace

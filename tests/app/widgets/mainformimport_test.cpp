@@ -1,0 +1,172 @@
+#include "commandtest.h"
+
+#include "testenvironment.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grundora::test::CommandTest;
+using grundora::test::kFukuiFile;
+using grundora::test::kKikNetFiles;
+using grundora::test::kShigaBoring;
+using grundora::test::kShigaFile;
+using grundora::test::kShigaSurvey;
+using platform::Answer;
+
+const QString kSeveralFiles = QStringLiteral("複数選択されたため、全て新規の孔としてインポートします");
+
+QString surveyQuestion(const QString &file)
+{
+    return file + QStringLiteral("は調査名が異なりますがインポートを続行しますか?");
+}
+
+using ImportCommands = CommandTest;
+
+TEST_F(ImportCommands, OneFileAsNewFillsAnEmptyFirstBoringThenAddsOne)
+{
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)} << QStringList{exchangeFile(kKikNetFiles[0])};
+    dialogs->importAnswers << 1 << 1;
+    form->mfImportClick();
+    EXPECT_EQ(tabCaptions(), QStringList({kShigaBoring, "(孔の追加+)"}));
+    EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
+
+    // The second file keeps the survey's name, once the question is confirmed.
+    answerQuestions({Answer::Ok});
+    form->mfImportClick();
+    EXPECT_EQ(questionsAsked(), QStringList({surveyQuestion(kKikNetFiles[0])}));
+    EXPECT_EQ(tabCaptions(), QStringList({kShigaBoring, "GIFH25", "(孔の追加+)"}));
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
+    EXPECT_EQ(form->currentBoringIndex, 1);
+    EXPECT_EQ(form->settingData.data.borings[1]->log.info.surveyName, kShigaSurvey);
+    EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ImportCommands, SeveralFilesAreAppendedAndTheSecondTabIsShown)
+{
+    showSurvey({"A", "B", "C"});
+    form->SurveyEdit->setText(QStringLiteral("調査"));
+    answerQuestions({Answer::Ok, Answer::Ok, Answer::Ok});
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile), exchangeFile(kKikNetFiles[0]),
+                                        exchangeFile(kKikNetFiles[1])};
+    form->mfImportClick();
+    EXPECT_EQ(messages.messages(), QStringList({kSeveralFiles}));
+    EXPECT_EQ(questionsAsked(),
+              QStringList({surveyQuestion(kShigaFile), surveyQuestion(kKikNetFiles[0]), surveyQuestion(kKikNetFiles[1])}));
+    EXPECT_EQ(tabCaptions(), QStringList({"A", "B", "C", kShigaBoring, "GIFH25", "GIFH27", "(孔の追加+)"}));
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
+    EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("B"));
+    for (const auto &boring : form->settingData.data.borings)
+        EXPECT_EQ(boring->log.info.surveyName, QStringLiteral("調査"));
+    ASSERT_EQ(dialogs->progresses.size(), 1);
+    EXPECT_EQ(dialogs->progresses[0]->labels,
+              QStringList({kShigaFile + "を読み込んでいます (1 / 3)", kKikNetFiles[0] + "を読み込んでいます (2 / 3)",
+                           kKikNetFiles[1] + "を読み込んでいます (3 / 3)"}));
+    EXPECT_TRUE(dialogs->progresses[0]->setup.cancellable);
+}
+
+TEST_F(ImportCommands, AFileThatFailsOrIsDeclinedIsSkipped)
+{
+    showSurvey({"A"});
+    form->SurveyEdit->setText(QStringLiteral("調査"));
+    const QString broken = folder.filePath(QStringLiteral("broken.xml"));
+    ASSERT_TRUE(grundora::test::writeFile(broken, "<?xml version=\"1.0\"?><ボーリング情報>"));
+    answerQuestions({Answer::Cancel, Answer::Ok});
+    dialogs->openAnswers << QStringList{broken, exchangeFile(kKikNetFiles[0]), exchangeFile(kKikNetFiles[1])};
+    form->mfImportClick();
+    ASSERT_GE(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages().first(), kSeveralFiles);
+    EXPECT_EQ(messages.messages().last(), broken + "の読み込みに失敗しました");
+    EXPECT_EQ(tabCaptions(), QStringList({"A", "GIFH27", "(孔の追加+)"}));
+}
+
+TEST_F(ImportCommands, MergingIntoTheShownBoringKeepsTheTabs)
+{
+    showSurvey({"A", "B"});
+    form->SelectBoringTab(1);
+    answerQuestions({Answer::Ok});
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+    dialogs->importAnswers << 0;
+    form->mfImportClick();
+    EXPECT_EQ(questionsAsked(), QStringList({kShigaFile + "は孔番が異なりますがインポートを続行しますか?"}));
+    EXPECT_EQ(tabCaptions(), QStringList({"A", "B", "(孔の追加+)"}));
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
+    const grundora::TBoring &merged = *form->settingData.data.borings[1];
+    EXPECT_EQ(merged.log.info.boringName, QStringLiteral("B"));
+    EXPECT_FALSE(merged.log.data.rockSoils.empty());
+    EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
+    EXPECT_TRUE(form->settingData.data.borings[0]->log.data.rockSoils.empty());
+}
+
+TEST_F(ImportCommands, CancelledChoicesChangeNothing)
+{
+    showSurvey({"A"});
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)}; // the import choice cancelled
+    form->mfImportClick();
+    form->mfImportClick(); // the file dialog cancelled
+    EXPECT_EQ(tabCaptions(), QStringList({"A", "(孔の追加+)"}));
+    EXPECT_TRUE(form->settingData.data.borings[0]->log.data.rockSoils.empty());
+    EXPECT_TRUE(dialogs->progresses.isEmpty());
+}
+
+TEST_F(ImportCommands, CancelAfterTheFirstFileKeepsItAndReadsNoOther)
+{
+    // Both start from a survey whose only boring is still empty, which the first file fills.
+    const struct
+    {
+        const char *name;
+        std::function<void(TGrundoraMainForm &, grundora::test::ScriptedDialogs &)> run;
+    } cases[] = {
+        {"import", [](TGrundoraMainForm &window, grundora::test::ScriptedDialogs &) { window.mfImportClick(); }},
+        {"new_from_boring_logs",
+         [](TGrundoraMainForm &window, grundora::test::ScriptedDialogs &script) {
+             script.initAnswers << 1;
+             window.mfNewClick();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        showSurvey({});
+        dialogs->progresses.clear();
+        dialogs->cancelAtValue = 1;
+        dialogs->openAnswers << QStringList{exchangeFile(kShigaFile), exchangeFile(kFukuiFile),
+                                            exchangeFile(kKikNetFiles[0])};
+        messages.clear();
+        c.run(*form, *dialogs);
+        EXPECT_EQ(tabCaptions(), QStringList({kShigaBoring, "(孔の追加+)"}));
+        EXPECT_EQ(form->BoringTabs->currentIndex(), 0);
+        EXPECT_EQ(form->BoringEdit->text(), kShigaBoring);
+        EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
+        ASSERT_EQ(dialogs->progresses.size(), 1);
+        EXPECT_EQ(dialogs->progresses[0]->labels, QStringList({kShigaFile + "を読み込んでいます (1 / 3)"}));
+    }
+}
+
+TEST_F(ImportCommands, ExportProposesTheDocumentsNameAsBdf)
+{
+    form->mfExportClick(); // no path: nothing proposed, and cancelled
+    ASSERT_EQ(dialogs->fileDialogs.size(), 1);
+    EXPECT_TRUE(dialogs->fileDialogs[0].folder.isEmpty());
+    EXPECT_TRUE(dialogs->fileDialogs[0].fileName.isEmpty());
+    EXPECT_EQ(dialogs->fileDialogs[0].defaultSuffix, QStringLiteral("bdf"));
+
+    const QString document = folder.filePath(QStringLiteral("survey.v2.gdx"));
+    dialogs->saveAnswers << document;
+    form->mfSaveAsClick();
+    const QString exported = folder.filePath(QStringLiteral("out.xml"));
+    dialogs->saveAnswers << exported;
+    form->BoringEdit->setText(QStringLiteral("E-1"));
+    form->mfExportClick();
+    EXPECT_EQ(dialogs->fileDialogs.last().folder, folder.path());
+    EXPECT_EQ(dialogs->fileDialogs.last().fileName, QStringLiteral("survey.v2.bdf"));
+    EXPECT_TRUE(QFileInfo(exported).isFile());
+    EXPECT_TRUE(grundora::test::readFile(exported).contains("E-1"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+} // namespace

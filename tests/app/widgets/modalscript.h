@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace grundora::test {
+
+// Runs act on the next modal dialog of type Dialog as soon as it shows, from inside its own event loop, so that a
+// test can answer a dialog that a call under test runs with exec(). Gives up after a few thousand event-loop
+// turns without such a dialog.
+template <typename Dialog> void onNextModal(std::function<void(Dialog &)> act)
+{
+    auto *timer = new QTimer(qApp);
+    auto turns = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, turns, act = std::move(act)] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog && ++*turns < 5000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog)
+            act(*dialog);
+    });
+    timer->start(0);
+}
+
+} // namespace grundora::test

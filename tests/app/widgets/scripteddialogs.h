@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/widgets/mainformdialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace grundora::test {
+
+// Dialogs that answer from a script and record what the commands asked. An answer list used up answers as a
+// cancelled dialog would (no file, -1, no change).
+class ScriptedDialogs : public TMainFormDialogs
+{
+public:
+    // What one progress dialog was told.
+    struct Progress
+    {
+        TProgressSetup setup;
+        QStringList labels;
+        QList<int> values;
+        int maximum = 0;
+        bool visibleAtLastStep = false;
+    };
+
+    QList<QStringList> openAnswers;
+    QStringList saveAnswers;
+    QList<int> initAnswers;
+    QList<int> importAnswers;
+    // Each answer is the radio indexes the setup dialog is confirmed with (particle size, density, pressure,
+    // permeability); none cancels it.
+    QList<std::optional<QList<int>>> setupAnswers;
+    // A progress dialog reports a cancel once its value reached this.
+    std::optional<int> cancelAtValue;
+    // When set, each progress dialog is also the program's real one, appearing after this delay.
+    std::optional<std::chrono::milliseconds> realProgressDelay;
+
+    QList<TFileDialogSetup> fileDialogs;
+    QList<std::shared_ptr<Progress>> progresses;
+
+    QStringList openFileNames(QWidget *owner, const TFileDialogSetup &setup) override;
+    QString saveFileName(QWidget *owner, const TFileDialogSetup &setup) override;
+    int initSelect(QWidget *owner) override;
+    int importSelect(QWidget *owner) override;
+    bool setup(QWidget *owner, TGrundoraSettingData &holder) override;
+    std::unique_ptr<TProgress> startProgress(QWidget *owner, const TProgressSetup &setup) override;
+};
+
+} // namespace grundora::test

@@ -1,0 +1,153 @@
+#include "settingpagetestsupport.h"
+
+#include "chart/grundoragraph.h"
+#include "foundation/values/depth.h"
+
+using grundora::test::SettingPageTest;
+using namespace graph_::grundora_graph;
+
+namespace {
+
+class GeneralPage : public SettingPageTest
+{
+protected:
+    GeneralPage() { show(0); }
+};
+
+} // namespace
+
+TEST_F(GeneralPage, RowsInOrder)
+{
+    const QStringList expected = {
+        "用紙|node|-||#548dd4",
+        "  用紙幅|list|A4|用紙の幅を指定します|#c2ceda",
+        "尺度|node|-||#c3d69b",
+        "  自動尺度|list|する|定形用紙のサイズに合わせて尺度を自動で調整します|#ebf1dd",
+        "  尺度|int|100|尺度を指定します。自動尺度を設定している場合は無効です|#ebf1dd",
+        "標題|node|-||#d99694",
+        "  業務名・期間|list|する|業務名・調査期間を表示するか設定します|#f2dcdb",
+        "  元号表示|list|する|調査期間を元号表示するか設定します|#f2dcdb",
+        "  罫線間隔|float|1.00|水平罫線の表示間隔をm単位で指定します|#fac08f",
+        "  記号サイズ|int|150|記号のサイズを指定します|#c4bd97",
+        "  ページ番号|list|表示しない|ページ番号を印刷するか設定します|#ccc1d9",
+    };
+    EXPECT_EQ(dump(), expected);
+}
+
+TEST_F(GeneralPage, TabsOutsideTheOthersShowTheGeneralPage)
+{
+    const QStringList general = dump();
+    for (const int tab : {3, -1, INT_MIN}) {
+        show(tab);
+        EXPECT_EQ(dump(), general) << tab;
+    }
+}
+
+TEST_F(GeneralPage, AScaleIsTakenOnlyWhenFixedAndAtLeastOne)
+{
+    EXPECT_FALSE(enter({"尺度", "尺度"}, "200")) << "automatic";
+    EXPECT_EQ(chart.scale.value, 100);
+
+    ASSERT_TRUE(enter({"自動尺度"}, "しない"));
+    EXPECT_FALSE(chart.auto_scale.value);
+    EXPECT_TRUE(enter({"尺度", "尺度"}, "200"));
+    EXPECT_EQ(chart.scale.value, 200);
+    EXPECT_EQ(text({"尺度", "尺度"}), "200");
+
+    for (const char *refused : {"0", "-5", "-2147483647", "1/200", "abc", ""}) {
+        EXPECT_FALSE(enter({"尺度", "尺度"}, refused)) << refused;
+        EXPECT_EQ(chart.scale.value, 200) << refused;
+    }
+    EXPECT_TRUE(enter({"尺度", "尺度"}, " 1 "));
+    EXPECT_EQ(chart.scale.value, 1);
+}
+
+TEST_F(GeneralPage, A3RescalesTheColumnWidthsAtOnce)
+{
+    ASSERT_TRUE(enter({"用紙幅"}, "A3"));
+    EXPECT_TRUE(chart.paper_size_a3.value);
+    EXPECT_EQ(chart.FindColumn(ColumnScale, true)->width.value, 890) << "600 x 27000 / 18200";
+    EXPECT_EQ(chart.FindColumn(ColumnSampleId, true)->width.value, 1186);
+    EXPECT_EQ(text({"用紙幅"}), "A3");
+
+    ASSERT_TRUE(enter({"用紙幅"}, "A4"));
+    EXPECT_FALSE(chart.paper_size_a3.value);
+    EXPECT_EQ(chart.FindColumn(ColumnScale, true)->width.value, 599) << "890 x 18200 / 27000, truncated";
+}
+
+TEST_F(GeneralPage, PageNumbersShowAndStoreTheirFlag)
+{
+    chart.show_number.value = true;
+    EXPECT_EQ(text({"ページ番号"}), "表示する");
+    ASSERT_TRUE(enter({"ページ番号"}, "表示しない"));
+    EXPECT_FALSE(chart.show_number.value);
+    EXPECT_FALSE(enter({"ページ番号"}, "しない")) << "not an entry of this row";
+    EXPECT_FALSE(chart.show_number.value);
+}
+
+TEST_F(GeneralPage, TitleFlagsAreStoredDirectly)
+{
+    ASSERT_TRUE(enter({"業務名・期間"}, "しない"));
+    ASSERT_TRUE(enter({"元号表示"}, "しない"));
+    EXPECT_FALSE(chart.show_subject.value);
+    EXPECT_FALSE(chart.gengo.value);
+    EXPECT_TRUE(chart.auto_scale.value);
+}
+
+TEST_F(GeneralPage, TheRuledLineIntervalTakesAnyDepthButTheEmptyOne)
+{
+    const struct
+    {
+        const char *text;
+        bool taken;
+        qint32 stored;
+    } cases[] = {{"2.5", true, 250000}, {"0", true, 0}, {"-3", true, -300000}, {"", false, 250000},
+                 {"  ", false, 250000}, {"x", false, 250000}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(enter({"罫線間隔"}, c.text), c.taken) << c.text;
+        EXPECT_EQ(chart.scale_step.value.value, c.stored) << c.text;
+        chart.scale_step.value = zandrel::TDepth(250000);
+    }
+}
+
+TEST_F(GeneralPage, TheSymbolSizeReachesEverySymbolAndIsNeverNegative)
+{
+    ASSERT_TRUE(enter({"記号サイズ"}, "200"));
+    EXPECT_EQ(chart.symbol_size.value, 200);
+    EXPECT_EQ(chart.liquid_limit.size.value, 200);
+    EXPECT_EQ(chart.permeability_estimate.size.value, 200);
+
+    EXPECT_FALSE(enter({"記号サイズ"}, "-1"));
+    EXPECT_EQ(chart.symbol_size.value, 200);
+    EXPECT_EQ(chart.e50.size.value, 200);
+    EXPECT_TRUE(enter({"記号サイズ"}, "0"));
+    EXPECT_EQ(chart.e50.size.value, 0);
+}
+
+TEST(SettingPages, NoChartNoRows)
+{
+    grundora::test::PlainSettingSheet sheet;
+    graph_::TGrundoraGraphSettingPages pages(sheet);
+    for (const int tab : {0, 1, 2})
+        pages.BuildPage(tab);
+    EXPECT_TRUE(sheet.items().empty());
+}
+
+// The rows stay after the host has let the chart go (until the next page is shown): they then read nothing and
+// refuse every value.
+TEST_F(GeneralPage, RowsWithoutTheirChartRefuseEverything)
+{
+    show(1);
+    sheet.attachGraph(nullptr);
+    EXPECT_EQ(text({"試料番号", "幅"}), "");
+    EXPECT_EQ(text({"試料番号"}), "表示しない");
+    EXPECT_FALSE(enter({"透水係数", "罫線の数"}, "2"));
+    show(2);
+    EXPECT_TRUE(sheet.items().empty());
+    sheet.attachGraph(&chart);
+    show(0);
+    sheet.attachGraph(nullptr);
+    EXPECT_FALSE(enter({"尺度", "尺度"}, "200"));
+    EXPECT_FALSE(enter({"記号サイズ"}, "10"));
+    EXPECT_EQ(chart.symbol_size.value, 150);
+}
