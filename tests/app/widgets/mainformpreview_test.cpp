@@ -1,6 +1,7 @@
-#include "mainformfixture.h"
+#include "commandtest.h"
 
 #include "app/widgets/previewform.h"
+#include "drawrecorder.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -15,17 +16,13 @@ QTabBar *previewTabs()
 }
 
 // The main window with the preview open beside it, on a survey of three borings.
-class MainFormPreviewTest : public MainFormTest
+class MainFormPreviewTest : public CommandTest
 {
 protected:
     void SetUp() override
     {
-        MainFormTest::SetUp();
-        showForm();
-        form->settingData.data.Clear();
-        for (const char *name : {"A-1", "B-2", "C-3"})
-            form->settingData.AddBoring()->log.info.boringName = QString::fromUtf8(name);
-        form->UpdateBoringTabs();
+        CommandTest::SetUp();
+        showSurvey({"A-1", "B-2", "C-3"});
         form->mpGrundoraClick();
         ASSERT_NE(PreviewForm(), nullptr);
     }
@@ -34,7 +31,7 @@ protected:
     {
         ClosePreviewForm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainFormTest::TearDown();
+        CommandTest::TearDown();
     }
 };
 
@@ -63,6 +60,26 @@ TEST_F(MainFormPreviewTest, RenamingInTheMainWindowRefillsThePreviewTabs)
     form->BoringEdit->clear();
     EXPECT_EQ(previewTabs()->tabText(0), "(名称未設定)");
     EXPECT_EQ(PreviewForm()->windowTitle(), "duz");
+}
+
+TEST_F(MainFormPreviewTest, DeletingTheShownBoringRefreshesThePreview)
+{
+    ClosePreviewForm();
+    RecordingBackends recording;
+    form->SelectBoringTab(2);
+    form->mpGrundoraClick();
+    ASSERT_EQ(PreviewForm()->boringIndex(), 2);
+    recording.takeCalls();
+
+    answerQuestions({platform::Answer::Yes});
+    form->meDeleteBoringClick();
+    EXPECT_EQ(questionsAsked(), QStringList{"C-3孔を削除します"});
+    EXPECT_EQ(PreviewForm()->boringIndex(), 0);
+    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-1");
+    EXPECT_EQ(previewTabs()->count(), 2);
+    const QStringList calls = recording.takeCalls();
+    EXPECT_FALSE(calls.filter(QStringLiteral("\"A-1\"")).isEmpty());
+    EXPECT_TRUE(calls.filter(QStringLiteral("\"C-3\"")).isEmpty()) << calls.join(u'\n').toStdString();
 }
 
 TEST_F(MainFormPreviewTest, NewDocumentClosesThePreview)
