@@ -2,13 +2,6 @@
 
 #include "app/widgets/boringheadertext.h"
 #include "app/widgets/grundoramainform.h"
-#include "boringdata/porewaterlevel.h"
-#include "boringdata/rocksoil.h"
-#include "boringdata/insitutests.h"
-#include "boringdata/soilpropertydata.h"
-#include "boringdata/soilpropertyheader.h"
-#include "chart/sptgraphpoint.h"
-#include "chart/stresspoint.h"
 #include "document/boringgraphdata.h"
 #include "document/grundorasettingdata.h"
 #include "draw/backendfactory.h"
@@ -191,16 +184,8 @@ void TPreviewForm::DrawChart()
         RenderPreviewBitmap();
         return;
     }
-    TSoilPropertyHeader heading;
-    std::vector<zandrel::TRockSoil> layers;
-    std::vector<TSPTGraphPoint> points;
-    std::vector<TSoilPropertyData> samples;
-    std::vector<TStressPoint> stress1;
-    std::vector<TStressPoint> stress2;
-    std::vector<TPoreWaterLevel> waterLevels;
-    std::vector<zandrel::TPermeability> permeabilities;
-    const zandrel::TDepth depth = ExtractBoringGraphData(*boring, heading, layers, points, samples, stress1, stress2,
-                                                         waterLevels, permeabilities);
+    TBoringGraphData inputs;
+    ExtractBoringGraphData(*boring, inputs);
     mDrawIF.SetTarget(zandrel::draw::TargetMetafile, -1);
     int pageWidth = 0;
     int pageHeight = 0;
@@ -209,9 +194,10 @@ void TPreviewForm::DrawChart()
     graph_::TGrundoraGraph &chart = mDocument->chart;
     chart.SetDrawIF(&mDrawIF);
     chart.PrepareHatchCorrection(mDocument->hatchSet);
-    chart.Layout(depth, pageHeight);
+    chart.Layout(inputs.depth, pageHeight);
     mDrawIF.BeginDraw();
-    chart.Draw(heading, layers, points, samples, stress1, stress2, waterLevels, permeabilities);
+    chart.Draw(inputs.header, inputs.layers, inputs.points, inputs.samples, inputs.stress1, inputs.stress2,
+               inputs.waterLevels, inputs.permeabilities);
     mDrawIF.EndDraw();
     // The chart outlives this window: it keeps no pointer to the facade between drawings.
     chart.SetDrawIF(nullptr);
