@@ -82,6 +82,12 @@ TEST_F(MainFormPreviewTest, DeletingTheShownBoringRefreshesThePreview)
     EXPECT_TRUE(calls.filter(QStringLiteral("\"C-3\"")).isEmpty()) << calls.join(u'\n').toStdString();
 }
 
+TEST_F(MainFormPreviewTest, PreviewGoesWithTheMainWindow)
+{
+    form.reset();
+    EXPECT_EQ(PreviewForm(), nullptr);
+}
+
 TEST_F(MainFormPreviewTest, NewDocumentClosesThePreview)
 {
     form->ResetDocument();
