@@ -2,10 +2,7 @@
 
 #include "testenvironment.h"
 
-#include <QAction>
 #include <QDir>
-#include <QMenu>
-#include <QTabBar>
 
 namespace grundora::test {
 
@@ -38,30 +35,6 @@ const QStringList &CommandTest::questionsAsked() const
 QString CommandTest::exchangeFile(const QString &name)
 {
     return QDir(publicDataDir(QStringLiteral("boring-xml"))).filePath(name);
-}
-
-void CommandTest::showSurvey(const QStringList &boringNames)
-{
-    form->settingData.data.Clear();
-    for (const QString &name : boringNames)
-        form->settingData.AddBoring()->log.info.boringName = name;
-    form->RefreshDocumentView();
-}
-
-QStringList CommandTest::tabCaptions() const
-{
-    QStringList captions;
-    for (int i = 0; i < form->BoringTabs->count(); ++i)
-        captions << form->BoringTabs->tabText(i);
-    return captions;
-}
-
-QStringList CommandTest::recentItems() const
-{
-    QStringList items;
-    for (const QAction *item : form->mfHists->actions())
-        items << item->text();
-    return items;
 }
 
 } // namespace grundora::test

@@ -22,12 +22,6 @@ protected:
     const QStringList &questionsAsked() const;
     // A public boring exchange file of the repository.
     static QString exchangeFile(const QString &name);
-    // The survey of borings with these names, shown as a loaded document would be.
-    void showSurvey(const QStringList &boringNames);
-
-    QStringList tabCaptions() const;
-    QStringList recentItems() const;
-
     QTemporaryDir folder;
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
 

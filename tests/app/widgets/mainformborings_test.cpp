@@ -8,22 +8,23 @@
 namespace {
 
 using grundora::test::CommandTest;
+using grundora::test::tabTexts;
 using platform::Answer;
 
 using BoringCommands = CommandTest;
 
 TEST_F(BoringCommands, AddingAsksThenShowsTheNewBoringAfterStoringTheShownOne)
 {
-    showSurvey({"A"});
+    loadBorings({"A"});
     form->ElevationEdit->setText(QStringLiteral("12.5")); // typed, not yet left
     answerQuestions({Answer::No, Answer::Yes});
     form->meAddBoringClick();
-    EXPECT_EQ(tabCaptions(), QStringList({"A", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "(孔の追加+)"}));
     EXPECT_TRUE(form->settingData.data.borings[0]->log.info.height.IsEmpty());
 
     form->meAddBoringClick();
     EXPECT_EQ(questionsAsked(), QStringList({"孔を追加します", "孔を追加します"}));
-    EXPECT_EQ(tabCaptions(), QStringList({"A", "(名称未設定)", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "(名称未設定)", "(孔の追加+)"}));
     EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
     EXPECT_EQ(form->currentBoringIndex, 1);
     EXPECT_TRUE(form->BoringEdit->text().isEmpty());
@@ -48,12 +49,12 @@ TEST_F(BoringCommands, DeletingAsksByTheTabsCaption)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showSurvey(c.borings);
+        loadBorings(c.borings);
         form->SelectBoringTab(c.tab);
         answerQuestions(c.answers);
         form->meDeleteBoringClick();
         EXPECT_EQ(questionsAsked(), QStringList({c.question}));
-        EXPECT_EQ(tabCaptions(), c.tabsAfter);
+        EXPECT_EQ(tabTexts(*form), c.tabsAfter);
         EXPECT_EQ(form->settingData.data.borings.size(), std::size_t(c.tabsAfter.size() - 1));
         ASSERT_NE(form->currentBoring, nullptr);
         EXPECT_EQ(form->currentBoring, form->settingData.data.borings[form->currentBoringIndex].get());

@@ -12,6 +12,7 @@
 namespace {
 
 using grundora::test::CommandTest;
+using grundora::test::tabTexts;
 
 using DropOnWindow = CommandTest;
 
@@ -21,7 +22,7 @@ TEST_F(DropOnWindow, DocumentsAreLinkedAndDroppingChangesNothing)
         QFile file(folder.filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    showSurvey({"A"});
+    loadBorings({"A"});
     const QByteArray before = [this] {
         QByteArray xml, json;
         form->settingData.SaveToEntries(xml, json);
@@ -57,7 +58,7 @@ TEST_F(DropOnWindow, DocumentsAreLinkedAndDroppingChangesNothing)
     QByteArray xml, json;
     form->settingData.SaveToEntries(xml, json);
     EXPECT_EQ(xml + json, before);
-    EXPECT_EQ(tabCaptions(), QStringList({"A", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "(孔の追加+)"}));
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 namespace {
 
 using grundora::test::CommandTest;
+using grundora::test::recentItemTexts;
+using grundora::test::tabTexts;
 using grundora::test::kShigaBoring;
 using grundora::test::kShigaFile;
 using grundora::test::kShigaSurvey;
@@ -70,8 +72,8 @@ class FileCommands : public CommandTest
 protected:
     Shown shown() const
     {
-        return {form->windowTitle(),         tabCaptions(),           form->BoringTabs->currentIndex(),
-                form->SurveyEdit->text(),    form->BoringEdit->text(), recentItems()};
+        return {form->windowTitle(),         tabTexts(*form),           form->BoringTabs->currentIndex(),
+                form->SurveyEdit->text(),    form->BoringEdit->text(), recentItemTexts(*form)};
     }
 
     // New from the Shiga boring log, saved as name in the test folder; its path.
@@ -93,7 +95,7 @@ TEST_F(FileCommands, NewFromABoringLogFillsTheFirstBoring)
     dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
     form->mfNewClick();
     ASSERT_EQ(form->settingData.data.borings.size(), 1u);
-    EXPECT_EQ(tabCaptions(), QStringList({kShigaBoring, "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({kShigaBoring, "(孔の追加+)"}));
     EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
     EXPECT_EQ(form->BoringEdit->text(), kShigaBoring);
     EXPECT_EQ(form->currentBoring, form->settingData.data.borings[0].get());
@@ -104,13 +106,13 @@ TEST_F(FileCommands, NewFromABoringLogFillsTheFirstBoring)
 
 TEST_F(FileCommands, NewCancelledKeepsTheDocumentAndANewWithoutFilesIsEmpty)
 {
-    showSurvey({"A", "B"});
+    loadBorings({"A", "B"});
     form->mfNewClick(); // the choice dialog cancelled
-    EXPECT_EQ(tabCaptions(), QStringList({"A", "B", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "B", "(孔の追加+)"}));
 
     dialogs->initAnswers << 1; // from boring logs, but the file dialog cancelled
     form->mfNewClick();
-    EXPECT_EQ(tabCaptions(), QStringList({"(名称未設定)", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"(名称未設定)", "(孔の追加+)"}));
     EXPECT_EQ(form->settingData.data.borings.size(), 1u);
 }
 
@@ -120,13 +122,13 @@ TEST_F(FileCommands, SavedDocumentOpensAgainAsItWasShown)
     EXPECT_EQ(dialogs->fileDialogs.last().kind, TFileDialogSetup::Save);
     EXPECT_TRUE(dialogs->fileDialogs.last().fileName.isEmpty());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora - b.gdx"));
-    EXPECT_EQ(recentItems(), QStringList({"(&1)" + path}));
+    EXPECT_EQ(recentItemTexts(*form), QStringList({"(&1)" + path}));
     const Shown saved = shown();
 
     dialogs->initAnswers << 0;
     form->mfNewClick();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora"));
-    EXPECT_EQ(tabCaptions(), QStringList({"(名称未設定)", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"(名称未設定)", "(孔の追加+)"}));
     EXPECT_TRUE(form->SurveyEdit->text().isEmpty());
 
     dialogs->openAnswers << QStringList{path};
@@ -172,7 +174,7 @@ TEST_F(FileCommands, FailedSaveKeepsPathAndCaption)
     EXPECT_EQ(messages.messages(), QStringList({path + "の保存に失敗しました"}));
     EXPECT_TRUE(form->settingData.fileName.isEmpty());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora"));
-    EXPECT_TRUE(recentItems().isEmpty());
+    EXPECT_TRUE(recentItemTexts(*form).isEmpty());
 }
 
 TEST_F(FileCommands, OpenAndSaveShowTheirStepsPerBoring)
@@ -180,7 +182,7 @@ TEST_F(FileCommands, OpenAndSaveShowTheirStepsPerBoring)
     QStringList names;
     for (int i = 1; i <= 100; ++i)
         names << QStringLiteral("No.%1").arg(i);
-    showSurvey(names);
+    loadBorings(names);
     dialogs->realProgressDelay = 0ms;
     const QString path = folder.filePath(QStringLiteral("many.gdx"));
     dialogs->saveAnswers << path;
@@ -205,7 +207,7 @@ TEST_F(FileCommands, OpenAndSaveShowTheirStepsPerBoring)
         EXPECT_EQ(progress.values, steps);
         EXPECT_TRUE(progress.visibleAtLastStep);
     }
-    EXPECT_EQ(tabCaptions().mid(0, 100), names);
+    EXPECT_EQ(tabTexts(*form).mid(0, 100), names);
     EXPECT_EQ(form->settingData.data.borings.size(), 100u);
 }
 
@@ -258,18 +260,18 @@ TEST_F(FileCommands, RecentItemOpensItsDocument)
     const QString second = folder.filePath(QStringLiteral("second.gdx"));
     dialogs->saveAnswers << second;
     form->mfSaveAsClick();
-    ASSERT_EQ(recentItems(), QStringList({"(&1)" + second, "(&2)" + first}));
+    ASSERT_EQ(recentItemTexts(*form), QStringList({"(&1)" + second, "(&2)" + first}));
 
     form->mfHists->actions().at(1)->trigger();
     EXPECT_EQ(form->settingData.fileName, first);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora - first.gdx"));
-    EXPECT_EQ(recentItems(), QStringList({"(&1)" + first, "(&2)" + second}));
+    EXPECT_EQ(recentItemTexts(*form), QStringList({"(&1)" + first, "(&2)" + second}));
 
     // An entry whose file is gone fails like any other open.
     QFile::remove(second);
     form->mfHists->actions().at(1)->trigger();
     EXPECT_EQ(messages.messages(), QStringList({second + "の読み込みに失敗しました"}));
-    EXPECT_EQ(recentItems(), QStringList({"(&1)" + first, "(&2)" + second}));
+    EXPECT_EQ(recentItemTexts(*form), QStringList({"(&1)" + first, "(&2)" + second}));
 }
 
 TEST_F(FileCommands, HatchFileThatIsNoHatchSetIsRefused)

@@ -11,6 +11,7 @@
 namespace {
 
 using grundora::test::CommandTest;
+using grundora::test::tabTexts;
 using grundora::test::kFukuiFile;
 using grundora::test::kKikNetFiles;
 using grundora::test::kShigaBoring;
@@ -32,14 +33,14 @@ TEST_F(ImportCommands, OneFileAsNewFillsAnEmptyFirstBoringThenAddsOne)
     dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)} << QStringList{exchangeFile(kKikNetFiles[0])};
     dialogs->importAnswers << 1 << 1;
     form->mfImportClick();
-    EXPECT_EQ(tabCaptions(), QStringList({kShigaBoring, "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({kShigaBoring, "(孔の追加+)"}));
     EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
 
     // The second file keeps the survey's name, once the question is confirmed.
     answerQuestions({Answer::Ok});
     form->mfImportClick();
     EXPECT_EQ(questionsAsked(), QStringList({surveyQuestion(kKikNetFiles[0])}));
-    EXPECT_EQ(tabCaptions(), QStringList({kShigaBoring, "GIFH25", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({kShigaBoring, "GIFH25", "(孔の追加+)"}));
     EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
     EXPECT_EQ(form->currentBoringIndex, 1);
     EXPECT_EQ(form->settingData.data.borings[1]->log.info.surveyName, kShigaSurvey);
@@ -49,7 +50,7 @@ TEST_F(ImportCommands, OneFileAsNewFillsAnEmptyFirstBoringThenAddsOne)
 
 TEST_F(ImportCommands, SeveralFilesAreAppendedAndTheSecondTabIsShown)
 {
-    showSurvey({"A", "B", "C"});
+    loadBorings({"A", "B", "C"});
     form->SurveyEdit->setText(QStringLiteral("調査"));
     answerQuestions({Answer::Ok, Answer::Ok, Answer::Ok});
     dialogs->openAnswers << QStringList{exchangeFile(kShigaFile), exchangeFile(kKikNetFiles[0]),
@@ -58,7 +59,7 @@ TEST_F(ImportCommands, SeveralFilesAreAppendedAndTheSecondTabIsShown)
     EXPECT_EQ(messages.messages(), QStringList({kSeveralFiles}));
     EXPECT_EQ(questionsAsked(),
               QStringList({surveyQuestion(kShigaFile), surveyQuestion(kKikNetFiles[0]), surveyQuestion(kKikNetFiles[1])}));
-    EXPECT_EQ(tabCaptions(), QStringList({"A", "B", "C", kShigaBoring, "GIFH25", "GIFH27", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "B", "C", kShigaBoring, "GIFH25", "GIFH27", "(孔の追加+)"}));
     EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
     EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("B"));
     for (const auto &boring : form->settingData.data.borings)
@@ -72,7 +73,7 @@ TEST_F(ImportCommands, SeveralFilesAreAppendedAndTheSecondTabIsShown)
 
 TEST_F(ImportCommands, AFileThatFailsOrIsDeclinedIsSkipped)
 {
-    showSurvey({"A"});
+    loadBorings({"A"});
     form->SurveyEdit->setText(QStringLiteral("調査"));
     const QString broken = folder.filePath(QStringLiteral("broken.xml"));
     ASSERT_TRUE(grundora::test::writeFile(broken, "<?xml version=\"1.0\"?><ボーリング情報>"));
@@ -82,19 +83,19 @@ TEST_F(ImportCommands, AFileThatFailsOrIsDeclinedIsSkipped)
     ASSERT_GE(messages.messages().size(), 2);
     EXPECT_EQ(messages.messages().first(), kSeveralFiles);
     EXPECT_EQ(messages.messages().last(), broken + "の読み込みに失敗しました");
-    EXPECT_EQ(tabCaptions(), QStringList({"A", "GIFH27", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "GIFH27", "(孔の追加+)"}));
 }
 
 TEST_F(ImportCommands, MergingIntoTheShownBoringKeepsTheTabs)
 {
-    showSurvey({"A", "B"});
+    loadBorings({"A", "B"});
     form->SelectBoringTab(1);
     answerQuestions({Answer::Ok});
     dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
     dialogs->importAnswers << 0;
     form->mfImportClick();
     EXPECT_EQ(questionsAsked(), QStringList({kShigaFile + "は孔番が異なりますがインポートを続行しますか?"}));
-    EXPECT_EQ(tabCaptions(), QStringList({"A", "B", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "B", "(孔の追加+)"}));
     EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
     const grundora::TBoring &merged = *form->settingData.data.borings[1];
     EXPECT_EQ(merged.log.info.boringName, QStringLiteral("B"));
@@ -105,11 +106,11 @@ TEST_F(ImportCommands, MergingIntoTheShownBoringKeepsTheTabs)
 
 TEST_F(ImportCommands, CancelledChoicesChangeNothing)
 {
-    showSurvey({"A"});
+    loadBorings({"A"});
     dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)}; // the import choice cancelled
     form->mfImportClick();
     form->mfImportClick(); // the file dialog cancelled
-    EXPECT_EQ(tabCaptions(), QStringList({"A", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "(孔の追加+)"}));
     EXPECT_TRUE(form->settingData.data.borings[0]->log.data.rockSoils.empty());
     EXPECT_TRUE(dialogs->progresses.isEmpty());
 }
@@ -131,14 +132,14 @@ TEST_F(ImportCommands, CancelAfterTheFirstFileKeepsItAndReadsNoOther)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        showSurvey({});
+        loadBorings({});
         dialogs->progresses.clear();
         dialogs->cancelAtValue = 1;
         dialogs->openAnswers << QStringList{exchangeFile(kShigaFile), exchangeFile(kFukuiFile),
                                             exchangeFile(kKikNetFiles[0])};
         messages.clear();
         c.run(*form, *dialogs);
-        EXPECT_EQ(tabCaptions(), QStringList({kShigaBoring, "(孔の追加+)"}));
+        EXPECT_EQ(tabTexts(*form), QStringList({kShigaBoring, "(孔の追加+)"}));
         EXPECT_EQ(form->BoringTabs->currentIndex(), 0);
         EXPECT_EQ(form->BoringEdit->text(), kShigaBoring);
         EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
