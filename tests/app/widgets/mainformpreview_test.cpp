@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         CommandTest::SetUp();
-        showSurvey({"A-1", "B-2", "C-3"});
+        loadBorings({"A-1", "B-2", "C-3"});
         form->mpGrundoraClick();
         ASSERT_NE(PreviewForm(), nullptr);
     }

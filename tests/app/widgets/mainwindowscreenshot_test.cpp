@@ -58,7 +58,7 @@ TEST_F(MainWindowScreenshot, ImportedBoringWithItsPreview)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
 
     EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
-    EXPECT_EQ(tabCaptions(), QStringList({kShigaBoring, "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({kShigaBoring, "(孔の追加+)"}));
     EXPECT_EQ(preview->windowTitle(), "duz - " + kShigaBoring);
 
     const QImage shot = sideBySide(form->grab(), preview->grab());
