@@ -16,9 +16,11 @@ test_packages=(
   libpugixml-dev libxml2-dev
   # ezdxf for Debian's python3: the DXF tests read their drawings back with it
   python3-ezdxf
-  # not used by the tests themselves: a real window without a display (xvfb-run) and screenshots of it,
-  # and xmllint for checking exchange files against their DTDs by hand
-  xvfb xauth x11-apps imagemagick libxml2-utils
+  # a real window without a display (xvfb-run): the screenshot test of the main window runs on it
+  xvfb xauth
+  # not used by the tests themselves: screenshots by hand, and xmllint for checking exchange files against
+  # their DTDs
+  x11-apps imagemagick libxml2-utils
 )
 # libclang-rt-dev follows the release's default clang (its runtimes are libclang-rt-14-dev on Debian 12,
 # libclang-rt-19-dev on Debian 13).

@@ -68,3 +68,9 @@ zandrel::TDepth ExtractBoringGraphData(const grundora::TBoring &boring, TSoilPro
     permeabilities = records.permeabilities;
     return depth;
 }
+
+void ExtractBoringGraphData(const grundora::TBoring &boring, TBoringGraphData &data)
+{
+    data.depth = ExtractBoringGraphData(boring, data.header, data.layers, data.points, data.samples, data.stress1,
+                                        data.stress2, data.waterLevels, data.permeabilities);
+}

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "boringdata/insitutests.h"
+#include "boringdata/porewaterlevel.h"
+#include "boringdata/rocksoil.h"
+#include "boringdata/soilpropertydata.h"
+#include "boringdata/soilpropertyheader.h"
+#include "chart/sptgraphpoint.h"
+#include "chart/stresspoint.h"
 #include "foundation/values/depth.h"
 
 #include <vector>
-
-struct TSoilPropertyHeader;
-struct TSPTGraphPoint;
-struct TStressPoint;
-class TSoilPropertyData;
-class TPoreWaterLevel;
-
-namespace zandrel {
-class TRockSoil;
-class TPermeability;
-} // namespace zandrel
 
 namespace grundora {
 class TBoring;
@@ -30,3 +26,20 @@ zandrel::TDepth ExtractBoringGraphData(const grundora::TBoring &boring, TSoilPro
                                        std::vector<TSoilPropertyData> &samples, std::vector<TStressPoint> &stress1,
                                        std::vector<TStressPoint> &stress2, std::vector<TPoreWaterLevel> &waterLevels,
                                        std::vector<zandrel::TPermeability> &permeabilities);
+
+// What one drawing of a boring's chart takes: the heading, the seven lists and the depth the chart must reach.
+struct TBoringGraphData
+{
+    TSoilPropertyHeader header;
+    std::vector<zandrel::TRockSoil> layers;
+    std::vector<TSPTGraphPoint> points;
+    std::vector<TSoilPropertyData> samples;
+    std::vector<TStressPoint> stress1;
+    std::vector<TStressPoint> stress2;
+    std::vector<TPoreWaterLevel> waterLevels;
+    std::vector<zandrel::TPermeability> permeabilities;
+    zandrel::TDepth depth;
+};
+
+// ExtractBoringGraphData of boring into data, whatever it held.
+void ExtractBoringGraphData(const grundora::TBoring &boring, TBoringGraphData &data);

@@ -41,12 +41,20 @@ QImage metafileToImage(const QPicture &picture, int dpi)
     if (image.isNull())
         return image;
     image.fill(Qt::white);
+    stretchMetafile(picture, image);
+    return image;
+}
+
+void stretchMetafile(const QPicture &picture, QImage &image)
+{
+    const QRect frame = picture.boundingRect();
+    if (image.isNull() || frame.width() <= 0 || frame.height() <= 0)
+        return;
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.scale(double(width) / frame.width(), double(height) / frame.height());
+    painter.scale(double(image.width()) / frame.width(), double(image.height()) / frame.height());
     painter.translate(-frame.topLeft());
     painter.drawPicture(0, 0, picture);
-    return image;
 }
 
 void copyMetafileToClipboard(const QPicture &picture, bool alsoBitmap, int dpi)

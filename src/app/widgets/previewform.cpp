@@ -1,17 +1,271 @@
 #include "app/widgets/previewform.h"
 
-// No preview yet: nothing is ever open.
+#include "app/widgets/boringheadertext.h"
+#include "app/widgets/grundoramainform.h"
+#include "document/boringgraphdata.h"
+#include "document/grundorasettingdata.h"
+#include "draw/backendfactory.h"
+#include "draw/metafileexport.h"
+#include "draw/printerhelper.h"
 
-bool ShowPreviewForm(QWidget *, TGrundoraSettingData *, int)
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPicture>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString PreviewCaption = QStringLiteral("duz");
+
+QPointer<TPreviewForm> &openPreview()
 {
-    return false;
+    static QPointer<TPreviewForm> form;
+    return form;
 }
 
-bool UpdatePreviewForm(int)
+// The caption names the boring shown, as a print job of it is titled.
+QString captionOf(const grundora::TBoring *boring)
 {
-    return false;
+    if (!boring || boring->log.info.boringName.isEmpty())
+        return PreviewCaption;
+    return PreviewCaption + QStringLiteral(" - ") + boring->log.info.boringName;
+}
+
+// The image size of a chart of chartWidth x chartHeight (0.01 mm) at the zoom on a screen of dpi pixels an inch.
+QSize previewImageSize(int chartWidth, int chartHeight, int zoomPercent, double dpi)
+{
+    const double factor = zoomPercent * dpi / 254000.0;
+    const auto pixels = [factor](int length) { return int(std::clamp(factor * length, 0.0, 1.0e6)); };
+    return {pixels(chartWidth), pixels(chartHeight)};
+}
+
+} // namespace
+
+TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
+    : QMainWindow(owner, Qt::Window), mDrawIF(zandrel::draw::TargetMetafile, 0), mDocument(document)
+{
+    setObjectName(QStringLiteral("PreviewForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(PreviewCaption);
+    QFont font(QStringLiteral("MS UI Gothic"));
+    font.setPixelSize(13);
+    setFont(font);
+
+    auto *client = new QWidget(this);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+    mBoringTabs = new QTabBar(client);
+    mBoringTabs->setObjectName(QStringLiteral("BoringTabs"));
+    mBoringTabs->setExpanding(false);
+    mBoringTabs->setUsesScrollButtons(true);
+    mViewBox = new QScrollArea(client);
+    mViewBox->setObjectName(QStringLiteral("ViewBox"));
+    mViewBox->setFrameShape(QFrame::NoFrame);
+    mViewBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mViewImage = new QLabel;
+    mViewImage->setObjectName(QStringLiteral("ViewImage"));
+    mViewImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPixmap blank(1, 1);
+    blank.fill(Qt::white);
+    mViewImage->setPixmap(blank);
+    mViewImage->resize(blank.size());
+    mViewBox->setWidget(mViewImage);
+    layout->addWidget(mBoringTabs);
+    layout->addWidget(mViewBox, 1);
+    setCentralWidget(client);
+    resize(695, 781);
+    if (owner)
+        move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
+
+    connect(mBoringTabs, &QTabBar::currentChanged, this, &TPreviewForm::BoringTabsChange);
+}
+
+TPreviewForm::~TPreviewForm() = default;
+
+void TPreviewForm::FillBoringTabs()
+{
+    const QSignalBlocker blocker(mBoringTabs);
+    while (mBoringTabs->count() > 0)
+        mBoringTabs->removeTab(mBoringTabs->count() - 1);
+    if (!mDocument)
+        return;
+    for (const auto &boring : mDocument->data.borings)
+        mBoringTabs->addTab(BoringTabCaption(boring->log.info.boringName));
+}
+
+bool TPreviewForm::tabsInStep() const
+{
+    const auto &borings = mDocument->data.borings;
+    if (std::size_t(mBoringTabs->count()) != borings.size())
+        return false;
+    // An unnamed boring's tab never matches its empty name, so it always re-fills.
+    for (std::size_t i = 0; i < borings.size(); ++i)
+        if (mBoringTabs->tabText(int(i)) != borings[i]->log.info.boringName)
+            return false;
+    return true;
+}
+
+bool TPreviewForm::SetBoringIndex(int index)
+{
+    if (!mDocument)
+        return false;
+    const bool wasShowing = mBoringIndex >= 0;
+    const bool showing = shownBoring() != nullptr;
+    if (!tabsInStep()) {
+        FillBoringTabs();
+        selectTab(mBoringIndex);
+    }
+    if (index < 0 || std::size_t(index) >= mDocument->data.borings.size()) {
+        // A boring deleted since it was shown leaves an empty page, never a drawing of it.
+        if (wasShowing && !showing)
+            DrawChart();
+        return false;
+    }
+    mBoringIndex = -1;
+    selectTab(index);
+    showBoringAt(index);
+    return true;
+}
+
+void TPreviewForm::selectTab(int index)
+{
+    const QSignalBlocker blocker(mBoringTabs);
+    mBoringTabs->setCurrentIndex(index);
+}
+
+void TPreviewForm::showBoringAt(int index)
+{
+    mBoring = mDocument->data.borings[std::size_t(index)];
+    mBoringIndex = index;
+    DrawChart();
+}
+
+void TPreviewForm::BoringTabsChange(int index)
+{
+    if (!mDocument || mDocument->data.borings.empty())
+        return;
+    if (index >= 0 && std::size_t(index) < mDocument->data.borings.size())
+        showBoringAt(index);
+    else
+        DrawChart();
+    SelectMainFormBoring(index);
+}
+
+grundora::TBoring *TPreviewForm::shownBoring()
+{
+    const std::shared_ptr<grundora::TBoring> boring = mBoring.lock();
+    if (boring && mDocument) {
+        const auto &borings = mDocument->data.borings;
+        const auto found = std::find(borings.begin(), borings.end(), boring);
+        if (found != borings.end()) {
+            mBoringIndex = int(found - borings.begin());
+            return boring.get();
+        }
+    }
+    mBoring.reset();
+    mBoringIndex = -1;
+    return nullptr;
+}
+
+void TPreviewForm::DrawChart()
+{
+    const grundora::TBoring *boring = shownBoring();
+    setWindowTitle(captionOf(boring));
+    if (!boring) {
+        RenderPreviewBitmap();
+        return;
+    }
+    TBoringGraphData inputs;
+    ExtractBoringGraphData(*boring, inputs);
+    mDrawIF.SetTarget(zandrel::draw::TargetMetafile, -1);
+    int pageWidth = 0;
+    int pageHeight = 0;
+    zandrel::draw::GetPrinterPaperSize(pageWidth, pageHeight);
+
+    graph_::TGrundoraGraph &chart = mDocument->chart;
+    chart.SetDrawIF(&mDrawIF);
+    chart.PrepareHatchCorrection(mDocument->hatchSet);
+    chart.Layout(inputs.depth, pageHeight);
+    mDrawIF.BeginDraw();
+    chart.Draw(inputs.header, inputs.layers, inputs.points, inputs.samples, inputs.stress1, inputs.stress2,
+               inputs.waterLevels, inputs.permeabilities);
+    mDrawIF.EndDraw();
+    // The chart outlives this window: it keeps no pointer to the facade between drawings.
+    chart.SetDrawIF(nullptr);
+    if (mDrawIF.GetTarget() == zandrel::draw::TargetMetafile)
+        RenderPreviewBitmap();
+}
+
+void TPreviewForm::RenderPreviewBitmap()
+{
+    const QPicture *picture = mDrawIF.GetMetafile();
+    if (!picture || !mDocument)
+        return;
+    const QScreen *monitor = screen();
+    const double dpi = monitor ? monitor->logicalDotsPerInchY() : 96.0;
+    const graph_::TGrundoraGraph &chart = mDocument->chart;
+    const QSize size = previewImageSize(chart.size.x, chart.size.y, mZoomPercent, dpi);
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB888);
+    // Too large to hold: the page stays as it was.
+    if (image.isNull())
+        return;
+    image.fill(Qt::white);
+    if (mBoringIndex >= 0)
+        zandrel::draw::stretchMetafile(*picture, image);
+    mViewImage->setPixmap(QPixmap::fromImage(image));
+    mViewImage->resize(image.size());
+}
+
+void TPreviewForm::closeEvent(QCloseEvent *event)
+{
+    if (openPreview() == this)
+        openPreview() = nullptr;
+    QMainWindow::closeEvent(event);
+}
+
+TPreviewForm *PreviewForm()
+{
+    return openPreview();
+}
+
+bool ShowPreviewForm(QWidget *owner, TGrundoraSettingData *document, int index)
+{
+    if (TPreviewForm *open = openPreview()) {
+        if (!open->SetBoringIndex(index))
+            return false;
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return true;
+    }
+    if (!document || index < 0 || std::size_t(index) >= document->data.borings.size())
+        return false;
+    // Owned here until it is shown; the owner window (or its own closing) takes it over then.
+    auto form = std::make_unique<TPreviewForm>(owner, document);
+    form->FillBoringTabs();
+    form->SetBoringIndex(index);
+    openPreview() = form.release();
+    openPreview()->show();
+    return true;
+}
+
+bool UpdatePreviewForm(int index)
+{
+    TPreviewForm *open = openPreview();
+    return open && open->SetBoringIndex(index);
 }
 
 void ClosePreviewForm()
 {
+    if (TPreviewForm *open = openPreview())
+        open->close();
 }

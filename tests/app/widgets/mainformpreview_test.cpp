@@ -1,0 +1,98 @@
+#include "commandtest.h"
+
+#include "app/widgets/previewform.h"
+#include "drawrecorder.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTabBar>
+
+namespace grundora::test {
+namespace {
+
+QTabBar *previewTabs()
+{
+    return PreviewForm()->findChild<QTabBar *>(QStringLiteral("BoringTabs"));
+}
+
+// The main window with the preview open beside it, on a survey of three borings.
+class MainFormPreviewTest : public CommandTest
+{
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        loadBorings({"A-1", "B-2", "C-3"});
+        form->mpGrundoraClick();
+        ASSERT_NE(PreviewForm(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        ClosePreviewForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CommandTest::TearDown();
+    }
+};
+
+TEST_F(MainFormPreviewTest, PreviewOpensOnTheMainWindowsBoring)
+{
+    EXPECT_EQ(PreviewForm()->parentWidget(), form.get());
+    EXPECT_EQ(PreviewForm()->boringIndex(), 0);
+    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-1");
+}
+
+TEST_F(MainFormPreviewTest, PreviewTabChoiceShowsThatBoringInTheMainWindow)
+{
+    previewTabs()->setCurrentIndex(2);
+    EXPECT_EQ(PreviewForm()->boringIndex(), 2);
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 2);
+    EXPECT_EQ(form->currentBoringIndex, 2);
+    EXPECT_EQ(form->BoringEdit->text(), "C-3");
+    EXPECT_EQ(previewTabs()->currentIndex(), 2);
+}
+
+TEST_F(MainFormPreviewTest, RenamingInTheMainWindowRefillsThePreviewTabs)
+{
+    form->BoringEdit->setText(QStringLiteral("A-9"));
+    EXPECT_EQ(previewTabs()->tabText(0), "A-9");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-9");
+    form->BoringEdit->clear();
+    EXPECT_EQ(previewTabs()->tabText(0), "(名称未設定)");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "duz");
+}
+
+TEST_F(MainFormPreviewTest, DeletingTheShownBoringRefreshesThePreview)
+{
+    ClosePreviewForm();
+    RecordingBackends recording;
+    form->SelectBoringTab(2);
+    form->mpGrundoraClick();
+    ASSERT_EQ(PreviewForm()->boringIndex(), 2);
+    recording.takeCalls();
+
+    answerQuestions({platform::Answer::Yes});
+    form->meDeleteBoringClick();
+    EXPECT_EQ(questionsAsked(), QStringList{"C-3孔を削除します"});
+    EXPECT_EQ(PreviewForm()->boringIndex(), 0);
+    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-1");
+    EXPECT_EQ(previewTabs()->count(), 2);
+    const QStringList calls = recording.takeCalls();
+    EXPECT_FALSE(calls.filter(QStringLiteral("\"A-1\"")).isEmpty());
+    EXPECT_TRUE(calls.filter(QStringLiteral("\"C-3\"")).isEmpty()) << calls.join(u'\n').toStdString();
+}
+
+TEST_F(MainFormPreviewTest, PreviewGoesWithTheMainWindow)
+{
+    form.reset();
+    EXPECT_EQ(PreviewForm(), nullptr);
+}
+
+TEST_F(MainFormPreviewTest, NewDocumentClosesThePreview)
+{
+    form->ResetDocument();
+    EXPECT_EQ(PreviewForm(), nullptr);
+}
+
+} // namespace
+} // namespace grundora::test

@@ -1,0 +1,79 @@
+#include "commandtest.h"
+
+#include "app/widgets/previewform.h"
+#include "controlimage.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
+#include <QTabBar>
+#include <QtTest/QTest>
+
+// The program as a user first meets it, on a real (virtual) display: run under xvfb-run by its own test entry.
+namespace grundora::test {
+namespace {
+
+// Where the picture goes: $GRUNDORA_SCREENSHOT_DIR when set, else the tests' output folder.
+QString screenshotFolder()
+{
+    const QString folder = qEnvironmentVariable("GRUNDORA_SCREENSHOT_DIR");
+    return folder.isEmpty() ? testOutputDir(QStringLiteral("screenshot")) : folder;
+}
+
+// The two windows side by side on white, as they stand on the screen.
+QImage sideBySide(const QPixmap &left, const QPixmap &right)
+{
+    QImage image(left.width() + right.width(), std::max(left.height(), right.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, left);
+    painter.drawPixmap(left.width(), 0, right);
+    return image;
+}
+
+int colourCount(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+using MainWindowScreenshot = CommandTest;
+
+TEST_F(MainWindowScreenshot, ImportedBoringWithItsPreview)
+{
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+    dialogs->importAnswers << 1;
+    form->mfImportClick();
+    form->mpGrundoraClick();
+    TPreviewForm *preview = PreviewForm();
+    ASSERT_NE(preview, nullptr);
+    preview->move(form->frameGeometry().topRight() + QPoint(1, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+
+    EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
+    EXPECT_EQ(tabTexts(*form), QStringList({kShigaBoring, "(孔の追加+)"}));
+    EXPECT_EQ(preview->windowTitle(), "duz - " + kShigaBoring);
+
+    const QImage shot = sideBySide(form->grab(), preview->grab());
+    ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
+    const QString path = QDir(screenshotFolder()).filePath(QStringLiteral("main-window.png"));
+    ASSERT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << path.toStdString();
+    EXPECT_EQ(saved.size(), shot.size());
+    EXPECT_EQ(saved.width(), form->width() + preview->width());
+    EXPECT_GT(colourCount(saved), 1);
+
+    ClosePreviewForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace grundora::test
