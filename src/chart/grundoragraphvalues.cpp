@@ -16,11 +16,16 @@ using namespace grundora_graph;
 
 void TGrundoraGraph::SetValueScale(int width, const TColumnParam &graph)
 {
-    mValueMin = graph.GetMin().AsDouble();
-    mValueMax = graph.GetMax().AsDouble();
+    setLinearScale(width, graph.GetMin().AsDouble(), graph.GetMax().AsDouble());
+}
+
+void TGrundoraGraph::setLinearScale(int width, double min, double max)
+{
+    mValueMin = min;
+    mValueMax = max;
     mHorzLog = false;
-    mHorzMin = mValueMin;
-    mHorzFactor = mValueMax == mValueMin ? 0.0 : width / (mValueMax - mValueMin);
+    mHorzMin = min;
+    mHorzFactor = max == min ? 0.0 : width / (max - min);
 }
 
 // The symbol's pen colour also fills; the pen's style stays what the drawer set before.
