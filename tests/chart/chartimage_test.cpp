@@ -58,8 +58,8 @@ struct PageCut
     int width;
     int height;
 };
-constexpr PageCut BodyCut = {2000, 4200, 10500, 5200};
-constexpr PageCut HeadCut = {2000, 1100, 10500, 3100};
+constexpr PageCut BodyCut = {2000, 4200, 11700, 5200};
+constexpr PageCut HeadCut = {2000, 1100, 11700, 3100};
 
 void setUp(TGrundoraGraph &chart)
 {
@@ -72,6 +72,7 @@ void setUp(TGrundoraGraph &chart)
     chart.AddColumn(left, 800, false, ColumnLayerName, ColumnUnknown, true);
     chart.AddColumn(left, 1200, false, ColumnEngineer, ColumnUnknown, true);
     chart.AddColumn(left, 1000, true, ColumnLiquidPlastic, ColumnUnknown, true);
+    chart.AddColumn(left, 1200, true, ColumnPressure, ColumnUnknown, true);
     chart.AddColumn(left, 1400, true, ColumnDensity, ColumnVoidRatio, true);
     chart.AddColumn(left, 1400, true, ColumnShearResistanceAngle, ColumnViscosity, true);
     chart.AddColumn(left, 1000, true, ColumnPermeability, ColumnUnknown, true);
@@ -80,7 +81,7 @@ void setUp(TGrundoraGraph &chart)
     chart.engineer_style.value = EngineerStyleBoth;
     const std::pair<ecColumnType, std::array<qint32, 3>> ranges[] = {
         {ColumnDensity, {1, 12, 28}},  {ColumnVoidRatio, {1, 12, 32}}, {ColumnShearResistanceAngle, {0, 0, 50}},
-        {ColumnViscosity, {0, 0, 100}}, {ColumnPermeability, {0, -7, -3}},
+        {ColumnViscosity, {0, 0, 100}}, {ColumnPermeability, {0, -7, -3}}, {ColumnPressure, {0, 0, 300}},
     };
     for (const auto &[type, range] : ranges) {
         TColumnParam &graph = *chart.FindColumnParam(type, false);
@@ -90,6 +91,17 @@ void setUp(TGrundoraGraph &chart)
     }
     for (const auto &column : chart.columns)
         column->UpdateSteps();
+    chart.overburden_stress1.show.value = true;
+    chart.overburden_stress2.show.value = true;
+}
+
+zandrel::TPermeability permeabilityTest(qint32 top, qint32 bottom, double k)
+{
+    zandrel::TPermeability test;
+    test.topDepth = zandrel::TDepth(top);
+    test.depth = zandrel::TDepth(bottom);
+    test.coefficient.SetDouble(k);
+    return test;
 }
 
 // The pass as a preview runs it, the page cut down to a corner.
@@ -103,6 +115,11 @@ void drawBoring(TGrundoraGraph &chart, zandrel::TDrawIF &draw, const THachSet &s
     inputs.header.height.SetDouble(12.3);
     inputs.header.heightDatum = QStringLiteral("T.P.");
     inputs.header.waterLevel = zandrel::TDepth(-150000);
+    // Two permeability tests, one beyond the column's range; the total overburden stress from the top and the
+    // effective one, lighter below the water level at 1.50 m.
+    inputs.permeabilities = {permeabilityTest(500000, 550000, 2e-4), permeabilityTest(850000, 900000, 5e-3)};
+    inputs.stress1 = {{zandrel::TDepth(0), 0.0}, {zandrel::TDepth(1230000), 221.0}};
+    inputs.stress2 = {{zandrel::TDepth(0), 0.0}, {zandrel::TDepth(150000), 27.0}, {zandrel::TDepth(1230000), 127.0}};
     chart.SetDrawIF(&draw);
     chart.PrepareHatchCorrection(set);
     chart.Layout(inputs.depth, 29700);
@@ -170,11 +187,11 @@ TEST(ChartBodyImage, TheSameDrawingOnTheRecordingBackEnd)
     EXPECT_GT(hatchStrokes, 100);
     for (const char *layerLine : {"480", "2200", "4920"})
         EXPECT_TRUE(across.contains(QLatin1String(layerLine))) << layerLine;
-    // Liquid limit: four divisions from 3300; densities three, shear angles four; permeability: four decades from
-    // 7100, eight sub-lines each; particle sizes four from 8500.
-    EXPECT_EQ(down.mid(0, 4), QStringList({"3500", "3700", "3900", "4100"}));
-    EXPECT_EQ(down.size(), 4 + 3 + 4 + 32 + 3 + 4);
-    EXPECT_TRUE(down.contains(QStringLiteral("7175"))) << "log10 2 of the first decade's 250";
+    // Liquid limit: four divisions from 3300; pressures four from 4300; densities three, shear angles four;
+    // permeability: four decades from 8300, eight sub-lines each; particle sizes four from 9700.
+    EXPECT_EQ(down.mid(0, 8), QStringList({"3500", "3700", "3900", "4100", "4540", "4780", "5020", "5260"}));
+    EXPECT_EQ(down.size(), 4 + 4 + 3 + 4 + 32 + 3 + 4);
+    EXPECT_TRUE(down.contains(QStringLiteral("8375"))) << "log10 2 of the first decade's 250";
     EXPECT_TRUE(grundora::test::segments(calls).contains(QStringLiteral("(3300,400)-(4300,400)")))
         << "the first depth line of the liquid-limit column";
 }

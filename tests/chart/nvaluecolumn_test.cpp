@@ -43,10 +43,17 @@ protected:
         draw->GetOriginY(y);
         EXPECT_EQ(x, 0) << "the chart's org comes back";
         EXPECT_EQ(y, 0);
-        return calls().filter(QStringLiteral("Circle("));
+        QStringList circles;
+        for (const QString &call : calls().filter(QStringLiteral("Circle("))) {
+            if (call.section(u',', 1, 1).trimmed().toInt() >= bodyTop() * scaleOf(target))
+                circles << call; // the header's legend stands above the body
+        }
+        return circles;
     }
 
-    // Where the body starts on the page.
+    static int scaleOf(int target) { return target == zandrel::draw::TargetDxf ? 100 : 1; }
+
+    // Where the body starts on the page, in model units.
     int bodyTop() const
     {
         return chart.graph_org.y + chart.GetTotalHeight() - chart.BodyHeight() - PaperMetrics[0].belowBody;
@@ -63,18 +70,17 @@ TEST_F(NValueColumn, TheGraphStandsInItsColumnOnEveryTarget)
     {
         ecSPTMaxN maximum;
         int target;
-        int factor;
         int x;
     } cases[] = {
-        {SPTMaxN50, zandrel::draw::TargetMetafile, 1, 3650},
-        {SPTMaxN60, zandrel::draw::TargetMetafile, 1, 3458},
-        {SPTMaxN50, zandrel::draw::TargetDxf, 100, 3650},
+        {SPTMaxN50, zandrel::draw::TargetMetafile, 3650},
+        {SPTMaxN60, zandrel::draw::TargetMetafile, 3458},
+        {SPTMaxN50, zandrel::draw::TargetDxf, 3650},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.target * 100 + c.maximum);
         chart.spt_max_n.value = c.maximum;
         const QStringList circles = circlesOf(c.target, {sptPoint(23, 300, "1.20")});
-        const int f = c.factor;
+        const int f = scaleOf(c.target);
         EXPECT_EQ(circles, QStringList({QStringLiteral("Circle(%1, %2, %3, true)")
                                             .arg(c.x * f)
                                             .arg((bodyTop() + 1200) * f)

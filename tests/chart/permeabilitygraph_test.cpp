@@ -120,8 +120,9 @@ TEST_F(BodyDrawingTest, TheEstimateFromD20IsPlottedFromAD20Of0001On)
         const Found drawn = found(flushedCalls(), chart.Series());
         EXPECT_EQ(drawn.circles, c.circles);
         ASSERT_EQ(drawn.below.size(), c.below.size());
-        if (!c.below.empty())
+        if (!c.below.empty()) {
             EXPECT_NEAR(drawn.below.front(), c.below.front(), 1e-4);
+        }
     }
 }
 
