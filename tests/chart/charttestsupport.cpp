@@ -1,11 +1,13 @@
 #include "charttestsupport.h"
 
 #include "boringdata/porewaterlevel.h"
+#include "controlimage.h"
 #include "boringdata/rocksoil.h"
 #include "document/boring.h"
 #include "draw/backendfactory.h"
 #include "hatchtestsupport.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <iterator>
@@ -294,6 +296,15 @@ QStringList BodyDrawingTest::flushedCalls()
 QStringList BodyDrawingTest::strokes()
 {
     return segments(flushedCalls());
+}
+
+QString keptOrTemporary(const QTemporaryDir &temporary, const QString &kind)
+{
+    if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR"))
+        return temporary.path();
+    const QString folder = testOutputDir(kind);
+    QDir().mkpath(folder);
+    return folder;
 }
 
 void drawChart(graph_::TGrundoraGraph &chart, ChartInputs &inputs)

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 
 // Soil property charts in tests: their element as a tree to edit and read back, the inputs of a drawing as the
@@ -48,6 +49,10 @@ struct Segment
 std::vector<Segment> strokesOf(const QStringList &calls);
 // The x of each vertical segment, or the y of each horizontal one, in order; points are neither.
 std::vector<int> linesAlong(const std::vector<Segment> &strokes, bool vertical);
+
+// Where a test keeps the files it writes: testOutputDir(kind) when GRUNDORA_TEST_OUT_DIR asks for them (made
+// when missing), else the temporary folder's path.
+QString keptOrTemporary(const QTemporaryDir &temporary, const QString &kind);
 
 // The chart's Draw with all the inputs.
 void drawChart(graph_::TGrundoraGraph &chart, ChartInputs &inputs);
