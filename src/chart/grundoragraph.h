@@ -330,6 +330,9 @@ private:
     // The value's marker at the depth, or a series point when it lies outside the value scale's range; nothing
     // for an empty value.
     void plotValue(double value, const zandrel::TDepth &depth, const grundora_graph::TSymbolParam &symbol);
+    // The marker of a value within min-max (both included) at the depth, else a series point below or above.
+    void plotWithin(double value, const zandrel::TDepth &depth, const grundora_graph::TSymbolParam &symbol, double min,
+                    double max);
     // One quantity of every sample with a depth, in the symbol's style: a value field, or each value of a list.
     void plotQuantity(const std::vector<TSoilPropertyData> &samples, const grundora_graph::TSymbolParam &symbol,
                       double TSoilPropertyData::*field);

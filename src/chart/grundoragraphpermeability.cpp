@@ -56,13 +56,7 @@ void TGrundoraGraph::PlotPermeability(double k, const zandrel::TDepth &depth, co
 {
     if (!(k > 0) || zandrel::IsNoValueDouble(k) || depth.IsEmpty())
         return;
-    const double exponent = std::log10(k);
-    if (exponent < min)
-        AddSeriesPoint(exponent, depth, symbol, false);
-    else if (exponent > max)
-        AddSeriesPoint(exponent, depth, symbol, true);
-    else
-        PlotSymbol(exponent, double(depth.value / DrawingScale()), symbol.size.value);
+    plotWithin(std::log10(k), depth, symbol, min, max);
 }
 
 } // namespace graph_

@@ -39,9 +39,15 @@ void TGrundoraGraph::plotValue(double value, const zandrel::TDepth &depth, const
 {
     if (zandrel::IsNoValueDouble(value) || std::isnan(value))
         return;
-    if (value < mValueMin)
+    plotWithin(value, depth, symbol, mValueMin, mValueMax);
+}
+
+void TGrundoraGraph::plotWithin(double value, const zandrel::TDepth &depth, const TSymbolParam &symbol, double min,
+                                double max)
+{
+    if (value < min)
         AddSeriesPoint(value, depth, symbol, false);
-    else if (value > mValueMax)
+    else if (value > max)
         AddSeriesPoint(value, depth, symbol, true);
     else
         PlotSymbol(value, double(depth.value / DrawingScale()), symbol.size.value);

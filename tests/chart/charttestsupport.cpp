@@ -148,6 +148,19 @@ TBoringLogData testBoring()
     return boring;
 }
 
+graph_::grundora_graph::TColumn oneGraphColumn(graph_::grundora_graph::ecColumnType type, qint32 width, qint32 min,
+                                               qint32 max, qint32 decimals)
+{
+    graph_::grundora_graph::TColumn column;
+    column.width.value = width;
+    column.param1.type.value = type;
+    column.param2.type.value = graph_::grundora_graph::ColumnUnknown;
+    column.param1.subdecimals.value = decimals;
+    column.param1.min.value = min;
+    column.param1.max.value = max;
+    return column;
+}
+
 TSoilPropertyData sampleAt(const char *top, const char *bottom)
 {
     TSoilPropertyData sample;

@@ -86,6 +86,10 @@ protected:
     QStringList strokes();
 };
 
+// A column of the width with one graph of the type over min-max (scaled integers of the decimals), no lower graph.
+graph_::grundora_graph::TColumn oneGraphColumn(graph_::grundora_graph::ecColumnType type, qint32 width, qint32 min,
+                                               qint32 max, qint32 decimals = 0);
+
 // A sample of the depth range with nothing measured.
 TSoilPropertyData sampleAt(const char *top, const char *bottom);
 

@@ -19,14 +19,7 @@ namespace {
 // A limit column 1000 wide over min-max %.
 TColumn limitColumn(qint32 min, qint32 max)
 {
-    TColumn column;
-    column.width.value = 1000;
-    column.param1.type.value = ColumnLiquidPlastic;
-    column.param2.type.value = ColumnUnknown;
-    column.param1.subdecimals.value = 0;
-    column.param1.min.value = min;
-    column.param1.max.value = max;
-    return column;
+    return grundora::test::oneGraphColumn(ColumnLiquidPlastic, 1000, min, max);
 }
 
 // A sample at 2.00-2.50 m (y 2250 at 1:100) with its two limits.

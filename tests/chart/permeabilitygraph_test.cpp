@@ -22,14 +22,7 @@ namespace {
 // apply to whole exponents.
 TColumn permeabilityColumn(qint32 min = -7, qint32 max = -3)
 {
-    TColumn column;
-    column.width.value = 1000;
-    column.param1.type.value = ColumnPermeability;
-    column.param2.type.value = ColumnUnknown;
-    column.param1.subdecimals.value = 2;
-    column.param1.min.value = min;
-    column.param1.max.value = max;
-    return column;
+    return grundora::test::oneGraphColumn(ColumnPermeability, 1000, min, max, 2);
 }
 
 zandrel::TPermeability permeabilityTest(const char *top, const char *bottom, double k)

@@ -20,14 +20,7 @@ namespace {
 // A pressure column 1000 wide over 0-500: 2 units a kN/m2.
 TColumn pressureColumn()
 {
-    TColumn column;
-    column.width.value = 1000;
-    column.param1.type.value = ColumnPressure;
-    column.param2.type.value = ColumnUnknown;
-    column.param1.subdecimals.value = 0;
-    column.param1.min.value = 0;
-    column.param1.max.value = 500;
-    return column;
+    return grundora::test::oneGraphColumn(ColumnPressure, 1000, 0, 500);
 }
 
 QStringList pathCalls(const QStringList &calls)
