@@ -5,12 +5,13 @@
 // The picture (data/chart_cbrdb.png, the whole A4 page of CBRDB_BEDCB53360693004.xml at a tenth, its permeability
 // column shown instead of the shear column): the title "土       性       図" over the two title rows with the
 // survey's name, "～" alone for a period without a whole date, no boring name, the level "10.86m" and nothing after
-// it; the header row of eleven columns. The body down to 31.0 m at 1:150, the depth numbers 1 to 30. The log
+// it; the header row of eleven columns, the particle sizes' key over the N-value legend. The body down to 31.0 m at 1:150, the depth numbers 1 to 30. The log
 // column hatched layer by layer with the layer names beside it: the topsoil (表土) to 1.60 m as one diagonal across
 // the column, the silts' dashes, the sands' dots, gravels as circles, the gravelly layers with dotted slanting
 // marks, the two gravels with cobbles (玉石混り礫, 13.00-14.30 and 15.00-19.40 m) as circles with marks; the clayey
 // layers the names alone code (砂質粘性土, 砂利・礫混り粘性土) and the rock (岩盤) from 24.90 m stay white, the
-// shipped set having no hatch for them. The sample numbers T-1 to T-3. The N values joined from 11 at 1.30 m
+// shipped set having no hatch for them. The sample numbers T-1 to T-3. No particle-size bars (the samples have no
+// grading). The N values as black circles joined from 11 at 1.30 m
 // down; the line runs to the right edge before 12.2 m, where six tests of 50 blows in 100-150 mm stand as arrows
 // on that edge, with the 39 at 14.30 m, the 50 at 16.15 m on the edge and the 44 at 18.15 m between them, and the
 // line comes back from the edge at 20.4 m. The limits and water contents of T-1 and T-3, "(NP)" with the water

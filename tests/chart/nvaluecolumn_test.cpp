@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using namespace graph_;
 using namespace graph_::grundora_graph;
 using grundora::test::ChartDrawingTest;
@@ -20,16 +22,27 @@ namespace {
 class NValueColumn : public ChartDrawingTest
 {
 protected:
-    // A depth scale 500 wide and an N-value column 2500 wide beside it, at 1:100; the whole pass over the points on
-    // the target, with its circles.
+    // A depth scale 500 wide and an N-value column 2500 wide beside it, at 1:100; the circles in the body of the
+    // whole pass over the points on the target.
     QStringList circlesOf(int target, std::vector<TSPTGraphPoint> points)
+    {
+        QStringList circles;
+        for (const QString &call : drawnCalls(target, std::move(points)).filter(QStringLiteral("Circle("))) {
+            if (call.section(u',', 1, 1).trimmed().toInt() >= bodyTop() * scaleOf(target))
+                circles << call; // the header's legend stands above the body
+        }
+        return circles;
+    }
+
+    // The calls of the whole pass, the first column 500 wide of the type.
+    QStringList drawnCalls(int target, std::vector<TSPTGraphPoint> points, ecColumnType first = ColumnScale)
     {
         EXPECT_TRUE(draw->SetTarget(target, -1));
         chart.auto_scale.value = false;
         chart.scale.value = 100;
         chart.columns.clear();
         qint32 left = 0;
-        chart.AddColumn(left, 500, false, ColumnScale, ColumnUnknown, true);
+        chart.AddColumn(left, 500, false, first, ColumnUnknown, true);
         chart.AddColumn(left, 2500, false, ColumnNValue, ColumnUnknown, true);
         chart.SetDrawIF(draw.get());
         chart.Layout(zandrel::TDepth(500000), 0);
@@ -43,12 +56,7 @@ protected:
         draw->GetOriginY(y);
         EXPECT_EQ(x, 0) << "the chart's org comes back";
         EXPECT_EQ(y, 0);
-        QStringList circles;
-        for (const QString &call : calls().filter(QStringLiteral("Circle("))) {
-            if (call.section(u',', 1, 1).trimmed().toInt() >= bodyTop() * scaleOf(target))
-                circles << call; // the header's legend stands above the body
-        }
-        return circles;
+        return calls();
     }
 
     static int scaleOf(int target) { return target == zandrel::draw::TargetDxf ? 100 : 1; }
@@ -91,4 +99,18 @@ TEST_F(NValueColumn, TheGraphStandsInItsColumnOnEveryTarget)
 TEST_F(NValueColumn, NoPointsDrawNothingInTheColumn)
 {
     EXPECT_EQ(circlesOf(zandrel::draw::TargetMetafile, {}), QStringList());
+}
+
+// Whatever fill the column before left (a permeability column's blue), the circles are filled in the graph's
+// colour.
+TEST_F(NValueColumn, CirclesAreFilledInTheGraphsColour)
+{
+    chart.graph_setting.color.color = 0x0000FF;
+    const QStringList log =
+        drawnCalls(zandrel::draw::TargetMetafile, {sptPoint(23, 300, "1.20")}, ColumnPermeability);
+    const qsizetype circle = log.indexOf(QRegularExpression(QStringLiteral("Circle\\(3650, .*")));
+    ASSERT_GT(circle, 0);
+    const qsizetype fill = log.lastIndexOf(QRegularExpression(QStringLiteral("SetFillColor\\(.*")), circle);
+    ASSERT_GE(fill, 0);
+    EXPECT_EQ(log[fill], QStringLiteral("SetFillColor(0x0000FF)"));
 }
