@@ -124,8 +124,8 @@ TEST_F(ChartRealFiles, EveryPublicFileDrawsAtItsAutomaticScaleOnTheRecordingBack
 
 namespace {
 
-// Samples of the file's gravels, sands and silts: a silt with every limit, a non-plastic sand with a d20, a
-// gravel with strengths.
+// Samples of the file's layers: a silt with its limits, wet density and a strength, a non-plastic sand with a d20,
+// a clayey soil with its limits and a yield stress.
 std::vector<TSoilPropertyData> builtSamples()
 {
     TSoilPropertyData silt = sampleAt("2.00", "2.80");
