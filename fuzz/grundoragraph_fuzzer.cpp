@@ -1,8 +1,10 @@
 // The soil property chart's settings from any text: read as its element "grundora_graph" into a chart, which then
-// lays out and draws a small fixed boring (a full heading, three layers, penetration tests, samples whose values
-// are in range, empty, -1 or far beyond every range, one without a bottom depth, one graded as a sheet gives it,
-// water levels of each kind, hidden and without a depth, a permeability test) on a back-end that counts strokes, on the metafile target and on the
-// DXF target; its element is then written again. Nothing may crash or hang.
+// lays out and draws a small fixed boring (a full heading, three layers, penetration tests of 0/0, N up to 150,
+// refusals, empty totals and one without a depth, samples whose values are in range, empty, -1 or far beyond every
+// range, one without a bottom depth, one graded as a sheet gives it, water levels of each kind, hidden and without
+// a depth, permeability tests inside and beyond the ranges, empty and without a depth, overburden stresses from
+// above the body to far beyond any range) on a back-end that counts strokes, on the metafile target and on the DXF
+// target; its element is then written again. Nothing may crash or hang.
 
 #include "fuzzsupport.h"
 
@@ -65,7 +67,7 @@ TSoilPropertyData sample(const char16_t *name, qint32 top, qint32 bottom, double
           &result.particle_density, &result.wet_density, &result.dry_density, &result.void_ratio,
           &result.consolidation_index, &result.consolidation_yield_stress, &result.shear_total_strength,
           &result.shear_effective_strength, &result.shear_total_angle, &result.shear_effective_angle,
-          &result.permeability})
+          &result.permeability, &result.d20})
         *field = value;
     result.liquid_limit = -1.0;
     result.plastic_limit = -1.0;
@@ -97,12 +99,22 @@ struct Boring
         header.waterLevel = zandrel::TDepth(-150000);
         header.surveyWaterLevel = zandrel::TDepth(0);
         header.waterLevelNote = QStringLiteral("被圧");
-        for (const qint32 blows : {0, 3, 18, 50}) {
+        // Blows and penetration (mm) as the exchange reader leaves them: 0/0, N of 3 to 150, refusals and empty
+        // totals; one test has no depth.
+        constexpr qint32 Empty = zandrel::NoValueInt;
+        const std::tuple<qint32, qint32, qint32> tests[] = {
+            {0, 0, 115000},       {3, 300, 215000},    {18, 300, 315000},    {50, 300, 415000},
+            {70, 300, 515000},    {50, 100, 615000},   {50, 296, 715000},    {99, Empty, 815000},
+            {Empty, Empty, 915000}, {0, Empty, 1015000}, {Empty, 300, 1115000}, {20, 300, Empty},
+            {60, 300, 1215000},
+        };
+        for (const auto &[blows, penetration, depth] : tests) {
             TSPTGraphPoint point;
             point.blows = blows;
-            point.penetration = blows == 0 ? 0 : 300;
-            point.N = blows == 0 ? 1500 : blows;
-            point.depth = zandrel::TDepth(qint32(blows * 20000 + 115000));
+            point.penetration = penetration;
+            point.convertedN = penetration > 0 && blows >= 0 ? blows * 300.0 / penetration : 1500.0;
+            point.N = qint32(point.convertedN);
+            point.depth = zandrel::TDepth(depth);
             points.push_back(point);
         }
         samples = {sample(u"T-1", 200000, 280000, 1.0), sample(u"T-2", 400000, 480000, -1.0),
@@ -125,11 +137,23 @@ struct Boring
             level.draw = shown;
             waterLevels.push_back(level);
         }
-        zandrel::TPermeability test;
-        test.topDepth = zandrel::TDepth(300000);
-        test.depth = zandrel::TDepth(400000);
-        permeabilities.push_back(test);
-        stress = {{zandrel::TDepth(0), 0.0}, {zandrel::TDepth(1230000), 250.0}};
+        // Coefficients inside and far beyond every range, 0, negative and empty; tests without a depth.
+        const std::tuple<qint32, qint32, double> tests2[] = {
+            {300000, 400000, zandrel::NoValueDouble}, {100000, 200000, 2.5e-5}, {200000, 300000, 1e-9},
+            {500000, 600000, 0.0},  {600000, 700000, -1e-4}, {700000, 800000, 0.5},
+            {Empty, 900000, 1e-5},  {900000, Empty, 1e-5},   {1000000, 1100000, 1e30},
+        };
+        for (const auto &[top, bottom, k] : tests2) {
+            zandrel::TPermeability test;
+            test.topDepth = zandrel::TDepth(top);
+            test.depth = zandrel::TDepth(bottom);
+            if (!zandrel::IsNoValueDouble(k))
+                test.coefficient.SetDouble(k);
+            permeabilities.push_back(test);
+        }
+        stress = {{zandrel::TDepth(-100000), 0.0}, {zandrel::TDepth(0), 10.0},
+                  {zandrel::TDepth(Empty), 5.0},   {zandrel::TDepth(600000), 120.0},
+                  {zandrel::TDepth(1230000), 250.0}, {zandrel::TDepth(1500000), 1e9}};
     }
 };
 

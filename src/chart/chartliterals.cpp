@@ -167,4 +167,10 @@ std::vector<TParticleKeyBand> ParticleKeyBands(ecParticleSizeType type)
     return {};
 }
 
+// ---- The liquid- and plastic-limit column ----
+
+const std::array<TLimitRangeMetrics, 2> LimitRangeMetrics = {{{200, 100}, {300, 150}}};
+
+const QString NonPlasticText = QStringLiteral("(NP)");
+
 } // namespace graph_::grundora_graph

@@ -193,4 +193,18 @@ struct TParticleKeyBand
 // The bands of a particle_size_type, in the order the bars are built; none for a type without a name.
 std::vector<TParticleKeyBand> ParticleKeyBands(ecParticleSizeType type);
 
+// ---- The liquid- and plastic-limit column ----
+
+// The range figure of a sample's limits: the end mark's height (also the length of a lone limit's stub) and its
+// barb.
+struct TLimitRangeMetrics
+{
+    qint32 markHeight;
+    qint32 barb;
+};
+extern const std::array<TLimitRangeMetrics, 2> LimitRangeMetrics;
+// Written mid-column at a non-plastic sample, at NonPlasticPoints.
+extern const QString NonPlasticText;
+inline constexpr double NonPlasticPoints = 8.0;
+
 } // namespace graph_::grundora_graph

@@ -36,6 +36,11 @@ TColumn::TColumn(qint32 &left, qint32 width, bool show, bool showGauge, ecColumn
     UpdateSteps();
 }
 
+const TColumnParam &TColumn::GraphOf(ecColumnType type) const
+{
+    return param1.type.value == type ? param1 : param2;
+}
+
 void TColumn::UpdateSteps()
 {
     for (TColumnParam *graph : {&param1, &param2}) {

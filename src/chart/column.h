@@ -24,6 +24,8 @@ public:
     // The steps of each graph that has a type, from line_count (TColumnParam::UpdateSteps).
     void UpdateSteps();
     void SetLineCount(qint32 count);
+    // The graph of that type: the upper one when it has the type, else the lower one.
+    const TColumnParam &GraphOf(ecColumnType type) const;
 
     zandrel::param::TParam<bool> show;
     zandrel::param::TParam<bool> show_gauge;

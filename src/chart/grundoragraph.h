@@ -230,13 +230,33 @@ public:
     // Both cohesions only while viscosity is shown; the two strength symbols' own show is not asked.
     void DrawViscosityColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
 
-    // The drawers still to come (grundoragraphdrawers.cpp): each draws nothing yet.
-    void DrawNValueColumn(const grundora_graph::TColumn &column, std::vector<TSPTGraphPoint> &points);
+    // The graphs with figures of their own (grundoragraphlimits.cpp, grundoragraphpressure.cpp,
+    // grundoragraphpermeability.cpp, grundoragraphnvalue.cpp), on the laboratory graphs' value scale and series.
+    // The limits as liquid_plastic_type says: separate plots each limit as a value (-1.0, non-plastic, is not
+    // plotted), range draws each sample's limits as one figure. Either way "(NP)" stands mid-column at a
+    // non-plastic sample; then the water contents.
     void DrawLiquidPlasticColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    // One range figure at the device y in the current pen: an end mark at each limit within min-max, a limit beyond
+    // its end of the range runs to that edge, a limit alone is a stub as long as the mark is high. An empty limit
+    // is zandrel::NoValueDouble.
+    void DrawLimitRange(double plastic, double liquid, double y, int width, double min, double max);
+    // The two overburden lines, then the uniaxial strengths and yield stresses in the default pen.
     void DrawPressureColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples,
                             const std::vector<TStressPoint> &stress1, const std::vector<TStressPoint> &stress2);
+    // One line from stress 0 at the body's top through the points below depth 0, cut at depth 0 and at max; the
+    // path is left pending. Nothing when the symbol is hidden; a point without a depth or a stress is passed over.
+    void DrawOverburdenLine(const std::vector<TStressPoint> &points, const grundora_graph::TSymbolParam &symbol,
+                            double max);
+    // log10 k across the column from the graph's min to its max, whole exponents: the estimates from d20, the
+    // samples' measured coefficients, then the tests' coefficients at the middle of their depths.
     void DrawPermeabilityColumn(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples,
                                 std::vector<zandrel::TPermeability> tests);
+    // One coefficient: its marker, or a series point beyond min or max; nothing for an empty depth or a k that is
+    // empty, 0 or below.
+    void PlotPermeability(double k, const zandrel::TDepth &depth, const grundora_graph::TSymbolParam &symbol,
+                          double min, double max);
+    // The N-value graph across the column, N 0 at its left edge (TDrawGrundoraSPTGraph); points are rewritten.
+    void DrawNValueColumn(const grundora_graph::TColumn &column, std::vector<TSPTGraphPoint> &points);
 
     zandrel::param::TParam<bool> paper_size_a3; // changed through SetPaperSizeA3, so that widths follow
     zandrel::param::TParam<bool> auto_scale;
@@ -298,6 +318,9 @@ private:
     qint32 headHeight() const;
     void DrawSampleNumbers(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
     void setDeviceOrigin(double x, double y);
+    // x := (value - min) x width / (max - min) from the device origin, 0 per unit for an empty range; min and max
+    // bound the values plotted.
+    void setLinearScale(int width, double min, double max);
     // x values in page units from the device origin again, as after UpdateTransform.
     void useIdentityScale();
     // A water-level mark with its apex at (x, y), in the current pen.
@@ -307,6 +330,9 @@ private:
     // The value's marker at the depth, or a series point when it lies outside the value scale's range; nothing
     // for an empty value.
     void plotValue(double value, const zandrel::TDepth &depth, const grundora_graph::TSymbolParam &symbol);
+    // The marker of a value within min-max (both included) at the depth, else a series point below or above.
+    void plotWithin(double value, const zandrel::TDepth &depth, const grundora_graph::TSymbolParam &symbol, double min,
+                    double max);
     // One quantity of every sample with a depth, in the symbol's style: a value field, or each value of a list.
     void plotQuantity(const std::vector<TSoilPropertyData> &samples, const grundora_graph::TSymbolParam &symbol,
                       double TSoilPropertyData::*field);

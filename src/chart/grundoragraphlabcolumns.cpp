@@ -10,13 +10,6 @@ using namespace grundora_graph;
 namespace {
 
 using TValueField = double TSoilPropertyData::*;
-using TListField = std::vector<double> TSoilPropertyData::*;
-
-// The column's graph of the type: the upper one when it has the type, else the lower one.
-const TColumnParam &graphOf(const TColumn &column, ecColumnType type)
-{
-    return column.param1.type.value == type ? column.param1 : column.param2;
-}
 
 } // namespace
 
@@ -24,7 +17,7 @@ void TGrundoraGraph::DrawDensityColumn(const TColumn &column, const std::vector<
 {
     if (!mDrawIF)
         return;
-    SetValueScale(column.width.value, graphOf(column, ColumnDensity));
+    SetValueScale(column.width.value, column.GraphOf(ColumnDensity));
     const std::pair<const TSymbolParam *, TValueField> quantities[] = {
         {&particle_density, &TSoilPropertyData::particle_density},
         {&wet_density, &TSoilPropertyData::wet_density},
@@ -40,7 +33,7 @@ void TGrundoraGraph::DrawVoidRatioColumn(const TColumn &column, const std::vecto
 {
     if (!mDrawIF)
         return;
-    SetValueScale(column.width.value, graphOf(column, ColumnVoidRatio));
+    SetValueScale(column.width.value, column.GraphOf(ColumnVoidRatio));
     if (void_ratio.show.value)
         plotQuantity(samples, void_ratio, &TSoilPropertyData::void_ratio);
 }
@@ -50,7 +43,7 @@ void TGrundoraGraph::DrawUniaxialColumn(const TColumn &column, const std::vector
 {
     if (!mDrawIF)
         return;
-    SetValueScale(column.width.value, graphOf(column, ColumnUniaxial));
+    SetValueScale(column.width.value, column.GraphOf(ColumnUniaxial));
     mDrawIF->SetPen(zandrel::TPenSet(), 100);
     if (uniaxial_compression.show.value)
         plotQuantity(samples, uniaxial_compression, &TSoilPropertyData::uniaxial_compressions);
@@ -60,7 +53,7 @@ void TGrundoraGraph::DrawE50Column(const TColumn &column, const std::vector<TSoi
 {
     if (!mDrawIF)
         return;
-    SetValueScale(column.width.value, graphOf(column, ColumnE50));
+    SetValueScale(column.width.value, column.GraphOf(ColumnE50));
     mDrawIF->SetPen(zandrel::TPenSet(), 100);
     if (e50.show.value)
         plotQuantity(samples, e50, &TSoilPropertyData::e50s);
@@ -70,7 +63,7 @@ void TGrundoraGraph::DrawCompressionColumn(const TColumn &column, const std::vec
 {
     if (!mDrawIF)
         return;
-    SetValueScale(column.width.value, graphOf(column, ColumnCompression));
+    SetValueScale(column.width.value, column.GraphOf(ColumnCompression));
     mDrawIF->SetPen(zandrel::TPenSet(), 100);
     if (consolidation_yield_stress.show.value)
         plotQuantity(samples, consolidation_yield_stress, &TSoilPropertyData::consolidation_yield_stress);
@@ -80,7 +73,7 @@ void TGrundoraGraph::DrawCompressionIndexColumn(const TColumn &column, const std
 {
     if (!mDrawIF)
         return;
-    SetValueScale(column.width.value, graphOf(column, ColumnCompressionIndex));
+    SetValueScale(column.width.value, column.GraphOf(ColumnCompressionIndex));
     if (compression_index.show.value)
         plotQuantity(samples, compression_index, &TSoilPropertyData::consolidation_index);
 }
@@ -90,7 +83,7 @@ void TGrundoraGraph::DrawShearResistanceAngleColumn(const TColumn &column,
 {
     if (!mDrawIF)
         return;
-    SetValueScale(column.width.value, graphOf(column, ColumnShearResistanceAngle));
+    SetValueScale(column.width.value, column.GraphOf(ColumnShearResistanceAngle));
     if (!shear_resistance_angle.show.value)
         return;
     plotQuantity(samples, shear_total_angle, &TSoilPropertyData::shear_total_angle);
@@ -101,7 +94,7 @@ void TGrundoraGraph::DrawViscosityColumn(const TColumn &column, const std::vecto
 {
     if (!mDrawIF)
         return;
-    SetValueScale(column.width.value, graphOf(column, ColumnViscosity));
+    SetValueScale(column.width.value, column.GraphOf(ColumnViscosity));
     if (!viscosity.show.value)
         return;
     plotQuantity(samples, shear_total_strength, &TSoilPropertyData::shear_total_strength);

@@ -16,11 +16,16 @@ using namespace grundora_graph;
 
 void TGrundoraGraph::SetValueScale(int width, const TColumnParam &graph)
 {
-    mValueMin = graph.GetMin().AsDouble();
-    mValueMax = graph.GetMax().AsDouble();
+    setLinearScale(width, graph.GetMin().AsDouble(), graph.GetMax().AsDouble());
+}
+
+void TGrundoraGraph::setLinearScale(int width, double min, double max)
+{
+    mValueMin = min;
+    mValueMax = max;
     mHorzLog = false;
-    mHorzMin = mValueMin;
-    mHorzFactor = mValueMax == mValueMin ? 0.0 : width / (mValueMax - mValueMin);
+    mHorzMin = min;
+    mHorzFactor = max == min ? 0.0 : width / (max - min);
 }
 
 // The symbol's pen colour also fills; the pen's style stays what the drawer set before.
@@ -34,9 +39,15 @@ void TGrundoraGraph::plotValue(double value, const zandrel::TDepth &depth, const
 {
     if (zandrel::IsNoValueDouble(value) || std::isnan(value))
         return;
-    if (value < mValueMin)
+    plotWithin(value, depth, symbol, mValueMin, mValueMax);
+}
+
+void TGrundoraGraph::plotWithin(double value, const zandrel::TDepth &depth, const TSymbolParam &symbol, double min,
+                                double max)
+{
+    if (value < min)
         AddSeriesPoint(value, depth, symbol, false);
-    else if (value > mValueMax)
+    else if (value > max)
         AddSeriesPoint(value, depth, symbol, true);
     else
         PlotSymbol(value, double(depth.value / DrawingScale()), symbol.size.value);

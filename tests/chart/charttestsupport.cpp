@@ -1,11 +1,13 @@
 #include "charttestsupport.h"
 
 #include "boringdata/porewaterlevel.h"
+#include "controlimage.h"
 #include "boringdata/rocksoil.h"
 #include "document/boring.h"
 #include "draw/backendfactory.h"
 #include "hatchtestsupport.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <iterator>
@@ -144,6 +146,19 @@ TBoringLogData testBoring()
         boring.poreWaterLevels.push_back(level);
     }
     return boring;
+}
+
+graph_::grundora_graph::TColumn oneGraphColumn(graph_::grundora_graph::ecColumnType type, qint32 width, qint32 min,
+                                               qint32 max, qint32 decimals)
+{
+    graph_::grundora_graph::TColumn column;
+    column.width.value = width;
+    column.param1.type.value = type;
+    column.param2.type.value = graph_::grundora_graph::ColumnUnknown;
+    column.param1.subdecimals.value = decimals;
+    column.param1.min.value = min;
+    column.param1.max.value = max;
+    return column;
 }
 
 TSoilPropertyData sampleAt(const char *top, const char *bottom)
@@ -294,6 +309,15 @@ QStringList BodyDrawingTest::flushedCalls()
 QStringList BodyDrawingTest::strokes()
 {
     return segments(flushedCalls());
+}
+
+QString keptOrTemporary(const QTemporaryDir &temporary, const QString &kind)
+{
+    if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR"))
+        return temporary.path();
+    const QString folder = testOutputDir(kind);
+    QDir().mkpath(folder);
+    return folder;
 }
 
 void drawChart(graph_::TGrundoraGraph &chart, ChartInputs &inputs)

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 
 // Soil property charts in tests: their element as a tree to edit and read back, the inputs of a drawing as the
@@ -49,6 +50,10 @@ std::vector<Segment> strokesOf(const QStringList &calls);
 // The x of each vertical segment, or the y of each horizontal one, in order; points are neither.
 std::vector<int> linesAlong(const std::vector<Segment> &strokes, bool vertical);
 
+// Where a test keeps the files it writes: testOutputDir(kind) when GRUNDORA_TEST_OUT_DIR asks for them (made
+// when missing), else the temporary folder's path.
+QString keptOrTemporary(const QTemporaryDir &temporary, const QString &kind);
+
 // The chart's Draw with all the inputs.
 void drawChart(graph_::TGrundoraGraph &chart, ChartInputs &inputs);
 
@@ -80,6 +85,10 @@ protected:
     // flushedCalls() with each stroked path as its segments "(x1,y1)-(x2,y2)".
     QStringList strokes();
 };
+
+// A column of the width with one graph of the type over min-max (scaled integers of the decimals), no lower graph.
+graph_::grundora_graph::TColumn oneGraphColumn(graph_::grundora_graph::ecColumnType type, qint32 width, qint32 min,
+                                               qint32 max, qint32 decimals = 0);
 
 // A sample of the depth range with nothing measured.
 TSoilPropertyData sampleAt(const char *top, const char *bottom);

@@ -276,15 +276,16 @@ TEST_F(ChartDrawingTest, ThePassDrawsInItsOrder)
     }
     EXPECT_EQ(pens.mid(0, 2), QStringList({"SetStandardFont(1)", "SetPen(1, 0x000000, 1, 100)"}))
         << "the title block's font, then the header row's pen";
+    const qsizetype body = pens.lastIndexOf(QStringLiteral("SetStandardFont(1)")) - 1;
+    ASSERT_GT(body, 0);
     QStringList expected = {"SetPen(1, 0x000000, 1, 100)", "SetStandardFont(1)"};
     for (int gauged = 0; gauged < 5; ++gauged)
         expected << "SetPen(1, 0x808080, 2, 100)";
     expected << "SetPen(3, 0x000000, 1, 100)" << "SetPen(1, 0x000000, 1, 100)" << "SetPen(3, 0x000000, 1, 100)";
-    for (int shown = 0; shown < 11; ++shown)
-        expected << "SetPen(1, 0x000000, 1, 100)";
-    EXPECT_EQ(pens.mid(pens.size() - expected.size()), expected)
-        << "after the headers: body, five gauged columns, the gauges' end, the particle-size bars, the frame, each "
-           "shown column";
+    EXPECT_EQ(pens.mid(body, expected.size()), expected)
+        << "after the headers: body, five gauged columns, the gauges' end, the particle-size bars, the frame";
+    // Each of the 11 shown columns starts with the thin pen; some drawers set pens of their own.
+    EXPECT_GE(pens.mid(body + expected.size()).count(QStringLiteral("SetPen(1, 0x000000, 1, 100)")), 11);
     // Hatching: inside the log column (x 2600-3400) of the body (from y 4200), ending with the layer lines.
     const std::vector<Segment> strokes = strokesOf(log);
     std::vector<int> hatchedYs;
