@@ -35,13 +35,6 @@ bool isLenient(const QString &path)
     return QFileInfo(path).fileName().startsWith(u"lenient_");
 }
 
-// Where a written file goes: the test output folder when there is one, else the temporary folder.
-QString writtenPath(const QTemporaryDir &temporary, const QString &name)
-{
-    const QString out = stbOutputDir();
-    return (out.isEmpty() ? temporary.path() : out) + u'/' + name;
-}
-
 // A boring with every value the file carries, and a second sample with only some.
 grundora::TBoring fullBoring()
 {
@@ -68,7 +61,7 @@ TEST(StbFiles, EveryFileReadsBackOrIsRefused)
         }
         ASSERT_TRUE(ReadStbFile(path, boring));
         const int version = stbFileVersion(path);
-        const QString written = writtenPath(temporary, QStringLiteral("read_back_") + name);
+        const QString written = stbWrittenPath(temporary, QStringLiteral("read_back_") + name);
         ASSERT_TRUE(WriteStbFile(written, boring, version));
         grundora::TBoring again;
         ASSERT_TRUE(ReadStbFile(written, again));
@@ -147,7 +140,7 @@ TEST(StbFiles, WrittenFilesKeepToTheLayout)
         ASSERT_TRUE(ReadStbFile(path, boring));
         for (int version : {StbVersion300, StbVersion400}) {
             SCOPED_TRACE(name.toStdString() + " as " + std::to_string(version));
-            const QString written = writtenPath(temporary, QStringLiteral("layout_%1_").arg(version) + name);
+            const QString written = stbWrittenPath(temporary, QStringLiteral("layout_%1_").arg(version) + name);
             ASSERT_TRUE(WriteStbFile(written, boring, version));
             EXPECT_TRUE(validatesAgainstDtd(readFile(written), version));
         }

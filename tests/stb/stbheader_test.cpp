@@ -73,7 +73,7 @@ TEST(StbFrame, BeginsWithDeclarationDoctypeAndRoot)
     for (const auto &[version, beginning] : cases) {
         SCOPED_TRACE(version);
         grundora::TBoring boring;
-        const QString path = folder.filePath(QStringLiteral("STB%1.XML").arg(version));
+        const QString path = stbWrittenPath(folder, QStringLiteral("STB%1.XML").arg(version));
         ASSERT_TRUE(WriteStbFile(path, boring, version));
         EXPECT_TRUE(cp932Text(readFile(path)).startsWith(QString::fromUtf8(beginning)));
     }

@@ -124,14 +124,14 @@ QString stbFixture(const QString &name)
     return QStringLiteral(GRUNDORA_TEST_DATA_DIR "/") + name;
 }
 
-QString stbOutputDir()
+QString stbWrittenPath(const QTemporaryDir &temporary, const QString &name)
 {
     const QByteArray root = qgetenv("GRUNDORA_TEST_OUT_DIR");
     if (root.isEmpty())
-        return {};
+        return temporary.filePath(name);
     const QString folder = QFile::decodeName(root) + QStringLiteral("/stb");
     QDir().mkpath(folder);
-    return folder;
+    return folder + u'/' + name;
 }
 
 QByteArray stbText(const QString &version, const QString &body)

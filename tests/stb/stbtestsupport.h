@@ -14,6 +14,8 @@ namespace zandrel {
 class TXmlNode;
 }
 
+class QTemporaryDir;
+
 // Soil test result files for the tests: the fixture folder, documents written out as text, what a boring holds
 // of a file, and the check against a DTD.
 namespace grundora::test {
@@ -22,8 +24,9 @@ namespace grundora::test {
 QString stbFixtureDir();
 // The fixture of that name in the repository's folder.
 QString stbFixture(const QString &name);
-// The folder the writer tests leave their files in when GRUNDORA_TEST_OUT_DIR is set ("" when it is not).
-QString stbOutputDir();
+// Where a test writes the file name: $GRUNDORA_TEST_OUT_DIR/stb when that is set, so that the files stay for a
+// look, else the temporary folder.
+QString stbWrittenPath(const QTemporaryDir &temporary, const QString &name);
 
 // A file of the version ("3.00") whose root holds body, as UTF-8 bytes; the DOCTYPE names SOILTESTLIST.
 QByteArray stbText(const QString &version, const QString &body);
