@@ -7,6 +7,8 @@
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
 
+#include <cmath>
+
 using S = TSoilPropertyData;
 using F = StbNumberFormat;
 
@@ -79,6 +81,9 @@ const TStbSection Permeability{u"透水", kPermeability};
 
 QString formatStbNumber(double value, StbNumberFormat format, int decimals)
 {
+    // A derived value can overflow on extreme inputs; the file has no text for it.
+    if (!std::isfinite(value))
+        return {};
     switch (format) {
     case F::Limit:
         if (value == -1.0)
@@ -97,7 +102,7 @@ QString formatStbNumber(double value, StbNumberFormat format, int decimals)
 bool isEmptyStbField(const TSoilPropertyData &sample, const TStbField &field)
 {
     if (field.number)
-        return zandrel::IsNoValueDouble(sample.*field.number);
+        return zandrel::IsNoValueDouble(sample.*field.number) || !std::isfinite(sample.*field.number);
     const QString &text = sample.*field.text;
     return text.isEmpty() || (field.emptyIntegerTextIsEmpty && text == kEmptyIntegerText);
 }

@@ -50,9 +50,9 @@ extern const TStbSection Shear;
 extern const TStbSection Permeability; // the two code texts; the coefficient follows them
 } // namespace stbsections
 
-// The number as the file carries it; "" for NoValueDouble.
+// The number as the file carries it; "" for NoValueDouble and for infinities and NaN.
 QString formatStbNumber(double value, StbNumberFormat format, int decimals);
-// True when the sample holds no value for the field.
+// True when the sample holds no value for the field (a number that is not finite counts as none).
 bool isEmptyStbField(const TSoilPropertyData &sample, const TStbField &field);
 // Takes each child of the section into its field where that is empty; false when section is null.
 bool readStbSection(zandrel::TXmlNode *section, TSoilPropertyData &sample, const TStbSection &fields);

@@ -6,6 +6,8 @@
 #include "stb/stbcontext.h"
 #include "stb/stbsections.h"
 
+#include <cmath>
+
 using zandrel::TXmlNode;
 
 namespace {
@@ -100,7 +102,7 @@ bool WriteStbShear(TXmlNode &element, const TSoilPropertyData &sample)
 bool WriteStbPermeability(TStbContext &context, TXmlNode &element, const TSoilPropertyData &sample)
 {
     std::vector<std::pair<QString, QString>> children = presentStbFields(sample, stbsections::Permeability);
-    if (!zandrel::IsNoValueDouble(sample.permeability)) {
+    if (!zandrel::IsNoValueDouble(sample.permeability) && std::isfinite(sample.permeability)) {
         // Files before 4.00 carry centimetres per second.
         const double value = context.version < StbVersion400 ? sample.permeability * 100 : sample.permeability;
         children.emplace_back(QStringLiteral("透水係数"), formatStbNumber(value, StbNumberFormat::Exponent, 2));

@@ -29,6 +29,12 @@ bool isRefused(const QString &path)
     return QFileInfo(path).fileName().startsWith(u"refused_");
 }
 
+// Inputs that once broke the reader; the abuse test replays them.
+bool isCrashInput(const QString &path)
+{
+    return QFileInfo(path).fileName().startsWith(u"stbread_");
+}
+
 // Files the reader takes although their content lies outside the layout it writes.
 bool isLenient(const QString &path)
 {
@@ -52,6 +58,8 @@ TEST(StbFiles, EveryFileReadsBackOrIsRefused)
     int refused = 0;
     for (const QString &name : xmlFilesIn(QDir(stbFixtureDir()))) {
         const QString path = stbFixtureDir() + u'/' + name;
+        if (isCrashInput(path))
+            continue;
         SCOPED_TRACE(name.toStdString());
         grundora::TBoring boring;
         if (isRefused(path)) {
@@ -118,7 +126,7 @@ TEST(StbFiles, FixturesKeepToTheLayout)
     int checked = 0;
     for (const QString &name : xmlFilesIn(QDir(stbFixtureDir()))) {
         const QString path = stbFixtureDir() + u'/' + name;
-        if (isRefused(path) || isLenient(path))
+        if (isRefused(path) || isLenient(path) || isCrashInput(path))
             continue;
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(validatesAgainstDtd(readFile(path), stbFileVersion(path)));
@@ -134,7 +142,7 @@ TEST(StbFiles, WrittenFilesKeepToTheLayout)
     QTemporaryDir temporary;
     for (const QString &name : xmlFilesIn(QDir(stbFixtureDir()))) {
         const QString path = stbFixtureDir() + u'/' + name;
-        if (isRefused(path))
+        if (isRefused(path) || isCrashInput(path))
             continue;
         grundora::TBoring boring;
         ASSERT_TRUE(ReadStbFile(path, boring));

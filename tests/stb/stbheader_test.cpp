@@ -8,6 +8,7 @@
 #include "foundation/xml/xmltextcodec.h"
 #include "stbtestsupport.h"
 #include "testenvironment.h"
+#include "titlegrouptest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,16 +20,6 @@
 namespace {
 
 using namespace grundora::test;
-
-zandrel::TCoodinate angle(const char *degrees, const char *minutes, const char *seconds)
-{
-    zandrel::TCoodinate coordinate;
-    coordinate.degreeText = QString::fromUtf8(degrees);
-    coordinate.minuteText = QString::fromUtf8(minutes);
-    coordinate.secondText = QString::fromUtf8(seconds);
-    coordinate.SetFromText();
-    return coordinate;
-}
 
 zandrel::TXmlNode *titleOf(zandrel::TXmlData &document)
 {
@@ -140,14 +131,14 @@ TEST(StbHeaderWriting, CoordinatesFromTheirValues)
         zandrel::TCoodinate longitude, latitude;
         const char *expected;
     };
-    zandrel::TCoodinate staleTexts = angle("139", "45", "5.1234");
+    zandrel::TCoodinate staleTexts = coordinateOf("139", "45", "5.1234");
     staleTexts.degreeText = QStringLiteral("999");
     const Case cases[] = {
-        {"east_north", angle("139", "45", "5.1234"), angle("35", "0", "0"),
+        {"east_north", coordinateOf("139", "45", "5.1234"), coordinateOf("35", "0", "0"),
          "経度(経度_度=139 経度_分=45 経度_秒=05.1234) 緯度(緯度_度=35 緯度_分=00 緯度_秒=00.0000)"},
-        {"small_degrees", angle("5", "3", "35.5"), angle("0", "30", "0"),
+        {"small_degrees", coordinateOf("5", "3", "35.5"), coordinateOf("0", "30", "0"),
          "経度(経度_度=005 経度_分=03 経度_秒=35.5000) 緯度(緯度_度=00 緯度_分=30 緯度_秒=00.0000)"},
-        {"negative", angle("-139", "45", "0"), angle("-0", "30", "0"),
+        {"negative", coordinateOf("-139", "45", "0"), coordinateOf("-0", "30", "0"),
          "経度(経度_度=-139 経度_分=45 経度_秒=00.0000) 緯度(緯度_度=-00 緯度_分=30 緯度_秒=00.0000)"},
         {"unset", zandrel::TCoodinate(), zandrel::TCoodinate(),
          "経度(経度_度= 経度_分= 経度_秒=) 緯度(緯度_度= 緯度_分= 緯度_秒=)"},
@@ -166,7 +157,7 @@ TEST(StbHeaderWriting, CoordinatesFromTheirValues)
 TEST(StbHeaderWriting, WestLongitudeReadsBackNegative)
 {
     grundora::TBoring boring;
-    boring.log.info.coordinates.SetLongitude(angle("-139", "45", "0"));
+    boring.log.info.coordinates.SetLongitude(coordinateOf("-139", "45", "0"));
     QByteArray bytes;
     ASSERT_TRUE(WriteStbBytes(bytes, boring, StbVersion400));
     grundora::TBoring read;
@@ -275,7 +266,7 @@ TEST(StbHeaderReading, ValuesTakenWhereTheBoringHasNone)
     info.surveyName = QStringLiteral("自分の調査");
     info.companyName = QStringLiteral("自社");
     info.boringName = QStringLiteral("A-1");
-    info.coordinates.front().longitude = angle("130", "0", "0");
+    info.coordinates.front().longitude = coordinateOf("130", "0", "0");
     info.localCoordinates = {{QStringLiteral("Y"), QStringLiteral("5")}};
     own.organizeDate.value = QStringLiteral("1999-01-01");
     own.personName.value = QStringLiteral("旧担当");

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -85,6 +87,22 @@ TEST(StbTestInfoWriting, NumberFormats)
         grundora::TBoring boring = boringWith(c.fill);
         EXPECT_EQ(writtenTestInfo(boring, StbVersion400), kSampleInfo + u' ' + QString::fromUtf8(c.section));
     }
+}
+
+// Values derived from extreme ones can overflow; the file gets no text for them.
+TEST(StbTestInfoWriting, NumbersThatAreNotFiniteAreNotWritten)
+{
+    grundora::TBoring boring;
+    ASSERT_TRUE(ReadStbBytes(stbText(QStringLiteral("4.00"),
+                                     stbTitle() + stbTest("S-1", "<一般><自然含水比>1e300</自然含水比>"
+                                                                 "<土粒子密度>1e300</土粒子密度><間隙比>1</間隙比></一般>")),
+                             boring));
+    ASSERT_TRUE(std::isinf(boring.samples.front().saturation)) << "derived as the product of the two";
+    boring.samples.front().permeability = std::numeric_limits<double>::quiet_NaN();
+    boring.samples.front().uniaxial_compressions = {std::numeric_limits<double>::infinity()};
+    EXPECT_EQ(writtenTestInfo(boring, StbVersion300),
+              kSampleInfo + " 一般(土粒子密度=1.000E+300 自然含水比=1.0E+300 間隙比=1.000) "
+                            "一軸圧縮(一軸圧縮強さ= 破壊ひずみ= E50=)");
 }
 
 TEST(StbTestInfoWriting, OneUnconfinedCompressionPerStrength)
