@@ -78,14 +78,15 @@ TEST_F(StbImportCommand, AFileThatDoesNotReadIsToldAndLeavesTheDocument)
 
 TEST_F(StbImportCommand, CancelAfterTheFirstFileKeepsItAndReadsNoOther)
 {
-    loadBorings({});
+    loadBorings({"A"});
     dialogs->cancelAtValue = 1;
     dialogs->openAnswers << QStringList{stbFile("full_400.xml"), stbFile("full_300.xml"), stbFile("full_400_utf8.xml")};
     form->mfStbImpotClick();
     EXPECT_EQ(messages.messages(), QStringList({kSeveralFiles}));
-    EXPECT_EQ(tabTexts(*form), QStringList({"No.3", "(孔の追加+)"}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "No.3", "(孔の追加+)"}));
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
     EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("No.3"));
-    EXPECT_EQ(form->SurveyEdit->text(), QStringLiteral("東山川改修工事に伴う地質調査"));
+    EXPECT_EQ(form->settingData.data.borings[1]->samples.size(), 3u);
     ASSERT_EQ(dialogs->progresses.size(), 1);
     EXPECT_EQ(dialogs->progresses[0]->labels, QStringList({QStringLiteral("full_400.xmlを読み込んでいます (1 / 3)")}));
     EXPECT_TRUE(dialogs->progresses[0]->setup.cancellable);
