@@ -24,6 +24,7 @@ targets=(
   "container_fuzzer container.dict fuzz/seeds/container build/fuzz/seeds/container"
   "bedfile_fuzzer bedfile.dict fuzz/seeds/bedfile tests/exchange/data @boring-xml @boring-xml-samples"
   "gdx_fuzzer gdx.dict fuzz/seeds/gdx"
+  "stbread_fuzzer stb.dict tests/stb/data"
   "hachset_fuzzer hachset.dict fuzz/seeds/hachset tests/classification/data data/org/Grundora"
   "rockform_fuzzer rockform.dict fuzz/seeds/rockform data/source"
   "rocksoilname_fuzzer rocksoilname.dict fuzz/seeds/rocksoilname"

@@ -18,9 +18,10 @@ test_packages=(
   python3-ezdxf
   # a real window without a display (xvfb-run): the screenshot test of the main window runs on it
   xvfb xauth
-  # not used by the tests themselves: screenshots by hand, and xmllint for checking exchange files against
-  # their DTDs
-  x11-apps imagemagick libxml2-utils
+  # xmllint: the soil test result tests check the files the program writes against their DTDs
+  libxml2-utils
+  # not used by the tests themselves: screenshots by hand
+  x11-apps imagemagick
 )
 # libclang-rt-dev follows the release's default clang (its runtimes are libclang-rt-14-dev on Debian 12,
 # libclang-rt-19-dev on Debian 13).

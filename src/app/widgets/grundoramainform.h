@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -263,6 +264,14 @@ private:
     // The exit handler of a header edit, for the focus-out event filter.
     void runExitHandler(QObject *edit);
     void storeDateEdit(QLineEdit *edit, bool start);
+    // The steps every import command takes once its files are chosen: the boring shown is stored, a single file
+    // asks whether it is merged or new (several are new, after severalFilesMessage), importOne reads each file
+    // under a progress dialog, and the tabs and headers show the result.
+    void ImportFiles(TMainFormDialogs &dialogs, const QStringList &files, const QString &severalFilesMessage,
+                     const std::function<void(const QString &path, bool asNew)> &importOne);
+    // A boring a file was read into goes over the shown one (merged, or new into an empty shown boring) or is
+    // appended.
+    void TakeImportedBoring(const grundora::TBoring &imported, bool asNew);
 
     std::shared_ptr<TMainFormDialogs> mDialogs;
     bool mShown = false;

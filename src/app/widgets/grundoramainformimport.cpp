@@ -3,14 +3,15 @@
 #include "app/widgets/commanddialogs.h"
 #include "document/bedimport.h"
 #include "platform/messages.h"
+#include "stb/stbio.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
 
-// The exchange commands: boring exchange files in and out; the soil test result tables and the laboratory
-// result table are still to come.
+// The exchange commands: boring exchange files in and out, soil test result tables in; the soil test result
+// export and the laboratory result table are still to come.
 
 namespace {
 
@@ -32,9 +33,17 @@ void TGrundoraMainForm::mfImportClick()
     const QStringList files = dialogs.openFileNames(this, OpenBedDialog());
     if (files.isEmpty())
         return;
-    StoreBoring();
     const QString surveyName = SurveyEdit->text();
     const QString datumText = ElevationTextEdit->text();
+    ImportFiles(dialogs, files, QStringLiteral("複数選択されたため、全て新規の孔としてインポートします"),
+                [&](const QString &path, bool asNew) { ImportBoringFile(path, surveyName, datumText, asNew); });
+}
+
+void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList &files,
+                                    const QString &severalFilesMessage,
+                                    const std::function<void(const QString &path, bool asNew)> &importOne)
+{
+    StoreBoring();
     bool asNew = true;
     if (files.size() == 1) {
         const int choice = dialogs.importSelect(this);
@@ -42,11 +51,9 @@ void TGrundoraMainForm::mfImportClick()
             return;
         asNew = choice == 1;
     } else {
-        platform::showMessage(QStringLiteral("複数選択されたため、全て新規の孔としてインポートします"));
+        platform::showMessage(severalFilesMessage);
     }
-    ImportEachFile(dialogs, this, files, [&](const QString &path) {
-        ImportBoringFile(path, surveyName, datumText, asNew);
-    });
+    ImportEachFile(dialogs, this, files, [&](const QString &path) { importOne(path, asNew); });
     if (asNew) {
         // The tabs are rebuilt for the new borings; the second tab is shown when there is one.
         UpdateBoringTabs();
@@ -81,6 +88,12 @@ void TGrundoraMainForm::mfExportClick()
 
 void TGrundoraMainForm::mfStbImpotClick()
 {
+    TMainFormDialogs &dialogs = CommandDialogs(*this);
+    const QStringList files = dialogs.openFileNames(this, OpenStbDialog());
+    if (files.isEmpty())
+        return;
+    ImportFiles(dialogs, files, QStringLiteral("複数選択されたため、全て新規のデータとしてインポートします"),
+                [this](const QString &path, bool asNew) { ImportStbFile(path, asNew); });
 }
 
 void TGrundoraMainForm::mfStbExportClick()
@@ -102,16 +115,32 @@ bool TGrundoraMainForm::ImportBoringFile(const QString &path, const QString &sur
         CopyBoring(imported, *currentBoring);
     if (!ImportBedFileIntoBoring(path, imported, surveyName, datumText))
         return false;
+    TakeImportedBoring(imported, asNew);
+    return true;
+}
+
+bool TGrundoraMainForm::ImportStbFile(const QString &path, bool asNew)
+{
+    if (!asNew && !currentBoring)
+        return false;
+    grundora::TBoring imported;
+    if (!asNew)
+        CopyBoring(imported, *currentBoring);
+    if (!ReadStbFile(path, imported, asNew ? StbImport::AsNew : StbImport::Merge)) {
+        // The reader says nothing itself; a file that does not come in is told like every other import's.
+        platform::showMessage(path + QStringLiteral("の読み込みに失敗しました"));
+        return false;
+    }
+    TakeImportedBoring(imported, asNew);
+    return true;
+}
+
+void TGrundoraMainForm::TakeImportedBoring(const grundora::TBoring &imported, bool asNew)
+{
     if (!asNew || (currentBoring && !holdsData(*currentBoring)))
         CopyBoring(*currentBoring, imported);
     else
         CopyBoring(*settingData.AddBoring(), imported);
-    return true;
-}
-
-bool TGrundoraMainForm::ImportStbFile(const QString &, bool)
-{
-    return false;
 }
 
 void TGrundoraMainForm::CopyBoring(grundora::TBoring &destination, const grundora::TBoring &source)

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace grundora {
+class TBoring;
+}
+
+// The version codes of soil test result files; the root's "DTD_version" names them ("3.00" is 300).
+inline constexpr int StbVersion100 = 100;
+inline constexpr int StbVersion200 = 200;
+inline constexpr int StbVersion210 = 210;
+inline constexpr int StbVersion300 = 300;
+inline constexpr int StbVersion400 = 400;
+
+// Whether a read fills a boring made for the file or merges the file into a boring that has its own values.
+enum class StbImport {
+    Merge, // the boring's public flag and reading precision stand whatever the file says
+    AsNew, // the file's public flag and reading precision are taken
+};
+
+// What every section reader and writer of a soil test result file is handed: the boring read into or written
+// from (not owned) and the file's version code.
+struct TStbContext
+{
+    grundora::TBoring &boring;
+    int version;
+    StbImport import = StbImport::Merge;
+};

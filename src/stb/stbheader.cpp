@@ -1,0 +1,253 @@
+#include "stb/stbheader.h"
+
+#include "document/boring.h"
+#include "exchange/coordinates.h"
+#include "foundation/values/numbertext.h"
+#include "foundation/xml/xmlchildreader.h"
+#include "foundation/xml/xmlnode.h"
+#include "stb/stbcontext.h"
+#include "stb/stbtestinfo.h"
+
+#include <algorithm>
+
+using zandrel::NoValueInt;
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+namespace {
+
+const QString kBasicInfo = QStringLiteral("基礎情報");
+const QString kPublicFlag = QStringLiteral("公開フラグ");
+const QString kPublicFlagCode = QStringLiteral("公開フラグ_コード");
+const QString kPublicFlagNote = QStringLiteral("公開フラグ_備考");
+const QString kTitleInfo = QStringLiteral("標題情報");
+const QString kSurveyName = QStringLiteral("調査名");
+const QString kOrganizeDate = QStringLiteral("整理年月日");
+const QString kPersonName = QStringLiteral("整理担当者");
+const QString kCompanyName = QStringLiteral("調査業者名");
+const QString kOrdererName = QStringLiteral("発注機関名称");
+const QString kPosition = QStringLiteral("位置情報");
+const QString kBoringName = QStringLiteral("地点名");
+const QString kFolder = QStringLiteral("フォルダ名");
+const QString kLongitude = QStringLiteral("経度");
+const QString kLatitude = QStringLiteral("緯度");
+const QString kMethod = QStringLiteral("経緯度取得方法");
+const QString kMethodCode = QStringLiteral("経緯度取得方法_コード");
+const QString kMethodNote = QStringLiteral("経緯度取得方法_説明");
+const QString kPrecision = QStringLiteral("経緯度読取精度");
+const QString kDatum = QStringLiteral("測地系");
+const QString kElevation = QStringLiteral("標高");
+const QString kLocal = QStringLiteral("ローカル座標");
+const QString kLocalDefinition = QStringLiteral("座標定義");
+const QString kLocalValue = QStringLiteral("座標");
+const QString kTestInfo = QStringLiteral("試験情報");
+const QString kTwoDigits = QStringLiteral("00");
+
+// A code the file gives, or -1 when it is none of the known ones (a text that is no integer included).
+std::int32_t knownCode(const TXmlChildReader &reader, std::initializer_list<std::int32_t> known)
+{
+    const std::int32_t code = reader.ToInt(-1);
+    return std::find(known.begin(), known.end(), code) != known.end() ? code : -1;
+}
+
+// An integer the file gives; NoValueInt for a text that is no integer.
+std::int32_t integerOf(const TXmlChildReader &reader)
+{
+    return zandrel::TextToIntDef(reader.Text(), NoValueInt, 0);
+}
+
+// A value that the boring keeps when merging and takes from the file when imported as new; a text that is no
+// integer leaves a new boring's default.
+void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t &code,
+                  std::int32_t unreadable)
+{
+    if (context.import == StbImport::AsNew) {
+        const std::int32_t read = integerOf(reader);
+        if (read != NoValueInt)
+            code = read;
+    } else if (code == NoValueInt) {
+        const std::int32_t read = integerOf(reader);
+        code = read == NoValueInt ? unreadable : read;
+    }
+}
+
+void takeWhenEmpty(TXmlChildReader &reader, const QString &name, QString &target)
+{
+    if (target.isEmpty() && reader.Find(name))
+        target = reader.Text();
+}
+
+void replaceWhenPresent(TXmlChildReader &reader, const QString &name, QString &target)
+{
+    if (reader.Find(name))
+        target = reader.Text();
+}
+
+// The position's entry, acquisition, precision, datum, elevation and local coordinates.
+void readPosition(TStbContext &context, TXmlNode &position)
+{
+    TBoringLogInfo &info = context.boring.log.info;
+    TXmlChildReader reader(&position);
+    takeWhenEmpty(reader, kBoringName, info.boringName);
+    replaceWhenPresent(reader, kFolder, context.boring.folder.value);
+
+    // Every value below lives in the first coordinate entry; a list left empty gets its entry before them.
+    if (info.coordinates.empty())
+        info.coordinates.emplace_back();
+    zandrel::TCoodinate longitude = info.coordinates.GetLongitude();
+    if (ReadStbCoordinate(position.FindChild(kLongitude), kLongitude, longitude))
+        info.coordinates.SetLongitude(longitude);
+    zandrel::TCoodinate latitude = info.coordinates.GetLatitude();
+    if (ReadStbCoordinate(position.FindChild(kLatitude), kLatitude, latitude))
+        info.coordinates.SetLatitude(latitude);
+    TCoordinateEntry &entry = info.coordinates.front();
+
+    if (TXmlNode *method = position.FindChild(kMethod)) {
+        TXmlChildReader methodReader(method);
+        if (entry.acquisitionMethod == -1 && methodReader.Find(kMethodCode))
+            entry.acquisitionMethod = knownCode(methodReader, {1, 2, 3, 9});
+        takeWhenEmpty(methodReader, kMethodNote, entry.acquisitionNote);
+    }
+    if (reader.Find(kPrecision))
+        readKeptCode(context, reader, entry.precision, NoValueInt);
+    if (entry.datum == -1 && reader.Find(kDatum))
+        entry.datum = knownCode(reader, {0, 1, 2, 99});
+    if (info.groundElevation.IsEmpty() && reader.Find(kElevation))
+        info.groundElevation.FromString(reader.Text());
+    if (info.height.IsEmpty())
+        info.height = info.groundElevation;
+
+    if (!info.localCoordinates.empty())
+        return;
+    for (const zandrel::TXmlNodePtr &child : position.children) {
+        if (child->kind != TXmlNode::Element || child->name != kLocal)
+            continue;
+        TXmlChildReader pairReader(child.get());
+        TTextPair pair;
+        replaceWhenPresent(pairReader, kLocalDefinition, pair.definition);
+        replaceWhenPresent(pairReader, kLocalValue, pair.value);
+        info.localCoordinates.push_back(pair);
+    }
+}
+
+} // namespace
+
+bool ReadStbBody(TStbContext &context, TXmlNode *root)
+{
+    if (!root || context.version < StbVersion300)
+        return false;
+    if (context.version >= StbVersion400)
+        ReadStbBasicInfo(context, root->FindChild(kBasicInfo));
+    if (!ReadStbTitleInfo(context, root->FindChild(kTitleInfo)))
+        return false;
+    for (const zandrel::TXmlNodePtr &child : root->children) {
+        if (child->kind == TXmlNode::Element && child->name == kTestInfo && !ReadStbTestInfo(context, *child))
+            return false;
+    }
+    return true;
+}
+
+bool ReadStbBasicInfo(TStbContext &context, TXmlNode *element)
+{
+    TXmlNode *flag = element ? element->FindChild(kPublicFlag) : nullptr;
+    if (!flag)
+        return true;
+    TBoringLogInfo &info = context.boring.log.info;
+    TXmlChildReader reader(flag);
+    if (reader.Find(kPublicFlagCode))
+        readKeptCode(context, reader, info.publicFlag, 0);
+    takeWhenEmpty(reader, kPublicFlagNote, info.publicFlagNote);
+    return true;
+}
+
+bool ReadStbTitleInfo(TStbContext &context, TXmlNode *element)
+{
+    if (!element)
+        return false;
+    grundora::TBoring &boring = context.boring;
+    TBoringLogInfo &info = boring.log.info;
+    TXmlChildReader reader(element);
+    takeWhenEmpty(reader, kSurveyName, info.surveyName);
+    replaceWhenPresent(reader, kOrganizeDate, boring.organizeDate.value);
+    replaceWhenPresent(reader, kPersonName, boring.personName.value);
+    takeWhenEmpty(reader, kCompanyName, info.companyName);
+    takeWhenEmpty(reader, kOrdererName, info.ordererName);
+    if (TXmlNode *position = element->FindChild(kPosition))
+        readPosition(context, *position);
+    return true;
+}
+
+bool ReadStbCoordinate(TXmlNode *element, const QString &name, zandrel::TCoodinate &coordinate)
+{
+    if (!element || !coordinate.degreeText.isEmpty())
+        return false;
+    TXmlChildReader reader(element);
+    replaceWhenPresent(reader, name + QStringLiteral("_分"), coordinate.minuteText);
+    replaceWhenPresent(reader, name + QStringLiteral("_秒"), coordinate.secondText);
+    if (!reader.Find(name + QStringLiteral("_度")))
+        return false;
+    coordinate.degreeText = reader.Text();
+    coordinate.SetFromText();
+    return true;
+}
+
+bool WriteStbBasicInfo(TStbContext &context, TXmlNode &parent)
+{
+    const TBoringLogInfo &info = context.boring.log.info;
+    TXmlNode *flag = parent.AddChild(kBasicInfo)->AddChild(kPublicFlag);
+    flag->AddChild(kPublicFlagCode, zandrel::IntToTextOrEmpty(info.publicFlag));
+    flag->AddChild(kPublicFlagNote, info.publicFlagNote);
+    return true;
+}
+
+bool WriteStbTitleInfo(TStbContext &context, TXmlNode &parent)
+{
+    grundora::TBoring &boring = context.boring;
+    TBoringLogInfo &info = boring.log.info;
+    if (info.groundElevation.IsEmpty() && info.tpCorrection.IsEmpty())
+        info.groundElevation = info.height;
+
+    TXmlNode *title = parent.AddChild(kTitleInfo);
+    title->AddChild(kSurveyName, info.surveyName);
+    title->AddChild(kOrganizeDate, boring.organizeDate.value);
+    title->AddChild(kPersonName, boring.personName.value);
+    title->AddChild(kCompanyName, info.companyName);
+    title->AddChild(kOrdererName, info.ordererName);
+
+    TXmlNode *position = title->AddChild(kPosition);
+    position->AddChild(kBoringName, info.boringName);
+    position->AddChild(kFolder, boring.folder.value);
+    // A list emptied elsewhere writes its values as empty texts.
+    const TCoordinateEntry *entry = info.coordinates.empty() ? nullptr : &info.coordinates.front();
+    WriteStbCoordinate(*position, kLongitude, entry ? entry->longitude : zandrel::TCoodinate());
+    WriteStbCoordinate(*position, kLatitude, entry ? entry->latitude : zandrel::TCoodinate());
+    TXmlNode *method = position->AddChild(kMethod);
+    const bool hasMethod = entry && entry->acquisitionMethod != -1;
+    method->AddChild(kMethodCode, hasMethod ? zandrel::FormatIntOrEmpty(kTwoDigits, entry->acquisitionMethod) : QString());
+    method->AddChild(kMethodNote, entry ? entry->acquisitionNote : QString());
+    position->AddChild(kPrecision, entry ? zandrel::IntToTextOrEmpty(entry->precision) : QString());
+    const bool hasDatum = entry && entry->datum != -1;
+    position->AddChild(kDatum, hasDatum ? zandrel::FormatIntOrEmpty(kTwoDigits, entry->datum) : QString());
+    position->AddChild(kElevation, info.groundElevation.ToString(2));
+    for (const TTextPair &pair : info.localCoordinates) {
+        TXmlNode *local = position->AddChild(kLocal);
+        local->AddChild(kLocalDefinition, pair.definition);
+        local->AddChild(kLocalValue, pair.value);
+    }
+    return true;
+}
+
+bool WriteStbCoordinate(TXmlNode &parent, const QString &name, const zandrel::TCoodinate &coordinate)
+{
+    std::int32_t degrees = NoValueInt;
+    std::int32_t minutes = NoValueInt;
+    zandrel::TFixFloat seconds(4);
+    bool negative = false;
+    coordinate.GetDMS(degrees, minutes, seconds, negative);
+    const QString degreeFormat = name == kLongitude ? QStringLiteral("000") : kTwoDigits;
+    TXmlNode *element = parent.AddChild(name);
+    element->AddChild(name + QStringLiteral("_度"), FormatCoordinateDegree(degrees, degreeFormat, true, negative));
+    element->AddChild(name + QStringLiteral("_分"), FormatCoordinateMinute(minutes, kTwoDigits, true));
+    element->AddChild(name + QStringLiteral("_秒"), FormatCoordinateSecond(seconds, true));
+    return true;
+}

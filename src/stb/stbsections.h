@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+#include <utility>
+#include <vector>
+
+class TSoilPropertyData;
+
+namespace zandrel {
+class TXmlNode;
+}
+
+// The children of the sections of "試験情報" that map one to one onto sample values, in the order written, and
+// how each is written. The unconfined compression results and the permeability coefficient have readers and
+// writers of their own.
+
+enum class StbNumberFormat {
+    Fixed,     // exactly `decimals` decimals, the exponent form at the magnitudes where that is used
+    Automatic, // up to eight decimals without trailing zeros
+    Exponent,  // mantissa with `decimals` decimals and a signed exponent of two digits at least
+    Limit,     // Fixed, with the non-plastic -1 written as "-1"
+};
+
+struct TStbField
+{
+    const char16_t *name;
+    QString TSoilPropertyData::*text = nullptr;  // a text child, or
+    double TSoilPropertyData::*number = nullptr; // a number child
+    StbNumberFormat format = StbNumberFormat::Fixed;
+    int decimals = 0;
+    // The text of the empty integer counts as no text: a sample the sheet never touched holds it as its code.
+    bool emptyIntegerTextIsEmpty = false;
+};
+
+struct TStbSection
+{
+    const char16_t *name;
+    std::span<const TStbField> fields;
+};
+
+namespace stbsections {
+extern const TStbSection General;
+extern const TStbSection GrainSize;
+extern const TStbSection Consistency;
+extern const TStbSection Classification;
+extern const TStbSection Consolidation;
+extern const TStbSection Shear;
+extern const TStbSection Permeability; // the two code texts; the coefficient follows them
+} // namespace stbsections
+
+// The number as the file carries it; "" for NoValueDouble and for infinities and NaN.
+QString formatStbNumber(double value, StbNumberFormat format, int decimals);
+// True when the sample holds no value for the field (a number that is not finite counts as none).
+bool isEmptyStbField(const TSoilPropertyData &sample, const TStbField &field);
+// Takes each child of the section into its field where that is empty; false when section is null.
+bool readStbSection(zandrel::TXmlNode *section, TSoilPropertyData &sample, const TStbSection &fields);
+// The children of the section the sample has values for, named, with their texts.
+std::vector<std::pair<QString, QString>> presentStbFields(const TSoilPropertyData &sample, const TStbSection &fields);
+// Appends the section with the children given, or nothing when there are none.
+void appendStbSection(zandrel::TXmlNode &test, const QString &name,
+                      const std::vector<std::pair<QString, QString>> &children);

@@ -1,0 +1,177 @@
+#include "stb/stbtestinfo.h"
+
+#include "boringdata/soilpropertydata.h"
+#include "document/boring.h"
+#include "foundation/values/numbertext.h"
+#include "foundation/xml/xmlchildreader.h"
+#include "foundation/xml/xmlnode.h"
+#include "stb/stbcontext.h"
+#include "stb/stbsections.h"
+
+#include <algorithm>
+
+using zandrel::NoValueDouble;
+using zandrel::NoValueInt;
+using zandrel::TXmlChildReader;
+using zandrel::TXmlNode;
+
+namespace {
+
+const QString kSampleInfo = QStringLiteral("試料情報");
+const QString kSampleName = QStringLiteral("試料番号");
+const QString kUnconfined = QStringLiteral("一軸圧縮");
+const QString kStrength = QStringLiteral("一軸圧縮強さ");
+const QString kStrain = QStringLiteral("破壊ひずみ");
+const QString kE50 = QStringLiteral("E50");
+const QString kCoefficient = QStringLiteral("透水係数");
+
+void readInteger(TXmlChildReader &reader, const QString &name, std::int32_t &target)
+{
+    if (target == NoValueInt && reader.Find(name))
+        target = zandrel::TextToIntDef(reader.Text(), NoValueInt, 0);
+}
+
+void readDepth(TXmlChildReader &reader, const QString &name, zandrel::TDepth &target)
+{
+    if (target.IsEmpty() && reader.Find(name))
+        target = zandrel::TDepth(reader.Text());
+}
+
+TXmlNode *child(TXmlNode &element, const TStbSection &section)
+{
+    return element.FindChild(QString::fromUtf16(section.name));
+}
+
+void fillTo(std::vector<double> &values, size_t count)
+{
+    if (values.size() < count)
+        values.resize(count, NoValueDouble);
+}
+
+} // namespace
+
+bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
+{
+    TXmlNode *sampleInfo = element.FindChild(kSampleInfo);
+    TXmlNode *nameElement = sampleInfo ? sampleInfo->FindChild(kSampleName) : nullptr;
+    if (!nameElement)
+        return false;
+    const QString name = nameElement->text;
+    std::vector<TSoilPropertyData> &samples = context.boring.samples;
+    const auto found = std::find_if(samples.begin(), samples.end(),
+                                    [&name](const TSoilPropertyData &sample) { return sample.sample_name == name; });
+    if (found != samples.end()) {
+        ReadStbSampleInfo(*sampleInfo, *found);
+        return ReadStbTestSections(context, element, *found);
+    }
+    TSoilPropertyData sample;
+    sample.sample_name = name;
+    ReadStbSampleInfo(*sampleInfo, sample);
+    ReadStbTestSections(context, element, sample);
+    samples.push_back(sample);
+    return true;
+}
+
+bool ReadStbSampleInfo(TXmlNode &element, TSoilPropertyData &sample)
+{
+    TXmlChildReader reader(&element);
+    readInteger(reader, QStringLiteral("試料連番"), sample.sample_number);
+    readInteger(reader, QStringLiteral("試料採取情報"), sample.sampling_info_code);
+    readInteger(reader, QStringLiteral("試料の状態"), sample.status);
+    readDepth(reader, QStringLiteral("上端深度"), sample.st_depth);
+    readDepth(reader, QStringLiteral("下端深度"), sample.ed_depth);
+    return true;
+}
+
+bool ReadStbTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyData &sample)
+{
+    ReadStbGeneral(child(element, stbsections::General), sample);
+    ReadStbGrainSize(child(element, stbsections::GrainSize), sample);
+    ReadStbConsistency(child(element, stbsections::Consistency), sample);
+    ReadStbClassification(child(element, stbsections::Classification), sample);
+    ReadStbConsolidation(child(element, stbsections::Consolidation), sample);
+    for (const zandrel::TXmlNodePtr &section : element.children) {
+        if (section->kind == TXmlNode::Element && section->name == kUnconfined)
+            ReadStbUnconfinedCompression(section.get(), sample);
+    }
+    ReadStbShear(child(element, stbsections::Shear), sample);
+    // Compaction, CBR, cone index and the other tests have nothing in a sample to go to.
+    ReadStbPermeability(context, child(element, stbsections::Permeability), sample);
+    sample.ComputeDerived();
+    return true;
+}
+
+bool ReadStbGeneral(TXmlNode *element, TSoilPropertyData &sample)
+{
+    return readStbSection(element, sample, stbsections::General);
+}
+
+bool ReadStbGrainSize(TXmlNode *element, TSoilPropertyData &sample)
+{
+    return readStbSection(element, sample, stbsections::GrainSize);
+}
+
+bool ReadStbConsistency(TXmlNode *element, TSoilPropertyData &sample)
+{
+    return readStbSection(element, sample, stbsections::Consistency);
+}
+
+bool ReadStbClassification(TXmlNode *element, TSoilPropertyData &sample)
+{
+    return readStbSection(element, sample, stbsections::Classification);
+}
+
+bool ReadStbConsolidation(TXmlNode *element, TSoilPropertyData &sample)
+{
+    return readStbSection(element, sample, stbsections::Consolidation);
+}
+
+// The three lists run by specimen. A file that leaves out a strain or an E50 of one specimen must not hand the
+// next specimen's value to it, so a value first brings its list up to the specimens before it; a specimen
+// without a strength has no place in the lists, and its strain and E50 go with it.
+bool ReadStbUnconfinedCompression(TXmlNode *element, TSoilPropertyData &sample)
+{
+    if (!element)
+        return false;
+    TXmlChildReader reader(element);
+    const size_t specimen = sample.uniaxial_compressions.size();
+    if (reader.Find(kStrength))
+        sample.AddQu(reader.ToDouble(NoValueDouble));
+    if (sample.uniaxial_compressions.size() == specimen)
+        return true;
+    if (reader.Find(kStrain)) {
+        fillTo(sample.fracture_strains, specimen);
+        sample.AddFailureStrain(reader.ToDouble(NoValueDouble));
+    }
+    if (reader.Find(kE50)) {
+        fillTo(sample.e50s, specimen);
+        sample.AddE50(reader.ToDouble(NoValueDouble));
+    }
+    return true;
+}
+
+bool ReadStbShear(TXmlNode *element, TSoilPropertyData &sample)
+{
+    if (!readStbSection(element, sample, stbsections::Shear))
+        return false;
+    const bool total = !zandrel::IsNoValueDouble(sample.shear_total_angle);
+    const bool effective = !zandrel::IsNoValueDouble(sample.shear_effective_angle);
+    if (zandrel::IsNoValueDouble(sample.shear_resistance_angle) && total != effective)
+        sample.shear_resistance_angle = total ? sample.shear_total_angle : sample.shear_effective_angle;
+    return true;
+}
+
+bool ReadStbPermeability(TStbContext &context, TXmlNode *element, TSoilPropertyData &sample)
+{
+    if (!readStbSection(element, sample, stbsections::Permeability))
+        return false;
+    TXmlChildReader reader(element);
+    if (!zandrel::IsNoValueDouble(sample.permeability) || !reader.Find(kCoefficient))
+        return true;
+    const zandrel::TExponential coefficient = reader.ToExponential();
+    if (coefficient.IsEmpty())
+        return true;
+    // Files before 4.00 give centimetres per second.
+    sample.permeability = context.version < StbVersion400 ? coefficient.AsDouble() * 0.01 : coefficient.AsDouble();
+    return true;
+}

@@ -1,0 +1,95 @@
+// The import of soil test result tables: a file merged into the shown boring or read as a new one, several files
+// as new ones under a progress dialog, and a file that does not read.
+
+#include "commandtest.h"
+
+#include "boringdata/soilpropertydata.h"
+#include "testenvironment.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grundora::test::tabTexts;
+
+const QString kSeveralFiles = QStringLiteral("複数選択されたため、全て新規のデータとしてインポートします");
+
+QString stbFile(const char *name)
+{
+    return QStringLiteral(GRUNDORA_STB_FIXTURE_DIR "/") + QString::fromUtf8(name);
+}
+
+using StbImportCommand = grundora::test::CommandTest;
+
+TEST_F(StbImportCommand, OneFileAsNewTakesItsPublicFlagAndPrecision)
+{
+    loadBorings({"A"});
+    dialogs->openAnswers << QStringList{stbFile("full_400.xml")};
+    dialogs->importAnswers << 1;
+    form->mfStbImpotClick();
+    ASSERT_EQ(tabTexts(*form), QStringList({"A", "No.3", "(孔の追加+)"}));
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
+    const grundora::TBoring &added = *form->settingData.data.borings[1];
+    EXPECT_EQ(added.samples.size(), 3u);
+    EXPECT_EQ(added.log.info.publicFlag, 0);
+    EXPECT_EQ(added.log.info.coordinates.front().precision, 3);
+    EXPECT_EQ(added.folder.value, QStringLiteral("BRG0003"));
+    EXPECT_EQ(dialogs->fileDialogs.front().filter,
+              QStringLiteral("土質試験結果一覧表(STB????.xml)|STB????.xml|全てのファイル(*.*)|*.*"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(StbImportCommand, MergingKeepsTheBoringsOwnValues)
+{
+    loadBorings({"A", "B"});
+    form->SelectBoringTab(1);
+    dialogs->openAnswers << QStringList{stbFile("full_400.xml")};
+    dialogs->importAnswers << 0;
+    form->mfStbImpotClick();
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "B", "(孔の追加+)"}));
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
+    const grundora::TBoring &merged = *form->settingData.data.borings[1];
+    EXPECT_EQ(merged.log.info.boringName, QStringLiteral("B"));
+    EXPECT_EQ(merged.samples.size(), 3u);
+    EXPECT_EQ(merged.log.info.publicFlag, 1);
+    EXPECT_EQ(merged.log.info.coordinates.front().precision, 0);
+    EXPECT_TRUE(form->settingData.data.borings[0]->samples.empty());
+}
+
+TEST_F(StbImportCommand, AFileThatDoesNotReadIsToldAndLeavesTheDocument)
+{
+    loadBorings({"A"});
+    const QString refused = stbFile("refused_dtd_version_3.0.xml");
+    dialogs->openAnswers << QStringList{refused, stbFile("full_300.xml")};
+    form->mfStbImpotClick();
+    EXPECT_EQ(messages.messages(), QStringList({kSeveralFiles, refused + QStringLiteral("の読み込みに失敗しました")}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "B-12", "(孔の追加+)"}));
+
+    dialogs->openAnswers << QStringList{refused};
+    dialogs->importAnswers << 0;
+    messages.clear();
+    form->mfStbImpotClick();
+    EXPECT_EQ(messages.messages(), QStringList({refused + QStringLiteral("の読み込みに失敗しました")}));
+    EXPECT_EQ(form->settingData.data.borings[1]->samples.size(), 2u) << "the merged boring is as it was";
+}
+
+TEST_F(StbImportCommand, CancelAfterTheFirstFileKeepsItAndReadsNoOther)
+{
+    loadBorings({"A"});
+    dialogs->cancelAtValue = 1;
+    dialogs->openAnswers << QStringList{stbFile("full_400.xml"), stbFile("full_300.xml"), stbFile("full_400_utf8.xml")};
+    form->mfStbImpotClick();
+    EXPECT_EQ(messages.messages(), QStringList({kSeveralFiles}));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "No.3", "(孔の追加+)"}));
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
+    EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("No.3"));
+    EXPECT_EQ(form->settingData.data.borings[1]->samples.size(), 3u);
+    ASSERT_EQ(dialogs->progresses.size(), 1);
+    EXPECT_EQ(dialogs->progresses[0]->labels, QStringList({QStringLiteral("full_400.xmlを読み込んでいます (1 / 3)")}));
+    EXPECT_TRUE(dialogs->progresses[0]->setup.cancellable);
+}
+
+} // namespace

@@ -1,0 +1,381 @@
+// The frame of a soil test result file and its header sections: what is written from a boring and what a file
+// gives a boring that already has values of its own.
+
+#include "stb/stbio.h"
+
+#include "document/boring.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmltextcodec.h"
+#include "stbtestsupport.h"
+#include "testenvironment.h"
+#include "titlegrouptest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace grundora::test;
+
+zandrel::TXmlNode *titleOf(zandrel::TXmlData &document)
+{
+    return document.GetRootElement()->FindChild(u"標題情報");
+}
+
+// The "位置情報" written for the boring, as compactTree gives it.
+QString writtenPosition(grundora::TBoring &boring)
+{
+    zandrel::TXmlData document;
+    if (!BuildStbDocument(document, boring, StbVersion300))
+        return QStringLiteral("(not built)");
+    return compactTree(*titleOf(document)->FindChild(u"位置情報"));
+}
+
+QString cp932Text(const QByteArray &bytes)
+{
+    QString text;
+    EXPECT_TRUE(zandrel::decodeXmlBytes(bytes, zandrel::TXmlData::ShiftJis, text));
+    return text;
+}
+
+bool readTitle(grundora::TBoring &boring, const QString &title, StbImport import = StbImport::Merge,
+               const QString &version = QStringLiteral("3.00"))
+{
+    return ReadStbBytes(stbText(version, title), boring, import);
+}
+
+TEST(StbFrame, BeginsWithDeclarationDoctypeAndRoot)
+{
+    QTemporaryDir folder;
+    const std::pair<int, const char *> cases[] = {
+        {StbVersion300, "<?xml version=\"1.0\" encoding=\"shift_jis\"?>\r\n"
+                        "<!DOCTYPE SOILTESTLIST SYSTEM \"ST0300.DTD\">\r\n"
+                        "<SOILTESTLIST DTD_version=\"3.00\">\r\n"
+                        "  <標題情報>\r\n"},
+        {StbVersion400, "<?xml version=\"1.0\" encoding=\"shift_jis\"?>\r\n"
+                        "<!DOCTYPE SOILTESTLIST SYSTEM \"ST0400.DTD\">\r\n"
+                        "<SOILTESTLIST DTD_version=\"4.00\">\r\n"
+                        "  <基礎情報>\r\n"},
+    };
+    for (const auto &[version, beginning] : cases) {
+        SCOPED_TRACE(version);
+        grundora::TBoring boring;
+        const QString path = stbWrittenPath(folder, QStringLiteral("STB%1.XML").arg(version));
+        ASSERT_TRUE(WriteStbFile(path, boring, version));
+        EXPECT_TRUE(cp932Text(readFile(path)).startsWith(QString::fromUtf8(beginning)));
+    }
+}
+
+TEST(StbFrame, OtherVersionsWriteNothing)
+{
+    QTemporaryDir folder;
+    const QString kept = folder.filePath(QStringLiteral("STB0001.XML"));
+    const QString fresh = folder.filePath(QStringLiteral("STB0002.XML"));
+    ASSERT_TRUE(writeFile(kept, "kept"));
+    for (int version : {StbVersion100, StbVersion200, StbVersion210, 500, 0}) {
+        SCOPED_TRACE(version);
+        grundora::TBoring boring;
+        EXPECT_FALSE(WriteStbFile(kept, boring, version));
+        EXPECT_EQ(readFile(kept), "kept");
+        EXPECT_FALSE(WriteStbFile(fresh, boring, version));
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
+}
+
+TEST(StbFrame, UnwritablePathLeavesNothing)
+{
+    QTemporaryDir folder;
+    grundora::TBoring boring;
+    EXPECT_FALSE(WriteStbFile(folder.filePath(QStringLiteral("missing/STB0001.XML")), boring, StbVersion400));
+    EXPECT_FALSE(WriteStbFile(folder.path(), boring, StbVersion400));
+    EXPECT_TRUE(QFileInfo(folder.path()).isDir());
+}
+
+TEST(StbFrame, RootIsWhatTheDoctypeNames)
+{
+    const QByteArray body = "<標題情報><調査名>S</調査名></標題情報>";
+    const std::pair<const char *, bool> cases[] = {
+        {"<!DOCTYPE TESTLIST SYSTEM \"ST0300.DTD\"><TESTLIST DTD_version=\"3.00\">%1</TESTLIST>", true},
+        {"<!DOCTYPE TESTLIST SYSTEM \"ST0300.DTD\"><SOILTESTLIST DTD_version=\"3.00\">%1</SOILTESTLIST>", false},
+        {"<SOILTESTLIST DTD_version=\"3.00\">%1</SOILTESTLIST>", false},
+        {"<!DOCTYPE SOILTESTLIST><SOILTESTLIST DTD_version=\"4.00\">%1</SOILTESTLIST>", true},
+        {"<!DOCTYPE SOILTESTLIST><SOILTESTLIST DTD_version=\"3.0\">%1</SOILTESTLIST>", false},
+        {"<!DOCTYPE SOILTESTLIST><SOILTESTLIST DTD_version=\"4.0\">%1</SOILTESTLIST>", false},
+        {"<!DOCTYPE SOILTESTLIST><SOILTESTLIST DTD_version=\"2.10\">%1</SOILTESTLIST>", false},
+        {"<!DOCTYPE SOILTESTLIST><SOILTESTLIST DTD_version=\"2.00\">%1</SOILTESTLIST>", false},
+        {"<!DOCTYPE SOILTESTLIST><SOILTESTLIST DTD_version=\"1.00\">%1</SOILTESTLIST>", false},
+        {"<!DOCTYPE SOILTESTLIST><SOILTESTLIST>%1</SOILTESTLIST>", false},
+        {"<!DOCTYPE SOILTESTLIST><SOILTESTLIST DTD_version=\"3.00\"><x>%1</x></SOILTESTLIST>", false},
+    };
+    for (const auto &[text, read] : cases) {
+        SCOPED_TRACE(text);
+        grundora::TBoring boring;
+        EXPECT_EQ(ReadStbBytes(QString::fromUtf8(text).arg(QString::fromUtf8(body)).toUtf8(), boring), read);
+        if (read) {
+            EXPECT_EQ(boring.log.info.surveyName, "S");
+        }
+    }
+    grundora::TBoring boring;
+    EXPECT_FALSE(ReadStbFile(QStringLiteral(GRUNDORA_TEST_DATA_DIR "/no such file.xml"), boring));
+}
+
+TEST(StbHeaderWriting, CoordinatesFromTheirValues)
+{
+    struct Case
+    {
+        const char *name;
+        zandrel::TCoodinate longitude, latitude;
+        const char *expected;
+    };
+    zandrel::TCoodinate staleTexts = coordinateOf("139", "45", "5.1234");
+    staleTexts.degreeText = QStringLiteral("999");
+    const Case cases[] = {
+        {"east_north", coordinateOf("139", "45", "5.1234"), coordinateOf("35", "0", "0"),
+         "経度(経度_度=139 経度_分=45 経度_秒=05.1234) 緯度(緯度_度=35 緯度_分=00 緯度_秒=00.0000)"},
+        {"small_degrees", coordinateOf("5", "3", "35.5"), coordinateOf("0", "30", "0"),
+         "経度(経度_度=005 経度_分=03 経度_秒=35.5000) 緯度(緯度_度=00 緯度_分=30 緯度_秒=00.0000)"},
+        {"negative", coordinateOf("-139", "45", "0"), coordinateOf("-0", "30", "0"),
+         "経度(経度_度=-139 経度_分=45 経度_秒=00.0000) 緯度(緯度_度=-00 緯度_分=30 緯度_秒=00.0000)"},
+        {"unset", zandrel::TCoodinate(), zandrel::TCoodinate(),
+         "経度(経度_度= 経度_分= 経度_秒=) 緯度(緯度_度= 緯度_分= 緯度_秒=)"},
+        {"texts_not_used", staleTexts, zandrel::TCoodinate(),
+         "経度(経度_度=139 経度_分=45 経度_秒=05.1234) 緯度(緯度_度= 緯度_分= 緯度_秒=)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grundora::TBoring boring;
+        boring.log.info.coordinates.SetLongitude(c.longitude);
+        boring.log.info.coordinates.SetLatitude(c.latitude);
+        EXPECT_TRUE(writtenPosition(boring).contains(QString::fromUtf8(c.expected))) << writtenPosition(boring).toStdString();
+    }
+}
+
+TEST(StbHeaderWriting, WestLongitudeReadsBackNegative)
+{
+    grundora::TBoring boring;
+    boring.log.info.coordinates.SetLongitude(coordinateOf("-139", "45", "0"));
+    QByteArray bytes;
+    ASSERT_TRUE(WriteStbBytes(bytes, boring, StbVersion400));
+    grundora::TBoring read;
+    ASSERT_TRUE(ReadStbBytes(bytes, read));
+    EXPECT_EQ(read.log.info.coordinates.GetLongitude().value, boring.log.info.coordinates.GetLongitude().value);
+    EXPECT_LT(read.log.info.coordinates.GetLongitude().value, 0);
+}
+
+TEST(StbHeaderWriting, CodesAndElevation)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TBoringLogInfo &)> fill;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"defaults", [](TBoringLogInfo &) {},
+         "経緯度取得方法(経緯度取得方法_コード= 経緯度取得方法_説明=) 経緯度読取精度=0 測地系= 標高="},
+        {"method_and_datum",
+         [](TBoringLogInfo &i) {
+             i.coordinates.front().acquisitionMethod = 1;
+             i.coordinates.front().datum = 0;
+             i.coordinates.front().precision = 3;
+         },
+         "経緯度取得方法(経緯度取得方法_コード=01 経緯度取得方法_説明=) 経緯度読取精度=3 測地系=00 標高="},
+        {"datum_99", [](TBoringLogInfo &i) { i.coordinates.front().datum = 99; }, "測地系=99"},
+        {"datum_2", [](TBoringLogInfo &i) { i.coordinates.front().datum = 2; }, "測地系=02"},
+        {"no_entry", [](TBoringLogInfo &i) { i.coordinates.clear(); },
+         "経度(経度_度= 経度_分= 経度_秒=) 緯度(緯度_度= 緯度_分= 緯度_秒=) "
+         "経緯度取得方法(経緯度取得方法_コード= 経緯度取得方法_説明=) 経緯度読取精度= 測地系= 標高="},
+        {"elevation_rounded", [](TBoringLogInfo &i) { i.groundElevation.SetText(QStringLiteral("12.345")); },
+         "標高=12.35"},
+        {"height_as_elevation", [](TBoringLogInfo &i) { i.height.SetText(QStringLiteral("10.5")); }, "標高=10.50"},
+        {"height_not_with_a_correction",
+         [](TBoringLogInfo &i) {
+             i.height.SetText(QStringLiteral("10.5"));
+             i.tpCorrection.SetText(QStringLiteral("0.3"));
+         },
+         "標高="},
+        {"local_coordinates",
+         [](TBoringLogInfo &i) { i.localCoordinates = {{QStringLiteral("X"), QStringLiteral("1.5")}, {}}; },
+         "標高= ローカル座標(座標定義=X 座標=1.5) ローカル座標(座標定義= 座標=)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grundora::TBoring boring;
+        c.fill(boring.log.info);
+        EXPECT_TRUE(writtenPosition(boring).contains(QString::fromUtf8(c.expected))) << writtenPosition(boring).toStdString();
+    }
+
+    grundora::TBoring boring;
+    boring.log.info.height.SetText(QStringLiteral("10.5"));
+    writtenPosition(boring);
+    EXPECT_EQ(boring.log.info.groundElevation.ToString(5), "10.50000") << "the boring takes its height as elevation";
+}
+
+TEST(StbHeaderWriting, TitleAndBasicInfoValues)
+{
+    grundora::TBoring boring;
+    TBoringLogInfo &info = boring.log.info;
+    info.publicFlag = 0;
+    info.publicFlagNote = QStringLiteral("非公開");
+    info.surveyName = QStringLiteral("調査");
+    info.companyName = QStringLiteral("会社");
+    info.ordererName = QStringLiteral("発注者");
+    info.boringName = QStringLiteral("No.1");
+    boring.organizeDate.value = QStringLiteral("2021-07-15");
+    boring.personName.value = QStringLiteral("担当");
+    boring.folder.value = QStringLiteral("F1");
+    zandrel::TXmlData document;
+    ASSERT_TRUE(BuildStbDocument(document, boring, StbVersion400));
+    const QString root = compactTree(*document.GetRootElement());
+    EXPECT_TRUE(root.startsWith("基礎情報(公開フラグ(公開フラグ_コード=0 公開フラグ_備考=非公開)) 標題情報(調査名=調査 "
+                                "整理年月日=2021-07-15 整理担当者=担当 調査業者名=会社 発注機関名称=発注者 "
+                                "位置情報(地点名=No.1 フォルダ名=F1 経度("))
+        << root.toStdString();
+}
+
+TEST(StbHeaderReading, ValuesTakenWhereTheBoringHasNone)
+{
+    const QString title = QStringLiteral(
+        "<基礎情報><公開フラグ><公開フラグ_コード>0</公開フラグ_コード></公開フラグ></基礎情報>"
+        "<標題情報><調査名>ファイルの調査</調査名><整理年月日>2020-01-02</整理年月日><整理担当者>新担当</整理担当者>"
+        "<調査業者名>新会社</調査業者名><発注機関名称>新発注者</発注機関名称>"
+        "<位置情報><地点名>B-9</地点名><フォルダ名>NEW</フォルダ名>"
+        "<経度><経度_度>139</経度_度><経度_分>45</経度_分><経度_秒>05.1234</経度_秒></経度>"
+        "<緯度><緯度_分>10</緯度_分></緯度>"
+        "<ローカル座標><座標定義>X</座標定義><座標>1</座標></ローカル座標><ローカル座標><座標>2</座標></ローカル座標>"
+        "</位置情報></標題情報>");
+
+    grundora::TBoring fresh;
+    ASSERT_TRUE(readTitle(fresh, title, StbImport::Merge, QStringLiteral("3.00")));
+    EXPECT_EQ(dumpStbBoring(fresh).section(u'\n', 0, 7),
+              "public 1 \nsurvey ファイルの調査\norganized 2020-01-02 by 新担当\ncompany 新会社 orderer 新発注者\n"
+              "boring B-9 folder NEW\nelevation  height  tp \ncoordinate entries 1\n"
+              "position 5031051234 - datum -1 method -1  precision 0")
+        << "3.00 ignores 基礎情報; a 緯度 without its degrees is not taken";
+    EXPECT_EQ(fresh.log.info.coordinates.front().longitude.degreeText, "139");
+    ASSERT_EQ(fresh.log.info.localCoordinates.size(), 2u);
+    EXPECT_EQ(fresh.log.info.localCoordinates[1].definition, "");
+    EXPECT_EQ(fresh.log.info.localCoordinates[1].value, "2");
+
+    grundora::TBoring own;
+    TBoringLogInfo &info = own.log.info;
+    info.surveyName = QStringLiteral("自分の調査");
+    info.companyName = QStringLiteral("自社");
+    info.boringName = QStringLiteral("A-1");
+    info.coordinates.front().longitude = coordinateOf("130", "0", "0");
+    info.localCoordinates = {{QStringLiteral("Y"), QStringLiteral("5")}};
+    own.organizeDate.value = QStringLiteral("1999-01-01");
+    own.personName.value = QStringLiteral("旧担当");
+    own.folder.value = QStringLiteral("OLD");
+    ASSERT_TRUE(readTitle(own, title, StbImport::Merge, QStringLiteral("4.00")));
+    EXPECT_EQ(dumpStbBoring(own).section(u'\n', 0, 8),
+              "public 1 \nsurvey 自分の調査\norganized 2020-01-02 by 新担当\ncompany 自社 orderer 新発注者\n"
+              "boring A-1 folder NEW\nelevation  height  tp \ncoordinate entries 1\n"
+              "position 4680000000 - datum -1 method -1  precision 0\nlocal Y = 5");
+}
+
+TEST(StbHeaderReading, CodesOfThePosition)
+{
+    struct Case
+    {
+        const char *position;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"<経緯度取得方法><経緯度取得方法_コード>04</経緯度取得方法_コード></経緯度取得方法>", "method -1"},
+        {"<経緯度取得方法><経緯度取得方法_コード>09</経緯度取得方法_コード><経緯度取得方法_説明>他</経緯度取得方法_説明>"
+         "</経緯度取得方法>",
+         "method 9 他"},
+        {"<経緯度取得方法><経緯度取得方法_コード>x</経緯度取得方法_コード></経緯度取得方法>", "method -1"},
+        {"<測地系>99</測地系>", "datum 99"},
+        {"<測地系>3</測地系>", "datum -1"},
+        {"<測地系>00</測地系>", "datum 0"},
+        {"<経緯度読取精度>3</経緯度読取精度>", "precision 0"},
+        {"<標高>12.345</標高>", "elevation 12.34500 height 12.34500"},
+        {"<標高>abc</標高>", "elevation  height  tp"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.position);
+        grundora::TBoring boring;
+        ASSERT_TRUE(readTitle(boring, QStringLiteral("<標題情報><位置情報>%1</位置情報></標題情報>")
+                                          .arg(QString::fromUtf8(c.position))));
+        EXPECT_TRUE(dumpStbBoring(boring).contains(QString::fromUtf8(c.expected))) << dumpStbBoring(boring).toStdString();
+    }
+
+    grundora::TBoring elevation;
+    ASSERT_TRUE(readTitle(elevation, QStringLiteral("<標題情報><位置情報><標高>12.345</標高></位置情報></標題情報>")));
+    EXPECT_EQ(elevation.log.info.groundElevation.ToString(5), "12.34500");
+    EXPECT_EQ(elevation.log.info.height.ToString(5), "12.34500");
+}
+
+TEST(StbHeaderReading, EmptyCoordinateListGetsItsEntry)
+{
+    grundora::TBoring boring;
+    boring.log.info.coordinates.clear();
+    ASSERT_TRUE(readTitle(boring, QStringLiteral("<標題情報><位置情報><測地系>2</測地系></位置情報></標題情報>")));
+    ASSERT_EQ(boring.log.info.coordinates.size(), 1u);
+    EXPECT_EQ(boring.log.info.coordinates.front().datum, 2);
+
+    grundora::TBoring untouched;
+    untouched.log.info.coordinates.clear();
+    ASSERT_TRUE(readTitle(untouched, QStringLiteral("<標題情報/>")));
+    EXPECT_TRUE(untouched.log.info.coordinates.empty());
+}
+
+// A boring made for the file takes its public flag and reading precision; one merged into keeps its own.
+TEST(StbHeaderReading, PublicFlagAndPrecisionByImport)
+{
+    const QString file = QStringLiteral(
+        "<基礎情報><公開フラグ><公開フラグ_コード>0</公開フラグ_コード><公開フラグ_備考>未承認</公開フラグ_備考></公開フラグ>"
+        "</基礎情報><標題情報><位置情報><経緯度読取精度>3</経緯度読取精度></位置情報></標題情報>");
+    const QString version = QStringLiteral("4.00");
+
+    grundora::TBoring asNew;
+    ASSERT_TRUE(readTitle(asNew, file, StbImport::AsNew, version));
+    EXPECT_EQ(asNew.log.info.publicFlag, 0);
+    EXPECT_EQ(asNew.log.info.publicFlagNote, "未承認");
+    EXPECT_EQ(asNew.log.info.coordinates.front().precision, 3);
+
+    grundora::TBoring merged;
+    merged.log.info.coordinates.front().precision = 2;
+    ASSERT_TRUE(readTitle(merged, file, StbImport::Merge, version));
+    EXPECT_EQ(merged.log.info.publicFlag, 1);
+    EXPECT_EQ(merged.log.info.publicFlagNote, "未承認");
+    EXPECT_EQ(merged.log.info.coordinates.front().precision, 2);
+
+    grundora::TBoring emptyValues;
+    emptyValues.log.info.publicFlag = zandrel::NoValueInt;
+    emptyValues.log.info.coordinates.front().precision = zandrel::NoValueInt;
+    ASSERT_TRUE(readTitle(emptyValues, file, StbImport::Merge, version));
+    EXPECT_EQ(emptyValues.log.info.publicFlag, 0);
+    EXPECT_EQ(emptyValues.log.info.coordinates.front().precision, 3);
+
+    grundora::TBoring unreadable;
+    ASSERT_TRUE(readTitle(unreadable,
+                          QStringLiteral("<基礎情報><公開フラグ><公開フラグ_コード>x</公開フラグ_コード></公開フラグ></基礎情報>"
+                                         "<標題情報><位置情報><経緯度読取精度/></位置情報></標題情報>"),
+                          StbImport::AsNew, version));
+    EXPECT_EQ(unreadable.log.info.publicFlag, 1);
+    EXPECT_EQ(unreadable.log.info.coordinates.front().precision, 0);
+}
+
+// A character code page 932 lacks is written as one reference and comes back whole.
+TEST(StbHeaderWriting, CharacterOutsideCodePage932)
+{
+    grundora::TBoring boring;
+    boring.samples.emplace_back().sample_name = QStringLiteral("𠮷田");
+    QByteArray bytes;
+    ASSERT_TRUE(WriteStbBytes(bytes, boring, StbVersion400));
+    EXPECT_EQ(bytes.count("&#"), 1) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("&#x20BB7;\x93\x63"));
+    grundora::TBoring read;
+    ASSERT_TRUE(ReadStbBytes(bytes, read));
+    ASSERT_EQ(read.samples.size(), 1u);
+    EXPECT_EQ(read.samples.front().sample_name, "𠮷田");
+}
+
+} // namespace

@@ -1,0 +1,335 @@
+// One "試験情報" per sample: what is written for which values, how numbers are written, and how a file's
+// tests find, create and fill the samples of a boring.
+
+#include "stb/stbio.h"
+
+#include "boringdata/soilpropertydata.h"
+#include "document/boring.h"
+#include "foundation/values/novalue.h"
+#include "stbtestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using namespace grundora::test;
+using zandrel::NoValueDouble;
+using S = TSoilPropertyData;
+
+grundora::TBoring boringWith(const std::function<void(S &)> &fill)
+{
+    grundora::TBoring boring;
+    S sample;
+    sample.sample_name = QStringLiteral("S-1");
+    fill(sample);
+    boring.samples.push_back(sample);
+    return boring;
+}
+
+const QString kSampleInfo = QStringLiteral("試料情報(試料番号=S-1 試料連番= 試料採取情報= 上端深度= 下端深度= 試料の状態=)");
+
+// Reads the file text (UTF-8) into boring; the read's result.
+bool readText(grundora::TBoring &boring, const QString &version, const QString &body)
+{
+    return ReadStbBytes(stbText(version, body), boring);
+}
+
+TEST(StbTestInfoWriting, SectionsAppearOnlyForValuesPresent)
+{
+    grundora::TBoring boring = boringWith([](S &s) {
+        s.wet_density = 1.85;
+        s.water_content_ratio = 45.23;
+    });
+    EXPECT_EQ(writtenTestInfo(boring, StbVersion400), kSampleInfo + " 一般(湿潤密度=1.850 自然含水比=45.2)");
+
+    grundora::TBoring identity = boringWith([](S &s) {
+        s.sample_number = 3;
+        s.sampling_info_code = 1;
+        s.status = 8;
+        s.st_depth = zandrel::TDepth(1.23456);
+        s.ed_depth = zandrel::TDepth(-0.5);
+    });
+    EXPECT_EQ(writtenTestInfo(identity, StbVersion300),
+              "試料情報(試料番号=S-1 試料連番=3 試料採取情報=1 上端深度=1.23 下端深度=-0.50 試料の状態=8)");
+}
+
+// Each number format of the file, at its edges.
+TEST(StbTestInfoWriting, NumberFormats)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(S &)> fill;
+        const char *section;
+    };
+    const Case cases[] = {
+        {"non_plastic_limit", [](S &s) { s.liquid_limit = -1; }, "コンシステンシー特性(液性限界=-1)"},
+        {"zero_limit", [](S &s) { s.plastic_limit = 0; }, "コンシステンシー特性(塑性限界=0)"},
+        {"fixed_keeps_zeros", [](S &s) { s.particle_density = 2.6; }, "一般(土粒子密度=2.600)"},
+        {"fixed_rounds_half_away", [](S &s) { s.saturation = 99.95; }, "一般(飽和度=100.0)"},
+        {"fixed_large_in_exponent_form", [](S &s) { s.wet_density = 123456; }, "一般(湿潤密度=1.235E+05)"},
+        {"automatic_drops_zeros", [](S &s) { s.max_particle_size = 2.0; }, "粒度(最大粒径=2)"},
+        {"automatic_keeps_digits", [](S &s) { s.d10 = 0.075; }, "粒度(D10=0.075)"},
+        {"exponent_small", [](S &s) { s.consolidation_mass_compression_index = 0.0000123; },
+         "圧密(体積圧縮係数=1.23E-05)"},
+        {"exponent_large", [](S &s) { s.consolidation_mass_compression_index = 98000; },
+         "圧密(体積圧縮係数=9.80E+04)"},
+        {"exponent_zero", [](S &s) { s.consolidation_mass_compression_index = 0; }, "圧密(体積圧縮係数=0)"},
+        {"no_decimals", [](S &s) { s.consolidation_coefficient = 120.5; }, "圧密(圧密係数=121)"},
+        {"angles_two_decimals", [](S &s) { s.shear_total_angle = 18.3; }, "せん断(せん断抵抗角_全応力=18.30)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grundora::TBoring boring = boringWith(c.fill);
+        EXPECT_EQ(writtenTestInfo(boring, StbVersion400), kSampleInfo + u' ' + QString::fromUtf8(c.section));
+    }
+}
+
+// Values derived from extreme ones can overflow; the file gets no text for them.
+TEST(StbTestInfoWriting, NumbersThatAreNotFiniteAreNotWritten)
+{
+    grundora::TBoring boring;
+    ASSERT_TRUE(ReadStbBytes(stbText(QStringLiteral("4.00"),
+                                     stbTitle() + stbTest("S-1", "<一般><自然含水比>1e300</自然含水比>"
+                                                                 "<土粒子密度>1e300</土粒子密度><間隙比>1</間隙比></一般>")),
+                             boring));
+    ASSERT_TRUE(std::isinf(boring.samples.front().saturation)) << "derived as the product of the two";
+    boring.samples.front().permeability = std::numeric_limits<double>::quiet_NaN();
+    boring.samples.front().uniaxial_compressions = {std::numeric_limits<double>::infinity()};
+    EXPECT_EQ(writtenTestInfo(boring, StbVersion300),
+              kSampleInfo + " 一般(土粒子密度=1.000E+300 自然含水比=1.0E+300 間隙比=1.000) "
+                            "一軸圧縮(一軸圧縮強さ= 破壊ひずみ= E50=)");
+}
+
+TEST(StbTestInfoWriting, OneUnconfinedCompressionPerStrength)
+{
+    grundora::TBoring boring = boringWith([](S &s) {
+        s.uniaxial_compressions = {45.2, 48.0, 50.25};
+        s.fracture_strains = {3.5};
+    });
+    EXPECT_EQ(writtenTestInfo(boring, StbVersion400),
+              kSampleInfo + " 一軸圧縮(一軸圧縮強さ=45.2 破壊ひずみ=3.5 E50=) 一軸圧縮(一軸圧縮強さ=48.0 破壊ひずみ= E50=)"
+                            " 一軸圧縮(一軸圧縮強さ=50.3 破壊ひずみ= E50=)");
+
+    grundora::TBoring longer = boringWith([](S &s) {
+        s.uniaxial_compressions = {45.2};
+        s.fracture_strains = {3.5, 4.0};
+        s.e50s = {1.8, 2.0};
+    });
+    EXPECT_EQ(writtenTestInfo(longer, StbVersion400),
+              kSampleInfo + " 一軸圧縮(一軸圧縮強さ=45.2 破壊ひずみ=3.5 E50=1.800)");
+}
+
+TEST(StbTestInfoWriting, PermeabilityUnitByVersion)
+{
+    grundora::TBoring boring = boringWith([](S &s) {
+        s.permeability = 1.0e-05;
+        s.permeability_test_code = QStringLiteral("A1218");
+    });
+    EXPECT_EQ(writtenTestInfo(boring, StbVersion300), kSampleInfo + " 透水(透水試験方法コード=A1218 透水係数=1.00E-03)");
+    EXPECT_EQ(writtenTestInfo(boring, StbVersion400), kSampleInfo + " 透水(透水試験方法コード=A1218 透水係数=1.00E-05)");
+}
+
+// A sample the sheet never touched holds the empty integer's text as its consolidation code: it is no code.
+TEST(StbTestInfoWriting, EmptyIntegerConsolidationCodeIsNoCode)
+{
+    const QString emptyCode = QString::number(zandrel::NoValueInt);
+    grundora::TBoring untouched = boringWith([&](S &s) { s.consolidation_test_code = emptyCode; });
+    EXPECT_EQ(writtenTestInfo(untouched, StbVersion400), kSampleInfo);
+
+    grundora::TBoring withMethod = boringWith([&](S &s) {
+        s.consolidation_test_code = emptyCode;
+        s.consolidation_test_method = QStringLiteral("段階載荷");
+    });
+    EXPECT_EQ(writtenTestInfo(withMethod, StbVersion400), kSampleInfo + " 圧密(圧密試験方法=段階載荷)");
+
+    grundora::TBoring fresh = boringWith([](S &) {});
+    EXPECT_EQ(writtenTestInfo(fresh, StbVersion400), kSampleInfo);
+}
+
+TEST(StbTestInfoReading, SamplesFoundByExactName)
+{
+    grundora::TBoring boring;
+    S existing;
+    existing.sample_name = QStringLiteral("S-1 ");
+    boring.samples.push_back(existing);
+    ASSERT_TRUE(readText(boring, "4.00",
+                         stbTitle()
+                             + stbTest("S-1", "<一般><湿潤密度>1.7</湿潤密度></一般>"
+                                              "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ></一軸圧縮>")
+                             + stbTest("S-1", "<一般><湿潤密度>1.9</湿潤密度><乾燥密度>1.2</乾燥密度></一般>"
+                                              "<一軸圧縮><一軸圧縮強さ>42</一軸圧縮強さ></一軸圧縮>")));
+    ASSERT_EQ(boring.samples.size(), 2u) << "a name with a trailing blank is another sample";
+    const S &read = boring.samples[1];
+    EXPECT_EQ(read.sample_name, "S-1");
+    EXPECT_EQ(read.wet_density, 1.7) << "the second test fills only what the first left empty";
+    EXPECT_EQ(read.dry_density, 1.2);
+    EXPECT_EQ(read.uniaxial_compressions, (std::vector<double>{40, 42}));
+
+    // The same file read again: the same samples, the strengths appended once more.
+    ASSERT_TRUE(readText(boring, "4.00",
+                         stbTitle() + stbTest("S-1", "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ></一軸圧縮>")));
+    EXPECT_EQ(boring.samples.size(), 2u);
+    EXPECT_EQ(boring.samples[1].uniaxial_compressions, (std::vector<double>{40, 42, 40}));
+}
+
+TEST(StbTestInfoReading, EmptySampleNumberMatchesTheFirstUnnamedSample)
+{
+    grundora::TBoring boring;
+    boring.samples.resize(2);
+    boring.samples[0].sample_name = QStringLiteral("A");
+    ASSERT_TRUE(readText(boring, "3.00", stbTitle() + stbTest("", "<一般><自然含水比>20</自然含水比></一般>")));
+    ASSERT_EQ(boring.samples.size(), 2u);
+    EXPECT_EQ(boring.samples[1].water_content_ratio, 20);
+
+    grundora::TBoring empty;
+    ASSERT_TRUE(readText(empty, "3.00", stbTitle() + stbTest("")));
+    EXPECT_EQ(empty.samples.size(), 1u);
+}
+
+TEST(StbTestInfoReading, SampleInformationOnlyWhereEmpty)
+{
+    grundora::TBoring boring = boringWith([](S &s) { s.sample_number = 4; });
+    ASSERT_TRUE(readText(boring, "3.00",
+                         stbTitle()
+                             + QStringLiteral("<試験情報><試料情報><試料番号>S-1</試料番号><試料連番>9</試料連番>"
+                                              "<試料採取情報>x</試料採取情報><上端深度>1.5</上端深度>"
+                                              "<下端深度>abc</下端深度><試料の状態>99999999999</試料の状態>"
+                                              "</試料情報></試験情報>")));
+    const S &sample = boring.samples.front();
+    EXPECT_EQ(sample.sample_number, 4);
+    EXPECT_EQ(sample.sampling_info_code, zandrel::NoValueInt);
+    EXPECT_EQ(sample.status, zandrel::NoValueInt) << "beyond 32 bits is no integer, never a wrapped one";
+    EXPECT_EQ(sample.st_depth.ToString(), "1.50");
+    EXPECT_TRUE(sample.ed_depth.IsEmpty());
+}
+
+TEST(StbTestInfoReading, ValuesOnlyWhereEmptyAndDerivedAfterwards)
+{
+    grundora::TBoring boring = boringWith([](S &s) {
+        s.class_name = QStringLiteral("砂");
+        s.permeability = 2e-7;
+    });
+    ASSERT_TRUE(readText(boring, "4.00",
+                         stbTitle()
+                             + stbTest("S-1", "<一般><湿潤密度>1.85</湿潤密度><自然含水比>45.2</自然含水比>"
+                                              "<土粒子密度>abc</土粒子密度></一般>"
+                                              "<コンシステンシー特性><液性限界>-1</液性限界></コンシステンシー特性>"
+                                              "<分類><地盤材料の分類名>粘土</地盤材料の分類名><分類記号>(CH)</分類記号></分類>"
+                                              "<透水><透水係数>1.0E-05</透水係数></透水>")));
+    const S &sample = boring.samples.front();
+    EXPECT_EQ(sample.class_name, "砂");
+    EXPECT_EQ(sample.symbol, "(CH)");
+    EXPECT_EQ(sample.liquid_limit, -1);
+    EXPECT_EQ(sample.particle_density, NoValueDouble);
+    EXPECT_EQ(sample.permeability, 2e-7) << "a permeability the sample has stays";
+    EXPECT_DOUBLE_EQ(sample.dry_density, 1.85 / 1.452);
+}
+
+TEST(StbTestInfoReading, PermeabilityCoefficient)
+{
+    struct Case
+    {
+        const char *version;
+        const char *text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"3.00", "1.0E-03", 1.0e-05}, {"4.00", "1.0E-05", 1.0e-05}, {"4.00", "2.35e-9", 2.35e-9},
+        {"4.00", "0.000468", 4.68e-4}, {"4.00", "1.0E+120", NoValueDouble}, {"4.00", "1E-100", NoValueDouble},
+        {"4.00", "1.0E+2147483648", NoValueDouble}, {"4.00", "abc", NoValueDouble}, {"3.00", "", NoValueDouble},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.text);
+        grundora::TBoring boring;
+        ASSERT_TRUE(readText(boring, c.version,
+                             stbTitle() + stbTest("S", QStringLiteral("<透水><透水係数>%1</透水係数></透水>")
+                                                           .arg(QString::fromUtf8(c.text)))));
+        EXPECT_DOUBLE_EQ(boring.samples.front().permeability, c.expected);
+    }
+}
+
+// The consolidation code a new sample holds is empty, and so is the empty integer's text.
+TEST(StbTestInfoReading, ConsolidationCodeIsTakenIntoAnEmptyCode)
+{
+    const QString file = stbTitle() + stbTest("S-1", "<圧密><圧密試験方法コード>A1217</圧密試験方法コード></圧密>");
+    grundora::TBoring fresh;
+    ASSERT_TRUE(readText(fresh, "4.00", file));
+    EXPECT_EQ(fresh.samples.front().consolidation_test_code, "A1217");
+
+    grundora::TBoring untouched = boringWith([](S &s) { s.consolidation_test_code = QString::number(zandrel::NoValueInt); });
+    ASSERT_TRUE(readText(untouched, "4.00", file));
+    EXPECT_EQ(untouched.samples.front().consolidation_test_code, "A1217");
+
+    grundora::TBoring coded = boringWith([](S &s) { s.consolidation_test_code = QStringLiteral("A1227"); });
+    ASSERT_TRUE(readText(coded, "4.00", file));
+    EXPECT_EQ(coded.samples.front().consolidation_test_code, "A1227");
+}
+
+TEST(StbTestInfoReading, ShearResistanceAngleFromTheOneAngleGiven)
+{
+    const std::pair<const char *, double> cases[] = {
+        {"<せん断抵抗角_有効応力>30.5</せん断抵抗角_有効応力>", 30.5},
+        {"<せん断抵抗角_全応力>18.3</せん断抵抗角_全応力>", 18.3},
+        {"<せん断抵抗角_全応力>18.3</せん断抵抗角_全応力><せん断抵抗角_有効応力>30.5</せん断抵抗角_有効応力>", NoValueDouble},
+        {"<せん断強さ_全応力>12</せん断強さ_全応力>", NoValueDouble},
+    };
+    for (const auto &[children, expected] : cases) {
+        SCOPED_TRACE(children);
+        grundora::TBoring boring;
+        ASSERT_TRUE(readText(boring, "4.00",
+                             stbTitle() + stbTest("S", QStringLiteral("<せん断>%1</せん断>").arg(QString::fromUtf8(children)))));
+        EXPECT_EQ(boring.samples.front().shear_resistance_angle, expected);
+    }
+}
+
+// Strains and E50 values stay with the specimen whose strength they follow.
+TEST(StbTestInfoReading, UnconfinedCompressionSpecimens)
+{
+    struct Case
+    {
+        const char *name;
+        const char *specimens;
+        std::vector<double> strengths, strains, e50s;
+    };
+    const double E = NoValueDouble;
+    const Case cases[] = {
+        {"strength_only", "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ></一軸圧縮>", {40}, {}, {}},
+        {"empty_strain_appended", "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ><破壊ひずみ/><E50>x</E50></一軸圧縮>",
+         {40}, {E}, {E}},
+        {"strain_stays_with_its_specimen",
+         "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ></一軸圧縮>"
+         "<一軸圧縮><一軸圧縮強さ>42</一軸圧縮強さ><破壊ひずみ>3.1</破壊ひずみ><E50>2.5</E50></一軸圧縮>",
+         {40, 42}, {E, 3.1}, {E, 2.5}},
+        {"specimen_without_strength",
+         "<一軸圧縮><破壊ひずみ>9.9</破壊ひずみ><E50>9.9</E50></一軸圧縮>"
+         "<一軸圧縮><一軸圧縮強さ>42</一軸圧縮強さ><破壊ひずみ>3.1</破壊ひずみ></一軸圧縮>",
+         {42}, {3.1}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grundora::TBoring boring;
+        ASSERT_TRUE(readText(boring, "4.00", stbTitle() + stbTest("S", QString::fromUtf8(c.specimens))));
+        const S &sample = boring.samples.front();
+        EXPECT_EQ(sample.uniaxial_compressions, c.strengths);
+        EXPECT_EQ(sample.fracture_strains, c.strains);
+        EXPECT_EQ(sample.e50s, c.e50s);
+    }
+}
+
+TEST(StbTestInfoReading, TestWithoutSampleNumberFailsTheRead)
+{
+    for (const char *test : {"<試験情報><一般/></試験情報>", "<試験情報><試料情報><上端深度>1</上端深度></試料情報></試験情報>"}) {
+        SCOPED_TRACE(test);
+        grundora::TBoring boring;
+        EXPECT_FALSE(readText(boring, "4.00", stbTitle() + stbTest("A") + QString::fromUtf8(test) + stbTest("B")));
+        ASSERT_EQ(boring.samples.size(), 1u) << "the samples read before stay";
+        EXPECT_EQ(boring.samples.front().sample_name, "A");
+    }
+}
+
+} // namespace
