@@ -5,6 +5,7 @@
 #include "boringdata/rocksoil.h"
 #include "boringdata/soilpropertydata.h"
 #include "boringdata/soilpropertyheader.h"
+#include "chart/graphheaderparts.h"
 #include "chart/sptgraphpoint.h"
 #include "chart/stresspoint.h"
 #include "chart/textanchor.h"
@@ -13,18 +14,6 @@
 namespace graph_ {
 
 using namespace grundora_graph;
-
-namespace {
-
-// The pen of the header row and of every column: the thin black line.
-zandrel::TPenSet thinPen()
-{
-    zandrel::TPenSet pen;
-    pen.widthIndex = 1;
-    return pen;
-}
-
-} // namespace
 
 // Title block, header row, then the body: log column, gauges, particle-size bars and frame first, then each shown
 // column's own drawing from its left edge.
@@ -41,7 +30,8 @@ void TGrundoraGraph::Draw(const TSoilPropertyHeader &header, const std::vector<z
 
     const double headerTop = double(graph_org.y) + headHeight();
     setDeviceOrigin(graph_org.x, headerTop);
-    const zandrel::TPenSet pen = thinPen();
+    // The header row and every column start from the thin black line.
+    const zandrel::TPenSet pen = HeaderRowPen();
     mDrawIF->SetPen(pen, 100);
     DrawColumnHeaders(header.waterLevelNote);
 
