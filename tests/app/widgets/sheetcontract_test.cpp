@@ -265,6 +265,43 @@ TEST_F(SheetContractTest, RowCommandsLeaveOtherControlsAlone)
     }
 }
 
+TEST_F(SheetContractTest, SelectingACellKeepsItsTextForRefusingChecks)
+{
+    showLayers({layer("1", "砂"), layer("2", "礫")});
+    focusCells(sheet(), QRect(2, 2, 1, 1));
+    EXPECT_EQ(form->sheetByUndo.selectedCellText, QStringLiteral("礫"));
+    sheet()->setCurrentCell(1, 1);
+    EXPECT_EQ(form->sheetByUndo.selectedCellText, QStringLiteral("1.00"));
+}
+
+// The water-level sheet's new rows get ticked display boxes, and the step recorded for them holds the ticks, so
+// undoing a later step does not untick them.
+TEST_F(SheetContractTest, WaterLevelRowsInsertedOrAllDeletedAreTicked)
+{
+    platform::DataGrid *water = form->WaterLevelSheet;
+    if (water->columnCount() < 5) {
+        // Laid out by hand until the sheet lays itself out.
+        water->setColumnCount(5);
+        water->setRowCount(10);
+        water->addCheckBoxColumn(sheetcontract::WaterLevelDrawColumn, true);
+    }
+    form->ShowBoring(form->currentBoringIndex);
+    focusCells(water, QRect(1, 2, water->columnCount() - 1, 2));
+    form->aInsertRow->trigger();
+    for (const int row : {2, 3})
+        EXPECT_TRUE(water->isChecked(row, sheetcontract::WaterLevelDrawColumn)) << row;
+    focusCells(water, QRect(1, 5, 1, 1));
+    form->aDelete1->trigger();
+    form->aUndo1->trigger();
+    for (const int row : {2, 3})
+        EXPECT_TRUE(water->isChecked(row, sheetcontract::WaterLevelDrawColumn)) << row;
+
+    focusCells(water, QRect(1, 1, water->columnCount() - 1, water->rowCount() - 1));
+    form->aDeleteRow->trigger();
+    ASSERT_EQ(water->rowCount(), 2);
+    EXPECT_TRUE(water->isChecked(1, sheetcontract::WaterLevelDrawColumn));
+}
+
 TEST(SheetContract, StoreRuleKeepsTheFirstMatchUpdatedAndAdmitsTheRest)
 {
     struct Item {
