@@ -74,6 +74,7 @@ TGrundoraMainForm::TGrundoraMainForm(QWidget *parent)
     buildBoringPanel(central);
     setCentralWidget(central);
     connectHandlers();
+    SetupSheets();
     // The client area is 1008 x 705 below the menu bar.
     resize(1008, 705 + menuBar()->sizeHint().height());
     mainForm() = this;
@@ -91,6 +92,7 @@ TGrundoraMainForm::~TGrundoraMainForm()
     // The edits outlive the document; their last focus change must not reach it.
     for (QLineEdit *edit : {SurveyEdit, ElevationTextEdit, BoringEdit, ElevationEdit, StDateEdit, EdDateEdit})
         edit->removeEventFilter(this);
+    ReleaseSheets();
     // The preview works on this window's document, which goes before the child windows do.
     ClosePreviewForm();
     if (mainForm() == this)

@@ -5,6 +5,7 @@
 #include "foundation/widgets/advstringgridundoset.h"
 #include "foundation/widgets/controlbyundo.h"
 #include "foundation/widgets/controlundoset.h"
+#include "platform/widgets/gridtypes.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -84,7 +85,14 @@ public:
     bool AcceptDroppedFiles(const QStringList &paths);
     bool DropFiles(const QStringList &paths);
 
-    // Sheets (grundoramainformsheets.cpp): empty until the sheets are built.
+    // Sheets: each in a file of its own (grundoramainform<name>sheet.cpp); those not built yet are empty in
+    // grundoramainformsheets.cpp. Setup lays out a sheet and binds its handlers, once, from the constructor.
+    void SetupSheets();
+    void SetupSoilSheet();
+    void SetupWaterLevelSheet();
+    void SetupSitePermeabilitySheet();
+    void SetupSptSheet();
+    void SetupTestSheet();
     void InitSoilSheet();
     void InitWaterLevelSheet();
     void InitSitePermeabilitySheet();
@@ -102,6 +110,47 @@ public:
     bool StoreTestSheet();
     // The five sheets in the order of sheetUndoSets.
     std::array<platform::DataGrid *, SheetCount> Sheets() const;
+
+    // The soil layer sheet's handlers (grundoramainformsoilsheet.cpp).
+    void SoilSheetCellValidate(int row, int column, QString &text, bool &valid);
+    void SoilSheetSelectCell(int row, int column);
+    void SoilSheetGetEditorType(int row, int column, platform::GridEditor &editor);
+    void SoilSheetGetFloatFormat(int row, int column, bool &isFloat, QString &format);
+
+    // Handlers the sheets share (grundoramainformsheethandlers.cpp). Each passes the sheet on to sheetByUndo.
+    enum SheetBinding {
+        SheetBindEnterExit = 0x1,       // the record sheets: entering allows row selection only
+        SheetBindHeaderAlignment = 0x2, // header cells centred
+        SheetBindAutoAddRowStep = 0x4,  // a row appended by Down or Enter is an undo step
+    };
+    // Unbinds every handler and signal of the five sheets: an editor still open when the window goes commits its
+    // text while the sheets are destroyed, after the window's own members are gone.
+    void ReleaseSheets();
+    // Binds the handlers every sheet has (click, keys, mouse, paste repetition) and those of bindings.
+    void ConnectSheetHandlers(platform::DataGrid *sheet, int bindings);
+    void SheetClick(QObject *sender);
+    void SheetEnter(QObject *sender);
+    void SheetExit(QObject *sender);
+    // Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z and Delete typed in a sheet whose editor is closed run the edit actions, so
+    // they record their undo steps as the menu's do; other keys navigate. A handled key is set to 0.
+    void SheetKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    void SheetKeyPress(QObject *sender, int &key, Qt::KeyboardModifiers modifiers);
+    void SheetMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &position);
+    void SheetMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &position);
+    // Also shows the popup items that apply where the pointer is: the row items over the fixed column (row
+    // selection allowed), the column items over the fixed row (column selection allowed), else the cell items.
+    void SheetMouseMove(QObject *sender, Qt::KeyboardModifiers shift, const QPoint &position);
+    void SheetGetAlignment(QObject *sender, int row, int column, Qt::Alignment &horizontal, Qt::Alignment &vertical);
+    void SheetClipboardPasteDone(QObject *sender, const QRect &pasted);
+    // An undo step of the sender's grid, when it has an undo set.
+    void SheetAutoAddRow(QObject *sender);
+    // Called by each sheet's own select handler after it set the input-method mode: the cell's text becomes the
+    // previous text that refusing validators put back.
+    void SheetSelectCell(QObject *sender, int column, int row);
+    // An accepted cell edit: one undo step of the sheet, the cell takes text, store rewrites the boring's list
+    // from the sheet and the preview is redrawn.
+    void RunCellEdit(platform::DataGrid *sheet, int row, int column, const QString &text,
+                     bool (TGrundoraMainForm::*store)());
 
     // The dialogs the commands run; tests set scripted ones.
     void SetDialogs(std::shared_ptr<TMainFormDialogs> dialogs);
@@ -181,6 +230,18 @@ public:
     QMenu *mHelp = nullptr;
     QAction *mhManual = nullptr;
     QMenu *SheetPopupMenu = nullptr;
+    // The popup's items, shown by where the pointer is over a sheet. The cell items act through the Edit menu's
+    // actions; the row and column items are the popup's own actions (aInsertRow, aDeleteRow, aInsertTestColumn,
+    // aDeleteTestColumn).
+    QAction *pmCut = nullptr;
+    QAction *pmCopy = nullptr;
+    QAction *pmPaste = nullptr;
+    QAction *pmDelete = nullptr;
+    QAction *pmUndo = nullptr;
+    QAction *pmInsertRow = nullptr;
+    QAction *pmDeleteRow = nullptr;
+    QAction *pmInsertColumn = nullptr;
+    QAction *pmDeleteColumn = nullptr;
     // Actions shared by the Edit menu and the sheets' popup menu.
     QAction *aCut1 = nullptr;
     QAction *aCopy1 = nullptr;

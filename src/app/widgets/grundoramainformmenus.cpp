@@ -35,10 +35,8 @@ void TGrundoraMainForm::buildActions()
     aDeleteTestColumn = makeAction(this, QStringLiteral("aDeleteTestColumn"), QStringLiteral("試料欄を削除(&E)"));
     aCalc = makeAction(this, QStringLiteral("aCalc"), QStringLiteral("計算(&L)"));
     aCalc->setToolTip(QStringLiteral("空欄の乾燥密度・間隙比・飽和度を計算します"));
-    // The sheets show the row and column actions where they apply.
-    aInsertRow->setEnabled(false);
+    // The sheets show the row and column actions where they apply; the row actions work in the record sheets.
     aInsertRow->setVisible(false);
-    aDeleteRow->setEnabled(false);
     aDeleteRow->setVisible(false);
     aInsertTestColumn->setVisible(false);
     aDeleteTestColumn->setVisible(false);
@@ -105,11 +103,29 @@ void TGrundoraMainForm::buildMenus()
 
     SheetPopupMenu = new QMenu(this);
     SheetPopupMenu->setObjectName(QStringLiteral("SheetPopupMenu"));
-    SheetPopupMenu->addActions({aCut1, aCopy1, aPaste1, aDelete1, aInsertRow, aDeleteRow});
+    // The cell items are items of their own, so hiding them in the popup leaves the Edit menu whole; their keys
+    // are shown but held by the Edit menu's actions.
+    auto popupItem = [this](QAction *action) {
+        QAction *item = makeAction(this, QStringLiteral("pm") + action->objectName().mid(1).remove(QLatin1Char('1')),
+                                   action->text(), action->shortcut());
+        item->setShortcutContext(Qt::WidgetShortcut);
+        connect(item, &QAction::triggered, action, &QAction::trigger);
+        return item;
+    };
+    pmCut = popupItem(aCut1);
+    pmCopy = popupItem(aCopy1);
+    pmPaste = popupItem(aPaste1);
+    pmDelete = popupItem(aDelete1);
+    pmUndo = popupItem(aUndo1);
+    pmInsertRow = aInsertRow;
+    pmDeleteRow = aDeleteRow;
+    pmInsertColumn = aInsertTestColumn;
+    pmDeleteColumn = aDeleteTestColumn;
+    SheetPopupMenu->addActions({pmCut, pmCopy, pmPaste, pmDelete, pmInsertRow, pmDeleteRow});
     SheetPopupMenu->addSeparator();
-    SheetPopupMenu->addAction(aUndo1);
+    SheetPopupMenu->addAction(pmUndo);
     SheetPopupMenu->addSeparator();
-    SheetPopupMenu->addActions({aInsertTestColumn, aDeleteTestColumn});
+    SheetPopupMenu->addActions({pmInsertColumn, pmDeleteColumn});
     SheetPopupMenu->addSeparator();
     SheetPopupMenu->addAction(aCalc);
 }

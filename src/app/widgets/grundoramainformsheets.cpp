@@ -1,8 +1,20 @@
 #include "app/widgets/grundoramainform.h"
 
-// The five data sheets: empty grids until their contents are built. A store of an empty sheet changes nothing.
+// The data sheets not built yet: empty grids. A store of an empty sheet changes nothing.
 
-void TGrundoraMainForm::InitSoilSheet()
+void TGrundoraMainForm::SetupWaterLevelSheet()
+{
+}
+
+void TGrundoraMainForm::SetupSitePermeabilitySheet()
+{
+}
+
+void TGrundoraMainForm::SetupSptSheet()
+{
+}
+
+void TGrundoraMainForm::SetupTestSheet()
 {
 }
 
@@ -22,10 +34,6 @@ void TGrundoraMainForm::InitTestSheet()
 {
 }
 
-void TGrundoraMainForm::LoadSoilSheet()
-{
-}
-
 void TGrundoraMainForm::LoadWaterLevelSheet()
 {
 }
@@ -40,11 +48,6 @@ void TGrundoraMainForm::LoadSptSheet()
 
 void TGrundoraMainForm::LoadTestSheet()
 {
-}
-
-bool TGrundoraMainForm::StoreSoilSheet()
-{
-    return currentBoring != nullptr;
 }
 
 bool TGrundoraMainForm::StoreWaterLevelSheet()
@@ -65,14 +68,6 @@ bool TGrundoraMainForm::StoreSptSheet()
 bool TGrundoraMainForm::StoreTestSheet()
 {
     return currentBoring != nullptr;
-}
-
-void TGrundoraMainForm::aInsertRowExecute()
-{
-}
-
-void TGrundoraMainForm::aDeleteRowExecute()
-{
 }
 
 void TGrundoraMainForm::aInsertTestColumnExecute()

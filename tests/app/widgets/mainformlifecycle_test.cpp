@@ -160,7 +160,10 @@ TEST_F(MainFormTest, EveryCommandHasItsCaptionAndShortcut)
     }
     EXPECT_FALSE(form->meAddUniaxialCompressionRow->isVisible());
     EXPECT_FALSE(form->aInsertRow->isVisible());
+    // Hidden (and so disabled) until the pointer is over a sheet's fixed column, usable there.
     EXPECT_FALSE(form->aInsertRow->isEnabled());
+    form->aInsertRow->setVisible(true);
+    EXPECT_TRUE(form->aInsertRow->isEnabled());
     EXPECT_EQ(form->SheetPopupMenu->actions().size(), 13);
 }
 

@@ -1,0 +1,85 @@
+#include "sheetfixture.h"
+
+#include "foundation/widgets/advstringgridundoset.h"
+#include "platform/widgets/datagrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTest>
+
+namespace grundora::test {
+
+void SheetTest::SetUp()
+{
+    MainFormTest::SetUp();
+    showForm();
+    // The edit commands act on the focused control, which only an active window has.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
+}
+
+void SheetTest::switchAwayAndBack() const
+{
+    const int here = form->currentBoringIndex;
+    form->SelectBoringTab(here == 0 ? 1 : 0);
+    form->SelectBoringTab(here);
+}
+
+int SheetTest::undoSteps(const platform::DataGrid *sheet) const
+{
+    auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet);
+    return set ? static_cast<int>(set->GetUndoRedo()->history().size()) : -1;
+}
+
+void editCell(platform::DataGrid *sheet, int row, int column, const QString &text)
+{
+    sheet->setFocus();
+    sheet->setCurrentCell(row, column);
+    sheet->edit(sheet->model()->index(row, column));
+    auto *line = qobject_cast<QLineEdit *>(sheet->inplaceEditor());
+    ASSERT_NE(line, nullptr) << "no text editor in cell " << row << ", " << column;
+    line->setText(text);
+    sheet->hideInplaceEdit();
+}
+
+void focusCells(platform::DataGrid *sheet, const QRect &cells)
+{
+    sheet->setFocus();
+    sheet->setSelectedCells(cells);
+}
+
+QStringList columnTexts(const platform::DataGrid *sheet, int column)
+{
+    QStringList texts;
+    for (int row = sheet->fixedRows(); row < sheet->rowCount(); ++row)
+        texts << sheet->cellText(row, column);
+    return texts;
+}
+
+QPoint cellPoint(const platform::DataGrid *sheet, int row, int column)
+{
+    int x = 0;
+    for (int c = 0; c < column; ++c)
+        x += sheet->columnWidth(c);
+    int y = 0;
+    for (int r = 0; r < row; ++r)
+        y += sheet->rowHeight(r);
+    return sheet->viewport()->geometry().topLeft() + QPoint(x + sheet->columnWidth(column) / 2,
+                                                            y + sheet->rowHeight(row) / 2);
+}
+
+void hoverSheet(platform::DataGrid *sheet, const QPoint &position)
+{
+    QWidget *target = sheet->childAt(position);
+    if (!target)
+        target = sheet;
+    const QPoint local = target->mapFrom(sheet, position);
+    QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+} // namespace grundora::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "mainformfixture.h"
+
+#include "document/boring.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class DataGrid;
+}
+
+namespace grundora::test {
+
+// A shown main window for the sheet tests, with the helpers that work a sheet as the user does.
+class SheetTest : public MainFormTest
+{
+protected:
+    void SetUp() override;
+    // The boring shown.
+    TBoring &boring() const { return *form->currentBoring; }
+    // Shows the other boring and then this one again, as the user does with the tabs: the sheets are stored,
+    // loaded afresh and get fresh undo sets.
+    void switchAwayAndBack() const;
+    // Number of undo steps recorded in the sheet's set.
+    int undoSteps(const platform::DataGrid *sheet) const;
+};
+
+// Gives the sheet the focus, opens the cell's editor, types text over it and closes the editor, so the text goes
+// through the sheet's validation as typed text does.
+void editCell(platform::DataGrid *sheet, int row, int column, const QString &text);
+// Gives the sheet the focus with the cells selected (x = column, y = row).
+void focusCells(platform::DataGrid *sheet, const QRect &cells);
+// The texts of a column over the normal rows.
+QStringList columnTexts(const platform::DataGrid *sheet, int column);
+// A mouse move without buttons over the point of the sheet (sheet coordinates), sent to the child under it.
+void hoverSheet(platform::DataGrid *sheet, const QPoint &position);
+// A point inside the cell (sheet coordinates), fixed cells included.
+QPoint cellPoint(const platform::DataGrid *sheet, int row, int column);
+
+} // namespace grundora::test

@@ -1,0 +1,195 @@
+// The soil layer sheet: its columns, its checks and how rows become layers.
+
+#include "sheetfixture.h"
+
+#include "classification/analyzerocksoilname.h"
+#include "platform/widgets/datagrid.h"
+
+namespace grundora::test {
+namespace {
+
+using zandrel::TRockSoil;
+
+// The codes of a layer's first rock-class set, which the chart reads.
+std::vector<int> firstSetCodes(const TRockSoil &layer)
+{
+    std::vector<int> codes;
+    if (layer.rockClassSets.empty())
+        return codes;
+    const TRockClassSet &set = layer.rockClassSets.front();
+    codes.push_back(set.kind);
+    for (const TRockClass &entry : set.classes) {
+        for (int n = 0; n < 4; ++n)
+            codes.push_back(entry.GetCode(n));
+    }
+    return codes;
+}
+
+std::vector<int> analysedCodes(const QString &name)
+{
+    TRockSoil analysed;
+    analysed.name = name;
+    std::vector<TRockSoilNamePart> parts;
+    EXPECT_TRUE(AnalyzeRockSoilName(name, analysed.AddRockClassSet(), parts));
+    return firstSetCodes(analysed);
+}
+
+// A layer as an exchange file brings it: codes the name analysis would not give, and a symbol.
+TRockSoil importedLayer(const QString &depth, const QString &name)
+{
+    TRockSoil layer;
+    layer.depth = zandrel::TDepth(depth);
+    layer.name = name;
+    layer.symbol = QStringLiteral("S");
+    TRockClassSet &set = layer.AddRockClassSet();
+    set.kind = TRockClassSet::Mixed;
+    set.At(0).rock.value = 4242;
+    return layer;
+}
+
+class SoilSheetTest : public SheetTest
+{
+protected:
+    void showLayers(const std::vector<TRockSoil> &layers)
+    {
+        boring().log.data.rockSoils = layers;
+        form->ShowBoring(form->currentBoringIndex);
+    }
+    std::vector<TRockSoil> &layers() const { return boring().log.data.rockSoils; }
+    platform::DataGrid *sheet() const { return form->SoilSheet; }
+};
+
+TEST_F(SoilSheetTest, ColumnsEditorsAndDisplay)
+{
+    EXPECT_EQ(sheet()->columnCount(), 3);
+    EXPECT_EQ(sheet()->rowCount(), 10);
+    EXPECT_EQ(sheet()->columnWidth(0), 15);
+    const struct {
+        int column;
+        const char *header;
+        int width;
+        platform::GridEditor editor;
+        platform::ImeMode ime;
+    } columns[] = {
+        {1, "下端深度(m)", 67, platform::GridEditor::PositiveFloat, platform::ImeMode::Disable},
+        {2, "現場土質名", 180, platform::GridEditor::Normal, platform::ImeMode::Open},
+    };
+    sheet()->setFocus();
+    for (const auto &c : columns) {
+        EXPECT_EQ(sheet()->cellText(0, c.column), QString::fromUtf8(c.header));
+        EXPECT_EQ(sheet()->columnWidth(c.column), c.width);
+        EXPECT_EQ(sheet()->editorType(1, c.column), c.editor);
+        sheet()->setCurrentCell(1, c.column);
+        EXPECT_EQ(sheet()->imeMode(), c.ime) << c.column;
+    }
+    sheet()->setCellText(1, 1, QStringLiteral("5"));
+    sheet()->setCellText(1, 2, QStringLiteral("5"));
+    EXPECT_EQ(sheet()->displayText(1, 1), QStringLiteral("5.00"));
+    EXPECT_EQ(sheet()->displayText(1, 2), QStringLiteral("5"));
+}
+
+TEST_F(SoilSheetTest, DepthChecks)
+{
+    editCell(sheet(), 1, 2, QStringLiteral("砂"));
+    const struct {
+        const char *typed;
+        bool accepted;
+        const char *shown;
+        const char *stored;
+    } cases[] = {
+        {" 2.5 ", true, "2.5", "2.50"},
+        {"abc", false, "abc", "2.50"},
+        {"", true, "", ""},
+        {"-1", true, "-1", "-1.00"}, // the editor keeps a minus from being typed; the check takes it
+        {"1e1", true, "1e1", "10.00"}, // a number written otherwise
+        {"99999", false, "99999", "10.00"}, // deeper than a depth can be
+    };
+    int steps = undoSteps(sheet());
+    for (const auto &c : cases) {
+        editCell(sheet(), 1, 1, QString::fromUtf8(c.typed));
+        EXPECT_EQ(sheet()->cellText(1, 1), QString::fromUtf8(c.shown)) << c.typed;
+        steps += c.accepted ? 1 : 0;
+        EXPECT_EQ(undoSteps(sheet()), steps) << c.typed;
+        ASSERT_EQ(layers().size(), 1u) << c.typed;
+        EXPECT_EQ(layers()[0].depth.ToString(), QString::fromUtf8(c.stored)) << c.typed;
+    }
+}
+
+TEST_F(SoilSheetTest, NamesAreTrimmedOfBlanksButNotOfFullWidthOnes)
+{
+    editCell(sheet(), 1, 2, QStringLiteral("\t 砂\u3000 "));
+    EXPECT_EQ(sheet()->cellText(1, 2), QStringLiteral("砂\u3000"));
+    ASSERT_EQ(layers().size(), 1u);
+    EXPECT_EQ(layers()[0].name, QStringLiteral("砂\u3000"));
+}
+
+TEST_F(SoilSheetTest, UntouchedLayersKeepEverythingEditedOnesAreAnalysedAfresh)
+{
+    // A name with blanks and a depth of more decimals than shown: the store must still see them unedited.
+    showLayers({importedLayer("1.5", "砂"), importedLayer("2.345", " 砂 "), importedLayer("4", "礫")});
+    editCell(sheet(), 1, 2, QStringLiteral("粘土"));
+    editCell(sheet(), 3, 1, QStringLiteral("4.5"));
+    ASSERT_EQ(layers().size(), 3u);
+
+    EXPECT_EQ(layers()[0].name, QStringLiteral("粘土"));
+    EXPECT_EQ(layers()[0].symbol, QString());
+    EXPECT_EQ(firstSetCodes(layers()[0]), analysedCodes(QStringLiteral("粘土")));
+
+    EXPECT_EQ(layers()[1].name, QStringLiteral(" 砂 "));
+    EXPECT_EQ(layers()[1].depth, zandrel::TDepth(QStringLiteral("2.345")));
+    EXPECT_EQ(layers()[1].symbol, QStringLiteral("S"));
+    EXPECT_EQ(firstSetCodes(layers()[1]), firstSetCodes(importedLayer("0", "")));
+
+    EXPECT_EQ(layers()[2].name, QStringLiteral("礫"));
+    EXPECT_EQ(layers()[2].depth.ToString(), QStringLiteral("4.50"));
+    EXPECT_EQ(layers()[2].symbol, QString());
+    EXPECT_EQ(firstSetCodes(layers()[2]), analysedCodes(QStringLiteral("礫")));
+
+    // Stores after a switch, and of the sheet as loaded again, change nothing more.
+    switchAwayAndBack();
+    switchAwayAndBack();
+    EXPECT_EQ(layers()[1].name, QStringLiteral(" 砂 "));
+    EXPECT_EQ(layers()[1].symbol, QStringLiteral("S"));
+}
+
+TEST_F(SoilSheetTest, ANewRowWithoutANameIsNoLayer)
+{
+    editCell(sheet(), 1, 1, QStringLiteral("5.00"));
+    EXPECT_TRUE(layers().empty());
+    EXPECT_EQ(sheet()->cellText(1, 1), QStringLiteral("5.00"));
+    switchAwayAndBack();
+    EXPECT_EQ(sheet()->cellText(1, 1), QString());
+}
+
+TEST_F(SoilSheetTest, AnImportedLayerWithoutANameStaysUntilEdited)
+{
+    showLayers({importedLayer("3", "")});
+    editCell(sheet(), 2, 2, QStringLiteral("砂"));
+    ASSERT_EQ(layers().size(), 2u);
+    EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
+    editCell(sheet(), 1, 1, QStringLiteral("3.5"));
+    ASSERT_EQ(layers().size(), 1u);
+    EXPECT_EQ(layers()[0].name, QStringLiteral("砂"));
+}
+
+TEST_F(SoilSheetTest, EqualRowsGiveEqualLayersInRowOrder)
+{
+    editCell(sheet(), 1, 1, QStringLiteral("10"));
+    editCell(sheet(), 1, 2, QStringLiteral("砂"));
+    editCell(sheet(), 2, 1, QStringLiteral("10"));
+    editCell(sheet(), 2, 2, QStringLiteral("砂"));
+    // Typed above the deeper layers: stays above them.
+    editCell(sheet(), 3, 1, QStringLiteral("2"));
+    editCell(sheet(), 3, 2, QStringLiteral("礫"));
+    ASSERT_EQ(layers().size(), 3u);
+    layers()[0].symbol = QStringLiteral("first");
+    switchAwayAndBack();
+    ASSERT_EQ(layers().size(), 3u);
+    EXPECT_EQ(layers()[0].symbol, QStringLiteral("first"));
+    EXPECT_EQ(layers()[1].symbol, QStringLiteral("first"));
+    EXPECT_EQ(layers()[2].name, QStringLiteral("礫"));
+    EXPECT_EQ(layers()[2].depth.ToString(), QStringLiteral("2.00"));
+}
+
+} // namespace
+} // namespace grundora::test
