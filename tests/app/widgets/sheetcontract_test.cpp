@@ -39,15 +39,10 @@ QStringList layerNames(const TBoring &boring)
     return names;
 }
 
+// The contract is worked through the soil layer sheet.
 class SheetContractTest : public SheetTest
 {
 protected:
-    // Puts the layers into the shown boring and shows it, as opening a document does.
-    void showLayers(const std::vector<TRockSoil> &layers)
-    {
-        boring().log.data.rockSoils = layers;
-        form->ShowBoring(form->currentBoringIndex);
-    }
     platform::DataGrid *sheet() const { return form->SoilSheet; }
 };
 
@@ -72,8 +67,7 @@ TEST_F(SheetContractTest, LoadShowsAtLeastNineRowsAndEveryRecordInOrder)
 TEST_F(SheetContractTest, LoadEmptiesRowsOfTheBoringShownBefore)
 {
     showLayers({layer("1", "砂"), layer("2", "礫")});
-    boring().log.data.rockSoils.clear();
-    form->ShowBoring(form->currentBoringIndex);
+    showLayers({});
     EXPECT_EQ(columnTexts(sheet(), 2), QStringList(9, QString()));
     EXPECT_EQ(columnTexts(sheet(), 1), QStringList(9, QString()));
 }
@@ -137,7 +131,7 @@ TEST_F(SheetContractTest, TypedPasteIsOneStepUndoneByOneTypedUndo)
         EXPECT_TRUE(boring().log.data.rockSoils.empty());
         QTest::keyClick(sheet(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(columnTexts(sheet(), 2), QStringList(9, QString())) << paste.toString().toStdString();
-        form->ShowBoring(form->currentBoringIndex);
+        showCurrentBoring();
     }
 }
 
@@ -285,7 +279,7 @@ TEST_F(SheetContractTest, WaterLevelRowsInsertedOrAllDeletedAreTicked)
         water->setRowCount(10);
         water->addCheckBoxColumn(sheetcontract::WaterLevelDrawColumn, true);
     }
-    form->ShowBoring(form->currentBoringIndex);
+    showCurrentBoring();
     focusCells(water, QRect(1, 2, water->columnCount() - 1, 2));
     form->aInsertRow->trigger();
     for (const int row : {2, 3})

@@ -28,6 +28,17 @@ void SheetTest::switchAwayAndBack() const
     form->SelectBoringTab(here);
 }
 
+void SheetTest::showCurrentBoring() const
+{
+    form->ShowBoring(form->currentBoringIndex);
+}
+
+void SheetTest::showLayers(const std::vector<zandrel::TRockSoil> &layers) const
+{
+    boring().log.data.rockSoils = layers;
+    showCurrentBoring();
+}
+
 int SheetTest::undoSteps(const platform::DataGrid *sheet) const
 {
     auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet);

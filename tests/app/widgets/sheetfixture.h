@@ -25,6 +25,12 @@ protected:
     // Shows the other boring and then this one again, as the user does with the tabs: the sheets are stored,
     // loaded afresh and get fresh undo sets.
     void switchAwayAndBack() const;
+    // Shows the current boring again without storing the sheets first, as opening a document does: records put
+    // into the boring by a test appear in the sheets.
+    void showCurrentBoring() const;
+    // The soil layers of the shown boring; showLayers replaces them and shows the boring.
+    std::vector<zandrel::TRockSoil> &layers() const { return boring().log.data.rockSoils; }
+    void showLayers(const std::vector<zandrel::TRockSoil> &layers) const;
     // Number of undo steps recorded in the sheet's set.
     int undoSteps(const platform::DataGrid *sheet) const;
 };

@@ -50,12 +50,6 @@ TRockSoil importedLayer(const QString &depth, const QString &name)
 class SoilSheetTest : public SheetTest
 {
 protected:
-    void showLayers(const std::vector<TRockSoil> &layers)
-    {
-        boring().log.data.rockSoils = layers;
-        form->ShowBoring(form->currentBoringIndex);
-    }
-    std::vector<TRockSoil> &layers() const { return boring().log.data.rockSoils; }
     platform::DataGrid *sheet() const { return form->SoilSheet; }
 };
 
