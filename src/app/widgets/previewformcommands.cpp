@@ -189,7 +189,13 @@ void TPreviewForm::saveDxf(const QString &path)
     TBoringGraphData inputs;
     ExtractBoringGraphData(*boring, inputs);
     graph_::TGrundoraGraph &chart = mDocument->chart;
+    const QString failure = path + QStringLiteral("の保存に失敗しました");
     const TDxfDrawing drawing(*this, chart);
+    // Any other target would save nothing and still report success.
+    if (mDrawIF.GetTarget() != zandrel::draw::TargetDxf) {
+        platform::showMessage(failure);
+        return;
+    }
     chart.SetDrawIF(&mDrawIF);
     chart.PrepareHatchCorrection(mDocument->hatchSet);
     chart.Layout(inputs.depth, chart.GetChartHeight(inputs.depth));
@@ -199,7 +205,7 @@ void TPreviewForm::saveDxf(const QString &path)
     mDrawIF.EndDraw();
     // The writer keeps an existing file when it cannot write the new one.
     if (!mDrawIF.SaveToFile(path))
-        platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
+        platform::showMessage(failure);
 }
 
 void TPreviewForm::meCopyClick()

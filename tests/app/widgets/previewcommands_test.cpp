@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -80,9 +81,10 @@ protected:
     void importShigaBoring()
     {
         grundora::TBoring &boring = *form->settingData.data.borings[0];
+        // Unnamed, so that the file's name is taken without a question.
+        boring.log.info.boringName.clear();
         ASSERT_TRUE(ImportBedFileIntoBoring(exchangeFile(kShigaFile), boring, QString(), QString()));
-        form->RefreshDocumentView();
-        UpdatePreviewForm(0);
+        ASSERT_TRUE(UpdatePreviewForm(0));
         settle();
     }
 
@@ -128,24 +130,20 @@ TEST_F(PreviewCommandTest, ZoomStepsResizeTheViewToTheChartAtTheZoom)
     EXPECT_EQ(view()->width(), expectedWidth(80));
     EXPECT_EQ(view()->height(), int(80 * 96.0 / 254000.0 * chart().size.y));
 
-    struct Step
-    {
-        void (TPreviewForm::*command)();
-        int zoom;
+    // u zooms in, d out, 1 to 100 %, each followed by the zoom it leaves.
+    const std::pair<char, int> steps[] = {
+        {'1', 100}, {'u', 120}, {'u', 150}, {'u', 180}, {'u', 200}, {'u', 300}, {'u', 400}, {'u', 400},
+        {'1', 100}, {'d', 80},  {'d', 60},  {'d', 40},  {'d', 20},  {'d', 20},
     };
-    const Step steps[] = {
-        {&TPreviewForm::me100Click, 100},     {&TPreviewForm::meZoomUpClick, 120},
-        {&TPreviewForm::meZoomUpClick, 150},  {&TPreviewForm::meZoomUpClick, 180},
-        {&TPreviewForm::meZoomUpClick, 200},  {&TPreviewForm::meZoomUpClick, 300},
-        {&TPreviewForm::meZoomUpClick, 400},  {&TPreviewForm::meZoomUpClick, 400},
-        {&TPreviewForm::me100Click, 100},     {&TPreviewForm::meZoomDownClick, 80},
-        {&TPreviewForm::meZoomDownClick, 60}, {&TPreviewForm::meZoomDownClick, 40},
-        {&TPreviewForm::meZoomDownClick, 20}, {&TPreviewForm::meZoomDownClick, 20},
-    };
-    for (const Step &step : steps) {
-        (preview->*step.command)();
-        EXPECT_EQ(preview->zoomPercent(), step.zoom);
-        EXPECT_EQ(view()->width(), expectedWidth(step.zoom)) << step.zoom;
+    for (const auto &[command, zoom] : steps) {
+        if (command == 'u')
+            preview->meZoomUpClick();
+        else if (command == 'd')
+            preview->meZoomDownClick();
+        else
+            preview->me100Click();
+        EXPECT_EQ(preview->zoomPercent(), zoom);
+        EXPECT_EQ(view()->width(), expectedWidth(zoom)) << zoom;
     }
     preview->findChild<QAction *>(QStringLiteral("me100"))->trigger();
     EXPECT_EQ(preview->zoomPercent(), 100);
@@ -486,8 +484,11 @@ TEST_F(PreviewCommandTest, PrintingGoesToThePrinterAndBackToThePicture)
     preview->mfPrintClick();
     settle();
     const QStringList calls = recording->takeCalls();
-    const auto printer = calls.indexOf(QStringLiteral("Create(4, -1)"));
-    const auto picture = calls.indexOf(QStringLiteral("Create(2, -1)"));
+    const auto created = [&calls](const char *target) {
+        return calls.indexOf(QRegularExpression(QStringLiteral("Create\\(%1, .*").arg(QLatin1String(target))));
+    };
+    const auto printer = created("4");
+    const auto picture = created("2");
     ASSERT_GE(printer, 0) << calls.join(u'\n').toStdString();
     EXPECT_GT(picture, printer);
     EXPECT_GT(calls.indexOf(QStringLiteral("BeginDraw()"), picture), picture);

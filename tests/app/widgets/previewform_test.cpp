@@ -119,6 +119,7 @@ TEST_F(PreviewFormTest, ShowsTheImportedBoringAt80PercentOfThePrinterPage)
     ASSERT_TRUE(ShowPreviewForm(nullptr, &document, 0));
     TPreviewForm *form = PreviewForm();
     ASSERT_NE(form, nullptr);
+    settle();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), "duz - " + RealBoringName);
     EXPECT_EQ(tabTexts(*form), QStringList{RealBoringName});
