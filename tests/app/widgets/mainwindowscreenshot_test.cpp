@@ -89,8 +89,12 @@ TEST_F(MainWindowScreenshot, ImportedBoringWithItsPreview)
     const graph_::TGrundoraGraph &chart = form->settingData.chart;
     EXPECT_EQ(view->size(), QSize(int(80 * 96 / 254000.0 * chart.size.x), int(80 * 96 / 254000.0 * chart.size.y)));
     EXPECT_EQ(previewTabTexts(*preview), QStringList{kShigaBoring});
-    QCoreApplication::processEvents();
+    // The preview at the screen's right edge, over the main window where the screen is too narrow for both.
     QScreen *screen = preview->screen();
+    const QRect available = screen->availableGeometry();
+    form->move(available.topLeft());
+    preview->move(available.right() + 1 - preview->frameGeometry().width(), available.top());
+    QTest::qWait(200);
     const QImage screenShot = screen->grabWindow(0).toImage();
     const QString previewPath = QDir(screenshotFolder()).filePath(QStringLiteral("preview.png"));
     ASSERT_TRUE(screenShot.save(previewPath, "PNG")) << previewPath.toStdString();
