@@ -64,6 +64,8 @@ TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
     mViewImage = new TPreviewView;
     mViewImage->setObjectName(QStringLiteral("ViewImage"));
     mViewBox->setWidget(mViewImage);
+    // The page and the margin around it take the wheel alike.
+    mViewImage->installEventFilter(this);
     mViewBox->viewport()->installEventFilter(this);
     layout->addWidget(mBoringTabs);
     layout->addWidget(mViewBox, 1);

@@ -159,7 +159,7 @@ void TPreviewForm::DoMouseWheel(Qt::KeyboardModifiers modifiers, int delta)
 
 bool TPreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mViewBox->viewport() && event->type() == QEvent::Wheel) {
+    if ((watched == mViewImage || watched == mViewBox->viewport()) && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         // Touchpads also send events that move nothing (scrolling begins or ends): they are no notch.
         if (const int delta = wheel->angleDelta().y(); delta != 0)

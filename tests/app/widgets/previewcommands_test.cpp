@@ -11,9 +11,12 @@
 #include "modalscript.h"
 #include "qtprinters.h"
 #include "testenvironment.h"
+#include "urlcatcher.h"
+#include "draw/metafileexport.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -92,12 +95,13 @@ protected:
     QScrollArea *viewBox() const { return preview->findChild<QScrollArea *>(QStringLiteral("ViewBox")); }
     graph_::TGrundoraGraph &chart() { return form->settingData.chart; }
 
-    void wheel(int delta, Qt::KeyboardModifiers modifiers)
+    // A notch over the page, or over the margin beside a page narrower than the window.
+    void wheel(int delta, Qt::KeyboardModifiers modifiers, bool overPage = true)
     {
-        QWidget *viewport = viewBox()->viewport();
-        QWheelEvent event(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+        QWidget *target = overPage ? view() : viewBox()->viewport();
+        QWheelEvent event(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
                           Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(viewport, &event);
+        QCoreApplication::sendEvent(target, &event);
     }
 
     TPreviewForm *preview = nullptr;
@@ -150,6 +154,41 @@ TEST_F(PreviewCommandTest, ZoomStepsResizeTheViewToTheChartAtTheZoom)
     EXPECT_EQ(view()->width(), 793); // A4 at 96 pixels an inch
 }
 
+TEST_F(PreviewCommandTest, ExposedPartsArePaintedAsTheWholePageShowsThem)
+{
+    importShigaBoring();
+    preview->me100Click();
+    const QPicture &picture = *preview->drawIF().GetMetafile();
+    QImage whole(view()->size(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    zandrel::draw::stretchMetafile(picture, whole);
+    const QRect parts[] = {{0, 0, 120, 90}, {300, 200, 150, 150}, {view()->width() - 100, view()->height() - 80, 100, 80}};
+    for (const QRect &part : parts) {
+        SCOPED_TRACE(testing::Message() << part.x() << ", " << part.y());
+        const QImage painted = view()->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = whole.copy(part);
+        ASSERT_EQ(painted.size(), expected.size());
+        int differing = 0;
+        int inked = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                differing += qAbs(qGray(painted.pixel(x, y)) - qGray(expected.pixel(x, y))) > 64;
+                inked += expected.pixel(x, y) != qRgb(255, 255, 255);
+            }
+        EXPECT_GT(inked, 0);
+        EXPECT_LE(differing, expected.width() * expected.height() / 100);
+    }
+}
+
+TEST_F(PreviewCommandTest, ManualIsTheMainWindowsManual)
+{
+    UrlCatcher catcher;
+    preview->findChild<QAction *>(QStringLiteral("mhManual"))->trigger();
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].toLocalFile(),
+              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Grundora マニュアル.pdf")));
+}
+
 TEST_F(PreviewCommandTest, ZoomingAndScrollingNeverRedrawTheChart)
 {
     reopenRecording();
@@ -175,7 +214,7 @@ TEST_F(PreviewCommandTest, CtrlWheelZoomsAtMostOnceIn200MillisecondsPlainWheelSc
     wheel(120, Qt::ControlModifier);
     EXPECT_EQ(preview->zoomPercent(), 120);
     now = 500;
-    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ControlModifier, false);
     EXPECT_EQ(preview->zoomPercent(), 100);
     EXPECT_EQ(view()->width(), 793);
 
@@ -186,7 +225,7 @@ TEST_F(PreviewCommandTest, CtrlWheelZoomsAtMostOnceIn200MillisecondsPlainWheelSc
     ASSERT_GT(bar->maximum(), 3 * bar->singleStep());
     const int step = bar->singleStep();
     wheel(-120, Qt::NoModifier);
-    wheel(-120, Qt::NoModifier);
+    wheel(-120, Qt::NoModifier, false);
     EXPECT_EQ(bar->value(), 2 * step);
     wheel(120, Qt::NoModifier);
     EXPECT_EQ(bar->value(), step);
