@@ -242,7 +242,7 @@ void TPreviewForm::RenderPreviewBitmap()
         return;
     const graph_::TGrundoraGraph &chart = mDocument->chart;
     const QSize size = PreviewViewSize(chart.size.x, chart.size.y, mZoomPercent, pixelsPerInch());
-    mViewImage->showPicture(mBoringIndex >= 0 ? picture : nullptr, size);
+    mViewImage->showPicture(mBoringIndex >= 0 ? std::optional<QPicture>(*picture) : std::nullopt, size);
 }
 
 void TPreviewForm::closeEvent(QCloseEvent *event)

@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPicture>
 
 TPreviewView::TPreviewView(QWidget *parent) : QWidget(parent)
 {
@@ -10,9 +9,9 @@ TPreviewView::TPreviewView(QWidget *parent) : QWidget(parent)
     resize(1, 1);
 }
 
-void TPreviewView::showPicture(const QPicture *picture, const QSize &size)
+void TPreviewView::showPicture(std::optional<QPicture> picture, const QSize &size)
 {
-    mPicture = picture;
+    mPicture = std::move(picture);
     resize(size);
     update();
 }

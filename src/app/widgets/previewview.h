@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QPicture>
 #include <QWidget>
 
-class QPicture;
+#include <optional>
 
 // The preview's page: as large as the chart at the zoom, yet it keeps no image of that size. Each paint plays
 // the picture back into the exposed part only, stretched from the picture's frame onto the whole widget.
@@ -13,13 +14,14 @@ class TPreviewView : public QWidget
 public:
     explicit TPreviewView(QWidget *parent = nullptr);
 
-    // The picture shown (not owned; null shows white) and the view's size; repaints.
-    void showPicture(const QPicture *picture, const QSize &size);
-    const QPicture *picture() const { return mPicture; }
+    // The picture shown (none shows white) and the view's size; repaints. The view keeps its own copy (shared
+    // until the drawing changes), so a facade that drops its picture while a dialog's event loop paints leaves
+    // the page as it was.
+    void showPicture(std::optional<QPicture> picture, const QSize &size);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const QPicture *mPicture = nullptr;
+    std::optional<QPicture> mPicture;
 };

@@ -180,6 +180,24 @@ TEST_F(PreviewCommandTest, ExposedPartsArePaintedAsTheWholePageShowsThem)
     }
 }
 
+TEST_F(PreviewCommandTest, PageStaysWhileTheFacadeDrawsElsewhere)
+{
+    // A print or DXF command drops the picture's back-end, and its dialogs repaint the window meanwhile.
+    const auto inked = [this] {
+        const QImage image = view()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                count += image.pixel(x, y) != qRgb(255, 255, 255);
+        return count;
+    };
+    const int before = inked();
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(preview->drawIF().SetTarget(zandrel::draw::TargetDxf, -1));
+    EXPECT_EQ(inked(), before);
+    preview->drawIF().SetTarget(zandrel::draw::TargetMetafile, -1);
+}
+
 TEST_F(PreviewCommandTest, ManualIsTheMainWindowsManual)
 {
     UrlCatcher catcher;
