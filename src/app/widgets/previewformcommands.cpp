@@ -112,7 +112,7 @@ void TPreviewForm::createMenus()
     QAction *manual = help->addAction(QStringLiteral("マニュアル(&M)"));
     manual->setObjectName(QStringLiteral("mhManual"));
     // The same manual as the main window's.
-    connect(manual, &QAction::triggered, this, [] { zandrel::OpenManual(QStringLiteral("Grundora マニュアル.pdf")); });
+    connect(manual, &QAction::triggered, this, [] { zandrel::OpenManual(zandrel::ProgramManualName); });
 }
 
 void TPreviewForm::setZoom(int zoomPercent)
