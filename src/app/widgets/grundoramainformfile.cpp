@@ -176,7 +176,7 @@ void TGrundoraMainForm::msDefaultHachClick()
 
 void TGrundoraMainForm::mhManualClick()
 {
-    zandrel::OpenManual(QStringLiteral("Grundora マニュアル.pdf"));
+    zandrel::OpenManual(zandrel::ProgramManualName);
 }
 
 void TGrundoraMainForm::meAddBoringClick()

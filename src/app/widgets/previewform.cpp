@@ -2,16 +2,17 @@
 
 #include "app/widgets/boringheadertext.h"
 #include "app/widgets/grundoramainform.h"
+#include "app/widgets/previewformtext.h"
+#include "app/widgets/previewview.h"
+#include "app/widgets/qtmainformdialogs.h"
 #include "document/boringgraphdata.h"
 #include "document/grundorasettingdata.h"
 #include "draw/backendfactory.h"
-#include "draw/metafileexport.h"
 #include "draw/printerhelper.h"
+#include "platform/messages.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPicture>
-#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,38 +24,27 @@
 
 namespace {
 
-const QString PreviewCaption = QStringLiteral("duz");
-
 QPointer<TPreviewForm> &openPreview()
 {
     static QPointer<TPreviewForm> form;
     return form;
 }
 
-// The caption names the boring shown, as a print job of it is titled.
-QString captionOf(const grundora::TBoring *boring)
-{
-    if (!boring || boring->log.info.boringName.isEmpty())
-        return PreviewCaption;
-    return PreviewCaption + QStringLiteral(" - ") + boring->log.info.boringName;
-}
-
-// The image size of a chart of chartWidth x chartHeight (0.01 mm) at the zoom on a screen of dpi pixels an inch.
-QSize previewImageSize(int chartWidth, int chartHeight, int zoomPercent, double dpi)
-{
-    const double factor = zoomPercent * dpi / 254000.0;
-    const auto pixels = [factor](int length) { return int(std::clamp(factor * length, 0.0, 1.0e6)); };
-    return {pixels(chartWidth), pixels(chartHeight)};
-}
-
 } // namespace
 
+TPreviewPrinterPaper CurrentPrinterPaper()
+{
+    return {[](int &width, int &height) { zandrel::draw::GetPrinterPaperSize(width, height); },
+            [](int paperCode, bool portrait) { zandrel::draw::SetPrinterPaper(paperCode, portrait); }};
+}
+
 TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
-    : QMainWindow(owner, Qt::Window), mDrawIF(zandrel::draw::TargetMetafile, 0), mDocument(document)
+    : QMainWindow(owner, Qt::Window), mDrawIF(zandrel::draw::TargetMetafile, 0), mDocument(document),
+      mDialogs(std::make_shared<TQtMainFormDialogs>()), mPrinterPaper(CurrentPrinterPaper())
 {
     setObjectName(QStringLiteral("PreviewForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(PreviewCaption);
+    setWindowTitle(PreviewTitle(nullptr));
     QFont font(QStringLiteral("MS UI Gothic"));
     font.setPixelSize(13);
     setFont(font);
@@ -71,14 +61,12 @@ TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
     mViewBox->setObjectName(QStringLiteral("ViewBox"));
     mViewBox->setFrameShape(QFrame::NoFrame);
     mViewBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mViewImage = new QLabel;
+    mViewImage = new TPreviewView;
     mViewImage->setObjectName(QStringLiteral("ViewImage"));
-    mViewImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPixmap blank(1, 1);
-    blank.fill(Qt::white);
-    mViewImage->setPixmap(blank);
-    mViewImage->resize(blank.size());
     mViewBox->setWidget(mViewImage);
+    // The page and the margin around it take the wheel alike.
+    mViewImage->installEventFilter(this);
+    mViewBox->viewport()->installEventFilter(this);
     layout->addWidget(mBoringTabs);
     layout->addWidget(mViewBox, 1);
     setCentralWidget(client);
@@ -86,6 +74,7 @@ TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
     if (owner)
         move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
 
+    createMenus();
     connect(mBoringTabs, &QTabBar::currentChanged, this, &TPreviewForm::BoringTabsChange);
 }
 
@@ -178,8 +167,24 @@ grundora::TBoring *TPreviewForm::shownBoring()
 
 void TPreviewForm::DrawChart()
 {
+    setWindowTitle(PreviewTitle(shownBoring()));
+    if (mDrawPending)
+        return;
+    mDrawPending = true;
+    // Queued on this window: a window closed meanwhile draws nothing.
+    QMetaObject::invokeMethod(this, &TPreviewForm::drawRequested, Qt::QueuedConnection);
+}
+
+void TPreviewForm::drawRequested()
+{
+    mDrawPending = false;
+    drawNow();
+}
+
+void TPreviewForm::drawNow()
+{
     const grundora::TBoring *boring = shownBoring();
-    setWindowTitle(captionOf(boring));
+    setWindowTitle(PreviewTitle(boring));
     if (!boring) {
         RenderPreviewBitmap();
         return;
@@ -189,7 +194,7 @@ void TPreviewForm::DrawChart()
     mDrawIF.SetTarget(zandrel::draw::TargetMetafile, -1);
     int pageWidth = 0;
     int pageHeight = 0;
-    zandrel::draw::GetPrinterPaperSize(pageWidth, pageHeight);
+    checkedPaperSize(pageWidth, pageHeight);
 
     graph_::TGrundoraGraph &chart = mDocument->chart;
     chart.SetDrawIF(&mDrawIF);
@@ -205,24 +210,39 @@ void TPreviewForm::DrawChart()
         RenderPreviewBitmap();
 }
 
+void TPreviewForm::checkedPaperSize(int &width, int &height)
+{
+    mPrinterPaper.read(width, height);
+    const std::optional<TPaperChange> change = PaperCheck(mDocument->chart.paper_size_a3.value, width);
+    if (!change)
+        return;
+    platform::showMessage(change->message);
+    mPrinterPaper.set(change->paperCode, true);
+    mPrinterPaper.read(width, height);
+}
+
+double TPreviewForm::pixelsPerInch() const
+{
+    if (mPixelsPerInch > 0)
+        return mPixelsPerInch;
+    const QScreen *monitor = screen();
+    return monitor ? monitor->logicalDotsPerInchY() : 96.0;
+}
+
+void TPreviewForm::setPixelsPerInch(double dpi)
+{
+    mPixelsPerInch = dpi;
+    RenderPreviewBitmap();
+}
+
 void TPreviewForm::RenderPreviewBitmap()
 {
     const QPicture *picture = mDrawIF.GetMetafile();
     if (!picture || !mDocument)
         return;
-    const QScreen *monitor = screen();
-    const double dpi = monitor ? monitor->logicalDotsPerInchY() : 96.0;
     const graph_::TGrundoraGraph &chart = mDocument->chart;
-    const QSize size = previewImageSize(chart.size.x, chart.size.y, mZoomPercent, dpi);
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB888);
-    // Too large to hold: the page stays as it was.
-    if (image.isNull())
-        return;
-    image.fill(Qt::white);
-    if (mBoringIndex >= 0)
-        zandrel::draw::stretchMetafile(*picture, image);
-    mViewImage->setPixmap(QPixmap::fromImage(image));
-    mViewImage->resize(image.size());
+    const QSize size = PreviewViewSize(chart.size.x, chart.size.y, mZoomPercent, pixelsPerInch());
+    mViewImage->showPicture(mBoringIndex >= 0 ? std::optional<QPicture>(*picture) : std::nullopt, size);
 }
 
 void TPreviewForm::closeEvent(QCloseEvent *event)

@@ -1,24 +1,38 @@
 #pragma once
 
+#include "app/widgets/previewzoom.h"
 #include "draw/drawif.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
-class QLabel;
+class QAction;
+class QPrinter;
 class QScrollArea;
 class QTabBar;
 class TGrundoraSettingData;
+class TMainFormDialogs;
+class TPreviewView;
 
 namespace grundora {
 class TBoring;
 }
 
+// Where the preview reads the printer's page (width and height in 0.01 mm as the page lies) and sets its paper
+// (a paper code, portrait or not). The program's are the current printer's; tests put in their own.
+struct TPreviewPrinterPaper
+{
+    std::function<void(int &width, int &height)> read;
+    std::function<void(int paperCode, bool portrait)> set;
+};
+TPreviewPrinterPaper CurrentPrinterPaper();
+
 // The chart preview: the soil property chart of one boring of the open survey, one tab per boring, drawn once per
-// change into the facade's recorded picture and shown as an image of it at the zoom. Modeless, at most one open
+// change into the facade's recorded picture and shown from it at the zoom. Modeless, at most one open
 // (ShowPreviewForm); it works on the main window's document in place and tells the main window when the user picks
-// another boring on its tabs.
+// another boring on its tabs. The chart leaves the program only from here: as DXF, on the clipboard and printed.
 class TPreviewForm : public QMainWindow
 {
     Q_OBJECT
@@ -35,21 +49,51 @@ public:
     // Shows boring index (tabs re-filled first when they are out of step with the survey) and draws it; false
     // for an index outside the survey or without a document, the shown boring kept while it is in the survey.
     bool SetBoringIndex(int index);
-    // Draws the shown boring into the picture on the printer's page and renders it; nothing without one.
+    // Asks for a drawing of the shown boring: the caption follows at once, the drawing itself once the event
+    // loop turns, however many times it was asked for until then.
     void DrawChart();
-    // The image of the picture at the zoom and the screen's resolution, white where nothing is shown.
+    // Sizes the view to the chart at the zoom and the screen's resolution and repaints it.
     void RenderPreviewBitmap();
+    // Puts the printer's paper in line with the chart's paper before printing; always true.
+    bool MatchPrinterPaper();
+
+    // The menu commands.
+    void mfSaveClick();
+    void mfPrintClick();
+    void mfPrinterSetupClick();
+    void mfLoadHachClick();
+    void mfCloseClick();
+    void meCopyClick();
+    void meZoomUpClick();
+    void me100Click();
+    void meZoomDownClick();
+    void msSetupClick();
+    void msDefaultHachClick();
+    // One wheel notch: delta above 0 is away from the user. Plain notches scroll the page by a line, Ctrl+wheel
+    // zooms one step (at most one step per 200 ms).
+    void DoMouseWheel(Qt::KeyboardModifiers modifiers, int delta);
 
     // -1 while no boring is shown.
     int boringIndex() const { return mBoringIndex; }
     int zoomPercent() const { return mZoomPercent; }
     zandrel::TDrawIF &drawIF() { return mDrawIF; }
+    // The screen's pixels per inch the view is sized with: the screen's logical resolution unless set.
+    double pixelsPerInch() const;
+    void setPixelsPerInch(double dpi);
+    // Replaces the wheel's clock (tests), the dialogs the commands run and where the printer's paper is read.
+    void setWheelClock(TMillisecondClock clock);
+    void setDialogs(std::shared_ptr<TMainFormDialogs> dialogs);
+    void setPrinterPaper(TPreviewPrinterPaper paper);
+    // Runs the printer set-up; the program's shows the print dialog of the platform on the printer.
+    void setPrinterSetup(std::function<void(QWidget *owner, QPrinter &printer)> setup);
 
 protected:
     // The window goes when closed and is no longer the open preview from then on.
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createMenus();
     void BoringTabsChange(int index);
     // The boring shown, or null when none is or it has left the survey since (it is then forgotten).
     grundora::TBoring *shownBoring();
@@ -57,6 +101,15 @@ private:
     // Without running BoringTabsChange.
     void selectTab(int index);
     bool tabsInStep() const;
+    // The drawing DrawChart asked for.
+    void drawRequested();
+    void drawNow();
+    // The printer's page width after the paper check, and its height.
+    void checkedPaperSize(int &width, int &height);
+    void setZoom(int zoomPercent);
+    void saveDxf(const QString &path);
+    // Prints the boring shown under title on the printer target.
+    void runPrintJob(const grundora::TBoring &boring, const QString &title);
 
     zandrel::TDrawIF mDrawIF;
     TGrundoraSettingData *mDocument;
@@ -64,10 +117,22 @@ private:
     std::weak_ptr<grundora::TBoring> mBoring;
     int mBoringIndex = -1;
     int mZoomPercent = InitialZoomPercent;
+    bool mDrawPending = false;
+    double mPixelsPerInch = 0;
+    TWheelThrottle mWheel;
+    std::shared_ptr<TMainFormDialogs> mDialogs;
+    TPreviewPrinterPaper mPrinterPaper;
+    std::function<void(QWidget *owner, QPrinter &printer)> mPrinterSetup;
     QTabBar *mBoringTabs;
     QScrollArea *mViewBox;
-    QLabel *mViewImage;
+    TPreviewView *mViewImage;
+    QAction *me100 = nullptr;
 };
+
+// The step of MatchPrinterPaper on printer: a page narrower than the chart's paper (A3 when paperA3, else A4)
+// becomes that paper in portrait; an A4 chart on a page 297 mm across (A3 portrait, A4 landscape) becomes A4
+// portrait; every other page stays.
+void MatchPrinterPaperTo(QPrinter &printer, bool paperA3);
 
 // The open preview, or null.
 TPreviewForm *PreviewForm();

@@ -69,10 +69,12 @@ TEST_F(MainFormPreviewTest, DeletingTheShownBoringRefreshesThePreview)
     form->SelectBoringTab(2);
     form->mpGrundoraClick();
     ASSERT_EQ(PreviewForm()->boringIndex(), 2);
+    QCoreApplication::processEvents();
     recording.takeCalls();
 
     answerQuestions({platform::Answer::Yes});
     form->meDeleteBoringClick();
+    QCoreApplication::processEvents();
     EXPECT_EQ(questionsAsked(), QStringList{"C-3孔を削除します"});
     EXPECT_EQ(PreviewForm()->boringIndex(), 0);
     EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-1");

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QSet>
 #include <QTabBar>
 #include <QtTest/QTest>
@@ -43,6 +44,15 @@ int colourCount(const QImage &image)
     return int(colours.size());
 }
 
+QStringList previewTabTexts(const TPreviewForm &preview)
+{
+    const auto *tabs = preview.findChild<QTabBar *>(QStringLiteral("BoringTabs"));
+    QStringList texts;
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
 using MainWindowScreenshot = CommandTest;
 
 TEST_F(MainWindowScreenshot, ImportedBoringWithItsPreview)
@@ -70,6 +80,28 @@ TEST_F(MainWindowScreenshot, ImportedBoringWithItsPreview)
     EXPECT_EQ(saved.size(), shot.size());
     EXPECT_EQ(saved.width(), form->width() + preview->width());
     EXPECT_GT(colourCount(saved), 1);
+
+    // The screen as it stands, the preview beside the main window, at the zoom it opens with.
+    const QWidget *view = preview->findChild<QWidget *>(QStringLiteral("ViewImage"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(preview->zoomPercent(), 80);
+    EXPECT_EQ(preview->pixelsPerInch(), 96);
+    const graph_::TGrundoraGraph &chart = form->settingData.chart;
+    EXPECT_EQ(view->size(), QSize(int(80 * 96 / 254000.0 * chart.size.x), int(80 * 96 / 254000.0 * chart.size.y)));
+    EXPECT_EQ(previewTabTexts(*preview), QStringList{kShigaBoring});
+    // The preview at the screen's right edge, over the main window where the screen is too narrow for both.
+    QScreen *screen = preview->screen();
+    const QRect available = screen->availableGeometry();
+    form->move(available.topLeft());
+    preview->move(available.right() + 1 - preview->frameGeometry().width(), available.top());
+    QTest::qWait(200);
+    const QImage screenShot = screen->grabWindow(0).toImage();
+    const QString previewPath = QDir(screenshotFolder()).filePath(QStringLiteral("preview.png"));
+    ASSERT_TRUE(screenShot.save(previewPath, "PNG")) << previewPath.toStdString();
+    const QImage savedScreen(previewPath);
+    ASSERT_FALSE(savedScreen.isNull());
+    EXPECT_EQ(savedScreen.size(), screen->geometry().size() * screen->devicePixelRatio());
+    EXPECT_GT(colourCount(savedScreen), 1);
 
     ClosePreviewForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

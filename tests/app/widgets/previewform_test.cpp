@@ -8,7 +8,6 @@
 #include "testenvironment.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
@@ -37,9 +36,22 @@ int currentTab(const TPreviewForm &form)
     return form.findChild<QTabBar *>(QStringLiteral("BoringTabs"))->currentIndex();
 }
 
+// The drawings asked for so far are made.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+QWidget *viewOf(const TPreviewForm &form)
+{
+    return form.findChild<QWidget *>(QStringLiteral("ViewImage"));
+}
+
+// What the view shows, painted whole.
 QImage shownImage(const TPreviewForm &form)
 {
-    return form.findChild<QLabel *>(QStringLiteral("ViewImage"))->pixmap().toImage();
+    settle();
+    return viewOf(form)->grab().toImage();
 }
 
 int nonWhitePixels(const QImage &image)
@@ -107,6 +119,7 @@ TEST_F(PreviewFormTest, ShowsTheImportedBoringAt80PercentOfThePrinterPage)
     ASSERT_TRUE(ShowPreviewForm(nullptr, &document, 0));
     TPreviewForm *form = PreviewForm();
     ASSERT_NE(form, nullptr);
+    settle();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), "duz - " + RealBoringName);
     EXPECT_EQ(tabTexts(*form), QStringList{RealBoringName});
@@ -120,6 +133,7 @@ TEST_F(PreviewFormTest, ShowsTheImportedBoringAt80PercentOfThePrinterPage)
     EXPECT_EQ(document.chart.size.x, 21000);
     EXPECT_EQ(document.chart.size.y, pageHeight);
     const double dpi = form->screen()->logicalDotsPerInchY();
+    EXPECT_EQ(form->pixelsPerInch(), dpi);
     const QImage image = shownImage(*form);
     EXPECT_EQ(image.width(), int(21000 * 0.8 * dpi / 2540));
     EXPECT_EQ(image.height(), int(pageHeight * 0.8 * dpi / 2540));
@@ -132,6 +146,7 @@ TEST_F(PreviewFormTest, PictureHoldsTheBoringAndSurveyNames)
     const QString path = grundora::test::publicDataDir(QStringLiteral("boring-xml")) + u'/' + RealFileName;
     ASSERT_TRUE(ImportBedFileIntoBoring(path, *document.AddBoring(), QString(), QString()));
     ASSERT_TRUE(ShowPreviewForm(nullptr, &document, 0));
+    settle();
     const QStringList texts = drawnTexts(recording);
     EXPECT_TRUE(anyContains(texts, RealBoringName)) << texts.join(u'\n').toStdString();
     EXPECT_TRUE(anyContains(texts, RealSurveyName)) << texts.join(u'\n').toStdString();
@@ -251,12 +266,14 @@ TEST_F(PreviewFormTest, DeletedBoringIsNeverDrawnAgain)
         RecordingBackends recording;
         ASSERT_TRUE(ShowPreviewForm(nullptr, &survey, 2));
         TPreviewForm *form = PreviewForm();
+        settle();
         EXPECT_TRUE(anyContains(drawnTexts(recording), "C-3"));
 
         survey.data.DeleteBoring(c.deleted);
         EXPECT_EQ(UpdatePreviewForm(c.updateIndex), c.shown);
         // What redraws without a new index (a settings change) must not bring the deleted boring back either.
         form->DrawChart();
+        settle();
         const QStringList texts = drawnTexts(recording);
         if (c.deleted == 2) {
             EXPECT_FALSE(anyContains(texts, "C-3")) << texts.join(u'\n').toStdString();
