@@ -172,8 +172,10 @@ TEST_F(PreviewSetupDialogTest, AcceptedChangesRedrawThePreviewAtItsZoom)
         QCoreApplication::processEvents();
         return recording.takeCalls().filter(QRegularExpression(QStringLiteral("^BeginDraw\\b"))).size();
     };
-    drawings();
+    preview->meZoomUpClick();
     const int zoom = preview->zoomPercent();
+    ASSERT_EQ(zoom, 100);
+    drawings();
 
     const int scale = rowOf(*dialog, "尺度");
     ASSERT_GT(scale, 0);
