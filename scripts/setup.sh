@@ -16,7 +16,7 @@ test_packages=(
   libpugixml-dev libxml2-dev
   # ezdxf for Debian's python3: the DXF tests read their drawings back with it
   python3-ezdxf
-  # a real window without a display (xvfb-run): the screenshot test of the main window runs on it
+  # a real window without a display: xvfb-run ./run.sh
   xvfb xauth
   # xmllint: the soil test result tests check the files the program writes against their DTDs
   libxml2-utils

@@ -43,7 +43,10 @@ void isolateHome()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // XDG_DOCUMENTS_DIR is honoured through user-dirs.dirs; a plain folder under HOME is what Qt falls back to.
     QDir().mkpath(root + QStringLiteral("/Documents"));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen always, with the options a test entry gives it (a screen configuration). Other platforms stay
+    // out: the X one trips the address sanitizer's string checks inside the system's keyboard library.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen:")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 void startUp()

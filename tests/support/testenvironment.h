@@ -6,7 +6,8 @@
 namespace grundora::test {
 
 // Points HOME and the XDG folders at a fresh temporary folder; called by the test mains before any Qt object
-// exists, so no test can read or write the real home folder.
+// exists, so no test can read or write the real home folder. The Qt platform is always offscreen,
+// with the options the environment gives it.
 void isolateHome();
 
 // What the program does once at start-up, after isolateHome() and the application object: the era list is read

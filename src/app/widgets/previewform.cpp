@@ -5,6 +5,7 @@
 #include "app/widgets/previewformtext.h"
 #include "app/widgets/previewview.h"
 #include "app/widgets/qtmainformdialogs.h"
+#include "app/widgets/previewsetupdialog.h"
 #include "document/boringgraphdata.h"
 #include "document/grundorasettingdata.h"
 #include "draw/backendfactory.h"
@@ -136,6 +137,7 @@ void TPreviewForm::showBoringAt(int index)
     mBoring = mDocument->data.borings[std::size_t(index)];
     mBoringIndex = index;
     DrawChart();
+    UpdatePreviewSetupDialog();
 }
 
 void TPreviewForm::BoringTabsChange(int index)
@@ -247,6 +249,7 @@ void TPreviewForm::RenderPreviewBitmap()
 
 void TPreviewForm::closeEvent(QCloseEvent *event)
 {
+    ClosePreviewSetupDialog();
     if (openPreview() == this)
         openPreview() = nullptr;
     QMainWindow::closeEvent(event);

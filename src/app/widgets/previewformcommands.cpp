@@ -2,6 +2,7 @@
 
 #include "app/widgets/filedialogsetup.h"
 #include "app/widgets/mainformdialogs.h"
+#include "app/widgets/previewsetupdialog.h"
 #include "app/widgets/previewview.h"
 #include "app/widgets/shellexecute.h"
 #include "document/boringgraphdata.h"
@@ -259,7 +260,11 @@ void TPreviewForm::msDefaultHachClick()
     DrawChart();
 }
 
-void TPreviewForm::msSetupClick() {}
+void TPreviewForm::msSetupClick()
+{
+    if (mDocument)
+        ShowPreviewSetupDialog(this, &mDocument->chart);
+}
 
 void TPreviewForm::mfCloseClick()
 {

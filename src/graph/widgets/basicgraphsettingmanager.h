@@ -2,7 +2,7 @@
 
 #include "foundation/widgets/zandreladvstringgrid.h"
 #include "graph/basicsettingsheet.h"
-#include "platform/widgets/gridtypes.h"
+#include "platform/widgets/datagrid.h"
 
 #include <QPointer>
 
@@ -11,10 +11,6 @@
 
 class QColorDialog;
 class QWidget;
-
-namespace platform {
-class DataGrid;
-}
 
 namespace zandrel::graph {
 

@@ -1,6 +1,7 @@
 #include "commandtest.h"
 
 #include "app/widgets/previewform.h"
+#include "app/widgets/previewsetupdialog.h"
 #include "controlimage.h"
 
 #include <QDir>
@@ -13,7 +14,8 @@
 #include <QTabBar>
 #include <QtTest/QTest>
 
-// The program as a user first meets it, on a real (virtual) display: run under xvfb-run by its own test entry.
+// The program as a user first meets it, on one offscreen screen of a known size and resolution: run by its own test
+// entry with that screen configured.
 namespace grundora::test {
 namespace {
 
@@ -53,15 +55,23 @@ QStringList previewTabTexts(const TPreviewForm &preview)
     return texts;
 }
 
-using MainWindowScreenshot = CommandTest;
+class MainWindowScreenshot : public CommandTest
+{
+protected:
+    // The public boring imported into the main window and shown in the preview; null without a preview.
+    TPreviewForm *importedBoringInItsPreview()
+    {
+        dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+        dialogs->importAnswers << 1;
+        form->mfImportClick();
+        form->mpGrundoraClick();
+        return PreviewForm();
+    }
+};
 
 TEST_F(MainWindowScreenshot, ImportedBoringWithItsPreview)
 {
-    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
-    dialogs->importAnswers << 1;
-    form->mfImportClick();
-    form->mpGrundoraClick();
-    TPreviewForm *preview = PreviewForm();
+    TPreviewForm *preview = importedBoringInItsPreview();
     ASSERT_NE(preview, nullptr);
     preview->move(form->frameGeometry().topRight() + QPoint(1, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -105,6 +115,42 @@ TEST_F(MainWindowScreenshot, ImportedBoringWithItsPreview)
 
     ClosePreviewForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The chart settings beside the preview on the items page, as the whole screen shows them.
+TEST_F(MainWindowScreenshot, ChartSettingsBesideThePreview)
+{
+    TPreviewForm *preview = importedBoringInItsPreview();
+    ASSERT_NE(preview, nullptr);
+    QScreen *screen = preview->screen();
+    preview->move(screen->geometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    preview->msSetupClick();
+    TPreviewSetupDialog *dialog = PreviewSetupDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setPageIndex(2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+    EXPECT_EQ(dialog->pageIndex(), 2);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_GT(dialog->frameGeometry().left(), preview->frameGeometry().right());
+    // Painted and handed to the display before the screen is read.
+    preview->repaint();
+    dialog->repaint();
+    const QImage shot = screen->grabWindow(0).toImage();
+    ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
+    const QString path = QDir(screenshotFolder()).filePath(QStringLiteral("chart-settings.png"));
+    ASSERT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << path.toStdString();
+    EXPECT_EQ(saved.size(), screen->geometry().size() * screen->devicePixelRatio());
+    EXPECT_GT(colourCount(saved), 1);
+    const QRect shown = dialog->geometry().translated(-screen->geometry().topLeft());
+    EXPECT_GT(colourCount(saved.copy(shown)), 2) << "the dialog is on the screen";
+
+    ClosePreviewForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(PreviewSetupDialog(), nullptr);
 }
 
 } // namespace
