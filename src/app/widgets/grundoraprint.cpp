@@ -196,6 +196,7 @@ void TGrundoraPrint::PrintFollowingPages(graph_::TGrundoraGraph &chart)
         mDrawIF->SetPageOrigin(0, mTopMargin);
         chart.Layout(mInputs.depth, mPaperHeight);
         chart.DrawHeaderBand();
+        mDrawIF->FlushPath(false, false, true);
 
         if (page < mPageCount) {
             mDrawIF->SetPageOrigin(0, 0);

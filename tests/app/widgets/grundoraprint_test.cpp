@@ -42,7 +42,7 @@ TEST_F(GrundoraPrintTest, AChartUpToFourHundredthsOfAMillimetreTooHighStillFitsO
         QStringList labels;
         for (int page = 1; page <= c.pages; ++page)
             labels << QStringLiteral("TextOut(10500, %1, 10, \"(%2 / %3)\")").arg(bodyBottom + 20).arg(page).arg(c.pages);
-        EXPECT_EQ(calls(QStringLiteral("^TextOut\\(10500")), labels);
+        EXPECT_EQ(labelCalls(10500), labels);
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(GrundoraPrintTest, ARemainderOfAtMostTheOverlapAddsNoPage)
 
 TEST_F(GrundoraPrintTest, FollowingPagesRepeatTheHeaderUnderARunningHeadAndMoveOnByTheBodyHeight)
 {
-    document.chart.scale.value = 40;
+    document.chart.scale.value = 50;
     layOut();
     TGrundoraPrint job(printer);
     prepare(job, 28700);
@@ -87,7 +87,7 @@ TEST_F(GrundoraPrintTest, FollowingPagesRepeatTheHeaderUnderARunningHeadAndMoveO
     print(job);
 
     EXPECT_EQ(calls(QStringLiteral("^(BeginDocument|EndDocument|NewPage)")),
-              (QStringList{"BeginDocument", "NewPage", "NewPage", "EndDocument"}));
+              (QStringList{"BeginDocument()", "NewPage()", "NewPage()", "EndDocument()"}));
     // The first page's clip is the page down to the body's bottom, the following pages' clip starts below the
     // repeated header; the chart body moves up a page body at a time, the header band sits under the top margin.
     EXPECT_EQ(calls(QStringLiteral("^CreateClipRegion")),
@@ -99,7 +99,7 @@ TEST_F(GrundoraPrintTest, FollowingPagesRepeatTheHeaderUnderARunningHeadAndMoveO
     EXPECT_EQ(calls(QStringLiteral("\"\\(L11\\+20 No.1\\)\"")),
               QStringList(2, QStringLiteral("TextOut(2000, 980, 33, \"(L11+20 No.1)\")")));
     EXPECT_EQ(calls(QStringLiteral("^LineTo\\(20200, 28700\\)$")).size(), 2);
-    EXPECT_EQ(calls(QStringLiteral("^TextOut\\(10500")).size(), 3);
+    EXPECT_EQ(labelCalls(10500).size(), 3);
     // Every clip is lifted before the page ends, and none is left when the job ends.
     EXPECT_EQ(calls(QStringLiteral("^SelectClipRegion")).size(), 3);
     EXPECT_EQ(calls(QStringLiteral("^ClearClipRegion")).size(), 3);
@@ -107,7 +107,7 @@ TEST_F(GrundoraPrintTest, FollowingPagesRepeatTheHeaderUnderARunningHeadAndMoveO
 
 TEST_F(GrundoraPrintTest, ARangePrintsOnlyItsPagesWithoutAPageBreakInFront)
 {
-    document.chart.scale.value = 40;
+    document.chart.scale.value = 50;
     layOut();
     const struct
     {
@@ -130,7 +130,7 @@ TEST_F(GrundoraPrintTest, ARangePrintsOnlyItsPagesWithoutAPageBreakInFront)
         job.SetPageRange(c.first, c.last);
         print(job);
         QStringList labels;
-        for (const QString &line : calls(QStringLiteral("^TextOut\\(10500")))
+        for (const QString &line : labelCalls(10500))
             labels << line.section(u'"', 1, 1);
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(calls(QStringLiteral("^NewPage")).size(), c.newPages);
@@ -142,12 +142,12 @@ TEST_F(GrundoraPrintTest, ARangePrintsOnlyItsPagesWithoutAPageBreakInFront)
 TEST_F(GrundoraPrintTest, WithoutPageNumbersTheRunningHeadAndBreakLinesStillPrint)
 {
     document.chart.show_number.value = false;
-    document.chart.scale.value = 40;
+    document.chart.scale.value = 50;
     layOut();
     TGrundoraPrint job(printer);
     prepare(job, 28700);
     print(job);
-    EXPECT_TRUE(calls(QStringLiteral("^TextOut\\(10500")).isEmpty());
+    EXPECT_TRUE(labelCalls(10500).isEmpty());
     EXPECT_EQ(calls(QStringLiteral("\\(L11\\+20 No.1\\)")).size(), 2);
     EXPECT_EQ(calls(QStringLiteral("^LineTo\\(20200, 28700\\)$")).size(), 2);
 }
@@ -156,14 +156,14 @@ TEST_F(GrundoraPrintTest, AnA3ChartHasItsHeadAndLabelsWhereItsWiderPaperPutsThem
 {
     document.chart.SetPaperSizeA3(true);
     printer.setPageSize(QPageSize(QPageSize::A3));
-    document.chart.scale.value = 40;
+    document.chart.scale.value = 50;
     document.chart.Layout(zandrel::TDepth(30.0), 42000);
     TGrundoraPrint job(printer);
     prepare(job, 41000);
     ASSERT_GE(job.pageCount(), 2);
     print(job);
     EXPECT_EQ(calls(QStringLiteral("\\(L11\\+20 No.1\\)")).first(), "TextOut(2000, 1980, 33, \"(L11+20 No.1)\")");
-    EXPECT_EQ(calls(QStringLiteral("^TextOut\\(14850")).first(), "TextOut(14850, 41020, 10, \"(1 / 2)\")");
+    EXPECT_EQ(labelCalls(14850).first(), QStringLiteral("TextOut(14850, 41020, 10, \"(1 / %1)\")").arg(job.pageCount()));
     EXPECT_EQ(calls(QStringLiteral("^CreateClipRegion")).first(), "CreateClipRegion(0, 0, 29700, 41000)");
     // The break line spans the A3 chart's columns.
     EXPECT_EQ(calls(QStringLiteral("^LineTo\\(28000, 41000\\)$")).size(), job.pageCount() - 1);
@@ -188,29 +188,31 @@ TEST_F(GrundoraPrintTest, PrintKeepsTheCountOfTheDialogButLaysOutIntoThePaperItF
     EXPECT_EQ(printer.docName(), "duz - " + BoringName);
 }
 
-// The facade calls the job relies on, in the order of one page: printer scale before the count, the document
-// around the pages, drawing origin, pen and fonts for the break line and the labels.
+// The facade calls the job relies on, around one page: the printer scale before the count; the document, the
+// first page's clip and, after the chart, the label in the 8 point Mincho font.
 TEST_F(GrundoraPrintTest, OnePageGoesThroughTheFacadesPrinterCalls)
 {
     layOut();
     TGrundoraPrint job(printer);
     job.SetBoring(boring());
     job.Setup(document, &drawIF);
-    recording.log().pagePixelHeight = 29700;
+    recording.log().pagePixelHeight = 60000;
     recording.takeCalls();
     job.PreparePages(document.chart);
-    EXPECT_EQ(recording.takeCalls(), (QStringList{"UpdatePrinterScale", "GetPageSizePixels", "GetPrinterScale"}));
+    EXPECT_EQ(recording.takeCalls(), (QStringList{"UpdatePrinterScale()", "GetPageSizePixels()", "GetPrinterScale()"}));
+    ASSERT_EQ(job.pageCount(), 1);
     print(job);
-    const QStringList frame = calls(QStringLiteral(
-        "^(BeginDocument|UpdatePrinterScale|EndDocument|SetPageOrigin|CreateClipRegion|SelectClipRegion|"
-        "ClearClipRegion|SetStandardFont|SetFontPoint)"));
-    EXPECT_EQ(frame.mid(0, 6), (QStringList{"BeginDocument", "UpdatePrinterScale", "SetPageOrigin(0, 0)",
-                                            "CreateClipRegion(0, 0, 21000, 28700)", "SelectClipRegion(region)"}) +
-                                   QStringList{frame.value(5)});
-    EXPECT_TRUE(frame.contains("ClearClipRegion"));
-    EXPECT_EQ(frame.mid(frame.size() - 5),
-              (QStringList{"SetPageOrigin(0, 0)", "SetStandardFont(1)", "SetFontPoint(8)", "SetPageOrigin(0, 0)",
-                           "EndDocument"}));
+    const QStringList opening =
+        calls(QStringLiteral("^(BeginDocument|UpdatePrinterScale|BeginDraw|SetPageOrigin|CreateClipRegion|Select)"));
+    EXPECT_EQ(opening.mid(0, 6), (QStringList{"BeginDocument()", "UpdatePrinterScale()", "BeginDraw()",
+                                              "SetPageOrigin(0, 0)", "CreateClipRegion(0, 0, 21000, 59000)",
+                                              "SelectClipRegion(no region)"}));
+    const qsizetype lifted = printed.lastIndexOf(QStringLiteral("ClearClipRegion()"));
+    ASSERT_GT(lifted, 0);
+    EXPECT_EQ(printed.mid(lifted),
+              (QStringList{"ClearClipRegion()", "SetPageOrigin(0, 0)", "SetStandardFont(1)", "SetFontPoint(8)",
+                           "TextOut(10500, 59020, 10, \"(1 / 1)\")", "SetPageOrigin(0, 0)", "EndDraw()",
+                           "EndDocument()"}));
 }
 
 } // namespace

@@ -30,14 +30,14 @@ QString text(const QWidget &dialog, const char *name)
     return child<QLineEdit>(dialog, name)->text();
 }
 
-// A three-page job of an A4 chart (chart scale 1:40 on an A4 page) and its dialog, not yet shown.
+// A three-page job of an A4 chart (chart scale 1:50 on an A4 page) and its dialog, not yet shown.
 class PreviewPrintDialogTest : public grundora::test::PrintJobFixture
 {
 protected:
     void SetUp() override
     {
         PrintJobFixture::SetUp();
-        document.chart.scale.value = 40;
+        document.chart.scale.value = 50;
         layOut();
         job.SetBoring(boring());
         job.Setup(document, &drawIF);

@@ -23,6 +23,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,9 @@ protected:
         document.chart.auto_scale.value = false;
         document.chart.show_number.value = true;
         folder = grundora::test::testOutputDir(QStringLiteral("print"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString &name : filesInFolder())
+            QFile::remove(folder + u'/' + name);
         path = folder + QStringLiteral("/%1.pdf").arg(testing::UnitTest::GetInstance()->current_test_info()->name());
         QFile::remove(path);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -135,7 +139,7 @@ TEST_F(PrintCommandTest, PrintsThePagesIntoARealPdf)
 
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595\\.\\d* x 841\\.\\d* pts"))))
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))))
         << info.toStdString();
     const QString prefix = folder + QStringLiteral("/print-page");
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"), path, prefix});
@@ -158,11 +162,12 @@ TEST_F(PrintCommandTest, PrintsThePagesIntoARealPdf)
 
 TEST_F(PrintCommandTest, CancellingAfterThe1stPageLeavesNoFileAndKeepsAnEarlierOne)
 {
-    layOut(30);
+    layOut(40);
     for (const bool earlierFile : {false, true}) {
         SCOPED_TRACE(earlierFile);
-        if (earlierFile)
+        if (earlierFile) {
             ASSERT_TRUE(grundora::test::writeFile(path, "earlier"));
+        }
         dialogs.cancelAtValue = 1;
         dialogs.progresses.clear();
         confirmDialog();
@@ -177,8 +182,9 @@ TEST_F(PrintCommandTest, CancellingAfterThe1stPageLeavesNoFileAndKeepsAnEarlierO
         EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
         EXPECT_EQ(printer.outputFileName(), path);
         EXPECT_EQ(filesInFolder(), earlierFile ? QStringList{QFileInfo(path).fileName()} : QStringList());
-        if (earlierFile)
+        if (earlierFile) {
             EXPECT_EQ(grundora::test::readFile(path), "earlier");
+        }
     }
     EXPECT_TRUE(messages.messages().isEmpty());
 }

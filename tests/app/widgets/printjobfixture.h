@@ -74,6 +74,12 @@ protected:
         return printed.filter(QRegularExpression(pattern));
     }
 
+    // The page labels drawn centred at x.
+    QStringList labelCalls(int x)
+    {
+        return calls(QStringLiteral("^TextOut\\(%1, \\d+, 10, \"\\(\\d+ / \\d+\\)\"\\)$").arg(x));
+    }
+
     void print(TGrundoraPrint &job)
     {
         job.Print(QStringLiteral("duz - ") + BoringName, document.chart);
