@@ -4,7 +4,6 @@
 #include "app/widgets/mainformdialogs.h"
 #include "app/widgets/previewprintdialog.h"
 #include "app/widgets/printerpaper.h"
-#include "document/boring.h"
 #include "document/grundorasettingdata.h"
 #include "draw/backendfactory.h"
 #include "draw/drawif.h"
@@ -57,16 +56,9 @@ private:
 
 } // namespace
 
-QString PrintJobTitle(const grundora::TBoring &boring)
-{
-    const QString &name = boring.log.info.boringName;
-    return name.isEmpty() ? QStringLiteral("duz") : QStringLiteral("duz - ") + name;
-}
-
 void PrintChart(QWidget *owner, TGrundoraSettingData &document, const grundora::TBoring &boring,
-                zandrel::TDrawIF &drawIF, TMainFormDialogs &dialogs)
+                const QString &title, zandrel::TDrawIF &drawIF, TMainFormDialogs &dialogs)
 {
-    const QString title = PrintJobTitle(boring);
     drawIF.SetTarget(zandrel::draw::TargetPrinter, -1);
     {
         QPrinter &printer = zandrel::draw::CurrentPrinter();

@@ -13,12 +13,9 @@ namespace zandrel {
 class TDrawIF;
 }
 
-// "duz", and " - <boring name>" when the boring has a name.
-QString PrintJobTitle(const grundora::TBoring &boring);
-
 // The preview's print command for the boring shown, but for the preview's redraw that follows it: the facade on
 // its printer target, one job for the boring, the print dialog; when confirmed, the printer's paper matched to the
 // chart, a PDF file asked for when the printer writes one and none is named, and the job printed under a progress
-// from dialogs. The facade is on the picture target again afterwards, whatever happened.
+// from dialogs, the job named title. The facade is on the picture target again afterwards, whatever happened.
 void PrintChart(QWidget *owner, TGrundoraSettingData &document, const grundora::TBoring &boring,
-                zandrel::TDrawIF &drawIF, TMainFormDialogs &dialogs);
+                const QString &title, zandrel::TDrawIF &drawIF, TMainFormDialogs &dialogs);

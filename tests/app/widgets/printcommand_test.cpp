@@ -1,5 +1,6 @@
 #include "app/widgets/printcommand.h"
 
+#include "app/widgets/grundoraprint.h"
 #include "app/widgets/previewprintdialog.h"
 #include "controlimage.h"
 #include "document/bedimport.h"
@@ -32,14 +33,7 @@ namespace {
 
 const QString RealFileName = QStringLiteral("BOREHOLE_SHIGA_201735400410-BED0009.xml");
 const QString RealBoringName = QStringLiteral("L11+20 No.1");
-
-TEST(PrintJobTitle, IsDuzWithTheBoringNameWhenItHasOne)
-{
-    grundora::TBoring boring;
-    EXPECT_EQ(PrintJobTitle(boring), "duz");
-    boring.log.info.boringName = RealBoringName;
-    EXPECT_EQ(PrintJobTitle(boring), "duz - L11+20 No.1");
-}
+const QString JobTitle = QStringLiteral("duz - ") + RealBoringName;
 
 // Output of a program; empty when it cannot run.
 QString run(const QString &program, const QStringList &arguments)
@@ -127,7 +121,7 @@ TEST_F(PrintCommandTest, PrintsThePagesIntoARealPdf)
         GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext are missing (scripts/setup.sh test installs poppler-utils)";
     layOut(50);
     confirmDialog();
-    PrintChart(nullptr, document, boring(), drawIF, dialogs);
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
     EXPECT_EQ(offered, "1 - 2ページ");
     EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
     EXPECT_TRUE(messages.messages().isEmpty());
@@ -160,6 +154,30 @@ TEST_F(PrintCommandTest, PrintsThePagesIntoARealPdf)
     }
 }
 
+// The job measures the page through the facade's printer back-end: on the program's printer that is the whole
+// sheet, so the body ends 10 mm above its bottom edge.
+TEST_F(PrintCommandTest, OnTheProgramsPrinterTheBodyEndsTenMillimetresAboveTheSheetsEdge)
+{
+    const struct
+    {
+        int paperCode;
+        int bodyBottom;
+    } cases[] = {{9, 28700}, {8, 41000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paperCode);
+        zandrel::draw::SetPrinterPaper(c.paperCode, true);
+        layOut(100);
+        drawIF.SetTarget(zandrel::draw::TargetPrinter, -1);
+        TGrundoraPrint job(printer);
+        job.SetBoring(boring());
+        job.Setup(document, &drawIF);
+        job.PreparePages(document.chart);
+        // The printer's sheets are whole points (A3 is 1191 pt, 420.16 mm), a little more than the paper.
+        EXPECT_NEAR(job.bodyBottom(), c.bodyBottom, 20);
+    }
+    drawIF.SetTarget(zandrel::draw::TargetMetafile, -1);
+}
+
 TEST_F(PrintCommandTest, CancellingAfterThe1stPageLeavesNoFileAndKeepsAnEarlierOne)
 {
     layOut(40);
@@ -171,7 +189,7 @@ TEST_F(PrintCommandTest, CancellingAfterThe1stPageLeavesNoFileAndKeepsAnEarlierO
         dialogs.cancelAtValue = 1;
         dialogs.progresses.clear();
         confirmDialog();
-        PrintChart(nullptr, document, boring(), drawIF, dialogs);
+        PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
         EXPECT_EQ(offered, "1 - 3ページ");
         ASSERT_EQ(dialogs.progresses.size(), 1);
         const auto &progress = *dialogs.progresses.front();
@@ -194,7 +212,7 @@ TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
     layOut(50);
     printer.setOutputFileName(QString());
     confirmDialog();
-    PrintChart(nullptr, document, boring(), drawIF, dialogs);
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
     ASSERT_EQ(dialogs.fileDialogs.size(), 1);
     EXPECT_EQ(dialogs.fileDialogs.front().kind, TFileDialogSetup::Save);
     EXPECT_EQ(dialogs.fileDialogs.front().defaultSuffix, "pdf");
@@ -204,7 +222,7 @@ TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
 
     dialogs.saveAnswers = QStringList{path};
     confirmDialog();
-    PrintChart(nullptr, document, boring(), drawIF, dialogs);
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
     EXPECT_EQ(dialogs.fileDialogs.size(), 2);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(printer.outputFileName(), QString());
@@ -217,7 +235,7 @@ TEST_F(PrintCommandTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
     const QString unwritable = folder + QStringLiteral("/missing-folder/chart.pdf");
     printer.setOutputFileName(unwritable);
     confirmDialog();
-    PrintChart(nullptr, document, boring(), drawIF, dialogs);
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
     EXPECT_EQ(messages.messages(), QStringList{unwritable + "の保存に失敗しました"});
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/missing-folder")));
     EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
@@ -241,7 +259,7 @@ TEST_F(PrintCommandTest, PrintsOnAVirtualCupsQueue)
                 dialog.findChild<QLabel *>(QStringLiteral("PaperSizeBox"))->text();
         dialog.findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
     });
-    PrintChart(nullptr, document, boring(), drawIF, dialogs);
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
     EXPECT_TRUE(shown.startsWith(queue + u'/')) << shown.toStdString();
     EXPECT_NE(printer.printerState(), QPrinter::Error);
     const QString jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
