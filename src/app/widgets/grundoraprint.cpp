@@ -11,7 +11,6 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
