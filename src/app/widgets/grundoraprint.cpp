@@ -219,17 +219,16 @@ void TGrundoraPrint::DrawPageLabel(int page)
                      QStringLiteral("(%1 / %2)").arg(page).arg(mPageCount));
 }
 
-bool TGrundoraPrint::pageDone()
+void TGrundoraPrint::pageDone()
 {
     ++mPagesPrinted;
     if (!mProgress)
-        return true;
+        return;
     mProgress->setValue(mPagesPrinted);
     if (mProgress->wasCanceled() && !mCancelled) {
         mCancelled = true;
         mPrinter.abort();
     }
-    return !mCancelled;
 }
 
 void TGrundoraPrint::EndPrint(const TGrundoraSettingData &) {}

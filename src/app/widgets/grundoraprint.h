@@ -66,8 +66,8 @@ private:
     void drawChart(graph_::TGrundoraGraph &chart);
     void drawBreakLine(graph_::TGrundoraGraph &chart);
     bool inRange(int page) const { return page >= mFirstPage && page <= mLastPage; }
-    // Reports a printed page to the progress; false once the user cancelled.
-    bool pageDone();
+    // Reports a printed page to the progress and aborts the job when the user cancelled.
+    void pageDone();
     int pagesToPrint() const;
 
     QPrinter &mPrinter;
