@@ -100,6 +100,20 @@ TEST_F(GrundoraPrintTest, FollowingPagesRepeatTheHeaderUnderARunningHeadAndMoveO
               QStringList(2, QStringLiteral("TextOut(2000, 980, 33, \"(L11+20 No.1)\")")));
     EXPECT_EQ(calls(QStringLiteral("^LineTo\\(20200, 28700\\)$")).size(), 2);
     EXPECT_EQ(labelCalls(10500).size(), 3);
+    // The break lines with the thick pen, the normal one after them; the running head in 8 point Gothic.
+    const auto nearest = [this](qsizetype from, const QString &prefix, int step) {
+        for (qsizetype i = from + step; i >= 0 && i < printed.size(); i += step)
+            if (printed[i].startsWith(prefix))
+                return printed[i];
+        return QString();
+    };
+    for (qsizetype i = 0; (i = printed.indexOf(QStringLiteral("LineTo(20200, 28700)"), i)) >= 0; ++i) {
+        EXPECT_EQ(nearest(i, QStringLiteral("SetPenWidth"), -1), "SetPenWidth(3)");
+        EXPECT_EQ(nearest(i, QStringLiteral("SetPenWidth"), 1), "SetPenWidth(1)");
+    }
+    const qsizetype head = printed.indexOf(QStringLiteral("TextOut(2000, 980, 33, \"(L11+20 No.1)\")"));
+    EXPECT_EQ(nearest(head, QStringLiteral("SetStandardFont"), -1), "SetStandardFont(2)");
+    EXPECT_EQ(nearest(head, QStringLiteral("SetFontPoint"), -1), "SetFontPoint(8)");
     // Every clip is lifted before the page ends, and none is left when the job ends.
     EXPECT_EQ(calls(QStringLiteral("^SelectClipRegion")).size(), 3);
     EXPECT_EQ(calls(QStringLiteral("^ClearClipRegion")).size(), 3);
