@@ -75,6 +75,30 @@ TEST_F(GrundoraPrintTest, ARemainderOfAtMostTheOverlapAddsNoPage)
     }
 }
 
+// A page whose header band leaves no body (or a printer without a scale) cannot move the chart on: one page, not
+// a division by nothing.
+TEST_F(GrundoraPrintTest, APageWithoutRoomForABodyPrintsOnePage)
+{
+    layOut();
+    const struct
+    {
+        const char *name;
+        double scale;
+        int bodyBottom;
+    } cases[] = {{"body_of_zero", 1.0, 1000 + 1000 + 2100}, {"header_beyond_page", 1.0, 1000}, {"no_scale", 0, -1000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        recording.log().printerScale = c.scale;
+        TGrundoraPrint job(printer);
+        prepare(job, c.bodyBottom);
+        EXPECT_EQ(job.bodyBottom(), c.bodyBottom);
+        EXPECT_EQ(job.pageCount(), 1);
+        print(job);
+        EXPECT_TRUE(calls(QStringLiteral("^NewPage")).isEmpty());
+        EXPECT_EQ(labelCalls(10500).size(), 1);
+    }
+}
+
 TEST_F(GrundoraPrintTest, FollowingPagesRepeatTheHeaderUnderARunningHeadAndMoveOnByTheBodyHeight)
 {
     document.chart.scale.value = 50;

@@ -77,7 +77,7 @@ protected:
     // The page labels drawn centred at x.
     QStringList labelCalls(int x)
     {
-        return calls(QStringLiteral("^TextOut\\(%1, \\d+, 10, \"\\(\\d+ / \\d+\\)\"\\)$").arg(x));
+        return calls(QStringLiteral("^TextOut\\(%1, -?\\d+, 10, \"\\(\\d+ / \\d+\\)\"\\)$").arg(x));
     }
 
     void print(TGrundoraPrint &job)
