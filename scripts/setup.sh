@@ -20,6 +20,8 @@ test_packages=(
   xvfb xauth
   # xmllint: the soil test result tests check the files the program writes against their DTDs
   libxml2-utils
+  # pdfinfo, pdftoppm and pdftotext: the print tests read back the PDF the program prints
+  poppler-utils
   # not used by the tests themselves: screenshots by hand
   x11-apps imagemagick
 )

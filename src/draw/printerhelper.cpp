@@ -32,6 +32,12 @@ QPrinter &CurrentPrinter()
     std::unique_ptr<QPrinter> &printer = processPrinter();
     if (!printer) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The chart is measured from the sheet's corner, so the whole sheet is the page. A4 portrait is the
+        // chart's own default paper; a queue's default (often Letter) would change the height it lays out into.
+        printer->setFullPage(true);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageOrientation(QPageLayout::Portrait);
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         qAddPostRoutine(releaseProcessPrinter);
     }
     return *printer;

@@ -7,8 +7,8 @@ class QPrinter;
 // 12 B4 JIS, 13 B5 JIS, ...). Sizes are in 0.01 mm.
 namespace zandrel::draw {
 
-// The process-wide printer, made on first use at high resolution (1200 dpi); with no printer installed it writes
-// PDF.
+// The process-wide printer, made on first use at high resolution (1200 dpi), on the system's default queue or,
+// with none installed, writing PDF. It starts on A4 portrait with the whole sheet as its page (no margins).
 QPrinter &CurrentPrinter();
 
 // What the scale and the paper size are read from: the sheet's own size only for a paper that has no code

@@ -123,5 +123,20 @@ TEST(CurrentPrinter, IsOneHighResolutionPrinter)
     EXPECT_EQ(CurrentPrinter().resolution(), 1200);
 }
 
+TEST(CurrentPrinter, StartsOnTheWholeA4PortraitSheet)
+{
+    const QPageLayout layout = CurrentPrinter().pageLayout();
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+    EXPECT_TRUE(CurrentPrinter().fullPage());
+    EXPECT_EQ(layout.margins(), QMarginsF());
+    // The page is the sheet: the paper size read back is A4 as Qt keeps it, in whole points (595 x 842 pt).
+    int width = 0;
+    int height = 0;
+    GetPrinterPaperSize(width, height);
+    EXPECT_NEAR(width, 21000, 12);
+    EXPECT_NEAR(height, 29700, 12);
+}
+
 } // namespace
 } // namespace zandrel::draw

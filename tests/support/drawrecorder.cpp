@@ -294,13 +294,14 @@ void DrawRecorder::ClearClipRegion()
 double DrawRecorder::GetPrinterScale()
 {
     record("GetPrinterScale");
-    return TDrawBase::GetPrinterScale();
+    return mLog->printerScale;
 }
 
 void DrawRecorder::GetPageSizePixels(int &width, int &height)
 {
     record("GetPageSizePixels");
-    TDrawBase::GetPageSizePixels(width, height);
+    width = mLog->pagePixelWidth;
+    height = mLog->pagePixelHeight;
 }
 
 void DrawRecorder::SetPrinterFlag(bool flag)

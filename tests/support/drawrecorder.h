@@ -34,6 +34,9 @@ struct DrawLog
     int extentWidth = 0;    // TextExtent's answers
     int extentHeight = 0;
     int fitWidthRatio = 100; // FitWidthRatio's answer
+    double printerScale = 0;  // GetPrinterScale's answer
+    int pagePixelWidth = 0;   // GetPageSizePixels's answers
+    int pagePixelHeight = 0;
     DrawRecorder *live = nullptr; // the recorder made last, while it lives
 };
 

@@ -108,8 +108,6 @@ private:
     void checkedPaperSize(int &width, int &height);
     void setZoom(int zoomPercent);
     void saveDxf(const QString &path);
-    // Prints the boring shown under title on the printer target.
-    void runPrintJob(const grundora::TBoring &boring, const QString &title);
 
     zandrel::TDrawIF mDrawIF;
     TGrundoraSettingData *mDocument;
@@ -128,11 +126,6 @@ private:
     TPreviewView *mViewImage;
     QAction *me100 = nullptr;
 };
-
-// The step of MatchPrinterPaper on printer: a page narrower than the chart's paper (A3 when paperA3, else A4)
-// becomes that paper in portrait; an A4 chart on a page 297 mm across (A3 portrait, A4 landscape) becomes A4
-// portrait; every other page stays.
-void MatchPrinterPaperTo(QPrinter &printer, bool paperA3);
 
 // The open preview, or null.
 TPreviewForm *PreviewForm();

@@ -4,6 +4,7 @@
 #include "app/widgets/mainformdialogs.h"
 #include "app/widgets/previewsetupdialog.h"
 #include "app/widgets/previewview.h"
+#include "app/widgets/printersetup.h"
 #include "app/widgets/shellexecute.h"
 #include "document/boringgraphdata.h"
 #include "document/grundorasettingdata.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -29,12 +29,6 @@ TFileDialogSetup SaveGraphDialog()
     setup.filter = QStringLiteral("CAD ファイル(*.dxf)|*.dxf|全てのファイル(*.*)|*.*");
     setup.mustExist = false;
     return setup;
-}
-
-void showPrinterSetup(QWidget *owner, QPrinter &printer)
-{
-    QPrintDialog dialog(&printer, owner);
-    dialog.exec();
 }
 
 // While it lives the chart is drawn for a file at a fixed scale: automatic scaling off at 1:100 when it was on.
@@ -235,7 +229,7 @@ void TPreviewForm::mfPrinterSetupClick()
     if (mPrinterSetup)
         mPrinterSetup(this, zandrel::draw::CurrentPrinter());
     else
-        showPrinterSetup(this, zandrel::draw::CurrentPrinter());
+        RunPrinterSetup(this, zandrel::draw::CurrentPrinter());
 }
 
 void TPreviewForm::mfLoadHachClick()

@@ -3,6 +3,7 @@
 #include "commandtest.h"
 
 #include "app/widgets/previewform.h"
+#include "app/widgets/previewprintdialog.h"
 #include "document/bedimport.h"
 #include "document/boringgraphdata.h"
 #include "draw/backendfactory.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QPicture>
 #include <QPrintDialog>
@@ -325,40 +327,9 @@ TEST_F(PreviewCommandTest, PaperCheckChangesTheProgramsPrinter)
     printer.setPageLayout(before);
 }
 
+// The rule itself is printerpaper's; the form applies it to the program's printer.
 TEST_F(PreviewCommandTest, MatchingThePrinterPaperFollowsTheChartsPaper)
 {
-    struct Case
-    {
-        const char *name;
-        bool a3;
-        QPageSize::PageSizeId page;
-        QPageLayout::Orientation orientation;
-        QPageSize::PageSizeId matched;
-        QPageLayout::Orientation matchedOrientation;
-    };
-    using L = QPageLayout;
-    const Case cases[] = {
-        {"a4_on_a4", false, QPageSize::A4, L::Portrait, QPageSize::A4, L::Portrait},
-        {"a4_on_a5", false, QPageSize::A5, L::Portrait, QPageSize::A4, L::Portrait},
-        {"a4_on_a4_landscape", false, QPageSize::A4, L::Landscape, QPageSize::A4, L::Portrait},
-        {"a4_on_a3", false, QPageSize::A3, L::Portrait, QPageSize::A4, L::Portrait},
-        {"a4_on_a3_landscape", false, QPageSize::A3, L::Landscape, QPageSize::A3, L::Landscape},
-        {"a4_on_letter", false, QPageSize::Letter, L::Portrait, QPageSize::Letter, L::Portrait},
-        {"a3_on_a4", true, QPageSize::A4, L::Portrait, QPageSize::A3, L::Portrait},
-        {"a3_on_a4_landscape", true, QPageSize::A4, L::Landscape, QPageSize::A4, L::Landscape},
-        {"a3_on_a3_landscape", true, QPageSize::A3, L::Landscape, QPageSize::A3, L::Landscape},
-    };
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        printer.setPageSize(QPageSize(c.page));
-        printer.setPageOrientation(c.orientation);
-        MatchPrinterPaperTo(printer, c.a3);
-        EXPECT_EQ(printer.pageLayout().pageSize().id(), c.matched);
-        EXPECT_EQ(printer.pageLayout().orientation(), c.matchedOrientation);
-    }
-    // The form's own works on the program's printer.
     QPrinter &current = zandrel::draw::CurrentPrinter();
     const QPageLayout before = current.pageLayout();
     zandrel::draw::SetPrinterPaper(11, true); // A5
@@ -538,7 +509,13 @@ TEST_F(PreviewCommandTest, PrinterSetupShowsThePrintDialogOnTheProgramsPrinter)
 TEST_F(PreviewCommandTest, PrintingGoesToThePrinterAndBackToThePicture)
 {
     reopenRecording();
+    bool asked = false;
+    onNextModal<TGdxPreviewPrintDialog>([&asked](TGdxPreviewPrintDialog &dialog) {
+        asked = true;
+        dialog.reject();
+    });
     preview->mfPrintClick();
+    EXPECT_TRUE(asked);
     settle();
     const QStringList calls = recording->takeCalls();
     const auto created = [&calls](const char *target) {
@@ -560,6 +537,39 @@ TEST_F(PreviewCommandTest, PrintingGoesToThePrinterAndBackToThePicture)
     preview->mfPrintClick();
     settle();
     EXPECT_TRUE(recording->takeCalls().filter(QStringLiteral("Create(")).isEmpty());
+}
+
+// A PDF job of three pages cancelled from its progress after the first: no file, the picture again, redrawn.
+TEST_F(PreviewCommandTest, ACancelledPrintLeavesNoFileAndRedraws)
+{
+    importShigaBoring();
+    chart().auto_scale.value = false;
+    chart().scale.value = 40;
+    chart().show_number.value = true;
+    preview->DrawChart();
+    settle();
+    QPrinter &printer = zandrel::draw::CurrentPrinter();
+    const QString path = folder.filePath(QStringLiteral("chart.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    dialogs->cancelAtValue = 1;
+    QString offered;
+    onNextModal<TGdxPreviewPrintDialog>([&offered](TGdxPreviewPrintDialog &dialog) {
+        offered = dialog.findChild<QLabel *>(QStringLiteral("PageRangeLabel"))->text();
+        dialog.accept();
+    });
+    preview->mfPrintClick();
+    printer.setOutputFileName(QString());
+    EXPECT_EQ(offered, "1 - 3ページ");
+    ASSERT_EQ(dialogs->progresses.size(), 1);
+    EXPECT_EQ(dialogs->progresses.front()->values, QList<int>{1});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(preview->drawIF().GetTarget(), zandrel::draw::TargetMetafile);
+    // The picture target starts empty; the redraw the command asked for fills it once the event loop turns.
+    ASSERT_NE(preview->drawIF().GetMetafile(), nullptr);
+    EXPECT_EQ(preview->drawIF().GetMetafile()->size(), 0u);
+    settle();
+    EXPECT_GT(preview->drawIF().GetMetafile()->size(), 0u);
 }
 
 TEST_F(PreviewCommandTest, CloseCommandClosesTheWindow)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QRadioButton;
+class QSpinBox;
+class TGrundoraPrint;
+class TGrundoraSettingData;
+
+namespace graph_ {
+class TGrundoraGraph;
+}
+
+// The print dialog between the preview's print command and its job: the printer with its paper and orientation,
+// its set-up, all pages or a range of the job, copies and collation. On opening it puts the printer on the chart's
+// paper (A4 or A3 portrait); OK with a bad range shows why and stays open; ApplySettings hands the choices on.
+class TGdxPreviewPrintDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TGdxPreviewPrintDialog(QWidget *owner, TGrundoraPrint &job, TGrundoraSettingData &document);
+
+    // The printer's name, paper and orientation, collation, then the job's page count ("1 - nページ" and the "to"
+    // edit). The "from" edit keeps its text.
+    void UpdatePrinterInfo();
+    // Copies and collation into the printer, the range (all pages or the two edits) into the job.
+    void ApplySettings();
+    // OK is refused, with a message, while a page range is chosen that is not 1 <= from <= to <= page count.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void PrinterSetupButtonClick();
+    void PrintAllRadioClick();
+    void PrintSelectPageRadioClick();
+    QPrinter &printer() const;
+
+    TGrundoraPrint *printJob;
+    graph_::TGrundoraGraph *chart;
+    TGrundoraSettingData *document;
+    bool mFitted = false;
+
+    QLabel *mPrinterNameBox;
+    QLabel *mPaperSizeBox;
+    QLabel *mOrientationBox;
+    QRadioButton *mPrintAllRadio;
+    QRadioButton *mPrintSelectPageRadio;
+    QLabel *mPageRangeLabel;
+    QLineEdit *mPageFromEdit;
+    QLineEdit *mPageToEdit;
+    QSpinBox *mCopies;
+    QCheckBox *mCollateCheck;
+};
+
+// Runs the dialog modally for the job and the document's chart; true, after ApplySettings, when closed with OK.
+bool ShowPreviewPrintDialog(QWidget *owner, TGrundoraPrint &job, TGrundoraSettingData &document);

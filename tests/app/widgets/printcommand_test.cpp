@@ -1,0 +1,271 @@
+#include "app/widgets/printcommand.h"
+
+#include "app/widgets/grundoraprint.h"
+#include "app/widgets/previewprintdialog.h"
+#include "controlimage.h"
+#include "document/bedimport.h"
+#include "document/boring.h"
+#include "document/boringgraphdata.h"
+#include "document/grundorasettingdata.h"
+#include "draw/backendfactory.h"
+#include "draw/drawif.h"
+#include "draw/printerhelper.h"
+#include "modalscript.h"
+#include "platform/messages.h"
+#include "qtprinters.h"
+#include "scripteddialogs.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString RealFileName = QStringLiteral("BOREHOLE_SHIGA_201735400410-BED0009.xml");
+const QString RealBoringName = QStringLiteral("L11+20 No.1");
+const QString JobTitle = QStringLiteral("duz - ") + RealBoringName;
+
+// Output of a program; empty when it cannot run.
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool havePoppler()
+{
+    for (const char *tool : {"pdfinfo", "pdftoppm", "pdftotext"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return false;
+    return true;
+}
+
+// The imported boring on the program's printer writing a PDF file; the facade on the picture, as the preview
+// holds it, with the chart laid out for the printer's page as the preview's last drawing left it.
+class PrintCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString file = grundora::test::publicDataDir(QStringLiteral("boring-xml")) + u'/' + RealFileName;
+        ASSERT_TRUE(ImportBedFileIntoBoring(file, *document.AddBoring(), QString(), QString()));
+        document.chart.auto_scale.value = false;
+        document.chart.show_number.value = true;
+        folder = grundora::test::testOutputDir(QStringLiteral("print"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString &name : filesInFolder())
+            QFile::remove(folder + u'/' + name);
+        path = folder + QStringLiteral("/%1.pdf").arg(testing::UnitTest::GetInstance()->current_test_info()->name());
+        QFile::remove(path);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    }
+
+    void TearDown() override
+    {
+        printer.setOutputFileName(QString());
+        printer.setCopyCount(1);
+        zandrel::draw::SetPrinterPaper(9, true);
+    }
+
+    void layOut(int scale)
+    {
+        document.chart.scale.value = scale;
+        TBoringGraphData inputs;
+        ExtractBoringGraphData(boring(), inputs);
+        int width = 0;
+        int height = 0;
+        zandrel::draw::GetPrinterPaperSize(width, height);
+        document.chart.Layout(inputs.depth, height);
+    }
+
+    grundora::TBoring &boring() { return *document.data.borings.front(); }
+
+    // Confirms the print dialog once it shows, noting the range it offers.
+    void confirmDialog()
+    {
+        grundora::test::onNextModal<TGdxPreviewPrintDialog>([this](TGdxPreviewPrintDialog &dialog) {
+            offered = dialog.findChild<QLabel *>(QStringLiteral("PageRangeLabel"))->text();
+            dialog.findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+        });
+    }
+
+    QStringList filesInFolder() const { return QDir(folder).entryList({QStringLiteral("*.pdf*")}, QDir::Files); }
+
+    platform::MessageRecorder messages;
+    TGrundoraSettingData document;
+    zandrel::TDrawIF drawIF{zandrel::draw::TargetMetafile, 0};
+    QPrinter &printer = zandrel::draw::CurrentPrinter();
+    grundora::test::ScriptedDialogs dialogs;
+    QString folder;
+    QString path;
+    QString offered;
+};
+
+TEST_F(PrintCommandTest, PrintsThePagesIntoARealPdf)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext are missing (scripts/setup.sh test installs poppler-utils)";
+    layOut(50);
+    confirmDialog();
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    EXPECT_EQ(offered, "1 - 2ページ");
+    EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(printer.outputFileName(), path);
+    EXPECT_EQ(printer.docName(), "duz - " + RealBoringName);
+    // Only the finished file is left: nothing of the job's own beside it.
+    EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
+
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))))
+        << info.toStdString();
+    const QString prefix = folder + QStringLiteral("/print-page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"), path, prefix});
+    for (int page = 1; page <= 2; ++page) {
+        const QImage image(prefix + QStringLiteral("-%1.png").arg(page));
+        EXPECT_FALSE(image.isNull()) << page;
+        EXPECT_NE(image.pixelColor(image.width() / 2, image.height() / 3), QColor()) << page;
+    }
+    const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("(L11+20 No.1)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(1 / 2)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(2 / 2)"))) << text.toStdString();
+
+    const QString keep = qEnvironmentVariable("GRUNDORA_SCREENSHOT_DIR");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep + QStringLiteral("/print.pdf"));
+        EXPECT_TRUE(QFile::copy(path, keep + QStringLiteral("/print.pdf")));
+    }
+}
+
+// The job measures the page through the facade's printer back-end: on the program's printer that is the whole
+// sheet, so the body ends 10 mm above its bottom edge.
+TEST_F(PrintCommandTest, OnTheProgramsPrinterTheBodyEndsTenMillimetresAboveTheSheetsEdge)
+{
+    const struct
+    {
+        int paperCode;
+        int bodyBottom;
+    } cases[] = {{9, 28700}, {8, 41000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paperCode);
+        zandrel::draw::SetPrinterPaper(c.paperCode, true);
+        layOut(100);
+        drawIF.SetTarget(zandrel::draw::TargetPrinter, -1);
+        TGrundoraPrint job(printer);
+        job.SetBoring(boring());
+        job.Setup(document, &drawIF);
+        job.PreparePages(document.chart);
+        // The printer's sheets are whole points (A3 is 1191 pt, 420.16 mm), a little more than the paper.
+        EXPECT_NEAR(job.bodyBottom(), c.bodyBottom, 20);
+    }
+    drawIF.SetTarget(zandrel::draw::TargetMetafile, -1);
+}
+
+TEST_F(PrintCommandTest, CancellingAfterThe1stPageLeavesNoFileAndKeepsAnEarlierOne)
+{
+    layOut(40);
+    for (const bool earlierFile : {false, true}) {
+        SCOPED_TRACE(earlierFile);
+        if (earlierFile) {
+            ASSERT_TRUE(grundora::test::writeFile(path, "earlier"));
+        }
+        dialogs.cancelAtValue = 1;
+        dialogs.progresses.clear();
+        confirmDialog();
+        PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+        EXPECT_EQ(offered, "1 - 3ページ");
+        ASSERT_EQ(dialogs.progresses.size(), 1);
+        const auto &progress = *dialogs.progresses.front();
+        EXPECT_TRUE(progress.setup.cancellable);
+        EXPECT_EQ(progress.maximum, 3);
+        EXPECT_EQ(progress.labels, QStringList{"印刷しています (1 / 3 ページ)"});
+        EXPECT_EQ(progress.values, QList<int>{1});
+        EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
+        EXPECT_EQ(printer.outputFileName(), path);
+        EXPECT_EQ(filesInFolder(), earlierFile ? QStringList{QFileInfo(path).fileName()} : QStringList());
+        if (earlierFile) {
+            EXPECT_EQ(grundora::test::readFile(path), "earlier");
+        }
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
+{
+    layOut(50);
+    printer.setOutputFileName(QString());
+    confirmDialog();
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1);
+    EXPECT_EQ(dialogs.fileDialogs.front().kind, TFileDialogSetup::Save);
+    EXPECT_EQ(dialogs.fileDialogs.front().defaultSuffix, "pdf");
+    // Cancelled: nothing printed.
+    EXPECT_TRUE(dialogs.progresses.isEmpty());
+    EXPECT_TRUE(filesInFolder().isEmpty());
+
+    dialogs.saveAnswers = QStringList{path};
+    confirmDialog();
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    EXPECT_EQ(dialogs.fileDialogs.size(), 2);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(printer.outputFileName(), QString());
+    EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
+}
+
+TEST_F(PrintCommandTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
+{
+    layOut(50);
+    const QString unwritable = folder + QStringLiteral("/missing-folder/chart.pdf");
+    printer.setOutputFileName(unwritable);
+    confirmDialog();
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    EXPECT_EQ(messages.messages(), QStringList{unwritable + "の保存に失敗しました"});
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/missing-folder")));
+    EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
+}
+
+// A real queue is printed on only when it is a virtual one (a PDF queue or a file device), never a printer.
+TEST_F(PrintCommandTest, PrintsOnAVirtualCupsQueue)
+{
+    const QString queue = QPrinterInfo::defaultPrinterName();
+    if (queue.isEmpty())
+        GTEST_SKIP() << "no CUPS queue: the CUPS check needs a virtual queue (cups-pdf or a file: device)";
+    const QString device = run(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue});
+    if (!device.contains(QStringLiteral("cups-pdf:")) && !device.contains(QStringLiteral(": file:")))
+        GTEST_SKIP() << "the default queue " << queue.toStdString() << " is not virtual; not printed on";
+    layOut(50);
+    printer.setOutputFileName(QString());
+    printer.setPrinterName(queue);
+    QString shown;
+    grundora::test::onNextModal<TGdxPreviewPrintDialog>([&shown](TGdxPreviewPrintDialog &dialog) {
+        shown = dialog.findChild<QLabel *>(QStringLiteral("PrinterNameBox"))->text() + u'/' +
+                dialog.findChild<QLabel *>(QStringLiteral("PaperSizeBox"))->text();
+        dialog.findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+    });
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    EXPECT_TRUE(shown.startsWith(queue + u'/')) << shown.toStdString();
+    EXPECT_NE(printer.printerState(), QPrinter::Error);
+    const QString jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
+                                                        QStringLiteral("-o"), queue});
+    EXPECT_TRUE(jobs.contains(queue)) << jobs.toStdString();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+}
+
+} // namespace
