@@ -112,8 +112,9 @@ TEST_F(StbExportCommand, ARealBoringSavedByTheEditorReadsBackInBothVersions)
         const QString path = folder + QStringLiteral("/STB0009.XML");
         ASSERT_TRUE(QFile::exists(path));
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
-        if (grundora::test::haveXmllint())
+        if (grundora::test::haveXmllint()) {
             EXPECT_TRUE(grundora::test::validatesAgainstDtd(grundora::test::readFile(path), version));
+        }
 
         // The document's boring as the editor left it is what was written.
         const grundora::TBoring &saved = *form->settingData.data.borings[0];

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -257,7 +259,11 @@ TEST(StbSheetDialog, AgencyAndCompanyGoIntoEveryBoring)
         EXPECT_EQ(t.boring(i).log.info.companyName, "東山調査");
 
     // Typing and pausing commits the agency without leaving the edit.
-    QTest::keyClicks(d.AgencyEdit, QStringLiteral(" 県 "));
+    for (const QChar character : QStringLiteral(" 県 ")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(d.AgencyEdit, &press);
+    }
+    ASSERT_EQ(d.AgencyEdit->text(), " 県 ");
     QElapsedTimer clock;
     clock.start();
     while (t.boring(2).log.info.ordererName.isEmpty() && clock.elapsed() < 3000)
