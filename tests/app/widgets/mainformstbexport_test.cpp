@@ -5,6 +5,7 @@
 #include "modalscript.h"
 
 #include "boringdata/soilpropertydata.h"
+#include "foundation/values/novalue.h"
 #include "stb/stbio.h"
 #include "stb/widgets/stbsheetdialog.h"
 #include "stbtestsupport.h"
@@ -73,7 +74,8 @@ void fillEverySampleField(grundora::TBoring &boring)
         filled.ed_depth = sample.ed_depth;
         filled.sample_number = ++serial;
         filled.shear_total_strength = 10.5 + serial;
-        filled.uniaxial_compressions = {20.5 + serial, 21.5};
+        ASSERT_FALSE(filled.uniaxial_compressions.empty());
+        filled.uniaxial_compressions.front() = 20.5 + serial;
         sample = filled;
     }
 }
@@ -96,6 +98,8 @@ TEST_F(StbExportCommand, ARealBoringSavedByTheEditorReadsBackInBothVersions)
     boring.personName.value = QStringLiteral("整理者");
     boring.log.info.ordererName = QStringLiteral("滋賀県");
     boring.log.info.companyName = QStringLiteral("調査会社");
+    // The files carry the hole-mouth elevation and the height, not the correction to T.P.
+    boring.log.info.tpCorrection.Clear();
 
     QTemporaryDir temporary;
     for (const int version : {StbVersion300, StbVersion400}) {
@@ -127,6 +131,9 @@ TEST_F(StbExportCommand, ARealBoringSavedByTheEditorReadsBackInBothVersions)
         const grundora::TBoring &imported = *form->settingData.data.borings.back();
         EXPECT_EQ(grundora::test::dumpStbBoring(imported), expected);
         EXPECT_EQ(imported.log.info.coordinates.front().precision, 1);
+        // The file names the serial, its content does not: the next round saves the real boring alone.
+        EXPECT_EQ(imported.index.value, zandrel::NoValueInt);
+        form->settingData.data.DeleteBoring(int(before));
 
         grundora::TBoring plain;
         ASSERT_TRUE(ReadStbFile(path, plain));
