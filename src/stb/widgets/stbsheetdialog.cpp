@@ -194,23 +194,11 @@ void TStbSheetDialog::SetupTestSheet()
         TestSheet->setCellText(row, 0, StbSheetRowHeader(row));
 
     TestSheet->setEditorTypeHandler([](int row, int, platform::GridEditor &editor) {
-        switch (StbSheetRowEditor(row)) {
-        case StbRowEditor::PositiveInteger:
-            editor = platform::GridEditor::PositiveNumeric;
-            break;
-        case StbRowEditor::List:
-            editor = platform::GridEditor::ComboList;
-            break;
-        case StbRowEditor::Text:
-            editor = platform::GridEditor::Normal;
-            break;
-        case StbRowEditor::PositiveDecimal:
-            editor = platform::GridEditor::PositiveFloat;
-            break;
-        case StbRowEditor::None:
-            editor = platform::GridEditor::None;
-            break;
-        }
+        // In the order of StbRowEditor.
+        constexpr platform::GridEditor editors[] = {platform::GridEditor::None, platform::GridEditor::PositiveNumeric,
+                                                    platform::GridEditor::ComboList, platform::GridEditor::Normal,
+                                                    platform::GridEditor::PositiveFloat};
+        editor = editors[int(StbSheetRowEditor(row))];
     });
     TestSheet->setEditorPropHandler([this](int row, int) {
         const std::shared_ptr<QStringList> lists[] = {samplingInfoItems, sampleStateItems, consolidationTestItems,

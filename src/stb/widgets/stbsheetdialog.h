@@ -12,6 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QMenuBar;
 class QTabBar;
+class TBoringLogInfo;
 class TStbSaveDialogs;
 
 namespace grundora {
@@ -99,6 +100,7 @@ private:
     void LoadSamples(const grundora::TBoring &boring);
     void StoreSamples(grundora::TBoring &boring);
     grundora::TBoring *ShownBoring() const;
+    void CopyToEveryBoring(QString TBoringLogInfo::*field, const QString &text);
 
     TStbSaveDialogs &mDialogs;
     grundora::TData *mData = nullptr;

@@ -206,18 +206,19 @@ void TStbSheetDialog::StoreSamples(grundora::TBoring &boring)
 // The agency and the company stand for the whole survey: leaving either edit writes it into every boring.
 void TStbSheetDialog::AgencyEditExit()
 {
-    if (!mData)
-        return;
-    const QString text = platform::trimmed(AgencyEdit->text());
-    for (const auto &boring : mData->borings)
-        boring->log.info.ordererName = text;
+    CopyToEveryBoring(&TBoringLogInfo::ordererName, AgencyEdit->text());
 }
 
 void TStbSheetDialog::CompanyEditExit()
 {
+    CopyToEveryBoring(&TBoringLogInfo::companyName, CompanyEdit->text());
+}
+
+void TStbSheetDialog::CopyToEveryBoring(QString TBoringLogInfo::*field, const QString &text)
+{
     if (!mData)
         return;
-    const QString text = platform::trimmed(CompanyEdit->text());
+    const QString trimmed = platform::trimmed(text);
     for (const auto &boring : mData->borings)
-        boring->log.info.companyName = text;
+        boring->log.info.*field = trimmed;
 }

@@ -3,29 +3,15 @@
 #include "document/data.h"
 #include "foundation/values/novalue.h"
 #include "platform/messages.h"
+#include "platform/widgets/waitcursor.h"
 #include "stb/stbio.h"
 #include "stb/stbsheetrows.h"
 #include "stb/widgets/stbsavedialogs.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTabBar>
 
 // Saving the shown boring or every boring as soil test result files.
-
-namespace {
-
-// The hourglass while files are written.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
 
 bool TStbSheetDialog::AskSaveFolder(QString &folder, int &version)
 {
@@ -65,7 +51,7 @@ void TStbSheetDialog::mfSaveClick()
     if (!AskSaveFolder(folder, version))
         return;
     StoreBoring();
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     SaveBoringStb(folder, BoringTabs->currentIndex(), version);
 }
 
@@ -77,7 +63,7 @@ void TStbSheetDialog::mfSaveAllClick()
     if (!AskSaveFolder(folder, version) || !mData)
         return;
     StoreBoring();
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     const int count = int(mData->borings.size());
     const auto progress = mDialogs.startProgress(this, {QString(), count, true});
     for (int i = 0; i < count && !progress->wasCanceled(); ++i) {

@@ -72,26 +72,28 @@ EditorTest::EditorTest(TData data)
     dialog->SetData(survey);
 }
 
-void EditorTest::enter(int row, int column, const QString &text)
+QWidget *EditorTest::openEditor(int row, int column)
 {
     platform::DataGrid *grid = dialog->TestSheet;
     grid->setCurrentCell(row, column);
     grid->edit(grid->model()->index(row, column));
-    auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
+    return grid->inplaceEditor();
+}
+
+void EditorTest::enter(int row, int column, const QString &text)
+{
+    auto *line = qobject_cast<QLineEdit *>(openEditor(row, column));
     ASSERT_NE(line, nullptr) << "no text editor on row " << row;
     line->setText(text);
-    grid->hideInplaceEdit();
+    dialog->TestSheet->hideInplaceEdit();
 }
 
 void EditorTest::pick(int row, int column, int item)
 {
-    platform::DataGrid *grid = dialog->TestSheet;
-    grid->setCurrentCell(row, column);
-    grid->edit(grid->model()->index(row, column));
-    auto *combo = qobject_cast<QComboBox *>(grid->inplaceEditor());
+    auto *combo = qobject_cast<QComboBox *>(openEditor(row, column));
     ASSERT_NE(combo, nullptr) << "no list on row " << row;
     combo->setCurrentIndex(item);
-    grid->hideInplaceEdit();
+    dialog->TestSheet->hideInplaceEdit();
 }
 
 } // namespace grundora::test

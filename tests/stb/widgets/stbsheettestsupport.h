@@ -44,6 +44,8 @@ struct EditorTest
     void enter(int row, int column, const QString &text);
     // Picks a list item in a cell of the sample grid.
     void pick(int row, int column, int item);
+    // Selects the cell and opens its in-place editor; null when it has none.
+    QWidget *openEditor(int row, int column);
 };
 
 } // namespace grundora::test
