@@ -96,4 +96,38 @@ TEST(StbServices, CoordinateListWithoutEntries)
     EXPECT_EQ(list.GetLongitude().value, 139LL * 36000000);
 }
 
+// What the export editor shows and stores through.
+TEST(StbServices, EditorTexts)
+{
+    const std::pair<QString, const char *> cases[] = {
+        {zandrel::FloatToTextAuto(12.0, 1, false), "12.0"},
+        {zandrel::FloatToTextAuto(12.5, 2, false), "12.50"},
+        {zandrel::FloatToTextAuto(NoValueDouble, 2, false), ""},
+        {zandrel::FormatIntOrEmpty(QStringLiteral("0000"), 7), "0007"},
+        {zandrel::FormatIntOrEmpty(QStringLiteral("0000"), 12345), "12345"},
+    };
+    for (const auto &[actual, expected] : cases)
+        EXPECT_EQ(actual, QString::fromUtf8(expected));
+    EXPECT_EQ(zandrel::TextToIntDef(QStringLiteral(" 12 "), NoValueInt, 0), 12);
+    EXPECT_EQ(zandrel::TextToIntDef(QStringLiteral("1.5"), NoValueInt, 0), NoValueInt);
+    EXPECT_EQ(zandrel::TextToFloatDef(QStringLiteral("abc"), NoValueDouble), NoValueDouble);
+
+    TCoordinateList list;
+    list.clear();
+    list.SetDatum(99);
+    ASSERT_EQ(list.size(), 1u) << "setting the datum creates the entry";
+    EXPECT_EQ(list.GetDatum(), 99);
+
+    zandrel::TCoodinate latitude;
+    latitude.degreeText = QStringLiteral("35");
+    latitude.minuteText = QStringLiteral("60");
+    latitude.secondText = QStringLiteral("0");
+    EXPECT_FALSE(latitude.SetFromText()) << "minutes stop at 59";
+    EXPECT_TRUE(latitude.IsNull());
+    latitude.minuteText = QStringLiteral("0");
+    latitude.secondText = QStringLiteral("06.0000");
+    ASSERT_TRUE(latitude.SetFromText());
+    EXPECT_EQ(latitude.value, 35LL * 36000000 + 60000);
+}
+
 } // namespace

@@ -20,6 +20,13 @@ namespace grundora::test {
 
 namespace {
 
+// The fixture folder; tests of other folders that borrow these helpers name it themselves.
+#ifdef GRUNDORA_STB_FIXTURE_DIR
+constexpr const char *kStbDataDir = GRUNDORA_STB_FIXTURE_DIR;
+#else
+constexpr const char *kStbDataDir = GRUNDORA_TEST_DATA_DIR;
+#endif
+
 QString number(double value, int decimals)
 {
     if (zandrel::IsNoValueDouble(value))
@@ -116,12 +123,12 @@ QString writtenTestInfo(TBoring &boring, int version)
 QString stbFixtureDir()
 {
     const QByteArray folder = qgetenv("GRUNDORA_TEST_STB_DIR");
-    return folder.isEmpty() ? QStringLiteral(GRUNDORA_TEST_DATA_DIR) : QFile::decodeName(folder);
+    return folder.isEmpty() ? QString::fromUtf8(kStbDataDir) : QFile::decodeName(folder);
 }
 
 QString stbFixture(const QString &name)
 {
-    return QStringLiteral(GRUNDORA_TEST_DATA_DIR "/") + name;
+    return QString::fromUtf8(kStbDataDir) + u'/' + name;
 }
 
 QString stbWrittenPath(const QTemporaryDir &temporary, const QString &name)
@@ -223,7 +230,7 @@ bool haveXmllint()
     const QString name = version == StbVersion400 ? QStringLiteral("ST0400") : QStringLiteral("ST0300");
     const QByteArray published = qgetenv("GRUNDORA_TEST_STB_DTD_DIR");
     const QString dtd = published.isEmpty()
-                            ? QStringLiteral(GRUNDORA_TEST_DATA_DIR "/dtd/") + name + QStringLiteral("-layout.dtd")
+                            ? QString::fromUtf8(kStbDataDir) + QStringLiteral("/dtd/") + name + QStringLiteral("-layout.dtd")
                             : QFile::decodeName(published) + u'/' + name + QStringLiteral(".DTD");
     QProcess xmllint;
     xmllint.setProcessChannelMode(QProcess::MergedChannels);

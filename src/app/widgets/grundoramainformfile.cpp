@@ -6,8 +6,9 @@
 #include "platform/messages.h"
 #include "platform/question.h"
 
+#include "platform/widgets/waitcursor.h"
+
 #include <QAction>
-#include <QApplication>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -16,17 +17,9 @@
 
 // The document commands, the hatch and unit settings, the manual, and adding and deleting borings.
 
-namespace {
+using platform::WaitCursor;
 
-// The hourglass while a document is read or written.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
+namespace {
 
 // Runs work on the document under a progress dialog "<file name><doing>", a step per boring. Taking a file over
 // and committing one are all or nothing, so the dialog has no cancel button.

@@ -4,14 +4,15 @@
 #include "document/bedimport.h"
 #include "platform/messages.h"
 #include "stb/stbio.h"
+#include "stb/widgets/stbsheetdialog.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
 
-// The exchange commands: boring exchange files in and out, soil test result tables in; the soil test result
-// export and the laboratory result table are still to come.
+// The exchange commands: boring exchange files in and out, soil test result tables in and out through their
+// editor; the laboratory result table is still to come.
 
 namespace {
 
@@ -96,8 +97,13 @@ void TGrundoraMainForm::mfStbImpotClick()
                 [this](const QString &path, bool asNew) { ImportStbFile(path, asNew); });
 }
 
+// The editor works on the survey in place: the boring shown is stored first and shown again afterwards, so that
+// the sheets neither miss what was typed before nor write back values the editor replaced.
 void TGrundoraMainForm::mfStbExportClick()
 {
+    StoreBoring();
+    ShowStbSheetDialog(this, settingData.data, CommandDialogs(*this));
+    ShowBoring(BoringTabs->currentIndex());
 }
 
 void TGrundoraMainForm::mfCsvExportClick()

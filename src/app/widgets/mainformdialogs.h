@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/filedialogsetup.h"
+#include "stb/widgets/stbsavedialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,33 +11,12 @@
 class QWidget;
 class TGrundoraSettingData;
 
-// A progress dialog while a command works through files or borings. Each step lets the event loop turn.
-class TProgress
-{
-public:
-    virtual ~TProgress() = default;
-    virtual void setLabelText(const QString &text) = 0;
-    virtual void setMaximum(int maximum) = 0;
-    virtual void setValue(int value) = 0;
-    // True once the user pressed the cancel button.
-    virtual bool wasCanceled() const = 0;
-};
-
-struct TProgressSetup
-{
-    QString label;
-    int maximum = 0;
-    // With the button "キャンセル" (imports); without it the work cannot be stopped halfway (open and save).
-    bool cancellable = false;
-};
-
 // Every dialog the main window's commands run, behind one interface so that tests script the answers. The
-// program uses TQtMainFormDialogs.
-class TMainFormDialogs
+// program uses TQtMainFormDialogs. The soil test result export editor takes its share (folder, version and
+// progress) as TStbSaveDialogs.
+class TMainFormDialogs : public TStbSaveDialogs
 {
 public:
-    virtual ~TMainFormDialogs() = default;
-
     // The chosen paths in selection order (one at most unless the setup allows several); empty when cancelled.
     virtual QStringList openFileNames(QWidget *owner, const TFileDialogSetup &setup) = 0;
     // The chosen path; empty when cancelled.
@@ -45,6 +25,4 @@ public:
     virtual int initSelect(QWidget *owner) = 0;
     virtual int importSelect(QWidget *owner) = 0;
     virtual bool setup(QWidget *owner, TGrundoraSettingData &holder) = 0;
-    // A progress dialog that lives as long as the object returned.
-    virtual std::unique_ptr<TProgress> startProgress(QWidget *owner, const TProgressSetup &setup) = 0;
 };

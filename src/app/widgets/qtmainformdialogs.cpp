@@ -3,6 +3,7 @@
 #include "app/widgets/importselectdialog.h"
 #include "app/widgets/initselectdialog.h"
 #include "app/widgets/setupdialog.h"
+#include "stb/widgets/selectstbdtdverdialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -113,4 +114,14 @@ bool TQtMainFormDialogs::setup(QWidget *owner, TGrundoraSettingData &holder)
 std::unique_ptr<TProgress> TQtMainFormDialogs::startProgress(QWidget *owner, const TProgressSetup &setup)
 {
     return std::make_unique<TQtProgress>(owner, setup, mShowDelay);
+}
+
+QString TQtMainFormDialogs::selectFolder(QWidget *owner, const QString &prompt)
+{
+    return RunSaveFolderDialog(owner, prompt);
+}
+
+std::optional<int> TQtMainFormDialogs::selectStbVersion(QWidget *owner)
+{
+    return ShowSelectStbDtdVerDialog(owner);
 }

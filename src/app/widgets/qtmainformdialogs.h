@@ -18,6 +18,8 @@ public:
     int importSelect(QWidget *owner) override;
     bool setup(QWidget *owner, TGrundoraSettingData &holder) override;
     std::unique_ptr<TProgress> startProgress(QWidget *owner, const TProgressSetup &setup) override;
+    QString selectFolder(QWidget *owner, const QString &prompt) override;
+    std::optional<int> selectStbVersion(QWidget *owner) override;
 
 private:
     std::chrono::milliseconds mShowDelay;

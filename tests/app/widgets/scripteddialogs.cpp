@@ -103,6 +103,17 @@ bool ScriptedDialogs::setup(QWidget *owner, TGrundoraSettingData &holder)
     return dialog.StoreSettings(holder);
 }
 
+QString ScriptedDialogs::selectFolder(QWidget *, const QString &prompt)
+{
+    folderPrompts << prompt;
+    return next(folderAnswers, QString());
+}
+
+std::optional<int> ScriptedDialogs::selectStbVersion(QWidget *)
+{
+    return next(versionAnswers, std::optional<int>());
+}
+
 std::unique_ptr<TProgress> ScriptedDialogs::startProgress(QWidget *owner, const TProgressSetup &setup)
 {
     auto record = std::make_shared<Progress>();

@@ -34,12 +34,16 @@ public:
     // Each answer is the radio indexes the setup dialog is confirmed with (particle size, density, pressure,
     // permeability); none cancels it.
     QList<std::optional<QList<int>>> setupAnswers;
+    // Folders chosen for the soil test result files (an empty one cancels) and their versions (none cancels).
+    QStringList folderAnswers;
+    QList<std::optional<int>> versionAnswers;
     // A progress dialog reports a cancel once its value reached this.
     std::optional<int> cancelAtValue;
     // When set, each progress dialog is also the program's real one, appearing after this delay.
     std::optional<std::chrono::milliseconds> realProgressDelay;
 
     QList<TFileDialogSetup> fileDialogs;
+    QStringList folderPrompts;
     QList<std::shared_ptr<Progress>> progresses;
 
     QStringList openFileNames(QWidget *owner, const TFileDialogSetup &setup) override;
@@ -48,6 +52,8 @@ public:
     int importSelect(QWidget *owner) override;
     bool setup(QWidget *owner, TGrundoraSettingData &holder) override;
     std::unique_ptr<TProgress> startProgress(QWidget *owner, const TProgressSetup &setup) override;
+    QString selectFolder(QWidget *owner, const QString &prompt) override;
+    std::optional<int> selectStbVersion(QWidget *owner) override;
 };
 
 } // namespace grundora::test

@@ -1,0 +1,225 @@
+#include "stb/stbsheetrows.h"
+
+#include "boringdata/soilpropertydata.h"
+#include "foundation/values/floattext.h"
+#include "foundation/values/novalue.h"
+#include "foundation/values/numbertext.h"
+#include "platform/text.h"
+
+#include <QList>
+
+#include <array>
+#include <variant>
+
+namespace {
+
+using S = TSoilPropertyData;
+
+// A list row over an integer field: item i stands for codes[i]; any other value shows no item and no item
+// stores the empty integer.
+struct IntegerList
+{
+    std::int32_t S::*field;
+    QList<std::int32_t> codes;
+};
+// A list row over a code text: item i stands for codes[i] (item 0 of the lists with an empty first item stands
+// for no code, like no item at all).
+struct TextList
+{
+    QString S::*field;
+    QStringList codes;
+};
+struct Integer
+{
+    std::int32_t S::*field;
+};
+struct Decimal
+{
+    double S::*field;
+    int decimals;
+};
+struct Text
+{
+    QString S::*field;
+};
+struct Shown
+{
+};
+using Field = std::variant<Shown, Integer, IntegerList, TextList, Text, Decimal>;
+
+struct Row
+{
+    const char16_t *header;
+    StbRowEditor editor;
+    QStringList items;
+    Field field;
+};
+
+const QString kAnyOther = QStringLiteral("99999");
+
+const std::array<Row, StbSheetRowCount> &rows()
+{
+    static const std::array<Row, StbSheetRowCount> table = {{
+        {u"", StbRowEditor::None, {}, Shown{}},
+        {u"試料名", StbRowEditor::None, {}, Shown{}},
+        {u"上端深度", StbRowEditor::None, {}, Shown{}},
+        {u"下端深度", StbRowEditor::None, {}, Shown{}},
+        {u"連番", StbRowEditor::PositiveInteger, {}, Integer{&S::sample_number}},
+        {u"試料採取情報", StbRowEditor::List, {QStringLiteral("乱れの少ない試料"), QStringLiteral("乱した試料")},
+         IntegerList{&S::sampling_info_code, {0, 1}}},
+        {u"試料の状態", StbRowEditor::List,
+         {QStringLiteral("異常なし"), QStringLiteral("貝殻混じり(大きな貝殻)"), QStringLiteral("クラック"),
+          QStringLiteral("礫混じり"), QStringLiteral("砂混じり"), QStringLiteral("シルト混じり"),
+          QStringLiteral("軟弱な部分あり"), QStringLiteral("木片、有機物混じり")},
+         IntegerList{&S::status, {1, 2, 3, 4, 5, 6, 7, 8}}},
+        {u"圧密試験コード", StbRowEditor::List,
+         {QString(), QStringLiteral("土の段階載荷による圧密試験"), QStringLiteral("土の定ひずみ速度載荷による圧密試験"),
+          QStringLiteral("その他")},
+         TextList{&S::consolidation_test_code, {QString(), QStringLiteral("A1217"), QStringLiteral("A1227"), kAnyOther}}},
+        {u"圧密試験条件", StbRowEditor::Text, {}, Text{&S::consolidation_test_method}},
+        {u"三軸圧縮試験コード", StbRowEditor::List,
+         {QString(), QStringLiteral("三軸圧縮試験(UU)"), QStringLiteral("三軸圧縮試験(CU)"),
+          QStringLiteral("三軸圧縮試験(CUb)"), QStringLiteral("三軸圧縮試験(CD)"), QStringLiteral("その他")},
+         TextList{&S::shear_test_code,
+                  {QString(), QStringLiteral("B0521"), QStringLiteral("B0522"), QStringLiteral("B0523"),
+                   QStringLiteral("B0524"), kAnyOther}}},
+        {u"三軸圧縮試験条件", StbRowEditor::Text, {}, Text{&S::shear_test_method}},
+        {u"全応力 せん断強さ", StbRowEditor::PositiveDecimal, {}, Decimal{&S::shear_total_strength, 1}},
+        {u"全応力 せん断抵抗角", StbRowEditor::PositiveDecimal, {}, Decimal{&S::shear_total_angle, 2}},
+        {u"有効応力 せん断強さ", StbRowEditor::PositiveDecimal, {}, Decimal{&S::shear_effective_strength, 1}},
+        {u"有効応力 せん断抵抗角", StbRowEditor::PositiveDecimal, {}, Decimal{&S::shear_effective_angle, 2}},
+        {u"透水試験コード", StbRowEditor::List, {QString(), QStringLiteral("土の透水試験"), QStringLiteral("その他")},
+         TextList{&S::permeability_test_code, {QString(), QStringLiteral("A1218"), kAnyOther}}},
+        {u"透水試験方法", StbRowEditor::Text, {}, Text{&S::permeability_test_method}},
+    }};
+    return table;
+}
+
+const Row *rowAt(int row)
+{
+    return row >= 0 && row < StbSheetRowCount ? &rows()[std::size_t(row)] : nullptr;
+}
+
+// The consolidation code a document keeps for a missing element: the empty integer's text, which is no code.
+const QString kEmptyIntegerText = QString::number(zandrel::NoValueInt);
+
+template <typename... F> struct Overloaded : F...
+{
+    using F::operator()...;
+};
+template <typename... F> Overloaded(F...) -> Overloaded<F...>;
+
+QString itemOf(const QStringList &items, qsizetype index)
+{
+    return index >= 0 && index < items.size() ? items[index] : QString();
+}
+
+} // namespace
+
+QString StbSheetRowHeader(int row)
+{
+    const Row *r = rowAt(row);
+    return r ? QString::fromUtf16(r->header) : QString();
+}
+
+StbRowEditor StbSheetRowEditor(int row)
+{
+    const Row *r = rowAt(row);
+    return r ? r->editor : StbRowEditor::None;
+}
+
+const QStringList &StbSheetRowItems(int row)
+{
+    static const QStringList none;
+    const Row *r = rowAt(row);
+    return r ? r->items : none;
+}
+
+QString StbSheetRowFloatFormat(int row)
+{
+    switch (StbSheetRowEditor(row)) {
+    case StbRowEditor::PositiveInteger:
+        return QStringLiteral("0");
+    case StbRowEditor::PositiveDecimal:
+        return QStringLiteral("0.0");
+    default:
+        return {};
+    }
+}
+
+QString StbSampleText(const TSoilPropertyData &sample, int row)
+{
+    switch (row) {
+    case 1:
+        return sample.sample_name;
+    case 2:
+        return sample.st_depth.ToString();
+    case 3:
+        return sample.ed_depth.ToString();
+    }
+    const Row *r = rowAt(row);
+    if (!r)
+        return {};
+    return std::visit(Overloaded{
+                          [](const Shown &) { return QString(); },
+                          [&](const Integer &f) { return zandrel::IntToTextOrEmpty(sample.*f.field); },
+                          [&](const IntegerList &f) { return itemOf(r->items, f.codes.indexOf(sample.*f.field)); },
+                          [&](const TextList &f) {
+                              const QString &code = sample.*f.field;
+                              return code.isEmpty() ? QString() : itemOf(r->items, f.codes.indexOf(code));
+                          },
+                          [&](const Text &f) { return sample.*f.field; },
+                          [&](const Decimal &f) { return zandrel::FloatToTextAuto(sample.*f.field, f.decimals, false); },
+                      },
+                      r->field);
+}
+
+void StoreStbSampleText(TSoilPropertyData &sample, int row, const QString &text)
+{
+    const Row *r = rowAt(row);
+    if (!r)
+        return;
+    const bool asShown = r->editor == StbRowEditor::List && text == StbSampleText(sample, row);
+    std::visit(Overloaded{
+                   [](const Shown &) {},
+                   [&](const Integer &f) { sample.*f.field = zandrel::TextToIntDef(text, zandrel::NoValueInt, 0); },
+                   [&](const IntegerList &f) {
+                       if (!asShown)
+                           sample.*f.field = f.codes.value(r->items.indexOf(text), zandrel::NoValueInt);
+                   },
+                   [&](const TextList &f) {
+                       QString &code = sample.*f.field;
+                       if (!asShown)
+                           code = f.codes.value(r->items.indexOf(text));
+                       else if (code == kEmptyIntegerText && f.field == &S::consolidation_test_code)
+                           code.clear();
+                   },
+                   [&](const Text &f) { sample.*f.field = text; },
+                   [&](const Decimal &f) { sample.*f.field = zandrel::TextToFloatDef(text, zandrel::NoValueDouble); },
+               },
+               r->field);
+}
+
+bool ValidStbSampleText(int row, QString &text)
+{
+    text = platform::trimmed(text);
+    switch (StbSheetRowEditor(row)) {
+    case StbRowEditor::PositiveInteger:
+        return zandrel::TextToIntDef(text, zandrel::NoValueInt, 0) != 0;
+    case StbRowEditor::PositiveDecimal:
+        return zandrel::TextToFloatDef(text, zandrel::NoValueDouble) != 0.0;
+    default:
+        return true;
+    }
+}
+
+QString StbFileName(int serial)
+{
+    return QStringLiteral("STB") + zandrel::FormatIntOrEmpty(QStringLiteral("0000"), serial) + QStringLiteral(".XML");
+}
+
+QString StbFilePath(const QString &folder, int serial)
+{
+    const QString name = StbFileName(serial);
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}

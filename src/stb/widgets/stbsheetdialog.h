@@ -1,0 +1,117 @@
+#pragma once
+
+#include "stb/delayevaluation.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenuBar;
+class QTabBar;
+class TBoringLogInfo;
+class TStbSaveDialogs;
+
+namespace grundora {
+class TBoring;
+class TData;
+}
+
+namespace platform {
+class DataGrid;
+class ValueListEditor;
+}
+
+// The editor in which the user completes, boring by boring, what a soil test result file needs beyond the data
+// sheets: agency and company, serial, folder, organiser, position, local coordinates and per sample its serial,
+// sampling, state, test codes and conditions; from it the shown boring or all borings are saved. It edits the
+// survey's borings in place: there is no working copy and nothing to cancel. The boring of the selected tab is
+// stored before a tab change, before every save and when the dialog closes.
+class TStbSheetDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TStbSheetDialog(QWidget *owner, TStbSaveDialogs &dialogs);
+    ~TStbSheetDialog() override;
+
+    // One tab per boring of data, captioned with its boring name; shows the first.
+    void SetData(grundora::TData &data);
+    // Writes the controls into the boring shown.
+    void StoreBoring();
+
+    // Handlers, public so that tests reach them as the user's actions would.
+    void BoringTabsChanging();
+    void BoringTabsChange(int index);
+    void AgencyEditExit();
+    void CompanyEditExit();
+    void EditKeyPress(QObject *sender);
+    void DelayEvaluationCallback(QObject *control);
+    void mfSaveClick();
+    void mfSaveAllClick();
+    void mfCloseClick();
+    // The folder and version chosen for saving; false when either choice is cancelled or the folder is gone.
+    bool AskSaveFolder(QString &folder, int &version);
+    // Saves boring index of the survey as "STB<serial>.XML" in folder; false, after saying why, without a serial
+    // or when the file cannot be written.
+    bool SaveBoringStb(const QString &folder, int index, int version);
+
+    QMenuBar *DialogMainMenu;
+    QAction *mfSave;
+    QAction *mfSaveAll;
+    QAction *mfClose;
+    QLineEdit *AgencyEdit;
+    QLineEdit *CompanyEdit;
+    QTabBar *BoringTabs;
+    QLineEdit *IndexEdit;
+    QLineEdit *FolderNameEdit;
+    QLineEdit *OrganizeDateEdit;
+    QLineEdit *OrganizerEdit;
+    QLineEdit *LongitudeDegEdit;
+    QLineEdit *LongitudeMinEdit;
+    QLineEdit *LongitudeSecEdit;
+    QLineEdit *LatitudeDegEdit;
+    QLineEdit *LatitudeMinEdit;
+    QLineEdit *LatitudeSecEdit;
+    QComboBox *AcquisitionMethodCombo;
+    QLineEdit *AcquisitionTextEdit;
+    QComboBox *AccuracyCombo;
+    QComboBox *GeodeticSystemCombo;
+    platform::ValueListEditor *LocalCoodinateList;
+    platform::DataGrid *TestSheet;
+
+    // The delayed commit of the agency text.
+    zandrel::TDelayEvaluation delayEvaluation;
+
+protected:
+    // Every way of closing (the menu, the close box, Escape) stores the boring shown first.
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildLayout();
+    void ConnectHandlers();
+    void SetupTestSheet();
+    void LoadCoordinates(const grundora::TBoring &boring);
+    void StoreCoordinates(grundora::TBoring &boring);
+    void LoadSamples(const grundora::TBoring &boring);
+    void StoreSamples(grundora::TBoring &boring);
+    grundora::TBoring *ShownBoring() const;
+    void CopyToEveryBoring(QString TBoringLogInfo::*field, const QString &text);
+
+    TStbSaveDialogs &mDialogs;
+    grundora::TData *mData = nullptr;
+    // The boring the controls show; the one stored into, whatever tab is selected by now.
+    int mShownIndex = -1;
+    std::shared_ptr<QStringList> samplingInfoItems;
+    std::shared_ptr<QStringList> sampleStateItems;
+    std::shared_ptr<QStringList> consolidationTestItems;
+    std::shared_ptr<QStringList> triaxialTestItems;
+    std::shared_ptr<QStringList> permeabilityTestItems;
+};
+
+// Shows the editor modally over the survey; false at once, showing nothing, when the survey has no boring.
+bool ShowStbSheetDialog(QWidget *owner, grundora::TData &data, TStbSaveDialogs &dialogs);

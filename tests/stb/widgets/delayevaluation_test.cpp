@@ -1,0 +1,158 @@
+// The delayed evaluation on the real clock: one callback after the quiet period, on the GUI thread, none for an
+// abandoned wait. The bounds are generous, so that a loaded machine under the sanitizers passes.
+
+#include "stb/delayevaluation.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QList>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using zandrel::TDelayEvaluation;
+
+// The callbacks of an owner: the control and the time since the test started, in milliseconds.
+struct Calls
+{
+    QElapsedTimer clock;
+    QList<QObject *> controls;
+    QList<qint64> times;
+    bool offGuiThread = false;
+
+    Calls() { clock.start(); }
+    TDelayEvaluation::Callback callback()
+    {
+        return [this](QObject *control) {
+            offGuiThread = offGuiThread || QThread::currentThread() != qApp->thread();
+            controls << control;
+            times << clock.elapsed();
+        };
+    }
+    // Lets the event loop run until a callback came or the time passed.
+    void waitForCall(qint64 untilMs)
+    {
+        while (controls.isEmpty() && clock.elapsed() < untilMs)
+            QTest::qWait(5);
+    }
+};
+
+TEST(DelayEvaluation, KeyPressesMoveTheWaitOnAndOneCallbackFollows)
+{
+    QLineEdit edit;
+    Calls calls;
+    TDelayEvaluation owner;
+    owner.SetCallback(calls.callback());
+    qint64 lastPress = 0;
+    for (int press = 0; press < 10; ++press) {
+        owner.Start(&edit);
+        lastPress = calls.clock.elapsed();
+        QTest::qWait(100);
+    }
+    EXPECT_TRUE(calls.controls.isEmpty()) << "no callback while the user types";
+    calls.waitForCall(lastPress + 2000);
+    QTest::qWait(100);
+    ASSERT_EQ(calls.controls.size(), 1);
+    EXPECT_EQ(calls.controls.first(), &edit);
+    EXPECT_GE(calls.times.first() - lastPress, 800);
+    EXPECT_LE(calls.times.first() - lastPress, 2000);
+    EXPECT_FALSE(calls.offGuiThread);
+    EXPECT_FALSE(owner.IsWaiting()) << "the thread detached after it fired";
+}
+
+TEST(DelayEvaluation, APressForAnotherControlEndsTheFirstWait)
+{
+    QLineEdit first;
+    QLineEdit second;
+    Calls calls;
+    TDelayEvaluation owner;
+    owner.delay = 200;
+    owner.SetCallback(calls.callback());
+    owner.Start(&first);
+    QTest::qWait(50);
+    owner.Start(&second);
+    const qint64 pressed = calls.clock.elapsed();
+    calls.waitForCall(pressed + 2000);
+    QTest::qWait(300);
+    ASSERT_EQ(calls.controls.size(), 1);
+    EXPECT_EQ(calls.controls.first(), &second);
+    EXPECT_GE(calls.times.first() - pressed, 200);
+}
+
+TEST(DelayEvaluation, DestroyingTheOwnerWhileWaitingCallsNothing)
+{
+    QLineEdit edit;
+    Calls calls;
+    auto owner = std::make_unique<TDelayEvaluation>();
+    owner->delay = 150;
+    owner->SetCallback(calls.callback());
+    owner->Start(&edit);
+    QTest::qWait(30);
+    owner.reset();
+    QTest::qWait(400);
+    EXPECT_TRUE(calls.controls.isEmpty());
+}
+
+TEST(DelayEvaluation, APressInsideTheCallbackStartsNothing)
+{
+    QLineEdit edit;
+    Calls calls;
+    TDelayEvaluation owner;
+    owner.delay = 100;
+    bool waitingInCallback = false;
+    owner.SetCallback([&](QObject *control) {
+        calls.controls << control;
+        // Fired, not yet detached: the press only marks the ending thread.
+        owner.Start(control);
+        waitingInCallback = owner.IsWaiting();
+    });
+    owner.Start(&edit);
+    calls.waitForCall(2000);
+    QTest::qWait(400);
+    EXPECT_EQ(calls.controls.size(), 1);
+    EXPECT_TRUE(waitingInCallback);
+    EXPECT_FALSE(owner.IsWaiting());
+
+    // After the detach a press starts a new wait.
+    owner.Start(&edit);
+    EXPECT_TRUE(owner.IsWaiting());
+    const qint64 until = calls.clock.elapsed() + 2000;
+    while (calls.controls.size() < 2 && calls.clock.elapsed() < until)
+        QTest::qWait(5);
+    EXPECT_EQ(calls.controls.size(), 2);
+}
+
+TEST(DelayEvaluation, OnlyWidgetsAreWaitedFor)
+{
+    QObject plain;
+    Calls calls;
+    TDelayEvaluation owner;
+    owner.SetCallback(calls.callback());
+    owner.Start(&plain);
+    owner.Start(nullptr);
+    EXPECT_FALSE(owner.IsWaiting());
+}
+
+TEST(DelayEvaluation, AGivenDelayReplacesTheOwnersAndNoCallbackIsNoFault)
+{
+    QLineEdit edit;
+    Calls calls;
+    TDelayEvaluation owner;
+    owner.SetCallback(calls.callback());
+    owner.Start(&edit, 60);
+    calls.waitForCall(700);
+    ASSERT_EQ(calls.controls.size(), 1) << "60 ms, not the owner's 800";
+    EXPECT_LT(calls.times.first(), 700);
+
+    TDelayEvaluation silent;
+    silent.Start(&edit, 20);
+    QTest::qWait(150);
+    EXPECT_FALSE(silent.IsWaiting());
+}
+
+} // namespace

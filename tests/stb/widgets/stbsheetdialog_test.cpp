@@ -1,0 +1,299 @@
+// The export editor showing a boring and writing it back: header texts, position, local coordinates and the
+// sample grid, across tab changes and closing.
+
+#include "stbsheettestsupport.h"
+
+#include "boringdata/soilpropertydata.h"
+#include "foundation/values/novalue.h"
+#include "modalscript.h"
+#include "platform/widgets/datagrid.h"
+#include "platform/widgets/valuelisteditor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace grundora::test;
+using zandrel::NoValueDouble;
+using zandrel::NoValueInt;
+
+zandrel::TCoodinate angle(const char *degrees, const char *minutes, const char *seconds)
+{
+    zandrel::TCoodinate value;
+    value.degreeText = QString::fromUtf8(degrees);
+    value.minuteText = QString::fromUtf8(minutes);
+    value.secondText = QString::fromUtf8(seconds);
+    EXPECT_TRUE(value.SetFromText());
+    return value;
+}
+
+// Two borings; the first placed and with local coordinates.
+grundora::TData placedSurvey()
+{
+    grundora::TData survey = surveyOf({"B-1", "B-2"});
+    TBoringLogInfo &info = survey.borings[0]->log.info;
+    TCoordinateEntry &entry = info.coordinates.front();
+    entry.longitude = angle("136", "17", "05.1234");
+    entry.latitude = angle("35", "24", "10.5000");
+    entry.datum = 1;
+    entry.acquisitionMethod = 3;
+    entry.acquisitionNote = QStringLiteral("地形図");
+    entry.precision = 4;
+    info.localCoordinates = {{QStringLiteral("X"), QStringLiteral("-12.5")}, {QStringLiteral("Y"), QStringLiteral("30")}};
+    return survey;
+}
+
+TEST(StbSheetDialog, ShowsTheFirstBoringOfTheSurvey)
+{
+    EditorTest t(placedSurvey());
+    grundora::TBoring &first = t.boring(0);
+    first.log.info.ordererName = QStringLiteral("東山県");
+    TStbSheetDialog &d = *t.dialog;
+    d.SetData(t.survey);
+    EXPECT_EQ(d.BoringTabs->count(), 2);
+    EXPECT_EQ(d.BoringTabs->tabText(1), "B-2");
+    EXPECT_EQ(d.AgencyEdit->text(), "東山県");
+    EXPECT_EQ(d.IndexEdit->text(), "1");
+    EXPECT_EQ(d.LongitudeSecEdit->text(), "05.1234");
+    EXPECT_EQ(d.LatitudeDegEdit->text(), "35");
+    EXPECT_EQ(d.AcquisitionMethodCombo->currentIndex(), 2);
+    EXPECT_EQ(d.AccuracyCombo->currentIndex(), 4);
+    EXPECT_EQ(d.GeodeticSystemCombo->currentIndex(), 1);
+    ASSERT_EQ(d.LocalCoodinateList->lineCount(), 2);
+    EXPECT_EQ(d.LocalCoodinateList->key(0), "X");
+    EXPECT_EQ(d.LocalCoodinateList->value(1), "30");
+    EXPECT_EQ(d.TestSheet->columnCount(), 2);
+    EXPECT_EQ(d.TestSheet->cellText(1, 1), "B-1-S1");
+    EXPECT_EQ(d.TestSheet->cellText(4, 0), "連番");
+}
+
+TEST(StbSheetDialog, CombosWithoutAnItemStoreTheirFallbackCodes)
+{
+    struct Case
+    {
+        std::int32_t datum, method, precision;
+        int datumItem, methodItem, precisionItem;
+        std::int32_t storedDatum, storedMethod, storedPrecision;
+    };
+    const Case cases[] = {
+        {99, -1, 7, -1, -1, -1, 99, 9, 9},
+        {-1, 9, 0, -1, 3, 0, 99, 9, 0},
+        {2, 1, 4, 2, 0, 4, 2, 1, 4},
+        {0, 5, -1, 0, -1, -1, 0, 9, 9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.datum);
+        grundora::TData survey = surveyOf({"B-1"});
+        TCoordinateEntry &entry = survey.borings[0]->log.info.coordinates.front();
+        entry.datum = c.datum;
+        entry.acquisitionMethod = c.method;
+        entry.precision = c.precision;
+        EditorTest t(std::move(survey));
+        EXPECT_EQ(t.dialog->GeodeticSystemCombo->currentIndex(), c.datumItem);
+        EXPECT_EQ(t.dialog->AcquisitionMethodCombo->currentIndex(), c.methodItem);
+        EXPECT_EQ(t.dialog->AccuracyCombo->currentIndex(), c.precisionItem);
+        t.dialog->StoreBoring();
+        const TCoordinateEntry &stored = t.boring(0).log.info.coordinates.front();
+        EXPECT_EQ(stored.datum, c.storedDatum);
+        EXPECT_EQ(stored.acquisitionMethod, c.storedMethod);
+        EXPECT_EQ(stored.precision, c.storedPrecision);
+    }
+}
+
+TEST(StbSheetDialog, AnEmptyCoordinateListShowsNothingAndGetsItsEntryOnStore)
+{
+    grundora::TData survey = surveyOf({"B-1"});
+    survey.borings[0]->log.info.coordinates.clear();
+    EditorTest t(std::move(survey));
+    EXPECT_EQ(t.dialog->LongitudeDegEdit->text(), "");
+    EXPECT_EQ(t.dialog->GeodeticSystemCombo->currentIndex(), -1) << "the selection made at creation is replaced";
+    t.dialog->AcquisitionTextEdit->setText(QStringLiteral(" GPS "));
+    t.dialog->StoreBoring();
+    const TCoordinateList &list = t.boring(0).log.info.coordinates;
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().datum, 99);
+    EXPECT_EQ(list.front().acquisitionNote, "GPS");
+    EXPECT_TRUE(list.front().longitude.IsNull());
+}
+
+TEST(StbSheetDialog, OnlyAnEditedAngleIsReadAgain)
+{
+    EditorTest t(placedSurvey());
+    const TCoordinateEntry before = t.boring(0).log.info.coordinates.front();
+    TStbSheetDialog &d = *t.dialog;
+
+    d.StoreBoring();
+    const TCoordinateEntry &after = t.boring(0).log.info.coordinates.front();
+    EXPECT_EQ(after.longitude.value, before.longitude.value) << "no edit leaves both values";
+    EXPECT_EQ(after.latitude.value, before.latitude.value);
+
+    d.LongitudeSecEdit->setText(QStringLiteral("06.0000"));
+    d.StoreBoring();
+    EXPECT_EQ(after.longitude.value, before.longitude.value + 8766);
+    EXPECT_EQ(after.longitude.secondText, "06.0000");
+    EXPECT_EQ(after.latitude.value, before.latitude.value);
+
+    d.LatitudeDegEdit->setText(QStringLiteral("abc"));
+    d.StoreBoring();
+    EXPECT_EQ(after.latitude.value, before.latitude.value) << "an unreadable angle changes nothing";
+    EXPECT_EQ(after.latitude.degreeText, "35");
+
+    for (QLineEdit *edit : {d.LatitudeDegEdit, d.LatitudeMinEdit, d.LatitudeSecEdit})
+        edit->clear();
+    d.StoreBoring();
+    EXPECT_TRUE(after.latitude.IsNull()) << "emptied texts remove the angle";
+    EXPECT_EQ(after.latitude.degreeText, "");
+}
+
+TEST(StbSheetDialog, LocalCoordinatesAreRebuiltTrimmedWithoutEmptyLines)
+{
+    EditorTest t(placedSurvey());
+    platform::ValueListEditor &list = *t.dialog->LocalCoodinateList;
+    list.insertLine(1);
+    list.insertLine(3);
+    list.setItem(3, 0, new QTableWidgetItem(QStringLiteral(" Z ")));
+    t.dialog->StoreBoring();
+    const auto &pairs = t.boring(0).log.info.localCoordinates;
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_EQ(pairs[1].definition, "Y");
+    EXPECT_EQ(pairs[2].definition, "Z");
+    EXPECT_EQ(pairs[2].value, "");
+
+    t.dialog->BoringTabs->setCurrentIndex(1);
+    EXPECT_EQ(list.lineCount(), 1) << "an empty list shows one empty line";
+    t.dialog->StoreBoring();
+    EXPECT_TRUE(t.boring(1).log.info.localCoordinates.empty());
+}
+
+TEST(StbSheetDialog, ABoringWithoutSamplesShowsOneEmptyColumnAndStoresNone)
+{
+    grundora::TData survey = surveyOf({"B-1"});
+    survey.borings[0]->samples.clear();
+    EditorTest t(std::move(survey));
+    ASSERT_EQ(t.dialog->TestSheet->columnCount(), 2);
+    t.enter(4, 1, QStringLiteral("5"));
+    t.dialog->StoreBoring();
+    EXPECT_TRUE(t.boring(0).samples.empty());
+}
+
+TEST(StbSheetDialog, SampleCellsRefuseZeroAndKeepTrimmedText)
+{
+    EditorTest t(surveyOf({"B-1"}));
+    platform::DataGrid &grid = *t.dialog->TestSheet;
+    t.enter(4, 1, QStringLiteral("3"));
+    t.enter(4, 1, QStringLiteral("0"));
+    EXPECT_EQ(grid.cellText(4, 1), "3") << "refused: the cell keeps its text";
+    t.enter(11, 1, QStringLiteral("0.0"));
+    EXPECT_EQ(grid.cellText(11, 1), "");
+    t.enter(4, 1, QStringLiteral(" 12 "));
+    EXPECT_EQ(grid.cellText(4, 1), "12");
+    t.enter(12, 1, QStringLiteral("abc"));
+    t.enter(13, 1, QStringLiteral("45.25"));
+    EXPECT_EQ(grid.displayText(13, 1), "45.3");
+    t.enter(8, 1, QStringLiteral("段階載荷"));
+    t.dialog->StoreBoring();
+    const TSoilPropertyData &sample = t.boring(0).samples.front();
+    EXPECT_EQ(sample.sample_number, 12);
+    EXPECT_EQ(sample.shear_total_angle, NoValueDouble);
+    EXPECT_EQ(sample.shear_effective_strength, 45.25);
+    EXPECT_EQ(sample.consolidation_test_method, "段階載荷");
+}
+
+TEST(StbSheetDialog, ListCellsOfferTheirItemsAndCodesSurviveTheEditor)
+{
+    grundora::TData survey = surveyOf({"B-1", "B-2"});
+    TSoilPropertyData &sample = survey.borings[0]->samples.front();
+    sample.permeability_test_code = QStringLiteral("A1218");
+    sample.shear_test_code = QStringLiteral("B0525");
+    EditorTest t(std::move(survey));
+    platform::DataGrid &grid = *t.dialog->TestSheet;
+    EXPECT_EQ(grid.cellText(15, 1), "土の透水試験");
+    EXPECT_EQ(grid.cellText(9, 1), "") << "a code the list lacks shows no item";
+
+    t.dialog->BoringTabs->setCurrentIndex(1);
+    t.dialog->BoringTabs->setCurrentIndex(0);
+    EXPECT_EQ(grid.cellText(15, 1), "土の透水試験");
+    EXPECT_EQ(t.boring(0).samples.front().permeability_test_code, "A1218");
+    EXPECT_EQ(t.boring(0).samples.front().shear_test_code, "B0525");
+
+    t.pick(6, 1, 2);
+    t.pick(9, 1, 4);
+    EXPECT_EQ(grid.cellText(9, 1), "三軸圧縮試験(CD)");
+    t.dialog->StoreBoring();
+    EXPECT_EQ(t.boring(0).samples.front().status, 3);
+    EXPECT_EQ(t.boring(0).samples.front().shear_test_code, "B0524");
+}
+
+TEST(StbSheetDialog, HeaderTextsAreStoredTrimmedIntoTheShownBoring)
+{
+    EditorTest t(surveyOf({"B-1", "B-2"}));
+    TStbSheetDialog &d = *t.dialog;
+    d.IndexEdit->setText(QStringLiteral("x"));
+    d.FolderNameEdit->setText(QStringLiteral(" BRG0001 "));
+    d.OrganizeDateEdit->setText(QStringLiteral("2024-05-01"));
+    d.OrganizerEdit->setText(QStringLiteral("担当 "));
+    d.BoringTabs->setCurrentIndex(1);
+    EXPECT_EQ(t.boring(0).index.value, NoValueInt);
+    EXPECT_EQ(t.boring(0).folder.value, "BRG0001");
+    EXPECT_EQ(t.boring(0).organizeDate.value, "2024-05-01");
+    EXPECT_EQ(t.boring(0).personName.value, "担当");
+    EXPECT_EQ(d.IndexEdit->text(), "2");
+    EXPECT_EQ(t.boring(1).folder.value, "");
+}
+
+TEST(StbSheetDialog, AgencyAndCompanyGoIntoEveryBoring)
+{
+    EditorTest t(surveyOf({"B-1", "B-2", "B-3"}));
+    TStbSheetDialog &d = *t.dialog;
+    d.CompanyEdit->setText(QStringLiteral(" 東山調査 "));
+    d.CompanyEditExit();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(t.boring(i).log.info.companyName, "東山調査");
+
+    // Typing and pausing commits the agency without leaving the edit.
+    for (const QChar character : QStringLiteral(" 県 ")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(d.AgencyEdit, &press);
+    }
+    ASSERT_EQ(d.AgencyEdit->text(), " 県 ");
+    QElapsedTimer clock;
+    clock.start();
+    while (t.boring(2).log.info.ordererName.isEmpty() && clock.elapsed() < 3000)
+        QTest::qWait(10);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(t.boring(i).log.info.ordererName, "県");
+    EXPECT_GE(clock.elapsed(), 700);
+}
+
+TEST(StbSheetDialog, ClosingStoresTheShownBoring)
+{
+    grundora::TData survey = surveyOf({"B-1"});
+    auto done = std::make_shared<bool>(false);
+    onNextModal<TStbSheetDialog>([done](TStbSheetDialog &dialog) {
+        dialog.FolderNameEdit->setText(QStringLiteral("BRG"));
+        dialog.mfCloseClick();
+        *done = true;
+    });
+    ScriptedStbDialogs dialogs;
+    EXPECT_TRUE(ShowStbSheetDialog(nullptr, survey, dialogs));
+    EXPECT_TRUE(*done);
+    EXPECT_EQ(survey.borings[0]->folder.value, "BRG");
+}
+
+TEST(StbSheetDialog, ASurveyWithoutBoringsShowsNothing)
+{
+    grundora::TData survey;
+    ScriptedStbDialogs dialogs;
+    EXPECT_FALSE(ShowStbSheetDialog(nullptr, survey, dialogs));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace

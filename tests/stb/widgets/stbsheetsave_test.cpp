@@ -1,0 +1,162 @@
+// Saving from the export editor: the folder and version choice, the file names, "全て保存(&A)" with its progress and
+// its stops, and the version dialog itself.
+
+#include "stbsheettestsupport.h"
+
+#include "modalscript.h"
+#include "platform/messages.h"
+#include "stb/stbio.h"
+#include "stb/widgets/selectstbdtdverdialog.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace grundora::test;
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+struct SaveTest : EditorTest
+{
+    explicit SaveTest(grundora::TData data)
+        : EditorTest(std::move(data))
+    {
+    }
+    QTemporaryDir folder;
+    platform::MessageRecorder messages;
+    // The answers of one save: the folder and the version.
+    void answer(const QString &chosen, std::optional<int> version = StbVersion400)
+    {
+        dialogs.folders << chosen;
+        dialogs.versions << version;
+    }
+};
+
+TEST(StbSheetSave, TheShownBoringIsSavedUnderItsSerial)
+{
+    grundora::TData survey = surveyOf({"B-1", "B-2"});
+    survey.borings[1]->index.value = 12345;
+    SaveTest t(std::move(survey));
+    t.dialog->BoringTabs->setCurrentIndex(1);
+    t.dialog->FolderNameEdit->setText(QStringLiteral("BRG0002"));
+    t.answer(t.folder.path() + u'/', StbVersion300);
+    t.dialog->mfSaveClick();
+    EXPECT_EQ(filesIn(t.folder.path()), QStringList{"STB12345.XML"});
+    EXPECT_EQ(t.dialogs.prompts, QStringList{"保存フォルダーを指定してください"});
+    EXPECT_EQ(t.boring(1).folder.value, "BRG0002") << "stored before saving";
+    grundora::TBoring read;
+    ASSERT_TRUE(ReadStbFile(t.folder.filePath("STB12345.XML"), read));
+    EXPECT_EQ(read.folder.value, "BRG0002");
+    EXPECT_TRUE(t.messages.messages().isEmpty());
+
+    t.dialog->IndexEdit->setText(QStringLiteral("7"));
+    t.answer(t.folder.path());
+    t.dialog->mfSaveClick();
+    EXPECT_EQ(filesIn(t.folder.path()), QStringList({"STB0007.XML", "STB12345.XML"}));
+}
+
+TEST(StbSheetSave, CancelledChoicesStoreAndWriteNothing)
+{
+    SaveTest t(surveyOf({"B-1"}));
+    t.dialog->FolderNameEdit->setText(QStringLiteral("changed"));
+    t.dialogs.folders << QString() << t.folder.filePath("missing");
+    t.dialog->mfSaveClick();
+    t.dialog->mfSaveAllClick();
+    t.answer(t.folder.path(), std::nullopt);
+    t.dialog->mfSaveAllClick();
+    EXPECT_TRUE(t.dialogs.versions.isEmpty());
+    EXPECT_EQ(t.boring(0).folder.value, "");
+    EXPECT_TRUE(filesIn(t.folder.path()).isEmpty());
+    EXPECT_EQ(t.dialogs.progressCount, 0);
+    EXPECT_TRUE(t.messages.messages().isEmpty());
+}
+
+TEST(StbSheetSave, SaveAllStopsAtABoringWithoutSerial)
+{
+    grundora::TData survey = surveyOf({"B-1", "B-2", "B-3"});
+    survey.borings[1]->index.value = zandrel::NoValueInt;
+    SaveTest t(std::move(survey));
+    t.answer(t.folder.path());
+    t.dialog->mfSaveAllClick();
+    EXPECT_EQ(filesIn(t.folder.path()), QStringList{"STB0001.XML"});
+    EXPECT_EQ(t.messages.messages(), QStringList{"B-2は連番が設定されていないので保存できません"});
+    EXPECT_EQ(t.dialogs.progressLabels,
+              QStringList({"B-1を保存しています (1 / 3)", "B-2を保存しています (2 / 3)"}));
+}
+
+TEST(StbSheetSave, CancelStopsBeforeTheNextBoring)
+{
+    SaveTest t(surveyOf({"B-1", "B-2", "B-3"}));
+    t.dialogs.cancelAtValue = 1;
+    t.answer(t.folder.path());
+    t.dialog->mfSaveAllClick();
+    EXPECT_EQ(filesIn(t.folder.path()), QStringList{"STB0001.XML"});
+    EXPECT_TRUE(t.messages.messages().isEmpty());
+
+    t.dialogs.cancelAtValue.reset();
+    t.answer(t.folder.path());
+    t.dialog->mfSaveAllClick();
+    EXPECT_EQ(filesIn(t.folder.path()), QStringList({"STB0001.XML", "STB0002.XML", "STB0003.XML"}));
+}
+
+TEST(StbSheetSave, AFailedWriteIsToldAndEndsSaveAll)
+{
+    SaveTest t(surveyOf({"B-1", "B-2"}));
+    t.boring(0).index.value = 7;
+    t.dialog->SetData(t.survey);
+    const QString gone = t.folder.filePath("gone");
+    ASSERT_TRUE(QDir().mkdir(gone));
+    EXPECT_TRUE(t.dialog->SaveBoringStb(gone, 0, StbVersion400));
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    EXPECT_FALSE(t.dialog->SaveBoringStb(gone, 0, StbVersion400));
+    EXPECT_EQ(t.messages.messages(), QStringList{"B-1をSTB0007.XMLで保存できませんでした"});
+    EXPECT_FALSE(t.dialog->SaveBoringStb(gone, 5, StbVersion400)) << "no such boring";
+}
+
+TEST(StbSheetSave, VersionDialogGivesTheCheckedVersion)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TSelectStbDtdVerDialog &)> act;
+        std::optional<int> version;
+    };
+    const Case cases[] = {
+        {"four_checked_at_first",
+         [](TSelectStbDtdVerDialog &d) {
+             EXPECT_TRUE(d.DtdVer4Radio->isChecked());
+             EXPECT_EQ(d.windowTitle(), "保存形式の選択");
+             d.OkButton->click();
+         },
+         StbVersion400},
+        {"three",
+         [](TSelectStbDtdVerDialog &d) {
+             d.DtdVer3Radio->setChecked(true);
+             d.OkButton->click();
+         },
+         StbVersion300},
+        {"cancelled",
+         [](TSelectStbDtdVerDialog &d) {
+             d.DtdVer3Radio->setChecked(true);
+             d.CancelButton->click();
+         },
+         std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        onNextModal<TSelectStbDtdVerDialog>(c.act);
+        EXPECT_EQ(ShowSelectStbDtdVerDialog(nullptr), c.version);
+    }
+}
+
+} // namespace
