@@ -2,8 +2,8 @@
 
 #include "app/widgets/boringheadertext.h"
 #include "app/widgets/previewform.h"
+#include "app/widgets/waterlevelrows.h"
 #include "foundation/dates/datetext.h"
-#include "foundation/dates/japaneseera.h"
 #include "platform/question.h"
 #include "platform/text.h"
 
@@ -112,19 +112,12 @@ void TGrundoraMainForm::storeDateEdit(QLineEdit *edit, bool start)
 
 QString TGrundoraMainForm::FormatDate(double date) const
 {
-    if (date == 0.0)
-        return QString();
-    if (settingData.chart.gengo.value)
-        return zandrel::DateToEraText(date);
-    return zandrel::FormatDateOrEmpty(date, QStringLiteral("yyyy年m月d日"));
+    return DateCellText(date, settingData.chart.gengo.value);
 }
 
 QString TGrundoraMainForm::TextToStoredDate(const QString &text)
 {
-    double date = 0.0;
-    if (!zandrel::ParseDateText(text, date) || date == 0.0)
-        return QString();
-    return zandrel::DateToIsoText(date);
+    return StoredDateOfCell(text);
 }
 
 QString TGrundoraMainForm::StoredDateToText(const QString &stored) const
