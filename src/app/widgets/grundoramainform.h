@@ -352,6 +352,8 @@ private:
     // The exit handler of a header edit, for the focus-out event filter.
     void runExitHandler(QObject *edit);
     void storeDateEdit(QLineEdit *edit, bool start);
+    // The stored "yyyy-mm-dd" of a date edit, unless the edit still shows stored as loaded.
+    void takeDateEdit(const QLineEdit &edit, QString &stored) const;
     // The steps every import command takes once its files are chosen: the boring shown is stored, a single file
     // asks whether it is merged or new (several are new, after severalFilesMessage), importOne reads each file
     // under a progress dialog, and the tabs and headers show the result.

@@ -102,12 +102,19 @@ void TGrundoraMainForm::storeDateEdit(QLineEdit *edit, bool start)
 {
     if (!currentBoring)
         return;
-    const double date = zandrel::TextToDateValue(edit->text());
     QString &stored = start ? currentBoring->log.info.surveyStart : currentBoring->log.info.surveyEnd;
-    stored = date != 0.0 ? zandrel::DateToIsoText(date) : QString();
+    takeDateEdit(*edit, stored);
     edit->setText(StoredDateToText(stored));
     controlUndoSet.GetUndoRedo()->Record(edit);
     UpdatePreview();
+}
+
+// An edit still showing the stored date as the boring's load wrote it leaves the date alone: a stored text that
+// is no full date ("2001-03", kept from an exchange file) shows empty and would otherwise be lost.
+void TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) const
+{
+    if (edit.text() != StoredDateToText(stored))
+        stored = TextToStoredDate(edit.text());
 }
 
 QString TGrundoraMainForm::FormatDate(double date) const
@@ -132,8 +139,8 @@ bool TGrundoraMainForm::StoreBoring()
     TBoringLogInfo &info = currentBoring->log.info;
     info.boringName = BoringEdit->text();
     info.height.SetText(ElevationEdit->text());
-    info.surveyStart = TextToStoredDate(StDateEdit->text());
-    info.surveyEnd = TextToStoredDate(EdDateEdit->text());
+    takeDateEdit(*StDateEdit, info.surveyStart);
+    takeDateEdit(*EdDateEdit, info.surveyEnd);
     if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
         info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
     // Every sheet is stored, also after one has failed.

@@ -82,6 +82,7 @@ bool TGrundoraMainForm::StoreSptSheet()
     };
     rule.sameKey = [&cells](int, const TSPT &, const TSPT &existing) { return SptRowMatches(existing, cells); };
     rule.update = [&cells](int, const TSPT &, TSPT &kept) { SptRowUpdate(kept, cells); };
+    rule.showsNothing = SptShowsNothing;
     auto &tests = currentBoring->log.data.spts;
     tests = sheetcontract::StoreSheetRecords(sheet, tests, rule);
     return true;

@@ -97,6 +97,7 @@ bool TGrundoraMainForm::StoreWaterLevelSheet()
         return WaterLevelRowMatches(existing, cells);
     };
     rule.update = [&cells](int, const TPoreWaterLevel &, TPoreWaterLevel &kept) { WaterLevelRowUpdate(kept, cells); };
+    rule.showsNothing = WaterLevelShowsNothing;
     auto &levels = currentBoring->log.data.poreWaterLevels;
     levels = sheetcontract::StoreSheetRecords(sheet, levels, rule);
     return true;

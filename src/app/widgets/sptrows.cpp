@@ -22,6 +22,12 @@ TSptRow SptLoadRow(const zandrel::TSPT &test)
     return {test.topDepth.ToString(), NValueToText(test.totalBlows, test.totalPenetration), test.remark};
 }
 
+bool SptShowsNothing(const zandrel::TSPT &test)
+{
+    const TSptRow row = SptLoadRow(test);
+    return row.topDepth.isEmpty() && row.nValue.isEmpty() && row.remark.isEmpty();
+}
+
 zandrel::TSPT SptRowRecord(const TSptRow &row)
 {
     zandrel::TSPT test;

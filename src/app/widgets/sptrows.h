@@ -16,6 +16,8 @@ struct TSptRow
 
 // The row a test loads into.
 TSptRow SptLoadRow(const zandrel::TSPT &test);
+// True when the test loads as a row without text (no top depth, no blow count, no remark).
+bool SptShowsNothing(const zandrel::TSPT &test);
 // The test a row makes when no kept test matches it: its bottom depth is the top depth plus the penetration when
 // both are set (and the sum fits), else empty.
 zandrel::TSPT SptRowRecord(const TSptRow &row);

@@ -45,16 +45,20 @@ QString DateCellText(double date, bool gengo)
 
 QString StoredDateOfCell(const QString &text)
 {
-    double date = 0.0;
-    if (!zandrel::ParseDateText(text, date) || date == 0.0)
-        return QString();
-    return zandrel::DateToIsoText(date);
+    const double date = zandrel::TextToDateValue(text);
+    return date != 0.0 ? zandrel::DateToIsoText(date) : QString();
 }
 
 TWaterLevelRow WaterLevelLoadRow(const TPoreWaterLevel &record, bool gengo)
 {
     return {DateCellText(zandrel::IsoTextToDate(record.date), gengo), record.waterLevel.ToString(),
             WaterLevelKindText(record.levelKindCode), record.draw};
+}
+
+bool WaterLevelShowsNothing(const TPoreWaterLevel &record)
+{
+    const TWaterLevelRow row = WaterLevelLoadRow(record, false);
+    return row.date.isEmpty() && row.level.isEmpty() && row.kind.isEmpty();
 }
 
 TPoreWaterLevel WaterLevelRowRecord(const TWaterLevelRow &row)

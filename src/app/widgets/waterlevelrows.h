@@ -31,6 +31,8 @@ QString StoredDateOfCell(const QString &text);
 
 // The row a record loads into.
 TWaterLevelRow WaterLevelLoadRow(const TPoreWaterLevel &record, bool gengo);
+// True when the record loads as a row without text (no date, no level, a kind the list does not name).
+bool WaterLevelShowsNothing(const TPoreWaterLevel &record);
 // The record a row makes when no kept record matches it.
 TPoreWaterLevel WaterLevelRowRecord(const TWaterLevelRow &row);
 // True when the row's date and level stand for the record's: equal stored values, or cells exactly as a load of

@@ -180,7 +180,8 @@ TEST_F(SoilSheetTest, EqualRowsGiveEqualLayersInRowOrder)
     switchAwayAndBack();
     ASSERT_EQ(layers().size(), 3u);
     EXPECT_EQ(layers()[0].symbol, QStringLiteral("first"));
-    EXPECT_EQ(layers()[1].symbol, QStringLiteral("first"));
+    // Each row keeps its own layer.
+    EXPECT_EQ(layers()[1].symbol, QString());
     EXPECT_EQ(layers()[2].name, QStringLiteral("礫"));
     EXPECT_EQ(layers()[2].depth.ToString(), QStringLiteral("2.00"));
 }

@@ -170,10 +170,12 @@ TEST_F(SptSheetTest, EqualRowsGiveEqualTestsAndAnAppendedRowIsAStep)
         editCell(sheet(), row, 2, QStringLiteral("10"));
     }
     ASSERT_EQ(tests().size(), 2u);
+    // Each row keeps its own test.
     tests()[0].blows1 = zandrel::TSInt(7, 0);
     switchAwayAndBack();
     ASSERT_EQ(tests().size(), 2u);
-    EXPECT_EQ(tests()[1].blows1.value, 7);
+    EXPECT_EQ(tests()[0].blows1.value, 7);
+    EXPECT_TRUE(tests()[1].blows1.IsEmpty());
 
     sheet()->setFocus();
     sheet()->setCurrentCell(sheet()->rowCount() - 1, 1);
