@@ -5,7 +5,6 @@
 
 #include "platform/widgets/datagrid.h"
 
-#include <QComboBox>
 
 namespace grundora::test {
 namespace {
@@ -34,42 +33,20 @@ protected:
     std::vector<TPermeability> &tests() const { return boring().log.data.permeabilities; }
     platform::DataGrid *sheet() const { return form->SitePermeabilitySheet; }
     void setUnit(ecPermeabilityUnit unit) { form->settingData.chart.permeability_unit.value = unit; }
-    void chooseMethod(int row, const QString &method)
-    {
-        sheet()->setFocus();
-        sheet()->setCurrentCell(row, 3);
-        sheet()->edit(sheet()->model()->index(row, 3));
-        auto *combo = qobject_cast<QComboBox *>(sheet()->inplaceEditor());
-        ASSERT_NE(combo, nullptr);
-        combo->setCurrentIndex(combo->findText(method));
-        sheet()->hideInplaceEdit();
-    }
 };
 
 TEST_F(PermeabilitySheetTest, ColumnsEditorsAndDisplay)
 {
     EXPECT_EQ(sheet()->columnCount(), 5);
     EXPECT_EQ(sheet()->rowCount(), 10); // every load gives nine normal rows
-    const struct
-    {
-        int column;
-        const char *header;
-        int width;
-        platform::GridEditor editor;
-    } columns[] = {
-        {1, "上端深度", 63, platform::GridEditor::PositiveFloat},
-        {2, "下端深度", 62, platform::GridEditor::PositiveFloat},
-        {3, "試験方法", 106, platform::GridEditor::ComboList},
-        {4, "透水係数", 65, platform::GridEditor::Normal},
-    };
-    sheet()->setFocus();
-    for (const auto &c : columns) {
-        EXPECT_EQ(sheet()->cellText(0, c.column), QString::fromUtf8(c.header));
-        EXPECT_EQ(sheet()->columnWidth(c.column), c.width);
-        EXPECT_EQ(sheet()->editorType(1, c.column), c.editor);
-        sheet()->setCurrentCell(1, c.column);
-        EXPECT_EQ(sheet()->imeMode(), platform::ImeMode::Disable) << c.column;
-    }
+    using platform::GridEditor;
+    constexpr auto disabled = platform::ImeMode::Disable;
+    expectColumns(sheet(), {
+                               {1, "上端深度", 63, GridEditor::PositiveFloat, disabled},
+                               {2, "下端深度", 62, GridEditor::PositiveFloat, disabled},
+                               {3, "試験方法", 106, GridEditor::ComboList, disabled},
+                               {4, "透水係数", 65, GridEditor::Normal, disabled},
+                           });
     EXPECT_EQ(form->permeabilityMethods, QStringList({"回復法", "注水法", "定常法", "その他"}));
     sheet()->setCellText(1, 1, QStringLiteral("5"));
     sheet()->setCellText(1, 4, QStringLiteral("5"));
@@ -146,9 +123,9 @@ TEST_F(PermeabilitySheetTest, MethodsStoreTheirCodesAndOtherKeepsAFileCode)
     EXPECT_EQ(columnTexts(sheet(), 3).mid(0, 3), QStringList({"その他", "注水法", ""}));
     EXPECT_EQ(sheet()->cellText(2, 4), QString());
 
-    chooseMethod(1, QStringLiteral("その他"));
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("その他"));
     EXPECT_EQ(tests()[0].testCode, 16);
-    chooseMethod(1, QStringLiteral("注水法"));
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("注水法"));
     EXPECT_EQ(tests()[0].testCode, 2);
     EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
 

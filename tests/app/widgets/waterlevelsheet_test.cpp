@@ -5,7 +5,6 @@
 
 #include "platform/widgets/datagrid.h"
 
-#include <QComboBox>
 #include <QtTest/QTest>
 
 namespace grundora::test {
@@ -33,17 +32,6 @@ protected:
     std::vector<TPoreWaterLevel> &readings() const { return boring().log.data.poreWaterLevels; }
     platform::DataGrid *sheet() const { return form->WaterLevelSheet; }
     void setGengo(bool on) { form->settingData.chart.gengo.value = on; }
-    // Picks a kind in the combo editor of row's kind cell, as the user does.
-    void chooseKind(int row, const QString &kind)
-    {
-        sheet()->setFocus();
-        sheet()->setCurrentCell(row, 3);
-        sheet()->edit(sheet()->model()->index(row, 3));
-        auto *combo = qobject_cast<QComboBox *>(sheet()->inplaceEditor());
-        ASSERT_NE(combo, nullptr);
-        combo->setCurrentIndex(combo->findText(kind));
-        sheet()->hideInplaceEdit();
-    }
     // Space on the current cell toggles its box, as the user does.
     void toggleDisplay(int row)
     {
@@ -57,27 +45,12 @@ TEST_F(WaterLevelSheetTest, ColumnsEditorsAndDisplay)
 {
     EXPECT_EQ(sheet()->columnCount(), 5);
     EXPECT_EQ(sheet()->rowCount(), 10);
-    const struct
-    {
-        int column;
-        const char *header;
-        int width;
-        platform::GridEditor editor;
-        platform::ImeMode ime;
-    } columns[] = {
+    expectColumns(sheet(), {
         {1, "計測年月日", 106, platform::GridEditor::Normal, platform::ImeMode::Close},
         {2, "水位(GL-m)", 77, platform::GridEditor::Float, platform::ImeMode::Disable},
         {3, "孔内水", 70, platform::GridEditor::ComboList, platform::ImeMode::Disable},
         {4, "表示", 41, platform::GridEditor::CheckBox, platform::ImeMode::Disable},
-    };
-    sheet()->setFocus();
-    for (const auto &c : columns) {
-        EXPECT_EQ(sheet()->cellText(0, c.column), QString::fromUtf8(c.header));
-        EXPECT_EQ(sheet()->columnWidth(c.column), c.width);
-        EXPECT_EQ(sheet()->editorType(1, c.column), c.editor);
-        sheet()->setCurrentCell(1, c.column);
-        EXPECT_EQ(sheet()->imeMode(), c.ime) << c.column;
-    }
+    });
     EXPECT_EQ(form->waterLevelKinds, QStringList({"清水位", "泥水位"}));
     for (int row = 1; row < sheet()->rowCount(); ++row)
         EXPECT_TRUE(sheet()->isChecked(row, 4)) << row;
@@ -176,9 +149,9 @@ TEST_F(WaterLevelSheetTest, UntouchedReadingsKeepEverything)
 TEST_F(WaterLevelSheetTest, KindChoicesStoreTheirCode)
 {
     showReadings({reading("2018-01-13", "1.2", 13), reading("2018-01-14", "1.3", 25)});
-    chooseKind(1, QStringLiteral("泥水位"));
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("泥水位"));
     EXPECT_EQ(readings()[0].levelKindCode.value, 20);
-    chooseKind(1, QStringLiteral("清水位"));
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("清水位"));
     EXPECT_EQ(readings()[0].levelKindCode.value, 10);
     EXPECT_EQ(readings()[0].levelKindRemark, QStringLiteral("from the file"));
     EXPECT_EQ(readings()[1].levelKindCode.value, 25);
