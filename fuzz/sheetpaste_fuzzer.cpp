@@ -30,7 +30,8 @@ void isolateHome()
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
-// The application and the shown window with two empty borings, made once for the whole run.
+// The application and the shown window with two empty borings, made once for the whole run and never taken
+// down: at exit, a window closed after parts of Qt have already gone would crash.
 TGrundoraMainForm &window()
 {
     static TGrundoraMainForm *form = [] {
@@ -38,21 +39,30 @@ TGrundoraMainForm &window()
         static int argc = 1;
         static char name[] = "sheetpaste_fuzzer";
         static char *argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-        static platform::QuestionRecorder questions;
-        static auto made = std::make_unique<TGrundoraMainForm>();
+        static QApplication *application = new QApplication(argc, argv);
+        static platform::QuestionRecorder *questions = new platform::QuestionRecorder;
+        (void)application;
+        (void)questions;
+        auto *made = new TGrundoraMainForm;
         made->show();
         auto &borings = made->settingData.data.borings;
         borings.clear();
         for (int i = 0; i < 2; ++i)
             borings.push_back(std::make_shared<grundora::TBoring>());
         made->RefreshDocumentView();
-        return made.get();
+        return made;
     }();
     return *form;
 }
 
 } // namespace
+
+// The window draws text, so the font libraries Qt loads once per process keep memory to the end, as in the
+// widget tests (scripts/lsan.supp); not ours to free.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus\nleak:libglib\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
