@@ -117,6 +117,33 @@ public:
     void SoilSheetGetEditorType(int row, int column, platform::GridEditor &editor);
     void SoilSheetGetFloatFormat(int row, int column, bool &isFloat, QString &format);
 
+    // The water-level sheet's handlers (grundoramainformwatersheet.cpp).
+    void WaterLevelSheetCellValidate(int row, int column, QString &text, bool &valid);
+    // A display box changed by the user: one undo step, the sheet stored and the preview redrawn.
+    void WaterLevelSheetCheckBoxChange(int row, int column, bool checked);
+    // A row the grid appended gets a ticked display box; no undo step.
+    void WaterLevelSheetAutoAddRow(int row);
+    void WaterLevelSheetSelectCell(int row, int column);
+    void WaterLevelSheetGetEditorType(int row, int column, platform::GridEditor &editor);
+    void WaterLevelSheetGetEditorProp(int row, int column);
+    void WaterLevelSheetGetFloatFormat(int row, int column, bool &isFloat, QString &format);
+
+    // The site permeability sheet's handlers (grundoramainformpermeabilitysheet.cpp).
+    // True when the chart settings show permeability in cm/s.
+    bool PermeabilityInCentimetres() const;
+    void SitePermeabilitySheetCellValidate(int row, int column, QString &text, bool &valid);
+    void SitePermeabilitySheetSelectCell(int row, int column);
+    void SitePermeabilitySheetGetEditorType(int row, int column, platform::GridEditor &editor);
+    void SitePermeabilitySheetGetEditorProp(int row, int column);
+    void SitePermeabilitySheetGetFloatFormat(int row, int column, bool &isFloat, QString &format);
+
+    // The SPT sheet's handlers (grundoramainformsptsheet.cpp).
+    void SptSheetCellValidate(int row, int column, QString &text, bool &valid);
+    void SptSheetSelectCell(int row, int column);
+    void SptSheetGetEditorType(int row, int column, platform::GridEditor &editor);
+    void SptSheetGetFloatFormat(int row, int column, bool &isFloat, QString &format);
+    void SptSheetGetAlignment(int row, int column, Qt::Alignment &horizontal, Qt::Alignment &vertical);
+
     // Handlers the sheets share (grundoramainformsheethandlers.cpp). Each passes the sheet on to sheetByUndo.
     enum SheetBinding {
         SheetBindEnterExit = 0x1,       // the record sheets: entering allows row selection only
@@ -325,6 +352,8 @@ private:
     // The exit handler of a header edit, for the focus-out event filter.
     void runExitHandler(QObject *edit);
     void storeDateEdit(QLineEdit *edit, bool start);
+    // The stored "yyyy-mm-dd" of a date edit, unless the edit still shows stored as loaded.
+    void takeDateEdit(const QLineEdit &edit, QString &stored) const;
     // The steps every import command takes once its files are chosen: the boring shown is stored, a single file
     // asks whether it is merged or new (several are new, after severalFilesMessage), importOne reads each file
     // under a progress dialog, and the tabs and headers show the result.

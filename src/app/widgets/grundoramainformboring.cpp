@@ -2,8 +2,8 @@
 
 #include "app/widgets/boringheadertext.h"
 #include "app/widgets/previewform.h"
+#include "app/widgets/waterlevelrows.h"
 #include "foundation/dates/datetext.h"
-#include "foundation/dates/japaneseera.h"
 #include "platform/question.h"
 #include "platform/text.h"
 
@@ -102,29 +102,29 @@ void TGrundoraMainForm::storeDateEdit(QLineEdit *edit, bool start)
 {
     if (!currentBoring)
         return;
-    const double date = zandrel::TextToDateValue(edit->text());
     QString &stored = start ? currentBoring->log.info.surveyStart : currentBoring->log.info.surveyEnd;
-    stored = date != 0.0 ? zandrel::DateToIsoText(date) : QString();
+    takeDateEdit(*edit, stored);
     edit->setText(StoredDateToText(stored));
     controlUndoSet.GetUndoRedo()->Record(edit);
     UpdatePreview();
 }
 
+// An edit still showing the stored date as the boring's load wrote it leaves the date alone: a stored text that
+// is no full date ("2001-03", kept from an exchange file) shows empty and would otherwise be lost.
+void TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) const
+{
+    if (edit.text() != StoredDateToText(stored))
+        stored = TextToStoredDate(edit.text());
+}
+
 QString TGrundoraMainForm::FormatDate(double date) const
 {
-    if (date == 0.0)
-        return QString();
-    if (settingData.chart.gengo.value)
-        return zandrel::DateToEraText(date);
-    return zandrel::FormatDateOrEmpty(date, QStringLiteral("yyyy年m月d日"));
+    return DateCellText(date, settingData.chart.gengo.value);
 }
 
 QString TGrundoraMainForm::TextToStoredDate(const QString &text)
 {
-    double date = 0.0;
-    if (!zandrel::ParseDateText(text, date) || date == 0.0)
-        return QString();
-    return zandrel::DateToIsoText(date);
+    return StoredDateOfCell(text);
 }
 
 QString TGrundoraMainForm::StoredDateToText(const QString &stored) const
@@ -139,8 +139,8 @@ bool TGrundoraMainForm::StoreBoring()
     TBoringLogInfo &info = currentBoring->log.info;
     info.boringName = BoringEdit->text();
     info.height.SetText(ElevationEdit->text());
-    info.surveyStart = TextToStoredDate(StDateEdit->text());
-    info.surveyEnd = TextToStoredDate(EdDateEdit->text());
+    takeDateEdit(*StDateEdit, info.surveyStart);
+    takeDateEdit(*EdDateEdit, info.surveyEnd);
     if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
         info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
     // Every sheet is stored, also after one has failed.

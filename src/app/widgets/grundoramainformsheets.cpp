@@ -2,31 +2,7 @@
 
 // The data sheets not built yet: empty grids. A store of an empty sheet changes nothing.
 
-void TGrundoraMainForm::SetupWaterLevelSheet()
-{
-}
-
-void TGrundoraMainForm::SetupSitePermeabilitySheet()
-{
-}
-
-void TGrundoraMainForm::SetupSptSheet()
-{
-}
-
 void TGrundoraMainForm::SetupTestSheet()
-{
-}
-
-void TGrundoraMainForm::InitWaterLevelSheet()
-{
-}
-
-void TGrundoraMainForm::InitSitePermeabilitySheet()
-{
-}
-
-void TGrundoraMainForm::InitSptSheet()
 {
 }
 
@@ -34,35 +10,8 @@ void TGrundoraMainForm::InitTestSheet()
 {
 }
 
-void TGrundoraMainForm::LoadWaterLevelSheet()
-{
-}
-
-void TGrundoraMainForm::LoadSitePermeabilitySheet()
-{
-}
-
-void TGrundoraMainForm::LoadSptSheet()
-{
-}
-
 void TGrundoraMainForm::LoadTestSheet()
 {
-}
-
-bool TGrundoraMainForm::StoreWaterLevelSheet()
-{
-    return currentBoring != nullptr;
-}
-
-bool TGrundoraMainForm::StoreSitePermeabilitySheet()
-{
-    return currentBoring != nullptr;
-}
-
-bool TGrundoraMainForm::StoreSptSheet()
-{
-    return currentBoring != nullptr;
 }
 
 bool TGrundoraMainForm::StoreTestSheet()

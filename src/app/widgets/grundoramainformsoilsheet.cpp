@@ -1,11 +1,10 @@
 #include "app/widgets/grundoramainform.h"
 
+#include "app/widgets/depthcell.h"
 #include "app/widgets/sheetcontract.h"
 #include "classification/analyzerocksoilname.h"
 #include "document/boring.h"
 #include "foundation/values/depth.h"
-#include "foundation/values/novalue.h"
-#include "foundation/values/numbertext.h"
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
@@ -25,21 +24,11 @@ QString loadedDepthText(const TRockSoil &layer)
     return layer.depth.ToString();
 }
 
-// The depth of a depth cell: its decimal text, or a number written otherwise ("1e1"), which the check lets
-// through as well; empty for an empty cell and for a number no depth can hold.
-zandrel::TDepth depthFromText(const QString &text)
-{
-    zandrel::TDepth depth(text);
-    if (depth.IsEmpty())
-        depth.SetDouble(zandrel::TextToFloatDef(text, zandrel::NoValueDouble));
-    return depth;
-}
-
 // The layer a row of the sheet describes; an empty name analyses to nothing and is refused by the store.
 TRockSoil layerFromRow(const platform::DataGrid &sheet, int row)
 {
     TRockSoil layer;
-    layer.depth = depthFromText(sheet.cellText(row, DepthColumn));
+    layer.depth = DepthOfCell(sheet.cellText(row, DepthColumn));
     layer.name = platform::trimmed(sheet.cellText(row, NameColumn));
     return layer;
 }
@@ -120,7 +109,7 @@ void TGrundoraMainForm::SoilSheetCellValidate(int row, int column, QString &text
     text = platform::trimmed(text);
     // A depth the layer cannot hold is refused, not stored as an empty depth behind a number still shown.
     valid = column == NameColumn
-            || (column == DepthColumn && (text.isEmpty() || !depthFromText(text).IsEmpty()));
+            || (column == DepthColumn && (text.isEmpty() || !DepthOfCell(text).IsEmpty()));
     if (valid)
         RunCellEdit(SoilSheet, row, column, text, &TGrundoraMainForm::StoreSoilSheet);
 }

@@ -58,25 +58,44 @@ struct StoreRule {
     std::function<void(int row, const Record &fromRow, Record &kept)> update;
     // Whether a row's record that matches none is stored; it may complete the record first. None: always.
     std::function<bool(Record &fresh)> admit;
+    // True for a record whose loaded row holds no text at all (the water-level sheet's empty reading of a file);
+    // none: every record shows some text.
+    std::function<bool(const Record &record)> showsNothing;
 };
 
 // The list the rows give: every normal row holding text, in row order. A row whose key fields match a record of
-// current (the first such) gives a copy of that record with the rule's updates, so what the sheet does not show
-// survives; any other row gives its own record when the rule admits it. Records no row matched are left out.
+// current gives a copy of that record with the rule's updates, so what the sheet does not show survives; the
+// first match no earlier row took is used, so records with equal keys each keep their own row, else the first
+// match. Any other row gives its own record when the rule admits it. An empty row still in the place where the
+// load put a record that shows nothing keeps that record, which no edit can have reached. Records no row matched
+// are left out.
 template <typename Record>
 std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std::vector<Record> &current,
                                       const StoreRule<Record> &rule)
 {
     std::vector<Record> stored;
+    std::vector<bool> taken(current.size(), false);
     for (int row = sheet.fixedRows(); row < sheet.rowCount(); ++row) {
-        if (!zandrel::advstringgrid::RowHasData(&sheet, row))
+        if (!zandrel::advstringgrid::RowHasData(&sheet, row)) {
+            const std::size_t loaded = static_cast<std::size_t>(row - sheet.fixedRows());
+            if (rule.showsNothing && loaded < current.size() && !taken[loaded] && rule.showsNothing(current[loaded])) {
+                taken[loaded] = true;
+                stored.push_back(current[loaded]);
+            }
             continue;
+        }
         Record fromRow = rule.read(row);
-        const auto match = std::find_if(current.begin(), current.end(), [&](const Record &existing) {
-            return rule.sameKey(row, fromRow, existing);
-        });
-        if (match != current.end()) {
-            stored.push_back(*match);
+        std::size_t match = current.size();
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            if ((match == current.size() || !taken[i]) && rule.sameKey(row, fromRow, current[i])) {
+                match = i;
+                if (!taken[i])
+                    break;
+            }
+        }
+        if (match != current.size()) {
+            taken[match] = true;
+            stored.push_back(current[match]);
             if (rule.update)
                 rule.update(row, fromRow, stored.back());
         } else if (!rule.admit || rule.admit(fromRow)) {

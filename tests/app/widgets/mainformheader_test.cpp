@@ -177,6 +177,30 @@ TEST_F(MainFormTest, SurveyDatesAreStoredAndShownInTheChartsForm)
     }
 }
 
+// A survey date an exchange file gave in a form the edits cannot show ("2001-03") shows empty; a store or a
+// visit of the edit that changes nothing keeps it.
+TEST_F(MainFormTest, SurveyDatesNotShownSurviveUntilTyped)
+{
+    showForm();
+    loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
+    TBoringLogInfo &info = form->settingData.data.borings[0]->log.info;
+    info.surveyStart = QStringLiteral("2001-03");
+    info.surveyEnd = QStringLiteral("2001-3-9");
+    form->ShowBoring(0);
+    EXPECT_EQ(form->StDateEdit->text(), QString());
+    EXPECT_TRUE(form->StoreBoring());
+    leave(form->StDateEdit);
+    leave(form->EdDateEdit);
+    EXPECT_EQ(info.surveyStart, QStringLiteral("2001-03"));
+    EXPECT_EQ(info.surveyEnd, QStringLiteral("2001-3-9"));
+
+    form->StDateEdit->setText(QStringLiteral("2001/3/1"));
+    form->EdDateEdit->setText(QString());
+    EXPECT_TRUE(form->StoreBoring());
+    EXPECT_EQ(info.surveyStart, QStringLiteral("2001-03-01"));
+    EXPECT_EQ(info.surveyEnd, QString());
+}
+
 TEST_F(MainFormTest, StoreBoringWritesTheHeaderAndTheHoleMouthElevation)
 {
     showForm();

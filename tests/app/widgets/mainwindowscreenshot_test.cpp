@@ -2,6 +2,8 @@
 
 #include "app/widgets/previewform.h"
 #include "app/widgets/previewsetupdialog.h"
+#include "foundation/widgets/advstringgridhelper.h"
+#include "platform/widgets/datagrid.h"
 #include "controlimage.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QtTest/QTest>
 
 // The program as a user first meets it, on one offscreen screen of a known size and resolution: run by its own test
@@ -151,6 +154,38 @@ TEST_F(MainWindowScreenshot, ChartSettingsBesideThePreview)
     ClosePreviewForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(PreviewSetupDialog(), nullptr);
+}
+
+// Rows of a sheet that hold text.
+int recordRows(const platform::DataGrid *sheet)
+{
+    int rows = 0;
+    for (int row = sheet->fixedRows(); row < sheet->rowCount(); ++row)
+        rows += zandrel::advstringgrid::RowHasData(sheet, row) ? 1 : 0;
+    return rows;
+}
+
+TEST_F(MainWindowScreenshot, RecordSheetsOfARealBoring)
+{
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+    dialogs->importAnswers << 1;
+    form->mfImportClick();
+    form->BoringPages->setCurrentWidget(form->GeneralTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+
+    EXPECT_EQ(recordRows(form->SoilSheet), 14);
+    EXPECT_EQ(recordRows(form->WaterLevelSheet), 1);
+    EXPECT_EQ(recordRows(form->SitePermeabilitySheet), 3);
+    EXPECT_EQ(recordRows(form->SptSheet), 22);
+
+    const QImage shot = form->grab().toImage();
+    ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
+    const QString path = QDir(screenshotFolder()).filePath(QStringLiteral("data-sheets.png"));
+    ASSERT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << path.toStdString();
+    EXPECT_EQ(saved.size(), form->size() * form->devicePixelRatio());
+    EXPECT_GT(colourCount(saved), 1);
 }
 
 } // namespace

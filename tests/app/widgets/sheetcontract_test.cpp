@@ -296,7 +296,8 @@ TEST_F(SheetContractTest, WaterLevelRowsInsertedOrAllDeletedAreTicked)
     EXPECT_TRUE(water->isChecked(1, sheetcontract::WaterLevelDrawColumn));
 }
 
-TEST(SheetContract, StoreRuleKeepsTheFirstMatchUpdatedAndAdmitsTheRest)
+// Records with equal keys each keep their own row; a row beyond them takes the first.
+TEST(SheetContract, StoreRuleKeepsTheFirstFreeMatchUpdatedAndAdmitsTheRest)
 {
     struct Item {
         QString key;
@@ -305,8 +306,8 @@ TEST(SheetContract, StoreRuleKeepsTheFirstMatchUpdatedAndAdmitsTheRest)
     };
     platform::DataGrid grid;
     sheetcontract::SetupRecordSheet(grid, {{QStringLiteral("key"), 40}, {QStringLiteral("value"), 40}}, 9);
-    const QStringList rows[] = {{"a", "1"}, {}, {"b", "2"}, {"a", "3"}, {"x", ""}, {"", "4"}};
-    for (int i = 0; i < 6; ++i) {
+    const QStringList rows[] = {{"a", "1"}, {}, {"b", "2"}, {"a", "3"}, {"x", ""}, {"", "4"}, {"a", "5"}};
+    for (int i = 0; i < 7; ++i) {
         for (int c = 0; c < rows[i].size(); ++c)
             grid.setCellText(i + 1, c + 1, rows[i][c]);
     }
@@ -321,7 +322,7 @@ TEST(SheetContract, StoreRuleKeepsTheFirstMatchUpdatedAndAdmitsTheRest)
     QStringList got;
     for (const Item &item : stored)
         got << item.key + u'=' + item.value + u'/' + item.hidden;
-    EXPECT_EQ(got, (QStringList{"a=1/kept a1", "b=2/kept b", "a=3/kept a1", "x=/"}));
+    EXPECT_EQ(got, (QStringList{"a=1/kept a1", "b=2/kept b", "a=3/kept a2", "x=/", "a=5/kept a1"}));
 }
 
 TEST(SheetContract, LoadedRowCountIsAtLeastNine)

@@ -4,6 +4,7 @@
 #include "platform/widgets/datagrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -54,6 +55,29 @@ void editCell(platform::DataGrid *sheet, int row, int column, const QString &tex
     ASSERT_NE(line, nullptr) << "no text editor in cell " << row << ", " << column;
     line->setText(text);
     sheet->hideInplaceEdit();
+}
+
+void chooseComboItem(platform::DataGrid *sheet, int row, int column, const QString &item)
+{
+    sheet->setFocus();
+    sheet->setCurrentCell(row, column);
+    sheet->edit(sheet->model()->index(row, column));
+    auto *combo = qobject_cast<QComboBox *>(sheet->inplaceEditor());
+    ASSERT_NE(combo, nullptr) << "no combo editor in cell " << row << ", " << column;
+    combo->setCurrentIndex(combo->findText(item));
+    sheet->hideInplaceEdit();
+}
+
+void expectColumns(platform::DataGrid *sheet, std::initializer_list<SheetColumnCase> columns)
+{
+    sheet->setFocus();
+    for (const SheetColumnCase &c : columns) {
+        EXPECT_EQ(sheet->cellText(0, c.column), QString::fromUtf8(c.header));
+        EXPECT_EQ(sheet->columnWidth(c.column), c.width) << c.column;
+        EXPECT_EQ(sheet->editorType(1, c.column), c.editor) << c.column;
+        sheet->setCurrentCell(1, c.column);
+        EXPECT_EQ(sheet->imeMode(), c.ime) << c.column;
+    }
 }
 
 void focusCells(platform::DataGrid *sheet, const QRect &cells)

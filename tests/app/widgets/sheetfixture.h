@@ -3,11 +3,14 @@
 #include "mainformfixture.h"
 
 #include "document/boring.h"
+#include "platform/widgets/gridtypes.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <initializer_list>
 
 namespace platform {
 class DataGrid;
@@ -38,6 +41,20 @@ protected:
 // Gives the sheet the focus, opens the cell's editor, types text over it and closes the editor, so the text goes
 // through the sheet's validation as typed text does.
 void editCell(platform::DataGrid *sheet, int row, int column, const QString &text);
+// Picks item in the combo editor of the cell, as the user does, and closes the editor (through the validation).
+void chooseComboItem(platform::DataGrid *sheet, int row, int column, const QString &item);
+// A column of a sheet as the user meets it.
+struct SheetColumnCase
+{
+    int column;
+    const char *header;
+    int width;
+    platform::GridEditor editor;
+    platform::ImeMode ime;
+};
+// Each column's header, width and editor in the first normal row, and the input-method mode the sheet sets when
+// that cell is selected.
+void expectColumns(platform::DataGrid *sheet, std::initializer_list<SheetColumnCase> columns);
 // Gives the sheet the focus with the cells selected (x = column, y = row).
 void focusCells(platform::DataGrid *sheet, const QRect &cells);
 // The texts of a column over the normal rows.

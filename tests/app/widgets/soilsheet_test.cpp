@@ -58,24 +58,10 @@ TEST_F(SoilSheetTest, ColumnsEditorsAndDisplay)
     EXPECT_EQ(sheet()->columnCount(), 3);
     EXPECT_EQ(sheet()->rowCount(), 10);
     EXPECT_EQ(sheet()->columnWidth(0), 15);
-    const struct {
-        int column;
-        const char *header;
-        int width;
-        platform::GridEditor editor;
-        platform::ImeMode ime;
-    } columns[] = {
+    expectColumns(sheet(), {
         {1, "下端深度(m)", 67, platform::GridEditor::PositiveFloat, platform::ImeMode::Disable},
         {2, "現場土質名", 180, platform::GridEditor::Normal, platform::ImeMode::Open},
-    };
-    sheet()->setFocus();
-    for (const auto &c : columns) {
-        EXPECT_EQ(sheet()->cellText(0, c.column), QString::fromUtf8(c.header));
-        EXPECT_EQ(sheet()->columnWidth(c.column), c.width);
-        EXPECT_EQ(sheet()->editorType(1, c.column), c.editor);
-        sheet()->setCurrentCell(1, c.column);
-        EXPECT_EQ(sheet()->imeMode(), c.ime) << c.column;
-    }
+    });
     sheet()->setCellText(1, 1, QStringLiteral("5"));
     sheet()->setCellText(1, 2, QStringLiteral("5"));
     EXPECT_EQ(sheet()->displayText(1, 1), QStringLiteral("5.00"));
@@ -180,7 +166,8 @@ TEST_F(SoilSheetTest, EqualRowsGiveEqualLayersInRowOrder)
     switchAwayAndBack();
     ASSERT_EQ(layers().size(), 3u);
     EXPECT_EQ(layers()[0].symbol, QStringLiteral("first"));
-    EXPECT_EQ(layers()[1].symbol, QStringLiteral("first"));
+    // Each row keeps its own layer.
+    EXPECT_EQ(layers()[1].symbol, QString());
     EXPECT_EQ(layers()[2].name, QStringLiteral("礫"));
     EXPECT_EQ(layers()[2].depth.ToString(), QStringLiteral("2.00"));
 }

@@ -1,0 +1,164 @@
+// The site permeability sheet: its columns, the number checks that put the previous text back, the method list,
+// the coefficient's unit and how rows become tests.
+
+#include "sheetfixture.h"
+
+#include "platform/widgets/datagrid.h"
+
+
+namespace grundora::test {
+namespace {
+
+using zandrel::TPermeability;
+
+TPermeability fileTest(const QString &top, const QString &bottom, int code, const QString &coefficient)
+{
+    TPermeability test;
+    test.topDepth = zandrel::TDepth(top);
+    test.depth = zandrel::TDepth(bottom);
+    test.testCode = code;
+    test.method = QStringLiteral("method text of the file");
+    test.coefficient.SetText(coefficient);
+    return test;
+}
+
+class PermeabilitySheetTest : public SheetTest
+{
+protected:
+    void showTests(const std::vector<TPermeability> &tests)
+    {
+        boring().log.data.permeabilities = tests;
+        form->ShowBoring(form->currentBoringIndex);
+    }
+    std::vector<TPermeability> &tests() const { return boring().log.data.permeabilities; }
+    platform::DataGrid *sheet() const { return form->SitePermeabilitySheet; }
+    void setUnit(ecPermeabilityUnit unit) { form->settingData.chart.permeability_unit.value = unit; }
+};
+
+TEST_F(PermeabilitySheetTest, ColumnsEditorsAndDisplay)
+{
+    EXPECT_EQ(sheet()->columnCount(), 5);
+    EXPECT_EQ(sheet()->rowCount(), 10); // every load gives nine normal rows
+    using platform::GridEditor;
+    constexpr auto disabled = platform::ImeMode::Disable;
+    expectColumns(sheet(), {
+                               {1, "上端深度", 63, GridEditor::PositiveFloat, disabled},
+                               {2, "下端深度", 62, GridEditor::PositiveFloat, disabled},
+                               {3, "試験方法", 106, GridEditor::ComboList, disabled},
+                               {4, "透水係数", 65, GridEditor::Normal, disabled},
+                           });
+    EXPECT_EQ(form->permeabilityMethods, QStringList({"回復法", "注水法", "定常法", "その他"}));
+    sheet()->setCellText(1, 1, QStringLiteral("5"));
+    sheet()->setCellText(1, 4, QStringLiteral("5"));
+    EXPECT_EQ(sheet()->displayText(1, 1), QStringLiteral("5.00"));
+    EXPECT_EQ(sheet()->displayText(1, 4), QStringLiteral("5"));
+}
+
+// The previous text is the last accepted one, also when the cell stays selected between edits.
+TEST_F(PermeabilitySheetTest, RefusedNumbersPutThePreviousTextBack)
+{
+    setUnit(PermeabilityMeter);
+    const struct
+    {
+        int column;
+        const char *typed;
+        bool accepted;
+        const char *shown;
+    } cases[] = {
+        {1, "3.456", true, "3.46"},
+        {1, "2", true, "2.00"},
+        {1, "-1", false, "2.00"},
+        {1, "abc", false, "2.00"},
+        {1, "99999", false, "2.00"}, // deeper than a depth can be
+        {2, " 4.5 ", true, "4.50"},
+        {4, "0.00001", true, "1.00E-05"},
+        {4, "2.5e-3", true, "2.50E-03"},
+        {4, "0", true, "0.00E+00"},
+        {4, "1.239E-4", true, "1.23E-04"},
+        {4, "x1", false, "1.23E-04"},
+        {4, "1,5", false, "1.23E-04"},
+    };
+    int steps = undoSteps(sheet());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        editCell(sheet(), 1, c.column, QString::fromUtf8(c.typed));
+        EXPECT_EQ(sheet()->cellText(1, c.column), QString::fromUtf8(c.shown));
+        steps += c.accepted ? 1 : 0;
+        EXPECT_EQ(undoSteps(sheet()), steps);
+    }
+    ASSERT_EQ(tests().size(), 1u);
+    EXPECT_EQ(tests()[0].topDepth.ToString(), QStringLiteral("2.00"));
+    EXPECT_EQ(tests()[0].depth.ToString(), QStringLiteral("4.50"));
+    EXPECT_EQ(tests()[0].coefficient.ToString(), QStringLiteral("1.23E-04"));
+    EXPECT_EQ(tests()[0].testCode, 99);
+}
+
+TEST_F(PermeabilitySheetTest, CentimetreShowsAndTakesTheCoefficientInCmPerSecond)
+{
+    const struct
+    {
+        ecPermeabilityUnit unit;
+        const char *shown;
+        const char *stored;
+    } cases[] = {
+        {PermeabilityCentimeter, "1.00E-03", "2.00E-05"},
+        {PermeabilityMeter, "1.00E-05", "2.00E-03"},
+        {PermeabilityAutomatic, "1.00E-05", "2.00E-03"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        setUnit(c.unit);
+        showTests({fileTest("1", "2", 1, "1.00E-05")});
+        EXPECT_EQ(sheet()->cellText(1, 4), QString::fromUtf8(c.shown));
+        editCell(sheet(), 1, 4, QStringLiteral("2.00E-03"));
+        ASSERT_EQ(tests().size(), 1u);
+        EXPECT_EQ(tests()[0].coefficient.ToString(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
+    }
+}
+
+TEST_F(PermeabilitySheetTest, MethodsStoreTheirCodesAndOtherKeepsAFileCode)
+{
+    showTests({fileTest("1", "2", 16, "1.5E-05"), fileTest("3", "4", 2, "")});
+    EXPECT_EQ(columnTexts(sheet(), 3).mid(0, 3), QStringList({"その他", "注水法", ""}));
+    EXPECT_EQ(sheet()->cellText(2, 4), QString());
+
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("その他"));
+    EXPECT_EQ(tests()[0].testCode, 16);
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("注水法"));
+    EXPECT_EQ(tests()[0].testCode, 2);
+    EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
+
+    // A new row without a method is "その他" (99) from the next load on.
+    editCell(sheet(), 3, 1, QStringLiteral("5"));
+    ASSERT_EQ(tests().size(), 3u);
+    EXPECT_EQ(tests()[2].testCode, 99);
+    switchAwayAndBack();
+    EXPECT_EQ(sheet()->cellText(3, 3), QStringLiteral("その他"));
+}
+
+TEST_F(PermeabilitySheetTest, KeptTestsChangeOnlyInWhatWasEdited)
+{
+    // Depths with more decimals than shown, and a coefficient of a width the file chose.
+    showTests({fileTest("1.555", "2.0051", 16, "3.2E-07"), fileTest("3", "4", 1, "1.0E-04")});
+    editCell(sheet(), 2, 4, QString());
+    switchAwayAndBack();
+    ASSERT_EQ(tests().size(), 2u);
+    EXPECT_EQ(tests()[0].topDepth.value, 155500);
+    EXPECT_EQ(tests()[0].depth.value, 200510);
+    EXPECT_EQ(tests()[0].testCode, 16);
+    EXPECT_EQ(tests()[0].coefficient.ToString(), QStringLiteral("3.20E-07"));
+    EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
+    EXPECT_TRUE(tests()[1].coefficient.IsEmpty());
+    EXPECT_EQ(tests()[1].method, QStringLiteral("method text of the file"));
+
+    // A changed depth makes a new test: the file's method text goes.
+    editCell(sheet(), 2, 2, QStringLiteral("4.5"));
+    ASSERT_EQ(tests().size(), 2u);
+    EXPECT_EQ(tests()[1].depth.ToString(), QStringLiteral("4.50"));
+    EXPECT_EQ(tests()[1].testCode, 1);
+    EXPECT_EQ(tests()[1].method, QString());
+}
+
+} // namespace
+} // namespace grundora::test

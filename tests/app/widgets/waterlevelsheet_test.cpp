@@ -1,0 +1,218 @@
+// The water-level sheet: its columns, the date check, the kind list, the display boxes and how rows become
+// readings.
+
+#include "sheetfixture.h"
+
+#include "platform/widgets/datagrid.h"
+
+#include <QtTest/QTest>
+
+namespace grundora::test {
+namespace {
+
+TPoreWaterLevel reading(const QString &date, const QString &level, int kind, bool draw = true)
+{
+    TPoreWaterLevel record;
+    record.date = date;
+    record.waterLevel = zandrel::TDepth(level);
+    record.levelKindCode = zandrel::TInt(kind);
+    record.levelKindRemark = QStringLiteral("from the file");
+    record.draw = draw;
+    return record;
+}
+
+class WaterLevelSheetTest : public SheetTest
+{
+protected:
+    void showReadings(const std::vector<TPoreWaterLevel> &readings)
+    {
+        boring().log.data.poreWaterLevels = readings;
+        form->ShowBoring(form->currentBoringIndex);
+    }
+    std::vector<TPoreWaterLevel> &readings() const { return boring().log.data.poreWaterLevels; }
+    platform::DataGrid *sheet() const { return form->WaterLevelSheet; }
+    void setGengo(bool on) { form->settingData.chart.gengo.value = on; }
+    // Space on the current cell toggles its box, as the user does.
+    void toggleDisplay(int row)
+    {
+        sheet()->setFocus();
+        sheet()->setCurrentCell(row, 4);
+        QTest::keyClick(sheet(), Qt::Key_Space);
+    }
+};
+
+TEST_F(WaterLevelSheetTest, ColumnsEditorsAndDisplay)
+{
+    EXPECT_EQ(sheet()->columnCount(), 5);
+    EXPECT_EQ(sheet()->rowCount(), 10);
+    expectColumns(sheet(), {
+        {1, "計測年月日", 106, platform::GridEditor::Normal, platform::ImeMode::Close},
+        {2, "水位(GL-m)", 77, platform::GridEditor::Float, platform::ImeMode::Disable},
+        {3, "孔内水", 70, platform::GridEditor::ComboList, platform::ImeMode::Disable},
+        {4, "表示", 41, platform::GridEditor::CheckBox, platform::ImeMode::Disable},
+    });
+    EXPECT_EQ(form->waterLevelKinds, QStringList({"清水位", "泥水位"}));
+    for (int row = 1; row < sheet()->rowCount(); ++row)
+        EXPECT_TRUE(sheet()->isChecked(row, 4)) << row;
+    sheet()->setCellText(1, 1, QStringLiteral("5"));
+    sheet()->setCellText(1, 2, QStringLiteral("5"));
+    EXPECT_EQ(sheet()->displayText(1, 1), QStringLiteral("5"));
+    EXPECT_EQ(sheet()->displayText(1, 2), QStringLiteral("5.00"));
+}
+
+TEST_F(WaterLevelSheetTest, DatesAreReadAndWrittenInTheChosenForm)
+{
+    editCell(sheet(), 1, 2, QStringLiteral("1.5"));
+    const struct
+    {
+        bool gengo;
+        const char *typed;
+        bool accepted;
+        const char *shown;
+        const char *stored;
+    } cases[] = {
+        {false, "2019/5/1", true, "2019年5月1日", "2019-05-01"},
+        {true, " 2019/5/2 ", true, "令和元年5月2日", "2019-05-02"},
+        {false, "H31/4/30", true, "2019年4月30日", "2019-04-30"},
+        {false, "abc", false, "abc", "2019-04-30"},
+        {false, "", true, "", ""},
+    };
+    int steps = undoSteps(sheet());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        setGengo(c.gengo);
+        editCell(sheet(), 1, 1, QString::fromUtf8(c.typed));
+        EXPECT_EQ(sheet()->cellText(1, 1), QString::fromUtf8(c.shown));
+        steps += c.accepted ? 1 : 0;
+        EXPECT_EQ(undoSteps(sheet()), steps);
+        ASSERT_EQ(readings().size(), 1u);
+        EXPECT_EQ(readings()[0].date, QString::fromUtf8(c.stored));
+    }
+}
+
+TEST_F(WaterLevelSheetTest, LoadShowsEveryReadingWithItsKindAndBox)
+{
+    setGengo(false);
+    std::vector<TPoreWaterLevel> many;
+    for (int i = 0; i < 12; ++i)
+        many.push_back(reading(QStringLiteral("2020-01-%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                               QString::number(i), i == 3 ? 25 : i == 4 ? 30 : 13, i % 2 == 0));
+    showReadings(many);
+    ASSERT_EQ(sheet()->rowCount(), 13);
+    EXPECT_EQ(sheet()->cellText(1, 1), QStringLiteral("2020年1月1日"));
+    EXPECT_EQ(sheet()->cellText(2, 2), QStringLiteral("1.00"));
+    EXPECT_EQ(sheet()->cellText(1, 3), QStringLiteral("清水位"));
+    EXPECT_EQ(sheet()->cellText(4, 3), QStringLiteral("泥水位"));
+    EXPECT_EQ(sheet()->cellText(5, 3), QString());
+    for (int row = 1; row <= 12; ++row) {
+        ASSERT_TRUE(sheet()->hasCheckBox(row, 4)) << row;
+        EXPECT_EQ(sheet()->isChecked(row, 4), (row - 1) % 2 == 0) << row;
+    }
+
+    // Three readings: nine rows, the empty ones with ticked boxes.
+    showReadings({reading("2020-01-01", "1", 10, false)});
+    ASSERT_EQ(sheet()->rowCount(), 10);
+    EXPECT_FALSE(sheet()->isChecked(1, 4));
+    for (int row = 2; row < 10; ++row)
+        EXPECT_TRUE(sheet()->isChecked(row, 4)) << row;
+}
+
+// A reading nobody edited keeps its code, date text and file fields, whatever they are and however often the
+// sheet is stored, also across a change of the era display.
+TEST_F(WaterLevelSheetTest, UntouchedReadingsKeepEverything)
+{
+    const std::vector<TPoreWaterLevel> original = {
+        reading("2018-01-13", "1.2", 13), reading("2002-3-9", "0.5", 91), reading("", "2", 29),
+        reading("2019-05-01", "1.23456", 99, false),
+    };
+    for (const bool gengo : {true, false}) {
+        setGengo(gengo);
+        showReadings(original);
+        // An edit elsewhere in the sheet stores every row.
+        editCell(sheet(), 6, 2, QStringLiteral("7"));
+        setGengo(!gengo);
+        ASSERT_TRUE(form->StoreWaterLevelSheet());
+        switchAwayAndBack();
+        ASSERT_EQ(readings().size(), original.size() + 1) << gengo;
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            SCOPED_TRACE(original[i].date.toStdString());
+            EXPECT_EQ(readings()[i].date, original[i].date);
+            EXPECT_EQ(readings()[i].waterLevel.value, original[i].waterLevel.value);
+            EXPECT_EQ(readings()[i].levelKindCode.value, original[i].levelKindCode.value);
+            EXPECT_EQ(readings()[i].levelKindRemark, original[i].levelKindRemark);
+            EXPECT_EQ(readings()[i].draw, original[i].draw);
+        }
+        EXPECT_EQ(readings().back().levelKindCode.value, 10);
+    }
+}
+
+TEST_F(WaterLevelSheetTest, KindChoicesStoreTheirCode)
+{
+    showReadings({reading("2018-01-13", "1.2", 13), reading("2018-01-14", "1.3", 25)});
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("泥水位"));
+    EXPECT_EQ(readings()[0].levelKindCode.value, 20);
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("清水位"));
+    EXPECT_EQ(readings()[0].levelKindCode.value, 10);
+    EXPECT_EQ(readings()[0].levelKindRemark, QStringLiteral("from the file"));
+    EXPECT_EQ(readings()[1].levelKindCode.value, 25);
+}
+
+TEST_F(WaterLevelSheetTest, ChangingTheLevelReplacesTheReading)
+{
+    showReadings({reading("2018-01-13", "1.2", 13)});
+    editCell(sheet(), 1, 2, QStringLiteral("1.4"));
+    ASSERT_EQ(readings().size(), 1u);
+    EXPECT_EQ(readings()[0].waterLevel.ToString(), QStringLiteral("1.40"));
+    EXPECT_EQ(readings()[0].date, QStringLiteral("2018-01-13"));
+    EXPECT_EQ(readings()[0].levelKindCode.value, 10);
+    EXPECT_EQ(readings()[0].levelKindRemark, QString());
+}
+
+TEST_F(WaterLevelSheetTest, TheDisplayBoxStoresAtOnceAndAloneIsNoData)
+{
+    showReadings({reading("2018-01-13", "1.2", 13)});
+    const int steps = undoSteps(sheet());
+    toggleDisplay(1);
+    ASSERT_EQ(readings().size(), 1u);
+    EXPECT_FALSE(readings()[0].draw);
+    EXPECT_EQ(readings()[0].levelKindCode.value, 13);
+    EXPECT_EQ(undoSteps(sheet()), steps + 1);
+
+    // A row with nothing but its box is not stored, ticked or not.
+    toggleDisplay(3);
+    toggleDisplay(3);
+    EXPECT_EQ(readings().size(), 1u);
+    EXPECT_TRUE(sheet()->isChecked(3, 4));
+}
+
+TEST_F(WaterLevelSheetTest, RowsTheSheetGainsHaveTickedBoxes)
+{
+    showReadings({reading("2018-01-13", "1.2", 13, false)});
+    sheet()->setFocus();
+    sheet()->setCurrentCell(sheet()->rowCount() - 1, 2);
+    const int steps = undoSteps(sheet());
+    const int rows = sheet()->rowCount();
+    sheet()->appendRowByNavigation();
+    ASSERT_EQ(sheet()->rowCount(), rows + 1);
+    EXPECT_TRUE(sheet()->isChecked(rows, 4));
+    EXPECT_EQ(undoSteps(sheet()), steps);
+
+    // Deleting every row leaves one empty row with a ticked box.
+    focusCells(sheet(), QRect(1, 1, 4, sheet()->rowCount() - 1));
+    sheet()->selectRows(1, sheet()->rowCount() - 1);
+    form->aDeleteRowExecute();
+    ASSERT_EQ(sheet()->rowCount(), 2);
+    EXPECT_TRUE(sheet()->isChecked(1, 4));
+    EXPECT_TRUE(readings().empty());
+}
+
+TEST_F(WaterLevelSheetTest, NoBoringNoStore)
+{
+    form->currentBoring = nullptr;
+    EXPECT_FALSE(form->StoreWaterLevelSheet());
+    sheet()->setCellText(1, 1, QStringLiteral("2019年5月1日"));
+    toggleDisplay(1);
+}
+
+} // namespace
+} // namespace grundora::test
