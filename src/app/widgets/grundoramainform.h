@@ -97,7 +97,9 @@ public:
     void InitWaterLevelSheet();
     void InitSitePermeabilitySheet();
     void InitSptSheet();
-    void InitTestSheet();
+    // Lays the test sheet out with quRowCount rows (at least one) per unconfined-compression group; the column
+    // count stays (grundoramainformtestsheet.cpp).
+    void InitTestSheet(int quRowCount = 1);
     void LoadSoilSheet();
     void LoadWaterLevelSheet();
     void LoadSitePermeabilitySheet();
@@ -304,6 +306,15 @@ public slots:
     void meAddUniaxialCompressionRowClick();
 
 public:
+    // The laboratory test sheet's handlers (grundoramainformtestsheet.cpp); each decides by the row's code.
+    // The code of a row of the test sheet in testSheetRows; -1 for the fixed row and rows beyond the list.
+    int TestSheetRowCode(int row) const;
+    void TestSheetEnter();
+    void TestSheetSelectCell(int row, int column);
+    void TestSheetGetEditorType(int row, int column, platform::GridEditor &editor);
+    void TestSheetGetFloatFormat(int row, int column, bool &isFloat, QString &format);
+    void TestSheetCellValidate(int row, int column, QString &value, bool &valid);
+
     // The key rule of ElevationEdit: true when the key is swallowed (focus moved by Enter, or refused).
     bool ElevationEditKeyPress(QKeyEvent *event);
 
@@ -333,6 +344,8 @@ private:
     // A boring a file was read into goes over the shown one (merged, or new into an empty shown boring) or is
     // appended.
     void TakeImportedBoring(const grundora::TBoring &imported, bool asNew);
+    // An undo step of the test sheet after a column command.
+    void recordTestSheet();
 
     std::shared_ptr<TMainFormDialogs> mDialogs;
     bool mShown = false;

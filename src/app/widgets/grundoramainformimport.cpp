@@ -4,14 +4,15 @@
 #include "document/bedimport.h"
 #include "platform/messages.h"
 #include "stb/stbio.h"
+#include "stb/testdatatext.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
 
-// The exchange commands: boring exchange files in and out, soil test result tables in; the soil test result
-// export and the laboratory result table are still to come.
+// The exchange commands: boring exchange files in and out, soil test result tables in, the laboratory result
+// table out; the soil test result export is still to come.
 
 namespace {
 
@@ -100,8 +101,15 @@ void TGrundoraMainForm::mfStbExportClick()
 {
 }
 
+// The boring shown is stored first, so cells pasted but not yet stored are in the table too.
 void TGrundoraMainForm::mfCsvExportClick()
 {
+    const QString path = CommandDialogs(*this).saveFileName(this, SaveTextDialog());
+    if (path.isEmpty() || !currentBoring)
+        return;
+    StoreBoring();
+    if (!WriteTestDataText(path, *currentBoring, settingData))
+        platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
 }
 
 bool TGrundoraMainForm::ImportBoringFile(const QString &path, const QString &surveyName, const QString &datumText,

@@ -14,10 +14,6 @@ void TGrundoraMainForm::SetupSptSheet()
 {
 }
 
-void TGrundoraMainForm::SetupTestSheet()
-{
-}
-
 void TGrundoraMainForm::InitWaterLevelSheet()
 {
 }
@@ -30,10 +26,6 @@ void TGrundoraMainForm::InitSptSheet()
 {
 }
 
-void TGrundoraMainForm::InitTestSheet()
-{
-}
-
 void TGrundoraMainForm::LoadWaterLevelSheet()
 {
 }
@@ -43,10 +35,6 @@ void TGrundoraMainForm::LoadSitePermeabilitySheet()
 }
 
 void TGrundoraMainForm::LoadSptSheet()
-{
-}
-
-void TGrundoraMainForm::LoadTestSheet()
 {
 }
 
@@ -63,29 +51,4 @@ bool TGrundoraMainForm::StoreSitePermeabilitySheet()
 bool TGrundoraMainForm::StoreSptSheet()
 {
     return currentBoring != nullptr;
-}
-
-bool TGrundoraMainForm::StoreTestSheet()
-{
-    return currentBoring != nullptr;
-}
-
-void TGrundoraMainForm::aInsertTestColumnExecute()
-{
-}
-
-void TGrundoraMainForm::aDeleteTestColumnExecute()
-{
-}
-
-void TGrundoraMainForm::aCalcExecute()
-{
-}
-
-void TGrundoraMainForm::AddSampleButtonClick()
-{
-}
-
-void TGrundoraMainForm::meAddUniaxialCompressionRowClick()
-{
 }

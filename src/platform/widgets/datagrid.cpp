@@ -376,6 +376,18 @@ void DataGrid::removeColumns(int column, int count)
         model()->removeColumns(column, count);
 }
 
+// Kept as header data of the hidden horizontal header: the table model moves header items with their columns.
+QVariant DataGrid::columnData(int column) const
+{
+    return model()->headerData(column, Qt::Horizontal, ColumnDataRole);
+}
+
+void DataGrid::setColumnData(int column, const QVariant &data)
+{
+    if (column >= 0 && column < columnCount())
+        model()->setHeaderData(column, Qt::Horizontal, data, ColumnDataRole);
+}
+
 void DataGrid::appendRowByNavigation()
 {
     insertRows(rowCount(), 1);
