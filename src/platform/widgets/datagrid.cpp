@@ -376,16 +376,25 @@ void DataGrid::removeColumns(int column, int count)
         model()->removeColumns(column, count);
 }
 
-// Kept as header data of the hidden horizontal header: the table model moves header items with their columns.
+// Kept in the items of the hidden horizontal header: the table model moves them with their columns.
 QVariant DataGrid::columnData(int column) const
 {
-    return model()->headerData(column, Qt::Horizontal, ColumnDataRole);
+    const QTableWidgetItem *item = column >= 0 && column < columnCount() ? horizontalHeaderItem(column) : nullptr;
+    return item ? item->data(ColumnDataRole) : QVariant();
 }
 
 void DataGrid::setColumnData(int column, const QVariant &data)
 {
-    if (column >= 0 && column < columnCount())
-        model()->setHeaderData(column, Qt::Horizontal, data, ColumnDataRole);
+    if (column < 0 || column >= columnCount())
+        return;
+    QTableWidgetItem *item = horizontalHeaderItem(column);
+    if (!item) {
+        if (!data.isValid())
+            return;
+        item = new QTableWidgetItem;
+        setHorizontalHeaderItem(column, item);
+    }
+    item->setData(ColumnDataRole, data);
 }
 
 void DataGrid::appendRowByNavigation()
