@@ -53,6 +53,7 @@ TEST_F(TestSheetCommands, CalculationFillsOnlyTheEmptyDerivedValues)
     EXPECT_EQ(cell(DryDensity, First + 2), "1.600");
     EXPECT_EQ(cell(FineSoil, First + 3), "25.0");
     EXPECT_EQ(cell(FineSoil, First + 4), "");
+    ASSERT_EQ(boring().samples.size(), 5u);
     EXPECT_EQ(boring().samples[4].fine_soil, NoValueDouble);
 }
 
@@ -108,7 +109,7 @@ TEST_F(TestSheetCommands, OnlyDeletingAColumnRedrawsThePreview)
     form->aInsertTestColumnExecute();
     form->aCalcExecute();
     EXPECT_TRUE(recording.takeCalls().isEmpty());
-    form->TestSheet->setCurrentCell(rowOf(SampleName), First + 1);
+    form->TestSheet->setCurrentCell(rowOf(SampleName), First);
     form->aDeleteTestColumnExecute();
     EXPECT_FALSE(recording.takeCalls().isEmpty());
     ASSERT_EQ(boring().samples.size(), 1u);

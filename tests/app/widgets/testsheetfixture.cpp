@@ -25,9 +25,9 @@ void TestSheetTest::setUnits(int pressure, int permeability, int density, int di
 
 void TestSheetTest::showSamples(const std::vector<TSoilPropertyData> &samples)
 {
-    form->settingData.data.borings[0]->samples = samples;
-    form->SelectBoringTab(1);
     form->SelectBoringTab(0);
+    form->currentBoring->samples = samples;
+    form->ShowBoring(0);
 }
 
 void TestSheetTest::switchAwayAndBack()

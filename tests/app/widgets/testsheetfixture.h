@@ -21,7 +21,7 @@ protected:
     TBoring &boring() const { return *form->currentBoring; }
     // The chart settings the sheet reads; the sheet is laid out again for them when the boring is shown again.
     void setUnits(int pressure, int permeability, int density = 0, int division = 0);
-    // Gives the first boring these samples and shows it.
+    // Gives the first boring these samples and shows it, as a load does.
     void showSamples(const std::vector<TSoilPropertyData> &samples);
     // Shows the other boring and then the first one again, as the user does with the tabs.
     void switchAwayAndBack();

@@ -66,7 +66,7 @@ TEST_F(TestSheetStore, QuStrengthsInKiloNewtonLoadWithoutDecimals)
     EXPECT_EQ(cell(UniaxialCompression, First), "1.500");
     EXPECT_EQ(boring().samples[0].uniaxial_compressions, std::vector<double>{1500});
     setUnits(0, 1);
-    switchAwayAndBack();
+    form->ShowBoring(0);
     EXPECT_EQ(cell(UniaxialCompression, First), "1500");
 }
 
@@ -91,7 +91,11 @@ TEST_F(TestSheetStore, ColumnsArePackedAndNewOnesStartEmpty)
     EXPECT_EQ(form->TestSheet->columnCount(), First + 5);
     type(SampleName, First + 2, QStringLiteral("only a name"));
     ASSERT_EQ(boring().samples.size(), 1u);
-    EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(named(QStringLiteral("only a name"))));
+    // The strain and E50 rows keep their places in the lists, empty or not.
+    TSoilPropertyData expected = named(QStringLiteral("only a name"));
+    expected.fracture_strains = {NoValueDouble};
+    expected.e50s = {NoValueDouble};
+    EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(expected));
     type(SampleName, First, QStringLiteral("left"));
     EXPECT_EQ(boring().samples.size(), 2u);
     switchAwayAndBack();

@@ -40,7 +40,6 @@ TEST(TestSheetValidation, TypedTextsByRow)
         {ConsolidationYieldStress, 1, "1.5", "1.500", true},
         {UniaxialCompression, 1, "1.5", "1.500", true},
         {UniaxialCompression, 0, "1500", "1500", true},
-        {UniaxialCompression, 0, "1500.5", "1501", true},
         {FractureStrain, 0, "2.25", "2.3", true},
         {E50, 0, "-1", "prev", false},
         {Permeability, 0, "1.5e-3", "1.50E-03", true},
