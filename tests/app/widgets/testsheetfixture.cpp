@@ -1,17 +1,25 @@
 #include "testsheetfixture.h"
 
+#include "sheetfixture.h"
+
 #include "document/samplexml.h"
 #include "foundation/xml/xmlnode.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace grundora::test {
 
 void TestSheetTest::SetUp()
 {
     CommandTest::SetUp();
+    // Typing needs the focus, which only an active window gives.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     loadBorings({"A", "B"});
+    form->BoringPages->setCurrentWidget(form->TestTab);
 }
 
 void TestSheetTest::setUnits(int pressure, int permeability, int density, int division)
@@ -50,17 +58,11 @@ QString TestSheetTest::cell(int code, int column, int k) const
     return form->TestSheet->cellText(rowOf(code, k), column);
 }
 
-bool TestSheetTest::type(int code, int column, const QString &text, int k)
+void TestSheetTest::type(int code, int column, const QString &text, int k)
 {
     const int row = rowOf(code, k);
-    EXPECT_GE(row, 0) << code;
-    form->TestSheet->setCurrentCell(row, column);
-    form->TestSheetSelectCell(row, column);
-    QString value = text;
-    bool valid = true;
-    form->TestSheetCellValidate(row, column, value, valid);
-    form->TestSheet->setCellText(row, column, value);
-    return valid;
+    ASSERT_GE(row, 0) << code;
+    editCell(form->TestSheet, row, column, text);
 }
 
 QStringList TestSheetTest::rowLabels() const

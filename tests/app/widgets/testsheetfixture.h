@@ -12,7 +12,7 @@
 
 namespace grundora::test {
 
-// A shown main window with two borings, the first shown, for the laboratory test sheet tests.
+// A shown, active main window with two borings, the first shown on the laboratory test page.
 class TestSheetTest : public CommandTest
 {
 protected:
@@ -28,8 +28,8 @@ protected:
     // The grid row of the k-th row with the code; -1 when there is none.
     int rowOf(int code, int k = 0) const;
     QString cell(int code, int column, int k = 0) const;
-    // The text typed into the cell through the sheet's validation, as the grid hands it on; true when accepted.
-    bool type(int code, int column, const QString &text, int k = 0);
+    // Types text into the cell's editor and closes it, so it goes through the sheet's validation.
+    void type(int code, int column, const QString &text, int k = 0);
     // The labels of column 0 (or the item of a two-part label) of the normal rows, as the sheet shows them.
     QStringList rowLabels() const;
 };

@@ -3,6 +3,7 @@
 #include "platform/widgets/datagrid.h"
 
 #include <QRect>
+#include <QTabWidget>
 
 namespace grundora::test {
 namespace {
@@ -148,9 +149,13 @@ TEST_F(TestSheetLayout, EditorAndFormatByRow)
 
 TEST_F(TestSheetLayout, EnteringSelectsColumnsByTheirHeaderAndTheOtherSheetsRows)
 {
-    form->TestSheetEnter();
+    form->TestSheet->setFocus();
     EXPECT_FALSE(form->sheetByUndo.rowHeaderSelect);
     EXPECT_TRUE(form->sheetByUndo.colHeaderSelect);
+    form->BoringPages->setCurrentWidget(form->GeneralTab);
+    form->SoilSheet->setFocus();
+    EXPECT_TRUE(form->sheetByUndo.rowHeaderSelect);
+    EXPECT_FALSE(form->sheetByUndo.colHeaderSelect);
 }
 
 } // namespace

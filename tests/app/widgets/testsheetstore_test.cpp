@@ -49,7 +49,7 @@ TEST_F(TestSheetStore, TypedValuesAreStoredInTheStoredUnitsAndLoadedBack)
         SCOPED_TRACE(c.name);
         setUnits(c.pressure, c.permeability);
         showSamples({named(QStringLiteral("S-1"))});
-        EXPECT_TRUE(type(c.code, First, QString::fromUtf8(c.typed)));
+        type(c.code, First, QString::fromUtf8(c.typed));
         EXPECT_EQ(cell(c.code, First), c.shown);
         ASSERT_EQ(boring().samples.size(), 1u);
         EXPECT_DOUBLE_EQ(boring().samples[0].*c.field, c.stored);
@@ -62,7 +62,7 @@ TEST_F(TestSheetStore, QuStrengthsInKiloNewtonLoadWithoutDecimals)
 {
     setUnits(1, 1);
     showSamples({named(QStringLiteral("S-1"))});
-    EXPECT_TRUE(type(UniaxialCompression, First, QStringLiteral("1.5")));
+    type(UniaxialCompression, First, QStringLiteral("1.5"));
     EXPECT_EQ(cell(UniaxialCompression, First), "1.500");
     EXPECT_EQ(boring().samples[0].uniaxial_compressions, std::vector<double>{1500});
     setUnits(0, 1);
@@ -77,10 +77,12 @@ TEST_F(TestSheetStore, RefusedTextsStoreNothing)
     sample.plastic_limit = 20;
     sample.consolidation_index = 0.3;
     showSamples({sample});
+    auto &history = *zandrel::advstringgrid::undo::undoSetOf(form->TestSheet)->GetUndoRedo();
     for (auto [code, typed, previous] : {std::tuple{PlasticLimit, "-5", "20.0"}, {ConsolidationIndex, "abc", "0.3"}}) {
-        EXPECT_FALSE(type(code, First, QString::fromUtf8(typed)));
+        type(code, First, QString::fromUtf8(typed));
         EXPECT_EQ(cell(code, First), previous);
     }
+    EXPECT_EQ(history.position(), -1);
     EXPECT_EQ(boring().samples[0].plastic_limit, 20);
     EXPECT_EQ(boring().samples[0].consolidation_index, 0.3);
 }
