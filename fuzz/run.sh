@@ -34,6 +34,7 @@ targets=(
   "sptgraph_fuzzer sptgraph.dict fuzz/seeds/sptgraph"
   "settingtext_fuzzer settingtext.dict fuzz/seeds/settingtext"
   "droptarget_fuzzer droptarget.dict fuzz/seeds/droptarget"
+  "testsheetpaste_fuzzer testsheetpaste.dict fuzz/seeds/testsheetpaste"
 )
 
 scripts/setup.sh fuzz
