@@ -308,7 +308,7 @@ public slots:
 public:
     // The laboratory test sheet's handlers (grundoramainformtestsheet.cpp); each decides by the row's code.
     // The code of a row of the test sheet in testSheetRows; -1 for the fixed row and rows beyond the list.
-    int TestSheetRowCode(int row) const;
+    int TestSheetRowCode(int row);
     void TestSheetEnter();
     void TestSheetSelectCell(int row, int column);
     void TestSheetGetEditorType(int row, int column, platform::GridEditor &editor);
@@ -344,8 +344,10 @@ private:
     // A boring a file was read into goes over the shown one (merged, or new into an empty shown boring) or is
     // appended.
     void TakeImportedBoring(const grundora::TBoring &imported, bool asNew);
-    // An undo step of the test sheet after a column command.
+    // An undo step of the test sheet after a column or row command.
     void recordTestSheet();
+    // testSheetRows again in step with the test sheet's rows after an undo changed them.
+    void syncTestSheetRows();
 
     std::shared_ptr<TMainFormDialogs> mDialogs;
     bool mShown = false;

@@ -25,13 +25,14 @@ constexpr int ItemColumn = 1;
 constexpr int SymbolColumn = 2;
 constexpr int UnitColumn = 3;
 
-// The sample a column was loaded from, as the last store left it. Shared by the column and the undo steps that
-// hold the column, so a column brought back by Undo finds its sample with the values it had last.
+// The sample a column stands for, as the last load or store made it. Never changed: every store links the column
+// to a new one, and an undo step keeps the links of its moment, so a column brought back compares its texts with
+// the sample as it was then.
 struct SampleLink
 {
     TSoilPropertyData sample;
 };
-using SampleLinkPtr = std::shared_ptr<SampleLink>;
+using SampleLinkPtr = std::shared_ptr<const SampleLink>;
 
 SampleLinkPtr linkOf(const DataGrid &sheet, int column)
 {
@@ -40,10 +41,7 @@ SampleLinkPtr linkOf(const DataGrid &sheet, int column)
 
 void setLink(DataGrid &sheet, int column, const TSoilPropertyData &sample)
 {
-    if (const SampleLinkPtr link = linkOf(sheet, column))
-        link->sample = sample;
-    else
-        sheet.setColumnData(column, QVariant::fromValue(std::make_shared<SampleLink>(SampleLink{sample})));
+    sheet.setColumnData(column, QVariant::fromValue(SampleLinkPtr(std::make_shared<SampleLink>(SampleLink{sample}))));
 }
 
 // The header cells of a row: a one-part label spans the item column too, and further to the symbol and unit
@@ -117,12 +115,26 @@ void TGrundoraMainForm::SetupTestSheet()
     ConnectSheetHandlers(TestSheet, SheetBindHeaderAlignment);
 }
 
-int TGrundoraMainForm::TestSheetRowCode(int row) const
+int TGrundoraMainForm::TestSheetRowCode(int row)
 {
+    syncTestSheetRows();
     const int index = row - TestSheet->fixedRows();
     if (index < 0 || index >= int(testSheetRows.size()))
         return -1;
     return testSheetRows[std::size_t(index)];
+}
+
+// An undo gives the sheet the rows of another moment, which differ only in the rows per unconfined-compression
+// group; the codes follow them, or a store would read every row below the groups as another field.
+void TGrundoraMainForm::syncTestSheetRows()
+{
+    const int rows = TestSheet->rowCount() - TestSheet->fixedRows();
+    if (rows == int(testSheetRows.size()))
+        return;
+    const int oneRowEach = int(testsheet::LayoutRows(settingData.chart, 1).size());
+    testSheetRows.clear();
+    for (const testsheet::LayoutRow &row : testsheet::LayoutRows(settingData.chart, (rows - oneRowEach) / 3 + 1))
+        testSheetRows.push_back(row.code);
 }
 
 void TGrundoraMainForm::InitTestSheet(int quRowCount)
@@ -176,16 +188,17 @@ void TGrundoraMainForm::LoadTestSheet()
         const QStringList texts = testsheet::LoadColumn(testSheetRows, samples[i], settingData);
         for (qsizetype k = 0; k < texts.size(); ++k)
             sheet.setCellText(sheet.fixedRows() + int(k), column, texts[k]);
-        sheet.setColumnData(column, QVariant::fromValue(std::make_shared<SampleLink>(SampleLink{samples[i]})));
+        setLink(sheet, column, samples[i]);
     }
 }
 
-// Columns without text are left out, so the samples come back packed. A column keeps its link to the sample it
-// stored, which the next store compares its texts with.
+// Columns without text are left out, so the samples come back packed. A column is linked to the sample it stored,
+// which the next store compares its texts with.
 bool TGrundoraMainForm::StoreTestSheet()
 {
     if (!currentBoring)
         return false;
+    syncTestSheetRows();
     DataGrid &sheet = *TestSheet;
     std::vector<TSoilPropertyData> samples;
     for (int column = FixedColumns; column < sheet.columnCount(); ++column) {
@@ -266,9 +279,11 @@ void TGrundoraMainForm::recordTestSheet()
         set->GetUndoRedo()->Record(TestSheet);
 }
 
-// A group is the row holding its label and the rows below it whose label cell is empty.
+// A group is the row holding its label and the rows below it whose label cell is empty. The new rows are an undo
+// step: a later step recorded on the grid as it was before them would put its cell into the wrong row.
 void TGrundoraMainForm::meAddUniaxialCompressionRowClick()
 {
+    syncTestSheetRows();
     DataGrid &sheet = *TestSheet;
     const std::pair<int, QString> groups[] = {{testsheet::UniaxialCompression, QStringLiteral("一軸圧縮強さ")},
                                               {testsheet::FractureStrain, QStringLiteral("破壊ひずみ")},
@@ -287,6 +302,7 @@ void TGrundoraMainForm::meAddUniaxialCompressionRowClick()
         testSheetRows.insert(testSheetRows.begin() + std::ptrdiff_t(std::min(index, testSheetRows.size())), code);
         mergeGroupHeader(sheet, first, end + 1 - first);
     }
+    recordTestSheet();
 }
 
 // The samples get their empty derived values; the sheet shows them after the reload.

@@ -169,6 +169,11 @@ bool TAdvStringGridUndoRedo::RecordCell(platform::DataGrid *grid, int row, int c
     if (row >= int(after.cells.size()) || column >= int(after.cells[row].size()))
         CaptureGridCells(after, *grid);
 
+    // The owner's column data may have changed since the latest snapshot without a step of its own.
+    if (after.columnData.size() == std::size_t(grid->columnCount())) {
+        for (int c = 0; c < grid->columnCount(); ++c)
+            after.columnData[std::size_t(c)] = grid->columnData(c);
+    }
     GridCellState &cell = after.cells[row][column];
     cell.text = text;
     cell.color = grid->cellColor(row, column);

@@ -1,5 +1,7 @@
 #include "testsheetfixture.h"
 
+#include "sheetfixture.h"
+
 #include "app/widgets/previewform.h"
 #include "drawrecorder.h"
 #include "foundation/encodings/iconvcodec.h"
@@ -118,6 +120,24 @@ TEST_F(TestSheetCommands, OnlyDeletingAColumnRedrawsThePreview)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Entering the sheet allows column selection, so the column items show over the fixed row and nowhere else.
+TEST_F(TestSheetCommands, PopupOffersColumnItemsOverTheFixedRow)
+{
+    showSamples({named(QStringLiteral("S-1"))});
+    const struct {
+        int row;
+        int column;
+        bool columnItems;
+    } cases[] = {{0, First + 1, true}, {rowOf(WetDensity), First + 1, false}, {rowOf(WetDensity), 0, false}};
+    form->TestSheet->setFocus();
+    for (const auto &c : cases) {
+        hoverSheet(form->TestSheet, cellPoint(form->TestSheet, c.row, c.column));
+        EXPECT_EQ(form->pmInsertColumn->isVisible(), c.columnItems) << c.row << "," << c.column;
+        EXPECT_EQ(form->pmDeleteColumn->isVisible(), c.columnItems) << c.row << "," << c.column;
+        EXPECT_FALSE(form->pmInsertRow->isVisible()) << c.row << "," << c.column;
+    }
+}
+
 TEST_F(TestSheetCommands, ColumnCommandsNeedABoring)
 {
     form->currentBoring = nullptr;
@@ -160,6 +180,29 @@ TEST_F(TestSheetCommands, AddedUnconfinedCompressionRowsLastOnlyWhileTheyHoldStr
     switchAwayAndBack();
     EXPECT_EQ(rowOf(UniaxialCompression, 1), -1);
     EXPECT_EQ(cell(UniaxialCompression, First), "200");
+}
+
+// Undo takes the added rows away again; the rows below the groups must still store into their own fields.
+TEST_F(TestSheetCommands, UndoOfAddedRowsKeepsEveryRowOnItsField)
+{
+    setUnits(0, 2);
+    TSoilPropertyData sample = named(QStringLiteral("S-1"));
+    sample.uniaxial_compressions = {100};
+    showSamples({sample});
+    form->meAddUniaxialCompressionRowClick();
+    type(UniaxialCompression, First, QStringLiteral("200"), 1);
+    EXPECT_EQ(boring().samples[0].uniaxial_compressions, (std::vector<double>{100, 200}));
+    form->TestSheet->setFocus();
+    form->aUndoExecute();
+    form->aUndoExecute();
+    EXPECT_EQ(form->TestSheet->rowCount() - 1, 36);
+    EXPECT_EQ(form->testSheetRows.size(), 36u);
+    type(Permeability, First, QStringLiteral("1.5e-3"));
+    const TSoilPropertyData &stored = boring().samples[0];
+    EXPECT_EQ(stored.uniaxial_compressions, std::vector<double>{100});
+    EXPECT_DOUBLE_EQ(stored.permeability, 1.5e-3);
+    EXPECT_EQ(stored.d20, NoValueDouble);
+    EXPECT_EQ(stored.shear_effective_strength, NoValueDouble);
 }
 
 TEST_F(TestSheetCommands, TableExportWritesTheShownBoring)

@@ -104,4 +104,17 @@ TEST_F(GridColumnDataTest, ACellEditStepRestoresTheDataWithTheCells)
     EXPECT_EQ(columns(), (QStringList{"a=a", "b=b", "z=c"}));
 }
 
+// Data set since the latest snapshot without a step of its own belongs to the next cell edit's state.
+TEST_F(GridColumnDataTest, ACellEditStepTakesTheDataOfItsMoment)
+{
+    grid.setColumnData(2, QVariant::fromValue(std::make_shared<Link>(Link{QStringLiteral("b2")})));
+    ASSERT_TRUE(engine().RecordCell(&grid, 1, 1, QStringLiteral("y")));
+    grid.setCellText(1, 1, QStringLiteral("y"));
+    grid.setColumnData(2, QVariant());
+    ASSERT_TRUE(engine().Undo());
+    EXPECT_EQ(columns(), (QStringList{"a=a", "b=b", "c=c"}));
+    ASSERT_TRUE(engine().Redo());
+    EXPECT_EQ(columns(), (QStringList{"y=a", "b=b2", "c=c"}));
+}
+
 } // namespace
