@@ -5,9 +5,9 @@
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/numbertext.h"
+#include "platform/savefile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -193,12 +193,5 @@ bool WriteTestDataText(const QString &fileName, const grundora::TBoring &boring,
     }
     encoder.finish(bytes);
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::saveWholeFile(fileName, bytes);
 }

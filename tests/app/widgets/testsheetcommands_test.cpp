@@ -18,16 +18,7 @@ namespace {
 using namespace testsheet;
 using zandrel::NoValueDouble;
 
-constexpr int First = 4;
-
 using TestSheetCommands = TestSheetTest;
-
-TSoilPropertyData named(const QString &name)
-{
-    TSoilPropertyData sample;
-    sample.sample_name = name;
-    return sample;
-}
 
 TEST_F(TestSheetCommands, CalculationFillsOnlyTheEmptyDerivedValues)
 {
@@ -46,15 +37,15 @@ TEST_F(TestSheetCommands, CalculationFillsOnlyTheEmptyDerivedValues)
     fines.silt = 15;
     showSamples({complete, noParticle, typedDry, fines, named(QStringLiteral("S-5"))});
     form->aCalcExecute();
-    EXPECT_EQ(cell(DryDensity, First), "1.500");
-    EXPECT_EQ(cell(VoidRatio, First), "0.800");
-    EXPECT_EQ(cell(Saturation, First), "67.5");
-    EXPECT_EQ(cell(DryDensity, First + 1), "1.500");
-    EXPECT_EQ(cell(VoidRatio, First + 1), "");
-    EXPECT_EQ(cell(Saturation, First + 1), "");
-    EXPECT_EQ(cell(DryDensity, First + 2), "1.600");
-    EXPECT_EQ(cell(FineSoil, First + 3), "25.0");
-    EXPECT_EQ(cell(FineSoil, First + 4), "");
+    EXPECT_EQ(cell(DryDensity, FirstSample), "1.500");
+    EXPECT_EQ(cell(VoidRatio, FirstSample), "0.800");
+    EXPECT_EQ(cell(Saturation, FirstSample), "67.5");
+    EXPECT_EQ(cell(DryDensity, FirstSample + 1), "1.500");
+    EXPECT_EQ(cell(VoidRatio, FirstSample + 1), "");
+    EXPECT_EQ(cell(Saturation, FirstSample + 1), "");
+    EXPECT_EQ(cell(DryDensity, FirstSample + 2), "1.600");
+    EXPECT_EQ(cell(FineSoil, FirstSample + 3), "25.0");
+    EXPECT_EQ(cell(FineSoil, FirstSample + 4), "");
     ASSERT_EQ(boring().samples.size(), 5u);
     EXPECT_EQ(boring().samples[4].fine_soil, NoValueDouble);
 }
@@ -62,15 +53,15 @@ TEST_F(TestSheetCommands, CalculationFillsOnlyTheEmptyDerivedValues)
 TEST_F(TestSheetCommands, CalculationPacksTheColumnsAndLeavesTheUndoHistory)
 {
     showSamples({named(QStringLiteral("S-1")), named(QStringLiteral("S-2"))});
-    type(SampleName, First + 2, QStringLiteral("S-3"));
-    type(SampleName, First + 1, QString());
+    type(SampleName, FirstSample + 2, QStringLiteral("S-3"));
+    type(SampleName, FirstSample + 1, QString());
     ASSERT_EQ(boring().samples.size(), 2u);
     form->aCalcExecute();
-    EXPECT_EQ(cell(SampleName, First + 1), "S-3");
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-3");
     // Undo takes back the last edit, not the calculation.
     form->sheetByUndo.Undo(form->TestSheet);
-    EXPECT_EQ(cell(SampleName, First + 1), "S-2");
-    EXPECT_EQ(cell(SampleName, First + 2), "S-3");
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-2");
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "S-3");
 }
 
 TEST_F(TestSheetCommands, AddingAndInsertingColumnsKeepTheSamples)
@@ -80,15 +71,15 @@ TEST_F(TestSheetCommands, AddingAndInsertingColumnsKeepTheSamples)
         five.push_back(named(QString::fromUtf8(name)));
     showSamples(five);
     form->AddSampleButtonClick();
-    EXPECT_EQ(form->TestSheet->columnCount(), First + 6);
-    EXPECT_EQ(cell(SampleName, First + 5), "");
+    EXPECT_EQ(form->TestSheet->columnCount(), FirstSample + 6);
+    EXPECT_EQ(cell(SampleName, FirstSample + 5), "");
     EXPECT_EQ(boring().samples.size(), 5u);
 
-    form->TestSheet->setCurrentCell(rowOf(SampleName), First + 1);
+    form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample + 1);
     form->aInsertTestColumnExecute();
-    EXPECT_EQ(cell(SampleName, First + 1), "");
-    EXPECT_EQ(cell(SampleName, First + 2), "S-2");
-    type(SampleName, First + 1, QStringLiteral("new"));
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "");
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "S-2");
+    type(SampleName, FirstSample + 1, QStringLiteral("new"));
     ASSERT_EQ(boring().samples.size(), 6u);
     EXPECT_EQ(boring().samples[1].sample_name, "new");
     EXPECT_EQ(boring().samples[2].sample_name, "S-2");
@@ -96,7 +87,7 @@ TEST_F(TestSheetCommands, AddingAndInsertingColumnsKeepTheSamples)
     // Undo of the insertion: the column goes, the samples follow at the next store.
     form->sheetByUndo.Undo(form->TestSheet);
     form->sheetByUndo.Undo(form->TestSheet);
-    EXPECT_EQ(cell(SampleName, First + 1), "S-2");
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-2");
 }
 
 TEST_F(TestSheetCommands, OnlyDeletingAColumnRedrawsThePreview)
@@ -107,11 +98,11 @@ TEST_F(TestSheetCommands, OnlyDeletingAColumnRedrawsThePreview)
     ASSERT_NE(PreviewForm(), nullptr);
     recording.takeCalls();
     form->AddSampleButtonClick();
-    form->TestSheet->setCurrentCell(rowOf(SampleName), First);
+    form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample);
     form->aInsertTestColumnExecute();
     form->aCalcExecute();
     EXPECT_TRUE(recording.takeCalls().isEmpty());
-    form->TestSheet->setCurrentCell(rowOf(SampleName), First);
+    form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample);
     form->aDeleteTestColumnExecute();
     EXPECT_FALSE(recording.takeCalls().isEmpty());
     ASSERT_EQ(boring().samples.size(), 1u);
@@ -128,7 +119,7 @@ TEST_F(TestSheetCommands, PopupOffersColumnItemsOverTheFixedRow)
         int row;
         int column;
         bool columnItems;
-    } cases[] = {{0, First + 1, true}, {rowOf(WetDensity), First + 1, false}, {rowOf(WetDensity), 0, false}};
+    } cases[] = {{0, FirstSample + 1, true}, {rowOf(WetDensity), FirstSample + 1, false}, {rowOf(WetDensity), 0, false}};
     form->TestSheet->setFocus();
     for (const auto &c : cases) {
         hoverSheet(form->TestSheet, cellPoint(form->TestSheet, c.row, c.column));
@@ -170,16 +161,16 @@ TEST_F(TestSheetCommands, AddedUnconfinedCompressionRowsLastOnlyWhileTheyHoldStr
     EXPECT_EQ(rowOf(UniaxialCompression, 1), -1);
 
     form->meAddUniaxialCompressionRowClick();
-    type(UniaxialCompression, First, QStringLiteral("100"), 0);
-    type(UniaxialCompression, First, QStringLiteral("200"), 1);
+    type(UniaxialCompression, FirstSample, QStringLiteral("100"), 0);
+    type(UniaxialCompression, FirstSample, QStringLiteral("200"), 1);
     switchAwayAndBack();
-    EXPECT_EQ(cell(UniaxialCompression, First, 1), "200");
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample, 1), "200");
 
     // Only the new row filled: one strength, one row per group again.
-    type(UniaxialCompression, First, QString(), 0);
+    type(UniaxialCompression, FirstSample, QString(), 0);
     switchAwayAndBack();
     EXPECT_EQ(rowOf(UniaxialCompression, 1), -1);
-    EXPECT_EQ(cell(UniaxialCompression, First), "200");
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample), "200");
 }
 
 // Undo takes the added rows away again; the rows below the groups must still store into their own fields.
@@ -190,14 +181,14 @@ TEST_F(TestSheetCommands, UndoOfAddedRowsKeepsEveryRowOnItsField)
     sample.uniaxial_compressions = {100};
     showSamples({sample});
     form->meAddUniaxialCompressionRowClick();
-    type(UniaxialCompression, First, QStringLiteral("200"), 1);
+    type(UniaxialCompression, FirstSample, QStringLiteral("200"), 1);
     EXPECT_EQ(boring().samples[0].uniaxial_compressions, (std::vector<double>{100, 200}));
     form->TestSheet->setFocus();
     form->aUndoExecute();
     form->aUndoExecute();
     EXPECT_EQ(form->TestSheet->rowCount() - 1, 36);
     EXPECT_EQ(form->testSheetRows.size(), 36u);
-    type(Permeability, First, QStringLiteral("1.5e-3"));
+    type(Permeability, FirstSample, QStringLiteral("1.5e-3"));
     const TSoilPropertyData &stored = boring().samples[0];
     EXPECT_EQ(stored.uniaxial_compressions, std::vector<double>{100});
     EXPECT_DOUBLE_EQ(stored.permeability, 1.5e-3);
@@ -210,7 +201,7 @@ TEST_F(TestSheetCommands, TableExportWritesTheShownBoring)
     TSoilPropertyData sample = named(QStringLiteral("S-1"));
     sample.st_depth = zandrel::TDepth(1.0);
     showSamples({sample});
-    type(WetDensity, First, QStringLiteral("1.8"));
+    type(WetDensity, FirstSample, QStringLiteral("1.8"));
     const QString path = QDir(folder.path()).filePath(QStringLiteral("t.csv"));
     dialogs->saveAnswers = {path};
     form->mfCsvExportClick();

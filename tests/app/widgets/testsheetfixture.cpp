@@ -76,6 +76,13 @@ QStringList TestSheetTest::rowLabels() const
     return labels;
 }
 
+TSoilPropertyData named(const QString &name)
+{
+    TSoilPropertyData sample;
+    sample.sample_name = name;
+    return sample;
+}
+
 QString sampleDump(const TSoilPropertyData &sample)
 {
     zandrel::TXmlNode node;

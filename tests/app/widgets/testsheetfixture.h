@@ -12,6 +12,9 @@
 
 namespace grundora::test {
 
+// The first sample column of the laboratory test sheet.
+inline constexpr int FirstSample = 4;
+
 // A shown, active main window with two borings, the first shown on the laboratory test page.
 class TestSheetTest : public CommandTest
 {
@@ -34,6 +37,8 @@ protected:
     QStringList rowLabels() const;
 };
 
+// A sample with a name and nothing else.
+TSoilPropertyData named(const QString &name);
 // Every value of a sample, one "name=text" per field, as the document stores them.
 QString sampleDump(const TSoilPropertyData &sample);
 // A sample with every field set, hidden ones included; its consolidation index 0.352 shows as "0.4".

@@ -9,8 +9,6 @@
 namespace grundora::test {
 namespace {
 
-constexpr int First = 4;
-
 // Texts a paste may bring into any row: no numbers, numbers out of every range, non-plastic spellings, shear
 // names and codes that are not the sheet's.
 const char *const Pasted[] = {
@@ -31,8 +29,8 @@ protected:
             lines.append(text);
         QApplication::clipboard()->setText(lines.join(u'\n'));
         sheet.setFocus();
-        sheet.setCurrentCell(sheet.fixedRows(), First);
-        sheet.setSelectedCells(QRect(First, sheet.fixedRows(), 1, 1));
+        sheet.setCurrentCell(sheet.fixedRows(), FirstSample);
+        sheet.setSelectedCells(QRect(FirstSample, sheet.fixedRows(), 1, 1));
         form->aPasteExecute();
     }
 
@@ -40,7 +38,7 @@ protected:
     {
         QStringList texts;
         for (std::size_t i = 0; i < form->testSheetRows.size(); ++i)
-            texts.append(form->TestSheet->cellText(form->TestSheet->fixedRows() + int(i), First));
+            texts.append(form->TestSheet->cellText(form->TestSheet->fixedRows() + int(i), FirstSample));
         return texts;
     }
 };
@@ -73,8 +71,8 @@ TEST_F(TestSheetPasteAbuse, APasteLeavesTheShearRowsAlone)
     sample.shear_total_angle = 30;
     showSamples({sample});
     pasteColumn(QStringLiteral("UU三軸"));
-    EXPECT_EQ(cell(testsheet::ShearTestCondition, First), "CD三軸");
-    EXPECT_EQ(cell(testsheet::ShearTotalAngle, First), "30.0");
+    EXPECT_EQ(cell(testsheet::ShearTestCondition, FirstSample), "CD三軸");
+    EXPECT_EQ(cell(testsheet::ShearTotalAngle, FirstSample), "30.0");
     form->StoreTestSheet();
     ASSERT_EQ(boring().samples.size(), 1u);
     EXPECT_EQ(boring().samples[0].shear_test_code, "B0524");

@@ -11,16 +11,7 @@ namespace {
 using namespace testsheet;
 using zandrel::NoValueDouble;
 
-constexpr int First = 4; // the first sample column
-
 using TestSheetStore = TestSheetTest;
-
-TSoilPropertyData named(const QString &name)
-{
-    TSoilPropertyData sample;
-    sample.sample_name = name;
-    return sample;
-}
 
 TEST_F(TestSheetStore, TypedValuesAreStoredInTheStoredUnitsAndLoadedBack)
 {
@@ -49,12 +40,12 @@ TEST_F(TestSheetStore, TypedValuesAreStoredInTheStoredUnitsAndLoadedBack)
         SCOPED_TRACE(c.name);
         setUnits(c.pressure, c.permeability);
         showSamples({named(QStringLiteral("S-1"))});
-        type(c.code, First, QString::fromUtf8(c.typed));
-        EXPECT_EQ(cell(c.code, First), c.shown);
+        type(c.code, FirstSample, QString::fromUtf8(c.typed));
+        EXPECT_EQ(cell(c.code, FirstSample), c.shown);
         ASSERT_EQ(boring().samples.size(), 1u);
         EXPECT_DOUBLE_EQ(boring().samples[0].*c.field, c.stored);
         switchAwayAndBack();
-        EXPECT_EQ(cell(c.code, First), c.shown);
+        EXPECT_EQ(cell(c.code, FirstSample), c.shown);
     }
 }
 
@@ -62,12 +53,12 @@ TEST_F(TestSheetStore, QuStrengthsInKiloNewtonLoadWithoutDecimals)
 {
     setUnits(1, 1);
     showSamples({named(QStringLiteral("S-1"))});
-    type(UniaxialCompression, First, QStringLiteral("1.5"));
-    EXPECT_EQ(cell(UniaxialCompression, First), "1.500");
+    type(UniaxialCompression, FirstSample, QStringLiteral("1.5"));
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample), "1.500");
     EXPECT_EQ(boring().samples[0].uniaxial_compressions, std::vector<double>{1500});
     setUnits(0, 1);
     form->ShowBoring(0);
-    EXPECT_EQ(cell(UniaxialCompression, First), "1500");
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample), "1500");
 }
 
 // A refused text puts back the text the cell had when it was selected and changes nothing.
@@ -79,8 +70,8 @@ TEST_F(TestSheetStore, RefusedTextsStoreNothing)
     showSamples({sample});
     auto &history = *zandrel::advstringgrid::undo::undoSetOf(form->TestSheet)->GetUndoRedo();
     for (auto [code, typed, previous] : {std::tuple{PlasticLimit, "-5", "20.0"}, {ConsolidationIndex, "abc", "0.3"}}) {
-        type(code, First, QString::fromUtf8(typed));
-        EXPECT_EQ(cell(code, First), previous);
+        type(code, FirstSample, QString::fromUtf8(typed));
+        EXPECT_EQ(cell(code, FirstSample), previous);
     }
     EXPECT_EQ(history.position(), -1);
     EXPECT_EQ(boring().samples[0].plastic_limit, 20);
@@ -90,20 +81,20 @@ TEST_F(TestSheetStore, RefusedTextsStoreNothing)
 TEST_F(TestSheetStore, ColumnsArePackedAndNewOnesStartEmpty)
 {
     showSamples({});
-    EXPECT_EQ(form->TestSheet->columnCount(), First + 5);
-    type(SampleName, First + 2, QStringLiteral("only a name"));
+    EXPECT_EQ(form->TestSheet->columnCount(), FirstSample + 5);
+    type(SampleName, FirstSample + 2, QStringLiteral("only a name"));
     ASSERT_EQ(boring().samples.size(), 1u);
     // The strain and E50 rows keep their places in the lists, empty or not.
     TSoilPropertyData expected = named(QStringLiteral("only a name"));
     expected.fracture_strains = {NoValueDouble};
     expected.e50s = {NoValueDouble};
     EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(expected));
-    type(SampleName, First, QStringLiteral("left"));
+    type(SampleName, FirstSample, QStringLiteral("left"));
     EXPECT_EQ(boring().samples.size(), 2u);
     switchAwayAndBack();
-    EXPECT_EQ(cell(SampleName, First), "left");
-    EXPECT_EQ(cell(SampleName, First + 1), "only a name");
-    EXPECT_EQ(cell(SampleName, First + 2), "");
+    EXPECT_EQ(cell(SampleName, FirstSample), "left");
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "only a name");
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "");
 }
 
 TEST_F(TestSheetStore, UnconfinedCompressionGroupsKeepTheirOrder)
@@ -113,18 +104,18 @@ TEST_F(TestSheetStore, UnconfinedCompressionGroupsKeepTheirOrder)
     sample.uniaxial_compressions = {100, 200};
     showSamples({sample, named(QStringLiteral("S-2"))});
     ASSERT_EQ(rowOf(UniaxialCompression, 1), rowOf(UniaxialCompression) + 1);
-    type(FractureStrain, First, QStringLiteral("2.5"), 1);
+    type(FractureStrain, FirstSample, QStringLiteral("2.5"), 1);
     const TSoilPropertyData &stored = boring().samples[0];
     EXPECT_EQ(stored.uniaxial_compressions, (std::vector<double>{100, 200}));
     ASSERT_EQ(stored.fracture_strains.size(), 2u);
     EXPECT_EQ(stored.fracture_strains[0], NoValueDouble);
     EXPECT_EQ(stored.fracture_strains[1], 2.5);
     switchAwayAndBack();
-    EXPECT_EQ(cell(FractureStrain, First, 0), "");
-    EXPECT_EQ(cell(FractureStrain, First, 1), "2.5");
+    EXPECT_EQ(cell(FractureStrain, FirstSample, 0), "");
+    EXPECT_EQ(cell(FractureStrain, FirstSample, 1), "2.5");
 
     // Strengths are taken only from the rows that hold one.
-    type(UniaxialCompression, First, QString(), 1);
+    type(UniaxialCompression, FirstSample, QString(), 1);
     EXPECT_EQ(boring().samples[0].uniaxial_compressions, std::vector<double>{100});
 }
 
@@ -135,9 +126,9 @@ TEST_F(TestSheetStore, UnknownShearCodesShowEmptyAndSurviveTheStore)
     TSoilPropertyData unknown = named(QStringLiteral("S-2"));
     unknown.shear_test_code = QStringLiteral("B0528");
     showSamples({known, unknown});
-    EXPECT_EQ(cell(ShearTestCondition, First), "定体積一面せん断");
-    EXPECT_EQ(cell(ShearTestCondition, First + 1), "");
-    type(SampleName, First + 1, QStringLiteral("S-2b"));
+    EXPECT_EQ(cell(ShearTestCondition, FirstSample), "定体積一面せん断");
+    EXPECT_EQ(cell(ShearTestCondition, FirstSample + 1), "");
+    type(SampleName, FirstSample + 1, QStringLiteral("S-2b"));
     EXPECT_EQ(boring().samples[1].shear_test_code, "B0528");
 }
 
@@ -146,19 +137,19 @@ TEST_F(TestSheetStore, UntouchedSamplesKeepEveryValue)
 {
     const TSoilPropertyData full = fullSample(QStringLiteral("S-1"));
     showSamples({full, named(QStringLiteral("S-2"))});
-    EXPECT_EQ(cell(ConsolidationIndex, First), "0.4");
-    type(WetDensity, First + 1, QStringLiteral("1.9"));
+    EXPECT_EQ(cell(ConsolidationIndex, FirstSample), "0.4");
+    type(WetDensity, FirstSample + 1, QStringLiteral("1.9"));
     switchAwayAndBack();
     form->StoreBoring();
     EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(full));
 
-    type(ConsolidationIndex, First, QStringLiteral("0.4"));
+    type(ConsolidationIndex, FirstSample, QStringLiteral("0.4"));
     EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(full));
-    type(ConsolidationIndex, First, QStringLiteral("0.5"));
+    type(ConsolidationIndex, FirstSample, QStringLiteral("0.5"));
     TSoilPropertyData expected = full;
     expected.consolidation_index = 0.5;
     EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(expected));
-    type(ConsolidationIndex, First, QStringLiteral("0.4"));
+    type(ConsolidationIndex, FirstSample, QStringLiteral("0.4"));
     EXPECT_EQ(boring().samples[0].consolidation_index, 0.4);
 }
 
@@ -169,7 +160,7 @@ TEST_F(TestSheetStore, AChangedListKeepsTheEntriesBeyondItsRows)
     const TSoilPropertyData full = fullSample(QStringLiteral("S-1"));
     showSamples({full});
     ASSERT_EQ(rowOf(FractureStrain, 2), -1);
-    type(FractureStrain, First, QStringLiteral("9.0"), 1);
+    type(FractureStrain, FirstSample, QStringLiteral("9.0"), 1);
     EXPECT_EQ(boring().samples[0].fracture_strains, (std::vector<double>{2.5, 9.0, 4.125}));
     EXPECT_EQ(boring().samples[0].uniaxial_compressions, full.uniaxial_compressions);
 }
@@ -178,11 +169,11 @@ TEST_F(TestSheetStore, UndoOfADeletedColumnBringsTheWholeSampleBack)
 {
     const TSoilPropertyData full = fullSample(QStringLiteral("S-1"));
     showSamples({named(QStringLiteral("S-0")), full});
-    form->TestSheet->setCurrentCell(rowOf(SampleName), First + 1);
+    form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample + 1);
     form->aDeleteTestColumnExecute();
     ASSERT_EQ(boring().samples.size(), 1u);
     form->sheetByUndo.Undo(form->TestSheet);
-    EXPECT_EQ(cell(SampleName, First + 1), "S-1");
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-1");
     form->StoreTestSheet();
     ASSERT_EQ(boring().samples.size(), 2u);
     EXPECT_EQ(sampleDump(boring().samples[1]), sampleDump(full));
