@@ -1,5 +1,6 @@
 #include "app/widgets/testsheetcolumn.h"
 
+#include "app/widgets/sheetcontract.h"
 #include "app/widgets/testsheetrows.h"
 #include "document/grundorasettingdata.h"
 #include "document/laboratoryunits.h"
@@ -227,9 +228,10 @@ TSoilPropertyData StoreColumn(const std::vector<int> &rows, const QStringList &t
         const int code = rows[i];
         if (listField(code))
             continue;
-        const QString text = platform::trimmed(texts[int(i)]);
-        if (!linked || text != fieldText(code, *linked, settings))
-            takeField(code, text, sample, settings);
+        // The cell as it stands is compared, so a name loaded with a blank at its end stays as it is.
+        const QString &cell = texts[int(i)];
+        if (!linked || !sheetcontract::CellShowsField(cell, fieldText(code, *linked, settings)))
+            takeField(code, platform::trimmed(cell), sample, settings);
     }
     for (int code : {UniaxialCompression, FractureStrain, E50}) {
         const QStringList group = groupTexts(code, rows, texts);
@@ -237,7 +239,7 @@ TSoilPropertyData StoreColumn(const std::vector<int> &rows, const QStringList &t
         if (linked) {
             bool unchanged = true;
             for (qsizetype k = 0; k < group.size() && unchanged; ++k)
-                unchanged = group[k] == entryText(code, list, std::size_t(k), settings);
+                unchanged = sheetcontract::CellShowsField(group[k], entryText(code, list, std::size_t(k), settings));
             if (unchanged)
                 continue;
         }

@@ -135,7 +135,8 @@ TEST_F(TestSheetStore, UnknownShearCodesShowEmptyAndSurviveTheStore)
 // A column remembers the sample it was loaded from: a store changes only what was typed over.
 TEST_F(TestSheetStore, UntouchedSamplesKeepEveryValue)
 {
-    const TSoilPropertyData full = fullSample(QStringLiteral("S-1"));
+    TSoilPropertyData full = fullSample(QStringLiteral("S-1 "));
+    full.class_name = QStringLiteral(" 砂質粘土");
     showSamples({full, named(QStringLiteral("S-2"))});
     EXPECT_EQ(cell(ConsolidationIndex, FirstSample), "0.4");
     type(WetDensity, FirstSample + 1, QStringLiteral("1.9"));
