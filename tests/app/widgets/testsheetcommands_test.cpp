@@ -96,14 +96,18 @@ TEST_F(TestSheetCommands, OnlyDeletingAColumnRedrawsThePreview)
     RecordingBackends recording;
     form->mpGrundoraClick();
     ASSERT_NE(PreviewForm(), nullptr);
+    // The preview redraws once the event loop turns.
+    QCoreApplication::processEvents();
     recording.takeCalls();
     form->AddSampleButtonClick();
     form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample);
     form->aInsertTestColumnExecute();
     form->aCalcExecute();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(recording.takeCalls().isEmpty());
     form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample);
     form->aDeleteTestColumnExecute();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(recording.takeCalls().isEmpty());
     ASSERT_EQ(boring().samples.size(), 1u);
     EXPECT_EQ(boring().samples[0].sample_name, "S-2");
