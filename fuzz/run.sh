@@ -35,6 +35,7 @@ targets=(
   "settingtext_fuzzer settingtext.dict fuzz/seeds/settingtext"
   "droptarget_fuzzer droptarget.dict fuzz/seeds/droptarget"
   "sheetpaste_fuzzer sheetpaste.dict fuzz/seeds/sheetpaste"
+  "testsheetpaste_fuzzer testsheetpaste.dict fuzz/seeds/testsheetpaste"
 )
 
 scripts/setup.sh fuzz

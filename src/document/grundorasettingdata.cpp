@@ -7,6 +7,8 @@
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmldata.h"
 
+#include <cmath>
+
 namespace {
 const QString kRoot = QStringLiteral("root");
 }
@@ -123,5 +125,9 @@ double TGrundoraSettingData::TextToPressure(const QString &text) const
     const double value = zandrel::TextToFloatDef(text, zandrel::NoValueDouble);
     if (value == zandrel::NoValueDouble)
         return value;
-    return chart.pressure_unit.value == zandrel::PressureMegaNewton ? value * 1000 : value;
+    if (chart.pressure_unit.value != zandrel::PressureMegaNewton)
+        return value;
+    // The largest numbers overflow in kN/m2; an infinite pressure would be stored and drawn.
+    const double kiloNewton = value * 1000;
+    return std::isfinite(kiloNewton) ? kiloNewton : zandrel::NoValueDouble;
 }

@@ -5,8 +5,7 @@
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/values/numbertext.h"
 #include "platform/numberformat.h"
-
-#include <QSaveFile>
+#include "platform/savefile.h"
 
 #include <algorithm>
 #include <array>
@@ -332,14 +331,7 @@ bool TDrawDxf::SaveToFile(const QString &fileName)
     mLines.encode(encoder, bytes);
     encoder.finish(bytes);
     mUnmappedInSave = encoder.invalidCount();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::saveWholeFile(fileName, bytes);
 }
 
 } // namespace zandrel::draw

@@ -211,6 +211,9 @@ TEST(DocumentHolder, PressureTextInBothUnits)
     EXPECT_EQ(holder.PressureToText(0), "0");
     EXPECT_EQ(holder.TextToPressure("1.5"), 1500);
     EXPECT_EQ(holder.TextToPressure(""), zandrel::NoValueDouble);
+    // A number that is finite in MN/m2 but not in kN/m2 is no pressure.
+    EXPECT_EQ(holder.TextToPressure("1e308"), zandrel::NoValueDouble);
+    EXPECT_EQ(holder.TextToPressure("-1e308"), zandrel::NoValueDouble);
     holder.chart.pressure_unit.value = zandrel::PressureKiloNewton;
     EXPECT_EQ(holder.PressureToText(2500), "2500");
     EXPECT_EQ(holder.PressureToText(12.6), "13");

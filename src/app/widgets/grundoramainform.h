@@ -85,8 +85,8 @@ public:
     bool AcceptDroppedFiles(const QStringList &paths);
     bool DropFiles(const QStringList &paths);
 
-    // Sheets: each in a file of its own (grundoramainform<name>sheet.cpp); those not built yet are empty in
-    // grundoramainformsheets.cpp. Setup lays out a sheet and binds its handlers, once, from the constructor.
+    // Sheets: each in a file of its own (grundoramainform<name>sheet.cpp). Setup lays out a sheet and binds its
+    // handlers, once, from the constructor.
     void SetupSheets();
     void SetupSoilSheet();
     void SetupWaterLevelSheet();
@@ -97,7 +97,9 @@ public:
     void InitWaterLevelSheet();
     void InitSitePermeabilitySheet();
     void InitSptSheet();
-    void InitTestSheet();
+    // Lays the test sheet out with quRowCount rows (at least one) per unconfined-compression group; the column
+    // count stays (grundoramainformtestsheet.cpp).
+    void InitTestSheet(int quRowCount = 1);
     void LoadSoilSheet();
     void LoadWaterLevelSheet();
     void LoadSitePermeabilitySheet();
@@ -331,6 +333,15 @@ public slots:
     void meAddUniaxialCompressionRowClick();
 
 public:
+    // The laboratory test sheet's handlers (grundoramainformtestsheet.cpp); each decides by the row's code.
+    // The code of a row of the test sheet in testSheetRows; -1 for the fixed row and rows beyond the list.
+    int TestSheetRowCode(int row);
+    void TestSheetEnter();
+    void TestSheetSelectCell(int row, int column);
+    void TestSheetGetEditorType(int row, int column, platform::GridEditor &editor);
+    void TestSheetGetFloatFormat(int row, int column, bool &isFloat, QString &format);
+    void TestSheetCellValidate(int row, int column, QString &value, bool &valid);
+
     // The key rule of ElevationEdit: true when the key is swallowed (focus moved by Enter, or refused).
     bool ElevationEditKeyPress(QKeyEvent *event);
 
@@ -362,6 +373,10 @@ private:
     // A boring a file was read into goes over the shown one (merged, or new into an empty shown boring) or is
     // appended.
     void TakeImportedBoring(const grundora::TBoring &imported, bool asNew);
+    // An undo step of the test sheet after a column or row command.
+    void recordTestSheet();
+    // testSheetRows again in step with the test sheet's rows after an undo changed them.
+    void syncTestSheetRows();
 
     std::shared_ptr<TMainFormDialogs> mDialogs;
     bool mShown = false;

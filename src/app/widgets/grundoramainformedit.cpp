@@ -43,4 +43,6 @@ void TGrundoraMainForm::aDeleteExecute()
 void TGrundoraMainForm::aUndoExecute()
 {
     onFocused(sheetByUndo, &TAdvStringGridByUndo::Undo, controlByUndo, &TControlByUndo::Undo);
+    // An undo may take back the rows the unconfined-compression command added to the laboratory sheet.
+    syncTestSheetRows();
 }

@@ -4,6 +4,7 @@
 #include "document/bedimport.h"
 #include "platform/messages.h"
 #include "stb/stbio.h"
+#include "stb/testdatatext.h"
 #include "stb/widgets/stbsheetdialog.h"
 
 #include <QFileInfo>
@@ -12,7 +13,7 @@
 #include <QTabBar>
 
 // The exchange commands: boring exchange files in and out, soil test result tables in and out through their
-// editor; the laboratory result table is still to come.
+// editor, the laboratory result table out.
 
 namespace {
 
@@ -106,8 +107,15 @@ void TGrundoraMainForm::mfStbExportClick()
     ShowBoring(BoringTabs->currentIndex());
 }
 
+// The boring shown is stored first, so cells pasted but not yet stored are in the table too.
 void TGrundoraMainForm::mfCsvExportClick()
 {
+    const QString path = CommandDialogs(*this).saveFileName(this, SaveTextDialog());
+    if (path.isEmpty() || !currentBoring)
+        return;
+    StoreBoring();
+    if (!WriteTestDataText(path, *currentBoring, settingData))
+        platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
 }
 
 bool TGrundoraMainForm::ImportBoringFile(const QString &path, const QString &surveyName, const QString &datumText,

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <vector>
@@ -23,13 +24,15 @@ struct GridCellState
     std::int32_t spanRows = 0;
 };
 
-// The whole-grid snapshot: every cell, fixed rows and columns included, row by row from row 0.
+// The whole-grid snapshot: every cell, fixed rows and columns included, row by row from row 0, and the value the
+// grid's owner keeps per column (DataGrid::columnData), which the engine copies without looking into it.
 class TAdvStringGridUndoObject : public zandrel::undo::TBasicUndoRedoObject
 {
 public:
     using TBasicUndoRedoObject::TBasicUndoRedoObject;
 
     std::vector<std::vector<GridCellState>> cells;
+    std::vector<QVariant> columnData; // one per column
 };
 
 } // namespace zandrel::advstringgrid::undo

@@ -59,10 +59,14 @@ void CaptureGridCells(TAdvStringGridUndoObject &snapshot, const platform::DataGr
         for (int column = 0; column < columns; ++column)
             cells.push_back(CaptureGridCell(grid, row, column));
     }
+    snapshot.columnData.clear();
+    snapshot.columnData.reserve(columns);
+    for (int column = 0; column < columns; ++column)
+        snapshot.columnData.push_back(grid.columnData(column));
 }
 
 // The fixed rows and columns (the headers) are held by the snapshot but never written back; covered cells of
-// merged blocks keep the empty text that clearing gave them.
+// merged blocks keep the empty text that clearing gave them. Every column's data comes back, fixed ones too.
 void RestoreGridCells(const TAdvStringGridUndoObject &snapshot, platform::DataGrid &grid)
 {
     // No signals while restoring: the grid's events would record new steps in the middle of an Undo.
@@ -71,6 +75,10 @@ void RestoreGridCells(const TAdvStringGridUndoObject &snapshot, platform::DataGr
     grid.setRowCount(int(rows.size()));
     grid.setColumnCount(rows.empty() ? 0 : int(rows.front().size()));
     grid.clearNormalCells();
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        const bool held = column < int(snapshot.columnData.size());
+        grid.setColumnData(column, held ? snapshot.columnData[column] : QVariant());
+    }
 
     // The snapshot's blocks are the only ones in the normal area: a block that arose after the snapshot (or moved
     // there with deleted rows) would otherwise stay merged over cells the snapshot holds as separate.
@@ -114,6 +122,7 @@ UndoSnapshot TAdvStringGridUndoRedo::MakeSnapshot(const UndoSnapshot &previous)
     }
     auto copy = std::make_shared<TAdvStringGridUndoObject>(grid->target.data());
     copy->cells = grid->cells;
+    copy->columnData = grid->columnData;
     return copy;
 }
 
@@ -160,6 +169,11 @@ bool TAdvStringGridUndoRedo::RecordCell(platform::DataGrid *grid, int row, int c
     if (row >= int(after.cells.size()) || column >= int(after.cells[row].size()))
         CaptureGridCells(after, *grid);
 
+    // The owner's column data may have changed since the latest snapshot without a step of its own.
+    if (after.columnData.size() == std::size_t(grid->columnCount())) {
+        for (int c = 0; c < grid->columnCount(); ++c)
+            after.columnData[std::size_t(c)] = grid->columnData(c);
+    }
     GridCellState &cell = after.cells[row][column];
     cell.text = text;
     cell.color = grid->cellColor(row, column);

@@ -376,6 +376,27 @@ void DataGrid::removeColumns(int column, int count)
         model()->removeColumns(column, count);
 }
 
+// Kept in the items of the hidden horizontal header: the table model moves them with their columns.
+QVariant DataGrid::columnData(int column) const
+{
+    const QTableWidgetItem *item = column >= 0 && column < columnCount() ? horizontalHeaderItem(column) : nullptr;
+    return item ? item->data(ColumnDataRole) : QVariant();
+}
+
+void DataGrid::setColumnData(int column, const QVariant &data)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    QTableWidgetItem *item = horizontalHeaderItem(column);
+    if (!item) {
+        if (!data.isValid())
+            return;
+        item = new QTableWidgetItem;
+        setHorizontalHeaderItem(column, item);
+    }
+    item->setData(ColumnDataRole, data);
+}
+
 void DataGrid::appendRowByNavigation()
 {
     insertRows(rowCount(), 1);

@@ -115,6 +115,10 @@ public:
     void removeColumns(int column, int count);
     // Appends one row as the grid's own navigation does, and emits autoAddRow for it.
     void appendRowByNavigation();
+    // A value the owner keeps per column (a link to what the column shows); it moves with its column when columns
+    // are inserted or removed, and inserted or added columns have none (an invalid QVariant).
+    QVariant columnData(int column) const;
+    void setColumnData(int column, const QVariant &data);
 
     // Selection (x = column, y = row). Never empty: without a selected range it is the current cell.
     QRect selectedCells() const;

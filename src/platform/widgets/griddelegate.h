@@ -14,6 +14,7 @@ class DataGrid;
 enum GridItemRole : int {
     CommentRole = Qt::UserRole + 1,
     CommentColorRole,
+    ColumnDataRole, // header data of a column: the owner's value for it (DataGrid::columnData)
 };
 
 // Draws the cells of a DataGrid (fixed cells as headers, colours, number formats, check boxes, comment marks and

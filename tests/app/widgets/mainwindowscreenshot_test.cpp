@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -185,6 +186,52 @@ TEST_F(MainWindowScreenshot, RecordSheetsOfARealBoring)
     const QImage saved(path);
     ASSERT_FALSE(saved.isNull()) << path.toStdString();
     EXPECT_EQ(saved.size(), form->size() * form->devicePixelRatio());
+    EXPECT_GT(colourCount(saved), 1);
+}
+
+// The imported boring's samples and two more, more than the page is wide: the sheet scrolled to its right end keeps
+// its label columns in place.
+TEST_F(MainWindowScreenshot, LaboratorySheetScrolledToItsLastSample)
+{
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+    dialogs->importAnswers << 1;
+    form->mfImportClick();
+    ASSERT_NE(form->currentBoring, nullptr);
+    auto &samples = form->currentBoring->samples;
+    ASSERT_EQ(samples.size(), 8u);
+    for (const char *name : {"追加-1", "追加-2"}) {
+        TSoilPropertyData sample;
+        sample.sample_name = QString::fromUtf8(name);
+        samples.push_back(sample);
+    }
+    form->ShowBoring(form->currentBoringIndex);
+    form->BoringPages->setCurrentWidget(form->TestTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+
+    platform::DataGrid &sheet = *form->TestSheet;
+    EXPECT_EQ(sheet.columnCount(), 14);
+    QScrollBar *scroll = sheet.horizontalScrollBar();
+    scroll->setValue(scroll->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_GT(scroll->value(), 0);
+    // Each fixed column is where it stands unscrolled (the label of the density row spans two); the first sample
+    // column went partly under them and the last one is in view.
+    const int row = 4;
+    const int y = sheet.rowViewportPosition(row) + sheet.viewport()->y() + 5;
+    const int left = sheet.viewport()->x();
+    for (auto [x, column] : {std::pair{3, 0}, {43, 0}, {123, 2}, {158, 3}, {207, 3}})
+        EXPECT_EQ(sheet.cellAt(QPoint(left + x, y)).column, column) << x;
+    EXPECT_LT(sheet.columnViewportPosition(4), 210);
+    EXPECT_LE(sheet.columnViewportPosition(13) + sheet.columnWidth(13), sheet.viewport()->width());
+    EXPECT_EQ(sheet.cellText(1, 13), "追加-2");
+
+    const QImage shot = form->grab().toImage();
+    ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
+    const QString path = QDir(screenshotFolder()).filePath(QStringLiteral("lab-sheet.png"));
+    ASSERT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << path.toStdString();
+    EXPECT_EQ(saved.size(), form->size());
     EXPECT_GT(colourCount(saved), 1);
 }
 

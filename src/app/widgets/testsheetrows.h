@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/widgets/gridtypes.h"
+
+#include <QString>
+
+#include <vector>
+
+class TGrundoraSettingData;
+namespace graph_ {
+class TGrundoraGraph;
+}
+
+// The rows of the laboratory test sheet: every row below the fixed one carries a code that ties it to one field
+// of a sample and decides its texts, editor, number format and the check of a typed value. The three
+// unconfined-compression codes may fill several rows, one per entry of their lists.
+namespace testsheet {
+
+enum RowCode : int {
+    SampleName = 0,
+    TopDepth = 1,
+    BottomDepth = 2,
+    WetDensity = 3,
+    DryDensity = 4,
+    ParticleDensity = 5,
+    WaterContent = 6,
+    VoidRatio = 7,
+    Saturation = 8,
+    Stone = 9,
+    Gravel = 10,
+    Sand = 11,
+    FineSoil = 12,
+    Silt = 13,
+    Clay = 14,
+    CoarseSand = 15,
+    MediumSand = 16,
+    FineSand = 17,
+    CoarseGravel = 18,
+    MediumGravel = 19,
+    FineGravel = 20,
+    MaxParticleSize = 21,
+    EqualCoefficient = 22,
+    D50 = 23,
+    D20 = 24,
+    D10 = 25,
+    LiquidLimit = 26,
+    PlasticLimit = 27,
+    PlasticityIndex = 28,
+    ClassName = 29,
+    ClassSymbol = 30,
+    ConsolidationIndex = 31,
+    ConsolidationYieldStress = 32,
+    UniaxialCompression = 33,
+    FractureStrain = 34,
+    E50 = 35,
+    ShearTestCondition = 38,
+    ShearTotalAngle = 39,
+    ShearTotalStrength = 40,
+    ShearEffectiveAngle = 41,
+    ShearEffectiveStrength = 42,
+    Permeability = 43,
+};
+
+// The header texts of a row. A label with "?" is two-part: the group text before it (empty to share the group of
+// the row above) and the item text after it. Further rows of an unconfined-compression group have no texts.
+struct LayoutRow
+{
+    int code;
+    QString label;
+    QString symbol;
+    QString unit;
+};
+
+// The rows in order for the chart's units and particle-size division, with quRowCount rows (at least one) for
+// each unconfined-compression group.
+std::vector<LayoutRow> LayoutRows(const graph_::TGrundoraGraph &chart, int quRowCount);
+
+// None for a code without a row.
+platform::GridEditor RowEditor(int code);
+// False for the text rows and codes without a row; else true with the row's number format.
+bool RowFloatFormat(int code, const graph_::TGrundoraGraph &chart, QString &format);
+
+// The check of a typed value of the row; value is trimmed first and, when accepted, normalised; a refused number
+// puts previous back. A code without a row and the shear rows refuse everything.
+bool ValidateCell(int code, QString &value, const QString &previous, const TGrundoraSettingData &settings);
+
+// The shear test names the sheet shows for the soil test codes; empty for anything else.
+QString ShearTestName(const QString &code);
+QString ShearTestCode(const QString &name);
+
+} // namespace testsheet
+
+// An empty text is accepted; any number becomes its text with up to eight decimals, anything else puts previous
+// back (false).
+bool ValidateAutoDecimalText(QString &value, const QString &previous);
+// "NP" in any letter case becomes "NP"; else a number of `decimals` decimals, not negative, as NormalizeDecimalText.
+bool ValidateLimitText(QString &value, const QString &previous, int decimals);
+// -1 (non-plastic) for "NP", else the number, or NoValueDouble.
+double LimitTextToValue(const QString &text);

@@ -1,0 +1,197 @@
+#include "stb/testdatatext.h"
+
+#include "document/grundorasettingdata.h"
+#include "document/laboratoryunits.h"
+#include "foundation/encodings/iconvcodec.h"
+#include "foundation/values/floattext.h"
+#include "foundation/values/numbertext.h"
+#include "platform/savefile.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using SampleField = double TSoilPropertyData::*;
+
+struct Cell
+{
+    QString text;
+    bool quoted = false;
+};
+
+// A number line of the table: the field and its decimals (-1 for automatic).
+struct NumberLine
+{
+    const char16_t *name;
+    const char16_t *symbol;
+    const char16_t *unit;
+    SampleField field;
+    int decimals;
+};
+
+class TableWriter
+{
+public:
+    TableWriter(const grundora::TBoring &boring, const TGrundoraSettingData &settings, bool csv)
+        : mSamples(boring.samples), mSettings(settings), mCsv(csv)
+    {
+    }
+
+    void write();
+    const QStringList &lines() const { return mLines; }
+
+private:
+    template <typename CellOf>
+    void line(const QString &name, const QString &symbol, const QString &unit, CellOf cellOf);
+    void numberLines(std::initializer_list<NumberLine> lines);
+    void grainSizeLines();
+    void listLines(const QString &name, const QString &symbol, const QString &unit,
+                   std::vector<double> TSoilPropertyData::*list, bool pressures);
+
+    static Cell number(double value, int decimals) { return {zandrel::FloatToTextDot(value, decimals, false)}; }
+    static Cell text(const QString &value) { return {value, true}; }
+    static Cell limit(double value) { return value == -1 ? Cell{QStringLiteral("NP"), true} : number(value, 1); }
+    Cell pressure(double value) const { return {zandrel::ToDotDecimal(mSettings.PressureToText(value))}; }
+
+    const std::vector<TSoilPropertyData> &mSamples;
+    const TGrundoraSettingData &mSettings;
+    bool mCsv;
+    QStringList mLines;
+};
+
+template <typename CellOf>
+void TableWriter::line(const QString &name, const QString &symbol, const QString &unit, CellOf cellOf)
+{
+    std::vector<Cell> cells{text(name), text(symbol), text(unit)};
+    for (const TSoilPropertyData &sample : mSamples)
+        cells.push_back(cellOf(sample));
+    QStringList texts;
+    for (const Cell &cell : cells) {
+        if (mCsv && cell.quoted)
+            texts.append(u'"' + QString(cell.text).replace(u'"', QStringLiteral("\"\"")) + u'"');
+        else
+            texts.append(cell.text);
+    }
+    mLines.append(texts.join(u','));
+}
+
+void TableWriter::numberLines(std::initializer_list<NumberLine> lines)
+{
+    for (const NumberLine &entry : lines) {
+        line(QString::fromUtf16(entry.name), QString::fromUtf16(entry.symbol), QString::fromUtf16(entry.unit),
+             [&](const TSoilPropertyData &sample) { return number(sample.*entry.field, entry.decimals); });
+    }
+}
+
+void TableWriter::grainSizeLines()
+{
+    using S = TSoilPropertyData;
+    const NumberLine stone{u"石分", u"", u"%", &S::stone, 1};
+    const NumberLine gravel{u"礫分", u"", u"%", &S::gravel, 1};
+    const NumberLine sand{u"砂分", u"", u"%", &S::sand, 1};
+    const NumberLine silt{u"シルト分", u"", u"%", &S::silt, 1};
+    const NumberLine clay{u"粘土分", u"", u"%", &S::clay, 1};
+    const NumberLine coarseSand{u"粗砂分", u"", u"%", &S::coarse_sand, 1};
+    const NumberLine mediumSand{u"中砂分", u"", u"%", &S::medium_sand, 1};
+    const NumberLine fineSand{u"細砂分", u"", u"%", &S::fine_sand, 1};
+    switch (mSettings.chart.particle_size_type.value) {
+    case graph_::grundora_graph::ParticleSizeBasic:
+        numberLines({stone, gravel, sand, silt, clay, {u"最大粒径", u"", u"mm", &S::max_particle_size, -1},
+                     {u"均等係数", u"", u"", &S::equal_coeff, 1}, {u"D50", u"", u"mm", &S::d50, -1},
+                     {u"D10", u"", u"mm", &S::d10, -1}});
+        break;
+    case graph_::grundora_graph::ParticleSizeSimple:
+        numberLines({stone, gravel, sand, {u"細粒分", u"", u"%", &S::fine_soil, 1}});
+        break;
+    case graph_::grundora_graph::ParticleSizeType1:
+        numberLines({stone, gravel, coarseSand, mediumSand, fineSand, silt, clay});
+        break;
+    case graph_::grundora_graph::ParticleSizeType2:
+        numberLines({stone, {u"粗礫分", u"", u"%", &S::coarse_gravel, 1}, {u"中礫分", u"", u"%", &S::medium_gravel, 1},
+                     {u"細礫分", u"", u"%", &S::fine_gravel, 1}, coarseSand, mediumSand, fineSand, silt, clay});
+        break;
+    }
+}
+
+// One line per position up to the longest strength list; a sample whose list ends before a line has an empty
+// text cell there.
+void TableWriter::listLines(const QString &name, const QString &symbol, const QString &unit,
+                            std::vector<double> TSoilPropertyData::*list, bool pressures)
+{
+    std::size_t count = 1;
+    for (const TSoilPropertyData &sample : mSamples)
+        count = std::max(count, sample.uniaxial_compressions.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        line(name, symbol, unit, [&](const TSoilPropertyData &sample) {
+            const std::vector<double> &values = sample.*list;
+            if (k >= values.size())
+                return text(QString());
+            return pressures ? pressure(values[k]) : number(values[k], -1);
+        });
+    }
+}
+
+void TableWriter::write()
+{
+    using S = TSoilPropertyData;
+    const QString pressureUnit = PressureUnitText(mSettings.chart);
+    line(QStringLiteral("試料名"), {}, {}, [](const S &sample) { return text(sample.sample_name); });
+    line(QStringLiteral("上端深度"), {}, QStringLiteral("GL-m"),
+         [](const S &sample) { return Cell{sample.st_depth.ToString()}; });
+    line(QStringLiteral("下端深度"), {}, QStringLiteral("GL-m"),
+         [](const S &sample) { return Cell{sample.ed_depth.ToString()}; });
+    // Code page 932 has no "㎥", so the density unit is spelt out.
+    numberLines({{u"湿潤密度", u"ρt", u"g/cm3", &S::wet_density, 3},
+                 {u"乾燥密度", u"ρd", u"g/cm3", &S::dry_density, 3},
+                 {u"土粒子の密度", u"ρs", u"g/cm3", &S::particle_density, 3}});
+    numberLines({{u"自然含水比", u"wn", u"%", &S::water_content_ratio, 1},
+                 {u"間隙比", u"e", u"", &S::void_ratio, 3},
+                 {u"飽和度", u"St", u"%", &S::saturation, 1}});
+    grainSizeLines();
+    line(QStringLiteral("液性限界"), QStringLiteral("wL"), QStringLiteral("%"),
+         [](const S &sample) { return limit(sample.liquid_limit); });
+    line(QStringLiteral("塑性限界"), QStringLiteral("wP"), QStringLiteral("%"),
+         [](const S &sample) { return limit(sample.plastic_limit); });
+    line(QStringLiteral("塑性指数"), QStringLiteral("Ip"), {},
+         [](const S &sample) { return limit(sample.plasticity_index); });
+    line(QStringLiteral("地盤材料の分類名"), {}, {}, [](const S &sample) { return text(sample.class_name); });
+    line(QStringLiteral("分類記号"), {}, {}, [](const S &sample) { return text(sample.symbol); });
+    numberLines({{u"圧縮指数", u"", u"", &S::consolidation_index, 1}});
+    line(QStringLiteral("圧密降伏応力"), QStringLiteral("pc"), pressureUnit,
+         [this](const S &sample) { return pressure(sample.consolidation_yield_stress); });
+    listLines(QStringLiteral("一軸圧縮強さ"), QStringLiteral("qu"), pressureUnit, &S::uniaxial_compressions, true);
+    listLines(QStringLiteral("破壊ひずみ"), {}, {}, &S::fracture_strains, false);
+    listLines(QStringLiteral("E50"), {}, {}, &S::e50s, false);
+    numberLines({{u"せん断抵抗角(全応力)", u"φ", u"度", &S::shear_total_angle, 0},
+                 {u"粘着力(全応力)", u"c", u"kN/㎡", &S::shear_total_strength, 1},
+                 {u"せん断抵抗角(有効応力)", u"φ'", u"度", &S::shear_effective_angle, 0},
+                 {u"粘着力(有効応力)", u"c'", u"kN/㎡", &S::shear_effective_strength, 1}});
+    line(QStringLiteral("透水係数"), QStringLiteral("k"), PermeabilityUnitText(mSettings.chart),
+         [this](const S &sample) { return Cell{PermeabilityToText(sample.permeability, mSettings.chart)}; });
+    numberLines({{u"D20", u"", u"mm", &S::d20, -1}});
+}
+
+} // namespace
+
+bool WriteTestDataText(const QString &fileName, const grundora::TBoring &boring, const TGrundoraSettingData &settings)
+{
+    const bool csv = (u'.' + QFileInfo(fileName).suffix()).toUpper() == QStringLiteral(".CSV");
+    TableWriter writer(boring, settings, csv);
+    writer.write();
+
+    zandrel::IconvEncoder encoder("CP932");
+    if (!encoder.isValid())
+        return false;
+    QByteArray bytes;
+    for (const QString &text : writer.lines()) {
+        encoder.encode(text, bytes);
+        bytes.append("\r\n");
+    }
+    encoder.finish(bytes);
+
+    return platform::saveWholeFile(fileName, bytes);
+}

@@ -1,0 +1,237 @@
+#include "testsheetfixture.h"
+
+#include "sheetfixture.h"
+
+#include "app/widgets/previewform.h"
+#include "drawrecorder.h"
+#include "foundation/encodings/iconvcodec.h"
+#include "foundation/values/novalue.h"
+#include "platform/widgets/datagrid.h"
+#include "testenvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace grundora::test {
+namespace {
+
+using namespace testsheet;
+using zandrel::NoValueDouble;
+
+using TestSheetCommands = TestSheetTest;
+
+TEST_F(TestSheetCommands, CalculationFillsOnlyTheEmptyDerivedValues)
+{
+    TSoilPropertyData complete = named(QStringLiteral("S-1"));
+    complete.wet_density = 1.8;
+    complete.water_content_ratio = 20;
+    complete.particle_density = 2.7;
+    TSoilPropertyData noParticle = named(QStringLiteral("S-2"));
+    noParticle.wet_density = 1.8;
+    noParticle.water_content_ratio = 20;
+    TSoilPropertyData typedDry = complete;
+    typedDry.sample_name = QStringLiteral("S-3");
+    typedDry.dry_density = 1.6;
+    TSoilPropertyData fines = named(QStringLiteral("S-4"));
+    fines.clay = 10;
+    fines.silt = 15;
+    showSamples({complete, noParticle, typedDry, fines, named(QStringLiteral("S-5"))});
+    form->aCalcExecute();
+    EXPECT_EQ(cell(DryDensity, FirstSample), "1.500");
+    EXPECT_EQ(cell(VoidRatio, FirstSample), "0.800");
+    EXPECT_EQ(cell(Saturation, FirstSample), "67.5");
+    EXPECT_EQ(cell(DryDensity, FirstSample + 1), "1.500");
+    EXPECT_EQ(cell(VoidRatio, FirstSample + 1), "");
+    EXPECT_EQ(cell(Saturation, FirstSample + 1), "");
+    EXPECT_EQ(cell(DryDensity, FirstSample + 2), "1.600");
+    EXPECT_EQ(cell(FineSoil, FirstSample + 3), "25.0");
+    EXPECT_EQ(cell(FineSoil, FirstSample + 4), "");
+    ASSERT_EQ(boring().samples.size(), 5u);
+    EXPECT_EQ(boring().samples[4].fine_soil, NoValueDouble);
+}
+
+TEST_F(TestSheetCommands, CalculationPacksTheColumnsAndLeavesTheUndoHistory)
+{
+    showSamples({named(QStringLiteral("S-1")), named(QStringLiteral("S-2"))});
+    type(SampleName, FirstSample + 2, QStringLiteral("S-3"));
+    type(SampleName, FirstSample + 1, QString());
+    ASSERT_EQ(boring().samples.size(), 2u);
+    form->aCalcExecute();
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-3");
+    // Undo takes back the last edit, not the calculation.
+    form->sheetByUndo.Undo(form->TestSheet);
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-2");
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "S-3");
+}
+
+TEST_F(TestSheetCommands, AddingAndInsertingColumnsKeepTheSamples)
+{
+    std::vector<TSoilPropertyData> five;
+    for (const char *name : {"S-1", "S-2", "S-3", "S-4", "S-5"})
+        five.push_back(named(QString::fromUtf8(name)));
+    showSamples(five);
+    form->AddSampleButtonClick();
+    EXPECT_EQ(form->TestSheet->columnCount(), FirstSample + 6);
+    EXPECT_EQ(cell(SampleName, FirstSample + 5), "");
+    EXPECT_EQ(boring().samples.size(), 5u);
+
+    form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample + 1);
+    form->aInsertTestColumnExecute();
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "");
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "S-2");
+    type(SampleName, FirstSample + 1, QStringLiteral("new"));
+    ASSERT_EQ(boring().samples.size(), 6u);
+    EXPECT_EQ(boring().samples[1].sample_name, "new");
+    EXPECT_EQ(boring().samples[2].sample_name, "S-2");
+
+    // Undo of the insertion: the column goes, the samples follow at the next store.
+    form->sheetByUndo.Undo(form->TestSheet);
+    form->sheetByUndo.Undo(form->TestSheet);
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-2");
+}
+
+TEST_F(TestSheetCommands, OnlyDeletingAColumnRedrawsThePreview)
+{
+    showSamples({named(QStringLiteral("S-1")), named(QStringLiteral("S-2"))});
+    RecordingBackends recording;
+    form->mpGrundoraClick();
+    ASSERT_NE(PreviewForm(), nullptr);
+    // The preview redraws once the event loop turns.
+    QCoreApplication::processEvents();
+    recording.takeCalls();
+    form->AddSampleButtonClick();
+    form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample);
+    form->aInsertTestColumnExecute();
+    form->aCalcExecute();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recording.takeCalls().isEmpty());
+    form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample);
+    form->aDeleteTestColumnExecute();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(recording.takeCalls().isEmpty());
+    ASSERT_EQ(boring().samples.size(), 1u);
+    EXPECT_EQ(boring().samples[0].sample_name, "S-2");
+    ClosePreviewForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Entering the sheet allows column selection, so the column items show over the fixed row and nowhere else.
+TEST_F(TestSheetCommands, PopupOffersColumnItemsOverTheFixedRow)
+{
+    showSamples({named(QStringLiteral("S-1"))});
+    const struct {
+        int row;
+        int column;
+        bool columnItems;
+    } cases[] = {{0, FirstSample + 1, true}, {rowOf(WetDensity), FirstSample + 1, false}, {rowOf(WetDensity), 0, false}};
+    form->TestSheet->setFocus();
+    for (const auto &c : cases) {
+        hoverSheet(form->TestSheet, cellPoint(form->TestSheet, c.row, c.column));
+        EXPECT_EQ(form->pmInsertColumn->isVisible(), c.columnItems) << c.row << "," << c.column;
+        EXPECT_EQ(form->pmDeleteColumn->isVisible(), c.columnItems) << c.row << "," << c.column;
+        EXPECT_FALSE(form->pmInsertRow->isVisible()) << c.row << "," << c.column;
+    }
+}
+
+TEST_F(TestSheetCommands, ColumnCommandsNeedABoring)
+{
+    form->currentBoring = nullptr;
+    const int columns = form->TestSheet->columnCount();
+    form->AddSampleButtonClick();
+    form->aInsertTestColumnExecute();
+    form->aDeleteTestColumnExecute();
+    form->aCalcExecute();
+    EXPECT_EQ(form->TestSheet->columnCount(), columns);
+    EXPECT_FALSE(form->StoreTestSheet());
+    form->LoadTestSheet();
+    EXPECT_EQ(form->TestSheet->rowCount() - 1, 36);
+}
+
+TEST_F(TestSheetCommands, AddedUnconfinedCompressionRowsLastOnlyWhileTheyHoldStrengths)
+{
+    setUnits(0, 1);
+    showSamples({named(QStringLiteral("S-1"))});
+    form->meAddUniaxialCompressionRowClick();
+    EXPECT_EQ(form->TestSheet->rowCount() - 1, 39);
+    EXPECT_EQ(form->testSheetRows.size(), 39u);
+    for (int code : {UniaxialCompression, FractureStrain, E50}) {
+        const int first = rowOf(code);
+        EXPECT_EQ(rowOf(code, 1), first + 1) << code;
+        EXPECT_EQ(form->TestSheet->mergedBlock(first + 1, 0), QRect(0, first, 2, 2)) << code;
+        EXPECT_EQ(form->TestSheet->mergedBlock(first + 1, 3), QRect(3, first, 1, 2)) << code;
+    }
+    EXPECT_EQ(rowLabels().mid(rowOf(E50) - 1, 3), (QStringList{"E50", "", "せん断試験条件"}));
+    switchAwayAndBack();
+    EXPECT_EQ(rowOf(UniaxialCompression, 1), -1);
+
+    form->meAddUniaxialCompressionRowClick();
+    type(UniaxialCompression, FirstSample, QStringLiteral("100"), 0);
+    type(UniaxialCompression, FirstSample, QStringLiteral("200"), 1);
+    switchAwayAndBack();
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample, 1), "200");
+
+    // Only the new row filled: one strength, one row per group again.
+    type(UniaxialCompression, FirstSample, QString(), 0);
+    switchAwayAndBack();
+    EXPECT_EQ(rowOf(UniaxialCompression, 1), -1);
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample), "200");
+}
+
+// Undo takes the added rows away again; the rows below the groups must still store into their own fields.
+TEST_F(TestSheetCommands, UndoOfAddedRowsKeepsEveryRowOnItsField)
+{
+    setUnits(0, 2);
+    TSoilPropertyData sample = named(QStringLiteral("S-1"));
+    sample.uniaxial_compressions = {100};
+    showSamples({sample});
+    form->meAddUniaxialCompressionRowClick();
+    type(UniaxialCompression, FirstSample, QStringLiteral("200"), 1);
+    EXPECT_EQ(boring().samples[0].uniaxial_compressions, (std::vector<double>{100, 200}));
+    form->TestSheet->setFocus();
+    form->aUndoExecute();
+    form->aUndoExecute();
+    EXPECT_EQ(form->TestSheet->rowCount() - 1, 36);
+    EXPECT_EQ(form->testSheetRows.size(), 36u);
+    type(Permeability, FirstSample, QStringLiteral("1.5e-3"));
+    const TSoilPropertyData &stored = boring().samples[0];
+    EXPECT_EQ(stored.uniaxial_compressions, std::vector<double>{100});
+    EXPECT_DOUBLE_EQ(stored.permeability, 1.5e-3);
+    EXPECT_EQ(stored.d20, NoValueDouble);
+    EXPECT_EQ(stored.shear_effective_strength, NoValueDouble);
+}
+
+TEST_F(TestSheetCommands, TableExportWritesTheShownBoring)
+{
+    TSoilPropertyData sample = named(QStringLiteral("S-1"));
+    sample.st_depth = zandrel::TDepth(1.0);
+    showSamples({sample});
+    type(WetDensity, FirstSample, QStringLiteral("1.8"));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("t.csv"));
+    dialogs->saveAnswers = {path};
+    form->mfCsvExportClick();
+    ASSERT_EQ(dialogs->fileDialogs.size(), 1);
+    EXPECT_EQ(dialogs->fileDialogs[0].defaultSuffix, "csv");
+    const QByteArray bytes = readFile(path);
+    zandrel::IconvDecoder decoder("CP932");
+    QString text;
+    decoder.decode(bytes, text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"試料名\",\"\",\"\",\"S-1\"\r\n\"上端深度\",\"\",\"GL-m\",1.00\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n\"湿潤密度\",\"ρt\",\"g/cm3\",1.800\r\n")));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // A target that cannot be written is told and left alone.
+    const QString blocked = QDir(folder.path()).filePath(QStringLiteral("folder.csv"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    dialogs->saveAnswers = {blocked};
+    form->mfCsvExportClick();
+    EXPECT_EQ(messages.messages(), QStringList{blocked + QStringLiteral("の保存に失敗しました")});
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+
+    // A cancelled dialog writes nothing.
+    messages.clear();
+    form->mfCsvExportClick();
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+} // namespace
+} // namespace grundora::test

@@ -1,0 +1,184 @@
+#include "testsheetfixture.h"
+
+#include "foundation/values/novalue.h"
+#include "platform/widgets/datagrid.h"
+
+#include <QApplication>
+
+namespace grundora::test {
+namespace {
+
+using namespace testsheet;
+using zandrel::NoValueDouble;
+
+using TestSheetStore = TestSheetTest;
+
+TEST_F(TestSheetStore, TypedValuesAreStoredInTheStoredUnitsAndLoadedBack)
+{
+    const struct {
+        const char *name;
+        int pressure, permeability;
+        int code;
+        const char *typed;
+        const char *shown;
+        double TSoilPropertyData::*field;
+        double stored;
+    } cases[] = {
+        {"limit", 0, 1, LiquidLimit, "np", "NP", &TSoilPropertyData::liquid_limit, -1},
+        {"limit_blank", 0, 1, LiquidLimit, "Np ", "NP", &TSoilPropertyData::liquid_limit, -1},
+        {"megapascal", 1, 1, ConsolidationYieldStress, "1.5", "1.500",
+         &TSoilPropertyData::consolidation_yield_stress, 1500},
+        {"kilopascal", 0, 1, ConsolidationYieldStress, "1500", "1500",
+         &TSoilPropertyData::consolidation_yield_stress, 1500},
+        {"centimetre", 0, 1, Permeability, "1.5e-3", "1.50E-03", &TSoilPropertyData::permeability, 1.5e-5},
+        {"automatic", 0, 0, Permeability, "1.5e-3", "1.50E-03", &TSoilPropertyData::permeability, 1.5e-5},
+        {"metre", 0, 2, Permeability, "1.5e-3", "1.50E-03", &TSoilPropertyData::permeability, 1.5e-3},
+        {"empty", 0, 1, D50, "", "", &TSoilPropertyData::d50, NoValueDouble},
+        {"rounded", 0, 1, ConsolidationIndex, "0.35", "0.4", &TSoilPropertyData::consolidation_index, 0.4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setUnits(c.pressure, c.permeability);
+        showSamples({named(QStringLiteral("S-1"))});
+        type(c.code, FirstSample, QString::fromUtf8(c.typed));
+        EXPECT_EQ(cell(c.code, FirstSample), c.shown);
+        ASSERT_EQ(boring().samples.size(), 1u);
+        EXPECT_DOUBLE_EQ(boring().samples[0].*c.field, c.stored);
+        switchAwayAndBack();
+        EXPECT_EQ(cell(c.code, FirstSample), c.shown);
+    }
+}
+
+TEST_F(TestSheetStore, QuStrengthsInKiloNewtonLoadWithoutDecimals)
+{
+    setUnits(1, 1);
+    showSamples({named(QStringLiteral("S-1"))});
+    type(UniaxialCompression, FirstSample, QStringLiteral("1.5"));
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample), "1.500");
+    EXPECT_EQ(boring().samples[0].uniaxial_compressions, std::vector<double>{1500});
+    setUnits(0, 1);
+    form->ShowBoring(0);
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample), "1500");
+}
+
+// A refused text puts back the text the cell had when it was selected and changes nothing.
+TEST_F(TestSheetStore, RefusedTextsStoreNothing)
+{
+    TSoilPropertyData sample = named(QStringLiteral("S-1"));
+    sample.plastic_limit = 20;
+    sample.consolidation_index = 0.3;
+    showSamples({sample});
+    auto &history = *zandrel::advstringgrid::undo::undoSetOf(form->TestSheet)->GetUndoRedo();
+    for (auto [code, typed, previous] : {std::tuple{PlasticLimit, "-5", "20.0"}, {ConsolidationIndex, "abc", "0.3"}}) {
+        type(code, FirstSample, QString::fromUtf8(typed));
+        EXPECT_EQ(cell(code, FirstSample), previous);
+    }
+    EXPECT_EQ(history.position(), -1);
+    EXPECT_EQ(boring().samples[0].plastic_limit, 20);
+    EXPECT_EQ(boring().samples[0].consolidation_index, 0.3);
+}
+
+TEST_F(TestSheetStore, ColumnsArePackedAndNewOnesStartEmpty)
+{
+    showSamples({});
+    EXPECT_EQ(form->TestSheet->columnCount(), FirstSample + 5);
+    type(SampleName, FirstSample + 2, QStringLiteral("only a name"));
+    ASSERT_EQ(boring().samples.size(), 1u);
+    // The strain and E50 rows keep their places in the lists, empty or not.
+    TSoilPropertyData expected = named(QStringLiteral("only a name"));
+    expected.fracture_strains = {NoValueDouble};
+    expected.e50s = {NoValueDouble};
+    EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(expected));
+    type(SampleName, FirstSample, QStringLiteral("left"));
+    EXPECT_EQ(boring().samples.size(), 2u);
+    switchAwayAndBack();
+    EXPECT_EQ(cell(SampleName, FirstSample), "left");
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "only a name");
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "");
+}
+
+TEST_F(TestSheetStore, UnconfinedCompressionGroupsKeepTheirOrder)
+{
+    setUnits(0, 1);
+    TSoilPropertyData sample = named(QStringLiteral("S-1"));
+    sample.uniaxial_compressions = {100, 200};
+    showSamples({sample, named(QStringLiteral("S-2"))});
+    ASSERT_EQ(rowOf(UniaxialCompression, 1), rowOf(UniaxialCompression) + 1);
+    type(FractureStrain, FirstSample, QStringLiteral("2.5"), 1);
+    const TSoilPropertyData &stored = boring().samples[0];
+    EXPECT_EQ(stored.uniaxial_compressions, (std::vector<double>{100, 200}));
+    ASSERT_EQ(stored.fracture_strains.size(), 2u);
+    EXPECT_EQ(stored.fracture_strains[0], NoValueDouble);
+    EXPECT_EQ(stored.fracture_strains[1], 2.5);
+    switchAwayAndBack();
+    EXPECT_EQ(cell(FractureStrain, FirstSample, 0), "");
+    EXPECT_EQ(cell(FractureStrain, FirstSample, 1), "2.5");
+
+    // Strengths are taken only from the rows that hold one.
+    type(UniaxialCompression, FirstSample, QString(), 1);
+    EXPECT_EQ(boring().samples[0].uniaxial_compressions, std::vector<double>{100});
+}
+
+TEST_F(TestSheetStore, UnknownShearCodesShowEmptyAndSurviveTheStore)
+{
+    TSoilPropertyData known = named(QStringLiteral("S-1"));
+    known.shear_test_code = QStringLiteral("B0560");
+    TSoilPropertyData unknown = named(QStringLiteral("S-2"));
+    unknown.shear_test_code = QStringLiteral("B0528");
+    showSamples({known, unknown});
+    EXPECT_EQ(cell(ShearTestCondition, FirstSample), "定体積一面せん断");
+    EXPECT_EQ(cell(ShearTestCondition, FirstSample + 1), "");
+    type(SampleName, FirstSample + 1, QStringLiteral("S-2b"));
+    EXPECT_EQ(boring().samples[1].shear_test_code, "B0528");
+}
+
+// A column remembers the sample it was loaded from: a store changes only what was typed over.
+TEST_F(TestSheetStore, UntouchedSamplesKeepEveryValue)
+{
+    TSoilPropertyData full = fullSample(QStringLiteral("S-1 "));
+    full.class_name = QStringLiteral(" 砂質粘土");
+    showSamples({full, named(QStringLiteral("S-2"))});
+    EXPECT_EQ(cell(ConsolidationIndex, FirstSample), "0.4");
+    type(WetDensity, FirstSample + 1, QStringLiteral("1.9"));
+    switchAwayAndBack();
+    form->StoreBoring();
+    EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(full));
+
+    type(ConsolidationIndex, FirstSample, QStringLiteral("0.4"));
+    EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(full));
+    type(ConsolidationIndex, FirstSample, QStringLiteral("0.5"));
+    TSoilPropertyData expected = full;
+    expected.consolidation_index = 0.5;
+    EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(expected));
+    type(ConsolidationIndex, FirstSample, QStringLiteral("0.4"));
+    EXPECT_EQ(boring().samples[0].consolidation_index, 0.4);
+}
+
+// A changed group is rebuilt from its rows; the entries beyond the rows stay.
+TEST_F(TestSheetStore, AChangedListKeepsTheEntriesBeyondItsRows)
+{
+    setUnits(0, 1);
+    const TSoilPropertyData full = fullSample(QStringLiteral("S-1"));
+    showSamples({full});
+    ASSERT_EQ(rowOf(FractureStrain, 2), -1);
+    type(FractureStrain, FirstSample, QStringLiteral("9.0"), 1);
+    EXPECT_EQ(boring().samples[0].fracture_strains, (std::vector<double>{2.5, 9.0, 4.125}));
+    EXPECT_EQ(boring().samples[0].uniaxial_compressions, full.uniaxial_compressions);
+}
+
+TEST_F(TestSheetStore, UndoOfADeletedColumnBringsTheWholeSampleBack)
+{
+    const TSoilPropertyData full = fullSample(QStringLiteral("S-1"));
+    showSamples({named(QStringLiteral("S-0")), full});
+    form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample + 1);
+    form->aDeleteTestColumnExecute();
+    ASSERT_EQ(boring().samples.size(), 1u);
+    form->sheetByUndo.Undo(form->TestSheet);
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-1");
+    form->StoreTestSheet();
+    ASSERT_EQ(boring().samples.size(), 2u);
+    EXPECT_EQ(sampleDump(boring().samples[1]), sampleDump(full));
+}
+
+} // namespace
+} // namespace grundora::test

@@ -1,0 +1,301 @@
+#include "stb/testdatatext.h"
+
+#include "document/boring.h"
+#include "document/grundorasettingdata.h"
+#include "foundation/encodings/iconvcodec.h"
+#include "foundation/values/novalue.h"
+#include "stbtestsupport.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using zandrel::NoValueDouble;
+
+TSoilPropertyData sampleS1()
+{
+    TSoilPropertyData sample;
+    sample.sample_name = QStringLiteral("S-1");
+    sample.st_depth = zandrel::TDepth(1.0);
+    sample.wet_density = 1.8;
+    return sample;
+}
+
+class TestDataText : public ::testing::Test
+{
+protected:
+    TestDataText()
+    {
+        settings.chart.particle_size_type.value = graph_::grundora_graph::ParticleSizeBasic;
+        settings.chart.pressure_unit.value = zandrel::PressureKiloNewton;
+        settings.chart.permeability_unit.value = PermeabilityCentimeter;
+    }
+
+    // The lines of the file written under name, decoded from code page 932; the file must end with CR LF.
+    QStringList write(const QString &name = QStringLiteral("t.csv"))
+    {
+        const QString path = grundora::test::stbWrittenPath(folder, name);
+        EXPECT_TRUE(WriteTestDataText(path, boring, settings));
+        QByteArray bytes = grundora::test::readFile(path);
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        bytes.chop(2);
+        zandrel::IconvDecoder decoder("CP932");
+        QString text;
+        decoder.decode(bytes, text);
+        decoder.finish(text);
+        EXPECT_EQ(decoder.invalidCount(), 0);
+        return text.split(QStringLiteral("\r\n"));
+    }
+    // The lines whose first cell is name ("name" quoted or not).
+    static QStringList linesNamed(const QStringList &lines, const QString &name)
+    {
+        QStringList found;
+        for (const QString &line : lines) {
+            if (line.startsWith(u'"' + name + QStringLiteral("\",")) || line.startsWith(name + u','))
+                found.append(line);
+        }
+        return found;
+    }
+
+    QTemporaryDir folder;
+    grundora::TBoring boring;
+    TGrundoraSettingData settings;
+};
+
+TEST_F(TestDataText, OneSampleAsCommaSeparatedValues)
+{
+    boring.samples = {sampleS1()};
+    const QStringList lines = write();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("\"試料名\",\"\",\"\",\"S-1\""));
+    EXPECT_EQ(lines[1], QStringLiteral("\"上端深度\",\"\",\"GL-m\",1.00"));
+    EXPECT_EQ(lines[2], QStringLiteral("\"下端深度\",\"\",\"GL-m\","));
+    EXPECT_EQ(lines[3], QStringLiteral("\"湿潤密度\",\"ρt\",\"g/cm3\",1.800"));
+    EXPECT_EQ(lines.last(), QStringLiteral("\"D20\",\"\",\"mm\","));
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n')) << line.toStdString();
+}
+
+// Quotes depend on the extension alone, in any letter case; the cells stay the same.
+TEST_F(TestDataText, QuotesOnlyForTheCsvExtension)
+{
+    boring.samples = {sampleS1()};
+    const struct {
+        const char *name;
+        bool quoted;
+    } cases[] = {{"t.csv", true}, {"T.CSV", true}, {"t.CsV", true}, {"t.txt", false}, {"csv", false},
+                 {"t.csv.txt", false}};
+    for (const auto &c : cases) {
+        const QStringList lines = write(QString::fromLatin1(c.name));
+        ASSERT_GE(lines.size(), 4) << c.name;
+        EXPECT_EQ(lines[0], c.quoted ? QStringLiteral("\"試料名\",\"\",\"\",\"S-1\"") : QStringLiteral("試料名,,,S-1"))
+            << c.name;
+        EXPECT_EQ(lines[3], c.quoted ? QStringLiteral("\"湿潤密度\",\"ρt\",\"g/cm3\",1.800")
+                                     : QStringLiteral("湿潤密度,ρt,g/cm3,1.800"))
+            << c.name;
+    }
+}
+
+// Which cells are text (quoted) and which are numbers, and how the special values are written.
+TEST_F(TestDataText, CellKinds)
+{
+    TSoilPropertyData first = sampleS1();
+    first.sample_name = QStringLiteral("a\"b");
+    first.liquid_limit = -1;
+    first.plastic_limit = 25.25;
+    first.class_name = QStringLiteral("砂質土");
+    first.consolidation_index = 0.352;
+    first.shear_total_angle = 30.4;
+    first.shear_total_strength = 12.25;
+    TSoilPropertyData second;
+    second.max_particle_size = 19.0;
+    second.d50 = 0.0125;
+    boring.samples = {first, second};
+    const QStringList lines = write();
+    const auto line = [&](const char *name) { return linesNamed(lines, QString::fromUtf8(name)).value(0); };
+    EXPECT_EQ(line("試料名"), QStringLiteral("\"試料名\",\"\",\"\",\"a\"\"b\",\"\""));
+    EXPECT_EQ(line("液性限界"), QStringLiteral("\"液性限界\",\"wL\",\"%\",\"NP\","));
+    EXPECT_EQ(line("塑性限界"), QStringLiteral("\"塑性限界\",\"wP\",\"%\",25.3,"));
+    EXPECT_EQ(line("地盤材料の分類名"), QStringLiteral("\"地盤材料の分類名\",\"\",\"\",\"砂質土\",\"\""));
+    EXPECT_EQ(line("圧縮指数"), QStringLiteral("\"圧縮指数\",\"\",\"\",0.4,"));
+    EXPECT_EQ(line("最大粒径"), QStringLiteral("\"最大粒径\",\"\",\"mm\",,19"));
+    EXPECT_EQ(line("D50"), QStringLiteral("\"D50\",\"\",\"mm\",,0.0125"));
+    EXPECT_EQ(line("せん断抵抗角(全応力)"), QStringLiteral("\"せん断抵抗角(全応力)\",\"φ\",\"度\",30,"));
+    EXPECT_EQ(line("粘着力(全応力)"), QStringLiteral("\"粘着力(全応力)\",\"c\",\"kN/㎡\",12.3,"));
+}
+
+// Without quotes a comma in a name makes one field more; nothing else changes.
+TEST_F(TestDataText, TextModeWritesTextUnquoted)
+{
+    TSoilPropertyData sample = sampleS1();
+    sample.sample_name = QStringLiteral("A,B");
+    sample.liquid_limit = -1;
+    boring.samples = {sample};
+    const QStringList lines = write(QStringLiteral("t.txt"));
+    EXPECT_EQ(lines[0], QStringLiteral("試料名,,,A,B"));
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("液性限界")), QStringList{QStringLiteral("液性限界,wL,%,NP")});
+}
+
+TEST_F(TestDataText, PressuresFollowTheUnitButCohesionStaysInKiloNewton)
+{
+    TSoilPropertyData sample;
+    sample.consolidation_yield_stress = 150;
+    sample.uniaxial_compressions = {1500};
+    sample.shear_effective_strength = 20;
+    boring.samples = {sample};
+    const struct {
+        zandrel::ecPressureUnit unit;
+        const char *yield;
+        const char *strength;
+    } cases[] = {{zandrel::PressureMegaNewton, "\"圧密降伏応力\",\"pc\",\"MN/㎡\",0.150",
+                  "\"一軸圧縮強さ\",\"qu\",\"MN/㎡\",1.500"},
+                 {zandrel::PressureKiloNewton, "\"圧密降伏応力\",\"pc\",\"kN/㎡\",150",
+                  "\"一軸圧縮強さ\",\"qu\",\"kN/㎡\",1500"}};
+    for (const auto &c : cases) {
+        settings.chart.pressure_unit.value = c.unit;
+        const QStringList lines = write();
+        EXPECT_EQ(linesNamed(lines, QStringLiteral("圧密降伏応力")), QStringList{QString::fromUtf8(c.yield)});
+        EXPECT_EQ(linesNamed(lines, QStringLiteral("一軸圧縮強さ")), QStringList{QString::fromUtf8(c.strength)});
+        EXPECT_EQ(linesNamed(lines, QStringLiteral("粘着力(有効応力)")),
+                  QStringList{QStringLiteral("\"粘着力(有効応力)\",\"c'\",\"kN/㎡\",20.0")});
+    }
+}
+
+TEST_F(TestDataText, ListBlocksAsLongAsTheLongestStrengthList)
+{
+    TSoilPropertyData first;
+    first.uniaxial_compressions = {100, 200, 300};
+    first.fracture_strains = {NoValueDouble, 2.5};
+    TSoilPropertyData second;
+    second.uniaxial_compressions = {50};
+    second.fracture_strains = {1.0, 7.0};
+    second.e50s = {12.5};
+    boring.samples = {first, second};
+    const QStringList lines = write();
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("一軸圧縮強さ")),
+              (QStringList{QStringLiteral("\"一軸圧縮強さ\",\"qu\",\"kN/㎡\",100,50"),
+                           QStringLiteral("\"一軸圧縮強さ\",\"qu\",\"kN/㎡\",200,\"\""),
+                           QStringLiteral("\"一軸圧縮強さ\",\"qu\",\"kN/㎡\",300,\"\"")}));
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("破壊ひずみ")),
+              (QStringList{QStringLiteral("\"破壊ひずみ\",\"\",\"\",,1"), QStringLiteral("\"破壊ひずみ\",\"\",\"\",2.5,7"),
+                           QStringLiteral("\"破壊ひずみ\",\"\",\"\",\"\",\"\"")}));
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("E50")),
+              (QStringList{QStringLiteral("\"E50\",\"\",\"\",\"\",12.5"), QStringLiteral("\"E50\",\"\",\"\",\"\",\"\""),
+                           QStringLiteral("\"E50\",\"\",\"\",\"\",\"\"")}));
+    // The blocks follow one another.
+    const qsizetype firstStrain = lines.indexOf(linesNamed(lines, QStringLiteral("破壊ひずみ")).first());
+    EXPECT_EQ(lines[firstStrain - 1], QStringLiteral("\"一軸圧縮強さ\",\"qu\",\"kN/㎡\",300,\"\""));
+}
+
+TEST_F(TestDataText, NoSamplesGivesTheHeadCellsWithOneLinePerListBlock)
+{
+    const QStringList lines = write();
+    for (const QString &line : lines)
+        EXPECT_EQ(line.count(u','), 2) << line.toStdString();
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("一軸圧縮強さ")).size(), 1);
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("破壊ひずみ")).size(), 1);
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("E50")).size(), 1);
+    EXPECT_EQ(lines.size(), 9 + 9 + 7 + 3 + 4 + 2);
+}
+
+TEST_F(TestDataText, GrainSizeLinesFollowTheDivision)
+{
+    const struct {
+        int type;
+        const char *names;
+    } cases[] = {
+        {graph_::grundora_graph::ParticleSizeBasic, "石分 礫分 砂分 シルト分 粘土分 最大粒径 均等係数 D50 D10"},
+        {graph_::grundora_graph::ParticleSizeSimple, "石分 礫分 砂分 細粒分"},
+        {graph_::grundora_graph::ParticleSizeType1, "石分 礫分 粗砂分 中砂分 細砂分 シルト分 粘土分"},
+        {graph_::grundora_graph::ParticleSizeType2, "石分 粗礫分 中礫分 細礫分 粗砂分 中砂分 細砂分 シルト分 粘土分"},
+        {7, ""},
+    };
+    for (const auto &c : cases) {
+        settings.chart.particle_size_type.value = graph_::grundora_graph::ecParticleSizeType(c.type);
+        const QStringList lines = write(QStringLiteral("t.txt"));
+        const qsizetype from = lines.indexOf(QStringLiteral("飽和度,St,%")) + 1;
+        const qsizetype to = lines.indexOf(QStringLiteral("液性限界,wL,%"));
+        ASSERT_GT(from, 0);
+        QStringList names;
+        for (qsizetype i = from; i < to; ++i)
+            names.append(lines[i].section(u',', 0, 0));
+        EXPECT_EQ(names.join(u' '), QString::fromUtf8(c.names)) << c.type;
+        EXPECT_EQ(lines.last(), QStringLiteral("D20,,mm")) << c.type;
+    }
+}
+
+// The values are written in the unit the line names; automatic is centimetres, as its label.
+TEST_F(TestDataText, PermeabilityInTheUnitOfItsLine)
+{
+    TSoilPropertyData sample;
+    sample.permeability = 1.0e-5;
+    boring.samples = {sample};
+    const struct {
+        ecPermeabilityUnit unit;
+        const char *line;
+    } cases[] = {{PermeabilityAutomatic, "透水係数,k,cm/sec,1.00E-03"},
+                 {PermeabilityCentimeter, "透水係数,k,cm/sec,1.00E-03"},
+                 {PermeabilityMeter, "透水係数,k,m/sec,1.00E-05"}};
+    for (const auto &c : cases) {
+        settings.chart.permeability_unit.value = c.unit;
+        EXPECT_EQ(linesNamed(write(QStringLiteral("t.txt")), QStringLiteral("透水係数")),
+                  QStringList{QString::fromUtf8(c.line)});
+    }
+}
+
+TEST_F(TestDataText, CharactersTheCodePageLacksBecomeQuestionMarks)
+{
+    TSoilPropertyData sample;
+    sample.sample_name = QStringLiteral("한-1");
+    boring.samples = {sample};
+    const QString path = folder.filePath(QStringLiteral("t.txt"));
+    ASSERT_TRUE(WriteTestDataText(path, boring, settings));
+    const QByteArray bytes = grundora::test::readFile(path);
+    EXPECT_TRUE(bytes.contains("\x8e\x8e\x97\xbf\x96\xbc,,,?-1\r\n")); // 試料名
+    EXPECT_TRUE(bytes.contains("kN/\x87\x75")) << "㎡ is in the code page";
+}
+
+class TestDataTextFailure : public TestDataText
+{
+};
+
+TEST_F(TestDataTextFailure, AFolderIsNotReplaced)
+{
+    const QString target = folder.filePath(QStringLiteral("t.csv"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    EXPECT_FALSE(WriteTestDataText(target, boring, settings));
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"t.csv"});
+}
+
+TEST_F(TestDataTextFailure, AReadOnlyFileStaysAsItWas)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only files";
+    const QString target = folder.filePath(QStringLiteral("t.csv"));
+    ASSERT_TRUE(grundora::test::writeFile(target, "old"));
+    QFile::setPermissions(target, QFile::ReadOwner);
+    EXPECT_FALSE(WriteTestDataText(target, boring, settings));
+    EXPECT_EQ(grundora::test::readFile(target), QByteArray("old"));
+}
+
+TEST_F(TestDataTextFailure, ASymbolicLinkIsWrittenThroughAndStays)
+{
+    const QString target = folder.filePath(QStringLiteral("target.csv"));
+    const QString link = folder.filePath(QStringLiteral("l.csv"));
+    ASSERT_TRUE(grundora::test::writeFile(target, "old"));
+    ASSERT_TRUE(QFile::link(target, link));
+    boring.samples = {sampleS1()};
+    EXPECT_TRUE(WriteTestDataText(link, boring, settings));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(grundora::test::readFile(target).startsWith("\"\x8e\x8e\x97\xbf\x96\xbc\""));
+}
+
+} // namespace
