@@ -9,6 +9,10 @@
 #include "platform/widgets/datagrid.h"
 #include "testenvironment.h"
 
+#include "modalscript.h"
+#include "stb/widgets/stbsheetdialog.h"
+
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -231,6 +235,39 @@ TEST_F(TestSheetCommands, TableExportWritesTheShownBoring)
     messages.clear();
     form->mfCsvExportClick();
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The soil test result editor changes the survey's samples in place: what it changed is what the laboratory sheet
+// shows once it closes, and a later store of the sheet keeps it.
+TEST_F(TestSheetCommands, TheSheetShowsWhatTheSoilTestResultEditorChanged)
+{
+    TSoilPropertyData sample = named(QStringLiteral("S-1"));
+    sample.shear_test_code = QStringLiteral("B0521");
+    showSamples({sample});
+    ASSERT_EQ(cell(ShearTestCondition, FirstSample), "UU三軸");
+    type(WetDensity, FirstSample, QStringLiteral("1.8"));
+
+    onNextModal<TStbSheetDialog>([](TStbSheetDialog &dialog) {
+        platform::DataGrid *grid = dialog.TestSheet;
+        const int shearRow = 9;
+        grid->setCurrentCell(shearRow, 1);
+        grid->edit(grid->model()->index(shearRow, 1));
+        auto *list = qobject_cast<QComboBox *>(grid->inplaceEditor());
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(list->findText(QStringLiteral("三軸圧縮試験(CD)")));
+        grid->hideInplaceEdit();
+        dialog.mfCloseClick();
+    });
+    form->mfStbExportClick();
+    ASSERT_EQ(boring().samples.size(), 1u);
+    EXPECT_EQ(boring().samples[0].shear_test_code, "B0524");
+    EXPECT_EQ(cell(ShearTestCondition, FirstSample), "CD三軸");
+
+    switchAwayAndBack();
+    ASSERT_EQ(boring().samples.size(), 1u);
+    EXPECT_EQ(boring().samples[0].shear_test_code, "B0524") << "the sheet's store kept the editor's change";
+    EXPECT_EQ(boring().samples[0].wet_density, 1.8) << "what was typed before the editor opened was kept";
+    EXPECT_EQ(cell(ShearTestCondition, FirstSample), "CD三軸");
 }
 
 } // namespace
