@@ -61,6 +61,17 @@ TFileDialogSetup SaveTextDialog()
                   false);
 }
 
+TFileDialogSetup SaveGraphDialog()
+{
+    return dialog(TFileDialogSetup::Save, QStringLiteral("dxf"),
+                  QStringLiteral("CAD ファイル(*.dxf)|*.dxf|全てのファイル(*.*)|*.*"), false);
+}
+
+TFileDialogSetup SavePdfDialog()
+{
+    return dialog(TFileDialogSetup::Save, QStringLiteral("pdf"), QStringLiteral("PDF ファイル(*.pdf)|*.pdf"), false);
+}
+
 QStringList NameFiltersOf(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));

@@ -28,6 +28,9 @@ TFileDialogSetup SaveBedDialog();
 TFileDialogSetup OpenHachDialog();
 TFileDialogSetup OpenStbDialog();
 TFileDialogSetup SaveTextDialog();
+// The preview's.
+TFileDialogSetup SaveGraphDialog();
+TFileDialogSetup SavePdfDialog();
 
 // filter as name filters of a Qt file dialog, "description (patterns)" each; a pair without patterns is left out.
 // The dialog matches them in any letter case ("*.gdx" lists "a.GDX").

@@ -21,16 +21,6 @@
 
 namespace {
 
-TFileDialogSetup SaveGraphDialog()
-{
-    TFileDialogSetup setup;
-    setup.kind = TFileDialogSetup::Save;
-    setup.defaultSuffix = QStringLiteral("dxf");
-    setup.filter = QStringLiteral("CAD ファイル(*.dxf)|*.dxf|全てのファイル(*.*)|*.*");
-    setup.mustExist = false;
-    return setup;
-}
-
 // While it lives the chart is drawn for a file at a fixed scale: automatic scaling off at 1:100 when it was on.
 // Whatever happens meanwhile, the chart's settings come back, the facade returns to the picture and the preview
 // is drawn again.

@@ -13,16 +13,6 @@
 
 namespace {
 
-TFileDialogSetup pdfFileDialog()
-{
-    TFileDialogSetup setup;
-    setup.kind = TFileDialogSetup::Save;
-    setup.defaultSuffix = QStringLiteral("pdf");
-    setup.filter = QStringLiteral("PDF ファイル(*.pdf)|*.pdf");
-    setup.mustExist = false;
-    return setup;
-}
-
 // Without a queue the printer writes a PDF file; one the user did not name in the printer set-up is asked for now
 // and forgotten after the job, so the next job asks again. False when the user cancelled.
 class TPdfFileName
@@ -41,7 +31,7 @@ public:
     {
         if (mPrinter.outputFormat() != QPrinter::PdfFormat || !mPrinter.outputFileName().isEmpty())
             return true;
-        const QString path = dialogs.saveFileName(owner, pdfFileDialog());
+        const QString path = dialogs.saveFileName(owner, SavePdfDialog());
         if (path.isEmpty())
             return false;
         mPrinter.setOutputFileName(path);
