@@ -365,6 +365,7 @@ private:
     void storeDateEdit(QLineEdit *edit, bool start);
     // The stored "yyyy-mm-dd" of a date edit, unless the edit still shows stored as loaded.
     void takeDateEdit(const QLineEdit &edit, QString &stored) const;
+    void takeElevationEdit(zandrel::TMeter &stored) const;
     // The steps every import command takes once its files are chosen: the boring shown is stored, a single file
     // asks whether it is merged or new (several are new, after severalFilesMessage), importOne reads each file
     // under a progress dialog, and the tabs and headers show the result.

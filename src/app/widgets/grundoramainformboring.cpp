@@ -84,7 +84,7 @@ void TGrundoraMainForm::ElevationEditExit()
     if (!currentBoring)
         return;
     controlUndoSet.GetUndoRedo()->Record(ElevationEdit);
-    currentBoring->log.info.height.SetText(platform::trimmed(ElevationEdit->text()));
+    takeElevationEdit(currentBoring->log.info.height);
     UpdatePreview();
 }
 
@@ -117,6 +117,14 @@ void TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) con
         stored = TextToStoredDate(edit.text());
 }
 
+// The edit shows two decimals: one still showing the stored height as the load wrote it leaves the height alone,
+// so that a height with more decimals (3.456 from an exchange file) is not rounded by a mere visit or store.
+void TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
+{
+    if (ElevationEdit->text() != stored.ToString(2))
+        stored.SetText(platform::trimmed(ElevationEdit->text()));
+}
+
 QString TGrundoraMainForm::FormatDate(double date) const
 {
     return DateCellText(date, settingData.chart.gengo.value);
@@ -138,7 +146,7 @@ bool TGrundoraMainForm::StoreBoring()
         return false;
     TBoringLogInfo &info = currentBoring->log.info;
     info.boringName = BoringEdit->text();
-    info.height.SetText(ElevationEdit->text());
+    takeElevationEdit(info.height);
     takeDateEdit(*StDateEdit, info.surveyStart);
     takeDateEdit(*EdDateEdit, info.surveyEnd);
     if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())

@@ -246,6 +246,28 @@ TEST_F(MainFormTest, ShowBoringFillsTheHeaderWithTwoDecimals)
     }
 }
 
+// The edit shows two decimals; a height with more (from an exchange file) survives a store and a visit of the edit
+// that changes nothing, and what is typed is taken.
+TEST_F(MainFormTest, AHeightWithMoreDecimalsSurvivesUntilTyped)
+{
+    showForm();
+    loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
+    zandrel::TMeter &height = form->settingData.data.borings[0]->log.info.height;
+    height.SetText(QStringLiteral("3.456"));
+    form->ShowBoring(0);
+    ASSERT_EQ(form->ElevationEdit->text(), QStringLiteral("3.46"));
+    EXPECT_TRUE(form->StoreBoring());
+    leave(form->ElevationEdit);
+    EXPECT_EQ(height.ToString(3), QStringLiteral("3.456"));
+
+    form->ElevationEdit->setText(QStringLiteral("3.5"));
+    leave(form->ElevationEdit);
+    EXPECT_EQ(height.ToString(3), QStringLiteral("3.500"));
+    form->ElevationEdit->setText(QStringLiteral("3.25"));
+    EXPECT_TRUE(form->StoreBoring());
+    EXPECT_EQ(height.ToString(3), QStringLiteral("3.250"));
+}
+
 TEST_F(MainFormTest, NewOrOpenLeavesNoUndoOfThePreviousDocument)
 {
     showForm();
