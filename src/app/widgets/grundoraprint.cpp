@@ -3,6 +3,7 @@
 #include "app/widgets/mainformdialogs.h"
 #include "app/widgets/pdfoutput.h"
 #include "chart/grundoragraph.h"
+#include "chart/textanchor.h"
 #include "document/grundorasettingdata.h"
 #include "draw/drawif.h"
 #include "draw/printerhelper.h"
@@ -15,9 +16,6 @@
 namespace {
 
 constexpr int RunningHeadX = 2000;
-// Alignments of the facade: left and bottom, centre and top.
-constexpr int LeftBottom = 33;
-constexpr int CentreTop = 10;
 constexpr int ThickPen = 3;
 constexpr int NormalPen = 1;
 
@@ -182,7 +180,7 @@ void TGrundoraPrint::PrintFollowingPages(graph_::TGrundoraGraph &chart)
         mDrawIF->SetStandardFont(2);
         mDrawIF->SetFontPoint(8.0);
         mDrawIF->SetPageOrigin(0, 0);
-        mDrawIF->TextOut(RunningHeadX, mTopMargin - 20, LeftBottom,
+        mDrawIF->TextOut(RunningHeadX, mTopMargin - 20, graph_::grundora_graph::AnchorLeftBottom,
                          QStringLiteral("(") + mInputs.header.boringName + QStringLiteral(")"));
 
         const long long offset = -static_cast<long long>(page - 1) * mPageBodyHeight;
@@ -215,7 +213,7 @@ void TGrundoraPrint::DrawPageLabel(int page)
     mDrawIF->SetPageOrigin(0, 0);
     mDrawIF->SetStandardFont(1);
     mDrawIF->SetFontPoint(8.0);
-    mDrawIF->TextOut(mPaperWidth / 2, mBodyBottom + 20, CentreTop,
+    mDrawIF->TextOut(mPaperWidth / 2, mBodyBottom + 20, graph_::grundora_graph::AnchorCentreTop,
                      QStringLiteral("(%1 / %2)").arg(page).arg(mPageCount));
 }
 

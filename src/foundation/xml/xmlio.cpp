@@ -6,9 +6,9 @@
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmltextcodec.h"
 #include "platform/regularfile.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 namespace zandrel {
 
@@ -125,12 +125,8 @@ bool SaveXmlToFile(const QString &path, TXmlData &document, int code, bool selfC
     QByteArray bytes;
     if (!saveXmlToBytes(bytes, document, fileCode, selfClosing))
         return false;
-    // The old file is replaced only by a complete new one: QSaveFile writes beside it and renames on commit.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    // The old file is replaced only by a complete new one.
+    return platform::saveWholeFile(path, bytes);
 }
 
 } // namespace zandrel
