@@ -5,8 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
 build=build/test
+# ccache, where installed, lets several checkouts of the tree share their compiled objects.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_SANITIZE=ON -DGRUNDORA_BUILD_TESTS=ON \
-  -DGRUNDORA_BUILD_BENCH=ON >/dev/null
+  -DGRUNDORA_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
