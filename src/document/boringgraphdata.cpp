@@ -3,6 +3,7 @@
 #include "boringdata/soilpropertyheader.h"
 #include "chart/sptgraphpoint.h"
 #include "chart/stresspoint.h"
+#include "classification/setrockclassfromname.h"
 #include "document/boring.h"
 
 #include <algorithm>
@@ -54,8 +55,11 @@ zandrel::TDepth ExtractBoringGraphData(const grundora::TBoring &boring, TSoilPro
 
     zandrel::TDepth depth(100000);
     layers = records.rockSoils;
-    for (const zandrel::TRockSoil &layer : layers)
+    for (zandrel::TRockSoil &layer : layers) {
+        // A layer whose file states no codes is drawn by what its name says; the boring keeps its empty codes.
+        FillRockClassFromName(layer);
         deepen(depth, layer.depth);
+    }
     points.clear();
     for (const zandrel::TSPT &test : records.spts) {
         points.push_back(pointOf(test));
