@@ -10,13 +10,14 @@ namespace {
 constexpr std::int32_t kAgrees = 0;
 constexpr std::int32_t kDisagrees = 1;
 
+// Any class of the first set counts: a file may leave the first class empty and state the second.
 bool hasCodes(const zandrel::TRockSoil &layer)
 {
-    for (const TRockClassSet &set : layer.rockClassSets) {
-        for (const TRockClass &entry : set.classes) {
-            if (!(entry.rock.IsEmpty() && entry.form.IsEmpty() && entry.mrock.IsEmpty() && entry.mform.IsEmpty()))
-                return true;
-        }
+    if (layer.rockClassSets.empty())
+        return false;
+    for (const TRockClass &entry : layer.rockClassSets.front().classes) {
+        if (!(entry.rock.IsEmpty() && entry.form.IsEmpty() && entry.mrock.IsEmpty() && entry.mform.IsEmpty()))
+            return true;
     }
     return false;
 }

@@ -6,7 +6,7 @@ class TRockSoil;
 } // namespace zandrel
 
 // The name analysis of a layer reads a normalised copy of its name; the layer keeps its name as written, and
-// nothing happens for an empty name. A layer has codes when any class of any of its sets holds one.
+// nothing happens for an empty name. A layer has codes when any class of its first set holds one.
 
 // Marks the codes a layer states against its name: the owners of its first set's codes in classes 0 and 1 say
 // whether each agrees with the name (0) or not (1). Codes and kind stay as they are; a layer without codes is

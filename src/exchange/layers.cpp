@@ -24,12 +24,20 @@ bool isAlternation(const TRockSoil &layer)
     return !layer.rockClassSets.empty() && layer.rockClassSets.front().kind == TRockClassSet::Alternating;
 }
 
-// The second name, symbol or code of the older forms: written only for an alternation, else without text.
+// Entries that still say what the layer says are written as they were read.
+bool entriesAsRead(const TRockSoil &layer)
+{
+    const std::optional<TRockSoilNameCodes::Origin> &origin = layer.nameCodes.origin;
+    return origin && layer.NameCodesAsRead(origin->codeSystem);
+}
+
+// The second name, symbol or code of the older forms: written only for an alternation or as read, else without
+// text.
 Layer onlyForAlternation(Layer child)
 {
     child.write = [write = std::move(child.write), name = child.name](const TCoreContext &context, TXmlNode &element,
                                                                          const TRockSoil &layer) {
-        if (isAlternation(layer))
+        if (isAlternation(layer) || entriesAsRead(layer))
             write(context, element, layer);
         else
             element.AddChild(name);
@@ -208,11 +216,10 @@ Layer olderEntries()
             codes.origin = TRockSoilNameCodes::Origin{codeSystem, {}, {}, {}};
         },
         [](const TCoreContext &, TXmlNode &element, const TRockSoil &layer) {
-            const std::optional<TRockSoilNameCodes::Origin> &origin = layer.nameCodes.origin;
-            if (!origin || !layer.NameCodesAsRead(origin->codeSystem))
+            if (!entriesAsRead(layer))
                 return;
             TXmlNode *entries = element.AddChild(kOlderEntries);
-            entries->attribute.SetValue(kCodeSystem, QString::number(origin->codeSystem));
+            entries->attribute.SetValue(kCodeSystem, QString::number(layer.nameCodes.origin->codeSystem));
             const TRockSoilNameCodes &codes = layer.nameCodes;
             for (const OlderEntryField &field : kOlderEntryFields) {
                 const QString name = QString::fromUtf8(field.name);

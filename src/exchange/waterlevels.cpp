@@ -110,21 +110,32 @@ QString kindKeywords(const zandrel::TInt &code)
     return keywords;
 }
 
-// The kind code that the keywords of a 4.00 standard remark name: the first drilling-water word found, then the
-// first kind word in reading order; 9 for a part not named.
+// Where word first occurs in remark; past the end when it does not.
+qsizetype firstAt(const QString &remark, QStringView word)
+{
+    const qsizetype at = remark.indexOf(word);
+    return at < 0 ? remark.size() : at;
+}
+
+// The kind code that the keywords of a 4.00 standard remark name: of the drilling-water words and of the kind
+// words, the one found first in the remark (the keywords the writer puts in front win); 9 for a part not named.
 zandrel::TInt kindOfRemark(const QString &remark)
 {
-    QString words = remark;
-    std::int32_t water = RemoveFirstOccurrence(words, QStringLiteral("清水"), kClearWater);
-    if (water == 0)
-        water = RemoveFirstOccurrence(words, QStringLiteral("泥水"), kMudWater);
-    std::int32_t units = 0;
+    const qsizetype clear = firstAt(remark, u"清水");
+    const qsizetype mud = firstAt(remark, u"泥水");
+    std::int32_t water = kWaterNotNamed;
+    if (clear < remark.size() || mud < remark.size())
+        water = clear <= mud ? kClearWater : kMudWater;
+    std::int32_t units = kKindNotNamed;
+    qsizetype unitsAt = remark.size();
     for (const KindWord &kind : kKindWords) {
-        units = RemoveFirstOccurrence(words, QString::fromUtf16(kind.word), kind.units);
-        if (units != 0)
-            break;
+        const qsizetype at = firstAt(remark, kind.word);
+        if (at < unitsAt) {
+            unitsAt = at;
+            units = kind.units;
+        }
     }
-    return zandrel::TInt((water != 0 ? water : kWaterNotNamed) + (units != 0 ? units : kKindNotNamed));
+    return zandrel::TInt(water + units);
 }
 
 // The keywords lead the remark only where the remark does not already name the level's kind, so that a remark

@@ -121,6 +121,28 @@ TEST(ChartInputs, TheDeepestLayerOrTestBottomIsReached)
     EXPECT_EQ(inputs.points.size(), 3u);
 }
 
+// The chart draws a layer whose file states no codes by its name; the boring keeps the codes as the file left them.
+TEST(ChartInputs, ALayerWithoutCodesIsDrawnByItsName)
+{
+    grundora::TBoring boring;
+    std::vector<zandrel::TRockSoil> &layers = boring.log.data.rockSoils;
+    layers.resize(3);
+    layers[0].name = QStringLiteral("砂");
+    layers[0].GetRockClassSet(0);
+    layers[1].name = QStringLiteral("砂");
+    layers[1].GetRockClassSet(0).At(0).rock = zandrel::TSInt(532120000, 0);
+    // no name: nothing to draw it by
+
+    ChartInputs inputs;
+    extractInto(boring, inputs);
+    ASSERT_EQ(inputs.layers.size(), 3u);
+    const int drawn = inputs.layers[0].rockClassSets.at(0).At(0).rock.value;
+    EXPECT_FALSE(drawn == zandrel::NoValueInt || drawn == 999999999) << drawn;
+    EXPECT_EQ(inputs.layers[1].rockClassSets.at(0).At(0).rock.value, 532120000);
+    EXPECT_TRUE(inputs.layers[2].rockClassSets.empty());
+    EXPECT_TRUE(layers[0].rockClassSets.at(0).At(0).rock.IsEmpty()) << "the boring keeps its empty codes";
+}
+
 TEST(ChartInputs, HeadingComesFromTheHeaderAndAnEmptyDatumStaysEmpty)
 {
     grundora::TBoring boring;
