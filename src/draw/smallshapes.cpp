@@ -71,16 +71,28 @@ QPointF outwardNormal(QPointF a, QPointF b, int turn)
     return turn > 0 ? QPointF(edge.y() / size, -edge.x() / size) : QPointF(-edge.y() / size, edge.x() / size);
 }
 
-// The arc around centre from the direction from to the direction to, turning the short way, without its ends.
-void appendArc(QPolygonF &outline, QPointF centre, qreal reach, QPointF from, QPointF to, qreal arcStep)
+// The arc around centre from the direction from, sweeping sweep radians, without its ends.
+void appendSweep(QPolygonF &outline, QPointF centre, qreal reach, QPointF from, qreal sweep, qreal arcStep)
 {
-    qreal start = std::atan2(from.y(), from.x());
-    qreal sweep = std::atan2(cross(from, to), from.x() * to.x() + from.y() * to.y());
+    const qreal start = std::atan2(from.y(), from.x());
     const int steps = int(std::ceil(std::abs(sweep) / arcStep));
     for (int i = 1; i < steps; ++i) {
         const qreal angle = start + sweep * i / steps;
         outline << centre + reach * QPointF(std::cos(angle), std::sin(angle));
     }
+}
+
+// The arc around centre from the direction from to the direction to, turning the short way, without its ends.
+void appendArc(QPolygonF &outline, QPointF centre, qreal reach, QPointF from, QPointF to, qreal arcStep)
+{
+    appendSweep(outline, centre, reach, from, std::atan2(cross(from, to), from.x() * to.x() + from.y() * to.y()),
+                arcStep);
+}
+
+// The half circle of a round end around centre, from the direction from through the direction outwards.
+void appendEnd(QPolygonF &outline, QPointF centre, qreal reach, QPointF from, QPointF outwards, qreal arcStep)
+{
+    appendSweep(outline, centre, reach, from, cross(from, outwards) > 0 ? M_PI : -M_PI, arcStep);
 }
 
 struct Qualified
@@ -176,10 +188,10 @@ QPolygonF segmentOutline(QPointF start, QPointF end, qreal reach, Qt::PenCapStyl
     QPolygonF outline;
     outline << a + side << b + side;
     if (cap == Qt::RoundCap)
-        appendArc(outline, b, reach, side / reach, -side / reach, arcStep);
+        appendEnd(outline, b, reach, side / reach, unit, arcStep);
     outline << b - side << a - side;
     if (cap == Qt::RoundCap)
-        appendArc(outline, a, reach, -side / reach, side / reach, arcStep);
+        appendEnd(outline, a, reach, -side / reach, -unit, arcStep);
     return outline;
 }
 
