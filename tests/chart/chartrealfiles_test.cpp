@@ -31,12 +31,12 @@
 #include "hatchtestsupport.h"
 #include "document/boring.h"
 #include "draw/backendfactory.h"
+#include "draw/displaylist.h"
 #include "draw/metafileexport.h"
 #include "exchange/bedfile.h"
 #include "testenvironment.h"
 
 #include <QDir>
-#include <QPicture>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 

@@ -9,11 +9,11 @@
 #include "document/boringgraphdata.h"
 #include "document/grundorasettingdata.h"
 #include "draw/backendfactory.h"
+#include "draw/displaylist.h"
 #include "draw/printerhelper.h"
 #include "platform/messages.h"
 
 #include <QCloseEvent>
-#include <QPicture>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -239,12 +239,13 @@ void TPreviewForm::setPixelsPerInch(double dpi)
 
 void TPreviewForm::RenderPreviewBitmap()
 {
-    const QPicture *picture = mDrawIF.GetMetafile();
+    const zandrel::draw::TDisplayList *picture = mDrawIF.GetMetafile();
     if (!picture || !mDocument)
         return;
     const graph_::TGrundoraGraph &chart = mDocument->chart;
     const QSize size = PreviewViewSize(chart.size.x, chart.size.y, mZoomPercent, pixelsPerInch());
-    mViewImage->showPicture(mBoringIndex >= 0 ? std::optional<QPicture>(*picture) : std::nullopt, size);
+    using Drawing = std::optional<zandrel::draw::TDisplayList>;
+    mViewImage->showPicture(mBoringIndex >= 0 ? Drawing(*picture) : std::nullopt, size);
 }
 
 void TPreviewForm::closeEvent(QCloseEvent *event)
