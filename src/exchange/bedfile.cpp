@@ -99,7 +99,8 @@ bool StoreBedDocument(const QString &path, TXmlData &document, int encoding, boo
     if (state && state->clock)
         container.setClock(state->clock);
     stream.open(QIODevice::ReadOnly);
-    return container.Open(path) && container.AddEntry(stream) && container.Save();
+    // A damaged container is replaced by one holding the new entry alone; the damaged file becomes the backup.
+    return (container.Open(path) || container.isDamaged()) && container.AddEntry(stream) && container.Save();
 }
 
 bool SaveBedFile(const QString &path, TBoringLog &log, const zandrel::TBoringVersion &version,

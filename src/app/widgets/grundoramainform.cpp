@@ -5,6 +5,7 @@
 #include "document/grundorasetting.h"
 #include "foundation/settings/programcache.h"
 #include "foundation/widgets/windowplacement.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
 
@@ -82,8 +83,19 @@ TGrundoraMainForm::TGrundoraMainForm(QWidget *parent)
     controlByUndo.setUndoSet(&controlUndoSet);
     LoadRockForms();
     loadPlacement(this);
-    if (!settingData.LoadLastSetting(TGrundoraSettingData::LastSettingFileName(), true))
-        settingData.LoadDefaultHatch();
+    LoadLastState();
+}
+
+// A last-state file that does not read is told once; the window starts with the default settings.
+void TGrundoraMainForm::LoadLastState()
+{
+    const QString path = TGrundoraSettingData::LastSettingFileName();
+    const platform::TFailureReasons reasons;
+    if (settingData.LoadLastSetting(path, true))
+        return;
+    settingData.LoadDefaultHatch();
+    if (QFileInfo::exists(path))
+        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました。既定の設定で始めます")));
 }
 
 TGrundoraMainForm::~TGrundoraMainForm()
@@ -110,7 +122,10 @@ void TGrundoraMainForm::LoadRockForms()
         platform::showMessage(QStringLiteral("RockFormData2.datが見つかりません"));
         return;
     }
-    database.LoadRockFormData(path);
+    // A damaged database is told once; the program works on without rock forms.
+    const platform::TFailureReasons reasons;
+    if (!database.LoadRockFormData(path))
+        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました")));
     database.LoadUserRockForm();
 }
 

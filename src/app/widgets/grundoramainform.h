@@ -67,6 +67,7 @@ public:
 
     // Lifecycle (grundoramainform.cpp).
     void LoadRockForms();
+    void LoadLastState();
     void InitSheets();
     void UpdateCaption();
     void RegisterUndoControls();

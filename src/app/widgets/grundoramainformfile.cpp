@@ -3,6 +3,7 @@
 #include "app/widgets/commanddialogs.h"
 #include "app/widgets/previewform.h"
 #include "app/widgets/shellexecute.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 
@@ -105,12 +106,13 @@ void TGrundoraMainForm::mfHistsClick()
 
 bool TGrundoraMainForm::OpenDocument(const QString &path)
 {
+    const platform::TFailureReasons reasons;
     const bool loaded = withBoringSteps(*this, path, QStringLiteral("を開いています"),
                                         [&](const grundora::TBoringStep &step) {
                                             return settingData.LoadFromFile(path, step);
                                         });
     if (!loaded) {
-        platform::showMessage(path + QStringLiteral("の読み込みに失敗しました"));
+        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました")));
         return false;
     }
     RefreshDocumentView();
@@ -124,12 +126,13 @@ bool TGrundoraMainForm::SaveDocument(const QString &path)
         platform::showMessage(QStringLiteral("データの保存準備に失敗しました。内部データが破損している可能性があります"));
         return false;
     }
+    const platform::TFailureReasons reasons;
     const bool saved = withBoringSteps(*this, path, QStringLiteral("を保存しています"),
                                        [&](const grundora::TBoringStep &step) {
                                            return settingData.SaveToFile(path, step);
                                        });
     if (!saved) {
-        platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
+        platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));
         return false;
     }
     UpdateHistoryMenu();

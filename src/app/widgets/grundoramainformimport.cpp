@@ -2,6 +2,7 @@
 
 #include "app/widgets/commanddialogs.h"
 #include "document/bedimport.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "stb/stbio.h"
 #include "stb/testdatatext.h"
@@ -114,8 +115,9 @@ void TGrundoraMainForm::mfCsvExportClick()
     if (path.isEmpty() || !currentBoring)
         return;
     StoreBoring();
+    const platform::TFailureReasons reasons;
     if (!WriteTestDataText(path, *currentBoring, settingData))
-        platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
+        platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));
 }
 
 bool TGrundoraMainForm::ImportBoringFile(const QString &path, const QString &surveyName, const QString &datumText,
@@ -140,9 +142,10 @@ bool TGrundoraMainForm::ImportStbFile(const QString &path, bool asNew)
     grundora::TBoring imported;
     if (!asNew)
         CopyBoring(imported, *currentBoring);
+    const platform::TFailureReasons reasons;
     if (!ReadStbFile(path, imported, asNew ? StbImport::AsNew : StbImport::Merge)) {
         // The reader says nothing itself; a file that does not come in is told like every other import's.
-        platform::showMessage(path + QStringLiteral("の読み込みに失敗しました"));
+        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました")));
         return false;
     }
     TakeImportedBoring(imported, asNew);

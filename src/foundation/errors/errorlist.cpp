@@ -1,5 +1,6 @@
 #include "foundation/errors/errorlist.h"
 
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 
 #include <QStringList>
@@ -47,6 +48,8 @@ TErrorObject::TErrorObject(QString message, QString thirdArgument, QString secon
 void AddError(const QString &message, const QString &second, const QString &third)
 {
     errorStore().emplace_back(message, third, second);
+    // The command that started the load tells the user why it failed.
+    platform::addFailureReason(message);
 }
 
 bool AddWarning(const QString &message, const QString &second, const QString &third)
