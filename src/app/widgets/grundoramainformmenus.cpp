@@ -89,7 +89,7 @@ void TGrundoraMainForm::buildMenus()
 
     mPreview = bar->addMenu(QStringLiteral("プレビュー(&P)"));
     mPreview->setObjectName(QStringLiteral("mPreview"));
-    mpGrundora = add(mPreview, QStringLiteral("mpGrundora"), QStringLiteral("duz(&D)"));
+    mpGrundora = add(mPreview, QStringLiteral("mpGrundora"), QStringLiteral("土性図(&D)"));
 
     mSetup = bar->addMenu(QStringLiteral("設定(&S)"));
     mSetup->setObjectName(QStringLiteral("mSetup"));

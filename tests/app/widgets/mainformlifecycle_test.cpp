@@ -147,7 +147,7 @@ TEST_F(MainFormTest, EveryCommandHasItsCaptionAndShortcut)
         {form->mfNew, "新規作成(&N)", {}},
         {form->mfSaveAs, "名前を付けて保存(&A)...", {}},
         {form->mfStbImpot, "土質試験結果一覧表をインポート(&J)", {}},
-        {form->mpGrundora, "duz(&D)", {}},
+        {form->mpGrundora, "土性図(&D)", {}},
         {form->msDefaultHach, "標準ハッチにする(&H)", {}},
         {form->aCut1, "切り取り(&T)", QKeySequence(Qt::CTRL | Qt::Key_X)},
         {form->aDelete1, "削除(&D)", QKeySequence(Qt::Key_Delete)},

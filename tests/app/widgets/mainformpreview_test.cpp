@@ -39,7 +39,7 @@ TEST_F(MainFormPreviewTest, PreviewOpensOnTheMainWindowsBoring)
 {
     EXPECT_EQ(PreviewForm()->parentWidget(), form.get());
     EXPECT_EQ(PreviewForm()->boringIndex(), 0);
-    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-1");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "土性図 - A-1");
 }
 
 TEST_F(MainFormPreviewTest, PreviewTabChoiceShowsThatBoringInTheMainWindow)
@@ -56,10 +56,10 @@ TEST_F(MainFormPreviewTest, RenamingInTheMainWindowRefillsThePreviewTabs)
 {
     form->BoringEdit->setText(QStringLiteral("A-9"));
     EXPECT_EQ(previewTabs()->tabText(0), "A-9");
-    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-9");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "土性図 - A-9");
     form->BoringEdit->clear();
     EXPECT_EQ(previewTabs()->tabText(0), "(名称未設定)");
-    EXPECT_EQ(PreviewForm()->windowTitle(), "duz");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "土性図");
 }
 
 TEST_F(MainFormPreviewTest, DeletingTheShownBoringRefreshesThePreview)
@@ -77,7 +77,7 @@ TEST_F(MainFormPreviewTest, DeletingTheShownBoringRefreshesThePreview)
     QCoreApplication::processEvents();
     EXPECT_EQ(questionsAsked(), QStringList{"C-3孔を削除します"});
     EXPECT_EQ(PreviewForm()->boringIndex(), 0);
-    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-1");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "土性図 - A-1");
     EXPECT_EQ(previewTabs()->count(), 2);
     const QStringList calls = recording.takeCalls();
     EXPECT_FALSE(calls.filter(QStringLiteral("\"A-1\"")).isEmpty());
