@@ -34,6 +34,8 @@
 #include "draw/metafileexport.h"
 #include "exchange/bedfile.h"
 #include "testenvironment.h"
+#include "textboxrecorder.h"
+#include "chart/bandtext.h"
 
 #include <QDir>
 #include <QPicture>
@@ -270,4 +272,79 @@ TEST_F(ChartRealFiles, ARealBoringMatchesItsControlPicture)
     const QImage page = zandrel::draw::metafileToImage(*draw.GetMetafile(), 254);
     EXPECT_TRUE(matchesControlImage(page, QStringLiteral(GRUNDORA_TEST_DATA_DIR "/chart_cbrdb.png"),
                                     QStringLiteral("chart"), {48, 400}));
+}
+
+namespace {
+
+// Three samples taken one after another below 2 m, their names as long as site names get.
+std::vector<TSoilPropertyData> closeSamples()
+{
+    std::vector<TSoilPropertyData> samples;
+    const char *ranges[][2] = {{"2.00", "2.30"}, {"2.30", "2.60"}, {"2.60", "3.50"}};
+    int number = 17;
+    for (const auto &range : ranges) {
+        TSoilPropertyData sample = sampleAt(range[0], range[1]);
+        sample.sample_name = QStringLiteral("No.2-P-%1").arg(number++);
+        samples.push_back(sample);
+    }
+    return samples;
+}
+
+// The texts drawn inside the shown column of that type (by their box's middle), within the body.
+std::vector<DrawnText> textsOfColumn(const TGrundoraGraph &chart, const DrawnPage &page, ecColumnType type,
+                                     int bodyTop)
+{
+    std::vector<DrawnText> found;
+    for (const TGrundoraGraph::TColumnPtr &column : chart.columns) {
+        if (!column->show.value || column->param1.type.value != type)
+            continue;
+        const int left = chart.graph_org.x + column->left.value;
+        for (const DrawnText &text : page.texts) {
+            const QPoint middle = text.box.center();
+            if (middle.x() > left && middle.x() < left + column->width.value && middle.y() > bodyTop
+                && middle.y() < bodyTop + chart.BodyHeight())
+                found.push_back(text);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Every public file at its automatic scale on A4, measured in the fonts the page is drawn in: the layer names and
+// the sample numbers stay inside their column and the body, never on each other, and never below the smallest
+// legible height.
+TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
+{
+    const QDir dir(folder());
+    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), PublicBoringFiles);
+    int names = 0;
+    int numbers = 0;
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        TextBoxBackends backends;
+        TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+        drawPage(chart, draw, inputsOf(dir.filePath(file), closeSamples()));
+        const DrawnPage page = backends.take();
+        const int bodyTop = chart.graph_org.y + chart.GetTotalHeight() - chart.BodyHeight() - PaperMetrics[0].belowBody;
+        for (const ecColumnType type : {ColumnLayerName, ColumnSampleId}) {
+            const std::vector<DrawnText> texts = textsOfColumn(chart, page, type, bodyTop);
+            (type == ColumnLayerName ? names : numbers) += int(texts.size());
+            EXPECT_EQ(overlappingTexts(texts), QStringList()) << type;
+            const TGrundoraGraph::TColumnPtr column = chart.FindColumn(type, true);
+            const int left = chart.graph_org.x + column->left.value;
+            for (const DrawnText &text : texts) {
+                EXPECT_GE(text.height, MinimumBandTextHeight) << text.text.toStdString();
+                EXPECT_GE(text.box.left(), left) << text.text.toStdString();
+                EXPECT_LE(text.box.right(), left + column->width.value) << text.text.toStdString();
+                EXPECT_GE(text.box.top(), bodyTop) << text.text.toStdString();
+                EXPECT_LE(text.box.bottom(), bodyTop + chart.BodyHeight()) << text.text.toStdString();
+            }
+        }
+    }
+    // Most names still show: only layers too thin for a legible name lose theirs.
+    EXPECT_GT(names, 500);
+    EXPECT_GT(numbers, 64);
 }

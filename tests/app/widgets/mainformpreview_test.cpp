@@ -96,5 +96,43 @@ TEST_F(MainFormPreviewTest, NewDocumentClosesThePreview)
     EXPECT_EQ(PreviewForm(), nullptr);
 }
 
+// An import merged into the boring the preview shows is drawn as soon as the command is done, once, without
+// choosing another tab.
+TEST_F(MainFormPreviewTest, ImportIntoTheShownBoringShowsInThePreviewAtOnce)
+{
+    const struct
+    {
+        const char *name;
+        void (TGrundoraMainForm::*command)();
+        QString file;
+        QString drawn; // a text of the file that the chart shows
+    } imports[] = {
+        {"exchange", &TGrundoraMainForm::mfImportClick, exchangeFile(kShigaFile), QStringLiteral("\"砂\"")},
+        {"soil_test_results", &TGrundoraMainForm::mfStbImpotClick,
+         QStringLiteral(GRUNDORA_STB_FIXTURE_DIR "/full_400.xml"), QStringLiteral("\"T-1\"")},
+    };
+    for (const auto &import : imports) {
+        SCOPED_TRACE(import.name);
+        ClosePreviewForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        loadBorings({"A-1", "B-2"});
+        RecordingBackends recording;
+        form->SelectBoringTab(1);
+        form->mpGrundoraClick();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(recording.takeCalls().filter(import.drawn).isEmpty());
+
+        answerQuestions({platform::Answer::Ok});
+        dialogs->openAnswers << QStringList{import.file};
+        dialogs->importAnswers << 0;
+        (form.get()->*import.command)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PreviewForm()->boringIndex(), 1);
+        const QStringList calls = recording.takeCalls();
+        EXPECT_FALSE(calls.filter(import.drawn).isEmpty()) << calls.size();
+        EXPECT_EQ(calls.filter(QStringLiteral("BeginDraw")).size(), 1) << "one drawing for the command";
+    }
+}
+
 } // namespace
 } // namespace grundora::test
