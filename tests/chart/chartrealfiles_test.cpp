@@ -24,6 +24,7 @@
 #include "chart/grundoragraph.h"
 
 #include "boringdata/boringlog.h"
+#include "chart/bandtext.h"
 #include "chart/chartpaper.h"
 #include "charttestsupport.h"
 #include "classification/rockformdatas.h"
@@ -33,9 +34,9 @@
 #include "draw/backendfactory.h"
 #include "draw/metafileexport.h"
 #include "exchange/bedfile.h"
+#include "realfilechart.h"
 #include "testenvironment.h"
 #include "textboxrecorder.h"
-#include "chart/bandtext.h"
 
 #include <QDir>
 #include <QPicture>
@@ -51,49 +52,9 @@ using namespace grundora::test;
 namespace {
 
 constexpr int PublicBoringFiles = 64;
-// The page height the preview offers on A4.
-constexpr int A4Height = 29700;
 
-class ChartRealFiles : public ::testing::Test
+class ChartRealFiles : public RealFileChartTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        static const bool loaded = zandrel::TRockFormDatas::Instance().LoadRockFormData(
-            QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/RockFormData2.dat"));
-        ASSERT_TRUE(loaded);
-    }
-
-    static QString folder() { return publicDataDir(QStringLiteral("boring-xml"), "GRUNDORA_TEST_XML_DIR"); }
-
-    // The file's inputs as the survey document makes them, with the samples.
-    static ChartInputs inputsOf(const QString &path, const std::vector<TSoilPropertyData> &samples = {})
-    {
-        grundora::TBoring boring;
-        EXPECT_TRUE(LoadBedFile(path, boring.log)) << path.toStdString();
-        boring.samples = samples;
-        ChartInputs inputs;
-        extractInto(boring, inputs);
-        return inputs;
-    }
-
-    // One pass as the preview runs it: the hatch lookup, the layout for an A4 page with its automatic scale.
-    static void drawPage(TGrundoraGraph &chart, zandrel::TDrawIF &draw, ChartInputs inputs)
-    {
-        chart.SetDrawIF(&draw);
-        chart.PrepareHatchCorrection(hatchSet());
-        chart.Layout(inputs.depth, A4Height);
-        draw.BeginDraw();
-        drawChart(chart, inputs);
-        draw.EndDraw();
-        chart.SetDrawIF(nullptr);
-    }
-
-    static const THachSet &hatchSet()
-    {
-        static const THachSet set = shippedHatchSet();
-        return set;
-    }
 };
 
 } // namespace
@@ -274,42 +235,6 @@ TEST_F(ChartRealFiles, ARealBoringMatchesItsControlPicture)
                                     QStringLiteral("chart"), {48, 400}));
 }
 
-namespace {
-
-// Three samples taken one after another below 2 m, their names as long as site names get.
-std::vector<TSoilPropertyData> closeSamples()
-{
-    std::vector<TSoilPropertyData> samples;
-    const char *ranges[][2] = {{"2.00", "2.30"}, {"2.30", "2.60"}, {"2.60", "3.50"}};
-    int number = 17;
-    for (const auto &range : ranges) {
-        TSoilPropertyData sample = sampleAt(range[0], range[1]);
-        sample.sample_name = QStringLiteral("No.2-P-%1").arg(number++);
-        samples.push_back(sample);
-    }
-    return samples;
-}
-
-// The texts drawn inside the shown column of that type (by their box's middle), within the body.
-std::vector<DrawnText> textsOfColumn(const TGrundoraGraph &chart, const DrawnPage &page, ecColumnType type,
-                                     int bodyTop)
-{
-    std::vector<DrawnText> found;
-    for (const TGrundoraGraph::TColumnPtr &column : chart.columns) {
-        if (!column->show.value || column->param1.type.value != type)
-            continue;
-        const int left = chart.graph_org.x + column->left.value;
-        for (const DrawnText &text : page.texts) {
-            const QPoint middle = text.box.center();
-            if (middle.x() > left && middle.x() < left + column->width.value && middle.y() > bodyTop
-                && middle.y() < bodyTop + chart.BodyHeight())
-                found.push_back(text);
-        }
-    }
-    return found;
-}
-
-} // namespace
 
 // Every public file at its automatic scale on A4, measured in the fonts the page is drawn in: the layer names and
 // the sample numbers stay inside their column and the body, never on each other, and never below the smallest
@@ -328,7 +253,7 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
         zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
         drawPage(chart, draw, inputsOf(dir.filePath(file), closeSamples()));
         const DrawnPage page = backends.take();
-        const int bodyTop = chart.graph_org.y + chart.GetTotalHeight() - chart.BodyHeight() - PaperMetrics[0].belowBody;
+        const int bodyTop = bodyTopOf(chart);
         for (const ecColumnType type : {ColumnLayerName, ColumnSampleId}) {
             const std::vector<DrawnText> texts = textsOfColumn(chart, page, type, bodyTop);
             (type == ColumnLayerName ? names : numbers) += int(texts.size());
