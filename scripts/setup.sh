@@ -14,8 +14,9 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpugixml-dev libxml2-dev
-  # ezdxf for Debian's python3: the DXF tests read their drawings back with it
-  python3-ezdxf
+  # ezdxf for Debian's python3: the DXF tests read their drawings back with it, and draw them through its
+  # matplotlib add-on to compare with the page
+  python3-ezdxf python3-matplotlib
   # a real window without a display: xvfb-run ./run.sh
   xvfb xauth
   # xmllint: the soil test result tests check the files the program writes against their DTDs

@@ -71,6 +71,8 @@ void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList
         ElevationTextEdit->setText(currentBoring->log.info.heightDatum);
     }
     ShowBoring(BoringTabs->currentIndex());
+    // Once for the whole command, after every file: an open preview shows what was read.
+    UpdatePreview();
 }
 
 void TGrundoraMainForm::mfExportClick()
@@ -106,6 +108,7 @@ void TGrundoraMainForm::mfStbExportClick()
     StoreBoring();
     ShowStbSheetDialog(this, settingData.data, CommandDialogs(*this));
     ShowBoring(BoringTabs->currentIndex());
+    UpdatePreview();
 }
 
 // The boring shown is stored first, so cells pasted but not yet stored are in the table too.

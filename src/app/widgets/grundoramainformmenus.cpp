@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -18,6 +19,14 @@ QAction *makeAction(QObject *owner, const QString &name, const QString &caption,
     action->setObjectName(name);
     action->setShortcut(shortcut);
     return action;
+}
+
+// A hint "short|long": the short part as the tool tip, the long one in the status bar while the item is
+// pointed at.
+void setHint(QAction *action, const QString &hint)
+{
+    action->setToolTip(hint.section(u'|', 0, 0));
+    action->setStatusTip(hint.section(u'|', -1));
 }
 
 } // namespace
@@ -35,6 +44,13 @@ void TGrundoraMainForm::buildActions()
     aDeleteTestColumn = makeAction(this, QStringLiteral("aDeleteTestColumn"), QStringLiteral("試料欄を削除(&E)"));
     aCalc = makeAction(this, QStringLiteral("aCalc"), QStringLiteral("計算(&L)"));
     aCalc->setToolTip(QStringLiteral("空欄の乾燥密度・間隙比・飽和度を計算します"));
+    setHint(aCut1, QStringLiteral("切り取り|選択部分を切り取ってクリップボードに入れます"));
+    setHint(aCopy1, QStringLiteral("コピー|選択部分をコピーしてクリップボードに入れます"));
+    setHint(aPaste1, QStringLiteral("貼り付け|クリップボードの内容を挿入します"));
+    setHint(aDelete1, QStringLiteral("削除|選択部分を消去します"));
+    setHint(aUndo1, QStringLiteral("元に戻す|直前の操作を元に戻します"));
+    // Where the long hints show.
+    statusBar();
     // The sheets show the row and column actions where they apply; the row actions work in the record sheets.
     aInsertRow->setVisible(false);
     aDeleteRow->setVisible(false);
@@ -89,7 +105,7 @@ void TGrundoraMainForm::buildMenus()
 
     mPreview = bar->addMenu(QStringLiteral("プレビュー(&P)"));
     mPreview->setObjectName(QStringLiteral("mPreview"));
-    mpGrundora = add(mPreview, QStringLiteral("mpGrundora"), QStringLiteral("duz(&D)"));
+    mpGrundora = add(mPreview, QStringLiteral("mpGrundora"), QStringLiteral("土性図(&D)"));
 
     mSetup = bar->addMenu(QStringLiteral("設定(&S)"));
     mSetup->setObjectName(QStringLiteral("mSetup"));

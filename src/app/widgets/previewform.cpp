@@ -2,6 +2,7 @@
 
 #include "app/widgets/boringheadertext.h"
 #include "app/widgets/grundoramainform.h"
+#include "app/widgets/keptonscreen.h"
 #include "app/widgets/previewformtext.h"
 #include "app/widgets/previewview.h"
 #include "app/widgets/qtmainformdialogs.h"
@@ -72,8 +73,12 @@ TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
     layout->addWidget(mViewBox, 1);
     setCentralWidget(client);
     resize(695, 781);
-    if (owner)
-        move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
+    if (owner) {
+        // Centred on the main window, but never off its screen (no window manager moves it back).
+        const QRect centred(owner->geometry().center() - QPoint(width() / 2, height() / 2), size());
+        const QScreen *screen = owner->screen();
+        move(screen ? KeptOnScreen(centred, screen->availableGeometry()) : centred.topLeft());
+    }
 
     createMenus();
     connect(mBoringTabs, &QTabBar::currentChanged, this, &TPreviewForm::BoringTabsChange);

@@ -29,7 +29,7 @@ TPreviewSetupDialog::TPreviewSetupDialog(QWidget *owner)
 {
     setObjectName(QStringLiteral("PreviewSetupDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("duzの設定"));
+    setWindowTitle(QStringLiteral("土性図の設定"));
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(12);
     setFont(font);

@@ -83,7 +83,7 @@ TEST_F(MainWindowScreenshot, ImportedBoringWithItsPreview)
 
     EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
     EXPECT_EQ(tabTexts(*form), QStringList({kShigaBoring, "(孔の追加+)"}));
-    EXPECT_EQ(preview->windowTitle(), "duz - " + kShigaBoring);
+    EXPECT_EQ(preview->windowTitle(), "土性図 - " + kShigaBoring);
 
     const QImage shot = sideBySide(form->grab(), preview->grab());
     ASSERT_TRUE(QDir().mkpath(screenshotFolder()));

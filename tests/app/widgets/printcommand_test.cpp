@@ -36,7 +36,7 @@ namespace {
 
 const QString RealFileName = QStringLiteral("BOREHOLE_SHIGA_201735400410-BED0009.xml");
 const QString RealBoringName = QStringLiteral("L11+20 No.1");
-const QString JobTitle = QStringLiteral("duz - ") + RealBoringName;
+const QString JobTitle = QStringLiteral("土性図 - ") + RealBoringName;
 
 // Output of a program; empty when it cannot run.
 QString run(const QString &program, const QStringList &arguments)
@@ -130,7 +130,7 @@ TEST_F(PrintCommandTest, PrintsThePagesIntoARealPdf)
     EXPECT_TRUE(messages.messages().isEmpty());
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(printer.outputFileName(), path);
-    EXPECT_EQ(printer.docName(), "duz - " + RealBoringName);
+    EXPECT_EQ(printer.docName(), "土性図 - " + RealBoringName);
     // Only the finished file is left: nothing of the job's own beside it.
     EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
 
