@@ -75,6 +75,7 @@ bool OpenBedDocument(const QString &path, TXmlData &document, bool &fromContaine
 
 bool LoadBedFile(const QString &path, TBoringLog &log, bool keepCorePhotoPath, bool)
 {
+    const zandrel::TErrorScope messages;
     TXmlData document;
     bool fromContainer = false;
     if (!OpenBedDocument(path, document, fromContainer) || !ReadBedDocument(log, document, fromContainer))
@@ -106,6 +107,7 @@ bool StoreBedDocument(const QString &path, TXmlData &document, int encoding, boo
 bool SaveBedFile(const QString &path, TBoringLog &log, const zandrel::TBoringVersion &version,
                  const TBedSaveState *state)
 {
+    const zandrel::TErrorScope messages;
     const bool extended = !IsStandardBedPath(path);
     TXmlData document;
     int encoding = 0;

@@ -88,7 +88,7 @@ void TGrundoraMainForm::mfExportClick()
         return;
     StoreBoring();
     if (currentBoring)
-        ExportBoringToBed(path, currentBoring->log);
+        ExportWithReport(CommandDialogs(*this), this, path, [&] { ExportBoringToBed(path, currentBoring->log); });
 }
 
 void TGrundoraMainForm::mfStbImpotClick()
