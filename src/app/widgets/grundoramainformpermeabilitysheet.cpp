@@ -116,7 +116,7 @@ void TGrundoraMainForm::SitePermeabilitySheetCellValidate(int row, int column, Q
         valid = zandrel::NormalizeDecimalText(text, previous, CellDecimals, false);
         // A depth no test can hold is refused like any other bad text, not stored empty behind the number shown.
         if (valid && !text.isEmpty() && DepthOfCell(text).IsEmpty()) {
-            text = previous;
+            RefuseCellNumber(*SitePermeabilitySheet, text, column == TopDepthColumn ? QStringLiteral("上端深度") : QStringLiteral("下端深度"));
             valid = false;
         }
     }

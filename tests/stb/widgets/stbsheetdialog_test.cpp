@@ -236,10 +236,10 @@ TEST(StbSheetDialog, HeaderTextsAreStoredTrimmedIntoTheShownBoring)
 {
     EditorTest t(surveyOf({"B-1", "B-2"}));
     TStbSheetDialog &d = *t.dialog;
-    d.IndexEdit->setText(QStringLiteral("x"));
-    d.FolderNameEdit->setText(QStringLiteral(" BRG0001 "));
-    d.OrganizeDateEdit->setText(QStringLiteral("2024-05-01"));
-    d.OrganizerEdit->setText(QStringLiteral("担当 "));
+    typeInto(d.IndexEdit, QStringLiteral("x"));
+    typeInto(d.FolderNameEdit, QStringLiteral(" BRG0001 "));
+    typeInto(d.OrganizeDateEdit, QStringLiteral("2024-05-01"));
+    typeInto(d.OrganizerEdit, QStringLiteral("担当 "));
     d.BoringTabs->setCurrentIndex(1);
     EXPECT_EQ(t.boring(0).index.value, NoValueInt);
     EXPECT_EQ(t.boring(0).folder.value, "BRG0001");
@@ -253,7 +253,7 @@ TEST(StbSheetDialog, AgencyAndCompanyGoIntoEveryBoring)
 {
     EditorTest t(surveyOf({"B-1", "B-2", "B-3"}));
     TStbSheetDialog &d = *t.dialog;
-    d.CompanyEdit->setText(QStringLiteral(" 東山調査 "));
+    typeInto(d.CompanyEdit, QStringLiteral(" 東山調査 "));
     d.CompanyEditExit();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(t.boring(i).log.info.companyName, "東山調査");
@@ -278,7 +278,7 @@ TEST(StbSheetDialog, ClosingStoresTheShownBoring)
     grundora::TData survey = surveyOf({"B-1"});
     auto done = std::make_shared<bool>(false);
     onNextModal<TStbSheetDialog>([done](TStbSheetDialog &dialog) {
-        dialog.FolderNameEdit->setText(QStringLiteral("BRG"));
+        typeInto(dialog.FolderNameEdit, QStringLiteral("BRG"));
         dialog.mfCloseClick();
         *done = true;
     });
