@@ -25,8 +25,8 @@ test_packages=(
   libxml2-utils
   # pdfinfo, pdftoppm and pdftotext: the print tests read back the PDF the program prints
   poppler-utils
-  # not used by the tests themselves: screenshots by hand
-  x11-apps imagemagick
+  # not used by the tests themselves: screenshots by hand, and scripts/wm-screenshot.sh driving the program
+  x11-apps imagemagick xdotool
 )
 # libclang-rt-dev follows the release's default clang (its runtimes are libclang-rt-14-dev on Debian 12,
 # libclang-rt-19-dev on Debian 13).

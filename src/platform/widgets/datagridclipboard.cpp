@@ -56,9 +56,11 @@ bool DataGrid::pasteText(const QString &text)
     const int lines = static_cast<int>(rows.size());
     const QScopedValueRollback pasting(mPasting, true);
     // A grid that grows by navigation grows for the paste too; its owner hears of each row as of one added by Down.
-    if (mNavigation.testFlag(NavigationOption::AppendOnArrowDown) && left < columnCount()) {
-        while (rowCount() < top + lines)
-            appendRowByNavigation();
+    if (mNavigation.testFlag(NavigationOption::AppendOnArrowDown) && left < columnCount() && rowCount() < top + lines) {
+        const int first = rowCount();
+        insertRows(first, top + lines - first);
+        for (int row = first; row < top + lines; ++row)
+            emit autoAddRow(row);
     }
     mPasteLeftOutLines = qMax(0, top + lines - qMax(rowCount(), top));
     const QRect pasted = QRect(left, top, static_cast<int>(width), lines) & QRect(0, 0, columnCount(), rowCount());

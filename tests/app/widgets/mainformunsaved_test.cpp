@@ -275,5 +275,21 @@ TEST_F(UnsavedChanges, NewFromImportCancelledAtTheFileDialogKeepsTheSurvey)
     EXPECT_TRUE(form->IsModified());
 }
 
+// The recent list reaches the last-state file when it changes, not only when the program ends normally.
+TEST_F(UnsavedChanges, TheRecentListIsWrittenWhenItChanges)
+{
+    saveAs(QStringLiteral("recent.gdx"));
+    TGrundoraSettingData last;
+    ASSERT_TRUE(last.LoadLastSetting(TGrundoraSettingData::LastSettingFileName(), true));
+    EXPECT_EQ(last.recentFiles.value(0), path);
+
+    const QString first = path;
+    saveAs(QStringLiteral("second.gdx"));
+    dialogs->openAnswers << QStringList{first};
+    form->mfOpenClick();
+    ASSERT_TRUE(last.LoadLastSetting(TGrundoraSettingData::LastSettingFileName(), true));
+    EXPECT_EQ(last.recentFiles.mid(0, 2), (QStringList{first, path}));
+}
+
 } // namespace
 } // namespace grundora::test

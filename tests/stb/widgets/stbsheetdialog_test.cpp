@@ -273,6 +273,38 @@ TEST(StbSheetDialog, AgencyAndCompanyGoIntoEveryBoring)
     EXPECT_GE(clock.elapsed(), 700);
 }
 
+// The editor opens with the focus in the agency edit: a click elsewhere, a pause after a key that types nothing,
+// a tab change or closing must leave every boring's own agency, company and serial texts as they were.
+TEST(StbSheetDialog, FieldsNotTypedIntoChangeNothing)
+{
+    grundora::TData survey = surveyOf({"B-1", "B-2", "B-3"});
+    const QString agencies[] = {QStringLiteral(" 東山県 "), QStringLiteral("西山市"), QString()};
+    for (int i = 0; i < 3; ++i) {
+        survey.borings[std::size_t(i)]->log.info.ordererName = agencies[i];
+        survey.borings[std::size_t(i)]->log.info.companyName = agencies[2 - i];
+        survey.borings[std::size_t(i)]->folder.value = QStringLiteral(" BRG ");
+    }
+    EditorTest t(std::move(survey));
+    TStbSheetDialog &d = *t.dialog;
+    d.AgencyEditExit();
+    d.CompanyEditExit();
+    d.DelayEvaluationCallback(d.AgencyEdit);
+    d.BoringTabs->setCurrentIndex(1);
+    d.BoringTabs->setCurrentIndex(0);
+    d.StoreBoring();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.boring(i).log.info.ordererName, agencies[i]);
+        EXPECT_EQ(t.boring(i).log.info.companyName, agencies[2 - i]);
+        EXPECT_EQ(t.boring(i).folder.value, QStringLiteral(" BRG "));
+    }
+    // Typed into, the agency goes into every boring as before.
+    typeInto(d.AgencyEdit, QStringLiteral("南山町"));
+    d.AgencyEditExit();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(t.boring(i).log.info.ordererName, QStringLiteral("南山町"));
+}
+
 TEST(StbSheetDialog, ClosingStoresTheShownBoring)
 {
     grundora::TData survey = surveyOf({"B-1"});
