@@ -189,7 +189,7 @@ public:
                      bool (TGrundoraMainForm::*store)());
     // A typed number its field cannot hold: the cell gets back the text it had and, once the edit is over, the
     // message "<field>に入力できる数値ではありません" is shown (a paste counts its refusals instead).
-    void RefuseCellNumber(const platform::DataGrid &sheet, QString &text, const QString &field);
+    void RefuseCellNumber(const platform::DataGrid &sheet, int row, int column, QString &text, const QString &field);
 
     // The dialogs the commands run; tests set scripted ones.
     void SetDialogs(std::shared_ptr<TMainFormDialogs> dialogs);

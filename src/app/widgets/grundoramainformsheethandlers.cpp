@@ -212,9 +212,11 @@ void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const 
     UpdatePreview();
 }
 
-void TGrundoraMainForm::RefuseCellNumber(const DataGrid &sheet, QString &text, const QString &field)
+void TGrundoraMainForm::RefuseCellNumber(const DataGrid &sheet, int row, int column, QString &text,
+                                         const QString &field)
 {
-    text = sheetByUndo.selectedCellText;
+    // The grid writes the text after the validation: the cell still holds what it had.
+    text = sheet.cellText(row, column);
     if (sheet.isPasting())
         return;
     // Not from inside the cell's validation: a box taking the focus there would commit the editor once more.

@@ -111,7 +111,7 @@ void TGrundoraMainForm::SoilSheetCellValidate(int row, int column, QString &text
     valid = column == NameColumn
             || (column == DepthColumn && (text.isEmpty() || !DepthOfCell(text).IsEmpty()));
     if (!valid && column == DepthColumn)
-        RefuseCellNumber(*SoilSheet, text, QStringLiteral("下端深度"));
+        RefuseCellNumber(*SoilSheet, row, column, text, QStringLiteral("下端深度"));
     if (valid)
         RunCellEdit(SoilSheet, row, column, text, &TGrundoraMainForm::StoreSoilSheet);
 }

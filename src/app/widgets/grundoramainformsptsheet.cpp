@@ -96,7 +96,7 @@ void TGrundoraMainForm::SptSheetCellValidate(int row, int column, QString &text,
         // A depth no test can hold is refused, not stored as an empty depth behind a number still shown.
         valid = text.isEmpty() || !DepthOfCell(text).IsEmpty();
         if (!valid)
-            RefuseCellNumber(*SptSheet, text, QStringLiteral("上端深度"));
+            RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("上端深度"));
         break;
     case NValueColumn:
         valid = IsValidNValueText(text);
