@@ -15,6 +15,7 @@
 int main(int argc, char **argv)
 {
     GrundoraApplication app(argc, argv);
+    InstallQtJapaneseTranslation(app);
     platform::installMessageBoxHandler();
     platform::installQuestionBoxHandler();
     // The window's face comes with the platform it was chosen on; the IPA face stands in for it here.

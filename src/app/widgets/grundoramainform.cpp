@@ -7,9 +7,12 @@
 #include "foundation/widgets/windowplacement.h"
 #include "platform/failurereasons.h"
 #include "platform/messages.h"
+#include "platform/question.h"
 #include "platform/widgets/datagrid.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QDir>
@@ -168,6 +171,13 @@ bool TGrundoraMainForm::eventFilter(QObject *watched, QEvent *event)
             runExitHandler(watched);
     } else if (event->type() == QEvent::KeyPress && watched == ElevationEdit) {
         return ElevationEditKeyPress(static_cast<QKeyEvent *>(event));
+    } else if (event->type() == QEvent::ContextMenu) {
+        for (platform::DataGrid *sheet : Sheets()) {
+            if (watched == sheet) {
+                popupSheetMenu(sheet, static_cast<QContextMenuEvent *>(event)->globalPos());
+                return true;
+            }
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -188,10 +198,41 @@ void TGrundoraMainForm::runExitHandler(QObject *edit)
         EdDateEditExit();
 }
 
+// Every way of closing (終了, the close box, Alt+F4, the session ending) comes here.
 void TGrundoraMainForm::closeEvent(QCloseEvent *event)
 {
+    if (!QuerySaveChanges()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TGrundoraMainForm::SetModified(bool modified)
+{
+    if (mModified == modified)
+        return;
+    mModified = modified;
+    UpdateCaption();
+}
+
+bool TGrundoraMainForm::QuerySaveChanges()
+{
+    // A cell still being typed into belongs to the document: its text goes through the cell's checks first.
+    if (platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
+        grid && grid->isEditing())
+        grid->hideInplaceEdit();
+    if (!mModified)
+        return true;
+    switch (platform::askQuestion(QStringLiteral("変更を保存しますか?"), platform::QuestionButtons::SaveDiscardCancel)) {
+    case platform::Answer::Save:
+        return saveDocumentToItsFile();
+    case platform::Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TGrundoraMainForm::FormClose()
@@ -210,6 +251,8 @@ void TGrundoraMainForm::UpdateCaption()
     QString caption = QStringLiteral("Grundora");
     if (!settingData.fileName.isEmpty())
         caption += QStringLiteral(" - ") + QFileInfo(settingData.fileName).fileName();
+    if (mModified)
+        caption += QStringLiteral(" *");
     setWindowTitle(caption);
 }
 
@@ -233,6 +276,7 @@ void TGrundoraMainForm::ResetDocument()
     SurveyEdit->setText(QString());
     ElevationTextEdit->setText(QString());
     UpdateBoringTabs();
+    mModified = false;
     UpdateCaption();
 }
 

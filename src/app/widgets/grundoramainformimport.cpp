@@ -106,7 +106,14 @@ void TGrundoraMainForm::mfStbImpotClick()
 void TGrundoraMainForm::mfStbExportClick()
 {
     StoreBoring();
+    // The editor changes the survey in place; what it changed is told by the document as saved before and after.
+    QByteArray before;
+    QByteArray settings;
+    settingData.SaveToEntries(before, settings);
     ShowStbSheetDialog(this, settingData.data, CommandDialogs(*this));
+    QByteArray after;
+    if (!settingData.SaveToEntries(after, settings) || after != before)
+        SetModified();
     ShowBoring(BoringTabs->currentIndex());
     UpdatePreview();
 }
@@ -157,6 +164,7 @@ bool TGrundoraMainForm::ImportStbFile(const QString &path, bool asNew)
 
 void TGrundoraMainForm::TakeImportedBoring(const grundora::TBoring &imported, bool asNew)
 {
+    SetModified();
     if (!asNew || (currentBoring && !holdsData(*currentBoring)))
         CopyBoring(*currentBoring, imported);
     else

@@ -71,6 +71,10 @@ void TGrundoraMainForm::buildMenus()
     mfNew = add(mFile, QStringLiteral("mfNew"), QStringLiteral("新規作成(&N)"));
     mfOpen = add(mFile, QStringLiteral("mfOpen"), QStringLiteral("開く(&O)"));
     mfSave = add(mFile, QStringLiteral("mfSave"), QStringLiteral("上書き保存(&S)"));
+    // The desktop's usual keys for the file commands.
+    mfNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mfOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mfSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mfSaveAs = add(mFile, QStringLiteral("mfSaveAs"), QStringLiteral("名前を付けて保存(&A)..."));
     mfHists = mFile->addMenu(QStringLiteral("最近使用したファイル(&H)..."));
     mfHists->setObjectName(QStringLiteral("mfHists"));
@@ -87,10 +91,18 @@ void TGrundoraMainForm::buildMenus()
     mfLoadHach = add(mFile, QStringLiteral("mfLoadHach"), QStringLiteral("ハッチの読み込み(&H)"));
     mFile->addSeparator();
     mfClose = add(mFile, QStringLiteral("mfClose"), QStringLiteral("終了(&X)"));
+    mfClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mEdit = bar->addMenu(QStringLiteral("編集(&E)"));
     mEdit->setObjectName(QStringLiteral("mEdit"));
     mEdit->addActions({aCut1, aCopy1, aPaste1, aDelete1});
+    // The row commands have items of their own here: the popup shows and hides the shared actions by zone (and a
+    // hidden action cannot be triggered).
+    meInsertRow = add(mEdit, QStringLiteral("meInsertRow"), aInsertRow->text());
+    meDeleteRow = add(mEdit, QStringLiteral("meDeleteRow"), aDeleteRow->text());
+    connect(meInsertRow, &QAction::triggered, this, &TGrundoraMainForm::aInsertRowExecute);
+    connect(meDeleteRow, &QAction::triggered, this, &TGrundoraMainForm::aDeleteRowExecute);
+    connect(mEdit, &QMenu::aboutToShow, this, &TGrundoraMainForm::updateEditMenu);
     mEdit->addSeparator();
     mEdit->addAction(aUndo1);
     mEdit->addSeparator();
@@ -186,8 +198,11 @@ void TGrundoraMainForm::connectHandlers()
     connect(ElevationTextEdit, &QLineEdit::textChanged, this, &TGrundoraMainForm::ElevationTextEditChange);
     connect(BoringEdit, &QLineEdit::textChanged, this, &TGrundoraMainForm::BoringEditChange);
     // Leaving an edit runs its exit handler; Enter in the elevation edit is one of its keys.
-    for (QLineEdit *edit : {SurveyEdit, ElevationTextEdit, BoringEdit, ElevationEdit, StDateEdit, EdDateEdit})
+    for (QLineEdit *edit : {SurveyEdit, ElevationTextEdit, BoringEdit, ElevationEdit, StDateEdit, EdDateEdit}) {
         edit->installEventFilter(this);
+        // Typing changes the document; the program's own setText does not.
+        connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
+    }
     connect(BoringTabs, &QTabBar::currentChanged, this, [this](int index) {
         // The boring shown so far is stored before the tab's own boring replaces it.
         BoringTabsChanging();

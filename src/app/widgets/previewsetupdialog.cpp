@@ -1,5 +1,7 @@
 #include "app/widgets/previewsetupdialog.h"
 
+#include "app/widgets/grundoramainform.h"
+
 #include "app/widgets/previewform.h"
 #include "chart/grundoragraph.h"
 #include "foundation/widgets/advstringgridhelper.h"
@@ -99,6 +101,9 @@ void TPreviewSetupDialog::FormShow()
                                    false);
     mSettingManager.SetColorDialog(mSelColorDialog);
     mSettingManager.SetOnChange([preview = mPreviewForm](QObject *, int, int) {
+        // The chart settings are saved with the document: a change is a change of the document.
+        if (TGrundoraMainForm *form = GrundoraMainForm())
+            form->SetModified();
         if (preview)
             preview->DrawChart();
     });

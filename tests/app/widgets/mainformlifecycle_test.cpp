@@ -72,6 +72,31 @@ TEST_F(MainFormTest, ClosingKeepsPlacementAndLastState)
     EXPECT_EQ(form->geometry(), placed);
 }
 
+TEST_F(MainFormTest, FileCommandsHaveTheDesktopsKeysAndNoKeyIsTakenTwice)
+{
+    showForm();
+    const struct {
+        QAction *action;
+        QKeySequence keys;
+    } cases[] = {
+        {form->mfNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {form->mfOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {form->mfSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {form->mfClose, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.action->shortcut(), c.keys) << c.action->objectName().toStdString();
+    // The window's own actions; the popup's copies of the edit keys answer only while the popup has the focus.
+    QStringList taken;
+    for (const QAction *action : form->findChildren<QAction *>()) {
+        if (action->shortcut().isEmpty() || action->shortcutContext() == Qt::WidgetShortcut)
+            continue;
+        const QString keys = action->shortcut().toString();
+        EXPECT_FALSE(taken.contains(keys)) << keys.toStdString() << " " << action->objectName().toStdString();
+        taken << keys;
+    }
+}
+
 TEST_F(MainFormTest, WithoutStoredPlacementTheClientAreaIsTheDesignedOne)
 {
     showForm();
