@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boringdata/kepttexts.h"
 #include "foundation/values/depth.h"
 
 namespace zandrel {
@@ -20,6 +21,7 @@ public:
     bool operator<(const TBasicDepthDataObject &other) const;
 
     TDepth depth; // the bottom depth of a record that covers an interval
+    TKeptTexts kept; // element texts of the file the record was read from that its fields cannot hold
 };
 
 // A record that covers a depth interval: topDepth is its top, the inherited depth its bottom, which alone decides

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boringdata/kepttexts.h"
+
 #include "boringdata/coordinatelist.h"
 #include "foundation/values/depth.h"
 #include "foundation/values/fixfloat.h"
@@ -96,6 +98,8 @@ public:
     QString investigator;
     QString towerName;
     QString referenceNumber;
+    // Element texts of the file the header was read from that its members cannot give back as written.
+    zandrel::TKeptTexts kept;
 };
 
 // The regional grid-square codes (first, second and third level) of a position. All three are NoValueInt when

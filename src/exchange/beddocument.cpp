@@ -89,7 +89,8 @@ TXmlNode *BedRootElement(TXmlData &document)
 
 bool ReadBedDocument(TBoringLog &log, TXmlData &document, bool fromContainer)
 {
-    zandrel::ClearErrors();
+    // The read's own messages: a read started with empty lists, and a reader on another thread has its own.
+    const zandrel::TErrorScope messages;
     TXmlNode *root = BedRootElement(document);
     if (!root) {
         zandrel::ShowErrorMessage(QStringLiteral("'ボーリング情報'がありません"));
@@ -116,7 +117,7 @@ bool ReadBedDocument(TBoringLog &log, TXmlData &document, bool fromContainer)
 bool WriteBedDocument(TBoringLog &log, TXmlData &document, bool extended, const zandrel::TBoringVersion &version,
                       int &encoding, bool &selfClosing)
 {
-    zandrel::ClearErrors();
+    const zandrel::TErrorScope messages;
     if (!extended)
         refillOlderLayerCodes(log, version.version);
     const DocumentHead head = headOf(extended, version);

@@ -86,13 +86,18 @@ TRecordFamily<TPoreLoading> makeLoadingFamily(const QString &n)
         },
         [name = n + "_試験方法コード"](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
             QString text = test.method;
-            element.AddChild(name, zandrel::FormatIntOrEmpty(QStringLiteral("00"),
-                                                             PoreLoadingMethodForVersion(context, test.methodCode, text)));
+            // The extended form keeps the code as the boring holds it; the standard form leaves an empty code
+            // (none given, or one no version defines) empty.
+            std::int32_t code = test.methodCode;
+            if (!context.extended)
+                code = code == -1 ? zandrel::NoValueInt : PoreLoadingMethodForVersion(context, code, text);
+            element.AddChild(name, zandrel::FormatIntOrEmpty(QStringLiteral("00"), code));
         });
     Child method = recordchild::text<TPoreLoading>(n + "_試験方法", TChildNeed::Optional, &TPoreLoading::method);
     method.write = [name = method.name](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
         QString text = test.method;
-        PoreLoadingMethodForVersion(context, test.methodCode, text);
+        if (!context.extended && test.methodCode != -1)
+            PoreLoadingMethodForVersion(context, test.methodCode, text);
         element.AddChild(name, text);
     };
     Child modulus = recordchild::exponential<TPoreLoading>(n + "_変形係数", TChildNeed::Required,

@@ -3,6 +3,7 @@
 #include "boringdata/boringloginfo.h"
 #include "exchange/titlecodes.h"
 #include "exchange/titlecontext.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
@@ -22,6 +23,8 @@ const QString kLongitude = QStringLiteral("経度");
 const QString kLatitude = QStringLiteral("緯度");
 const QString kMethod = QStringLiteral("取得方法コード");
 const QString kMethodNote = QStringLiteral("取得方法説明");
+// The note follows the six coordinate parts and the method code.
+constexpr qsizetype kMethodNoteIndex = 7;
 const QString kPrecision = QStringLiteral("読取精度コード");
 const QString kDatum = QStringLiteral("測地系");
 const QString kLocal = QStringLiteral("ローカル座標");
@@ -86,6 +89,15 @@ QString agencyName(std::int32_t agency)
 void writeCoordinate(TXmlNode &element, const zandrel::TCoodinate &coordinate, const QString &prefix,
                      const QString &degreeFormat)
 {
+    // The texts read go out as they were while they still give the value (more decimals of a second than the
+    // value holds, leading zeros).
+    zandrel::TCoodinate read = coordinate;
+    if (!coordinate.IsNull() && read.SetFromText() && read.value == coordinate.value) {
+        element.AddChild(prefix + kPartSuffixes[0], coordinate.degreeText);
+        element.AddChild(prefix + kPartSuffixes[1], coordinate.minuteText);
+        element.AddChild(prefix + kPartSuffixes[2], coordinate.secondText);
+        return;
+    }
     std::int32_t degrees = 0;
     std::int32_t minutes = 0;
     zandrel::TFixFloat seconds(4);
@@ -101,6 +113,13 @@ void appendLatLon(TXmlNode &title, const TCoordinateEntry &entry, bool extended)
     const TBoringVersion version = versionOf(entry);
     TXmlNode &element = *title.AddChild(kLatLon);
     WriteLatLonContent(element, entry, version);
+    // A note of an edition that does not define it: the extended form keeps it, the standard form says so.
+    if (version.version < 210 && !entry.acquisitionNote.isEmpty()) {
+        if (extended)
+            element.InsertChild(kMethodNoteIndex, kMethodNote)->text = entry.acquisitionNote;
+        else
+            zandrel::AddWarning(QStringLiteral("このバージョンにおいて%1は定義されていません").arg(kMethodNote));
+    }
     if (extended)
         WriteCoordinateAttributes(element, version);
 }
@@ -169,11 +188,11 @@ bool ReadLatLon(TTitleContext &context, TXmlNode *element)
     if (!reader.Find(kMethod))
         return false;
     entry.acquisitionMethod = AcceptedCode(reader.ToInt(zandrel::NoValueInt), {1, 2, 3, kOtherMethod});
+    // An edition that does not define the note still gets it kept, with the warning.
     if (reader.FindNext(kMethodNote)) {
         if (context.versionCode() <= 201)
             reader.WarnUndefined();
-        else
-            entry.acquisitionNote = reader.Text();
+        entry.acquisitionNote = reader.Text();
     }
     if (!reader.Find(kPrecision))
         return false;

@@ -97,16 +97,30 @@ bool ReadStandardCoreLengths(TCoreContext &context, TXmlChildReader &coreReader)
     return true;
 }
 
+namespace {
+
+const TMergedField<TCoreLengthInfo> &firstField()
+{
+    static const TMergedField<TCoreLengthInfo> field{&TCoreLengthInfo::maxCoreLength, QStringLiteral("最大コア長")};
+    return field;
+}
+
+const TMergedField<TCoreLengthInfo> &secondField()
+{
+    static const TMergedField<TCoreLengthInfo> field{&TCoreLengthInfo::rqd, QStringLiteral("RQD")};
+    return field;
+}
+
+} // namespace
+
 void MergeCoreLengthInfos(TCoreContext &context)
 {
-    MergeByDepth(context.data.coreLengthInfos, context.maxCoreLengths, &TCoreLengthInfo::maxCoreLength,
-                 context.rqds, &TCoreLengthInfo::rqd);
+    MergeByDepth(context.data.coreLengthInfos, context.maxCoreLengths, firstField(), context.rqds, secondField());
 }
 
 void SplitCoreLengthInfos(TCoreContext &context)
 {
-    SplitByDepth(context.data.coreLengthInfos, &TCoreLengthInfo::maxCoreLength, context.maxCoreLengths,
-                 &TCoreLengthInfo::rqd, context.rqds);
+    SplitByDepth(context.data.coreLengthInfos, firstField(), context.maxCoreLengths, secondField(), context.rqds);
 }
 
 bool WriteCoreLengthInfos(TCoreContext &context, TXmlNode &coreNode)

@@ -35,12 +35,31 @@ bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader
 {
     std::vector<UnsetValue> read;
     ReadRecordFamily(context, coreReader, recordFamily<UnsetValue>(family), read);
-    list.insert(list.end(), read.begin(), read.end());
+    const QString key = zandrel::KeptTextKey(family.valueName);
+    for (UnsetValue &entry : read) {
+        const zandrel::TKeptText *kept = entry.kept.Find(key);
+        zandrel::TKeptText moved{kDepthValueKey, {}, {}, context.versionCode()};
+        if (kept)
+            moved = {kDepthValueKey, kept->text, kept->written, kept->version};
+        entry.kept = {};
+        if (kept || entry.value == zandrel::NoValueInt)
+            entry.kept.Keep(std::move(moved));
+        list.push_back(std::move(entry));
+    }
     return true;
 }
 
 void WriteDepthValues(TCoreContext &context, zandrel::TXmlNode &coreNode, const TDepthValueFamily &family,
                       std::vector<TDepthIntObject> &list)
 {
+    const QString key = zandrel::KeptTextKey(family.valueName);
+    for (TDepthIntObject &entry : list) {
+        if (const zandrel::TKeptText *kept = entry.kept.Find(kDepthValueKey)) {
+            zandrel::TKeptText renamed = *kept;
+            renamed.key = key;
+            entry.kept = {};
+            entry.kept.Keep(std::move(renamed));
+        }
+    }
     WriteSortedRecordFamily(context, coreNode, recordFamily<TDepthIntObject>(family), list);
 }

@@ -23,24 +23,54 @@ struct TDepthValueFamily
     bool unmeasuredEmpty = false;           // -1 is written without text
 };
 
-// Appends every element of family to list. A missing optional value leaves the value empty.
+// The key under which an entry keeps the text of its value element, whatever the family calls it.
+inline const QString kDepthValueKey = QStringLiteral("値");
+
+// Appends every element of family to list. A missing optional value leaves the value empty. An entry keeps the
+// value's text where the value cannot give it back, and an empty kept text where the value is empty, so that an
+// element that gives a depth alone is written again.
 bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader, const TDepthValueFamily &family,
                      std::vector<zandrel::TDepthIntObject> &list);
-// Sorts list by depth and writes one element per entry.
+// Sorts list by depth and writes one element per entry, with its kept text where the value was not edited.
 void WriteDepthValues(TCoreContext &context, zandrel::TXmlNode &coreNode, const TDepthValueFamily &family,
                       std::vector<zandrel::TDepthIntObject> &list);
 
 // The owner a merged value gets: it was set by the merge, not read as it stands.
 inline constexpr std::int32_t kMergedOwner = 1;
 
+namespace depthvalues {
+// Moves the kept text of an entry's value to key of record, and back.
+inline void keepInRecord(zandrel::TKeptTexts &record, const QString &key, const zandrel::TDepthIntObject &entry)
+{
+    if (const zandrel::TKeptText *kept = entry.kept.Find(kDepthValueKey))
+        record.Keep({key, kept->text, kept->written, kept->version});
+}
+inline void keepInEntry(zandrel::TDepthIntObject &entry, const zandrel::TKeptTexts &record, const QString &key)
+{
+    if (const zandrel::TKeptText *kept = record.Find(key))
+        entry.kept.Keep({kDepthValueKey, kept->text, kept->written, kept->version});
+}
+} // namespace depthvalues
+
+// A field of a merged record with the key its kept text goes under.
+template <typename Record>
+struct TMergedField
+{
+    zandrel::TSInt Record::*field;
+    QString key;
+};
+
 // Rebuilds list from two temporary lists: one record per entry of firsts, in order; then each entry of seconds goes
 // to the earliest record of its depth that has not taken a second value yet, or, when there is none, starts a
-// record of its own. So no value is lost, however often a depth repeats. The list ends sorted by depth.
+// record of its own. So no value is lost, however often a depth repeats. The list ends sorted by depth. The
+// entries' kept texts go with their values.
 template <typename Record>
 void MergeByDepth(std::vector<Record> &list, const std::vector<zandrel::TDepthIntObject> &firsts,
-                  zandrel::TSInt Record::*first, const std::vector<zandrel::TDepthIntObject> &seconds,
-                  zandrel::TSInt Record::*second)
+                  const TMergedField<Record> &firstField, const std::vector<zandrel::TDepthIntObject> &seconds,
+                  const TMergedField<Record> &secondField)
 {
+    zandrel::TSInt Record::*const first = firstField.field;
+    zandrel::TSInt Record::*const second = secondField.field;
     struct Waiting
     {
         std::vector<size_t> records;
@@ -54,6 +84,7 @@ void MergeByDepth(std::vector<Record> &list, const std::vector<zandrel::TDepthIn
         Record &record = list.emplace_back();
         record.depth = entry.depth;
         record.*first = zandrel::TSInt(entry.value, kMergedOwner);
+        depthvalues::keepInRecord(record.kept, firstField.key, entry);
     }
     for (const zandrel::TDepthIntObject &entry : seconds) {
         const auto found = waiting.find(entry.depth.value);
@@ -65,27 +96,32 @@ void MergeByDepth(std::vector<Record> &list, const std::vector<zandrel::TDepthIn
             record->depth = entry.depth;
         }
         record->*second = zandrel::TSInt(entry.value, kMergedOwner);
+        depthvalues::keepInRecord(record->kept, secondField.key, entry);
     }
     std::stable_sort(list.begin(), list.end());
 }
 
-// Fills the two temporary lists from list: an entry for every value that is not empty, in list order.
+// Fills the two temporary lists from list: an entry for every value that is not empty or has a kept text (an
+// element read without a value), in list order.
 template <typename Record>
-void SplitByDepth(const std::vector<Record> &list, zandrel::TSInt Record::*first,
-                  std::vector<zandrel::TDepthIntObject> &firsts, zandrel::TSInt Record::*second,
+void SplitByDepth(const std::vector<Record> &list, const TMergedField<Record> &firstField,
+                  std::vector<zandrel::TDepthIntObject> &firsts, const TMergedField<Record> &secondField,
                   std::vector<zandrel::TDepthIntObject> &seconds)
 {
     firsts.clear();
     seconds.clear();
-    const auto add = [](std::vector<zandrel::TDepthIntObject> &to, const Record &record, const zandrel::TSInt &value) {
-        if (value.IsEmpty())
+    const auto add = [](std::vector<zandrel::TDepthIntObject> &to, const Record &record,
+                        const TMergedField<Record> &field) {
+        const zandrel::TSInt &value = record.*field.field;
+        if (value.IsEmpty() && !record.kept.Find(field.key))
             return;
         zandrel::TDepthIntObject &entry = to.emplace_back();
         entry.depth = record.depth;
         entry.value = value.value;
+        depthvalues::keepInEntry(entry, record.kept, field.key);
     };
     for (const Record &record : list) {
-        add(firsts, record, record.*first);
-        add(seconds, record, record.*second);
+        add(firsts, record, firstField);
+        add(seconds, record, secondField);
     }
 }

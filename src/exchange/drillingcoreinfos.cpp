@@ -137,16 +137,30 @@ bool ReadCoreRecoveries(TCoreContext &context, TXmlChildReader &coreReader)
     return ReadDepthValues(context, coreReader, recoveries(), context.coreRecoveries);
 }
 
+namespace {
+
+const TMergedField<TDrillingCoreInfo> &firstField()
+{
+    static const TMergedField<TDrillingCoreInfo> field{&TDrillingCoreInfo::drillingSpeed, QStringLiteral("掘進速度")};
+    return field;
+}
+
+const TMergedField<TDrillingCoreInfo> &secondField()
+{
+    static const TMergedField<TDrillingCoreInfo> field{&TDrillingCoreInfo::recoveryRate, QStringLiteral("採取率")};
+    return field;
+}
+
+} // namespace
+
 void MergeDrillingCoreInfos(TCoreContext &context)
 {
-    MergeByDepth(context.data.drillingCoreInfos, context.drillingSpeeds, &TDrillingCoreInfo::drillingSpeed,
-                 context.coreRecoveries, &TDrillingCoreInfo::recoveryRate);
+    MergeByDepth(context.data.drillingCoreInfos, context.drillingSpeeds, firstField(), context.coreRecoveries, secondField());
 }
 
 void SplitDrillingCoreInfos(TCoreContext &context)
 {
-    SplitByDepth(context.data.drillingCoreInfos, &TDrillingCoreInfo::drillingSpeed, context.drillingSpeeds,
-                 &TDrillingCoreInfo::recoveryRate, context.coreRecoveries);
+    SplitByDepth(context.data.drillingCoreInfos, firstField(), context.drillingSpeeds, secondField(), context.coreRecoveries);
 }
 
 bool WriteDrillingCoreInfos(TCoreContext &context, TXmlNode &coreNode)

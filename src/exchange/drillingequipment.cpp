@@ -1,8 +1,11 @@
 #include "exchange/drillingequipment.h"
 
 #include "boringdata/boringloginfo.h"
+#include "exchange/headerkepttexts.h"
+#include "exchange/recordfamily.h"
 #include "exchange/titlecodes.h"
 #include "exchange/titlecontext.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
 
@@ -102,8 +105,11 @@ bool readPowerUnit(TTitleContext &context, TXmlNode *element, const PowerUnit &u
     if (!reader.Begin(unit.element) || !reader.Find(unit.element + kNameSuffix))
         return false;
     header.*unit.name = reader.Text();
-    if (reader.FindNext(unit.element + QStringLiteral("_能力")))
+    const QString capacityElement = unit.element + QStringLiteral("_能力");
+    if (reader.FindNext(capacityElement)) {
         header.*unit.capacity = reader.ToTInt(zandrel::NoValueInt);
+        KeepHeaderText(context, capacityElement, reader.Text(), (header.*unit.capacity).ToString());
+    }
     if (reader.FindNext(unit.element + QStringLiteral("_単位")))
         header.*unit.unit = reader.Text();
     return true;
@@ -133,8 +139,9 @@ void writePowerUnit(const TTitleContext &context, TXmlNode &title, const PowerUn
     element->AddChild(unit.element + kNameSuffix, header.*unit.name);
     const TInt &capacity = header.*unit.capacity;
     const QString capacityElement = unit.element + QStringLiteral("_能力");
-    if (!capacity.IsEmpty() && capacity.value > 0)
-        element->AddChild(capacityElement, capacity.ToString());
+    // A capacity of 0 is a value too; a kept text goes out where the value could not be read.
+    if ((!capacity.IsEmpty() && capacity.value >= 0) || HasHeaderText(context, capacityElement))
+        element->AddChild(capacityElement, HeaderTextFor(context, capacityElement, capacity.ToString()));
     else if (context.extended)
         element->AddChild(capacityElement);
     const QString &unitText = header.*unit.unit;
@@ -173,10 +180,11 @@ bool ReadDrillingMachine(TTitleContext &context, TXmlNode *element)
     header.rigMethod = -1;
     if (!reader.FindNext(kRigMethod))
         return true;
+    // An edition that does not define the method still gets its code kept, with the warning.
     if (isAgricultureSecondEdition(context, 201))
         reader.WarnUndefined();
-    else
-        header.rigMethod = AcceptedCode(reader.ToInt(zandrel::NoValueInt), kMachineCodes);
+    header.rigMethod = AcceptedCode(reader.ToInt(zandrel::NoValueInt), kMachineCodes);
+    KeepHeaderText(context, kRigMethod, reader.Text(), CodeText(header.rigMethod));
     return true;
 }
 
@@ -231,6 +239,7 @@ bool ReadExtension(TTitleContext &context, TXmlNode *element)
         return true;
     TXmlChildReader reader(element);
     context.header.referenceNumber = reader.FindNext(kReferenceNumber) ? reader.Text() : QString();
+    recordfamily::readKeptTexts(*element, context.header.kept);
     return true;
 }
 
@@ -241,12 +250,15 @@ bool WriteDrillingMachine(TTitleContext &context, TXmlNode &title)
     machine->AddChild(kDrillingMachine + kNameSuffix, header.rigName);
     if (!header.rigCapacity.isEmpty())
         machine->AddChild(kDrillingMachine + QStringLiteral("_能力"), header.rigCapacity);
-    if (isAgricultureSecondEdition(context, 201))
+    if (!context.extended && isAgricultureSecondEdition(context, 201)) {
+        if (header.rigMethod != -1)
+            zandrel::AddWarning(QStringLiteral("このバージョンにおいて%1は定義されていません").arg(kRigMethod));
         return true;
+    }
     const bool firstEditions = !context.extended && context.versionCode() < 202;
     const std::int32_t method = firstEditions && header.rigMethod == kOtherCode ? kOtherCodeOfFirstEditions
                                                                                  : header.rigMethod;
-    machine->AddChild(kRigMethod, CodeText(method));
+    machine->AddChild(kRigMethod, HeaderTextFor(context, kRigMethod, CodeText(method)));
     return true;
 }
 
@@ -297,6 +309,10 @@ bool WriteTower(TTitleContext &context, TXmlNode &title)
 bool WriteExtension(TTitleContext &context, TXmlNode &title)
 {
     if (context.extended)
-        title.AddChild(kExtension)->AddChild(kReferenceNumber, context.header.referenceNumber);
+    {
+        TXmlNode *extension = title.AddChild(kExtension);
+        extension->AddChild(kReferenceNumber, context.header.referenceNumber);
+        recordfamily::writeKeptTexts(*extension, context.header.kept);
+    }
     return true;
 }

@@ -50,6 +50,9 @@ Child casings(const QString &name)
         },
         [name](const TCoreContext &context, TXmlNode &element, const TDrillingProcess &process) {
             const std::vector<TCasingDepth> &list = process.casings;
+            // No casing read, none written: only the 2.00 standard demands the element.
+            if (list.empty() && (context.extended || context.versionCode() != 200))
+                return;
             const bool shown = !list.empty() && list.front().depth.value != kNoCasingDepth;
             TXmlNode *casing = element.AddChild(name, shown ? list.front().depth.ToString(2) : QString());
             if (!context.extended || list.empty())

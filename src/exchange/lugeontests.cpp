@@ -116,7 +116,9 @@ TRecordChild<TDensityConsistency> densityCode(const QString &name, zandrel::TInt
             const zandrel::TInt &code = record.*field;
             const QString pattern = context.versionCode() > kLastOneDigitVersion ? QStringLiteral("00")
                                                                                   : QStringLiteral("0");
-            const zandrel::TInt converted(code.IsEmpty() ? code.value : densityCodeFor(context, code.value));
+            // The extended form keeps the code as read; only the standard form of a version converts it.
+            const bool convert = !code.IsEmpty() && !context.extended;
+            const zandrel::TInt converted(convert ? densityCodeFor(context, code.value) : code.value);
             element.AddChild(name, converted.Format(pattern));
         });
     child.requiredBy = Versions(0, 200);

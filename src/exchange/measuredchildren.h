@@ -36,15 +36,21 @@ TRecordChild<Record> unmeasuredEmptyInStandard(TRecordChild<Record> child, Field
     return child;
 }
 
-// A pressure held with four decimals: written with them in the extended form and with one decimal (halves away
-// from zero) in the standard form.
+// A pressure held with four decimals: written with them in the extended form and in the standard form with one
+// decimal, or with as many more as the value needs (0.05 stays 0.05).
 template <typename Record, typename Field>
 TRecordChild<Record> pressure(const QString &name, TChildNeed need, Field field)
 {
     TRecordChild<Record> child = fixed<Record>(name, need, field);
     child.write = [field, name](const TCoreContext &context, zandrel::TXmlNode &element, const Record &record) {
         const zandrel::TFixFloat &value = std::invoke(field, record);
-        element.AddChild(name, context.extended ? value.ToString() : value.ToString(1));
+        QString text = value.ToString();
+        if (!context.extended) {
+            const qsizetype point = text.indexOf(u'.');
+            while (point >= 0 && text.size() > point + 2 && text.endsWith(u'0'))
+                text.chop(1);
+        }
+        element.AddChild(name, text);
     };
     return unmeasuredEmptyInStandard(std::move(child), field);
 }

@@ -132,7 +132,17 @@ TRecordFamily<TSPTDetail> detailFamily()
                 recordchild::group<TSPTDetail>(rowFamily(), &TSPTDetail::rows),
             },
             [](TCoreContext &, TSPTDetail &detail, const std::vector<TSPTDetail> &) {
+                // The running totals fill only the cumulative penetrations the file leaves empty: a stated one
+                // stays as stated, even where it does not add up.
+                std::vector<zandrel::TInt> stated;
+                stated.reserve(detail.rows.size());
+                for (const TSPTDetailData &row : detail.rows)
+                    stated.push_back(row.cumulativePenetration);
                 detail.Accumulate();
+                for (std::size_t i = 0; i < stated.size() && i < detail.rows.size(); ++i) {
+                    if (!stated[i].IsEmpty())
+                        detail.rows[i].cumulativePenetration = stated[i];
+                }
                 return QString();
             }};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boringdata/kepttexts.h"
 #include "exchange/corecontext.h"
 #include "foundation/values/depth.h"
 #include "foundation/values/exponential.h"
@@ -99,10 +100,47 @@ struct TRecordFamily
 
 namespace recordfamily {
 
+template <typename Record>
+concept KeepsTexts = requires(Record &record) { record.kept.Keep(zandrel::TKeptText{}); };
+
+// A child read from a text element, with that text.
+template <typename Record>
+struct TFoundChild
+{
+    const TRecordChild<Record> *child;
+    QString text;
+};
+
+// The extended form's element that carries one kept text inside its record element.
+inline const QString kKeptElement = QStringLiteral("保持テキスト");
+
+// Keeps the text of every found child that the version's writer would not give back for what the record holds now
+// (after its completing step, so that a value the reader filled in goes out as the file had it).
+template <typename Record>
+void keepTexts(const TCoreContext &context, const std::vector<TFoundChild<Record>> &found, Record &record)
+{
+    for (const TFoundChild<Record> &entry : found) {
+        zandrel::TXmlNode scratch;
+        entry.child->write(context, scratch, record);
+        if (scratch.children.size() != 1 || scratch.children.front()->name != entry.child->name
+            || !scratch.children.front()->children.empty())
+            continue;
+        const QString &written = scratch.children.front()->text;
+        if (written != entry.text)
+            record.kept.Keep({zandrel::KeptTextKey(entry.child->name), entry.text, written, context.versionCode()});
+    }
+}
+
+// The kept texts the extended form carries in element.
+void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept);
+void writeKeptTexts(zandrel::TXmlNode &element, const zandrel::TKeptTexts &kept);
+
 // Reads the children of one record element into record; the name of the required child that is missing, or "".
+// found, when given, collects the children read from elements that hold text only.
 template <typename Record>
 QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
-                     const std::vector<TRecordChild<Record>> &children, Record &record)
+                     const std::vector<TRecordChild<Record>> &children, Record &record,
+                     std::vector<TFoundChild<Record>> *found = nullptr)
 {
     for (const TRecordChild<Record> &child : children) {
         const bool read = child.readIn.contains(context);
@@ -114,14 +152,18 @@ QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
             child.read(context, reader, record);
             continue;
         }
-        const bool found = child.need == TChildNeed::Optional ? reader.FindNext(child.name) : reader.Find(child.name);
-        if (found && undefined)
+        const bool present =
+            child.need == TChildNeed::Optional ? reader.FindNext(child.name) : reader.Find(child.name);
+        if (present && undefined)
             reader.WarnUndefined();
-        if (found && read)
+        if (present && read) {
             child.read(context, reader, record);
-        if (!found && read && child.need == TChildNeed::Required)
+            if (found && reader.current && reader.current->children.empty())
+                found->push_back({&child, reader.current->text});
+        }
+        if (!present && read && child.need == TChildNeed::Required)
             return child.name;
-        if (!found && child.requiredBy.contains(context))
+        if (!present && child.requiredBy.contains(context))
             reader.WarnRequired();
     }
     return {};
@@ -132,22 +174,33 @@ QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
 // Reads every element named family.name among the children of parentReader's element, in document order, into
 // list. A record element that lacks a required child, or that the family's completing step refuses, is skipped
 // with a warning (WarnRecordSkipped); the others go on. The parent reader then starts its next search afresh.
-// Always true.
+// A record that keeps texts keeps those of the standard form that its fields cannot give back, and takes those
+// the extended form carries. Always true.
 template <typename Record>
 bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentReader,
                       const TRecordFamily<Record> &family, std::vector<Record> &list)
 {
+    std::vector<recordfamily::TFoundChild<Record>> found;
     while (parentReader.FindNext(family.name)) {
         Record record;
-        zandrel::TXmlChildReader reader(parentReader.current);
-        const QString missing = recordfamily::readChildren(context, reader, family.children, record);
+        zandrel::TXmlNode *const element = parentReader.current;
+        zandrel::TXmlChildReader reader(element);
+        found.clear();
+        const QString missing = recordfamily::readChildren(context, reader, family.children, record,
+                                                           recordfamily::KeepsTexts<Record> && !context.extended ? &found : nullptr);
         QString refusal = missing.isEmpty() ? QString() : missing + QStringLiteral("がありません");
         if (refusal.isEmpty() && family.complete)
             refusal = family.complete(context, record, list);
+        if constexpr (recordfamily::KeepsTexts<Record>) {
+            if (refusal.isEmpty() && context.extended)
+                recordfamily::readKeptTexts(*element, record.kept);
+            else if (refusal.isEmpty())
+                recordfamily::keepTexts(context, found, record);
+        }
         if (refusal.isEmpty())
             list.push_back(std::move(record));
         else
-            WarnRecordSkipped(family.name, refusal);
+            WarnRecordSkipped(family.name, refusal, parentReader.current);
     }
     parentReader.restart = true;
     return true;
@@ -167,7 +220,8 @@ bool ReadRecordFamilyDefinedIn(TCoreContext &context, zandrel::TXmlChildReader &
 }
 
 // Appends one element named family.name per record to parent, each with the children of the table that belong to
-// the context's version and form, in table order.
+// the context's version and form, in table order. The standard form writes a kept text where the value was not
+// edited; the extended form carries the kept texts after the children.
 template <typename Record>
 void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, const TRecordFamily<Record> &family,
                        const std::vector<Record> &list)
@@ -175,8 +229,23 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
     for (const Record &record : list) {
         zandrel::TXmlNode *element = parent.AddChild(family.name);
         for (const TRecordChild<Record> &child : family.children) {
-            if (child.writeIn.contains(context))
-                child.write(context, *element, record);
+            if (!child.writeIn.contains(context))
+                continue;
+            const std::size_t before = element->children.size();
+            child.write(context, *element, record);
+            if constexpr (recordfamily::KeepsTexts<Record>) {
+                if (context.extended || record.kept.empty() || child.repeated
+                    || element->children.size() != before + 1)
+                    continue;
+                zandrel::TXmlNode &written = *element->children.back();
+                if (written.name == child.name && written.children.empty())
+                    written.text = record.kept.TextFor(zandrel::KeptTextKey(child.name), written.text,
+                                                       context.versionCode());
+            }
+        }
+        if constexpr (recordfamily::KeepsTexts<Record>) {
+            if (context.extended)
+                recordfamily::writeKeptTexts(*element, record.kept);
         }
     }
 }

@@ -118,12 +118,17 @@ TRecordFamily<TSampling> makeSamplingFamily(const QString &n)
             sampling.methodCode = methodCodeRead(context, reader.ToInt(zandrel::NoValueInt));
         },
         [name = n + "_採取方法コード"](const TCoreContext &context, TXmlNode &element, const TSampling &sampling) {
-            element.AddChild(name, SamplingMethodForVersion(context, sampling.methodCode, sampling.method).code);
+            // The extended form is our own storage: the code goes out as the boring holds it.
+            element.AddChild(name, context.extended
+                                       ? zandrel::IntToTextOrEmpty(sampling.methodCode)
+                                       : SamplingMethodForVersion(context, sampling.methodCode, sampling.method).code);
         });
     TRecordChild<TSampling> method =
         recordchild::text<TSampling>(n + "_採取方法", TChildNeed::Optional, &TSampling::method);
     method.write = [name = method.name](const TCoreContext &context, TXmlNode &element, const TSampling &sampling) {
-        element.AddChild(name, SamplingMethodForVersion(context, sampling.methodCode, sampling.method).method);
+        element.AddChild(name, context.extended
+                                   ? sampling.method
+                                   : SamplingMethodForVersion(context, sampling.methodCode, sampling.method).method);
     };
     return {n,
             {

@@ -1,6 +1,7 @@
 #include "exchange/surveyposition.h"
 
 #include "boringdata/boringloginfo.h"
+#include "exchange/headerkepttexts.h"
 #include "exchange/titlecodes.h"
 #include "exchange/titlecontext.h"
 #include "foundation/values/numbertext.h"
@@ -76,6 +77,13 @@ bool writesFirstEditionPeriod(int version, bool extended)
 }
 } // namespace
 
+namespace {
+QString meshCodeText(std::size_t index, std::int32_t code)
+{
+    return zandrel::FormatIntOrEmpty(index == 0 ? QStringLiteral("0000") : QStringLiteral("00"), code);
+}
+} // namespace
+
 bool ReadSurveyPosition(TTitleContext &context, TXmlNode *element)
 {
     TBoringLogInfo &header = context.header;
@@ -84,11 +92,21 @@ bool ReadSurveyPosition(TTitleContext &context, TXmlNode *element)
         return false;
     header.address = reader.Text();
     std::int32_t *const codes[] = {&header.meshCode1, &header.meshCode2, &header.meshCode3};
+    QString texts[3];
     for (std::size_t i = 0; i < kMeshCodes.size(); ++i) {
         if (!reader.Find(kMeshCodes[i]))
             return false;
         *codes[i] = reader.ToInt(zandrel::NoValueInt);
+        texts[i] = reader.Text();
     }
+    // A write computes the codes from the coordinates read before them; where that gives another text (an empty
+    // code filled, a code stated otherwise), the file's text is kept.
+    TBoringLogInfo computed = header;
+    computed.UpdateMeshCodes();
+    const QString written[] = {meshCodeText(0, computed.meshCode1), meshCodeText(1, computed.meshCode2),
+                               meshCodeText(2, computed.meshCode3)};
+    for (std::size_t i = 0; i < kMeshCodes.size(); ++i)
+        KeepHeaderText(context, kMeshCodes[i], texts[i], written[i]);
     return true;
 }
 
@@ -98,9 +116,9 @@ bool WriteSurveyPosition(TTitleContext &context, TXmlNode &title)
     header.UpdateMeshCodes();
     TXmlNode *position = title.AddChild(QStringLiteral("調査位置"));
     position->AddChild(kAddress, header.address);
-    position->AddChild(kMeshCodes[0], zandrel::FormatIntOrEmpty(QStringLiteral("0000"), header.meshCode1));
-    position->AddChild(kMeshCodes[1], zandrel::FormatIntOrEmpty(QStringLiteral("00"), header.meshCode2));
-    position->AddChild(kMeshCodes[2], zandrel::FormatIntOrEmpty(QStringLiteral("00"), header.meshCode3));
+    const std::int32_t codes[] = {header.meshCode1, header.meshCode2, header.meshCode3};
+    for (std::size_t i = 0; i < kMeshCodes.size(); ++i)
+        position->AddChild(kMeshCodes[i], HeaderTextFor(context, kMeshCodes[i], meshCodeText(i, codes[i])));
     return true;
 }
 

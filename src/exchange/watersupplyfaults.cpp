@@ -255,7 +255,9 @@ std::vector<TWaterSupply> FilledWaterSupplies(std::vector<TWaterSupply> list)
 
 bool WriteWaterSupplies(TCoreContext &context, TXmlNode &coreNode)
 {
-    WriteRecordFamily(context, coreNode, supplies(), FilledWaterSupplies(context.data.waterSupplies));
+    // An empty value stays empty: filling it from the next deeper record would state what nobody measured.
+    std::stable_sort(context.data.waterSupplies.begin(), context.data.waterSupplies.end());
+    WriteRecordFamily(context, coreNode, supplies(), context.data.waterSupplies);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "stb/stbio.h"
 
 #include "document/boring.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
 #include "stb/stbheader.h"
@@ -51,12 +52,14 @@ int StbVersionCode(const QString &text)
 
 bool ReadStbFile(const QString &path, grundora::TBoring &boring, StbImport import)
 {
+    const zandrel::TErrorScope messages;
     zandrel::TXmlData document;
     return zandrel::LoadXmlFromFile(path, document, 0) && ReadStbDocument(document, boring, import);
 }
 
 bool ReadStbBytes(QByteArray bytes, grundora::TBoring &boring, StbImport import)
 {
+    const zandrel::TErrorScope messages;
     zandrel::TXmlData document;
     return zandrel::loadXmlFromBytes(bytes, document, 0) && ReadStbDocument(document, boring, import);
 }

@@ -1,4 +1,5 @@
 #include "exchange/savebytempfile.h"
+#include "platform/filereplace.h"
 
 #include "bdftestsupport.h"
 
@@ -124,7 +125,7 @@ TEST(SaveByTempFile, BeginMakesAnEmptyUniquelyNamedFileBesideTheTarget)
     ASSERT_TRUE(first.Begin(target));
     ASSERT_TRUE(second.Begin(target));
 
-    const QRegularExpression form(QStringLiteral("^ZR~[0-9A-F]{1,4}\\.TMP$"));
+    const QRegularExpression form(QStringLiteral("^ZR~data\\.bdf\\.[0-9A-F]{1,4}\\.TMP$"));
     for (const TSaveByTempFile *saver : {&first, &second}) {
         const QFileInfo info(saver->temporary);
         EXPECT_TRUE(form.match(info.fileName()).hasMatch()) << qPrintable(saver->temporary);
@@ -184,7 +185,7 @@ TEST(SaveByTempFile, WhenNoBackupCanBeMadeTheSaveFailsAndKeepsTheOldFile)
 
     EXPECT_EQ(readFile(target), "old");
     EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("data.bak/inside"))).isDir());
-    EXPECT_EQ(readFile(saver.temporary), "new"); // kept, as after any failed final rename
+    EXPECT_EQ(folderEntries(root.path()), (QStringList{"data.bak", "data.bdf"})) << "the temporary file goes too";
 }
 
 TEST(SaveByTempFile, AFolderAtTheTargetIsNeverReplaced)
@@ -303,13 +304,13 @@ TEST_P(BackupStep, MakesAWholeBackupOrNothing)
     if (c.nameTaken) {
         ASSERT_TRUE(writeFile(backup, "older"));
     }
-    const auto linkCall = c.linksWork ? zandrel::filereplace::TLinkCall(::link) : refuseLink;
+    const auto linkCall = c.linksWork ? platform::filereplace::TLinkCall(::link) : refuseLink;
 
     bool made = !c.made;
     if (c.diskFull)
-        withFileSizeLimit(10, [&] { made = zandrel::filereplace::linkOrCopy(source, backup, linkCall); });
+        withFileSizeLimit(10, [&] { made = platform::filereplace::linkOrCopy(source, backup, linkCall); });
     else
-        made = zandrel::filereplace::linkOrCopy(source, backup, linkCall);
+        made = platform::filereplace::linkOrCopy(source, backup, linkCall);
 
     EXPECT_EQ(made, c.made);
     if (c.made) {

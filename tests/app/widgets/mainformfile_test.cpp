@@ -92,7 +92,12 @@ TEST_F(FileCommands, NewCancelledKeepsTheDocumentAndANewWithoutFilesIsEmpty)
     form->mfNewClick(); // the choice dialog cancelled
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "B", "(孔の追加+)"}));
 
-    dialogs->initAnswers << 1; // from boring logs, but the file dialog cancelled
+    dialogs->initAnswers << 1; // from boring logs, but the file dialog cancelled: the survey stays
+    form->mfNewClick();
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "B", "(孔の追加+)"}));
+    EXPECT_EQ(form->settingData.data.borings.size(), 2u);
+
+    dialogs->initAnswers << 0; // an empty survey
     form->mfNewClick();
     EXPECT_EQ(tabTexts(*form), QStringList({"(名称未設定)", "(孔の追加+)"}));
     EXPECT_EQ(form->settingData.data.borings.size(), 1u);

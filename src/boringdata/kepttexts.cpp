@@ -1,0 +1,37 @@
+#include "boringdata/kepttexts.h"
+
+#include <algorithm>
+
+namespace zandrel {
+
+void TKeptTexts::Keep(TKeptText entry)
+{
+    const auto found = std::find_if(mEntries.begin(), mEntries.end(),
+                                    [&entry](const TKeptText &kept) { return kept.key == entry.key; });
+    if (found != mEntries.end())
+        *found = std::move(entry);
+    else
+        mEntries.push_back(std::move(entry));
+}
+
+const TKeptText *TKeptTexts::Find(QStringView key) const
+{
+    const auto found =
+        std::find_if(mEntries.begin(), mEntries.end(), [key](const TKeptText &kept) { return kept.key == key; });
+    return found == mEntries.end() ? nullptr : &*found;
+}
+
+QString TKeptTexts::TextFor(QStringView key, const QString &written, int version) const
+{
+    const TKeptText *kept = Find(key);
+    if (kept && kept->version == version && kept->written == written)
+        return kept->text;
+    return written;
+}
+
+QString KeptTextKey(const QString &elementName)
+{
+    return elementName.mid(elementName.indexOf(u'_') + 1);
+}
+
+} // namespace zandrel

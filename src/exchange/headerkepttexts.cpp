@@ -1,0 +1,21 @@
+#include "exchange/headerkepttexts.h"
+
+#include "boringdata/boringloginfo.h"
+#include "exchange/titlecontext.h"
+
+void KeepHeaderText(TTitleContext &context, const QString &key, const QString &text, const QString &written)
+{
+    if (!context.extended && text != written)
+        context.header.kept.Keep({key, text, written, context.versionCode()});
+}
+
+QString HeaderTextFor(const TTitleContext &context, const QString &key, const QString &written)
+{
+    return context.extended ? written : context.header.kept.TextFor(key, written, context.versionCode());
+}
+
+bool HasHeaderText(const TTitleContext &context, const QString &key)
+{
+    const zandrel::TKeptText *kept = context.header.kept.Find(key);
+    return !context.extended && kept && kept->version == context.versionCode();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class TTitleContext;
+
+// Header values whose element text their member cannot give back as written ("7.5" in a whole-number capacity,
+// an empty grid-square code the writer would compute): the standard form's text is kept in the header's kept
+// texts and written again while the value is unedited; the extended form carries them in its extension element.
+
+// Keeps text under key (the element's name) when it differs from written, what the writer gives for the value
+// read from it. Only the standard form keeps.
+void KeepHeaderText(TTitleContext &context, const QString &key, const QString &text, const QString &written);
+// The text to write for key: in the standard form the kept text while written is what was written when it was
+// read, in the version it was read in; else written.
+QString HeaderTextFor(const TTitleContext &context, const QString &key, const QString &written);
+// True when the standard form keeps a text for key.
+bool HasHeaderText(const TTitleContext &context, const QString &key);
