@@ -5,6 +5,7 @@
 #include "chart/stresspoint.h"
 #include "classification/setrockclassfromname.h"
 #include "document/boring.h"
+#include "exchange/layers.h"
 
 #include <algorithm>
 #include <limits>
@@ -56,7 +57,9 @@ zandrel::TDepth ExtractBoringGraphData(const grundora::TBoring &boring, TSoilPro
     zandrel::TDepth depth(100000);
     layers = records.rockSoils;
     for (zandrel::TRockSoil &layer : layers) {
-        // A layer whose file states no codes is drawn by what its name says; the boring keeps its empty codes.
+        // Drawn by what the name says where the codes do not: a metamorphic code of the older table named by the
+        // layer, a layer whose file states no codes. The boring keeps its codes as the file states them.
+        CorrectMetamorphicRockCodes(layer);
         FillRockClassFromName(layer);
         deepen(depth, layer.depth);
     }

@@ -178,6 +178,7 @@ TRecordFamily<TRockClassSet> rockGroupFamily(const QString &p)
 // they still say what the layer says, so that a write in that older form gives them back as they were read.
 const QString kOlderEntries = QStringLiteral("older_entries");
 const QString kCodeSystem = QStringLiteral("codes");
+const QString kOwner = QStringLiteral("owner"); // a code's owner says whether its conversion failed
 
 struct OlderEntryField
 {
@@ -207,10 +208,12 @@ Layer olderEntries()
             for (const OlderEntryField &field : kOlderEntryFields) {
                 if (!entries.FindNext(QString::fromUtf8(field.name)))
                     continue;
-                if (field.text)
+                if (field.text) {
                     codes.*field.text = entries.Text();
-                else
-                    codes.*field.code = zandrel::TSInt(entries.ToInt(zandrel::NoValueInt), 0);
+                } else {
+                    const QString owner = entries.current->attribute.GetValue(kOwner);
+                    codes.*field.code = zandrel::TSInt(entries.ToInt(zandrel::NoValueInt), owner.toInt());
+                }
             }
             // The completing step takes the layer as it was read for the rest of the origin.
             codes.origin = TRockSoilNameCodes::Origin{codeSystem, {}, {}, {}};
@@ -223,7 +226,14 @@ Layer olderEntries()
             const TRockSoilNameCodes &codes = layer.nameCodes;
             for (const OlderEntryField &field : kOlderEntryFields) {
                 const QString name = QString::fromUtf8(field.name);
-                entries->AddChild(name, field.text ? codes.*field.text : (codes.*field.code).Format(QString()));
+                if (field.text) {
+                    entries->AddChild(name, codes.*field.text);
+                    continue;
+                }
+                const zandrel::TSInt &code = codes.*field.code;
+                TXmlNode *child = entries->AddChild(name, code.Format(QString()));
+                if (!code.IsEmpty())
+                    child->attribute.SetValue(kOwner, QString::number(code.owner));
             }
         });
     child.repeated = true; // looked up by its own reading

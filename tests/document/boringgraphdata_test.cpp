@@ -121,12 +121,15 @@ TEST(ChartInputs, TheDeepestLayerOrTestBottomIsReached)
     EXPECT_EQ(inputs.points.size(), 3u);
 }
 
-// The chart draws a layer whose file states no codes by its name; the boring keeps the codes as the file left them.
-TEST(ChartInputs, ALayerWithoutCodesIsDrawnByItsName)
+// The chart draws a layer whose file states no codes by its name, and a metamorphic code of the older table as
+// the name mends it; the boring keeps the codes as the file states them.
+TEST(ChartInputs, LayersAreDrawnByTheirNamesWhereTheirCodesDoNotSay)
 {
     grundora::TBoring boring;
     std::vector<zandrel::TRockSoil> &layers = boring.log.data.rockSoils;
-    layers.resize(3);
+    layers.resize(4);
+    layers[3].name = QStringLiteral("緑色片岩");
+    layers[3].GetRockClassSet(0).At(0).mrock = zandrel::TSInt(312070000, 0);
     layers[0].name = QStringLiteral("砂");
     layers[0].GetRockClassSet(0);
     layers[1].name = QStringLiteral("砂");
@@ -135,7 +138,9 @@ TEST(ChartInputs, ALayerWithoutCodesIsDrawnByItsName)
 
     ChartInputs inputs;
     extractInto(boring, inputs);
-    ASSERT_EQ(inputs.layers.size(), 3u);
+    ASSERT_EQ(inputs.layers.size(), 4u);
+    EXPECT_EQ(inputs.layers[3].rockClassSets.at(0).At(0).mrock.value, 312050000);
+    EXPECT_EQ(layers[3].rockClassSets.at(0).At(0).mrock.value, 312070000);
     const int drawn = inputs.layers[0].rockClassSets.at(0).At(0).rock.value;
     EXPECT_FALSE(drawn == zandrel::NoValueInt || drawn == 999999999) << drawn;
     EXPECT_EQ(inputs.layers[1].rockClassSets.at(0).At(0).rock.value, 532120000);

@@ -77,8 +77,10 @@ TEST_F(Layers, OldestFormLayerWithOneKnownCodeIsOneSingleSet)
     EXPECT_EQ(layers[0].rockClassSets[0].kind, TRockClassSet::Single);
     EXPECT_EQ(layers[0].rockClassSets[0].At(0).rock.value, 532110009);
     EXPECT_EQ(layers[0].name, "砂質シルト");
-    // The code is refilled from the rock classes (its value is the code conversion's); the second part of a
-    // single layer is written without text.
+    // The entries are written as read while the layer is unchanged; once it changes, the code is refilled from
+    // the rock classes (its value is the code conversion's) and the second part of a single layer has no text.
+    EXPECT_TRUE(writtenCore(mLog, versionOf(110, 1)).contains(u"  0 地質区分_地質コード1 \"00510\"\n"));
+    mLog.data.rockSoils[0].symbol = QStringLiteral("MS");
     QStringList lines = writtenCore(mLog, versionOf(110, 1)).split(u'\n');
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[3].startsWith(u"  0 地質区分_地質コード1 \"000")) << lines[3].toStdString();
@@ -418,7 +420,7 @@ TEST_F(Layers, OlderEntriesFollowAChangedLayer)
     EXPECT_TRUE(writtenCore(changed, versionOf(210, 1)).contains(u"0 土質岩種区分_土質岩種区分1 \"砂\"\n"));
     changed = mLog;
     changed.data.rockSoils[0].GetRockClassSet(0).At(0).rock = zandrel::TSInt(532120000, 1);
-    EXPECT_FALSE(writtenCore(changed, versionOf(210, 1)).contains(u"\"09500\""));
+    EXPECT_FALSE(writtenCore(changed, versionOf(210, 1)).contains(u"\"02002\""));
     // The 2.x codes are no soil codes: a 1.10 write takes its own from the rock classes.
     changed = mLog;
     EXPECT_FALSE(writtenCore(changed, versionOf(110, 1)).contains(u"\"09500\""));

@@ -194,8 +194,7 @@ TEST(WaterLevels, KeywordsOfStandard400RemarksGiveTheKindAndStay)
         ASSERT_EQ(data.poreWaterLevels.size(), 1u);
         EXPECT_EQ(data.poreWaterLevels[0].levelKindCode.value, c.code);
         EXPECT_EQ(data.poreWaterLevels[0].levelKindRemark, c.remark);
-        EXPECT_EQ(childText(writtenElements(data, 400, false, "孔内水位")[0], "孔内水位_水位種別備考"),
-                  c.remark.isEmpty() ? QStringLiteral("(missing)") : c.remark);
+        EXPECT_EQ(childText(writtenElements(data, 400, false, "孔内水位")[0], "孔内水位_水位種別備考"), c.remark);
         const TBoringLogData extended = readCoreText(laterLevel("2001-01-01", "1", QString(), c.remark), 400, true);
         EXPECT_EQ(extended.poreWaterLevels[0].levelKindRemark, c.remark);
     }
