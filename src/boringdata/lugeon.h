@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boringdata/basicdepthdataobject.h"
+#include "boringdata/kepttexts.h"
 #include "foundation/values/exponential.h"
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/int.h"
@@ -39,6 +40,7 @@ public:
     bool operator<(const TLugeonDetailData &other) const { return testNumber < other.testNumber; }
 
     int32_t testNumber = 0;
-    zandrel::TFixFloat pressure{3};
+    zandrel::TFixFloat pressure{3    zandrel::TKeptTexts kept; // element texts of the file that the fields cannot give back
+};
     zandrel::TFixFloat injection{2};
 };

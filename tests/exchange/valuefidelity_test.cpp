@@ -60,6 +60,20 @@ QStringList elementTexts(const QString &path, const QString &name)
     return elementTexts(document, name);
 }
 
+// The first line where two dumps differ, both sides given; "" when they are equal.
+QString firstDifference(const QString &expected, const QString &actual)
+{
+    const QStringList left = expected.split(u'\n');
+    const QStringList right = actual.split(u'\n');
+    for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const QString a = left.value(i);
+        const QString b = right.value(i);
+        if (a != b)
+            return QStringLiteral("line %1: %2 / %3").arg(i + 1).arg(a, b);
+    }
+    return {};
+}
+
 struct FidelityCase
 {
     const char *file;
@@ -113,7 +127,12 @@ TEST(ValueFidelity, AWriteInTheVersionReadGivesBackTheFilesTexts)
         ASSERT_TRUE(SaveBedFile(container, log, log.version));
         TBoringLog stored;
         ASSERT_TRUE(LoadBedFile(container, stored));
-        EXPECT_EQ(dumpBoringLog(stored), dumpBoringLog(log));
+        // Owners, the log style's scheme and the padding of dates are the container's own (see BoringDumpOptions).
+        BoringDumpOptions options;
+        options.owners = false;
+        options.title.logStyleCodes = true;
+        options.title.paddedDates = true;
+        EXPECT_EQ(firstDifference(dumpBoringLog(log, options), dumpBoringLog(stored, options)), QString());
         const QString throughContainer = scratch->filePath(QStringLiteral("stored_") + file);
         ASSERT_TRUE(SaveBedFile(throughContainer, stored, stored.version));
         for (const char *element : entry.elements) {
