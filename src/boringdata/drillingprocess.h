@@ -1,7 +1,6 @@
 #pragma once
 
 #include "boringdata/kepttexts.h"
-
 #include "foundation/values/depth.h"
 #include "foundation/values/int.h"
 

@@ -40,7 +40,7 @@ public:
     bool operator<(const TLugeonDetailData &other) const { return testNumber < other.testNumber; }
 
     int32_t testNumber = 0;
-    zandrel::TFixFloat pressure{3    zandrel::TKeptTexts kept; // element texts of the file that the fields cannot give back
-};
+    zandrel::TFixFloat pressure{3};
     zandrel::TFixFloat injection{2};
+    zandrel::TKeptTexts kept; // element texts of the file that the fields cannot give back
 };
