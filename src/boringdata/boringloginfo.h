@@ -1,8 +1,7 @@
 #pragma once
 
-#include "boringdata/kepttexts.h"
-
 #include "boringdata/coordinatelist.h"
+#include "boringdata/kepttexts.h"
 #include "foundation/values/depth.h"
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/int.h"

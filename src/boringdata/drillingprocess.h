@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boringdata/kepttexts.h"
 #include "foundation/values/depth.h"
 #include "foundation/values/int.h"
 
@@ -24,4 +25,5 @@ public:
     QString date;
     zandrel::TDepth drilledDepth;
     std::vector<TCasingDepth> casings;
+    zandrel::TKeptTexts kept; // element texts of the file that the fields cannot give back
 };

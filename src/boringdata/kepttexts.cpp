@@ -29,9 +29,11 @@ QString TKeptTexts::TextFor(QStringView key, const QString &written, int version
     return written;
 }
 
-QString KeptTextKey(const QString &elementName)
+QString KeptTextKey(const QString &recordName, const QString &elementName)
 {
-    return elementName.mid(elementName.indexOf(u'_') + 1);
+    const bool prefixed = elementName.size() > recordName.size() + 1 && elementName.startsWith(recordName)
+        && elementName[recordName.size()] == u'_';
+    return prefixed ? elementName.sliced(recordName.size() + 1) : elementName;
 }
 
 } // namespace zandrel

@@ -13,7 +13,7 @@ namespace zandrel {
 // edited and the file's own text goes out instead.
 struct TKeptText
 {
-    QString key;     // the element's name after its family's prefix, the same in every version
+    QString key;     // see KeptTextKey; the same in every version
     QString text;    // as the file has it
     QString written; // what the writer gives for the value read from it
     int version = 0; // the version code of the file the text came from
@@ -41,8 +41,8 @@ private:
     std::vector<TKeptText> mEntries;
 };
 
-// The key of an element name: what follows the first "_" ("孔内載荷試験_初期圧" and "孔内水平載荷試験_初期圧"
-// share "初期圧"), or the whole name without one.
-QString KeptTextKey(const QString &elementName);
+// The key of a child element of a record: its name after the record element's name and "_"
+// ("孔内載荷試験_初期圧" and "孔内水平載荷試験_初期圧" share "初期圧"), or its whole name when it does not start so.
+QString KeptTextKey(const QString &recordName, const QString &elementName);
 
 } // namespace zandrel

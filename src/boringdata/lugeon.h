@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boringdata/basicdepthdataobject.h"
+#include "boringdata/kepttexts.h"
 #include "foundation/values/exponential.h"
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/int.h"
@@ -41,4 +42,5 @@ public:
     int32_t testNumber = 0;
     zandrel::TFixFloat pressure{3};
     zandrel::TFixFloat injection{2};
+    zandrel::TKeptTexts kept; // element texts of the file that the fields cannot give back
 };

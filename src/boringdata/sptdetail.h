@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boringdata/basicdepthdataobject.h"
+#include "boringdata/kepttexts.h"
 #include "foundation/values/int.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ public:
     TInt cumulativePenetration;
     QString remark;
     bool rejected = false;
+    zandrel::TKeptTexts kept; // element texts of the file that the fields cannot give back
 };
 
 // The blow-by-blow record of one penetration test: topDepth is its start, depth its end.

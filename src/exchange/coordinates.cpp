@@ -190,7 +190,7 @@ bool ReadLatLon(TTitleContext &context, TXmlNode *element)
     entry.acquisitionMethod = AcceptedCode(reader.ToInt(zandrel::NoValueInt), {1, 2, 3, kOtherMethod});
     // An edition that does not define the note still gets it kept, with the warning.
     if (reader.FindNext(kMethodNote)) {
-        if (context.versionCode() <= 201)
+        if (context.versionCode() <= 201 && !context.extended)
             reader.WarnUndefined();
         entry.acquisitionNote = reader.Text();
     }

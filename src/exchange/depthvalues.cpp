@@ -35,7 +35,7 @@ bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader
 {
     std::vector<UnsetValue> read;
     ReadRecordFamily(context, coreReader, recordFamily<UnsetValue>(family), read);
-    const QString key = zandrel::KeptTextKey(family.valueName);
+    const QString key = zandrel::KeptTextKey(family.name, family.valueName);
     for (UnsetValue &entry : read) {
         const zandrel::TKeptText *kept = entry.kept.Find(key);
         zandrel::TKeptText moved{kDepthValueKey, {}, {}, context.versionCode()};
@@ -52,7 +52,7 @@ bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader
 void WriteDepthValues(TCoreContext &context, zandrel::TXmlNode &coreNode, const TDepthValueFamily &family,
                       std::vector<TDepthIntObject> &list)
 {
-    const QString key = zandrel::KeptTextKey(family.valueName);
+    const QString key = zandrel::KeptTextKey(family.name, family.valueName);
     for (TDepthIntObject &entry : list) {
         if (const zandrel::TKeptText *kept = entry.kept.Find(kDepthValueKey)) {
             zandrel::TKeptText renamed = *kept;

@@ -181,7 +181,7 @@ bool ReadDrillingMachine(TTitleContext &context, TXmlNode *element)
     if (!reader.FindNext(kRigMethod))
         return true;
     // An edition that does not define the method still gets its code kept, with the warning.
-    if (isAgricultureSecondEdition(context, 201))
+    if (isAgricultureSecondEdition(context, 201) && !context.extended)
         reader.WarnUndefined();
     header.rigMethod = AcceptedCode(reader.ToInt(zandrel::NoValueInt), kMachineCodes);
     KeepHeaderText(context, kRigMethod, reader.Text(), CodeText(header.rigMethod));

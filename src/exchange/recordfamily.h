@@ -117,7 +117,8 @@ inline const QString kKeptElement = QStringLiteral("保持テキスト");
 // Keeps the text of every found child that the version's writer would not give back for what the record holds now
 // (after its completing step, so that a value the reader filled in goes out as the file had it).
 template <typename Record>
-void keepTexts(const TCoreContext &context, const std::vector<TFoundChild<Record>> &found, Record &record)
+void keepTexts(const TCoreContext &context, const QString &recordName, const std::vector<TFoundChild<Record>> &found,
+               Record &record)
 {
     for (const TFoundChild<Record> &entry : found) {
         zandrel::TXmlNode scratch;
@@ -127,7 +128,8 @@ void keepTexts(const TCoreContext &context, const std::vector<TFoundChild<Record
             continue;
         const QString &written = scratch.children.front()->text;
         if (written != entry.text)
-            record.kept.Keep({zandrel::KeptTextKey(entry.child->name), entry.text, written, context.versionCode()});
+            record.kept.Keep(
+                {zandrel::KeptTextKey(recordName, entry.child->name), entry.text, written, context.versionCode()});
     }
 }
 
@@ -195,7 +197,7 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
             if (refusal.isEmpty() && context.extended)
                 recordfamily::readKeptTexts(*element, record.kept);
             else if (refusal.isEmpty())
-                recordfamily::keepTexts(context, found, record);
+                recordfamily::keepTexts(context, family.name, found, record);
         }
         if (refusal.isEmpty())
             list.push_back(std::move(record));
@@ -239,7 +241,7 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
                     continue;
                 zandrel::TXmlNode &written = *element->children.back();
                 if (written.name == child.name && written.children.empty())
-                    written.text = record.kept.TextFor(zandrel::KeptTextKey(child.name), written.text,
+                    written.text = record.kept.TextFor(zandrel::KeptTextKey(family.name, child.name), written.text,
                                                        context.versionCode());
             }
         }

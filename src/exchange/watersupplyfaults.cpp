@@ -106,15 +106,6 @@ const TRecordFamily<TWaterSupply> &supplies()
 }
 
 // The value goes on upwards: an empty value takes the deeper one, a given value becomes the one carried.
-template <typename Value>
-void carry(Value &value, Value &carried, bool takeCarried)
-{
-    if (takeCarried)
-        value = carried;
-    else
-        carried = value;
-}
-
 // Fault zones.
 
 constexpr int kOnly110 = 110;
@@ -236,21 +227,6 @@ bool ReadWaterSupplies(TCoreContext &context, TXmlChildReader &coreReader)
 {
     ReadRecordFamily(context, coreReader, supplies(), context.data.waterSupplies);
     return true;
-}
-
-std::vector<TWaterSupply> FilledWaterSupplies(std::vector<TWaterSupply> list)
-{
-    std::stable_sort(list.begin(), list.end());
-    TWaterSupply carried;
-    for (auto supply = list.rbegin(); supply != list.rend(); ++supply) {
-        carry(supply->pressure, carried.pressure, supply->pressure.IsEmpty());
-        carry(supply->supplyRate, carried.supplyRate, supply->supplyRate.IsEmpty());
-        carry(supply->drainageRate, carried.drainageRate, supply->drainageRate.IsEmpty());
-        carry(supply->kindCode, carried.kindCode,
-              supply->kindCode == WaterSupplyNone && supply->supplyRate.value != -1);
-        carry(supply->kind, carried.kind, supply->kind.isEmpty() && supply->kindCode == WaterSupplyOther);
-    }
-    return list;
 }
 
 bool WriteWaterSupplies(TCoreContext &context, TXmlNode &coreNode)

@@ -32,12 +32,9 @@ QString WaterSupplyKindName(std::int32_t kindCode);
 
 // Reads every "送水条件". Always true.
 bool ReadWaterSupplies(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
-// Writes one "送水条件" per water supply, as FilledWaterSupplies gives them; the boring's list is not changed.
-// Always true.
+// Sorts the water supplies by depth in place and writes one "送水条件" per water supply, an empty value as an
+// element without text. Always true.
 bool WriteWaterSupplies(TCoreContext &context, zandrel::TXmlNode &coreNode);
-// The water supplies as they are written: sorted by depth, each empty value (and a kind left open) taken from the
-// next deeper record, so a value holds from its depth up to the next one given.
-std::vector<zandrel::TWaterSupply> FilledWaterSupplies(std::vector<zandrel::TWaterSupply> supplies);
 
 // Reads every fault fracture zone element of the context's version. Always true.
 bool ReadFaultFractureClasses(TCoreContext &context, zandrel::TXmlChildReader &coreReader);

@@ -220,12 +220,10 @@ int skipWarnings(const std::vector<zandrel::TErrorObject> &warnings, const QStri
     }));
 }
 
-void roundToOneDecimal(zandrel::TFixFloat &value)
+void unmeasuredPressureToEmpty(zandrel::TFixFloat &value)
 {
     if (value.value == -1)
         value.Clear();
-    else
-        value.SetText(value.ToString(1));
 }
 
 void unmeasuredToEmpty(std::int32_t &value)
@@ -238,9 +236,14 @@ void unmeasuredToEmpty(std::int32_t &value)
 // empty ones, first values of -1 dropped (dropUnmeasuredFirst: no speed element), second values of -1 written
 // without text (emptyUnmeasuredSecond: the recovery rate), merged again.
 template <typename Record>
-void rewriteStandard(std::vector<Record> &list, zandrel::TSInt Record::*first, zandrel::TSInt Record::*second,
-                     bool dropUnmeasuredFirst, bool emptyUnmeasuredSecond)
+void rewriteStandard(std::vector<Record> &list, zandrel::TSInt Record::*firstField,
+                     zandrel::TSInt Record::*secondField, bool dropUnmeasuredFirst, bool emptyUnmeasuredSecond)
 {
+    // The keys the readers give the kept texts of the two values.
+    const TMergedField<Record> first{firstField, dropUnmeasuredFirst ? QStringLiteral("掘進速度")
+                                                                     : QStringLiteral("最大コア長")};
+    const TMergedField<Record> second{secondField, dropUnmeasuredFirst ? QStringLiteral("採取率")
+                                                                       : QStringLiteral("RQD")};
     std::vector<zandrel::TDepthIntObject> firsts;
     std::vector<zandrel::TDepthIntObject> seconds;
     SplitByDepth(list, first, firsts, second, seconds);
@@ -257,11 +260,9 @@ void rewriteStandard(std::vector<Record> &list, zandrel::TSInt Record::*first, z
 
 // The boring that a read of what was written as version (in a container or not) gives back, where writing
 // converts on purpose. Named conversions:
-// - "送水条件" as the writer fills it, from 2.00 on, in the container too;
 // - the standard form has no element for an empty drilling speed, recovery rate, maximum core length or RQD, nor
 //   for a speed of -1, and none for the drilled and core lengths, times and pieces: the rest is merged again;
-// - the standard form writes pressures with one decimal, and a quantity, rotation or recovery rate of -1 (not
-//   measured) without text;
+// - the standard form writes a quantity, rotation or recovery rate of -1 (not measured) without text;
 // - versions below 2.00 have no drilling or core families, and below 4.00 no core masses.
 TBoringLog expectedReadBack(TBoringLog log, int version, bool container)
 {
@@ -276,7 +277,6 @@ TBoringLog expectedReadBack(TBoringLog log, int version, bool container)
         data.coreLengthInfos.clear();
         return log;
     }
-    data.waterSupplies = FilledWaterSupplies(data.waterSupplies);
     if (container)
         return log;
     using zandrel::TCoreLengthInfo;
@@ -285,12 +285,12 @@ TBoringLog expectedReadBack(TBoringLog log, int version, bool container)
                     true);
     rewriteStandard(data.coreLengthInfos, &TCoreLengthInfo::maxCoreLength, &TCoreLengthInfo::rqd, false, false);
     for (zandrel::TWaterSupply &supply : data.waterSupplies) {
-        roundToOneDecimal(supply.pressure);
+        unmeasuredPressureToEmpty(supply.pressure);
         unmeasuredToEmpty(supply.supplyRate.value);
         unmeasuredToEmpty(supply.drainageRate.value);
     }
     for (zandrel::TPressingCondition &pressing : data.pressingConditions)
-        roundToOneDecimal(pressing.feedPressure);
+        unmeasuredPressureToEmpty(pressing.feedPressure);
     for (zandrel::TDepthIntObject &rotation : data.rotations)
         unmeasuredToEmpty(rotation.value);
     return log;

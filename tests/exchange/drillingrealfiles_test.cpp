@@ -32,10 +32,9 @@ QStringList rowsAt(TBoringLogData data, int version, bool extended, const QStrin
     return rows;
 }
 
-// The records as a container gives them back: the water supplies as they were written.
-QString containerRecords(TBoringLogData data)
+// The records as a container gives them back: as they were.
+QString containerRecords(const TBoringLogData &data)
 {
-    data.waterSupplies = FilledWaterSupplies(data.waterSupplies);
     return dumpDrillingRecords(data, false);
 }
 
