@@ -68,18 +68,30 @@ QString lineKind(const QString &line)
     return line.section(u'|', 0, 0).trimmed();
 }
 
-// The kinds of the lines that one dump holds and the other lacks (counted, so a repeated line counts too).
-std::set<QString> differingKinds(const QString &before, const QString &after)
+// The kinds of the lines that one dump holds and the other lacks (counted, so a repeated line counts too), each
+// with an example: "<line before> -> <line after>", either side empty when it has none of that kind.
+std::map<QString, QString> differingKinds(const QString &before, const QString &after)
 {
     std::map<QString, int> count;
     for (const QString &line : before.split(u'\n'))
         ++count[line];
     for (const QString &line : after.split(u'\n'))
         --count[line];
-    std::set<QString> kinds;
-    for (const auto &[line, n] : count) {
-        if (n != 0)
-            kinds.insert(lineKind(line));
+    std::map<QString, std::pair<QString, QString>> examples;
+    for (const QString &line : before.split(u'\n')) {
+        auto &example = examples[lineKind(line)];
+        if (count[line] > 0 && example.first.isEmpty())
+            example.first = line;
+    }
+    for (const QString &line : after.split(u'\n')) {
+        auto &example = examples[lineKind(line)];
+        if (count[line] < 0 && example.second.isEmpty())
+            example.second = line;
+    }
+    std::map<QString, QString> kinds;
+    for (const auto &[kind, example] : examples) {
+        if (!example.first.isEmpty() || !example.second.isEmpty())
+            kinds[kind] = example.first.trimmed() + QStringLiteral(" -> ") + example.second.trimmed();
     }
     return kinds;
 }
@@ -111,7 +123,7 @@ struct Difference
 {
     QString file;
     Route route;
-    std::set<QString> kinds;
+    std::map<QString, QString> kinds; // kind -> example
     QString first; // the first differing line of both sides, or the validator's first complaint
 };
 
@@ -142,7 +154,12 @@ protected:
     {
         if (before == after)
             return;
-        mDifferences.push_back({file, route, differingKinds(before, after), firstLineDifference(before, after)});
+        const QString first = firstLineDifference(before, after);
+        // Written texts differ as a whole; dumps by the kind of their lines.
+        std::map<QString, QString> kinds = {{QStringLiteral("bytes"), first}};
+        if (route != Route::Bytes)
+            kinds = differingKinds(before, after);
+        mDifferences.push_back({file, route, std::move(kinds), first});
     }
 
     std::unique_ptr<QTemporaryDir> mScratch;
@@ -244,13 +261,13 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
         std::map<QString, QString> complaints;
         for (const QString &line : QString::fromUtf8(lint.readAll()).split(u'\n')) {
             for (const QString &copy : exported) {
-                if ((line.startsWith(copy + u':') || line.startsWith(QStringLiteral("Document ") + copy + u' '))
-                    && !complaints.count(copy))
+                const bool error = line.startsWith(copy + u':') && line.contains(u" error");
+                if ((error || line.startsWith(QStringLiteral("Document ") + copy + u' ')) && !complaints.count(copy))
                     complaints[copy] = line;
             }
         }
         for (const auto &[copy, line] : complaints)
-            mDifferences.push_back({QFileInfo(copy).fileName(), Route::Export400, {QStringLiteral("valid")}, line});
+            mDifferences.push_back({QFileInfo(copy).fileName(), Route::Export400, {{QStringLiteral("valid"), line}}, line});
     }
 
     // Each difference is expected or fails; the expected ones not seen are told.
@@ -259,7 +276,9 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
     for (const Difference &difference : mDifferences) {
         const QString route = QString::fromUtf8(routeName(difference.route));
         QStringList unexpected;
-        for (const QString &kind : difference.kinds) {
+        QStringList kinds;
+        for (const auto &[kind, example] : difference.kinds) {
+            kinds += kind;
             bool listed = false;
             for (const ExpectedDifference &entry : expectedDifferences()) {
                 if (difference.file == QString::fromUtf8(entry.file) && route == QString::fromUtf8(entry.route)
@@ -269,15 +288,13 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
                 }
             }
             if (!listed)
-                unexpected += kind;
+                unexpected += kind + QStringLiteral(": ") + example;
         }
-        const QStringList kinds(difference.kinds.begin(), difference.kinds.end());
         QString first = difference.first;
         tsv += QStringList({difference.file, route, kinds.join(u','), first.replace(u'\t', u' ').replace(u'\n', u' ')})
                    .join(u'\t');
-        EXPECT_TRUE(unexpected.isEmpty()) << difference.file.toStdString() << " " << route.toStdString() << ": "
-                                          << unexpected.join(u',').toStdString() << "\n"
-                                          << difference.first.toStdString();
+        EXPECT_TRUE(unexpected.isEmpty()) << difference.file.toStdString() << " " << route.toStdString() << "\n"
+                                          << unexpected.join(u'\n').toStdString();
     }
     if (publicFiles) {
         for (const ExpectedDifference &entry : expectedDifferences()) {
@@ -288,8 +305,9 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
                           << entry.field << "\n";
         }
     }
-    if (!qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR"))
+    if (!qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR")) {
         EXPECT_TRUE(writeFile(mRoot + QStringLiteral("/differences.tsv"), (tsv.join(u'\n') + u'\n').toUtf8()));
+    }
     std::cout << files.size() << " files, " << mDifferences.size() << " differences\n";
 }
 

@@ -83,8 +83,11 @@ TEST(ConcurrentReads, EachThreadGetsItsOwnFilesBoringAndMessages)
         alone[i] = readAndWrite(paths[i]);
         ASSERT_TRUE(alone[i].read) << paths[i].toStdString();
     }
-    EXPECT_EQ(alone[0].warnings, QStringList{QStringLiteral("色調を読み飛ばしました|2.50")});
-    EXPECT_EQ(alone[1].warnings, (QStringList{QStringLiteral("色調を読み飛ばしました|2.50"),
+    // A core without layers says so too.
+    EXPECT_EQ(alone[0].warnings, (QStringList{QStringLiteral("工学的地質区分名現場土質名がありません|"),
+                                              QStringLiteral("色調を読み飛ばしました|2.50")}));
+    EXPECT_EQ(alone[1].warnings, (QStringList{QStringLiteral("岩石土区分がありません|"),
+                                              QStringLiteral("色調を読み飛ばしました|2.50"),
                                               QStringLiteral("色調を読み飛ばしました|7.25"),
                                               QStringLiteral("色調を読み飛ばしました|8")}));
 
