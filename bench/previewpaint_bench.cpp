@@ -1,5 +1,6 @@
-// The preview painting the chart of the deep boring (deepboring.h) as it opens: the default chart fitted to an A4
-// page, shown at 100 % on a 96-dpi screen (793 pixels across), the top 793 x 1000 pixels exposed.
+// The preview painting the chart of the deep boring (deepboring.h), drawn as chartdraw_bench draws it (1:100, the
+// chart 61 m of body high), shown at 100 % on a 96-dpi screen (793 pixels across), the top 793 x 1000 pixels
+// exposed.
 //
 // BM_PaintRecords plays the metafile target's records into the view; BM_PaintPicture plays the same drawing
 // recorded as a QPicture (the preview's earlier way) and BM_PaintDirect draws the chart straight into the view
@@ -22,13 +23,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 using grundora::bench::ChartInputs;
 
-constexpr int A4Height = 29700;
 // 100 % on a 96-dpi screen: 96 pixels an inch of 2540 units.
 constexpr double ViewScale = 96.0 / 2540.0;
 const QSize VisibleSize(793, 1000);
@@ -62,7 +63,8 @@ Drawn &drawn()
         held = std::make_unique<Drawn>();
         Drawn &d = *held;
         d.records = std::make_unique<zandrel::TDrawIF>(zandrel::draw::TargetMetafile, 0);
-        grundora::bench::redraw(d.chart, *d.records, inputs(), A4Height);
+        d.chart = grundora::bench::chartAt100();
+        grundora::bench::redraw(d.chart, *d.records, inputs());
         grundora::bench::PictureRecording *backend = nullptr;
         const zandrel::draw::TBackendFactory builtin = zandrel::draw::SetBackendFactory(
             [&backend](int target, int version) -> std::unique_ptr<zandrel::draw::TDrawBase> {
@@ -75,7 +77,7 @@ Drawn &drawn()
         d.picture = std::make_unique<zandrel::TDrawIF>(zandrel::draw::TargetMetafile, 0);
         zandrel::draw::SetBackendFactory(builtin);
         d.pictureBackend = backend;
-        grundora::bench::redraw(d.chart, *d.picture, inputs(), A4Height);
+        grundora::bench::redraw(d.chart, *d.picture, inputs());
     }
     return *held;
 }
@@ -154,7 +156,7 @@ BENCHMARK(BM_PaintPictureStrip)->Unit(benchmark::kMillisecond);
 
 void BM_PaintDirect(benchmark::State &state)
 {
-    graph_::TGrundoraGraph chart;
+    graph_::TGrundoraGraph chart = grundora::bench::chartAt100();
     QImage view(VisibleSize, QImage::Format_RGB32);
     const zandrel::draw::TBackendFactory builtin =
         zandrel::draw::SetBackendFactory([&view](int target, int version) -> std::unique_ptr<zandrel::draw::TDrawBase> {
@@ -166,7 +168,7 @@ void BM_PaintDirect(benchmark::State &state)
     zandrel::draw::SetBackendFactory(builtin);
     for (auto _ : state) {
         view.fill(Qt::white);
-        grundora::bench::redraw(chart, draw, inputs(), A4Height);
+        grundora::bench::redraw(chart, draw, inputs());
     }
     setCounters(state);
 }
@@ -179,10 +181,13 @@ QRectF pageArea(const QRect &exposed)
                   QRectF(exposed).adjusted(-2, -2, 2, 2).size() / ViewScale);
 }
 
-void findWith(benchmark::State &state, int rows, int columns, const QRect &exposed)
+// The index over the page in cells of cellSize units: columns of them too, or bands across the page.
+void findWith(benchmark::State &state, int cellSize, bool grid, const QRect &exposed)
 {
     const zandrel::draw::TDisplayList &list = records();
     const QRectF frame(list.frame());
+    const int rows = std::max(1, int(frame.height() / cellSize));
+    const int columns = grid ? std::max(1, int(frame.width() / cellSize)) : 1;
     const zandrel::draw::TRecordIndex index(list.boxes(), frame, rows, columns);
     const QRectF area = pageArea(exposed);
     std::vector<std::uint32_t> found;
@@ -214,13 +219,13 @@ void findByScan(benchmark::State &state, const QRect &exposed)
 
 const QRect WholeView(QPoint(0, 0), VisibleSize);
 
-void BM_FindBandsView(benchmark::State &state) { findWith(state, A4Height / 500, 1, WholeView); }
+void BM_FindBandsView(benchmark::State &state) { findWith(state, 500, false, WholeView); }
 BENCHMARK(BM_FindBandsView)->Unit(benchmark::kMicrosecond);
-void BM_FindBandsStrip(benchmark::State &state) { findWith(state, A4Height / 500, 1, Strip); }
+void BM_FindBandsStrip(benchmark::State &state) { findWith(state, 500, false, Strip); }
 BENCHMARK(BM_FindBandsStrip)->Unit(benchmark::kMicrosecond);
-void BM_FindGridView(benchmark::State &state) { findWith(state, A4Height / 500, 21000 / 500, WholeView); }
+void BM_FindGridView(benchmark::State &state) { findWith(state, 500, true, WholeView); }
 BENCHMARK(BM_FindGridView)->Unit(benchmark::kMicrosecond);
-void BM_FindGridStrip(benchmark::State &state) { findWith(state, A4Height / 500, 21000 / 500, Strip); }
+void BM_FindGridStrip(benchmark::State &state) { findWith(state, 500, true, Strip); }
 BENCHMARK(BM_FindGridStrip)->Unit(benchmark::kMicrosecond);
 void BM_FindScanView(benchmark::State &state) { findByScan(state, WholeView); }
 BENCHMARK(BM_FindScanView)->Unit(benchmark::kMicrosecond);

@@ -37,7 +37,7 @@ public:
     }
 
     // The edge in the fill colour with the thinnest pen, as the picture had it.
-    void FillRect(const zandrel::TRect &rect) override
+    void FillRect(const TRect &rect) override
     {
         QPainter *painter = canvas();
         if (!painter)

@@ -47,6 +47,9 @@ private:
     PlayedOnto mOnto;
     QTransform mBase;
     std::int32_t mPen = -2;
+    // The font of the last text drawn and whether it was drawn at its natural width.
+    std::int32_t mFont = -1;
+    bool mFontNatural = false;
     bool mBrushOn = true;
     QRgb mBrushColor = 1;
 };
@@ -126,17 +129,22 @@ void TPlayer::playText(const TDisplayRecord &record)
     mPainter.setPen(QColor::fromRgba(record.color));
     mPen = -2;
     const int ratio = font.stretch();
-    if (mOnto == PlayedOnto::Vectors && ratio != QFont::AnyStretch && ratio != 100) {
-        QFont natural = font;
-        natural.setStretch(QFont::AnyStretch);
-        mPainter.setFont(natural);
+    const bool natural = mOnto == PlayedOnto::Vectors && ratio != QFont::AnyStretch && ratio != 100;
+    if (record.style != mFont || natural != mFontNatural) {
+        QFont selected = font;
+        if (natural)
+            selected.setStretch(QFont::AnyStretch);
+        mPainter.setFont(selected);
+        mFont = record.style;
+        mFontNatural = natural;
+    }
+    if (natural) {
         QTransform scaled;
         scaled.translate(run.start.x(), 0);
         scaled.scale(ratio / 100.0, 1);
         scaled.translate(-run.start.x(), 0);
         mPainter.setWorldTransform(scaled * run.frame * mBase);
     } else {
-        mPainter.setFont(font);
         mPainter.setWorldTransform(run.frame * mBase);
     }
     mPainter.drawText(run.start, run.text);
