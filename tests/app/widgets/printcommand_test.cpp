@@ -236,7 +236,7 @@ TEST_F(PrintCommandTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
     printer.setOutputFileName(unwritable);
     confirmDialog();
     PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
-    EXPECT_EQ(messages.messages(), QStringList{unwritable + "の保存に失敗しました"});
+    EXPECT_EQ(messages.messages(), QStringList{unwritable + "の保存に失敗しました\nフォルダが見つかりません"});
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/missing-folder")));
     EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
 }
