@@ -147,9 +147,13 @@ protected:
         EXPECT_TRUE(readDocumentText(whole, complete));
         int read = 0;
         const qsizetype rootEnd = whole.indexOf(u'>', whole.lastIndexOf(QStringLiteral("</"))) + 1;
+        qsizetype rootStart = 0;
+        while ((rootStart = whole.indexOf(u'<', rootStart)) >= 0 && rootStart + 1 < whole.size()
+               && (whole[rootStart + 1] == u'?' || whole[rootStart + 1] == u'!'))
+            ++rootStart;
         for (qsizetype cut = first; cut < whole.size(); ++cut) {
             zandrel::TXmlData document;
-            if (cut < rootEnd && document.Parse(whole.first(cut), zandrel::TXmlData::Utf8)) {
+            if (cut > rootStart && cut < rootEnd && document.Parse(whole.first(cut), zandrel::TXmlData::Utf8)) {
                 ADD_FAILURE() << "cut " << cut << " inside the root parsed";
                 break;
             }

@@ -11,6 +11,7 @@
 #include "draw/drawif.h"
 #include "draw/printerhelper.h"
 #include "modalscript.h"
+#include "platform/filereplace.h"
 #include "platform/messages.h"
 #include "qtprinters.h"
 #include "scripteddialogs.h"
@@ -28,6 +29,8 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -205,6 +208,31 @@ TEST_F(PrintCommandTest, CancellingAfterThe1stPageLeavesNoFileAndKeepsAnEarlierO
         }
     }
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// The PDF reaches its name only once it is on the disk: a failing disk keeps the earlier file and says why. A PDF
+// that does replace it keeps the earlier file's mode.
+TEST_F(PrintCommandTest, AFailingDiskKeepsTheEarlierPdfAndAWrittenOneItsMode)
+{
+    layOut(50);
+    ASSERT_TRUE(grundora::test::writeFile(path, "earlier"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    confirmDialog();
+    {
+        const platform::filereplace::TWriteFault failing(platform::filereplace::TWriteFault::Step::Sync, ENOSPC);
+        PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    }
+    EXPECT_EQ(messages.messages(), QStringList{path + "の保存に失敗しました\nディスクの空き容量が足りません"});
+    EXPECT_EQ(grundora::test::readFile(path), "earlier");
+    EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
+
+    messages.clear();
+    confirmDialog();
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(grundora::test::readFile(path).startsWith("%PDF"));
+    EXPECT_EQ(QFile::permissions(path) & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
 }
 
 TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
