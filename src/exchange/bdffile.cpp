@@ -184,8 +184,12 @@ bool TBdfFile::hasRecordInImage(const TBdfEntry &entry) const
 bool TBdfFile::ReadEntry(int index, QIODevice &destination) const
 {
     // Entries added since Open have no record in the file image.
-    if (!mFileImage || index < 0 || index >= FileEntryCount || index >= Entries.size())
-        return false;
+    if (!mFileImage) {
+        return failWith(QFileInfo(FileName).isDir() ? platform::regularFileReadText(platform::RegularFileRead::NotRegular)
+                                                    : QStringLiteral("ファイルが見つかりません"));
+    }
+    if (index < 0 || index >= FileEntryCount || index >= Entries.size())
+        return failWith(QStringLiteral("ファイルに必要なデータがありません"));
     const TBdfEntry &entry = Entries[index];
     if (!hasRecordInImage(entry))
         return failWith(entry.Offset >= mHeaderSize && entry.Size > 0 ? kCutText

@@ -116,6 +116,30 @@ TEST(SaveByTempFile, BackupNameReplacesOnlyTheFileNamesExtension)
         EXPECT_EQ(zandrel::BackupFileName(name), backup) << qPrintable(name);
 }
 
+// A name that fits the file system may have a backup name that does not: the backup's stem is shortened, and every
+// save works, not just the first.
+TEST(SaveByTempFile, BackupNamesBeyondTheNameLimitAreShortened)
+{
+    QTemporaryDir root;
+    const qsizetype limit = platform::filereplace::nameLimit(root.path());
+    for (const QString &name : {QString(limit - 2, u'n'), QString(limit - 4, u'n') + QStringLiteral(".x"),
+                                QString(limit / 3, u'地')}) {
+        SCOPED_TRACE(name.size());
+        QDir(root.path()).removeRecursively();
+        QDir().mkpath(root.path());
+        const QString target = root.filePath(name);
+        for (const char *content : {"first", "second", "third"})
+            ASSERT_TRUE(save(target, content));
+        EXPECT_EQ(readFile(target), "third");
+        const QStringList names = folderEntries(root.path());
+        ASSERT_EQ(names.size(), 2) << qPrintable(names.join(u'|'));
+        const QString backup = names.front() == name ? names.back() : names.front();
+        EXPECT_TRUE(backup.endsWith(QStringLiteral(".bak")));
+        EXPECT_LE(QFile::encodeName(backup).size(), limit);
+        EXPECT_EQ(readFile(root.filePath(backup)), "second");
+    }
+}
+
 TEST(SaveByTempFile, BeginMakesAnEmptyUniquelyNamedFileBesideTheTarget)
 {
     QTemporaryDir root;

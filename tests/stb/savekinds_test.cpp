@@ -22,6 +22,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -182,6 +184,76 @@ TEST(SaveKinds, AFullDiskKeepsEveryKindOfOlderFile)
             ASSERT_TRUE(grundora::test::fillUp(mountPoint));
             save();
         });
+    }
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status{};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    return status.st_mode & 07777;
+}
+
+// Every kind keeps what the older file was to the system: its mode, a link in its place, and a read-only file
+// stays as it is, the save refused with its reason.
+TEST(SaveKinds, TheOlderFileKeepsItsModeAndLinkAndReadOnlyFilesAreRefused)
+{
+    for (const SaveKind &kind : saveKinds()) {
+        SCOPED_TRACE(kind.name);
+        QTemporaryDir folder;
+        QString written;
+        ASSERT_TRUE(kind.save(folder.path(), 0, written));
+        const QByteArray native = QFile::encodeName(written);
+        ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+        ASSERT_TRUE(kind.save(folder.path(), 1, written));
+        EXPECT_EQ(modeOf(written), 0640u);
+
+        // The file moves elsewhere and a link takes its place: the save goes through the link.
+        const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
+        ASSERT_TRUE(QFile::rename(written, elsewhere));
+        ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(), native.constData()), 0);
+        const QByteArray throughLink = readAll(elsewhere);
+        ASSERT_TRUE(kind.save(folder.path(), 0, written));
+        EXPECT_TRUE(QFileInfo(written).isSymLink());
+        EXPECT_NE(readAll(elsewhere), throughLink);
+
+        ASSERT_EQ(::chmod(QFile::encodeName(elsewhere).constData(), 0444), 0);
+        const QByteArray readOnly = readAll(elsewhere);
+        platform::TFailureReasons reasons;
+        EXPECT_FALSE(kind.save(folder.path(), 1, written));
+        EXPECT_EQ(readAll(elsewhere), readOnly);
+        EXPECT_TRUE(reasons.texts().contains(QStringLiteral("読み取り専用のファイルです")));
+    }
+}
+
+// A damaged container does not stop the save that would mend it: the new file takes its place and the damaged one
+// is kept as the backup. What is no file at all is never replaced.
+TEST(SaveKinds, ADamagedContainerIsReplacedAndKeptAsTheBackup)
+{
+    for (const SaveKind &kind : saveKinds()) {
+        const std::string name = kind.name;
+        if (name != "survey_document" && name != "last_state" && name != "boring_container")
+            continue;
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        QString written;
+        ASSERT_TRUE(kind.save(folder.path(), 0, written));
+        const QByteArray whole = readAll(written);
+        for (const QByteArray &damaged : {QByteArray("not a container"), whole.first(whole.size() / 2)}) {
+            QFile file(written);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+            file.close();
+            EXPECT_TRUE(kind.save(folder.path(), 1, written));
+            const QString backup = folder.filePath(QFileInfo(written).completeBaseName() + QStringLiteral(".bak"));
+            EXPECT_EQ(readAll(backup), damaged);
+        }
+        ASSERT_TRUE(QFile::remove(written));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(written).constData(), 0600), 0);
+        platform::TFailureReasons reasons;
+        EXPECT_FALSE(kind.save(folder.path(), 1, written));
+        EXPECT_TRUE(reasons.texts().contains(QStringLiteral("通常のファイルではありません")))
+            << qPrintable(reasons.texts().join(u'|'));
     }
 }
 

@@ -430,7 +430,7 @@ TEST_F(PreviewCommandTest, DxfFailuresLeaveTheSettingsAndThePreviewAsTheyWere)
     const QString path = folder.filePath(QStringLiteral("no-such-folder/chart.dxf"));
     dialogs->saveAnswers << path;
     preview->mfSaveClick();
-    EXPECT_EQ(messages.messages(), QStringList{path + "の保存に失敗しました"});
+    EXPECT_EQ(messages.messages(), QStringList{path + "の保存に失敗しました\nフォルダが見つかりません"});
     EXPECT_FALSE(QFile::exists(path));
     unchanged();
 

@@ -11,6 +11,7 @@
 #include "draw/drawif.h"
 #include "draw/printerhelper.h"
 #include "modalscript.h"
+#include "platform/filereplace.h"
 #include "platform/messages.h"
 #include "qtprinters.h"
 #include "scripteddialogs.h"
@@ -31,6 +32,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -210,6 +213,31 @@ TEST_F(PrintCommandTest, CancellingAfterThe1stPageLeavesNoFileAndKeepsAnEarlierO
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// The PDF reaches its name only once it is on the disk: a failing disk keeps the earlier file and says why. A PDF
+// that does replace it keeps the earlier file's mode.
+TEST_F(PrintCommandTest, AFailingDiskKeepsTheEarlierPdfAndAWrittenOneItsMode)
+{
+    layOut(50);
+    ASSERT_TRUE(grundora::test::writeFile(path, "earlier"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    confirmDialog();
+    {
+        const platform::filereplace::TWriteFault failing(platform::filereplace::TWriteFault::Step::Sync, ENOSPC);
+        PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    }
+    EXPECT_EQ(messages.messages(), QStringList{path + "の保存に失敗しました\nディスクの空き容量が足りません"});
+    EXPECT_EQ(grundora::test::readFile(path), "earlier");
+    EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
+
+    messages.clear();
+    confirmDialog();
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(grundora::test::readFile(path).startsWith("%PDF"));
+    EXPECT_EQ(QFile::permissions(path) & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
+}
+
 TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
 {
     layOut(50);
@@ -239,7 +267,7 @@ TEST_F(PrintCommandTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
     printer.setOutputFileName(unwritable);
     confirmDialog();
     PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
-    EXPECT_EQ(messages.messages(), QStringList{unwritable + "の保存に失敗しました"});
+    EXPECT_EQ(messages.messages(), QStringList{unwritable + "の保存に失敗しました\nフォルダが見つかりません"});
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/missing-folder")));
     EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
 }

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -93,7 +94,8 @@ QByteArray utf16le(const QString &text)
 // Element names that differ, so that the text does not compress beyond what a real file does.
 QByteArray manyElements(const QString &root, bool asUtf16)
 {
-    QString text = QStringLiteral("<") + root + QStringLiteral(">");
+    QString text = asUtf16 ? QString() : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
+    text += QStringLiteral("<") + root + QStringLiteral(">");
     text.reserve(kElements * 14);
     for (qint64 i = 0; i < kElements; ++i)
         text += QStringLiteral("<e%1/>").arg(i * 7919 % 1000003);
