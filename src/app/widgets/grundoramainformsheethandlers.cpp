@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
 
 // The handlers the sheets share, the row commands and the sequence of an accepted cell edit.
 
