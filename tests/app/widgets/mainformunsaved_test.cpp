@@ -64,41 +64,41 @@ TEST_F(UnsavedChanges, EveryKindOfChangeMarksTheDocumentAndTheCaption)
     struct Case
     {
         const char *name;
-        std::function<void(UnsavedChanges &)> change;
+        std::function<void()> change;
     };
     const Case cases[] = {
-        {"typed cell", [](UnsavedChanges &t) { t.typeLayerName(QStringLiteral("砂")); }},
+        {"typed cell", [this] { typeLayerName(QStringLiteral("砂")); }},
         {"typed survey name",
-         [](UnsavedChanges &t) {
-             t.form->SurveyEdit->setFocus();
-             QTest::keyClicks(t.form->SurveyEdit, QStringLiteral("x"));
+         [this] {
+             form->SurveyEdit->setFocus();
+             QTest::keyClicks(form->SurveyEdit, QStringLiteral("x"));
          }},
         {"inserted row",
-         [](UnsavedChanges &t) {
-             t.form->SoilSheet->setFocus();
-             t.form->aInsertRow->trigger();
+         [this] {
+             form->SoilSheet->setFocus();
+             form->aInsertRow->trigger();
          }},
         {"added boring",
-         [](UnsavedChanges &t) {
-             t.answerQuestions({Answer::Yes});
-             t.form->meAddBoringClick();
+         [this] {
+             answerQuestions({Answer::Yes});
+             form->meAddBoringClick();
          }},
         {"import",
-         [](UnsavedChanges &t) {
-             t.dialogs->openAnswers << QStringList{t.exchangeFile(kShigaFile)};
-             t.dialogs->importAnswers << 0;
-             t.answerQuestions({Answer::Ok, Answer::Ok});
-             t.form->mfImportClick();
+         [this] {
+             dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+             dialogs->importAnswers << 0;
+             answerQuestions({Answer::Ok, Answer::Ok});
+             form->mfImportClick();
          }},
         {"settings",
-         [](UnsavedChanges &t) {
-             t.dialogs->setupAnswers << QList<int>{0, 0, 0, 0};
-             t.form->msSetupClick();
+         [this] {
+             dialogs->setupAnswers << QList<int>{0, 0, 0, 0};
+             form->msSetupClick();
          }},
         {"default hatch",
-         [](UnsavedChanges &t) {
-             t.answerQuestions({Answer::Yes});
-             t.form->msDefaultHachClick();
+         [this] {
+             answerQuestions({Answer::Yes});
+             form->msDefaultHachClick();
          }},
     };
     for (const Case &c : cases) {
@@ -106,7 +106,7 @@ TEST_F(UnsavedChanges, EveryKindOfChangeMarksTheDocumentAndTheCaption)
         dialogs->fileDialogs.clear();
         saveAs(QStringLiteral("survey.gdx"));
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora - survey.gdx"));
-        c.change(*this);
+        c.change();
         EXPECT_TRUE(form->IsModified());
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora - survey.gdx *"));
     }
@@ -117,45 +117,45 @@ TEST_F(UnsavedChanges, WhatChangesNothingLeavesTheMarkOff)
     struct Case
     {
         const char *name;
-        std::function<void(UnsavedChanges &)> step;
+        std::function<void()> step;
     };
     const Case cases[] = {
         {"refused import choice",
-         [](UnsavedChanges &t) {
-             t.dialogs->openAnswers << QStringList{t.exchangeFile(kShigaFile)};
-             t.form->mfImportClick(); // the merge-or-new choice cancelled
+         [this] {
+             dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+             form->mfImportClick(); // the merge-or-new choice cancelled
          }},
         {"import of a file that cannot be read",
-         [](UnsavedChanges &t) {
-             const QString bad = t.folder.filePath(QStringLiteral("bad.xml"));
+         [this] {
+             const QString bad = folder.filePath(QStringLiteral("bad.xml"));
              QFile file(bad);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write("<not a boring");
              file.close();
-             t.dialogs->openAnswers << QStringList{bad};
-             t.dialogs->importAnswers << 0;
-             t.form->mfImportClick();
+             dialogs->openAnswers << QStringList{bad};
+             dialogs->importAnswers << 0;
+             form->mfImportClick();
          }},
         {"cancelled settings",
-         [](UnsavedChanges &t) {
-             t.dialogs->setupAnswers << std::nullopt;
-             t.form->msSetupClick();
+         [this] {
+             dialogs->setupAnswers << std::nullopt;
+             form->msSetupClick();
          }},
-        {"boring not added", [](UnsavedChanges &t) { t.form->meAddBoringClick(); }},
-        {"the same text typed again", [](UnsavedChanges &t) { t.typeLayerName(QString()); }},
-        {"copy", [](UnsavedChanges &t) {
-             t.form->SoilSheet->setFocus();
-             t.form->aCopy1->trigger();
+        {"boring not added", [this] { form->meAddBoringClick(); }},
+        {"the same text typed again", [this] { typeLayerName(QString()); }},
+        {"copy", [this] {
+             form->SoilSheet->setFocus();
+             form->aCopy1->trigger();
          }},
-        {"delete of empty cells", [](UnsavedChanges &t) {
-             focusCells(t.form->SoilSheet, QRect(1, 3, 2, 2));
-             t.form->aDelete1->trigger();
+        {"delete of empty cells", [this] {
+             focusCells(form->SoilSheet, QRect(1, 3, 2, 2));
+             form->aDelete1->trigger();
          }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         saveAs(QStringLiteral("kept.gdx"));
-        c.step(*this);
+        c.step();
         EXPECT_FALSE(form->IsModified());
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora - kept.gdx"));
     }

@@ -2,7 +2,7 @@
 // and over the main window, modal, never a window of their own that can hide behind them.
 
 #include "commandtest.h"
-#include "containerfiles.h"
+#include "testenvironment.h"
 
 #include "platform/widgets/messagebox.h"
 

@@ -35,7 +35,7 @@ TEST_F(SheetPasteChecks, RefusedFieldsKeepTheirCellsAndAreToldOnce)
 {
     const struct {
         const char *name;
-        platform::DataGrid *(TGrundoraMainForm::*sheet);
+        platform::DataGrid *TGrundoraMainForm::*sheet;
         int column;
         const char *pasted;     // two fields a line, into the sheet's first two normal columns
         const char *kept;       // the first column's text after the paste
@@ -120,7 +120,7 @@ TEST_F(SheetPasteChecks, TypedNumbersNoFieldCanHoldAreRefusedWithTheFieldsMessag
 {
     const struct {
         const char *name;
-        platform::DataGrid *(TGrundoraMainForm::*sheet);
+        platform::DataGrid *TGrundoraMainForm::*sheet;
         int column;
         const char *message;
     } cases[] = {
