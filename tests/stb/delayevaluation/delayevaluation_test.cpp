@@ -49,9 +49,10 @@ TEST(DelayEvaluation, KeyPressesMoveTheWaitOnAndOneCallbackFollows)
     TDelayEvaluation owner;
     owner.SetCallback(calls.callback());
     qint64 lastPress = 0;
+    // A press is timed before Start, which may take a while to start a thread on a loaded machine.
     for (int press = 0; press < 10; ++press) {
-        owner.Start(&edit);
         lastPress = calls.clock.elapsed();
+        owner.Start(&edit);
         QTest::qWait(100);
     }
     EXPECT_TRUE(calls.controls.isEmpty()) << "no callback while the user types";
@@ -75,8 +76,8 @@ TEST(DelayEvaluation, APressForAnotherControlEndsTheFirstWait)
     owner.SetCallback(calls.callback());
     owner.Start(&first);
     QTest::qWait(50);
-    owner.Start(&second);
     const qint64 pressed = calls.clock.elapsed();
+    owner.Start(&second);
     calls.waitForCall(pressed + 2000);
     QTest::qWait(300);
     ASSERT_EQ(calls.controls.size(), 1);
