@@ -59,7 +59,12 @@ fi
 mkdir -p "$(dirname "$output")"
 # lpstat names a file: device by its path.
 if [ "$(lpstat -v "$queue" 2>/dev/null)" != "device for $queue: $output" ]; then
-  lpadmin -p "$queue" -E -v "file:$output" -P "$ppd" 2>&1 | grep -v 'drivers are deprecated' >&2 || true
+  # lpadmin warns that printer drivers are deprecated; the warning is dropped, any other word is shown.
+  if ! said=$(lpadmin -p "$queue" -E -v "file:$output" -P "$ppd" 2>&1); then
+    echo "printqueue: error: lpadmin: $said" >&2
+    exit 1
+  fi
+  grep -v 'drivers are deprecated' <<<"$said" >&2 || true
 fi
 lpadmin -d "$queue"
 cupsenable "$queue"

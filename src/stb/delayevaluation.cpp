@@ -25,8 +25,9 @@ using Clock = std::chrono::steady_clock;
 // before the thread starts and closed by whichever side lets go last.
 struct TWaitState
 {
-    explicit TWaitState(Clock::time_point deadline)
-        : deadline(deadline)
+    explicit TWaitState(std::chrono::milliseconds delay)
+        : delay(delay)
+        , deadline(Clock::now() + delay)
         , wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     {
     }
@@ -40,6 +41,7 @@ struct TWaitState
 
     std::mutex mutex;
     std::condition_variable changed;
+    const std::chrono::milliseconds delay;
     Clock::time_point deadline;
     bool abandoned = false;
     // Set by the worker when the quiet period has passed; the GUI thread fires on seeing it.
@@ -48,10 +50,12 @@ struct TWaitState
 };
 
 // Worker thread: sleeps until the deadline, which key presses may move on while it sleeps, then marks the wait
-// fired and wakes the GUI thread through the descriptor. An abandoned wait ends without a word, at once.
+// fired and wakes the GUI thread through the descriptor. An abandoned wait ends without a word, at once. The quiet
+// period counts from the thread's start at the earliest, however long the system took to start it.
 void waitForQuiet(const std::shared_ptr<TWaitState> &state)
 {
     std::unique_lock lock(state->mutex);
+    state->deadline = std::max(state->deadline, Clock::now() + state->delay);
     while (!state->abandoned) {
         if (Clock::now() >= state->deadline) {
             state->fired = true;
@@ -77,8 +81,7 @@ public:
         : owner(owner)
         , control(control)
         , callback(std::move(callback))
-        , delay(delayMs)
-        , state(std::make_shared<TWaitState>(Clock::now() + delay))
+        , state(std::make_shared<TWaitState>(std::chrono::milliseconds(delayMs)))
     {
     }
 
@@ -138,7 +141,7 @@ public:
     {
         const std::lock_guard lock(state->mutex);
         if (!state->fired)
-            state->deadline = Clock::now() + delay;
+            state->deadline = Clock::now() + state->delay;
     }
 
     QObject *Control() const { return control; }
@@ -181,7 +184,6 @@ private:
     TDelayEvaluation *owner;
     QPointer<QObject> control;
     TDelayEvaluation::Callback callback;
-    const std::chrono::milliseconds delay;
     const std::shared_ptr<TWaitState> state;
     QPointer<QSocketNotifier> notifier;
 };

@@ -241,7 +241,9 @@ TEST_F(PrintCommandTest, AFailingDiskKeepsTheEarlierPdfAndAWrittenOneItsMode)
 TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
 {
     layOut(50);
+    // In this order: an empty file name turns the printer to the default queue, where there is one.
     printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::PdfFormat);
     confirmDialog();
     PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
     ASSERT_EQ(dialogs.fileDialogs.size(), 1);
@@ -257,6 +259,7 @@ TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
     EXPECT_EQ(dialogs.fileDialogs.size(), 2);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(printer.outputFileName(), QString());
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat) << "not turned to the default queue";
     EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
 }
 
