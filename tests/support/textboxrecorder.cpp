@@ -68,7 +68,8 @@ void TextBoxRecorder::TextOut(int x, int y, int align, const QString &text)
         const QRect box = angle == 0
                               ? QRect(anchor.point, cell)
                               : QRect(anchor.point.x() - cell.height(), anchor.point.y(), cell.height(), cell.width());
-        mPage->texts.push_back({text, box, currentFont().height});
+        // A copy of its own: callers may hand over texts on borrowed storage.
+        mPage->texts.push_back({QString(text.constData(), text.size()), box, currentFont().height});
     }
     TDrawGdi::TextOut(x, y, align, text);
 }
