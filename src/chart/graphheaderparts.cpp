@@ -19,6 +19,9 @@ constexpr std::int64_t LegendMargin = 100;
 constexpr std::int64_t GaugeLabelLift = 50;
 constexpr std::int64_t GaugeTickLength = 50;
 constexpr std::int64_t GaugeLeftLabelX = 50;
+// The right label stands as far in from the column's right edge as the left one from its left edge, so that the
+// labels at the two sides of a rule never read as one number.
+constexpr std::int64_t GaugeRightLabelInset = 50;
 
 const THeaderRowLayout &layoutOf(const TGrundoraGraph &chart)
 {
@@ -157,7 +160,7 @@ void DrawGaugeLabelRow(TGrundoraGraph &chart, int top, int width, int height, st
         chart.VLineValue(x, bottom, GaugeTickLength);
         chart.DrawText(x, bottom, AnchorCentreBottom, label(i));
     }
-    chart.DrawText(width, bottom, AnchorRightBottom, label(divisions));
+    chart.DrawText(double(std::int64_t(width) - GaugeRightLabelInset), bottom, AnchorRightBottom, label(divisions));
 }
 
 THeaderCell DrawGraphHeader(TGrundoraGraph &chart, const TColumn &column, int fontSize, int rowHeight,

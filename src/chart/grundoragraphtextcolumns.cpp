@@ -80,7 +80,14 @@ void TGrundoraGraph::DrawBandText(double x, double y, qint32 width, qint32 bandH
             mDrawIF->SetFontHeight(fit->height);
         if (fit->widthRatio != widthRatio)
             mDrawIF->SetFontWidthRatio(fit->widthRatio);
-        const double pitch = double(cell) * fit->height / fontHeight;
+        // The lines stand one cell of the font they are drawn in apart.
+        int pitch = 0;
+        for (const QString &line : count > 1 ? lines : QStringList()) {
+            int lineWidth = 0;
+            int lineHeight = 0;
+            mDrawIF->TextExtent(line, lineWidth, lineHeight);
+            pitch = std::max(pitch, lineHeight);
+        }
         for (int i = 0; i < count; ++i)
             DrawFitText(x, y + (i - (count - 1) / 2.0) * pitch, width, AnchorCentreMiddle, lines[i]);
         if (fit->widthRatio != widthRatio)

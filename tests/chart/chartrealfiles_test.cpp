@@ -39,12 +39,13 @@
 #include "textboxrecorder.h"
 
 #include <QDir>
-
 #include <QPicture>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace graph_;
 using namespace graph_::grundora_graph;
