@@ -16,6 +16,8 @@ using zandrel::draw::saturatedInt;
 namespace {
 
 constexpr std::int64_t LegendMargin = 100;
+// Clear space between the glyph cells of two legend lines.
+constexpr std::int64_t LegendLineGap = 40;
 constexpr std::int64_t GaugeLabelLift = 50;
 constexpr std::int64_t GaugeTickLength = 50;
 constexpr std::int64_t GaugeLeftLabelX = 50;
@@ -125,14 +127,31 @@ void DrawLegendLines(TGrundoraGraph &chart, TLegendForm form, const TLegendPlace
 {
     const THeaderRowLayout &layout = layoutOf(chart);
     const TLegendRows rows = legendRows(layout, form, top, height, reserve, std::int64_t(lines.size()));
+    // The lines stand a legend line apart: a font whose glyphs are taller than that is lowered until they fit,
+    // so that neither a line nor its scripts reach the next one, the unit or the cell's rules.
+    zandrel::TDrawIF &draw = *chart.GetDrawIF();
+    const int fontHeight = draw.GetFontHeight();
+    int lineHeight = 0;
+    for (const THeaderLegendLine &line : lines) {
+        int width = 0;
+        int cell = 0;
+        draw.TextExtent(line.text, width, cell);
+        lineHeight = std::max(lineHeight, cell);
+    }
+    const std::int64_t room = layout.legendLine - LegendLineGap;
+    const bool lowered = lineHeight > room && room > 0;
+    if (lowered)
+        draw.SetFontHeight(saturatedInt(std::int64_t(fontHeight) * room / lineHeight));
     std::int64_t step = layout.legendLine;
     for (const THeaderLegendLine &line : lines) {
         if (marks == TLegendMarks::LimitRanges)
-            chart.GetDrawIF()->SetPen(line.symbol->pen, 100);
+            draw.SetPen(line.symbol->pen, 100);
         chart.DrawMarkupTextFit(place.textX, saturatedInt(rows.firstText + step), place.textWidth, line.text);
         drawLineMark(chart, line, place.symbolX, rows.firstSymbol + step, marks);
         step += layout.legendLine;
     }
+    if (lowered)
+        draw.SetFontHeight(fontHeight);
 }
 
 void DrawUnitLine(TGrundoraGraph &chart, int top, int width, int height, const QString &unit)

@@ -62,6 +62,7 @@ TEST_F(HeaderDrawingTest, TheVoidRatioHeaderWhole)
         "SetStandardFont(1)",
         "SetFontPoint(8)",
         "TextWidth(\"間隙比 e\")",
+        "TextExtent(\"間隙比 e\")", // a legend line's height, against the legend line
         "FitWidthRatio(1225, \"間隙比 e\")",
         "TextWidth(\"間隙比 e\")",
         "TextOut(975, 1115, 33, \"間隙比 e\")",
