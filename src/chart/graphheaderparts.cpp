@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::int64_t LegendMargin = 100;
 // Clear space between the glyph cells of two legend lines.
-constexpr std::int64_t LegendLineGap = 40;
+constexpr std::int64_t LegendLineGap = 60;
 constexpr std::int64_t GaugeLabelLift = 50;
 constexpr std::int64_t GaugeTickLength = 50;
 constexpr std::int64_t GaugeLeftLabelX = 50;
@@ -142,7 +142,11 @@ void DrawLegendLines(TGrundoraGraph &chart, TLegendForm form, const TLegendPlace
     const bool lowered = lineHeight > room && room > 0;
     if (lowered)
         draw.SetFontHeight(saturatedInt(std::int64_t(fontHeight) * room / lineHeight));
-    std::int64_t step = layout.legendLine;
+    // A subscript hangs a fifth of the height below its line: under the last line it would reach the unit or
+    // the gauge labels, so the texts then stand that much higher.
+    const bool lastHasSubscript = !lines.empty() && lines.back().text.contains(u'_');
+    const std::int64_t lift = lastHasSubscript ? (std::int64_t(draw.GetFontHeight()) + 4) / 5 : 0;
+    std::int64_t step = layout.legendLine - lift;
     for (const THeaderLegendLine &line : lines) {
         if (marks == TLegendMarks::LimitRanges)
             draw.SetPen(line.symbol->pen, 100);

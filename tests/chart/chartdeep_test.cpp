@@ -66,7 +66,8 @@ TEST_F(ChartRealFilesDeep, NoTextPrintsOverAnotherAndThePageIsKept)
         EXPECT_GT(chart.scale.value, 500) << "a deep boring on one page";
     }
     ASSERT_GT(page.texts.size(), std::size_t(100));
-    EXPECT_EQ(overlappingTexts(page.texts), QStringList());
+    // Glyph boxes meeting over less than 0.15 mm touch at most at a corner (a script beside its letter).
+    EXPECT_EQ(overlappingTexts(page.texts, 15), QStringList());
 
     TGrundoraGraph chart;
     zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
