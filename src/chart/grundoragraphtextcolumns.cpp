@@ -54,6 +54,7 @@ void TGrundoraGraph::DrawBandText(double x, double y, qint32 width, qint32 bandH
     const int fontHeight = mDrawIF->GetFontHeight();
     const int widthRatio = mDrawIF->GetFontWidthRatio();
     const qint32 room = bandHeight - 2 * BandLineClearance;
+    const qint32 across = width - 2 * BandLineClearance; // clear of the column's rules too
     std::vector<int> unitWidths;
     for (int count = 1; count <= MaximumBandLines; ++count) {
         if (count > 1 && unitWidths.empty()) {
@@ -73,7 +74,7 @@ void TGrundoraGraph::DrawBandText(double x, double y, qint32 width, qint32 bandH
             cell = std::max(cell, lineHeight);
         }
         const std::optional<TBandTextFit> fit =
-            FitTextToBand(fontHeight, widthRatio, widest, cell * count, width, room);
+            FitTextToBand(fontHeight, widthRatio, widest, cell * count, across, room);
         if (!fit)
             continue;
         if (fit->height != fontHeight)
@@ -89,7 +90,7 @@ void TGrundoraGraph::DrawBandText(double x, double y, qint32 width, qint32 bandH
             pitch = std::max(pitch, lineHeight);
         }
         for (int i = 0; i < count; ++i)
-            DrawFitText(x, y + (i - (count - 1) / 2.0) * pitch, width, AnchorCentreMiddle, lines[i]);
+            DrawFitText(x, y + (i - (count - 1) / 2.0) * pitch, across, AnchorCentreMiddle, lines[i]);
         if (fit->widthRatio != widthRatio)
             mDrawIF->SetFontWidthRatio(widthRatio);
         if (fit->height != fontHeight)

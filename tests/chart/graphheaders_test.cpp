@@ -193,7 +193,8 @@ TEST_F(HeaderDrawingTest, AHeaderWithoutLinesStillHasItsUnitAndLabels)
     EXPECT_EQ(calls.count(RowPen), 2) << "the row's pens only";
 }
 
-// Range drawing marks the limits by bars with arrow heads; the natural water content keeps its symbol.
+// Range drawing marks the limits by bars with arrow heads; the natural water content keeps its symbol. The last
+// line's subscript (w_n) lifts the lines by a fifth of the font's 282.
 TEST_F(HeaderDrawingTest, LimitLegendMarks)
 {
     chart.liquid_limit.pen.color = 0x0000FF;
@@ -202,21 +203,21 @@ TEST_F(HeaderDrawingTest, LimitLegendMarks)
     chart.liquid_plastic_type.value = LiquidPlasticRange;
     onlyColumn(ColumnLiquidPlastic);
     QStringList calls = headerRow();
-    EXPECT_TRUE(inOrder(calls, {"SetPen(1, 0x0000FF, 1, 100)", "TextOut(825, 570, 33, \"液性限界   w\")"}));
+    EXPECT_TRUE(inOrder(calls, {"SetPen(1, 0x0000FF, 1, 100)", "TextOut(825, 513, 33, \"液性限界   w\")"}));
     EXPECT_EQ(calls.filter(QStringLiteral(")-(")).mid(0, 10),
-              QStringList({"(725,355)-(725,505)", "(575,430)-(725,430)", "(650,355)-(725,430)",
-                           "(725,430)-(650,505)", "(575,635)-(575,785)", "(575,710)-(725,710)",
-                           "(650,635)-(575,710)", "(575,710)-(650,785)", "(575,915)-(725,1065)",
-                           "(575,1065)-(725,915)"}));
+              QStringList({"(725,298)-(725,448)", "(575,373)-(725,373)", "(650,298)-(725,373)",
+                           "(725,373)-(650,448)", "(575,578)-(575,728)", "(575,653)-(725,653)",
+                           "(650,578)-(575,653)", "(575,653)-(650,728)", "(575,858)-(725,1008)",
+                           "(575,1008)-(725,858)"}));
     EXPECT_TRUE(callsStartingWith(calls, QStringLiteral("Circle(")).isEmpty());
     EXPECT_EQ(calls.count(RowPen), 3) << "the row's pens and the one after the lines";
 
     chart.liquid_plastic_type.value = LiquidPlasticSeparate;
     calls = headerRow();
     EXPECT_EQ(callsStartingWith(calls, QStringLiteral("Circle(")),
-              QStringList({"Circle(650, 430, 84, false)", "Circle(650, 710, 84, true)"}));
+              QStringList({"Circle(650, 373, 84, false)", "Circle(650, 653, 84, true)"}));
     EXPECT_EQ(calls.filter(QStringLiteral(")-(")).mid(0, 2),
-              QStringList({"(575,915)-(725,1065)", "(575,1065)-(725,915)"}));
+              QStringList({"(575,858)-(725,1008)", "(575,1008)-(725,858)"}));
     EXPECT_TRUE(callsStartingWith(calls, QStringLiteral("SetPen(1, 0x0000FF")).isEmpty());
 }
 
@@ -266,7 +267,7 @@ TEST_F(HeaderDrawingTest, PermeabilityLabelsArePowersOfTen)
             }
         }
         EXPECT_EQ(labels, c.labels);
-        EXPECT_EQ(places, QStringList({"50,2050,33", "625,2050,34", "1250,2050,34", "1875,2050,34", "2500,2050,36"}));
+        EXPECT_EQ(places, QStringList({"50,2050,33", "625,2050,34", "1250,2050,34", "1875,2050,34", "2450,2050,36"}));
         EXPECT_TRUE(inOrder(calls, {"SetFontPoint(6)", "SetFontWidthRatio(70)", "SetFontWidthRatio(100)"}));
         EXPECT_EQ(callsStartingWith(calls, QStringLiteral("SetFontWidthRatio(80)")).size(), 0);
     }

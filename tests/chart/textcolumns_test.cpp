@@ -31,10 +31,10 @@ TEST_F(BodyDrawingTest, LayerNamesStandBetweenTheirBoundsAndEveryLayerWithADepth
     };
     chart.DrawLayerNameColumn(column, layers);
     // The back-end measures nothing here: each name keeps the font.
-    EXPECT_EQ(strokes(), QStringList({"TextExtent(\"表土\")", "TextOutFit(500, 600, 1000, 18, \"表土\")",
+    EXPECT_EQ(strokes(), QStringList({"TextExtent(\"表土\")", "TextOutFit(500, 600, 980, 18, \"表土\")",
                                       "(0,1200)-(1000,1200)", "(0,5500)-(1000,5500)",
                                       "TextExtent(\"細砂・シルト互層\")",
-                                      "TextOutFit(500, 8900, 1000, 18, \"細砂・シルト互層\")",
+                                      "TextOutFit(500, 8900, 980, 18, \"細砂・シルト互層\")",
                                       "(0,12300)-(1000,12300)"}));
 }
 
@@ -52,9 +52,9 @@ TEST_F(BodyDrawingTest, LayerNamesShrinkToTheirLayerOrAreLeftOut)
                                        layerTo("0.40", QStringLiteral("粘土"), 1, {}),
                                        layerTo("3.00", QStringLiteral("砂"), 1, {})});
     const QStringList drawn = strokes().filter(QRegularExpression(QStringLiteral("^TextOutFit|^SetFontHeight|^\\(")));
-    EXPECT_EQ(drawn, QStringList({"(0,100)-(1000,100)", "SetFontHeight(266)",
-                                  "TextOutFit(500, 250, 1000, 18, \"粘土\")", "SetFontHeight(300)",
-                                  "(0,400)-(1000,400)", "TextOutFit(500, 1700, 1000, 18, \"砂\")",
+    EXPECT_EQ(drawn, QStringList({"SetFontHeight(300)", "(0,100)-(1000,100)", "SetFontHeight(266)",
+                                  "TextOutFit(500, 250, 980, 18, \"粘土\")", "SetFontHeight(300)",
+                                  "(0,400)-(1000,400)", "TextOutFit(500, 1700, 980, 18, \"砂\")",
                                   "(0,3000)-(1000,3000)"}));
 }
 
