@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace graph_::grundora_graph {
 
@@ -41,6 +42,35 @@ std::optional<TBandTextFit> FitTextToBand(int fontHeight, int widthRatio, int te
     if (height < MinimumBandTextHeight)
         return std::nullopt;
     return TBandTextFit{height, std::max(1, int(std::floor(ratio)))};
+}
+
+// Each break goes where the widths before it come nearest to the share of the lines before it.
+QStringList SplitIntoLines(const QString &text, const std::vector<int> &unitWidths, int lines)
+{
+    const qsizetype size = std::min<qsizetype>(text.size(), qsizetype(unitWidths.size()));
+    std::vector<std::int64_t> before(std::size_t(size) + 1, 0);
+    for (qsizetype i = 0; i < size; ++i)
+        before[std::size_t(i) + 1] = before[std::size_t(i)] + std::max(0, unitWidths[std::size_t(i)]);
+    const std::int64_t total = before.back();
+    QStringList pieces;
+    qsizetype start = 0;
+    for (int line = 1; line < lines; ++line) {
+        const double target = double(total) * line / lines;
+        qsizetype best = -1;
+        for (qsizetype cut = start + 1; cut < size; ++cut) {
+            if (text[cut].isLowSurrogate())
+                continue;
+            if (best < 0 || std::abs(double(before[std::size_t(cut)]) - target)
+                                < std::abs(double(before[std::size_t(best)]) - target))
+                best = cut;
+        }
+        if (best < 0)
+            break;
+        pieces << text.mid(start, best - start);
+        start = best;
+    }
+    pieces << text.mid(start);
+    return pieces;
 }
 
 } // namespace graph_::grundora_graph

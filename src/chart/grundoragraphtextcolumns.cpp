@@ -46,28 +46,57 @@ void TGrundoraGraph::DrawLayerNameColumn(const TColumn &column, const std::vecto
     }
 }
 
+// One line when it can be read so; else broken into lines of about equal width, which share the band.
 void TGrundoraGraph::DrawBandText(double x, double y, qint32 width, qint32 bandHeight, const QString &text)
 {
     if (!mDrawIF || text.isEmpty())
         return;
     const int fontHeight = mDrawIF->GetFontHeight();
     const int widthRatio = mDrawIF->GetFontWidthRatio();
-    int textWidth = 0;
-    int textHeight = 0;
-    mDrawIF->TextExtent(text, textWidth, textHeight);
-    const std::optional<TBandTextFit> fit =
-        FitTextToBand(fontHeight, widthRatio, textWidth, textHeight, width, bandHeight - 2 * BandLineClearance);
-    if (!fit)
+    const qint32 room = bandHeight - 2 * BandLineClearance;
+    const qint32 across = width - 2 * BandLineClearance; // clear of the column's rules too
+    std::vector<int> unitWidths;
+    for (int count = 1; count <= MaximumBandLines; ++count) {
+        if (count > 1 && unitWidths.empty()) {
+            for (const QChar unit : text)
+                unitWidths.push_back(mDrawIF->TextWidth(QString(unit)));
+        }
+        const QStringList lines = count == 1 ? QStringList{text} : SplitIntoLines(text, unitWidths, count);
+        if (lines.size() < count)
+            return;
+        int widest = 0;
+        int cell = 0;
+        for (const QString &line : lines) {
+            int lineWidth = 0;
+            int lineHeight = 0;
+            mDrawIF->TextExtent(line, lineWidth, lineHeight);
+            widest = std::max(widest, lineWidth);
+            cell = std::max(cell, lineHeight);
+        }
+        const std::optional<TBandTextFit> fit =
+            FitTextToBand(fontHeight, widthRatio, widest, cell * count, across, room);
+        if (!fit)
+            continue;
+        if (fit->height != fontHeight)
+            mDrawIF->SetFontHeight(fit->height);
+        if (fit->widthRatio != widthRatio)
+            mDrawIF->SetFontWidthRatio(fit->widthRatio);
+        // The lines stand one cell of the font they are drawn in apart.
+        int pitch = 0;
+        for (const QString &line : count > 1 ? lines : QStringList()) {
+            int lineWidth = 0;
+            int lineHeight = 0;
+            mDrawIF->TextExtent(line, lineWidth, lineHeight);
+            pitch = std::max(pitch, lineHeight);
+        }
+        for (int i = 0; i < count; ++i)
+            DrawFitText(x, y + (i - (count - 1) / 2.0) * pitch, across, AnchorCentreMiddle, lines[i]);
+        if (fit->widthRatio != widthRatio)
+            mDrawIF->SetFontWidthRatio(widthRatio);
+        if (fit->height != fontHeight)
+            mDrawIF->SetFontHeight(fontHeight);
         return;
-    if (fit->height != fontHeight)
-        mDrawIF->SetFontHeight(fit->height);
-    if (fit->widthRatio != widthRatio)
-        mDrawIF->SetFontWidthRatio(fit->widthRatio);
-    DrawFitText(x, y, width, AnchorCentreMiddle, text);
-    if (fit->widthRatio != widthRatio)
-        mDrawIF->SetFontWidthRatio(widthRatio);
-    if (fit->height != fontHeight)
-        mDrawIF->SetFontHeight(fontHeight);
+    }
 }
 
 // Each sample's text may take the column up and down to halfway to its neighbours' middles.

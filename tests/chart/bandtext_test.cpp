@@ -1,5 +1,7 @@
 #include "chart/bandtext.h"
 
+#include "qtprinters.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -41,5 +43,31 @@ TEST(BandText, TextsShrinkToTheirBandOrAreLeftOut)
             EXPECT_EQ(fit->height, row.expected->height);
             EXPECT_EQ(fit->widthRatio, row.expected->widthRatio);
         }
+    }
+}
+
+TEST(BandText, LongTextsBreakIntoLinesOfAboutEqualWidth)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        std::vector<int> widths;
+        int lines;
+        QStringList expected;
+    } cases[] = {
+        {"two_lines_first_of_equal_choices", QStringLiteral("有機質土混りシルト"), std::vector<int>(9, 100), 2,
+         {QStringLiteral("有機質土"), QStringLiteral("混りシルト")}},
+        {"three_lines", QStringLiteral("ABCDEF"), std::vector<int>(6, 100), 3,
+         {QStringLiteral("AB"), QStringLiteral("CD"), QStringLiteral("EF")}},
+        {"by_width_not_by_count", QStringLiteral("ABCあいう"), {50, 50, 50, 100, 100, 100}, 2,
+         {QStringLiteral("ABCあ"), QStringLiteral("いう")}},
+        {"surrogate_pair_kept_whole", QString::fromUtf8("a\xF0\xA0\xAE\xB7" "b"), {100, 100, 0, 100}, 2,
+         {QStringLiteral("a"), QString::fromUtf8("\xF0\xA0\xAE\xB7" "b")}},
+        {"fewer_characters_than_lines", QStringLiteral("A"), {100}, 2, {QStringLiteral("A")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SplitIntoLines(c.text, c.widths, c.lines), c.expected);
     }
 }

@@ -45,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace graph_;
 using namespace graph_::grundora_graph;
 using namespace grundora::test;
@@ -246,12 +248,17 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
     ASSERT_EQ(files.size(), PublicBoringFiles);
     int names = 0;
     int numbers = 0;
+    int named = 0;
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
         TextBoxBackends backends;
         TGrundoraGraph chart;
         zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
-        drawPage(chart, draw, inputsOf(dir.filePath(file), closeSamples()));
+        const ChartInputs inputs = inputsOf(dir.filePath(file), closeSamples());
+        named += int(std::count_if(inputs.layers.begin(), inputs.layers.end(), [](const zandrel::TRockSoil &layer) {
+            return !layer.name.isEmpty() && !layer.depth.IsEmpty();
+        }));
+        drawPage(chart, draw, inputs);
         const DrawnPage page = backends.take();
         const int bodyTop = bodyTopOf(chart);
         for (const ecColumnType type : {ColumnLayerName, ColumnSampleId}) {
@@ -269,7 +276,8 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
             }
         }
     }
-    // Most names still show: only layers too thin for a legible name lose theirs.
-    EXPECT_GT(names, 500);
+    // Most names still show (a line of a name broken over lines counts once each): only layers too thin for a
+    // legible name lose theirs.
+    EXPECT_GT(names, named * 3 / 4) << named << " named layers";
     EXPECT_GT(numbers, 64);
 }

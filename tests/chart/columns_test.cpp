@@ -157,11 +157,11 @@ TEST(Columns, SwitchingThePaperScalesTheWidths)
     chart.SetPaperSizeA3(true);
     EXPECT_EQ(chart.PaperIndex(), 1);
     EXPECT_EQ(chart.columns[0]->width.value, 890);
-    EXPECT_EQ(columnOf(chart, ColumnLayerName).width.value, 1490) << "27000 less the 25510 of the others";
+    EXPECT_EQ(columnOf(chart, ColumnLayerName).width.value, 1481) << "27000 less the 25519 of the others";
     EXPECT_EQ(shownWidth(chart), 27000);
     EXPECT_EQ(columnOf(chart, ColumnParticleSize).sep_height.value, 2000);
     EXPECT_EQ(columnOf(chart, ColumnScale).sep_height.value, 1500) << "no lower graph: unchanged";
-    EXPECT_EQ(columnOf(chart, ColumnParticleSize).width.value, 3708);
+    EXPECT_EQ(columnOf(chart, ColumnParticleSize).width.value, 3709) << "3708.79 rounded";
 
     chart.SetPaperSizeA3(true);
     EXPECT_EQ(chart.columns[0]->width.value, 890) << "the same paper changes nothing";

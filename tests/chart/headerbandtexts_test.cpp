@@ -17,6 +17,8 @@ namespace {
 
 // Lines shorter than this are marks (ticks, legend symbols), not rules of the row.
 constexpr int ShortestRule = 200;
+// Glyph boxes that meet over less than this (0.15 mm) touch at most at a corner: a script beside its letter.
+constexpr int TouchingOverlap = 15;
 
 struct BandCase
 {
@@ -78,7 +80,7 @@ TEST(HeaderBandTexts, TextsOfTheHeaderRowKeepClearOfEachOtherAndOfItsRules)
                 texts.push_back(text);
         }
         ASSERT_GT(texts.size(), std::size_t(40));
-        EXPECT_EQ(overlappingTexts(texts), QStringList());
+        EXPECT_EQ(overlappingTexts(texts, TouchingOverlap), QStringList());
         for (const DrawnText &text : texts) {
             EXPECT_GE(text.box.top(), rowTop) << text.text.toStdString();
             EXPECT_LE(text.box.bottom(), bodyTop) << text.text.toStdString();

@@ -48,14 +48,14 @@ std::vector<DxfCase> textCases()
  62|  0
 100|AcDbText
  10|0.01149
- 20|-0.01777
+ 20|-0.01824
  30|0.00000
  40|0.00299
   1|AB
  50|270.0
   7|Mincho-Tate
  11|0.01149
- 21|-0.01777
+ 21|-0.01824
  31|0.00000
 100|AcDbText
  73|3)"_qs,
@@ -74,7 +74,7 @@ std::vector<DxfCase> textCases()
   8|S-BGD-BRG
  62|  0
 100|AcDbText
- 10|0.00777
+ 10|0.00824
  20|-0.02000
  30|0.00000
  40|0.00299
@@ -93,7 +93,7 @@ std::vector<DxfCase> textCases()
   8|S-BGD-BRG
  62|  0
 100|AcDbText
- 10|0.00777
+ 10|0.00824
  20|-0.02299
  30|0.00000
  40|0.00299
@@ -112,7 +112,7 @@ std::vector<DxfCase> textCases()
   8|S-BGD-BRG
  62|  0
 100|AcDbText
- 10|0.00553
+ 10|0.00648
  20|-0.02149
  30|0.00000
  40|0.00299
@@ -186,7 +186,7 @@ std::vector<DxfCase> textCases()
  30|0.00000
  40|0.00299
   1|AB
- 41|0.44
+ 41|0.66
  50|0.0
   7|Gothic
 100|AcDbText

@@ -84,7 +84,7 @@ def ink_cells(image, columns, rows):
     """The image (grey levels, 0 black) cut to its ink and divided into cells: True where a cell holds ink."""
     import numpy
 
-    ink = image < 0.6
+    ink = image < 0.9  # any visible ink: thin lines drawn grey by smoothing count
     ys, xs = numpy.nonzero(ink)
     if len(xs) == 0:
         return numpy.zeros((rows, columns), dtype=bool)
@@ -112,6 +112,10 @@ def compare(path, picture, out):
     except ImportError as error:
         print(f"no drawing add-on: {error}", file=sys.stderr)
         return 2
+    # The styles' font files are the IPA faces; the add-on's own list of fonts may not know them.
+    from ezdxf.tools import fonts
+    for ttf, family in (("ipam.ttf", "IPAMincho"), ("ipag.ttf", "IPAGothic")):
+        fonts.font_face_cache.setdefault(fonts.cache_key(ttf), fonts.FontFace(ttf=ttf, family=family))
     doc, problems = read(path)
     if doc is None:
         print(f"{path}: {problems}", file=sys.stderr)
@@ -123,7 +127,7 @@ def compare(path, picture, out):
     properties.set_colors("#ffffff")
     Frontend(RenderContext(doc), MatplotlibBackend(axes)).draw_layout(msp, finalize=True,
                                                                      layout_properties=properties)
-    figure.savefig(out, dpi=100, facecolor="#ffffff")
+    figure.savefig(out, dpi=300, facecolor="#ffffff")
     plt.close(figure)
 
     def grey(name):

@@ -2,6 +2,7 @@
 
 #include "draw/textplacement.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include <utility>
@@ -65,10 +66,16 @@ void TextBoxRecorder::TextOut(int x, int y, int align, const QString &text)
         const zandrel::draw::TextAnchor anchor =
             zandrel::draw::canvasTextAnchor(QPoint(x, y), align, angle, verticalText(), turned.width(),
                                             turned.height());
-        const QRect box = angle == 0
-                              ? QRect(anchor.point, cell)
-                              : QRect(anchor.point.x() - cell.height(), anchor.point.y(), cell.height(), cell.width());
-        mPage->texts.push_back({text, box, currentFont().height});
+        // Upright: the glyphs' own outline from the baseline the canvas draws on; turned: the cells.
+        QRect box(anchor.point.x() - cell.height(), anchor.point.y(), cell.height(), cell.width());
+        if (angle == 0) {
+            const QFontMetricsF metrics(canvas()->font(), canvas()->device());
+            box = metrics.tightBoundingRect(text)
+                      .translated(anchor.point.x(), anchor.point.y() + metrics.ascent())
+                      .toAlignedRect();
+        }
+        // A copy of its own: callers may hand over texts on borrowed storage.
+        mPage->texts.push_back({QString(text.constData(), text.size()), box, currentFont().height});
     }
     TDrawGdi::TextOut(x, y, align, text);
 }

@@ -11,15 +11,15 @@
 #include <memory>
 #include <vector>
 
-// The canvas back-end drawing into a picture of its own, which also writes down where each text landed (its cell
-// box in the real font, after the narrowing of a fitted text) and each straight line it stroked: for tests that
-// texts stay clear of each other and of the lines, measured as the page shows them.
+// The canvas back-end drawing into a picture of its own, which also writes down where each text landed (the box of
+// its glyphs in the real font, after the narrowing of a fitted text) and each straight line it stroked: for tests
+// that texts stay clear of each other and of the lines, measured as the page shows them.
 namespace grundora::test {
 
 struct DrawnText
 {
     QString text;
-    QRect box;       // the text's cells: advance x (ascent + descent), turned for a vertical face
+    QRect box;       // the ink of an upright text's glyphs; the cells (advance x line height) of a turned one
     int height = 0;  // the font height it was drawn in
 };
 

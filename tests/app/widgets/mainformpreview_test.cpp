@@ -107,7 +107,7 @@ TEST_F(MainFormPreviewTest, ImportIntoTheShownBoringShowsInThePreviewAtOnce)
         QString file;
         QString drawn; // a text of the file that the chart shows
     } imports[] = {
-        {"exchange", &TGrundoraMainForm::mfImportClick, exchangeFile(kShigaFile), QStringLiteral("\"砂\"")},
+        {"exchange", &TGrundoraMainForm::mfImportClick, exchangeFile(kShigaFile), QStringLiteral("\"礫混じり砂質粘土\"")},
         {"soil_test_results", &TGrundoraMainForm::mfStbImpotClick,
          QStringLiteral(GRUNDORA_STB_FIXTURE_DIR "/full_400.xml"), QStringLiteral("\"T-1\"")},
     };
