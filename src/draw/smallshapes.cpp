@@ -201,7 +201,8 @@ QPolygonF segmentOutline(QPointF start, QPointF end, qreal reach, Qt::PenCapStyl
 bool paintSmallOutlinedPolygon(QPainter &painter, const QPolygon &polygon, const QPen &pen, bool filled,
                                const QColor &fill)
 {
-    if (polygon.size() < 3 || (filled && fill.alpha() != 255) || pen.joinStyle() != Qt::RoundJoin)
+    // An outline alone at a pixel's width is drawn by Qt's thin-line stroker, which a ring does not match.
+    if (polygon.size() < 3 || !filled || fill.alpha() != 255 || pen.joinStyle() != Qt::RoundJoin)
         return false;
     const std::optional<Qualified> fit = qualify(painter, pen, QRectF(polygon.boundingRect()));
     if (!fit || 2 * fit->reach * painter.worldTransform().m11() > WidestFilledShapePen)
