@@ -1,3 +1,4 @@
+#include "app/widgets/commanddialogs.h"
 #include "app/widgets/commandreport.h"
 #include "app/widgets/commandreportdialog.h"
 
