@@ -234,7 +234,8 @@ TEST_F(PrintCommandTest, AFailingDiskKeepsTheEarlierPdfAndAWrittenOneItsMode)
     PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_TRUE(grundora::test::readFile(path).startsWith("%PDF"));
-    EXPECT_EQ(QFile::permissions(path) & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    // The user, group and other bits only (the owner bits repeat the user's): 0600 kept.
+    EXPECT_EQ(QFile::permissions(path) & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
     EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
 }
 
