@@ -181,7 +181,10 @@ TEST(CoreMasses, Only400HasThem)
         TBoringLogData data = readCoreText(xml, 400, extended);
         EXPECT_EQ(capture.warnings(), QStringList{"コア質量を読み飛ばしました"});
         ASSERT_EQ(data.coreMasses.size(), 3u);
-        EXPECT_EQ(writtenRows(data, 400, extended, "コア質量"), QStringList({"1.00|", "2.00|12.4", "3.00|"}));
+        // The standard form gives back the texts the one-decimal field cannot hold.
+        EXPECT_EQ(writtenRows(data, 400, extended, "コア質量"),
+                  extended ? QStringList({"1.00|", "2.00|12.4", "3.00|"})
+                           : QStringList({"1.00|", "2.00|12.35", "3.00|x"}));
         EXPECT_TRUE(writtenRows(data, 300, extended, "コア質量").isEmpty());
         EXPECT_TRUE(readCoreText(xml, 300, extended).coreMasses.empty());
     }
