@@ -149,14 +149,15 @@ TEST(SiteTests, Sampling110ReadAndWrittenAcrossVersions)
                           "  0 試料採取_採取方法 \"手掘り\"\n"});
 }
 
-TEST(SiteTests, SamplingOf210WithTheOldOtherCodeIsWrittenWithoutACode)
+TEST(SiteTests, SamplingOf210WithTheOldOtherCodeIsHeldAsNoneAndWrittenAsGiven)
 {
     TBoringLogData data = readCoreText(sampling("試料採取", "500"), 210);
     ASSERT_EQ(data.samplings.size(), 1u);
     EXPECT_EQ(data.samplings[0].methodCode, -1);
     const QStringList written = writtenElements(data, 210, false, "試料採取");
     ASSERT_EQ(written.size(), 1);
-    EXPECT_TRUE(written[0].contains(u"  0 試料採取_採取方法コード\n"));
+    EXPECT_TRUE(written[0].contains(u"  0 試料採取_採取方法コード \"500\"\n"));
+    EXPECT_TRUE(writtenElements(data, 300, false, "試料採取")[0].contains(u"  0 試料採取_採取方法コード\n"));
 }
 
 TEST(SiteTests, MissingRequiredChildrenSkipOneRecordEach)
