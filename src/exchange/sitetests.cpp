@@ -118,9 +118,13 @@ TRecordFamily<TSampling> makeSamplingFamily(const QString &n)
             sampling.methodCode = methodCodeRead(context, reader.ToInt(zandrel::NoValueInt));
         },
         [name = n + "_採取方法コード"](const TCoreContext &context, TXmlNode &element, const TSampling &sampling) {
-            // The extended form is our own storage: the code goes out as the boring holds it.
+            // The extended form is our own storage: the code goes out as the boring holds it, "other" in the
+            // number of the version's edition.
+            std::int32_t held = sampling.methodCode;
+            if (held == kOtherMethod && context.versionCode() < 202)
+                held = kOldOtherMethod;
             element.AddChild(name, context.extended
-                                       ? zandrel::IntToTextOrEmpty(sampling.methodCode)
+                                       ? (held == -1 ? QString() : zandrel::IntToTextOrEmpty(held))
                                        : SamplingMethodForVersion(context, sampling.methodCode, sampling.method).code);
         });
     TRecordChild<TSampling> method =
