@@ -107,10 +107,11 @@ TEST(CoreLengthInfos, MissingValuesWarnWhereTheVersionDemandsThem)
         TBoringLogData data = readCoreText(xml, c.version);
         EXPECT_EQ(capture.warnings(), c.warnings);
         EXPECT_EQ(records(data), QStringList({"1.00 -/1 -/99", "2.00 -/99 -/1"}));
-        // Nobody gave these values: the standard form does not write them back, the extended form keeps the records.
-        EXPECT_TRUE(writtenRows(data, c.version, false, "最大コア長").isEmpty());
-        EXPECT_TRUE(writtenRows(data, c.version, false, "RQD").isEmpty());
-        EXPECT_EQ(writtenRows(data, c.version, true, "コア長情報"), QStringList({"1.00||", "2.00||"}));
+        // Nobody gave these values: both forms write the elements back with their depths alone (the extended
+        // form carries the mark of the element read in a last column).
+        EXPECT_EQ(writtenRows(data, c.version, false, "最大コア長"), QStringList{"1.00|"});
+        EXPECT_EQ(writtenRows(data, c.version, false, "RQD"), QStringList{"2.00|"});
+        EXPECT_EQ(writtenRows(data, c.version, true, "コア長情報"), QStringList({"1.00|||", "2.00|||"}));
     }
 }
 
