@@ -95,7 +95,7 @@ TEST(ColourTones, ANoteWithoutItsTextIsDemandedUpTo201)
     }
 }
 
-TEST(ColourTones, WritingSortsByDepthEmptyFirstAndWritesEmptyDepthsWithoutText)
+TEST(ColourTones, WritingSortsByDepthEmptyFirstAndWritesDepthsAsRead)
 {
     TBoringLogData data = readCore(
         QStringLiteral("<色調><色調_下端深度>5</色調_下端深度><色調_色調名>c</色調_色調名></色調>"
@@ -111,8 +111,9 @@ TEST(ColourTones, WritingSortsByDepthEmptyFirstAndWritesEmptyDepthsWithoutText)
     std::swap(data.colorTones[0], data.colorTones[1]);
     std::swap(data.observations[0], data.observations[1]);
     std::swap(data.observationLines[0], data.observationLines[1]);
+    // A depth that is no number and one with more decimals than a depth holds go out as the file gave them.
     EXPECT_EQ(writtenCoreDump(data, 300), QStringLiteral("0 色調\n"
-                                                         "  0 色調_下端深度\n"
+                                                         "  0 色調_下端深度 \"x\"\n"
                                                          "  0 色調_色調名 \"a\"\n"
                                                          "0 色調\n"
                                                          "  0 色調_下端深度 \"5.00\"\n"
@@ -128,7 +129,7 @@ TEST(ColourTones, WritingSortsByDepthEmptyFirstAndWritesEmptyDepthsWithoutText)
                                                          "0 観察記事枠線\n"
                                                          "  0 観察記事枠線_下端深度\n"
                                                          "0 観察記事枠線\n"
-                                                         "  0 観察記事枠線_下端深度 \"2.35\"\n"));
+                                                         "  0 観察記事枠線_下端深度 \"2.345\"\n"));
 }
 
 TEST(ColourTones, EmptyListsWriteNothing)
