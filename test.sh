@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test with AddressSanitizer and UndefinedBehaviorSanitizer, and runs them.
-# Any sanitizer report fails the run. Tests use a temporary home folder and need no display.
+# Installs what is missing, builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and the tests
+# that run threads with ThreadSanitizer, sets up a virtual print queue, and runs them. Any sanitizer report fails
+# the run. Tests use a temporary home folder and need no display.
 # GRUNDORA_JOBS sets how many compile and test jobs run at once (the default: one a core).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,7 +13,19 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_SANITIZE=ON -DGRUNDORA_BUILD_TESTS=ON \
   -DGRUNDORA_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "${GRUNDORA_JOBS:-$(nproc)}"
+# The programs that run threads, once more with ThreadSanitizer: a second, small build of only those targets
+# (tests/CMakeLists.txt lists them) and what they link.
+tsan_build=build/tsan
+cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_TSAN=ON -DGRUNDORA_BUILD_TESTS=ON \
+  -DGRUNDORA_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build "$tsan_build" -j "${GRUNDORA_JOBS:-$(nproc)}" --target thread_tests
+# A virtual default print queue, so that printing is tried on a real queue (as root; otherwise it says why not).
+scripts/printqueue.sh
 export QT_QPA_PLATFORM=offscreen
+# setarch -R: the ThreadSanitizer runtime needs the address layout without randomisation on some kernels.
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp" \
+  setarch "$(uname -m)" -R ctest --test-dir "$tsan_build" --output-on-failure -L thread \
+  -j "${GRUNDORA_JOBS:-$(nproc)}" "$@"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -1,9 +1,13 @@
-# grundora_library(<name> DIR <folder> [PUBLIC libs...] [PRIVATE libs...])
+# grundora_library(<name> DIR <folder> [EXCLUDE files...] [PUBLIC libs...] [PRIVATE libs...])
 # A static library made of every .cpp/.h directly in <folder> (not its subfolders), so that adding a file needs
-# no edit here. Headers are included by folder: #include "foundation/xml/xmlnode.h".
+# no edit here; EXCLUDE leaves out files (names inside <folder>) that a library of their own holds. Headers are
+# included by folder: #include "foundation/xml/xmlnode.h".
 function(grundora_library name)
-  cmake_parse_arguments(ARG "" "DIR" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${ARG_DIR}/${file})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})

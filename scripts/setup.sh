@@ -10,20 +10,26 @@ run_packages=(
   build-essential cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  # Qt's own dialogs and buttons in Japanese
+  qt6-translations-l10n
 )
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpugixml-dev libxml2-dev
-  # ezdxf for Debian's python3: the DXF tests read their drawings back with it
-  python3-ezdxf
-  # a real window without a display: xvfb-run ./run.sh
-  xvfb xauth
+  # ezdxf for Debian's python3: the DXF tests read their drawings back with it, and draw them through its
+  # matplotlib add-on to compare with the page
+  python3-ezdxf python3-matplotlib
+  # a real window without a display: xvfb-run ./run.sh; a window manager that places windows itself, for the
+  # screenshots of message boxes in front of the main window
+  xvfb xauth openbox
   # xmllint: the soil test result tests check the files the program writes against their DTDs
   libxml2-utils
   # pdfinfo, pdftoppm and pdftotext: the print tests read back the PDF the program prints
   poppler-utils
-  # not used by the tests themselves: screenshots by hand
-  x11-apps imagemagick
+  # the print service and its generic PDF printer driver: test.sh prints on a virtual queue (scripts/printqueue.sh)
+  cups cups-filters
+  # not used by the tests themselves: screenshots by hand, and scripts/wm-screenshot.sh driving the program
+  x11-apps imagemagick xdotool
 )
 # libclang-rt-dev follows the release's default clang (its runtimes are libclang-rt-14-dev on Debian 12,
 # libclang-rt-19-dev on Debian 13).

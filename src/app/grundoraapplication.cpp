@@ -4,8 +4,12 @@
 #include "platform/messages.h"
 
 #include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <exception>
+#include <memory>
 
 GrundoraApplication::GrundoraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -17,6 +21,17 @@ GrundoraApplication::GrundoraApplication(int &argc, char **argv)
 bool GrundoraApplication::notify(QObject *receiver, QEvent *event)
 {
     return DeliverShowingFailures([&] { return QApplication::notify(receiver, event); });
+}
+
+bool InstallQtJapaneseTranslation(QCoreApplication &application)
+{
+    // "qt" names the module set (qtbase and the others Debian ships); the translator lives with the application.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    translator->setParent(&application);
+    return QCoreApplication::installTranslator(translator.release());
 }
 
 bool DeliverShowingFailures(const std::function<bool()> &deliver)

@@ -13,5 +13,9 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
+// Installs Qt's own Japanese texts (file dialogs, standard buttons, "already exists" questions), so the program
+// speaks one language; false when the translation files are not installed (Qt's English stays).
+bool InstallQtJapaneseTranslation(QCoreApplication &application);
+
 // Runs deliver; a designed exception gives false, a standard exception shows its text and gives false.
 bool DeliverShowingFailures(const std::function<bool()> &deliver);

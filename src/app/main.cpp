@@ -15,13 +15,15 @@
 int main(int argc, char **argv)
 {
     GrundoraApplication app(argc, argv);
+    InstallQtJapaneseTranslation(app);
     platform::installMessageBoxHandler();
     platform::installQuestionBoxHandler();
     // The window's face comes with the platform it was chosen on; the IPA face stands in for it here.
     QFont::insertSubstitution(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic"));
     // The era list is read once; the date code uses what it is handed.
     std::vector<zandrel::TJapaneseEra> eras;
-    zandrel::LoadJapaneseEras(eras);
+    if (!zandrel::LoadJapaneseEras(eras))
+        platform::showMessage(QStringLiteral("設定ファイルの元号の一覧に読み込めない項目があります(読み込めた元号を、無い場合は既定の元号を使います)"));
     zandrel::SetJapaneseEras(std::move(eras));
     try {
         TGrundoraMainForm window;

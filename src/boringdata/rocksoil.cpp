@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -109,6 +110,22 @@ bool writeClassCodes(TRockSoil &layer, const WriteConversion &convert, const Mix
     return true;
 }
 
+bool sameCodes(const TRockClass &left, const TRockClass &right)
+{
+    for (int component = 1; component <= 4; ++component) {
+        if (left.GetCode(component) != right.GetCode(component))
+            return false;
+    }
+    return true;
+}
+
+bool sameSet(const TRockClassSet &left, const TRockClassSet &right)
+{
+    return left.kind == right.kind
+           && std::equal(left.classes.begin(), left.classes.end(), right.classes.begin(), right.classes.end(),
+                         sameCodes);
+}
+
 } // namespace
 
 // Out of range is a caller's fault; the thrown false reaches the application's event dispatch or program entry.
@@ -164,6 +181,21 @@ bool TRockSoil::WriteGeologyClassCodes(int logStyle)
         return RockClassToGeologyCode(entry, useGroupCodes);
     };
     return writeClassCodes(*this, convert, MixedRockCodes{20170, QStringLiteral("Mx")});
+}
+
+// A layer without sets compares as the default set it is written with.
+void TRockSoil::KeepNameCodesAsRead(int codeSystem)
+{
+    nameCodes.origin = TRockSoilNameCodes::Origin{
+        codeSystem, name, symbol, rockClassSets.empty() ? TRockClassSet() : rockClassSets.front()};
+}
+
+bool TRockSoil::NameCodesAsRead(int codeSystem) const
+{
+    const std::optional<TRockSoilNameCodes::Origin> &origin = nameCodes.origin;
+    if (!origin || origin->codeSystem != codeSystem || origin->name != name || origin->symbol != symbol)
+        return false;
+    return sameSet(origin->set, rockClassSets.empty() ? TRockClassSet() : rockClassSets.front());
 }
 
 } // namespace zandrel

@@ -36,6 +36,12 @@ public:
     bool WriteSoilClassCodes();
     bool WriteGeologyClassCodes(int logStyle);
 
+    // Remembers the layer as it stands as the origin of nameCodes, which then hold codeSystem's codes as read.
+    void KeepNameCodesAsRead(int codeSystem);
+    // True when nameCodes hold codeSystem's codes as read and the layer's name, symbol and first set still look as
+    // they did then (code values and kind; owners do not count), so that the entries say what the layer says.
+    bool NameCodesAsRead(int codeSystem) const;
+
     QString name;
     QString symbol;
     std::vector<TRockClassSet> rockClassSets;

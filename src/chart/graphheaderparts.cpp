@@ -16,9 +16,14 @@ using zandrel::draw::saturatedInt;
 namespace {
 
 constexpr std::int64_t LegendMargin = 100;
+// Clear space between the glyph cells of two legend lines.
+constexpr std::int64_t LegendLineGap = 60;
 constexpr std::int64_t GaugeLabelLift = 50;
 constexpr std::int64_t GaugeTickLength = 50;
 constexpr std::int64_t GaugeLeftLabelX = 50;
+// The right label stands as far in from the column's right edge as the left one from its left edge, so that the
+// labels at the two sides of a rule never read as one number.
+constexpr std::int64_t GaugeRightLabelInset = 50;
 
 const THeaderRowLayout &layoutOf(const TGrundoraGraph &chart)
 {
@@ -122,14 +127,35 @@ void DrawLegendLines(TGrundoraGraph &chart, TLegendForm form, const TLegendPlace
 {
     const THeaderRowLayout &layout = layoutOf(chart);
     const TLegendRows rows = legendRows(layout, form, top, height, reserve, std::int64_t(lines.size()));
-    std::int64_t step = layout.legendLine;
+    // The lines stand a legend line apart: a font whose glyphs are taller than that is lowered until they fit,
+    // so that neither a line nor its scripts reach the next one, the unit or the cell's rules.
+    zandrel::TDrawIF &draw = *chart.GetDrawIF();
+    const int fontHeight = draw.GetFontHeight();
+    int lineHeight = 0;
+    for (const THeaderLegendLine &line : lines) {
+        int width = 0;
+        int cell = 0;
+        draw.TextExtent(line.text, width, cell);
+        lineHeight = std::max(lineHeight, cell);
+    }
+    const std::int64_t room = layout.legendLine - LegendLineGap;
+    const bool lowered = lineHeight > room && room > 0;
+    if (lowered)
+        draw.SetFontHeight(saturatedInt(std::int64_t(fontHeight) * room / lineHeight));
+    // A subscript hangs a fifth of the height below its line: under the last line it would reach the unit or
+    // the gauge labels, so the texts then stand that much higher.
+    const bool lastHasSubscript = !lines.empty() && lines.back().text.contains(u'_');
+    const std::int64_t lift = lastHasSubscript ? (std::int64_t(draw.GetFontHeight()) + 4) / 5 : 0;
+    std::int64_t step = layout.legendLine - lift;
     for (const THeaderLegendLine &line : lines) {
         if (marks == TLegendMarks::LimitRanges)
-            chart.GetDrawIF()->SetPen(line.symbol->pen, 100);
+            draw.SetPen(line.symbol->pen, 100);
         chart.DrawMarkupTextFit(place.textX, saturatedInt(rows.firstText + step), place.textWidth, line.text);
         drawLineMark(chart, line, place.symbolX, rows.firstSymbol + step, marks);
         step += layout.legendLine;
     }
+    if (lowered)
+        draw.SetFontHeight(fontHeight);
 }
 
 void DrawUnitLine(TGrundoraGraph &chart, int top, int width, int height, const QString &unit)
@@ -157,7 +183,7 @@ void DrawGaugeLabelRow(TGrundoraGraph &chart, int top, int width, int height, st
         chart.VLineValue(x, bottom, GaugeTickLength);
         chart.DrawText(x, bottom, AnchorCentreBottom, label(i));
     }
-    chart.DrawText(width, bottom, AnchorRightBottom, label(divisions));
+    chart.DrawText(double(std::int64_t(width) - GaugeRightLabelInset), bottom, AnchorRightBottom, label(divisions));
 }
 
 THeaderCell DrawGraphHeader(TGrundoraGraph &chart, const TColumn &column, int fontSize, int rowHeight,

@@ -317,6 +317,14 @@ private:
     // The head of the chart above the column header row: gap, title block and its rows.
     qint32 headHeight() const;
     void DrawSampleNumbers(const grundora_graph::TColumn &column, const std::vector<TSoilPropertyData> &samples);
+    // The text centred at (x, y) inside a band of width x bandHeight around it, in the current font made narrower
+    // and smaller where it must, on up to MaximumBandLines lines (bandtext.h), or left out; the font is as before
+    // afterwards.
+    void DrawBandText(double x, double y, qint32 width, qint32 bandHeight, const QString &text);
+    // For texts centred at the body's y values middles, the band height each may take: up to its neighbours
+    // on either side, not above the body's top nor, for one within the body, below its bottom; 0 where two share
+    // a y.
+    std::vector<qint32> sampleBands(const std::vector<qint32> &middles) const;
     void setDeviceOrigin(double x, double y);
     // x := (value - min) x width / (max - min) from the device origin, 0 per unit for an empty range; min and max
     // bound the values plotted.

@@ -2,6 +2,7 @@
 
 #include "draw/saturatedint.h"
 
+#include <cmath>
 #include <optional>
 
 namespace graph_ {
@@ -170,7 +171,8 @@ void TGrundoraGraph::SetPaperSizeA3(bool a3)
     const double factor = a3 ? double(PaperMetrics[1].columnsWidth) / PaperMetrics[0].columnsWidth
                              : double(PaperMetrics[0].columnsWidth) / PaperMetrics[1].columnsWidth;
     for (const TColumnPtr &column : columns) {
-        column->width.value = zandrel::draw::truncatedInt(factor * column->width.value);
+        // Rounded: a truncated width would lose a unit at each switch (600 -> 890 -> 599).
+        column->width.value = zandrel::draw::truncatedInt(std::round(factor * column->width.value));
         column->sep_height.value = sepHeightFor(column->param2.type.value, paper()).value_or(column->sep_height.value);
     }
     LayoutColumns();

@@ -81,19 +81,24 @@ void TGrundoraGraph::Draw(const TSoilPropertyHeader &header, const std::vector<z
     }
 }
 
-// Each named sample's name centred on its middle depth, squeezed into the column; a sample without a depth has
-// no place.
+// Each named sample's name centred on its middle depth, fitted between its neighbours' texts; a sample without a
+// depth has no place.
 void TGrundoraGraph::DrawSampleNumbers(const TColumn &column, const std::vector<TSoilPropertyData> &samples)
 {
     useIdentityScale(); // a graph column drawn before leaves its value scale
     const qint32 drawingScale = DrawingScale();
+    std::vector<const TSoilPropertyData *> named;
+    std::vector<qint32> middles;
     for (const TSoilPropertyData &sample : samples) {
         const zandrel::TDepth middle = sample.MiddleDepth();
         if (sample.sample_name.isEmpty() || middle.IsEmpty())
             continue;
-        DrawFitText(column.width.value / 2, middle.value / drawingScale, column.width.value, AnchorCentreMiddle,
-                    sample.sample_name);
+        named.push_back(&sample);
+        middles.push_back(middle.value / drawingScale);
     }
+    const std::vector<qint32> bands = sampleBands(middles);
+    for (std::size_t i = 0; i < named.size(); ++i)
+        DrawBandText(column.width.value / 2, middles[i], column.width.value, bands[i], named[i]->sample_name);
 }
 
 void TGrundoraGraph::DrawHeaderBand()

@@ -19,6 +19,8 @@ constexpr int GaugeWidthRatio = 80;
 constexpr std::int64_t GaugeLabelLift = 100;
 constexpr std::int64_t GaugeTickLength = 100;
 constexpr double GaugeLeftLabelX = 50;
+// As far in from the right edge as the left label from the left one: the next column's label starts beyond it.
+constexpr double GaugeRightLabelInset = 50;
 // The gauge's percent that has a label at the right edge, and beyond which ticks end (in stored units).
 constexpr std::int64_t FullPercent = 100;
 
@@ -85,7 +87,7 @@ void TGrundoraGraph::DrawParticleSizeHeader(const TColumn &column, int fontSize,
         DrawText(double(i) * pitch, labelBottom, AnchorCentreBottom, GaugeLabel(value, decimals, false));
     }
     if (const std::int64_t last = min + divisions * step; last == FullPercent)
-        DrawText(width, labelBottom, AnchorRightBottom, GaugeLabel(last, decimals, false));
+        DrawText(width - GaugeRightLabelInset, labelBottom, AnchorRightBottom, GaugeLabel(last, decimals, false));
     mDrawIF->SetFontWidthRatio(100);
 }
 

@@ -10,12 +10,27 @@ namespace {
 constexpr std::int32_t kAgrees = 0;
 constexpr std::int32_t kDisagrees = 1;
 
+// Any class of the first set counts: a file may leave the first class empty and state the second.
 bool hasCodes(const zandrel::TRockSoil &layer)
 {
-    if (layer.rockClassSets.empty() || layer.rockClassSets.front().classes.empty())
+    if (layer.rockClassSets.empty())
         return false;
-    const TRockClass &first = layer.rockClassSets.front().classes.front();
-    return !(first.rock.IsEmpty() && first.form.IsEmpty() && first.mrock.IsEmpty() && first.mform.IsEmpty());
+    for (const TRockClass &entry : layer.rockClassSets.front().classes) {
+        if (!(entry.rock.IsEmpty() && entry.form.IsEmpty() && entry.mrock.IsEmpty() && entry.mform.IsEmpty()))
+            return true;
+    }
+    return false;
+}
+
+// The set the name gives; the analysis reads the normalised copy, the layer keeps its name as written.
+TRockClassSet analysedSet(const zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms)
+{
+    QString normalised = layer.name;
+    NormaliseRockSoilName(normalised);
+    TRockClassSet analysed;
+    std::vector<TRockSoilNamePart> parts;
+    AnalyzeRockSoilName(normalised, analysed, parts, forms);
+    return analysed;
 }
 
 // Two empty codes agree.
@@ -42,18 +57,9 @@ void markSetCodes(TRockClass &layerClass)
 // marked and only the comparison of class 1 is left out.
 void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms)
 {
-    if (layer.name.isEmpty())
+    if (layer.name.isEmpty() || !hasCodes(layer))
         return;
-    QString normalised = layer.name;
-    if (NormaliseRockSoilName(normalised))
-        layer.name = normalised;
-    TRockClassSet analysed;
-    std::vector<TRockSoilNamePart> parts;
-    AnalyzeRockSoilName(layer.name, analysed, parts, forms);
-    if (!hasCodes(layer)) {
-        layer.SetRockClassSet(analysed);
-        return;
-    }
+    const TRockClassSet analysed = analysedSet(layer, forms);
     std::vector<TRockClass> &classes = layer.rockClassSets.front().classes;
     if (layer.rockClassSets.front().kind == analysed.kind) {
         markAgreement(classes[0], analysed.classes[0]);
@@ -64,6 +70,19 @@ void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDat
         if (classes.size() >= 2)
             markSetCodes(classes[1]);
     }
+}
+
+bool FillRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms)
+{
+    if (layer.name.isEmpty() || hasCodes(layer))
+        return false;
+    layer.SetRockClassSet(analysedSet(layer, forms));
+    return true;
+}
+
+bool FillRockClassFromName(zandrel::TRockSoil &layer)
+{
+    return FillRockClassFromName(layer, zandrel::TRockFormDatas::Instance());
 }
 
 void SetRockClassFromName(zandrel::TRockSoil &layer)

@@ -5,9 +5,16 @@ class TRockFormDatas;
 class TRockSoil;
 } // namespace zandrel
 
-// Normalises the layer's name (the normalised text replaces it only when more than trimming changed it) and
-// analyses it. A layer without codes (no set, no class, or four empty codes in the first class of its first set)
-// gets the analysed set as its only set; otherwise the owners of its first set's codes in classes 0 and 1 say
-// whether each agrees with the name (0) or not (1). Nothing happens for an empty name.
+// The name analysis of a layer reads a normalised copy of its name; the layer keeps its name as written, and
+// nothing happens for an empty name. A layer has codes when any class of its first set holds one.
+
+// Marks the codes a layer states against its name: the owners of its first set's codes in classes 0 and 1 say
+// whether each agrees with the name (0) or not (1). Codes and kind stay as they are; a layer without codes is
+// left alone, its codes stay empty.
 void SetRockClassFromName(zandrel::TRockSoil &layer);
 void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms);
+
+// Gives a layer without codes the analysed set as its only set (for what is drawn from a copy of the layer);
+// false, changing nothing, for a layer with codes or without a name.
+bool FillRockClassFromName(zandrel::TRockSoil &layer);
+bool FillRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms);

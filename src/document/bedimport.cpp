@@ -3,6 +3,7 @@
 #include "document/boring.h"
 #include "exchange/bedfile.h"
 #include "foundation/values/novalue.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 
@@ -66,8 +67,9 @@ bool ImportBedFileIntoBoring(const QString &path, grundora::TBoring &boring, con
                              const QString &datumText)
 {
     TBoringLog file;
+    const platform::TFailureReasons reasons;
     if (!LoadBedFile(path, file, false, false)) {
-        platform::showMessage(QFileInfo(path).absoluteFilePath() + QStringLiteral("の読み込みに失敗しました"));
+        platform::showMessage(reasons.message(QFileInfo(path).absoluteFilePath() + QStringLiteral("の読み込みに失敗しました")));
         return false;
     }
     const QString fileName = QFileInfo(path).fileName();
@@ -99,8 +101,9 @@ bool ExportBoringToBed(const QString &path, const TBoringLog &log)
     // The writers sort and prune the lists they write, which is no change the caller asked for.
     TBoringLog copy = log;
     const zandrel::TBoringVersion version = log.version;
+    const platform::TFailureReasons reasons;
     if (SaveBedFile(path, copy, version, nullptr))
         return true;
-    platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
+    platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));
     return false;
 }

@@ -3,7 +3,9 @@
 #include "boringdata/soilpropertyheader.h"
 #include "chart/sptgraphpoint.h"
 #include "chart/stresspoint.h"
+#include "classification/setrockclassfromname.h"
 #include "document/boring.h"
+#include "exchange/layers.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,8 +56,13 @@ zandrel::TDepth ExtractBoringGraphData(const grundora::TBoring &boring, TSoilPro
 
     zandrel::TDepth depth(100000);
     layers = records.rockSoils;
-    for (const zandrel::TRockSoil &layer : layers)
+    for (zandrel::TRockSoil &layer : layers) {
+        // Drawn by what the name says where the codes do not: a metamorphic code of the older table named by the
+        // layer, a layer whose file states no codes. The boring keeps its codes as the file states them.
+        CorrectMetamorphicRockCodes(layer);
+        FillRockClassFromName(layer);
         deepen(depth, layer.depth);
+    }
     points.clear();
     for (const zandrel::TSPT &test : records.spts) {
         points.push_back(pointOf(test));

@@ -74,10 +74,12 @@ bool RenderSettingEntries(zandrel::TXmlData &xml, const THachSet &hatchSet, QByt
     return hatchSet.SaveToJson(json.root) && json.SaveToStream(jsonEntry);
 }
 
+// A damaged file is replaced (and kept as the backup): refusing it would leave the user no way to save at all.
+// A file that cannot be read, or is no file, is never replaced.
 bool WriteSettingEntries(const QString &path, const QByteArray &xmlEntry, const QByteArray &jsonEntry)
 {
     zandrel::TBdfFile container;
-    if (!container.Open(path))
+    if (!container.Open(path) && !container.isDamaged())
         return false;
     container.Clear();
     QBuffer xmlStream;

@@ -27,7 +27,8 @@ bool ReadSettingEntries(const QString &path, QByteArray &xmlEntry, QByteArray &j
 bool ParseSettingEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, zandrel::TXmlData &xml,
                          zandrel::param::TBasicObjectParam &settings, THachSet &hatchSet);
 // Replaces every entry of the container at path by xml and the holder's hatch set, saved through a temporary
-// file. False, the file untouched, when rendering fails or an existing file is no container.
+// file; a damaged file at path becomes the backup. False, the file untouched, when rendering fails or an existing
+// file cannot be read.
 bool WriteSettingContainer(const TGrundoraSettingData &holder, const QString &path, zandrel::TXmlData &xml);
 // The two entries as WriteSettingContainer stores them; false when either cannot be rendered.
 bool RenderSettingEntries(zandrel::TXmlData &xml, const THachSet &hatchSet, QByteArray &xmlEntry,

@@ -162,6 +162,16 @@ void TDrawDxf::WriteLineWeight()
     WriteGroup(370, QString::number(LineWeight(mPenWidth)));
 }
 
+void TDrawDxf::WriteLineType()
+{
+    switch (mPenStyle) {
+    case PenDash: WriteGroup(6, u"DASHED2"); break;
+    case PenDot: WriteGroup(6, u"DOT"); break;
+    case PenDashDot: WriteGroup(6, u"DASHDOT2"); break;
+    default: break;
+    }
+}
+
 void TDrawDxf::WriteColor(DxfLineList &list, TColor color)
 {
     std::uint32_t trueColor = 0;
@@ -226,6 +236,10 @@ void TDrawDxf::WriteHeader()
         mHandSeedPosition = mLines.count() - 1;
         WriteGroup(9, u"$MEASUREMENT");
         WriteGroup(70, u"1");
+        // Coordinates are metres of the real object; without the unit a reader guesses, and scales line
+        // weights and text by its guess.
+        WriteGroup(9, u"$INSUNITS");
+        WriteGroup(70, u"6");
     }
     WriteGroup(9, u"$LIMMIN");
     WriteGroup(10, u"0.0");

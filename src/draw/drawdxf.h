@@ -111,6 +111,9 @@ private:
     QString WriteHandle(int code) { return WriteHandle(mLines, code); }
     void WritePoint(int k, std::int64_t x, std::int64_t y);
     void WriteLineWeight();
+    // Group 6 with the line type of a dashed, dotted or dash-dot pen; nothing for a solid one, which the
+    // layer's continuous line type draws.
+    void WriteLineType();
     void WriteColor(DxfLineList &list, TColor color);
     void writeLayerColor(TColor color);
     void WritePenColor();

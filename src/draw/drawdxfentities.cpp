@@ -55,6 +55,7 @@ void TDrawDxf::BezierTo(const std::array<QPoint, 3> &points)
 void TDrawDxf::WritePolylineHead(bool closed)
 {
     WriteEntityHead(u"POLYLINE");
+    WriteLineType();
     WriteLineWeight();
     WriteGroup(100, u"AcDb2dPolyline");
     WritePenColor();
@@ -157,6 +158,7 @@ void TDrawDxf::StrokePath(bool close, bool fill, bool draw)
         WritePathHatch(points);
     if (draw && points.size() == 2) {
         WriteEntityHead(u"LINE");
+        WriteLineType();
         WriteLineWeight();
         WriteGroup(100, u"AcDbLine");
         WritePenColor();
@@ -188,6 +190,7 @@ void TDrawDxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
     const QPoint centre(int((std::int64_t(x1) + x2) / 2), int((std::int64_t(y1) + y2) / 2));
     const std::int64_t r = (std::int64_t(x2) - x1) / 2;
     WriteEntityHead(u"ARC");
+    WriteLineType();
     WriteLineWeight();
     WriteGroup(100, u"AcDbCircle");
     WritePenColor();
@@ -201,6 +204,7 @@ void TDrawDxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
 void TDrawDxf::writeCircle(int x, int y, int r)
 {
     WriteEntityHead(u"CIRCLE");
+    WriteLineType();
     WriteLineWeight();
     WriteGroup(100, u"AcDbCircle");
     WritePenColor();
@@ -266,6 +270,7 @@ void TDrawDxf::Ellipse(int cx, int cy, int rx, int ry, bool fill)
         writeHatchTail(false, cx, cy);
     }
     WriteEntityHead(u"ELLIPSE");
+    WriteLineType();
     WriteLineWeight();
     WriteGroup(100, u"AcDbEllipse");
     WritePenColor();

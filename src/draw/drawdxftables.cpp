@@ -37,12 +37,14 @@ struct TextStyle
     QStringView fontFlags;
 };
 
+// The font file is one every Linux desktop with Japanese fonts has (the IPA faces this program draws with);
+// the extended data keeps the Windows face, which CAD programs there prefer to the file.
 const TextStyle kTextStyles[] = {
     {u"STANDARD", u"     0", u"txt", u"extfont", {}, {}},
-    {u"Mincho", u"     0", u"MS Mincho.ttf", u"", u"MS Mincho", u"    32785"},
-    {u"Gothic", u"     0", u"MS Gothic.ttf", u"", u"MS Gothic", u"    32817"},
-    {u"Mincho-Tate", u"     4", u"MS Mincho.ttf", u"", u"@MS Mincho", u"    32785"},
-    {u"Gothic-Tate", u"     4", u"MS Gothic.ttf", u"", u"@MS Gothic", u"    32785"},
+    {u"Mincho", u"     0", u"ipam.ttf", u"", u"MS Mincho", u"    32785"},
+    {u"Gothic", u"     0", u"ipag.ttf", u"", u"MS Gothic", u"    32817"},
+    {u"Mincho-Tate", u"     4", u"ipam.ttf", u"", u"@MS Mincho", u"    32785"},
+    {u"Gothic-Tate", u"     4", u"ipag.ttf", u"", u"@MS Gothic", u"    32785"},
 };
 
 // Group 370 of a layer entry, written as a code text; none for an index of 0 or below.

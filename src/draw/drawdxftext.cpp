@@ -1,11 +1,16 @@
 #include "draw/drawdxf.h"
 
+#include "draw/fontrecord.h"
 #include "draw/fontset.h"
+#include "draw/measuringfonts.h"
 #include "draw/penset.h"
 #include "draw/saturatedint.h"
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/numbertext.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +22,9 @@ namespace {
 
 constexpr int kMTextPiece = 250;
 constexpr double kUnitsPerPoint = 29.6;
+// Glyphs are measured at one height and scaled: the drawing's heights (0.01 mm of the real object) would each
+// make a font of their own.
+constexpr int kMeasuringHeight = 1000;
 
 bool isGothic(int standardFont)
 {
@@ -172,10 +180,21 @@ int TDrawDxf::textHeight() const
     return isGothic(mStandardFont) ? mFont.height : truncatedInt(mFont.height * 0.85);
 }
 
-// A full-width character counts 1.5 text heights and a half-width one 0.75 at width ratio 100.
+// Widths are those of the glyphs of the face the style stands for, at the font's height and width ratio, so that
+// texts placed one after another (sub- and superscripts) meet as they do on the page. Without the fonts of a GUI
+// application a full-width character counts 1.5 text heights and a half-width one 0.75 at width ratio 100.
 TDrawDxf::TextExtentEstimate TDrawDxf::EstimateTextExtent(const QString &text) const
 {
     const int height = textHeight();
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        TFontRecord record;
+        record.face = StandardFontFace(isGothic(mStandardFont) ? StandardFontGothic : StandardFontMincho);
+        record.height = kMeasuringHeight;
+        record.bold = mFont.bold;
+        record.italic = mFont.italic;
+        const double advance = measuringMetrics(record, 100).horizontalAdvance(text);
+        return {truncatedInt(advance * mFont.height / kMeasuringHeight * mFont.widthRatio / 100.0), height};
+    }
     const double full = height;
     const double half = height * 0.5;
     double sum = 0;

@@ -162,24 +162,28 @@ void TDrawGdi::StrokePath(bool close, bool fill, bool draw)
     if (mPath.Points().size() >= 2) {
         if (close)
             mPath.Close();
-        if (mCanvas && (fill || draw)) {
-            const QPainterPath outline = pathOutline();
-            if (fill) {
-                QPainterPath area = outline;
-                area.setFillRule(Qt::OddEvenFill);
-                mCanvas->fillPath(area, toQColor(mFillColor));
-            }
-            if (draw)
-                mCanvas->strokePath(outline, mActivePen);
-        }
+        if (fill || draw)
+            paintPath(pathOutline(), fill, draw);
     }
     mPath.Clear();
 }
 
+void TDrawGdi::paintPath(const QPainterPath &outline, bool fill, bool draw)
+{
+    if (!mCanvas)
+        return;
+    if (fill) {
+        QPainterPath area = outline;
+        area.setFillRule(Qt::OddEvenFill);
+        mCanvas->fillPath(area, toQColor(mFillColor));
+    }
+    if (draw)
+        mCanvas->strokePath(outline, mActivePen);
+}
+
 void TDrawGdi::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    if (mCanvas)
-        mCanvas->strokePath(arcPath(x1, y1, x2, y2, x3, y3, x4, y4), mActivePen);
+    paintPath(arcPath(x1, y1, x2, y2, x3, y3, x4, y4), false, true);
 }
 
 // The brush is on for a filled shape only.

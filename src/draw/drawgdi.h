@@ -87,11 +87,15 @@ protected:
     void beginCanvasDrawing(bool resetPens);
     void endCanvasDrawing(bool resetPens);
 
+    // The painting steps below paint on the canvas; a back-end that records the drawing instead overrides them.
     // Shapes given in device units, outlined with the pen and filled when fill.
     void drawFilled(bool fill, const std::function<void(QPainter &)> &draw);
-    void drawEllipseBox(const QRectF &box, bool fill);
-    void drawPolygonPoints(const QPolygon &points, bool fill);
-    void drawRectangleBox(const QRectF &box, bool fill);
+    virtual void drawEllipseBox(const QRectF &box, bool fill);
+    virtual void drawPolygonPoints(const QPolygon &points, bool fill);
+    virtual void drawRectangleBox(const QRectF &box, bool fill);
+    // A path's interior filled (odd-even) with the fill colour when fill, then its outline stroked with the pen
+    // when draw.
+    virtual void paintPath(const QPainterPath &outline, bool fill, bool draw);
     // Brush on (solid, fill colour) and off.
     void SolidBrush();
     void ClearBrush();
@@ -107,8 +111,8 @@ protected:
     int MeasureTextBox(const QString &text, int width) const;
     // Draw the text in the text colour and the font at hand: one line at the point with the reference flags, or
     // wrapped into a box (turned at 900 and 2700).
-    void drawText(QPoint point, int textAlign, const QString &text);
-    void drawTextBox(const QRectF &box, int boxFlags, int angleTenths, const QString &text);
+    virtual void drawText(QPoint point, int textAlign, const QString &text);
+    virtual void drawTextBox(const QRectF &box, int boxFlags, int angleTenths, const QString &text);
     // Narrows the painter's font to the ratio for one drawing call; the current record keeps its ratio.
     void drawNarrowed(int ratio, const std::function<void()> &draw);
     // Puts the canvas's own solid pen (round ends) into the painter, or a geometric pen with square ends in the

@@ -14,7 +14,10 @@
 #include <memory>
 
 class QImage;
-class QPicture;
+
+namespace zandrel::draw {
+class TDisplayList;
+} // namespace zandrel::draw
 
 namespace zandrel {
 
@@ -242,9 +245,9 @@ public:
     virtual void SetBackendFlag(bool flag);
     virtual bool GetBackendFlag() const;
 
-    // The picture of the metafile target and the image of the screen target, owned by the back-end and valid
-    // until the target changes; none on other targets.
-    virtual QPicture *GetMetafile();
+    // The recorded drawing of the metafile target and the image of the screen target, owned by the back-end and
+    // valid until the target changes; none on other targets.
+    virtual draw::TDisplayList *GetMetafile();
     // Puts the metafile (and with alsoBitmap an image of it at dpi) on the clipboard; nothing without one.
     virtual void CopyToClipboard(bool alsoBitmap, int dpi);
     virtual QImage *GetBitmap();

@@ -4,11 +4,11 @@
 #include "draw/drawmetafile.h"
 #include "draw/metafileexport.h"
 
-// What the facade hands out of its picture back-ends: the recorded picture of the metafile target and the image
+// What the facade hands out of its picture back-ends: the recorded drawing of the metafile target and the image
 // of the screen target.
 namespace zandrel {
 
-QPicture *TDrawIF::GetMetafile()
+draw::TDisplayList *TDrawIF::GetMetafile()
 {
     const auto *metafile = dynamic_cast<const draw::TDrawMetafile *>(mBackend.get());
     return metafile ? metafile->metafile().get() : nullptr;
@@ -22,7 +22,7 @@ QImage *TDrawIF::GetBitmap()
 
 void TDrawIF::CopyToClipboard(bool alsoBitmap, int dpi)
 {
-    if (const QPicture *metafile = GetMetafile())
+    if (const draw::TDisplayList *metafile = GetMetafile())
         draw::copyMetafileToClipboard(*metafile, alsoBitmap, dpi);
 }
 

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <cmath>
 
@@ -13,20 +14,20 @@ namespace zandrel::draw {
 namespace {
 
 // Turns the painter so that its x axis runs along the text (Qt turns clockwise, the escapement counter-clockwise).
-void turnToEscapement(QPainter &painter, int angleTenths)
+void turnToEscapement(QTransform &frame, int angleTenths)
 {
     if (angleTenths % 3600 != 0)
-        painter.rotate(-angleTenths / 10.0);
+        frame.rotate(-angleTenths / 10.0);
 }
 
-// One line from the baseline start in the painter's current (text-aligned) frame. In a vertical face every
-// full-width character is turned back upright in the middle of its own cell, so that the line read down the
-// column shows it standing.
-void drawRun(QPainter &painter, const QFontMetricsF &metrics, QPointF baselineStart, const QString &text,
-             bool verticalFace)
+// One line from the baseline start in the text-aligned frame, as runs. In a vertical face every full-width
+// character is turned back upright in the middle of its own cell, so that the line read down the column shows it
+// standing.
+void appendRuns(QList<TextRun> &runs, const QTransform &frame, const QFontMetricsF &metrics, QPointF baselineStart,
+                const QString &text, qreal advance, bool verticalFace)
 {
     if (!verticalFace) {
-        painter.drawText(baselineStart, text);
+        runs.append({frame, baselineStart, text, advance, metrics.ascent(), metrics.descent()});
         return;
     }
     const qreal ascent = metrics.ascent();
@@ -37,18 +38,28 @@ void drawRun(QPainter &painter, const QFontMetricsF &metrics, QPointF baselineSt
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
         const char32_t code = length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
-        const qreal advance = metrics.horizontalAdvance(character);
+        const qreal characterAdvance = metrics.horizontalAdvance(character);
         if (isUprightInColumn(code)) {
-            painter.save();
-            painter.translate(x + advance / 2, cellMiddle);
-            painter.rotate(-90);
-            painter.drawText(QPointF(-advance / 2, (ascent - descent) / 2), character);
-            painter.restore();
+            QTransform upright = frame;
+            upright.translate(x + characterAdvance / 2, cellMiddle);
+            upright.rotate(-90);
+            runs.append({upright, QPointF(-characterAdvance / 2, (ascent - descent) / 2), character, characterAdvance,
+                         ascent, descent});
         } else {
-            painter.drawText(QPointF(x, baselineStart.y()), character);
+            runs.append({frame, QPointF(x, baselineStart.y()), character, characterAdvance, ascent, descent});
         }
-        x += advance;
+        x += characterAdvance;
         i += length;
+    }
+}
+
+void drawRuns(QPainter &painter, const QList<TextRun> &runs)
+{
+    for (const TextRun &run : runs) {
+        painter.save();
+        painter.setTransform(run.frame, true);
+        painter.drawText(run.start, run.text);
+        painter.restore();
     }
 }
 
@@ -107,10 +118,10 @@ QSize textCellExtent(const QFont &font, const QPaintDevice *device, const QStrin
     return QSize(qRound(metrics.horizontalAdvance(text)), qRound(metrics.height()));
 }
 
-void drawAlignedText(QPainter &painter, QPointF reference, int textAlign, int angleTenths, bool verticalFace,
-                     const QString &text)
+QList<TextRun> alignedTextRuns(const QFont &font, const QPaintDevice *device, QPointF reference, int textAlign,
+                               int angleTenths, bool verticalFace, const QString &text)
 {
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QFontMetricsF metrics(font, device);
     const qreal width = metrics.horizontalAdvance(text);
     qreal x = 0;
     if ((textAlign & TextAlignCenter) == TextAlignCenter)
@@ -118,11 +129,19 @@ void drawAlignedText(QPainter &painter, QPointF reference, int textAlign, int an
     else if ((textAlign & TextAlignCenter) == TextAlignRight)
         x = -width;
     const qreal baseline = (textAlign & TextAlignBottom) ? -metrics.descent() : metrics.ascent();
-    painter.save();
-    painter.translate(reference);
-    turnToEscapement(painter, angleTenths);
-    drawRun(painter, metrics, QPointF(x, baseline), text, verticalFace);
-    painter.restore();
+    QTransform frame;
+    frame.translate(reference.x(), reference.y());
+    turnToEscapement(frame, angleTenths);
+    QList<TextRun> runs;
+    appendRuns(runs, frame, metrics, QPointF(x, baseline), text, width, verticalFace);
+    return runs;
+}
+
+void drawAlignedText(QPainter &painter, QPointF reference, int textAlign, int angleTenths, bool verticalFace,
+                     const QString &text)
+{
+    drawRuns(painter,
+             alignedTextRuns(painter.font(), painter.device(), reference, textAlign, angleTenths, verticalFace, text));
 }
 
 int wrappedTextHeight(const QFont &font, const QPaintDevice *device, const QString &text, int width)
@@ -131,35 +150,43 @@ int wrappedTextHeight(const QFont &font, const QPaintDevice *device, const QStri
     return qRound(wrapLines(font, device, text, width).size() * metrics.height());
 }
 
-void drawWrappedText(QPainter &painter, const QRectF &box, int boxFlags, int angleTenths, bool verticalFace,
-                     const QString &text)
+QList<TextRun> wrappedTextRuns(const QFont &font, const QPaintDevice *device, const QRectF &box, int boxFlags,
+                               int angleTenths, bool verticalFace, const QString &text)
 {
     const QRectF area = box.normalized();
-    painter.save();
+    QTransform frame;
     QRectF local(QPointF(0, 0), area.size());
     if (angleTenths == 2700) {
-        painter.translate(area.topRight());
-        painter.rotate(90);
+        frame.translate(area.right(), area.top());
+        frame.rotate(90);
         local = QRectF(0, 0, area.height(), area.width());
     } else if (angleTenths == 900) {
-        painter.translate(area.bottomLeft());
-        painter.rotate(-90);
+        frame.translate(area.left(), area.bottom());
+        frame.rotate(-90);
         local = QRectF(0, 0, area.height(), area.width());
     } else {
-        painter.translate(area.topLeft());
+        frame.translate(area.left(), area.top());
     }
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QFontMetricsF metrics(font, device);
+    QList<TextRun> runs;
     qreal top = 0;
-    for (const WrappedLine &line : wrapLines(painter.font(), painter.device(), text, local.width())) {
+    for (const WrappedLine &line : wrapLines(font, device, text, local.width())) {
         qreal x = 0;
         if (boxFlags == TextBoxCenter)
             x = (local.width() - line.width) / 2;
         else if (boxFlags == TextBoxRight)
             x = local.width() - line.width;
-        drawRun(painter, metrics, QPointF(x, top + metrics.ascent()), line.text, verticalFace);
+        appendRuns(runs, frame, metrics, QPointF(x, top + metrics.ascent()), line.text, line.width, verticalFace);
         top += metrics.height();
     }
-    painter.restore();
+    return runs;
+}
+
+void drawWrappedText(QPainter &painter, const QRectF &box, int boxFlags, int angleTenths, bool verticalFace,
+                     const QString &text)
+{
+    drawRuns(painter,
+             wrappedTextRuns(painter.font(), painter.device(), box, boxFlags, angleTenths, verticalFace, text));
 }
 
 } // namespace zandrel::draw

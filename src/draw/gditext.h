@@ -2,7 +2,9 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QList>
 #include <QString>
+#include <QTransform>
 
 class QFont;
 class QPainter;
@@ -19,6 +21,27 @@ bool isUprightInColumn(char32_t character);
 
 // The text's advance and cell height (ascent plus descent) in the painter's font, device units, rounded.
 QSize textCellExtent(const QFont &font, const QPaintDevice *device, const QString &text);
+
+// One piece of text as it is drawn: from its baseline start in its own frame (relative to the painter's), with
+// its advance. A line is one run; a vertical face's line is a run per character.
+struct TextRun
+{
+    QTransform frame;
+    QPointF start;
+    QString text;
+    qreal advance = 0;
+    // The font's ascent and descent, for the box the run covers.
+    qreal ascent = 0;
+    qreal descent = 0;
+};
+
+// The runs drawAlignedText draws in the font, measured on the device.
+QList<TextRun> alignedTextRuns(const QFont &font, const QPaintDevice *device, QPointF reference, int textAlign,
+                               int angleTenths, bool verticalFace, const QString &text);
+
+// The runs drawWrappedText draws in the font, measured on the device.
+QList<TextRun> wrappedTextRuns(const QFont &font, const QPaintDevice *device, const QRectF &box, int boxFlags,
+                               int angleTenths, bool verticalFace, const QString &text);
 
 // Draws one line with the painter's font and pen; textAlign holds the reference flags of textplacement.h.
 void drawAlignedText(QPainter &painter, QPointF reference, int textAlign, int angleTenths, bool verticalFace,

@@ -1,5 +1,6 @@
 #include "draw/metafileexport.h"
 
+#include "draw/displaylist.h"
 #include "draw/saturatedint.h"
 
 #include <QBuffer>
@@ -7,31 +8,30 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <QPicture>
 #include <QSvgGenerator>
 
 namespace zandrel::draw {
 
-QByteArray metafileToSvg(const QPicture &picture)
+QByteArray metafileToSvg(const TDisplayList &drawing)
 {
-    const QRect frame = picture.boundingRect();
+    const QRect frame = drawing.frame();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(frame.size());
     generator.setViewBox(frame);
-    // 2540 units to the inch: one unit is 0.01 mm.
+    // 2540 units to the inch: one unit is 0.01 mm. The painter draws in page units, which are the view box's.
     generator.setResolution(2540);
     QPainter painter(&generator);
-    painter.drawPicture(0, 0, picture);
+    drawing.play(painter, {}, PlayedOnto::Vectors);
     painter.end();
     return buffer.data();
 }
 
-QImage metafileToImage(const QPicture &picture, int dpi)
+QImage metafileToImage(const TDisplayList &drawing, int dpi)
 {
-    const QRect frame = picture.boundingRect();
+    const QRect frame = drawing.frame();
     const long double factor = dpi / 2540.0L;
     const int width = truncatedInt(factor * frame.width());
     const int height = truncatedInt(factor * frame.height());
@@ -41,30 +41,30 @@ QImage metafileToImage(const QPicture &picture, int dpi)
     if (image.isNull())
         return image;
     image.fill(Qt::white);
-    stretchMetafile(picture, image);
+    stretchMetafile(drawing, image);
     return image;
 }
 
-void stretchMetafile(const QPicture &picture, QImage &image)
+void stretchMetafile(const TDisplayList &drawing, QImage &image)
 {
-    const QRect frame = picture.boundingRect();
+    const QRect frame = drawing.frame();
     if (image.isNull() || frame.width() <= 0 || frame.height() <= 0)
         return;
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.scale(double(image.width()) / frame.width(), double(image.height()) / frame.height());
     painter.translate(-frame.topLeft());
-    painter.drawPicture(0, 0, picture);
+    drawing.play(painter);
 }
 
-void copyMetafileToClipboard(const QPicture &picture, bool alsoBitmap, int dpi)
+void copyMetafileToClipboard(const TDisplayList &drawing, bool alsoBitmap, int dpi)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     auto data = std::make_unique<QMimeData>();
-    data->setData(QStringLiteral("image/svg+xml"), metafileToSvg(picture));
+    data->setData(QStringLiteral("image/svg+xml"), metafileToSvg(drawing));
     if (alsoBitmap) {
-        const QImage image = metafileToImage(picture, dpi);
+        const QImage image = metafileToImage(drawing, dpi);
         if (!image.isNull())
             data->setImageData(image);
     }

@@ -32,15 +32,29 @@ QPrinter &CurrentPrinter()
     std::unique_ptr<QPrinter> &printer = processPrinter();
     if (!printer) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // The chart is measured from the sheet's corner, so the whole sheet is the page. A4 portrait is the
-        // chart's own default paper; a queue's default (often Letter) would change the height it lays out into.
-        printer->setFullPage(true);
+        // A4 portrait is the chart's own default paper; a queue's default (often Letter) would change the height
+        // it lays out into.
+        UseWholeSheet(*printer);
         printer->setPageSize(QPageSize(QPageSize::A4));
         printer->setPageOrientation(QPageLayout::Portrait);
-        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         qAddPostRoutine(releaseProcessPrinter);
     }
+    // Switching between a queue and a PDF file makes Qt hand the printer's settings to the new engine one by one,
+    // in an order that changes from run to run; on a queue whose paper has printable margins, whether the whole
+    // sheet survives depends on that order. So every use puts it back (never during a job, which keeps its page).
+    if (printer->printerState() != QPrinter::Active)
+        UseWholeSheet(*printer);
     return *printer;
+}
+
+// The chart is measured from the sheet's corner, so the whole sheet is the page. Full page first: a queue's
+// engine refuses margins below the paper's printable ones otherwise.
+void UseWholeSheet(QPrinter &printer)
+{
+    if (printer.fullPage() && printer.pageLayout().margins().isNull())
+        return;
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 // A standard paper is known by its code alone, so only a custom paper carries its extent; the resolution serves

@@ -8,8 +8,11 @@ class QPrinter;
 namespace zandrel::draw {
 
 // The process-wide printer, made on first use at high resolution (1200 dpi), on the system's default queue or,
-// with none installed, writing PDF. It starts on A4 portrait with the whole sheet as its page (no margins).
+// with none installed, writing PDF. It starts on A4 portrait; its page is always the whole sheet (no margins).
 QPrinter &CurrentPrinter();
+
+// Makes the whole sheet the printer's page: full page, no margins. Paper and orientation stay.
+void UseWholeSheet(QPrinter &printer);
 
 // What the scale and the paper size are read from: the sheet's own size only for a paper that has no code
 // (a custom size), as a driver reports it; otherwise the resolution.

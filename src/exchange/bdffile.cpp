@@ -3,6 +3,7 @@
 #include "exchange/bdftimetext.h"
 #include "exchange/savebytempfile.h"
 #include "exchange/zlibstream_p.h"
+#include "platform/failurereasons.h"
 #include "platform/numberparse.h"
 #include "platform/regularfile.h"
 
@@ -58,6 +59,14 @@ void appendUtf16Le(QByteArray &bytes, QStringView text)
     }
 }
 
+bool failWith(const QString &reason)
+{
+    platform::addFailureReason(reason);
+    return false;
+}
+
+const QString kCutText = QStringLiteral("ファイルが途中で終わっています");
+
 qint32 decimalOrMinusOne(QStringView text)
 {
     return platform::parseInt32(text).value_or(-1);
@@ -94,18 +103,22 @@ bool TBdfFile::Open(const QString &fileName)
     Clear();
     FileName = fileName;
     QByteArray image;
-    switch (platform::readRegularFile(fileName, image)) {
+    const platform::RegularFileRead read = platform::readRegularFile(fileName, image);
+    switch (read) {
     case platform::RegularFileRead::Read:
         return OpenImage(image);
     case platform::RegularFileRead::Missing:
         return true;
     case platform::RegularFileRead::NotRegular:
-        return QFileInfo(fileName).isDir();
+        if (QFileInfo(fileName).isDir())
+            return true;
+        break;
     case platform::RegularFileRead::TooLarge:
+    case platform::RegularFileRead::Forbidden:
     case platform::RegularFileRead::Unreadable:
         break;
     }
-    return false;
+    return failWith(platform::regularFileReadText(read));
 }
 
 bool TBdfFile::OpenImage(const QByteArray &image)
@@ -115,7 +128,8 @@ bool TBdfFile::OpenImage(const QByteArray &image)
     if (ParseIndex(*mFileImage))
         return true;
     Clear();
-    return false;
+    mDamaged = true;
+    return failWith(QStringLiteral("ファイルの形式が正しくないか、ファイルが壊れています"));
 }
 
 void TBdfFile::Clear()
@@ -126,6 +140,7 @@ void TBdfFile::Clear()
     mPendingBody.clear();
     FileEntryCount = 0;
     LatestIndex = -1;
+    mDamaged = false;
 }
 
 // Beyond the index syntax, the header size must lie between the smallest container (28 bytes) and the file's
@@ -169,16 +184,32 @@ bool TBdfFile::hasRecordInImage(const TBdfEntry &entry) const
 bool TBdfFile::ReadEntry(int index, QIODevice &destination) const
 {
     // Entries added since Open have no record in the file image.
-    if (!mFileImage || index < 0 || index >= FileEntryCount || index >= Entries.size())
-        return false;
+    if (!mFileImage) {
+        return failWith(QFileInfo(FileName).isDir() ? platform::regularFileReadText(platform::RegularFileRead::NotRegular)
+                                                    : QStringLiteral("ファイルが見つかりません"));
+    }
+    if (index < 0 || index >= FileEntryCount || index >= Entries.size())
+        return failWith(QStringLiteral("ファイルに必要なデータがありません"));
     const TBdfEntry &entry = Entries[index];
     if (!hasRecordInImage(entry))
-        return false;
+        return failWith(entry.Offset >= mHeaderSize && entry.Size > 0 ? kCutText
+                                                                       : QStringLiteral("ファイルの索引が壊れています"));
     const char *record = mFileImage->constData() + entry.Offset;
     if (decimalOrMinusOne(fromUtf16Le(record, kStoredIdBytes)) != entry.Id)
-        return false;
-    if (!zlibstream::inflateTo(record + kStoredIdBytes, entry.Size, destination, mInflateLimit))
-        return false;
+        return failWith(QStringLiteral("ファイルのデータが壊れています"));
+    const qint64 limit = std::min(mInflateLimit, std::max(kInflateRatioFloor, kMaximumInflateRatio * entry.Size));
+    switch (zlibstream::inflateTo(record + kStoredIdBytes, entry.Size, destination, limit)) {
+    case zlibstream::Inflated::Whole:
+        break;
+    case zlibstream::Inflated::Corrupt:
+        return failWith(QStringLiteral("圧縮されたデータが壊れています"));
+    case zlibstream::Inflated::Cut:
+        return failWith(kCutText);
+    case zlibstream::Inflated::TooLarge:
+        return failWith(QStringLiteral("展開したデータが大きすぎます"));
+    case zlibstream::Inflated::NotWritten:
+        return failWith(QStringLiteral("データを展開できません"));
+    }
     if (!destination.isSequential())
         destination.seek(0);
     return true;

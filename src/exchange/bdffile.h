@@ -18,15 +18,22 @@ class QIODevice;
 //   by position:   Open, ReadEntry(0), ReadEntry(1)
 //   append:        Open, AddEntry, Save
 //   replace all:   Open, Clear, AddEntry, AddEntry, Save
-// Every failure is a false result; nothing is shown and nothing is thrown.
+// Every failure is a false result; nothing is shown and nothing is thrown. Open, ReadEntry and Save add the reason
+// of a failure as a failure reason (platform/failurereasons.h) for the command to show.
 namespace zandrel {
 
 class TBdfFile
 {
 public:
     using TClock = std::function<QDateTime()>;
-    // Inflating an entry stops with false beyond this many bytes, so a crafted file cannot exhaust memory.
-    static constexpr qint64 kDefaultInflateLimit = qint64(1) << 30;
+    // Inflating an entry stops with false beyond this many bytes, so a crafted file cannot exhaust memory; no
+    // entry the program writes comes near it.
+    static constexpr qint64 kMaximumInflatedSize = qint64(256) << 20;
+    static constexpr qint64 kDefaultInflateLimit = kMaximumInflatedSize;
+    // ... and beyond this many times its compressed size, once it is past kInflateRatioFloor bytes (text this
+    // repetitive is no survey; a small entry may compress better without costing anything).
+    static constexpr qint64 kMaximumInflateRatio = 100;
+    static constexpr qint64 kInflateRatioFloor = qint64(1) << 20;
 
     TBdfFile();
     ~TBdfFile();
@@ -35,8 +42,10 @@ public:
 
     // Starts over with fileName; true and empty when nothing but perhaps a folder is there; false when the file
     // is no regular file, cannot be read, is over 1 GiB or is no container (the container is then empty and not
-    // to be used further).
+    // to be used further; isDamaged() tells the last case).
     bool Open(const QString &fileName);
+    // True after an Open or OpenImage whose file was read but is no container (its index is damaged or cut).
+    bool isDamaged() const { return mDamaged; }
     // Open over the bytes of a whole container already in memory; FileName stays.
     bool OpenImage(const QByteArray &image);
     // Drops every entry and what was read or added; FileName stays.
@@ -45,7 +54,8 @@ public:
     bool AddEntry(QIODevice &source);
     // Inflates the data of the entry at index (one read from the file) at the destination's position and puts
     // the destination back to position 0; false for no such entry, an entry outside the file, a stored id that
-    // differs, corrupt data or data beyond the inflate limit (the destination may then hold part of it).
+    // differs, corrupt or cut data, data beyond the inflate limits, or bytes after the data's end (the destination
+    // may then hold part of it).
     bool ReadEntry(int index, QIODevice &destination) const;
     // Writes the entries added since Open and those read with a date set to FileName through a temporary file
     // (nothing is written when FileName is empty); false, writing nothing, beyond the format's limits.
@@ -76,6 +86,7 @@ private:
     QByteArray mPendingBody;
     TClock mClock;
     qint64 mInflateLimit = kDefaultInflateLimit;
+    bool mDamaged = false;
 };
 
 } // namespace zandrel

@@ -39,19 +39,22 @@ TXmlNode *coreElementAfter(TXmlNode *title)
     return node;
 }
 
-// Versions up to 2.10 carry a layer as its names and codes, which the writer takes from the rock classes. A layer
-// whose classes cannot give them (an alternation of one class) keeps the entries it has.
+// Versions up to 2.10 carry a layer as its names and codes, which the writer takes from the rock classes. Entries
+// read in the same code system are given back as they were while the layer is unchanged; a layer whose classes
+// cannot give them (an alternation of one class) keeps the entries it has.
 void refillOlderLayerCodes(TBoringLog &log, int version)
 {
     if (version > 210)
         return;
+    const int codeSystem = version <= 110 ? TRockSoilNameCodes::SoilCodes : TRockSoilNameCodes::GeologyCodes;
     for (zandrel::TRockSoil &layer : log.data.rockSoils) {
-        if (!HasConvertibleRockClasses(layer))
+        if (layer.NameCodesAsRead(codeSystem) || !HasConvertibleRockClasses(layer))
             continue;
-        if (version <= 110)
+        if (codeSystem == TRockSoilNameCodes::SoilCodes)
             layer.WriteSoilClassCodes();
         else
             layer.WriteGeologyClassCodes(log.info.logStyle);
+        layer.nameCodes.origin.reset();
     }
 }
 
@@ -86,7 +89,8 @@ TXmlNode *BedRootElement(TXmlData &document)
 
 bool ReadBedDocument(TBoringLog &log, TXmlData &document, bool fromContainer)
 {
-    zandrel::ClearErrors();
+    // The read's own messages: a read started with empty lists, and a reader on another thread has its own.
+    const zandrel::TErrorScope messages;
     TXmlNode *root = BedRootElement(document);
     if (!root) {
         zandrel::ShowErrorMessage(QStringLiteral("'ボーリング情報'がありません"));
@@ -113,7 +117,7 @@ bool ReadBedDocument(TBoringLog &log, TXmlData &document, bool fromContainer)
 bool WriteBedDocument(TBoringLog &log, TXmlData &document, bool extended, const zandrel::TBoringVersion &version,
                       int &encoding, bool &selfClosing)
 {
-    zandrel::ClearErrors();
+    const zandrel::TErrorScope messages;
     if (!extended)
         refillOlderLayerCodes(log, version.version);
     const DocumentHead head = headOf(extended, version);

@@ -75,6 +75,7 @@ bool OpenBedDocument(const QString &path, TXmlData &document, bool &fromContaine
 
 bool LoadBedFile(const QString &path, TBoringLog &log, bool keepCorePhotoPath, bool)
 {
+    const zandrel::TErrorScope messages;
     TXmlData document;
     bool fromContainer = false;
     if (!OpenBedDocument(path, document, fromContainer) || !ReadBedDocument(log, document, fromContainer))
@@ -99,12 +100,14 @@ bool StoreBedDocument(const QString &path, TXmlData &document, int encoding, boo
     if (state && state->clock)
         container.setClock(state->clock);
     stream.open(QIODevice::ReadOnly);
-    return container.Open(path) && container.AddEntry(stream) && container.Save();
+    // A damaged container is replaced by one holding the new entry alone; the damaged file becomes the backup.
+    return (container.Open(path) || container.isDamaged()) && container.AddEntry(stream) && container.Save();
 }
 
 bool SaveBedFile(const QString &path, TBoringLog &log, const zandrel::TBoringVersion &version,
                  const TBedSaveState *state)
 {
+    const zandrel::TErrorScope messages;
     const bool extended = !IsStandardBedPath(path);
     TXmlData document;
     int encoding = 0;

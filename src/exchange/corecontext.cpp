@@ -39,6 +39,28 @@ bool WarnRecordSkipped(const QString &element, const QString &detail)
     return zandrel::AddWarning(element + QStringLiteral("を読み飛ばしました"), element, detail);
 }
 
+bool WarnRecordSkipped(const QString &element, const QString &detail, const zandrel::TXmlNode *record)
+{
+    return zandrel::AddRecordWarning(element + QStringLiteral("を読み飛ばしました"), element, detail,
+                                     RecordDepthText(record));
+}
+
+QString RecordDepthText(const zandrel::TXmlNode *record)
+{
+    if (!record)
+        return {};
+    const zandrel::TXmlNode *level = nullptr;
+    for (const auto &child : record->children) {
+        if (child->kind != zandrel::TXmlNode::Element)
+            continue;
+        if (child->name.contains(u"深度") && !child->text.trimmed().isEmpty())
+            return child->text.trimmed();
+        if (!level && child->name.endsWith(u"水位") && !child->text.trimmed().isEmpty())
+            level = child.get();
+    }
+    return level ? level->text.trimmed() : QString();
+}
+
 bool WarnFamilyUndefined(const QString &element)
 {
     return zandrel::AddWarning(QStringLiteral("このバージョンにおいて") + element + QStringLiteral("は定義されていません"));

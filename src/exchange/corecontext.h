@@ -49,6 +49,11 @@ void WriteOwnerAttribute(const TCoreContext &context, zandrel::TXmlNode &element
 // Adds the warning that a record element (or a nested group) was skipped: "<element>を読み飛ばしました", captioned
 // with the element's name, detail saying why ("<child>がありません"). Always false.
 bool WarnRecordSkipped(const QString &element, const QString &detail);
+// The same about the record element record, with the depth it states, so the user can find the record.
+bool WarnRecordSkipped(const QString &element, const QString &detail, const zandrel::TXmlNode *record);
+// The depth a record element states, as written: the text of its first child named for a depth ("…深度") or,
+// for want of one, for a water level ("…水位"); "" when it states none.
+QString RecordDepthText(const zandrel::TXmlNode *record);
 // Adds "このバージョンにおいて<element>は定義されていません" for a family that the document's version does not define
 // but that was read all the same. Always false.
 bool WarnFamilyUndefined(const QString &element);

@@ -16,20 +16,28 @@ namespace {
 using Layer = TRecordChild<TRockSoil>;
 
 const QString kDuplicateWithoutName = QStringLiteral("名称がなく直前の層と同じ深度です");
-// The log style whose 2.x codes refill the name-and-code entries of a layer whose codes were unknown.
-constexpr int kAnalysedLogStyle = 0x52;
+// The last version whose layers are name-and-code entries.
+constexpr int kLastOlderForm = 210;
 
 bool isAlternation(const TRockSoil &layer)
 {
     return !layer.rockClassSets.empty() && layer.rockClassSets.front().kind == TRockClassSet::Alternating;
 }
 
-// The second name, symbol or code of the older forms: written only for an alternation, else without text.
+// Entries that still say what the layer says are written as they were read.
+bool entriesAsRead(const TRockSoil &layer)
+{
+    const std::optional<TRockSoilNameCodes::Origin> &origin = layer.nameCodes.origin;
+    return origin && layer.NameCodesAsRead(origin->codeSystem);
+}
+
+// The second name, symbol or code of the older forms: written only for an alternation or as read, else without
+// text.
 Layer onlyForAlternation(Layer child)
 {
     child.write = [write = std::move(child.write), name = child.name](const TCoreContext &context, TXmlNode &element,
                                                                          const TRockSoil &layer) {
-        if (isAlternation(layer))
+        if (isAlternation(layer) || entriesAsRead(layer))
             write(context, element, layer);
         else
             element.AddChild(name);
@@ -58,29 +66,34 @@ QString duplicateRefusal(const TRockSoil &layer, const std::vector<TRockSoil> &k
     return {};
 }
 
+int codeSystemOf(const TCoreContext &context)
+{
+    return context.versionCode() == 110 ? TRockSoilNameCodes::SoilCodes : TRockSoilNameCodes::GeologyCodes;
+}
+
 // The older forms carry codes; their rock classes are derived from them, or from the name when a code is unknown.
+// The entries themselves stay as read, to be written back as they were while the layer is not changed.
 QString completeOlderLayer(TCoreContext &context, TRockSoil &layer, const std::vector<TRockSoil> &kept)
 {
-    const bool soilCodes = context.versionCode() == 110;
+    const int codeSystem = codeSystemOf(context);
+    const bool soilCodes = codeSystem == TRockSoilNameCodes::SoilCodes;
     if (!(soilCodes ? layer.ReadSoilClassCodes() : layer.ReadGeologyClassCodes())) {
         TRockClassSet set;
         std::vector<TRockSoilNamePart> parts;
-        if (AnalyzeRockSoilName(layer.name, set, parts)) {
+        if (AnalyzeRockSoilName(layer.name, set, parts))
             layer.SetRockClassSet(set);
-            if (!soilCodes && HasConvertibleRockClasses(layer))
-                layer.WriteGeologyClassCodes(kAnalysedLogStyle);
-        }
     }
+    layer.KeepNameCodesAsRead(codeSystem);
     return duplicateRefusal(layer, kept);
 }
 
+// The codes, the group kinds and the name stay as the file states them; the analysis of the name only marks
+// whether the codes agree with it.
 QString completeRockLayer(TCoreContext &, TRockSoil &layer, const std::vector<TRockSoil> &kept)
 {
     QString refusal = duplicateRefusal(layer, kept);
-    if (refusal.isEmpty()) {
-        CorrectMetamorphicRockCodes(layer);
+    if (refusal.isEmpty())
         SetRockClassFromName(layer);
-    }
     return refusal;
 }
 
@@ -140,9 +153,10 @@ TRecordChild<TRockClassSet> rockGroupKind(const QString &name)
     TRecordChild<TRockClassSet> child;
     child.name = name;
     child.need = TChildNeed::Required;
+    // Any whole number is kept as read (the drawing knows only 1 to 3); other texts read as none.
     child.read = [](TCoreContext &, zandrel::TXmlChildReader &reader, TRockClassSet &set) {
         const std::int32_t kind = reader.ToInt(zandrel::NoValueInt);
-        set.kind = kind >= TRockClassSet::Single && kind <= TRockClassSet::Mixed ? kind : -1;
+        set.kind = kind == zandrel::NoValueInt ? -1 : kind;
     };
     child.write = [name](const TCoreContext &, TXmlNode &element, const TRockClassSet &set) {
         element.AddChild(name, set.kind == -1 ? QString() : QString::number(set.kind));
@@ -157,11 +171,82 @@ TRecordFamily<TRockClassSet> rockGroupFamily(const QString &p)
                 rockGroupKind(p + "_岩石群コード"),
                 recordchild::group<TRockClassSet>(rockClassFamily(p), &TRockClassSet::classes),
             },
-            [](TCoreContext &, TRockClassSet &set, const std::vector<TRockClassSet> &) {
-                if (set.Count() == 1)
-                    set.kind = TRockClassSet::Single;
-                return QString();
-            }};
+            {}};
+}
+
+// Our own files keep the name-and-code entries of a layer read from an older form beside its rock groups, while
+// they still say what the layer says, so that a write in that older form gives them back as they were read.
+const QString kOlderEntries = QStringLiteral("older_entries");
+const QString kCodeSystem = QStringLiteral("codes");
+const QString kOwner = QStringLiteral("owner"); // a code's owner says whether its conversion failed
+
+struct OlderEntryField
+{
+    const char *name;
+    QString TRockSoilNameCodes::*text;
+    zandrel::TSInt TRockSoilNameCodes::*code;
+};
+
+constexpr OlderEntryField kOlderEntryFields[] = {
+    {"name1", &TRockSoilNameCodes::name1, nullptr},   {"symbol1", &TRockSoilNameCodes::symbol1, nullptr},
+    {"code1", nullptr, &TRockSoilNameCodes::code1},   {"name2", &TRockSoilNameCodes::name2, nullptr},
+    {"symbol2", &TRockSoilNameCodes::symbol2, nullptr}, {"code2", nullptr, &TRockSoilNameCodes::code2},
+};
+
+Layer olderEntries()
+{
+    Layer child = recordchild::make<TRockSoil>(
+        kOlderEntries, TChildNeed::Optional,
+        [](TCoreContext &, zandrel::TXmlChildReader &reader, TRockSoil &layer) {
+            if (!reader.FindNext(kOlderEntries))
+                return;
+            const int codeSystem = reader.current->attribute.GetValue(kCodeSystem).toInt();
+            if (codeSystem != TRockSoilNameCodes::SoilCodes && codeSystem != TRockSoilNameCodes::GeologyCodes)
+                return;
+            zandrel::TXmlChildReader entries(reader.current);
+            TRockSoilNameCodes &codes = layer.nameCodes;
+            for (const OlderEntryField &field : kOlderEntryFields) {
+                if (!entries.FindNext(QString::fromUtf8(field.name)))
+                    continue;
+                if (field.text) {
+                    codes.*field.text = entries.Text();
+                } else {
+                    const QString owner = entries.current->attribute.GetValue(kOwner);
+                    codes.*field.code = zandrel::TSInt(entries.ToInt(zandrel::NoValueInt), owner.toInt());
+                }
+            }
+            // The completing step takes the layer as it was read for the rest of the origin.
+            codes.origin = TRockSoilNameCodes::Origin{codeSystem, {}, {}, {}};
+        },
+        [](const TCoreContext &, TXmlNode &element, const TRockSoil &layer) {
+            if (!entriesAsRead(layer))
+                return;
+            TXmlNode *entries = element.AddChild(kOlderEntries);
+            entries->attribute.SetValue(kCodeSystem, QString::number(layer.nameCodes.origin->codeSystem));
+            const TRockSoilNameCodes &codes = layer.nameCodes;
+            for (const OlderEntryField &field : kOlderEntryFields) {
+                const QString name = QString::fromUtf8(field.name);
+                if (field.text) {
+                    entries->AddChild(name, codes.*field.text);
+                    continue;
+                }
+                const zandrel::TSInt &code = codes.*field.code;
+                TXmlNode *child = entries->AddChild(name, code.Format(QString()));
+                if (!code.IsEmpty())
+                    child->attribute.SetValue(kOwner, QString::number(code.owner));
+            }
+        });
+    child.repeated = true; // looked up by its own reading
+    child.in(Versions(INT_MIN, INT_MAX, TVersionSpan::ExtendedForm));
+    return child;
+}
+
+QString completeRockLayerWithEntries(TCoreContext &context, TRockSoil &layer, const std::vector<TRockSoil> &kept)
+{
+    QString refusal = completeRockLayer(context, layer, kept);
+    if (refusal.isEmpty() && layer.nameCodes.origin)
+        layer.KeepNameCodesAsRead(layer.nameCodes.origin->codeSystem);
+    return refusal;
 }
 
 TRecordFamily<TRockSoil> rockLayerFamily(const QString &p, const QString &name, const QString &symbol)
@@ -172,8 +257,9 @@ TRecordFamily<TRockSoil> rockLayerFamily(const QString &p, const QString &name, 
                 recordchild::text<TRockSoil>(name, TChildNeed::Required, &TRockSoil::name),
                 recordchild::text<TRockSoil>(symbol, TChildNeed::Optional, &TRockSoil::symbol),
                 recordchild::group<TRockSoil>(rockGroupFamily(p), &TRockSoil::rockClassSets),
+                olderEntries(),
             },
-            completeRockLayer};
+            completeRockLayerWithEntries};
 }
 
 TRecordFamily<TRockSoil> family300()
@@ -248,6 +334,9 @@ bool ReadLayers(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
         return true;
     std::vector<TRockSoil> &layers = context.data.rockSoils;
     ReadRecordFamily(context, coreReader, *family, layers);
+    // Files of the later versions that still use the 2.x element are read as a 2.x file is, with a warning.
+    if (context.versionCode() > kLastOlderForm)
+        ReadRecordFamilyDefinedIn(context, coreReader, *layerFamily(kLastOlderForm), layers, NoVersion);
     if (layers.empty())
         zandrel::AddWarning(family->name + QStringLiteral("がありません"));
     return true;

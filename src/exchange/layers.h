@@ -23,5 +23,6 @@ bool WriteLayers(TCoreContext &context, zandrel::TXmlNode &coreNode);
 // end in the rock-class accessors' designed failure.
 bool HasConvertibleRockClasses(const zandrel::TRockSoil &layer);
 
-// Mends the metamorphic rock code of the first class of the first set by the layer's name, and the seam code.
+// Mends the metamorphic rock code of the first class of the first set by the layer's name, and the seam code: for
+// what is drawn of a layer (a copy); the layer read keeps the codes its file states.
 void CorrectMetamorphicRockCodes(zandrel::TRockSoil &layer);

@@ -206,7 +206,7 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
         if (refusal.isEmpty())
             list.push_back(std::move(record));
         else
-            WarnRecordSkipped(family.name, refusal);
+            WarnRecordSkipped(family.name, refusal, parentReader.current);
     }
     parentReader.restart = true;
     return true;

@@ -1,5 +1,8 @@
 #include "exchange/savebytempfile.h"
 
+#include "platform/failurereasons.h"
+#include "platform/filereplace.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -14,56 +17,53 @@ TSaveByTempFile::~TSaveByTempFile() = default;
 bool TSaveByTempFile::Begin(const QString &newTarget)
 {
     target = newTarget;
-    mFile.close();
+    mFile.reset();
     temporary.clear();
     if (target.isEmpty())
         return false;
     const QString folder = QFileInfo(target).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder)) {
+        platform::addFailureReason(QStringLiteral("フォルダを作成できません"));
         return false;
-    QString name;
-    mFile = filereplace::createUniqueFile(folder, prefix, name);
-    if (!mFile.isOpen())
+    }
+    mFile = std::make_unique<platform::TFileReplacement>(prefix);
+    if (!mFile->begin(target))
         return false;
-    temporary = name;
+    temporary = mFile->temporary();
     return true;
 }
 
 bool TSaveByTempFile::Write(const QByteArray &bytes)
 {
-    return filereplace::writeAll(mFile, bytes.constData(), bytes.size());
+    return mFile && mFile->write(bytes);
 }
 
 // The path never goes without a whole file: the old file first gets its backup name as a second name (a copy
 // where the file system has no links), then one rename puts the new file in its place. A backup that cannot be
 // made fails the save before anything at the target changes. A target that is itself named "<name>.bak" is its
-// own backup and is replaced without one.
+// own backup and is replaced without one. The backup lies beside the file a link names, as the new file does.
 bool TSaveByTempFile::Commit()
 {
-    if (temporary.isEmpty() || !filereplace::existsAsNonFolder(temporary))
+    if (!mFile || temporary.isEmpty())
         return false;
-    // The content reaches the disk before its name does, so a crash cannot leave a short file at the target.
-    if (mFile.isOpen() && !mFile.syncAndClose()) {
-        DeleteTempFile();
-        return false;
-    }
-    const QString backup = BackupFileName(target);
-    if (backup != target && filereplace::existsAsNonFolder(target)) {
-        filereplace::removeFile(backup);
-        if (!filereplace::linkOrCopy(target, backup))
-            return false;
-    }
-    if (!filereplace::renameOver(temporary, target))
-        return false;
-    // The new name reaches the disk before the save counts as done.
-    return filereplace::syncFolder(QFileInfo(target).absolutePath());
+    const QString written = mFile->target();
+    const QString backup =
+        FittedBackupFileName(written, platform::filereplace::nameLimit(QFileInfo(written).absolutePath()));
+    const bool committed = mFile->commit(backup);
+    temporary = mFile->temporary();
+    return committed;
 }
 
 void TSaveByTempFile::DeleteTempFile()
 {
-    mFile.close();
-    if (!temporary.isEmpty())
-        filereplace::removeFile(temporary);
+    if (mFile)
+        mFile->discard();
+    temporary.clear();
+}
+
+QString TSaveByTempFile::reason() const
+{
+    return mFile ? mFile->reason() : QString();
 }
 
 TBoringLogSaveByTempFile::~TBoringLogSaveByTempFile() = default;
@@ -74,6 +74,15 @@ QString BackupFileName(const QString &fileName)
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > slash ? fileName.first(dot) : fileName;
     return stem + QStringLiteral(".bak");
+}
+
+QString FittedBackupFileName(const QString &fileName, qsizetype nameLimit)
+{
+    const QString backup = BackupFileName(fileName);
+    const qsizetype slash = backup.lastIndexOf(QLatin1Char('/'));
+    const QString folder = backup.first(slash + 1);
+    const QString name = backup.sliced(slash + 1);
+    return folder + platform::filereplace::fittedName(name.chopped(4), QStringLiteral(".bak"), nameLimit);
 }
 
 bool SaveStreamByTempFile(const QBuffer &stream, const QString &fileName)

@@ -110,6 +110,36 @@ QString kindKeywords(const zandrel::TInt &code)
     return keywords;
 }
 
+// Where word first occurs in remark; past the end when it does not.
+qsizetype firstAt(const QString &remark, QStringView word)
+{
+    const qsizetype at = remark.indexOf(word);
+    return at < 0 ? remark.size() : at;
+}
+
+// The kind code that the keywords of a 4.00 standard remark name: of the drilling-water words and of the kind
+// words, the one found first in the remark (the keywords the writer puts in front win); 9 for a part not named.
+zandrel::TInt kindOfRemark(const QString &remark)
+{
+    const qsizetype clear = firstAt(remark, u"清水");
+    const qsizetype mud = firstAt(remark, u"泥水");
+    std::int32_t water = kWaterNotNamed;
+    if (clear < remark.size() || mud < remark.size())
+        water = clear <= mud ? kClearWater : kMudWater;
+    std::int32_t units = kKindNotNamed;
+    qsizetype unitsAt = remark.size();
+    for (const KindWord &kind : kKindWords) {
+        const qsizetype at = firstAt(remark, kind.word);
+        if (at < unitsAt) {
+            unitsAt = at;
+            units = kind.units;
+        }
+    }
+    return zandrel::TInt(water + units);
+}
+
+// The keywords lead the remark only where the remark does not already name the level's kind, so that a remark
+// read from a 4.00 file is written back as it was and a written remark does not grow at the next write.
 Child kindRemark()
 {
     const QString name = kPrefix + "水位種別備考";
@@ -117,31 +147,19 @@ Child kindRemark()
         name, TChildNeed::Optional,
         [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &level) { level.levelKindRemark = reader.Text(); },
         [name](const TCoreContext &context, TXmlNode &element, const TPoreWaterLevel &level) {
-            const QString keywords = keywordsInRemark(context) ? kindKeywords(level.levelKindCode) : QString();
+            QString keywords;
+            if (keywordsInRemark(context) && kindOfRemark(level.levelKindRemark).value != level.levelKindCode.value)
+                keywords = kindKeywords(level.levelKindCode);
             element.AddChild(name, keywords.isEmpty() ? level.levelKindRemark
                                                       : keywords + u',' + level.levelKindRemark);
         });
 }
 
-// The kind of a 4.00 standard remark from its keywords, which leave the remark with the "," the writer put
-// after them, so that a remark does not grow at every reading.
+// The kind of a 4.00 standard remark from its keywords; the remark stays as written.
 QString readKindKeywords(TCoreContext &context, TPoreWaterLevel &level, const std::vector<TPoreWaterLevel> &)
 {
-    if (!keywordsInRemark(context))
-        return {};
-    QString &remark = level.levelKindRemark;
-    std::int32_t water = RemoveFirstOccurrence(remark, QStringLiteral("清水"), kClearWater);
-    if (water == 0)
-        water = RemoveFirstOccurrence(remark, QStringLiteral("泥水"), kMudWater);
-    std::int32_t units = 0;
-    for (const KindWord &kind : kKindWords) {
-        units = RemoveFirstOccurrence(remark, QString::fromUtf16(kind.word), kind.units);
-        if (units != 0)
-            break;
-    }
-    if ((water != 0 || units != 0) && remark.startsWith(u','))
-        remark.remove(0, 1);
-    level.levelKindCode = zandrel::TInt((water != 0 ? water : kWaterNotNamed) + (units != 0 ? units : kKindNotNamed));
+    if (keywordsInRemark(context))
+        level.levelKindCode = kindOfRemark(level.levelKindRemark);
     return {};
 }
 

@@ -14,7 +14,8 @@ class TXmlNode;
 // The groundwater levels of a boring in the core element, one "孔内水位" per measurement. The 1.10 form splits the
 // date into parts and names the kind in words; the later forms carry the drilling situation and a two-digit kind
 // code (the drilling water in the tens, the kind of level in the units), except the standard form of 4.00, which
-// puts the kind as keywords at the front of the remark.
+// names the kind by keywords in the remark: reading takes the kind from them and keeps the remark as written,
+// writing puts them at the front of a remark that does not already name the level's kind.
 
 // Reads every "孔内水位" in the form of the context's version and form. An extended document of version 1.10 may
 // hold either form: an element with "孔内水位_測定年" is read in the 1.10 form. Always true.

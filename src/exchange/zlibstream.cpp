@@ -77,13 +77,15 @@ bool deflateToEnd(QIODevice &source, QByteArray &out)
     return true;
 }
 
-bool inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 limit)
+Inflated inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 limit)
 {
-    if (size <= 0 || !destination.isWritable())
-        return false;
+    if (size <= 0)
+        return Inflated::Cut;
+    if (!destination.isWritable())
+        return Inflated::NotWritten;
     z_stream stream{};
     if (inflateInit2(&stream, 15) != Z_OK)
-        return false;
+        return Inflated::NotWritten;
     const std::unique_ptr<z_stream, InflateEnd> end(&stream);
 
     // Text inflates to a few times its compressed size; a small entry need not map a whole megabyte.
@@ -100,18 +102,24 @@ bool inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 lim
         stream.next_out = reinterpret_cast<Bytef *>(output.data());
         stream.avail_out = uInt(output.size());
         const int status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0 && consumed == size)
+            return Inflated::Cut;
+        if (status == Z_MEM_ERROR)
+            return Inflated::NotWritten;
         if (status != Z_OK && status != Z_STREAM_END)
-            return false; // corrupt data, a preset dictionary, no memory, or input ending before the end mark
+            return Inflated::Corrupt; // corrupt data, a failed check or a preset dictionary
         const qint64 count = output.size() - qint64(stream.avail_out);
         produced += count;
         if (produced > limit)
-            return false;
+            return Inflated::TooLarge;
         if (count > 0 && destination.write(output.constData(), count) != count)
-            return false;
-        if (status == Z_STREAM_END)
-            return true;
+            return Inflated::NotWritten;
+        if (status == Z_STREAM_END) {
+            // The stated size is the stream's: bytes left over mean the entry is not what was stored.
+            return stream.avail_in == 0 && consumed == size ? Inflated::Whole : Inflated::Corrupt;
+        }
         if (count == 0 && stream.avail_in == 0 && consumed == size)
-            return false; // all input taken and no end mark
+            return Inflated::Cut; // all input taken and no end mark
     }
 }
 

@@ -15,9 +15,16 @@ constexpr qint64 kCopyBufferSize = 1024 * 1024;
 // stream to out, at the default level. False, with out as it was, when the source cannot be read or zlib fails.
 bool deflateToEnd(QIODevice &source, QByteArray &out);
 
-// Inflates the zlib stream in data[0, size) and writes what it gives at the destination's position. False when
-// the stream is corrupt or ends before its end mark, a write fails, or more than limit bytes come out; the
-// destination may then hold part of the data. Bytes after the end mark are ignored.
-bool inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 limit);
+enum class Inflated {
+    Whole,    // the stream up to its end mark and check, and nothing after it
+    Corrupt,  // not a zlib stream, a failed check, or bytes after the end mark
+    Cut,      // the data end before the stream's end mark
+    TooLarge, // more than the limit came out
+    NotWritten,
+};
+
+// Inflates the zlib stream in data[0, size) and writes what it gives at the destination's position; anything but
+// Whole leaves the destination with part of the data at most.
+Inflated inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 limit);
 
 } // namespace zandrel::zlibstream

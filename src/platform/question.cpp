@@ -15,7 +15,7 @@ QuestionHandler &currentHandler()
 
 Answer refusal(QuestionButtons buttons)
 {
-    return buttons == QuestionButtons::OkCancel ? Answer::Cancel : Answer::No;
+    return buttons == QuestionButtons::YesNo ? Answer::No : Answer::Cancel;
 }
 } // namespace
 

@@ -6,16 +6,17 @@
 
 #include <functional>
 
-// The one way library code asks the user a question with two buttons. The program installs the widget handler;
+// The one way library code asks the user a question with two buttons (or three: save, discard, cancel). The program installs the widget handler;
 // tests install a QuestionRecorder that answers from a script. Without a handler every question is declined.
 namespace platform {
 
-enum class QuestionButtons { OkCancel, YesNo };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class QuestionButtons { OkCancel, YesNo, SaveDiscardCancel };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 using QuestionHandler = std::function<Answer(const QString &text, QuestionButtons buttons)>;
 
-// Asks text through the installed handler and returns the button pressed; Cancel (or No) without a handler.
+// Asks text through the installed handler and returns the button pressed; the refusing one (Cancel, or No)
+// without a handler.
 Answer askQuestion(const QString &text, QuestionButtons buttons);
 // Installs handler and returns the previous one (possibly empty).
 QuestionHandler setQuestionHandler(QuestionHandler handler);

@@ -84,6 +84,8 @@ RegularFileRead readRegularFile(const QString &path, QByteArray &bytes)
         return kind;
 
     const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.value() < 0 && (errno == EACCES || errno == EPERM))
+        return RegularFileRead::Forbidden;
     if (file.value() < 0 || ::fstat(file.value(), &status) != 0)
         return RegularFileRead::Unreadable;
     if (const RegularFileRead kind = kindAndSize(status); kind != RegularFileRead::Read)
@@ -98,9 +100,11 @@ QString regularFileReadText(RegularFileRead result)
 {
     switch (result) {
     case RegularFileRead::NotRegular:
-        return QStringLiteral("通常のファイルではないため読み込めません");
+        return QStringLiteral("通常のファイルではありません");
     case RegularFileRead::TooLarge:
         return QStringLiteral("ファイルが大きすぎるため読み込めません(読み込めるのは1GiBまでです)");
+    case RegularFileRead::Forbidden:
+        return QStringLiteral("アクセス権がありません");
     case RegularFileRead::Unreadable:
         return QStringLiteral("ファイルを読み込めません");
     case RegularFileRead::Read:

@@ -15,13 +15,15 @@ enum class RegularFileRead {
     Missing,    // nothing at the path (or its folder cannot be searched)
     NotRegular, // a folder, FIFO, socket or device: never opened for reading, so nothing can block
     TooLarge,   // more than MaximumLoadedFileSize bytes
-    Unreadable, // opening or reading failed
+    Forbidden,  // the file may not be read (no permission)
+    Unreadable, // opening or reading failed otherwise
 };
 
 // Reads the regular file at path whole into bytes; bytes is empty unless the result is Read.
 RegularFileRead readRegularFile(const QString &path, QByteArray &bytes);
 
-// What a loader says of a failed read (NotRegular, TooLarge, Unreadable); the empty text for Read and Missing.
+// What a loader says of a failed read (NotRegular, TooLarge, Forbidden, Unreadable); the empty text for Read and
+// Missing.
 QString regularFileReadText(RegularFileRead result);
 
 } // namespace platform

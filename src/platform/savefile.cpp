@@ -1,19 +1,13 @@
 #include "platform/savefile.h"
 
-#include <QSaveFile>
+#include "platform/filereplacement.h"
 
 namespace platform {
 
 bool saveWholeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    TFileReplacement file;
+    return file.begin(path) && file.write(bytes) && file.commit();
 }
 
 } // namespace platform

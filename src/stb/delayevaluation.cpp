@@ -1,25 +1,79 @@
 #include "stb/delayevaluation.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QPointer>
+#include <QSocketNotifier>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <functional>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
 namespace zandrel {
 
+namespace {
+
 using Clock = std::chrono::steady_clock;
 
-// One wait on behalf of an owner. The worker only sleeps, reads the clock, `startTick`, `delay` and the
-// terminated flag; everything else is read and changed on the GUI thread, either directly by the owner or inside
-// the three short methods the worker runs there while it waits for them. So no lock is needed, and `owner` is
-// only ever followed on the GUI thread, after the owner's destructor had its chance to clear it.
-class TDelayEvaluationThread
+// The one thing the worker thread and the GUI thread share for a wait. Everything but the wake-up descriptor is
+// read and written under `mutex` only, so the handover is plain to any race detector; the descriptor is made
+// before the thread starts and closed by whichever side lets go last.
+struct TWaitState
+{
+    explicit TWaitState(std::chrono::milliseconds delay)
+        : delay(delay)
+        , deadline(Clock::now() + delay)
+        , wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    {
+    }
+    ~TWaitState()
+    {
+        if (wakeFd >= 0)
+            close(wakeFd);
+    }
+    TWaitState(const TWaitState &) = delete;
+    TWaitState &operator=(const TWaitState &) = delete;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    const std::chrono::milliseconds delay;
+    Clock::time_point deadline;
+    bool abandoned = false;
+    // Set by the worker when the quiet period has passed; the GUI thread fires on seeing it.
+    bool fired = false;
+    const int wakeFd;
+};
+
+// Worker thread: sleeps until the deadline, which key presses may move on while it sleeps, then marks the wait
+// fired and wakes the GUI thread through the descriptor. An abandoned wait ends without a word, at once. The quiet
+// period counts from the thread's start at the earliest, however long the system took to start it.
+void waitForQuiet(const std::shared_ptr<TWaitState> &state)
+{
+    std::unique_lock lock(state->mutex);
+    state->deadline = std::max(state->deadline, Clock::now() + state->delay);
+    while (!state->abandoned) {
+        if (Clock::now() >= state->deadline) {
+            state->fired = true;
+            break;
+        }
+        state->changed.wait_until(lock, state->deadline);
+    }
+    const bool fired = state->fired && !state->abandoned;
+    lock.unlock();
+    if (fired)
+        eventfd_write(state->wakeFd, 1);
+}
+
+} // namespace
+
+// The GUI thread's side of one wait: the owner, the control, the callback and the notifier that turns the worker's
+// wake-up into a call on the GUI thread. Only the GUI thread touches it; the worker sees only the shared state.
+class TDelayEvaluationThread : public std::enable_shared_from_this<TDelayEvaluationThread>
 {
 public:
     TDelayEvaluationThread(TDelayEvaluation *owner, TDelayEvaluation::Callback callback, std::uint32_t delayMs,
@@ -27,51 +81,87 @@ public:
         : owner(owner)
         , control(control)
         , callback(std::move(callback))
-        , delay(delayMs)
+        , state(std::make_shared<TWaitState>(std::chrono::milliseconds(delayMs)))
     {
     }
 
-    // Stops the thread at its next check without calling back; the owner forgets it.
+    ~TDelayEvaluationThread()
+    {
+        Abandon();
+        // The notifier may be the one whose signal runs this destructor, so it goes once that signal returns.
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+    }
+    TDelayEvaluationThread(const TDelayEvaluationThread &) = delete;
+    TDelayEvaluationThread &operator=(const TDelayEvaluationThread &) = delete;
+
+    // Starts the worker; false (and nothing runs) when the system gives no descriptor or no thread.
+    bool Run()
+    {
+        if (state->wakeFd < 0)
+            return false;
+        // Parented to the application, so that a notifier whose deletion was still queued at exit goes with it.
+        notifier = new QSocketNotifier(state->wakeFd, QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                         [self = weak_from_this()] {
+                             if (const std::shared_ptr<TDelayEvaluationThread> thread = self.lock())
+                                 thread->Wake();
+                         });
+        try {
+            std::thread([shared = state] { waitForQuiet(shared); }).detach();
+        } catch (const std::system_error &) {
+            return false;
+        }
+        return true;
+    }
+
+    // Stops the worker without calling back; the owner forgets this wait.
     void Abandon()
     {
         callback = nullptr;
         owner = nullptr;
-        terminated.store(true);
-    }
-
-    bool Terminated() const { return terminated.load(); }
-
-    void Execute()
-    {
-        startTick = Clock::now();
-        while (!Terminated()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            // An abandoned thread ends here without reaching for the GUI thread, which may be gone with its owner.
-            if (Terminated())
-                return;
-            if (Clock::now() - startTick >= delay) {
-                Synchronize([this] { FireCallback(); });
-                break;
-            }
-            if (!Synchronize([this] { CheckRestart(); }))
-                return;
+        {
+            const std::lock_guard lock(state->mutex);
+            state->abandoned = true;
         }
-        if (!Terminated())
-            Synchronize([this] { DetachFromOwner(); });
+        state->changed.notify_one();
     }
 
-    // GUI thread only.
-    TDelayEvaluation *owner;
-    QPointer<QObject> control;
-    TDelayEvaluation::Callback callback;
-    bool restartRequested = false;
+    bool Terminated() const
+    {
+        const std::lock_guard lock(state->mutex);
+        return state->abandoned;
+    }
+
+    // A further key press into the same control: the quiet period starts again from now. Once the wait has
+    // fired, the callback about to run (or running) sees the control's latest text, so the press changes nothing.
+    void Restart()
+    {
+        const std::lock_guard lock(state->mutex);
+        if (!state->fired)
+            state->deadline = Clock::now() + state->delay;
+    }
+
+    QObject *Control() const { return control; }
 
 private:
-    // Runs method on the GUI thread and waits for it; false when there is no GUI thread to run it.
-    static bool Synchronize(const std::function<void()> &method)
+    // GUI thread, when the worker has written to the descriptor.
+    void Wake()
     {
-        QCoreApplication *application = QCoreApplication::instance();
-        return application && QMetaObject::invokeMethod(application, method, Qt::BlockingQueuedConnection);
+        eventfd_t count = 0;
+        eventfd_read(state->wakeFd, &count);
+        {
+            const std::lock_guard lock(state->mutex);
+            if (!state->fired || state->abandoned)
+                return;
+        }
+        notifier->setEnabled(false);
+        // Kept alive until both steps are done, whatever the callback does to the owner.
+        const std::shared_ptr<TDelayEvaluationThread> self = shared_from_this();
+        FireCallback();
+        DetachFromOwner();
     }
 
     void FireCallback()
@@ -82,25 +172,20 @@ private:
             call(control);
     }
 
-    void CheckRestart()
-    {
-        if (!restartRequested)
-            return;
-        startTick = Clock::now();
-        restartRequested = false;
-    }
-
     void DetachFromOwner()
     {
         // The owner may already wait through a newer thread, which stays.
-        if (owner && owner->mThread.get() == this)
-            owner->mThread.reset();
+        TDelayEvaluation *const current = owner;
         owner = nullptr;
+        if (current && current->mThread.get() == this)
+            current->mThread.reset();
     }
 
-    Clock::time_point startTick;
-    const std::chrono::milliseconds delay;
-    std::atomic<bool> terminated{false};
+    TDelayEvaluation *owner;
+    QPointer<QObject> control;
+    TDelayEvaluation::Callback callback;
+    const std::shared_ptr<TWaitState> state;
+    QPointer<QSocketNotifier> notifier;
 };
 
 TDelayEvaluation::TDelayEvaluation() = default;
@@ -131,9 +216,9 @@ bool TDelayEvaluation::IsWaiting() const
 void TDelayEvaluation::StartThread(QObject *control, std::uint32_t delayMs)
 {
     if (mThread && !mThread->Terminated()) {
-        if (mThread->control == control) {
+        if (mThread->Control() == control) {
             // Further key presses into the same control only move the wait on.
-            mThread->restartRequested = true;
+            mThread->Restart();
             return;
         }
         mThread->Abandon();
@@ -146,12 +231,9 @@ void TDelayEvaluation::StartThread(QObject *control, std::uint32_t delayMs)
     if (!QCoreApplication::instance())
         return;
     auto thread = std::make_shared<TDelayEvaluationThread>(this, mCallback, delayMs, control);
-    try {
-        std::thread([thread] { thread->Execute(); }).detach();
-    } catch (const std::system_error &) {
-        // No thread: the key press has no delayed effect.
+    // No descriptor or no thread: the key press has no delayed effect.
+    if (!thread->Run())
         return;
-    }
     mThread = std::move(thread);
 }
 

@@ -13,13 +13,14 @@ namespace zandrel {
 class TDelayEvaluationThread;
 
 // Runs a callback for a control once the user has stopped typing into it for a quiet period, without waiting for
-// the control to lose the focus. Each key press calls Start; a worker thread waits in 5 ms steps on a monotonic
-// clock and runs the callback on the GUI thread (a blocking queued call), so the callback may touch widgets and
-// data freely. Held by value by the form that uses it; used on the GUI thread only.
+// the control to lose the focus. Each key press calls Start; a worker thread sleeps on a monotonic clock until the
+// quiet period has passed and then wakes the GUI thread, which runs the callback, so the callback may touch
+// widgets and data freely. Held by value by the form that uses it; used on the GUI thread only.
 //
-// The waiting thread shares its state with the owner through a shared pointer, so neither ever reaches into the
-// other after it is gone: the owner's destructor only marks the thread abandoned and never waits for it, and the
-// abandoned thread ends at its next check without calling anything.
+// The worker and the GUI thread share only a small state guarded by a mutex (the deadline, the fired and
+// abandoned flags) and an event descriptor the GUI thread watches; the worker never calls into Qt. The owner's
+// destructor only marks the wait abandoned and never waits for the thread, which ends at once without calling
+// anything.
 class TDelayEvaluation
 {
 public:

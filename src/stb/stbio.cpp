@@ -1,8 +1,10 @@
 #include "stb/stbio.h"
 
 #include "document/boring.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
+#include "platform/failurereasons.h"
 #include "stb/stbheader.h"
 #include "stb/stbtestinfo.h"
 
@@ -51,25 +53,37 @@ int StbVersionCode(const QString &text)
 
 bool ReadStbFile(const QString &path, grundora::TBoring &boring, StbImport import)
 {
+    const zandrel::TErrorScope messages;
     zandrel::TXmlData document;
     return zandrel::LoadXmlFromFile(path, document, 0) && ReadStbDocument(document, boring, import);
 }
 
 bool ReadStbBytes(QByteArray bytes, grundora::TBoring &boring, StbImport import)
 {
+    const zandrel::TErrorScope messages;
     zandrel::TXmlData document;
     return zandrel::loadXmlFromBytes(bytes, document, 0) && ReadStbDocument(document, boring, import);
 }
+
+namespace {
+// The import command shows it under its headline.
+bool AddReason(const QString &reason)
+{
+    platform::addFailureReason(reason);
+    return false;
+}
+} // namespace
 
 // The DOCTYPE names the root; the root's own name plays no further part.
 bool ReadStbDocument(zandrel::TXmlData &document, grundora::TBoring &boring, StbImport import)
 {
     zandrel::TXmlNode *root = document.GetRootElement();
     if (!root)
-        return false;
-    const int version = StbVersionCode(root->attribute.GetValue(kVersionAttribute));
+        return AddReason(QStringLiteral("土質試験結果の要素がありません"));
+    const QString versionText = root->attribute.GetValue(kVersionAttribute);
+    const int version = StbVersionCode(versionText);
     if (version == 0)
-        return false;
+        return AddReason(QStringLiteral("対応していないバージョンです(") + versionText + QLatin1Char(')'));
     TStbContext context{boring, version, import};
     return ReadStbBody(context, root);
 }

@@ -24,6 +24,7 @@
 #include "chart/grundoragraph.h"
 
 #include "boringdata/boringlog.h"
+#include "chart/bandtext.h"
 #include "chart/chartpaper.h"
 #include "charttestsupport.h"
 #include "classification/rockformdatas.h"
@@ -31,16 +32,20 @@
 #include "hatchtestsupport.h"
 #include "document/boring.h"
 #include "draw/backendfactory.h"
+#include "draw/displaylist.h"
 #include "draw/metafileexport.h"
 #include "exchange/bedfile.h"
+#include "realfilechart.h"
 #include "testenvironment.h"
+#include "textboxrecorder.h"
 
 #include <QDir>
-#include <QPicture>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace graph_;
 using namespace graph_::grundora_graph;
@@ -49,49 +54,9 @@ using namespace grundora::test;
 namespace {
 
 constexpr int PublicBoringFiles = 64;
-// The page height the preview offers on A4.
-constexpr int A4Height = 29700;
 
-class ChartRealFiles : public ::testing::Test
+class ChartRealFiles : public RealFileChartTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        static const bool loaded = zandrel::TRockFormDatas::Instance().LoadRockFormData(
-            QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/RockFormData2.dat"));
-        ASSERT_TRUE(loaded);
-    }
-
-    static QString folder() { return publicDataDir(QStringLiteral("boring-xml"), "GRUNDORA_TEST_XML_DIR"); }
-
-    // The file's inputs as the survey document makes them, with the samples.
-    static ChartInputs inputsOf(const QString &path, const std::vector<TSoilPropertyData> &samples = {})
-    {
-        grundora::TBoring boring;
-        EXPECT_TRUE(LoadBedFile(path, boring.log)) << path.toStdString();
-        boring.samples = samples;
-        ChartInputs inputs;
-        extractInto(boring, inputs);
-        return inputs;
-    }
-
-    // One pass as the preview runs it: the hatch lookup, the layout for an A4 page with its automatic scale.
-    static void drawPage(TGrundoraGraph &chart, zandrel::TDrawIF &draw, ChartInputs inputs)
-    {
-        chart.SetDrawIF(&draw);
-        chart.PrepareHatchCorrection(hatchSet());
-        chart.Layout(inputs.depth, A4Height);
-        draw.BeginDraw();
-        drawChart(chart, inputs);
-        draw.EndDraw();
-        chart.SetDrawIF(nullptr);
-    }
-
-    static const THachSet &hatchSet()
-    {
-        static const THachSet set = shippedHatchSet();
-        return set;
-    }
 };
 
 } // namespace
@@ -270,4 +235,49 @@ TEST_F(ChartRealFiles, ARealBoringMatchesItsControlPicture)
     const QImage page = zandrel::draw::metafileToImage(*draw.GetMetafile(), 254);
     EXPECT_TRUE(matchesControlImage(page, QStringLiteral(GRUNDORA_TEST_DATA_DIR "/chart_cbrdb.png"),
                                     QStringLiteral("chart"), {48, 400}));
+}
+
+
+// Every public file at its automatic scale on A4, measured in the fonts the page is drawn in: the layer names and
+// the sample numbers stay inside their column and the body, never on each other, and never below the smallest
+// legible height.
+TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
+{
+    const QDir dir(folder());
+    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), PublicBoringFiles);
+    int names = 0;
+    int numbers = 0;
+    int named = 0;
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        TextBoxBackends backends;
+        TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+        const ChartInputs inputs = inputsOf(dir.filePath(file), closeSamples());
+        named += int(std::count_if(inputs.layers.begin(), inputs.layers.end(), [](const zandrel::TRockSoil &layer) {
+            return !layer.name.isEmpty() && !layer.depth.IsEmpty();
+        }));
+        drawPage(chart, draw, inputs);
+        const DrawnPage page = backends.take();
+        const int bodyTop = bodyTopOf(chart);
+        for (const ecColumnType type : {ColumnLayerName, ColumnSampleId}) {
+            const std::vector<DrawnText> texts = textsOfColumn(chart, page, type, bodyTop);
+            (type == ColumnLayerName ? names : numbers) += int(texts.size());
+            EXPECT_EQ(overlappingTexts(texts), QStringList()) << type;
+            const TGrundoraGraph::TColumnPtr column = chart.FindColumn(type, true);
+            const int left = chart.graph_org.x + column->left.value;
+            for (const DrawnText &text : texts) {
+                EXPECT_GE(text.height, MinimumBandTextHeight) << text.text.toStdString();
+                EXPECT_GE(text.box.left(), left) << text.text.toStdString();
+                EXPECT_LE(text.box.right(), left + column->width.value) << text.text.toStdString();
+                EXPECT_GE(text.box.top(), bodyTop) << text.text.toStdString();
+                EXPECT_LE(text.box.bottom(), bodyTop + chart.BodyHeight()) << text.text.toStdString();
+            }
+        }
+    }
+    // Most names still show (a line of a name broken over lines counts once each): only layers too thin for a
+    // legible name lose theirs.
+    EXPECT_GT(names, named * 3 / 4) << named << " named layers";
+    EXPECT_GT(numbers, 64);
 }

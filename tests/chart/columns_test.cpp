@@ -157,18 +157,33 @@ TEST(Columns, SwitchingThePaperScalesTheWidths)
     chart.SetPaperSizeA3(true);
     EXPECT_EQ(chart.PaperIndex(), 1);
     EXPECT_EQ(chart.columns[0]->width.value, 890);
-    EXPECT_EQ(columnOf(chart, ColumnLayerName).width.value, 1490) << "27000 less the 25510 of the others";
+    EXPECT_EQ(columnOf(chart, ColumnLayerName).width.value, 1481) << "27000 less the 25519 of the others";
     EXPECT_EQ(shownWidth(chart), 27000);
     EXPECT_EQ(columnOf(chart, ColumnParticleSize).sep_height.value, 2000);
     EXPECT_EQ(columnOf(chart, ColumnScale).sep_height.value, 1500) << "no lower graph: unchanged";
-    EXPECT_EQ(columnOf(chart, ColumnParticleSize).width.value, 3708);
+    EXPECT_EQ(columnOf(chart, ColumnParticleSize).width.value, 3709) << "3708.79 rounded";
 
     chart.SetPaperSizeA3(true);
     EXPECT_EQ(chart.columns[0]->width.value, 890) << "the same paper changes nothing";
     chart.SetPaperSizeA3(false);
-    EXPECT_EQ(chart.columns[0]->width.value, 599);
+    EXPECT_EQ(chart.columns[0]->width.value, 600) << "rounded back, not truncated";
     EXPECT_EQ(shownWidth(chart), 18200);
     EXPECT_EQ(columnOf(chart, ColumnParticleSize).sep_height.value, 1500);
+}
+
+// A4 -> A3 -> A4, several times: every column comes back to the width it had.
+TEST(Columns, SwitchingThePaperBackAndForthKeepsTheWidths)
+{
+    TGrundoraGraph chart;
+    std::vector<qint32> widths;
+    for (const TGrundoraGraph::TColumnPtr &column : chart.columns)
+        widths.push_back(column->width.value);
+    for (int round = 0; round < 3; ++round) {
+        chart.SetPaperSizeA3(true);
+        chart.SetPaperSizeA3(false);
+    }
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        EXPECT_EQ(chart.columns[i]->width.value, widths[i]) << i;
 }
 
 TEST(Columns, TheLayerNameColumnTakesTheRest)

@@ -62,6 +62,7 @@ TEST_F(HeaderDrawingTest, TheVoidRatioHeaderWhole)
         "SetStandardFont(1)",
         "SetFontPoint(8)",
         "TextWidth(\"間隙比 e\")",
+        "TextExtent(\"間隙比 e\")", // a legend line's height, against the legend line
         "FitWidthRatio(1225, \"間隙比 e\")",
         "TextWidth(\"間隙比 e\")",
         "TextOut(975, 1115, 33, \"間隙比 e\")",
@@ -82,7 +83,7 @@ TEST_F(HeaderDrawingTest, TheVoidRatioHeaderWhole)
         expected << QStringLiteral("(%1,2050)-(%1,2100)").arg(x)
                  << QStringLiteral("TextOut(%1, 2050, 34, \"%2\")").arg(x).arg(value);
     }
-    expected << "TextOut(2200, 2050, 36, \"100\")" << "SetFontWidthRatio(100)" << RowPen;
+    expected << "TextOut(2150, 2050, 36, \"100\")" << "SetFontWidthRatio(100)" << RowPen;
     EXPECT_EQ(headerRow(), expected);
 }
 
@@ -104,11 +105,11 @@ TEST_F(HeaderDrawingTest, EachGraphsLegendUnitAndLabels)
         {"liquid-plastic", ColumnLiquidPlastic, ColumnUnknown, 2200, none,
          {"自然含水比 wn"},
          {"液性限界   w_L", "塑性限界   w_P", "自然含水比 w_n"},
-         {"1100,1850,34:(%)", "2200,2050,36:100"}},
+         {"1100,1850,34:(%)", "2150,2050,36:100"}},
         {"density over void ratio", ColumnDensity, ColumnVoidRatio, 2200, none,
          {"土粒子の密度 ρs", "間隙比 e"},
          {"湿潤密度\u3000\u3000 ρ_t", "乾燥密度\u3000\u3000 ρ_d", "間隙比 e"},
-         {"750,1250,33:(Mg/m", "2200,1450,36:100", "2200,2050,36:100"}},
+         {"750,1250,33:(Mg/m", "2150,1450,36:100", "2150,2050,36:100"}},
         {"density in grams", ColumnDensity, ColumnUnknown, 2200,
          [](TGrundoraGraph &chart) {
              chart.density_unit.value = zandrel::DensityGram;
@@ -120,7 +121,7 @@ TEST_F(HeaderDrawingTest, EachGraphsLegendUnitAndLabels)
         {"pressure over compression index", ColumnPressure, ColumnCompressionIndex, 3000, none,
          {"有効上載圧(調査時)", "圧縮指数 cc"},
          {"一軸圧縮強さ q_u", "圧密降伏応力 p_c", "圧縮指数 c_c"},
-         {"1150,1250,33:(MN/m", "3000,1450,36:0.1", "3000,2050,36:100"}},
+         {"1150,1250,33:(MN/m", "2950,1450,36:0.1", "2950,2050,36:100"}},
         {"pressure in kilonewtons", ColumnPressure, ColumnUnknown, 3000,
          [](TGrundoraGraph &chart) {
              chart.pressure_unit.value = zandrel::PressureKiloNewton;
@@ -129,16 +130,16 @@ TEST_F(HeaderDrawingTest, EachGraphsLegendUnitAndLabels)
          },
          {"有効上載圧(調査時)"},
          {"一軸圧縮強さ q_u", "圧密降伏応力 p_c", "有効上載圧(調査時)", "有効上載圧()"},
-         {"1150,1850,33:(kN/m", "3000,2050,36:100"}},
+         {"1150,1850,33:(kN/m", "2950,2050,36:100"}},
         {"uniaxial over E50", ColumnUniaxial, ColumnE50, 2200, none,
          {"一軸圧縮強さ q_u", "変形係数 E_50"},
          {"一軸圧縮強さ q_u", "変形係数 E_50"},
-         {"750,800,33:(MN/m", "2200,1000,36:0.1", "750,1850,33:(MN/m", "2200,2050,36:100"}},
+         {"750,800,33:(MN/m", "2150,1000,36:0.1", "750,1850,33:(MN/m", "2150,2050,36:100"}},
         {"yield stress in kilonewtons", ColumnCompression, ColumnUnknown, 2200,
          [](TGrundoraGraph &chart) { chart.pressure_unit.value = zandrel::PressureKiloNewton; },
          {"圧密降伏応力 p_c"},
          {"圧密降伏応力 p_c"},
-         {"750,1850,33:(kN/m", "2200,2050,36:100"}},
+         {"750,1850,33:(kN/m", "2150,2050,36:100"}},
         {"shear angle over cohesion", ColumnShearResistanceAngle, ColumnViscosity, 2200, none,
          {"せん断抵抗角", "粘着力"},
          {"せん断抵抗角(全応力) φ", "せん断抵抗角(有効応力) φ'", "粘着力(全応力) c", "粘着力(有効応力) c'"},
@@ -188,11 +189,12 @@ TEST_F(HeaderDrawingTest, AHeaderWithoutLinesStillHasItsUnitAndLabels)
     const QStringList calls = headerRow();
     EXPECT_TRUE(legendLines(calls).isEmpty());
     EXPECT_TRUE(drawnTexts(calls).contains(QStringLiteral("750,1850,33:(Mg/m")));
-    EXPECT_TRUE(drawnTexts(calls).contains(QStringLiteral("2200,2050,36:100")));
+    EXPECT_TRUE(drawnTexts(calls).contains(QStringLiteral("2150,2050,36:100")));
     EXPECT_EQ(calls.count(RowPen), 2) << "the row's pens only";
 }
 
-// Range drawing marks the limits by bars with arrow heads; the natural water content keeps its symbol.
+// Range drawing marks the limits by bars with arrow heads; the natural water content keeps its symbol. The last
+// line's subscript (w_n) lifts the lines by a fifth of the font's 282.
 TEST_F(HeaderDrawingTest, LimitLegendMarks)
 {
     chart.liquid_limit.pen.color = 0x0000FF;
@@ -201,21 +203,21 @@ TEST_F(HeaderDrawingTest, LimitLegendMarks)
     chart.liquid_plastic_type.value = LiquidPlasticRange;
     onlyColumn(ColumnLiquidPlastic);
     QStringList calls = headerRow();
-    EXPECT_TRUE(inOrder(calls, {"SetPen(1, 0x0000FF, 1, 100)", "TextOut(825, 570, 33, \"液性限界   w\")"}));
+    EXPECT_TRUE(inOrder(calls, {"SetPen(1, 0x0000FF, 1, 100)", "TextOut(825, 513, 33, \"液性限界   w\")"}));
     EXPECT_EQ(calls.filter(QStringLiteral(")-(")).mid(0, 10),
-              QStringList({"(725,355)-(725,505)", "(575,430)-(725,430)", "(650,355)-(725,430)",
-                           "(725,430)-(650,505)", "(575,635)-(575,785)", "(575,710)-(725,710)",
-                           "(650,635)-(575,710)", "(575,710)-(650,785)", "(575,915)-(725,1065)",
-                           "(575,1065)-(725,915)"}));
+              QStringList({"(725,298)-(725,448)", "(575,373)-(725,373)", "(650,298)-(725,373)",
+                           "(725,373)-(650,448)", "(575,578)-(575,728)", "(575,653)-(725,653)",
+                           "(650,578)-(575,653)", "(575,653)-(650,728)", "(575,858)-(725,1008)",
+                           "(575,1008)-(725,858)"}));
     EXPECT_TRUE(callsStartingWith(calls, QStringLiteral("Circle(")).isEmpty());
     EXPECT_EQ(calls.count(RowPen), 3) << "the row's pens and the one after the lines";
 
     chart.liquid_plastic_type.value = LiquidPlasticSeparate;
     calls = headerRow();
     EXPECT_EQ(callsStartingWith(calls, QStringLiteral("Circle(")),
-              QStringList({"Circle(650, 430, 84, false)", "Circle(650, 710, 84, true)"}));
+              QStringList({"Circle(650, 373, 84, false)", "Circle(650, 653, 84, true)"}));
     EXPECT_EQ(calls.filter(QStringLiteral(")-(")).mid(0, 2),
-              QStringList({"(575,915)-(725,1065)", "(575,1065)-(725,915)"}));
+              QStringList({"(575,858)-(725,1008)", "(575,1008)-(725,858)"}));
     EXPECT_TRUE(callsStartingWith(calls, QStringLiteral("SetPen(1, 0x0000FF")).isEmpty());
 }
 
@@ -265,7 +267,7 @@ TEST_F(HeaderDrawingTest, PermeabilityLabelsArePowersOfTen)
             }
         }
         EXPECT_EQ(labels, c.labels);
-        EXPECT_EQ(places, QStringList({"50,2050,33", "625,2050,34", "1250,2050,34", "1875,2050,34", "2500,2050,36"}));
+        EXPECT_EQ(places, QStringList({"50,2050,33", "625,2050,34", "1250,2050,34", "1875,2050,34", "2450,2050,36"}));
         EXPECT_TRUE(inOrder(calls, {"SetFontPoint(6)", "SetFontWidthRatio(70)", "SetFontWidthRatio(100)"}));
         EXPECT_EQ(callsStartingWith(calls, QStringLiteral("SetFontWidthRatio(80)")).size(), 0);
     }
@@ -295,7 +297,7 @@ TEST_F(HeaderDrawingTest, TheNValueHeaderWhole)
         expected << QStringLiteral("(%1,2050)-(%1,2100)").arg(x)
                  << QStringLiteral("TextOut(%1, 2050, 34, \"%2\")").arg(x).arg(value);
     }
-    expected << "TextOut(2500, 2050, 36, \"50\")" << "SetFontWidthRatio(100)" << RowPen << "(0,1500)-(2500,1500)";
+    expected << "TextOut(2450, 2050, 36, \"50\")" << "SetFontWidthRatio(100)" << RowPen << "(0,1500)-(2500,1500)";
     const QStringList row = headerRow();
     EXPECT_EQ(row.mid(row.indexOf(RowPen, 1)), expected) << "after the particle-size header above it";
 }
@@ -306,7 +308,7 @@ TEST_F(HeaderDrawingTest, A3Headers)
     onlyColumn(ColumnVoidRatio, ColumnUnknown, 3400, true);
     const QStringList calls = headerRow();
     EXPECT_TRUE(inOrder(calls, {"SetFontPoint(10)", "TextWidth(\"間隙比 e\")", "FitWidthRatio(1775, \"間隙比 e\")",
-                                "SetFontPoint(8)", "TextOut(3400, 2950, 36, \"100\")"}));
+                                "SetFontPoint(8)", "TextOut(3350, 2950, 36, \"100\")"}));
     // S 200, G 150, L 360, U 300: measure 500 of room 2850 leaves margins of 1175.
     EXPECT_TRUE(drawnTexts(calls).contains(QStringLiteral("1625,1580,33:間隙比 e")));
     onlyColumn(ColumnLiquidPlastic, ColumnUnknown, 3400, true);

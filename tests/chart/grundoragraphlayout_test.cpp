@@ -280,8 +280,8 @@ TEST_F(ChartDrawingTest, SampleNumbersStandAtTheirMiddleDepth)
             texts << call;
     }
     // The sample column's left is 3400, the body's top 500 + 1600 + 2100.
-    EXPECT_EQ(texts, QStringList({"TextOutFit(5800, 5600, 800, 18, \"T-1\")",
-                                  "TextOutFit(5800, 8575, 800, 18, \"T-4\")"}));
+    EXPECT_EQ(texts, QStringList({"TextOutFit(5800, 5600, 780, 18, \"T-1\")",
+                                  "TextOutFit(5800, 8575, 780, 18, \"T-4\")"}));
 }
 
 // graph_org y borrows the facade's origin, which the facade then adds once more: the print job draws the band

@@ -30,9 +30,32 @@ TEST_F(BodyDrawingTest, LayerNamesStandBetweenTheirBoundsAndEveryLayerWithADepth
         layerTo("12.30", QStringLiteral("細砂・シルト互層"), 2, {{531211300, 0}, {532110000, 0}}),
     };
     chart.DrawLayerNameColumn(column, layers);
-    EXPECT_EQ(strokes(), QStringList({"TextOutFit(500, 600, 1000, 18, \"表土\")", "(0,1200)-(1000,1200)",
-                                      "(0,5500)-(1000,5500)", "TextOutFit(500, 8900, 1000, 18, \"細砂・シルト互層\")",
+    // The back-end measures nothing here: each name keeps the font.
+    EXPECT_EQ(strokes(), QStringList({"TextExtent(\"表土\")", "TextOutFit(500, 600, 980, 18, \"表土\")",
+                                      "(0,1200)-(1000,1200)", "(0,5500)-(1000,5500)",
+                                      "TextExtent(\"細砂・シルト互層\")",
+                                      "TextOutFit(500, 8900, 980, 18, \"細砂・シルト互層\")",
                                       "(0,12300)-(1000,12300)"}));
+}
+
+// Texts measured 600 x 300 in a font of height 300: a layer lower than that takes a lower font for its name, one
+// too thin for a legible name keeps only its line.
+TEST_F(BodyDrawingTest, LayerNamesShrinkToTheirLayerOrAreLeftOut)
+{
+    layOut(100, "3.00");
+    draw->SetFontHeight(300);
+    backends.log().extentWidth = 600;
+    backends.log().extentHeight = 300;
+    TColumn column;
+    column.width.value = 1000;
+    chart.DrawLayerNameColumn(column, {layerTo("0.10", QStringLiteral("薄層"), 1, {}),
+                                       layerTo("0.40", QStringLiteral("粘土"), 1, {}),
+                                       layerTo("3.00", QStringLiteral("砂"), 1, {})});
+    const QStringList drawn = strokes().filter(QRegularExpression(QStringLiteral("^TextOutFit|^SetFontHeight|^\\(")));
+    EXPECT_EQ(drawn, QStringList({"SetFontHeight(300)", "(0,100)-(1000,100)", "SetFontHeight(266)",
+                                  "TextOutFit(500, 250, 980, 18, \"粘土\")", "SetFontHeight(300)",
+                                  "(0,400)-(1000,400)", "TextOutFit(500, 1700, 980, 18, \"砂\")",
+                                  "(0,3000)-(1000,3000)"}));
 }
 
 TEST_F(BodyDrawingTest, TheEngineeringColumnShowsWhatItsStyleAsksForAtTheSamplesMiddle)

@@ -76,7 +76,7 @@ TEST(RockSoilNameRealFiles, EveryLayerNameGivesASetOfKnownCodes)
         SCOPED_TRACE(name.toStdString());
         zandrel::TRockSoil layer;
         layer.name = name;
-        SetRockClassFromName(layer, forms);
+        FillRockClassFromName(layer, forms);
         if (name.isEmpty()) {
             EXPECT_TRUE(layer.rockClassSets.empty());
             continue;

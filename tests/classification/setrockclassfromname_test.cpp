@@ -40,7 +40,8 @@ protected:
     platform::MessageRecorder messages;
 };
 
-TEST_F(SetRockClassFromNameTest, ALayerWithoutCodesTakesTheAnalysedSet)
+// Marking leaves a layer without codes as it is; what is drawn of it takes the analysed set.
+TEST_F(SetRockClassFromNameTest, OnlyTheFillGivesALayerWithoutCodesTheAnalysedSet)
 {
     TRockClassSet emptyFirstClass;
     emptyFirstClass.classes.front().rock.owner = 5;
@@ -54,26 +55,37 @@ TEST_F(SetRockClassFromNameTest, ALayerWithoutCodesTakesTheAnalysedSet)
     for (const std::vector<TRockClassSet> &sets : layerSets) {
         zandrel::TRockSoil layer = layerNamed(QStringLiteral("泥岩・砂岩互層"), sets);
         SetRockClassFromName(layer, database.forms());
+        ASSERT_EQ(layer.rockClassSets.size(), sets.size());
+        for (size_t i = 0; i < sets.size(); ++i)
+            EXPECT_EQ(describeSet(layer.rockClassSets[i]), describeSet(sets[i]));
+        EXPECT_TRUE(FillRockClassFromName(layer, database.forms()));
         ASSERT_EQ(layer.rockClassSets.size(), 1u);
         EXPECT_EQ(describeSet(layer.rockClassSets.front()), "2: r111300002/99 | r111200002/99");
     }
+    // A layer with a code in any class of its first set is no layer without codes.
+    TRockClassSet secondClassOnly = setOf(2, {kSandstone, kMudstone});
+    secondClassOnly.classes[0].rock = zandrel::TSInt();
+    zandrel::TRockSoil stated = layerNamed(QStringLiteral("泥岩・砂岩互層"), {secondClassOnly});
+    EXPECT_FALSE(FillRockClassFromName(stated, database.forms()));
+    EXPECT_EQ(describeSet(stated.rockClassSets.front()), describeSet(secondClassOnly));
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(SetRockClassFromNameTest, TheNameIsReplacedOnlyWhenMoreThanTrimmingChangedIt)
+// The analysis reads a normalised copy of the name; the layer keeps its name as written.
+TEST_F(SetRockClassFromNameTest, TheNameStaysAsWritten)
 {
-    const std::pair<const char16_t *, const char16_t *> cases[] = {
-        {u"  砂（細粒分混じり） ", u"砂(細粒分混じり)"},
-        {u"泥岩\uFF65砂岩", u"泥岩・砂岩"},
-        {u"  砂岩  ", u"  砂岩  "},
-        {u"砂岩", u"砂岩"},
-    };
-    for (const auto &[before, after] : cases) {
-        zandrel::TRockSoil layer = layerNamed(QString::fromUtf16(before));
+    for (const char16_t *name : {u"  砂（細粒分混じり） ", u"泥岩\uFF65砂岩", u"  砂岩  ", u"砂岩"}) {
+        zandrel::TRockSoil layer = layerNamed(QString::fromUtf16(name));
         SetRockClassFromName(layer, database.forms());
-        EXPECT_EQ(layer.name, QString::fromUtf16(after));
+        EXPECT_TRUE(layer.rockClassSets.empty());
+        ASSERT_TRUE(FillRockClassFromName(layer, database.forms()));
+        EXPECT_EQ(layer.name, QString::fromUtf16(name));
         ASSERT_EQ(layer.rockClassSets.size(), 1u);
         EXPECT_NE(layer.rockClassSets.front().classes.front().rock.value, 999999999) << layer.name.toStdString();
+        zandrel::TRockSoil marked = layerNamed(QString::fromUtf16(name), layer.rockClassSets);
+        SetRockClassFromName(marked, database.forms());
+        EXPECT_EQ(marked.name, QString::fromUtf16(name));
+        EXPECT_EQ(marked.rockClassSets.front().classes.front().rock.owner, 0) << "the normalised name agrees";
     }
 }
 
@@ -81,6 +93,7 @@ TEST_F(SetRockClassFromNameTest, AnEmptyNameChangesNothing)
 {
     zandrel::TRockSoil layer = layerNamed(QString());
     SetRockClassFromName(layer, database.forms());
+    EXPECT_FALSE(FillRockClassFromName(layer, database.forms()));
     EXPECT_TRUE(layer.rockClassSets.empty());
 }
 

@@ -191,7 +191,7 @@ TEST_F(BedImport, UnreadableFileLeavesTheBoringAndSaysWhich)
     EXPECT_FALSE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
     EXPECT_EQ(boring.log.info.boringName, "keep");
     ASSERT_FALSE(mMessages.messages().isEmpty());
-    EXPECT_EQ(mMessages.messages().last(), path + "の読み込みに失敗しました");
+    EXPECT_EQ(mMessages.messages().last(), path + "の読み込みに失敗しました\nタグが閉じていません");
 }
 
 TEST_F(BedImport, PublicFileIntoAnEmptyBoring)
@@ -228,5 +228,5 @@ TEST_F(BedImport, ExportWritesTheStandardFormOrAContainerEntry)
     const QString blocked = mFolder.filePath(QStringLiteral("folder.xml"));
     ASSERT_TRUE(QDir().mkdir(blocked + "/x") || QDir().mkpath(blocked + "/x"));
     EXPECT_FALSE(ExportBoringToBed(blocked, log));
-    EXPECT_EQ(mMessages.messages().last(), blocked + "の保存に失敗しました");
+    EXPECT_EQ(mMessages.messages().last(), blocked + "の保存に失敗しました\n通常のファイルではありません");
 }

@@ -121,6 +121,33 @@ TEST(ChartInputs, TheDeepestLayerOrTestBottomIsReached)
     EXPECT_EQ(inputs.points.size(), 3u);
 }
 
+// The chart draws a layer whose file states no codes by its name, and a metamorphic code of the older table as
+// the name mends it; the boring keeps the codes as the file states them.
+TEST(ChartInputs, LayersAreDrawnByTheirNamesWhereTheirCodesDoNotSay)
+{
+    grundora::TBoring boring;
+    std::vector<zandrel::TRockSoil> &layers = boring.log.data.rockSoils;
+    layers.resize(4);
+    layers[3].name = QStringLiteral("緑色片岩");
+    layers[3].GetRockClassSet(0).At(0).mrock = zandrel::TSInt(312070000, 0);
+    layers[0].name = QStringLiteral("砂");
+    layers[0].GetRockClassSet(0);
+    layers[1].name = QStringLiteral("砂");
+    layers[1].GetRockClassSet(0).At(0).rock = zandrel::TSInt(532120000, 0);
+    // no name: nothing to draw it by
+
+    ChartInputs inputs;
+    extractInto(boring, inputs);
+    ASSERT_EQ(inputs.layers.size(), 4u);
+    EXPECT_EQ(inputs.layers[3].rockClassSets.at(0).At(0).mrock.value, 312050000);
+    EXPECT_EQ(layers[3].rockClassSets.at(0).At(0).mrock.value, 312070000);
+    const int drawn = inputs.layers[0].rockClassSets.at(0).At(0).rock.value;
+    EXPECT_FALSE(drawn == zandrel::NoValueInt || drawn == 999999999) << drawn;
+    EXPECT_EQ(inputs.layers[1].rockClassSets.at(0).At(0).rock.value, 532120000);
+    EXPECT_TRUE(inputs.layers[2].rockClassSets.empty());
+    EXPECT_TRUE(layers[0].rockClassSets.at(0).At(0).rock.IsEmpty()) << "the boring keeps its empty codes";
+}
+
 TEST(ChartInputs, HeadingComesFromTheHeaderAndAnEmptyDatumStaysEmpty)
 {
     grundora::TBoring boring;

@@ -34,21 +34,14 @@ namespace {
 constexpr int kPublicFileCount = 64;
 
 // A boring as the document keeps it: every boring is stored in the extended form of 4.00, so what that write and its
-// read do on purpose to a boring read from an older edition is done here to the plain import. The 1.10 and 2.x
-// name-and-code entries of a layer and the 2.10 age code are not part of that form (the rock classes and the
-// nine-digit age limits hold the same); a layer name is normalised as a 4.00 read does it; density and consistency
+// read do on purpose to a boring read from an older edition is done here to the plain import. The 2.10 age code
+// is not part of that form (the nine-digit age limits hold the same); density and consistency
 // codes take the two-digit scheme (the old 90 and the one-digit 9 give 99); sampling and loading methods that 4.00
 // does not define take its "other" code with their name; a drilling entry read without a casing gets one empty
 // casing.
 TBoringLog asKept(TBoringLog log)
 {
     const TCoreContext written(log.data, grundora::EmbeddedBoringVersion(), true);
-    for (zandrel::TRockSoil &layer : log.data.rockSoils) {
-        layer.nameCodes = TRockSoilNameCodes();
-        QString name = layer.name;
-        if (NormaliseRockSoilName(name))
-            layer.name = name;
-    }
     for (zandrel::TGeologicalAge &age : log.data.geologicalAges) {
         if (!age.code.IsEmpty())
             age.code.value = 0;

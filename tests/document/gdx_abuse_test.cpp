@@ -6,6 +6,7 @@
 #include "documenttestsupport.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "testenvironment.h"
 
@@ -84,6 +85,32 @@ TEST_F(GdxAbuse, EveryCutOfTheFileIsRefused)
     EXPECT_TRUE(stateOf(holder) == before);
     ASSERT_TRUE(grundora::test::writeFile(cut, bytes));
     EXPECT_TRUE(holder.LoadFromFile(cut));
+}
+
+// The XML entry cut after any of its tags, say after the first of the borings, holds a well-formed beginning of the
+// survey; it is refused whole with the reason, and the holder keeps what was open.
+TEST_F(GdxAbuse, AnXmlEntryCutAfterAnyTagIsRefused)
+{
+    const qsizetype rootEnd = mXml.lastIndexOf(QStringLiteral("</root>"));
+    ASSERT_GT(rootEnd, 0);
+    const qsizetype afterFirstBoring = mXml.indexOf(QStringLiteral("</boring>")) + 9;
+    ASSERT_GT(afterFirstBoring, 9);
+    QList<qsizetype> cuts{afterFirstBoring};
+    // Every fifth tag end, which reaches every kind of element the file holds.
+    int tag = 0;
+    for (qsizetype i = mXml.indexOf(u'>'); i >= 0 && i < rootEnd; i = mXml.indexOf(u'>', i + 1)) {
+        if (tag++ % 5 == 0)
+            cuts.append(i + 1);
+    }
+    const platform::MessageRecorder messages;
+    for (const qsizetype cut : cuts) {
+        SCOPED_TRACE(cut);
+        const platform::TFailureReasons reasons;
+        TGrundoraSettingData holder;
+        ASSERT_FALSE(takeOver(grundora::test::utf16le(mXml.first(cut)), mEntries[1], holder));
+        ASSERT_EQ(reasons.texts().size(), 1);
+        EXPECT_TRUE(reasons.texts().front().startsWith(QStringLiteral("ファイルが途中で終わっています(")));
+    }
 }
 
 TEST_F(GdxAbuse, EntryZeroIsReadAsUtf16LittleEndianOnly)

@@ -67,12 +67,12 @@ TEST_F(GeneralPage, A3RescalesTheColumnWidthsAtOnce)
     ASSERT_TRUE(enter({"用紙幅"}, "A3"));
     EXPECT_TRUE(chart.paper_size_a3.value);
     EXPECT_EQ(chart.FindColumn(ColumnScale, true)->width.value, 890) << "600 x 27000 / 18200";
-    EXPECT_EQ(chart.FindColumn(ColumnSampleId, true)->width.value, 1186);
+    EXPECT_EQ(chart.FindColumn(ColumnSampleId, true)->width.value, 1187) << "1186.8 rounded";
     EXPECT_EQ(text({"用紙幅"}), "A3");
 
     ASSERT_TRUE(enter({"用紙幅"}, "A4"));
     EXPECT_FALSE(chart.paper_size_a3.value);
-    EXPECT_EQ(chart.FindColumn(ColumnScale, true)->width.value, 599) << "890 x 18200 / 27000, truncated";
+    EXPECT_EQ(chart.FindColumn(ColumnScale, true)->width.value, 600) << "890 x 18200 / 27000 = 599.9, rounded";
 }
 
 TEST_F(GeneralPage, PageNumbersShowAndStoreTheirFlag)

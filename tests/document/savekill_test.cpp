@@ -132,7 +132,8 @@ TEST_P(SaveKill, ThePathAlwaysHoldsOneWholeSave)
     // Delays over two saves: kills land in every step of a save, and in saves of either document.
     std::mt19937 random(20240531);
     std::uniform_int_distribution<qint64> delay(0, saveNanoseconds * 2);
-    const QRegularExpression temporaryName(QStringLiteral("^ZR~[0-9A-F]{1,4}\\.TMP$"));
+    const QRegularExpression temporaryName(QStringLiteral("^ZR~%1\\.[0-9A-F]{1,4}\\.TMP$")
+                                               .arg(QRegularExpression::escape(QFileInfo(path).fileName())));
     QProcess saver;
     saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     saver.start(QStringLiteral(GRUNDORA_SAVE_LOOP), {QString::fromUtf8(GetParam().loopArgument), path,
@@ -172,10 +173,14 @@ TEST_P(SaveKill, ThePathAlwaysHoldsOneWholeSave)
     ASSERT_TRUE(saver.waitForFinished(60000));
     EXPECT_EQ(saver.exitCode(), 0);
 
-    // The temporary files that kills left behind never stop a later save.
+    // The temporary files that kills left behind never stop a later save, which removes them.
     TGrundoraSettingData last;
     ASSERT_TRUE(grundora::test::fillExampleDocument(last, borings(), kVariants[0], kDepth));
     EXPECT_TRUE(save(last, path));
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    left.removeAll(QFileInfo(path).fileName());
+    left.removeAll(QFileInfo(backup).fileName());
+    EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(u' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveKill,

@@ -407,6 +407,65 @@ std::vector<DxfCase> pathCases()
   5|91
   8|S-BGD-BRG)"_qs,
          u"POLYLINE"_qs},
+
+        // Patterned pens name their line type of the table, ahead of the line weight; solid pens leave it to
+        // the layer.
+        {"dashed_line", 13,
+         [](TDrawIF &d) {
+             d.SetPenStyle(2, 100);
+             d.HLine(0, 0, 1000);
+         },
+         uR"(  0|LINE
+  5|A1
+100|AcDbEntity
+  8|S-BGD-BRG
+  6|DASHED2
+100|AcDbLine
+ 62|  0
+ 10|0.00000
+ 20|0.00000
+ 30|0.00000
+ 11|0.01000
+ 21|0.00000
+ 31|0.00000)"_qs,
+         u"LINE"_qs},
+        {"dotted_line_version_12", 12,
+         [](TDrawIF &d) {
+             d.SetPenStyle(3, 100);
+             d.VLine(0, 0, 1000);
+         },
+         uR"(  0|LINE
+  5|8C
+  8|S-BGD-BRG
+  6|DOT
+ 62|  0
+ 10|0.00000
+ 20|0.00000
+ 30|0.00000
+ 11|0.00000
+ 21|-0.01000
+ 31|0.00000)"_qs,
+         u"LINE"_qs},
+        {"dash_dot_arc", 13,
+         [](TDrawIF &d) {
+             d.SetPenStyle(4, 100);
+             d.Arc(0, 0, 200, 200, 200, 100, 100, 0);
+         },
+         uR"(  0|ARC
+  5|A1
+100|AcDbEntity
+  8|S-BGD-BRG
+  6|DASHDOT2
+100|AcDbCircle
+ 62|  0
+ 10|0.00100
+ 20|-0.00100
+ 30|0.00000
+ 40|0.00100
+100|AcDbArc
+ 50|0.00000
+ 51|90.00000)"_qs,
+         u"ARC"_qs},
     };
 }
 

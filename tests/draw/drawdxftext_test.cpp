@@ -48,14 +48,14 @@ std::vector<DxfCase> textCases()
  62|  0
 100|AcDbText
  10|0.01149
- 20|-0.01777
+ 20|-0.01824
  30|0.00000
  40|0.00299
   1|AB
  50|270.0
   7|Mincho-Tate
  11|0.01149
- 21|-0.01777
+ 21|-0.01824
  31|0.00000
 100|AcDbText
  73|3)"_qs,
@@ -74,7 +74,7 @@ std::vector<DxfCase> textCases()
   8|S-BGD-BRG
  62|  0
 100|AcDbText
- 10|0.00777
+ 10|0.00824
  20|-0.02000
  30|0.00000
  40|0.00299
@@ -93,7 +93,7 @@ std::vector<DxfCase> textCases()
   8|S-BGD-BRG
  62|  0
 100|AcDbText
- 10|0.00777
+ 10|0.00824
  20|-0.02299
  30|0.00000
  40|0.00299
@@ -112,7 +112,7 @@ std::vector<DxfCase> textCases()
   8|S-BGD-BRG
  62|  0
 100|AcDbText
- 10|0.00553
+ 10|0.00648
  20|-0.02149
  30|0.00000
  40|0.00299
@@ -186,7 +186,7 @@ std::vector<DxfCase> textCases()
  30|0.00000
  40|0.00299
   1|AB
- 41|0.44
+ 41|0.66
  50|0.0
   7|Gothic
 100|AcDbText
@@ -333,7 +333,10 @@ protected:
     TDrawDxf dxf{13};
 };
 
-TEST_F(DxfTextBackend, EstimatesCountFullWidthCharactersOneAndAHalfHeights)
+// Widths are the glyphs' advances in the face the style stands for, at the font's height: the standard faces
+// give a half-width character half the height and a full-width one the whole height. Mincho texts are written
+// 0.85 of the height high.
+TEST_F(DxfTextBackend, TextsMeasureTheirGlyphs)
 {
     struct Row
     {
@@ -344,15 +347,15 @@ TEST_F(DxfTextBackend, EstimatesCountFullWidthCharactersOneAndAHalfHeights)
         int textHeight;
     };
     const Row rows[] = {
-        {2, 999, u"A", 748, 999},          // trunc(1.5 x trunc(499.5))
-        {2, 999, u"亜", 1498, 999},        // trunc(1.5 x 999)
-        {2, 999, u"\u3000", 1498, 999},    // the ideographic space counts a whole height
-        {2, 999, u"ｱ", 748, 999},          // half-width katakana count half
-        {4, 999, u"AB", 1497, 999},        // vertical Gothic measures as Gothic
-        {1, 1001, u"A", 637, 850},         // Mincho: trunc(1001 x 0.85) = 850, trunc(1.5 x 425)
-        {3, 1000, u"亜", 1275, 850},       // 1000 x 0.85 in double precision is 850
-        {7, 1001, u"A", 637, 850},         // a number without a style measures as Mincho
-        {2, 999, u"a\r\n", 2245, 999},     // line breaks count as half-width characters
+        {2, 999, u"A", 499, 999},         // 499.5
+        {2, 999, u"亜", 999, 999},
+        {2, 999, u"\u3000", 999, 999},    // the ideographic space is full width
+        {2, 999, u"ｱ", 499, 999},         // half-width katakana are half width
+        {4, 999, u"AB", 999, 999},        // vertical Gothic measures as Gothic
+        {1, 1001, u"A", 500, 850},        // Mincho: trunc(1001 x 0.85) = 850 high
+        {3, 1000, u"亜", 1000, 850},
+        {7, 1001, u"A", 500, 850},        // a number without a style measures as Mincho
+        {2, 1000, u"Cc", 1000, 1000},     // the standard faces are fixed-pitch
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.text).toStdString());
@@ -365,15 +368,19 @@ TEST_F(DxfTextBackend, EstimatesCountFullWidthCharactersOneAndAHalfHeights)
         EXPECT_EQ(height, row.textHeight);
         EXPECT_EQ(dxf.TextWidth(QString::fromUtf16(row.text)), row.width);
     }
+    dxf.SetStandardFont(2);
+    dxf.SetFontHeight(1000);
+    dxf.SetFontWidthRatio(80);
+    EXPECT_EQ(dxf.TextWidth(QStringLiteral("亜")), 800) << "narrowed by the width ratio";
 }
 
 TEST_F(DxfTextBackend, FitWidthRatioNarrowsOnlyATooWideText)
 {
-    dxf.SetFontHeight(1000); // Gothic: "亜" measures 1500
-    EXPECT_EQ(dxf.FitWidthRatio(1000, QStringLiteral("亜")), 66);
-    EXPECT_EQ(dxf.FitWidthRatio(1500, QStringLiteral("亜")), 100);
+    dxf.SetFontHeight(1000); // Gothic: "亜" measures 1000
+    EXPECT_EQ(dxf.FitWidthRatio(500, QStringLiteral("亜")), 50);
+    EXPECT_EQ(dxf.FitWidthRatio(1000, QStringLiteral("亜")), 100);
     dxf.SetFontWidthRatio(90);
-    EXPECT_EQ(dxf.FitWidthRatio(800, QStringLiteral("A")), 90) << "about 675 fits 800: the current ratio";
+    EXPECT_EQ(dxf.FitWidthRatio(800, QStringLiteral("A")), 90) << "450 fits 800: the current ratio";
     dxf.SetFontHeight(0);
     EXPECT_EQ(dxf.FitWidthRatio(-5, QStringLiteral("A")), 90) << "a text of no width is never narrowed";
 }
@@ -381,7 +388,7 @@ TEST_F(DxfTextBackend, FitWidthRatioNarrowsOnlyATooWideText)
 TEST_F(DxfTextBackend, SetFontPointUsesItsOwnFactor)
 {
     dxf.SetFontPoint(10);
-    EXPECT_EQ(dxf.TextWidth(QStringLiteral("亜")), 444); // height 296
+    EXPECT_EQ(dxf.TextWidth(QStringLiteral("亜")), 296); // height 296
 }
 
 TEST_F(DxfTextBackend, StylesFollowTheStandardFontNumber)

@@ -1,4 +1,5 @@
 #include "draw/backendfactory.h"
+#include "draw/displaylist.h"
 #include "draw/drawdisp.h"
 #include "draw/drawif.h"
 #include "draw/drawmetafile.h"
@@ -10,10 +11,11 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <QPicture>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zandrel::draw {
 namespace {
@@ -24,15 +26,15 @@ using grundora::test::isColor;
 using grundora::test::isDark;
 using grundora::test::isWhite;
 
-// The picture played into a white image of the given size, its frame stretched over it.
-QImage replay(const QPicture &picture, QSize size)
+// The drawing played into a white image of the given size, its frame stretched over it.
+QImage replay(const TDisplayList &drawing, QSize size)
 {
     QImage image(size, QImage::Format_RGB888);
     image.fill(Qt::white);
     QPainter painter(&image);
-    const QRect frame = picture.boundingRect();
+    const QRect frame = drawing.frame();
     painter.scale(double(size.width()) / frame.width(), double(size.height()) / frame.height());
-    painter.drawPicture(0, 0, picture);
+    drawing.play(painter);
     return image;
 }
 
@@ -45,9 +47,9 @@ TEST(MetafileTarget, TheFrameIsThePageAndALineRunsCornerToCorner)
     facade.MoveTo(0, 0);
     facade.LineTo(21000, 29700);
     facade.EndDraw();
-    const QPicture *picture = facade.GetMetafile();
+    const TDisplayList *picture = facade.GetMetafile();
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->boundingRect(), QRect(0, 0, 21000, 29700));
+    EXPECT_EQ(picture->frame(), QRect(0, 0, 21000, 29700));
     EXPECT_EQ(facade.GetBitmap(), nullptr);
     const QImage image = replay(*picture, QSize(210, 297));
     EXPECT_TRUE(isDark(image, 1, 1));
@@ -105,7 +107,7 @@ TEST(MetafileTarget, ASecondDrawingReplacesTheFirst)
     beginLikeFacade(metafile);
     strokeLine(metafile, 0, 150, 300, 150);
     metafile.EndDraw();
-    const std::shared_ptr<QPicture> kept = metafile.metafile();
+    const std::shared_ptr<TDisplayList> kept = metafile.metafile();
     beginLikeFacade(metafile);
     strokeLine(metafile, 150, 0, 150, 300);
     metafile.EndDraw();
@@ -119,7 +121,7 @@ TEST(MetafileTarget, APageWithoutSizeGivesAnEmptyPicture)
     TDrawMetafile metafile;
     beginLikeFacade(metafile);
     metafile.EndDraw();
-    EXPECT_TRUE(metafile.metafile()->boundingRect().isEmpty());
+    EXPECT_TRUE(metafile.metafile()->frame().isEmpty());
     EXPECT_TRUE(metafileToImage(*metafile.metafile(), 96).isNull());
 }
 
@@ -157,6 +159,127 @@ TEST(MetafileClipboard, OffersSvgAndA24BitImage)
 
     facade.CopyToClipboard(false, 96);
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+// Lines, rules, dots, filled shapes and text upright, turned, down a column, narrowed and widened, spread over a
+// page of 21000 x 14800.
+void drawMixedPage(TDrawIF &facade)
+{
+    facade.SetPageSize(21000, 14800);
+    facade.BeginDraw();
+    facade.SetFont(grundora::test::fontOf(QStringLiteral("ＭＳ ゴシック"), 600));
+    facade.TextOut(1000, 800, 1 | 8, QStringLiteral("柱状図 No.1 (横書き)"));
+    facade.TextOutFit(1000, 1800, 3000, 1 | 8, QStringLiteral("幅に合わせて詰めた土質名の文字列"));
+    facade.SetFontWidthRatio(160);
+    facade.TextOut(1000, 2800, 1 | 8, QStringLiteral("広げた文字 N=12"));
+    facade.SetFontWidthRatio(100);
+    facade.SetFont(grundora::test::fontOf(QStringLiteral("@ＭＳ 明朝"), 500));
+    facade.TextOut(20000, 800, 4 | 8, QStringLiteral("縦書き GL-3.5m"));
+    facade.SetFont(grundora::test::fontOf(QStringLiteral("ＭＳ 明朝"), 500));
+    facade.SetFontAngle(90);
+    facade.TextOut(16000, 9000, 1 | 8, QStringLiteral("回した見出し"));
+    facade.SetFontAngle(0);
+    for (int i = 0; i < 40; ++i) {
+        facade.SetPenWidth(1 + i % 4);
+        facade.HLine(1000, 4000 + i * 100, 1000 + (i % 5) * 150); // gauge ticks
+    }
+    facade.SetPenWidth(3);
+    facade.SetFillColor(0x000000);
+    for (int i = 0; i < 200; ++i)
+        facade.Circle(4000 + (i % 20) * 300, 4000 + (i / 20) * 300, 20 + i % 30, true); // hatch dots
+    facade.SetPenColor(0x800000);
+    facade.SetFillColor(0x80C0FF);
+    facade.MoveTo(1000, 13500);
+    facade.LineTo(1000, 9000);
+    facade.BezierTo(3000, 8000, 6000, 11000, 9000, 9000);
+    facade.LineTo(9000, 13500);
+    facade.FlushPath(true, true, true);
+    facade.SetFillColor(0xFFE0C0);
+    facade.Rectangle(10000, 9000, 5000, 4000, true);
+    facade.Triangle(12000, 12500, 1000, 800, false);
+    facade.EndDraw();
+}
+
+struct Difference
+{
+    int largest = 0;
+    qsizetype beyondTolerance = 0;
+};
+
+// Per channel; alpha left out, both are opaque.
+Difference compare(const QImage &actualImage, const QImage &expectedImage, int tolerance)
+{
+    const QImage actual = actualImage.convertToFormat(QImage::Format_RGB32);
+    const QImage expected = expectedImage.convertToFormat(QImage::Format_RGB32);
+    Difference difference;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            const int channel = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                          std::abs(qBlue(a) - qBlue(e))});
+            difference.largest = std::max(difference.largest, channel);
+            difference.beyondTolerance += channel > tolerance;
+        }
+    }
+    return difference;
+}
+
+// The part of the page a strip of the view shows paints, with only the records it meets, what the whole page
+// shows there.
+TEST(MetafilePlaying, APartPaintsWhatTheWholePageShowsThere)
+{
+    TDrawIF facade(TargetMetafile, 0);
+    drawMixedPage(facade);
+    const TDisplayList &drawing = *facade.GetMetafile();
+    const QSize view(793, 559);
+    const auto played = [&](const QRect &exposed) {
+        QImage image(view, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setClipRect(exposed);
+        painter.scale(double(view.width()) / drawing.frame().width(), double(view.height()) / drawing.frame().height());
+        drawing.playExposed(painter, exposed);
+        return image;
+    };
+    const QImage whole = played(QRect(QPoint(0, 0), view));
+    const QRect strips[] = {{0, 0, 793, 50}, {0, 140, 793, 50}, {150, 150, 40, 40}, {0, 330, 793, 50},
+                            {600, 0, 193, 559}};
+    for (const QRect &strip : strips) {
+        SCOPED_TRACE(testing::Message() << strip.x() << ", " << strip.y() << ", " << strip.width());
+        const QImage part = played(strip);
+        EXPECT_EQ(part.copy(strip), whole.copy(strip));
+    }
+    EXPECT_FALSE(grundora::test::inkBounds(whole, QRect(0, 140, 793, 50)).isNull());
+}
+
+// The clipboard's SVG, rendered, shows what its image shows: the drawing inside the view box, texts included
+// where they are narrowed, widened, turned or set down a column.
+TEST(MetafileClipboard, TheSvgShowsWhatTheImageShows)
+{
+    TDrawIF facade(TargetMetafile, 0);
+    drawMixedPage(facade);
+    QGuiApplication::clipboard()->clear();
+    facade.CopyToClipboard(true, 96);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QImage image = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(image.size(), QSize(793, 559));
+    QSvgRenderer renderer(data->data(QStringLiteral("image/svg+xml")));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 21000, 14800));
+    QImage rendered(image.size(), QImage::Format_RGB32);
+    rendered.fill(Qt::white);
+    QPainter painter(&rendered);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), image.size()));
+    painter.end();
+    const Difference difference = compare(rendered, image, 48);
+    // The SVG reader lays out and smooths glyphs on its own: their edges differ, some 1500 pixels of the page's
+    // texts; a drawing out of place or missing differs in far more.
+    EXPECT_LE(difference.beyondTolerance, 2000) << "largest channel difference " << difference.largest << ", "
+                                                << difference.beyondTolerance << " pixels beyond the tolerance";
+    EXPECT_FALSE(grundora::test::inkBounds(rendered, QRect(30, 20, 150, 30)).isNull());
 }
 
 TEST(MetafileClipboard, OtherTargetsCopyNothing)

@@ -189,8 +189,9 @@ TEST_F(PdfPrinter, TwoPagesGiveATwoPagePdf)
 TEST(PrinterWithoutJob, DrawsNothingWhenTheDocumentCannotOpen)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    // In this order: an empty file name turns the printer to the default queue, where there is one.
     printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::PdfFormat);
     TDrawPrinter backend(printer);
     backend.BeginDocument();
     beginLikeFacade(backend);

@@ -1,5 +1,6 @@
 #include "draw/printerhelper.h"
 
+#include <QDir>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -136,6 +137,28 @@ TEST(CurrentPrinter, StartsOnTheWholeA4PortraitSheet)
     GetPrinterPaperSize(width, height);
     EXPECT_NEAR(width, 21000, 12);
     EXPECT_NEAR(height, 29700, 12);
+}
+
+// Writing a PDF and going back to the default queue (where there is one) hands the printer's settings to another
+// engine and back, in an order that changes from run to run; the program's printer still prints on the whole sheet.
+TEST(CurrentPrinter, KeepsTheWholeSheetAfterWritingAPdf)
+{
+    QPrinter &printer = CurrentPrinter();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("grundora-unused.pdf")));
+        printer.setOutputFileName(QString());
+        const QPageLayout layout = CurrentPrinter().pageLayout();
+        EXPECT_TRUE(CurrentPrinter().fullPage());
+        EXPECT_EQ(layout.margins(), QMarginsF());
+        EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
+        int width = 0;
+        int height = 0;
+        GetPrinterPaperSize(width, height);
+        EXPECT_NEAR(width, 21000, 12);
+        EXPECT_NEAR(height, 29700, 12);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "draw/backendfactory.h"
+#include "draw/displaylist.h"
 #include "draw/drawif.h"
 #include "draw/metafileexport.h"
 #include "draw/printerhelper.h"
@@ -6,7 +7,6 @@
 #include "drawtestsupport.h"
 
 #include <QFile>
-#include <QPicture>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ TEST(TestPage, RendersToAPictureAndAnImage)
 {
     TDrawIF facade(draw::TargetMetafile, 0);
     drawTestPage(facade);
-    const QPicture *picture = facade.GetMetafile();
+    const draw::TDisplayList *picture = facade.GetMetafile();
     ASSERT_NE(picture, nullptr);
     const QImage image = draw::metafileToImage(*picture, 150);
     ASSERT_EQ(image.size(), QSize(1240, 874));

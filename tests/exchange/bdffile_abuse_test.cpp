@@ -1,6 +1,7 @@
 #include "exchange/bdffile.h"
 
 #include "bdftestsupport.h"
+#include "platform/failurereasons.h"
 
 #include <QBuffer>
 
@@ -140,6 +141,42 @@ TEST(BdfFileAbuse, InflatingStopsPastTheLimit)
     EXPECT_FALSE(readsBack(container, 0, zeros));
     container.setInflateLimit(zeros.size());
     EXPECT_TRUE(readsBack(container, 0, zeros));
+}
+
+// An entry is exactly its zlib stream: one that swells beyond a hundred times its size (once past a megabyte),
+// stops before its end, or has bytes after it is refused with the reason.
+TEST(BdfFileAbuse, SwollenCutOrPaddedEntriesAreRefusedWithTheReason)
+{
+    const QByteArray payload = QByteArray("boring ").repeated(100);
+    const QByteArray compressed = zlibCompressed(payload);
+    const QByteArray swollen = zlibCompressed(QByteArray(3 << 20, '\0'));
+    ASSERT_GT(3 << 20, 100 * swollen.size());
+    const struct
+    {
+        const char *name;
+        QByteArray data;
+        const char *reason; // empty: reads
+    } cases[] = {
+        {"whole", compressed, ""},
+        {"swollen", swollen, "展開したデータが大きすぎます"},
+        {"stream_cut", compressed.chopped(5), "ファイルが途中で終わっています"},
+        {"bytes_after_the_stream", compressed + "tail", "圧縮されたデータが壊れています"},
+        {"check_sum_wrong", compressed.chopped(1) + char(compressed.back() ^ 1), "圧縮されたデータが壊れています"},
+    };
+    const qint64 header = 28 + 382;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString line = indexLine("0001", QString::asprintf("%08llX", static_cast<long long>(header)),
+                                       QString::asprintf("%08llX", static_cast<long long>(c.data.size())));
+        TBdfFile container;
+        ASSERT_TRUE(container.OpenImage(containerImage({"0100", line}, record(1, c.data))));
+        const platform::TFailureReasons reasons;
+        QBuffer destination;
+        destination.open(QIODevice::ReadWrite);
+        const bool read = container.ReadEntry(0, destination);
+        EXPECT_EQ(read, *c.reason == 0);
+        EXPECT_EQ(reasons.texts().join(u'|'), QString::fromUtf8(c.reason));
+    }
 }
 
 TEST(BdfFileAbuse, ASecondSaveOfTheSameEntriesGivesTheSameBytes)

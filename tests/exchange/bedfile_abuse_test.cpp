@@ -19,6 +19,7 @@
 #include "titledump.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,12 +104,35 @@ void withEachChildTakenAway(const std::vector<zandrel::TXmlNode *> &parents, Che
     }
 }
 
+// The beginning of a document up to cut, made whole again: a tag cut in two is dropped and the elements still open
+// are closed. Such a document is well-formed and holds less than the whole, as a hand-edited file may.
+QString closedBeginning(const QString &whole, qsizetype cut)
+{
+    QString text = whole.first(cut);
+    if (text.lastIndexOf(u'<') > text.lastIndexOf(u'>'))
+        text.truncate(text.lastIndexOf(u'<'));
+    static const QRegularExpression tag(QStringLiteral("<(/?)([^\\s>/!?]+)[^>]*?(/?)>"));
+    QStringList open;
+    for (auto it = tag.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!match.captured(3).isEmpty())
+            continue;
+        if (match.captured(1).isEmpty())
+            open.append(match.captured(2));
+        else if (!open.isEmpty())
+            open.removeLast();
+    }
+    while (!open.isEmpty())
+        text += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
+    return text;
+}
+
 class BedReaderAbuse : public testing::Test
 {
 protected:
-    // Reads every cut of whole from first on; a cut may parse (the XML layer reads the beginning of a cut-off
-    // tree) and then be read, in part. No cut reads more layers or records than the whole, and any message is one
-    // of the reader's own. How many cuts read.
+    // Reads every cut of whole from first on. The cut itself never parses while the root is open (a cut file is
+    // refused whole); its beginning made whole again is read, in part. No such beginning reads more layers or
+    // records than the whole, and any message is one of the reader's own. How many beginnings read.
     int readEveryCut(const QString &whole, qsizetype first = 0)
     {
         static const QStringList known = [] {
@@ -122,9 +146,18 @@ protected:
         TBoringLog complete;
         EXPECT_TRUE(readDocumentText(whole, complete));
         int read = 0;
+        const qsizetype rootEnd = whole.indexOf(u'>', whole.lastIndexOf(QStringLiteral("</"))) + 1;
+        qsizetype rootStart = 0;
+        while ((rootStart = whole.indexOf(u'<', rootStart)) >= 0 && rootStart + 1 < whole.size()
+               && (whole[rootStart + 1] == u'?' || whole[rootStart + 1] == u'!'))
+            ++rootStart;
         for (qsizetype cut = first; cut < whole.size(); ++cut) {
             zandrel::TXmlData document;
-            if (!document.Parse(whole.first(cut), zandrel::TXmlData::Utf8))
+            if (cut > rootStart && cut < rootEnd && document.Parse(whole.first(cut), zandrel::TXmlData::Utf8)) {
+                ADD_FAILURE() << "cut " << cut << " inside the root parsed";
+                break;
+            }
+            if (!document.Parse(closedBeginning(whole, cut), zandrel::TXmlData::Utf8))
                 continue;
             TBoringLog log;
             read += ReadBedDocument(log, document, false);

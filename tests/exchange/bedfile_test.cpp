@@ -264,12 +264,22 @@ TEST_F(BedFile, FilesThatCannotBeReadGiveFalse)
 TEST_F(BedFile, AFailedSaveLeavesWhatWasThere)
 {
     ASSERT_TRUE(writeFile(path("file"), "a file, not a folder"));
-    ASSERT_TRUE(writeFile(path("not a container.bdf"), "plain text"));
     TBoringLog log = sampleLog();
     EXPECT_FALSE(SaveBedFile(path("file/x.xml"), log, versionOf(400, 2)));
-    EXPECT_FALSE(SaveBedFile(path("not a container.bdf"), log, versionOf(400, 2)));
-    EXPECT_EQ(readFile(path("not a container.bdf")), "plain text");
-    EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"file", "not a container.bdf"}));
+    EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"file"}));
+}
+
+// A file that is no container (damaged, cut, or something else under the name) would otherwise block every save
+// to its name: it is replaced, and kept as the backup.
+TEST_F(BedFile, AFileThatIsNoContainerIsReplacedAndKeptAsTheBackup)
+{
+    ASSERT_TRUE(writeFile(path("not a container.bdf"), "plain text"));
+    TBoringLog log = sampleLog();
+    EXPECT_TRUE(SaveBedFile(path("not a container.bdf"), log, versionOf(400, 2)));
+    EXPECT_EQ(readFile(path("not a container.bak")), "plain text");
+    TBoringLog read;
+    EXPECT_TRUE(LoadBedFile(path("not a container.bdf"), read));
+    EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"not a container.bak", "not a container.bdf"}));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "bedtestsupport.h"
+#include "coretestsupport.h"
+#include "xmltestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +77,10 @@ TEST_F(Layers, OldestFormLayerWithOneKnownCodeIsOneSingleSet)
     EXPECT_EQ(layers[0].rockClassSets[0].kind, TRockClassSet::Single);
     EXPECT_EQ(layers[0].rockClassSets[0].At(0).rock.value, 532110009);
     EXPECT_EQ(layers[0].name, "砂質シルト");
-    // The code is refilled from the rock classes (its value is the code conversion's); the second part of a
-    // single layer is written without text.
+    // The entries are written as read while the layer is unchanged; once it changes, the code is refilled from
+    // the rock classes (its value is the code conversion's) and the second part of a single layer has no text.
+    EXPECT_TRUE(writtenCore(mLog, versionOf(110, 1)).contains(u"  0 地質区分_地質コード1 \"00510\"\n"));
+    mLog.data.rockSoils[0].symbol = QStringLiteral("MS");
     QStringList lines = writtenCore(mLog, versionOf(110, 1)).split(u'\n');
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[3].startsWith(u"  0 地質区分_地質コード1 \"000")) << lines[3].toStdString();
@@ -153,10 +157,12 @@ TEST_F(Layers, RockGroupKinds)
         const char *writtenKind;
     };
     const Case cases[] = {
-        {"code_2_one_class", group300("2", 1), 1, 1, "0 岩石土区分_岩石群コード \"1\"\n"},
+        // A stated kind stays, also for a group of one class or none, and so does a kind the drawing does not know.
+        {"code_2_one_class", group300("2", 1), 2, 1, "0 岩石土区分_岩石群コード \"2\"\n"},
         {"code_2_two_classes", group300("2", 2), 2, 2, "0 岩石土区分_岩石群コード \"2\"\n"},
-        {"code_7_two_classes", group300("7", 2), -1, 2, "0 岩石土区分_岩石群コード\n"},
-        {"no_code_element", group300("3", 0), 1, 1, "0 岩石土区分_岩石群コード \"1\"\n"},
+        {"code_7_two_classes", group300("7", 2), 7, 2, "0 岩石土区分_岩石群コード \"7\"\n"},
+        {"code_x_two_classes", group300("x", 2), -1, 2, "0 岩石土区分_岩石群コード\n"},
+        {"code_3_no_class", group300("3", 0), 3, 1, "0 岩石土区分_岩石群コード \"3\"\n"},
         {"no_group", {}, 1, 1, "0 岩石土区分_岩石群コード \"1\"\n"},
     };
     for (const Case &c : cases) {
@@ -292,6 +298,168 @@ TEST(LayerCorrections, MetamorphicRockCodesByNameAndTheSeam)
     withoutSet.name = QStringLiteral("シーム");
     CorrectMetamorphicRockCodes(withoutSet);
     EXPECT_TRUE(withoutSet.rockClassSets.empty());
+}
+
+// A 3.00 layer in the form the writer gives it: codes as "form,rock,mform,mrock" per class.
+QString fullLayer300(const QString &name, const QString &kind, const QStringList &classes)
+{
+    const QString p = QStringLiteral("岩石土区分");
+    QString element = QStringLiteral("<%1><%1_下端深度>1.00</%1_下端深度><%1_岩石土名>%2</%1_岩石土名><%1_岩石土記号>S</%1_岩石土記号>"
+                                     "<%1_岩石群><%1_岩石群コード>%3</%1_岩石群コード>")
+                          .arg(p, name, kind);
+    for (const QString &codes : classes) {
+        const QStringList c = codes.split(u',');
+        element += QStringLiteral("<%1_岩石土コード><%1_岩相>%2</%1_岩相><%1_岩石>%3</%1_岩石><%1_変成岩岩相>%4</%1_変成岩岩相>"
+                                  "<%1_変成岩岩石>%5</%1_変成岩岩石></%1_岩石土コード>")
+                       .arg(p, c.value(0), c.value(1), c.value(2), c.value(3));
+    }
+    return element + QStringLiteral("</%1_岩石群></%1>").arg(p);
+}
+
+QString coreDump(const QString &core)
+{
+    zandrel::TXmlData document;
+    parseDocument(QStringLiteral("<コア情報>") + core + QStringLiteral("</コア情報>"), document);
+    return dumpXmlTree(*document.document.children.front());
+}
+
+// What a 3.00 layer states comes back from a write as it was read: the name analysis neither fills empty codes
+// nor moves a code between classes, nor changes a kind, a metamorphic code or the name's brackets.
+TEST_F(Layers, StatedCodesKindsAndNamesOf300ComeBackAsWritten)
+{
+    const struct
+    {
+        const char *label;
+        QString layer;
+    } cases[] = {
+        {"empty first class, code in the second", fullLayer300("埋土（砂利・礫混りシルト）・礫混りシルト互層", "2",
+                                                               {",,,", ",532110001,,"})},
+        {"alternation of one class", fullLayer300("弱風化緑色岩", "2", {",,,312070000"})},
+        {"mixed rock of one class", fullLayer300("弱風化混在岩", "3", {",111300002,,312130000"})},
+        {"metamorphic code the name would mend", fullLayer300("緑色片岩", "1", {",,,312070000"})},
+        {"no codes at all", fullLayer300("砂（細粒分混じり）", "1", {",,,"})},
+        {"kind not known", fullLayer300("砂", "7", {",532110001,,"})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        mLog.data.rockSoils.clear();
+        ASSERT_EQ(read(c.layer, 300).size(), 1u);
+        EXPECT_EQ(writtenCore(mLog, versionOf(300, 1)), coreDump(c.layer));
+    }
+}
+
+TEST_F(Layers, ALayerWithoutCodesKeepsThemEmpty)
+{
+    const auto &layers = read(fullLayer300("砂（細粒分混じり）", "1", {",,,"}), 300);
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_EQ(layers[0].name, QStringLiteral("砂（細粒分混じり）"));
+    const TRockClass &codes = layers[0].rockClassSets.at(0).At(0);
+    for (int component = 1; component <= 4; ++component)
+        EXPECT_TRUE(codes.component(component)->IsEmpty()) << component;
+}
+
+QString layer210(const QString &name1, const QString &symbol1, const QString &code1, const QString &name2,
+                 const QString &symbol2, const QString &code2)
+{
+    const QString p = QStringLiteral("土質岩種区分");
+    return QStringLiteral("<%1><%1_下端深度>3.20</%1_下端深度><%1_土質岩種区分1>%2</%1_土質岩種区分1>"
+                          "<%1_土質岩種記号1>%3</%1_土質岩種記号1><%1_分類コード1>%4</%1_分類コード1>"
+                          "<%1_土質岩種区分2>%5</%1_土質岩種区分2><%1_土質岩種記号2>%6</%1_土質岩種記号2>"
+                          "<%1_分類コード2>%7</%1_分類コード2></%1>")
+        .arg(p, name1, symbol1, code1, name2, symbol2, code2);
+}
+
+QString layer110(const QString &name1, const QString &code1)
+{
+    const QString p = QStringLiteral("地質区分");
+    return QStringLiteral("<%1><%1_深度>3.20</%1_深度><%1_地質名称1>%2</%1_地質名称1><%1_地質コード1>%3</%1_地質コード1>"
+                          "<%1_地質名称2></%1_地質名称2><%1_地質コード2></%1_地質コード2></%1>")
+        .arg(p, name1, code1);
+}
+
+// The name-and-code entries of the older forms come back as written, also after our own storage (the extended
+// form of 4.00) and a standard write of another version, while the layer is not changed.
+TEST_F(Layers, OlderEntriesComeBackAsWrittenWhileTheLayerIsUnchanged)
+{
+    const struct
+    {
+        const char *label;
+        int version;
+        QString layer;
+    } cases[] = {
+        {"two components, one name joined", 210,
+         layer210("埋土", "FI", "09500", "砂利・礫混りｼﾙﾄ質砂質土", "SF-G", "02002")},
+        {"an alternation", 210, layer210("砂岩", "Ss", "11010", "泥岩", "Ms", "11020")},
+        {"a code no table knows", 210, layer210("砂", "S", "99999", "", "", "")},
+        {"a soil code no table knows", 110, layer110("砂", "00099")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        mLog.data.rockSoils.clear();
+        ASSERT_EQ(read(c.layer, c.version).size(), 1u);
+        const QString asRead = coreDump(c.layer);
+        EXPECT_EQ(writtenCore(mLog, versionOf(c.version, 1)), asRead);
+
+        TBoringLog kept;
+        kept.data = roundTrip(mLog.data, 400, true);
+        EXPECT_EQ(writtenCore(kept, versionOf(c.version, 1)), asRead) << "through the extended form of 4.00";
+        // Written as a later version, the layer takes rock groups; the entries stay for our own files.
+        writtenCore(kept, versionOf(400, 1));
+        kept.data = roundTrip(kept.data, 400, true);
+        EXPECT_EQ(writtenCore(kept, versionOf(c.version, 1)), asRead) << "after a 4.00 export";
+    }
+}
+
+TEST_F(Layers, OlderEntriesFollowAChangedLayer)
+{
+    const QString layer = layer210("埋土", "FI", "09500", "砂利・礫混りｼﾙﾄ質砂質土", "SF-G", "02002");
+    read(layer, 210);
+    ASSERT_EQ(mLog.data.rockSoils.size(), 1u);
+    TBoringLog changed = mLog;
+    changed.data.rockSoils[0].name = QStringLiteral("砂");
+    EXPECT_TRUE(writtenCore(changed, versionOf(210, 1)).contains(u"0 土質岩種区分_土質岩種区分1 \"砂\"\n"));
+    changed = mLog;
+    changed.data.rockSoils[0].GetRockClassSet(0).At(0).rock = zandrel::TSInt(532120000, 1);
+    EXPECT_FALSE(writtenCore(changed, versionOf(210, 1)).contains(u"\"02002\""));
+    // The 2.x codes are no soil codes: a 1.10 write takes its own from the rock classes.
+    changed = mLog;
+    EXPECT_FALSE(writtenCore(changed, versionOf(110, 1)).contains(u"\"09500\""));
+    // A changed layer leaves nothing of the old entries in our own files either.
+    changed = mLog;
+    changed.data.rockSoils[0].symbol = QStringLiteral("S");
+    EXPECT_FALSE(writtenCore(changed, versionOf(400, 1), true).contains(u"older_entries"));
+    EXPECT_TRUE(writtenCore(mLog, versionOf(400, 1), true).contains(u"older_entries"));
+}
+
+// A 3.00 file that uses the 2.x layer element: its layers are read as a 2.x file's are, with a warning; a 3.00
+// write gives them as rock groups converted from their codes, and our own files keep the codes as written.
+TEST_F(Layers, The2xElementInA300FileIsReadWithAWarning)
+{
+    const QString layer = QStringLiteral("<土質岩種区分><土質岩種区分_下端深度>0.45</土質岩種区分_下端深度>"
+                                         "<土質岩種区分_土質岩種区分1>シルト</土質岩種区分_土質岩種区分1>"
+                                         "<土質岩種区分_土質岩種記号1>M</土質岩種区分_土質岩種記号1>"
+                                         "<土質岩種区分_分類コード1>03100</土質岩種区分_分類コード1>"
+                                         "<土質岩種区分_土質岩種区分2></土質岩種区分_土質岩種区分2>"
+                                         "<土質岩種区分_土質岩種記号2></土質岩種区分_土質岩種記号2>"
+                                         "<土質岩種区分_分類コード2></土質岩種区分_分類コード2></土質岩種区分>");
+    for (int version : {300, 400}) {
+        SCOPED_TRACE(version);
+        mLog.data.rockSoils.clear();
+        const auto &layers = read(layer, version);
+        ASSERT_EQ(layers.size(), 1u);
+        EXPECT_EQ(mErrors.warnings(), QStringList(QStringLiteral("このバージョンにおいて土質岩種区分は定義されていません")));
+        EXPECT_EQ(layers[0].name, "シルト");
+        EXPECT_EQ(layers[0].nameCodes.code1.value, 3100);
+        const int rock = layers[0].rockClassSets.at(0).At(0).rock.value;
+        EXPECT_FALSE(rock == zandrel::NoValueInt || rock == 999999999) << rock;
+
+        const QString standard = writtenCore(mLog, versionOf(version, 1));
+        EXPECT_TRUE(standard.contains(QStringLiteral("_岩石 \"%1\"\n").arg(rock))) << standard.toStdString();
+        EXPECT_FALSE(standard.contains(u"土質岩種区分"));
+        TBoringLog kept;
+        kept.data = roundTrip(mLog.data, 400, true);
+        EXPECT_TRUE(writtenCore(kept, versionOf(210, 1)).contains(u"0 土質岩種区分_分類コード1 \"03100\"\n"));
+    }
 }
 
 } // namespace

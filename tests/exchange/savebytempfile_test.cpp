@@ -1,4 +1,5 @@
 #include "exchange/savebytempfile.h"
+#include "platform/filereplace.h"
 
 #include "bdftestsupport.h"
 
@@ -115,6 +116,30 @@ TEST(SaveByTempFile, BackupNameReplacesOnlyTheFileNamesExtension)
         EXPECT_EQ(zandrel::BackupFileName(name), backup) << qPrintable(name);
 }
 
+// A name that fits the file system may have a backup name that does not: the backup's stem is shortened, and every
+// save works, not just the first.
+TEST(SaveByTempFile, BackupNamesBeyondTheNameLimitAreShortened)
+{
+    QTemporaryDir root;
+    const qsizetype limit = platform::filereplace::nameLimit(root.path());
+    for (const QString &name : {QString(limit - 2, u'n'), QString(limit - 4, u'n') + QStringLiteral(".x"),
+                                QString(limit / 3, u'地')}) {
+        SCOPED_TRACE(name.size());
+        QDir(root.path()).removeRecursively();
+        QDir().mkpath(root.path());
+        const QString target = root.filePath(name);
+        for (const char *content : {"first", "second", "third"})
+            ASSERT_TRUE(save(target, content));
+        EXPECT_EQ(readFile(target), "third");
+        const QStringList names = folderEntries(root.path());
+        ASSERT_EQ(names.size(), 2) << qPrintable(names.join(u'|'));
+        const QString backup = names.front() == name ? names.back() : names.front();
+        EXPECT_TRUE(backup.endsWith(QStringLiteral(".bak")));
+        EXPECT_LE(QFile::encodeName(backup).size(), limit);
+        EXPECT_EQ(readFile(root.filePath(backup)), "second");
+    }
+}
+
 TEST(SaveByTempFile, BeginMakesAnEmptyUniquelyNamedFileBesideTheTarget)
 {
     QTemporaryDir root;
@@ -124,7 +149,7 @@ TEST(SaveByTempFile, BeginMakesAnEmptyUniquelyNamedFileBesideTheTarget)
     ASSERT_TRUE(first.Begin(target));
     ASSERT_TRUE(second.Begin(target));
 
-    const QRegularExpression form(QStringLiteral("^ZR~[0-9A-F]{1,4}\\.TMP$"));
+    const QRegularExpression form(QStringLiteral("^ZR~data\\.bdf\\.[0-9A-F]{1,4}\\.TMP$"));
     for (const TSaveByTempFile *saver : {&first, &second}) {
         const QFileInfo info(saver->temporary);
         EXPECT_TRUE(form.match(info.fileName()).hasMatch()) << qPrintable(saver->temporary);
@@ -184,7 +209,7 @@ TEST(SaveByTempFile, WhenNoBackupCanBeMadeTheSaveFailsAndKeepsTheOldFile)
 
     EXPECT_EQ(readFile(target), "old");
     EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("data.bak/inside"))).isDir());
-    EXPECT_EQ(readFile(saver.temporary), "new"); // kept, as after any failed final rename
+    EXPECT_EQ(folderEntries(root.path()), (QStringList{"data.bak", "data.bdf"})) << "the temporary file goes too";
 }
 
 TEST(SaveByTempFile, AFolderAtTheTargetIsNeverReplaced)
@@ -303,13 +328,13 @@ TEST_P(BackupStep, MakesAWholeBackupOrNothing)
     if (c.nameTaken) {
         ASSERT_TRUE(writeFile(backup, "older"));
     }
-    const auto linkCall = c.linksWork ? zandrel::filereplace::TLinkCall(::link) : refuseLink;
+    const auto linkCall = c.linksWork ? platform::filereplace::TLinkCall(::link) : refuseLink;
 
     bool made = !c.made;
     if (c.diskFull)
-        withFileSizeLimit(10, [&] { made = zandrel::filereplace::linkOrCopy(source, backup, linkCall); });
+        withFileSizeLimit(10, [&] { made = platform::filereplace::linkOrCopy(source, backup, linkCall); });
     else
-        made = zandrel::filereplace::linkOrCopy(source, backup, linkCall);
+        made = platform::filereplace::linkOrCopy(source, backup, linkCall);
 
     EXPECT_EQ(made, c.made);
     if (c.made) {

@@ -9,6 +9,7 @@
 #include "testenvironment.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,16 @@ TBoringLog loaded(const QString &folder, const QString &name)
     return log;
 }
 
+QStringList levelElements(const QString &text)
+{
+    static const QRegularExpression element(QStringLiteral("<孔内水位>.*?</孔内水位>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QStringList elements;
+    for (const QRegularExpressionMatch &match : element.globalMatch(text))
+        elements += match.captured();
+    return elements;
+}
+
 class WaterLevelRealFiles : public testing::Test
 {
 protected:
@@ -42,7 +53,7 @@ protected:
 TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
 {
     std::set<int> codes;
-    bool keywordsBeforeARemarkWithKeywords = false;
+    bool remarkNamingItsKindKept = false;
     for (const QString &file : exchangeXmlFiles()) {
         TBoringLog first;
         ASSERT_TRUE(LoadBedFile(file, first));
@@ -51,8 +62,8 @@ TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
         SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
         TBoringLog log = first;
         const QString text = writtenText(log, version400(), false);
-        keywordsBeforeARemarkWithKeywords = keywordsBeforeARemarkWithKeywords
-            || text.contains(u"<孔内水位_水位種別備考>清水不圧,清水位、不圧</孔内水位_水位種別備考>");
+        remarkNamingItsKindKept = remarkNamingItsKindKept
+            || text.contains(u"<孔内水位_水位種別備考>清水位、不圧</孔内水位_水位種別備考>");
         TBoringLog back;
         ASSERT_TRUE(readDocumentText(text, back));
         ASSERT_EQ(back.data.poreWaterLevels.size(), log.data.poreWaterLevels.size());
@@ -62,12 +73,12 @@ TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
             const int code = written.levelKindCode.IsEmpty() ? 99 : written.levelKindCode.value;
             codes.insert(code);
             EXPECT_EQ(read.levelKindCode.value, code) << written.date.toStdString();
-            EXPECT_EQ(read.levelKindRemark, written.levelKindRemark) << written.date.toStdString();
+            EXPECT_TRUE(read.levelKindRemark.endsWith(written.levelKindRemark)) << written.date.toStdString();
         }
     }
     if (usingPublicExchangeFiles()) {
         EXPECT_EQ(codes, std::set<int>({11, 12, 13, 19, 29, 91, 92, 99}));
-        EXPECT_TRUE(keywordsBeforeARemarkWithKeywords);
+        EXPECT_TRUE(remarkNamingItsKindKept);
     }
     EXPECT_TRUE(mMessages.messages().isEmpty());
 }
@@ -87,25 +98,41 @@ TEST_F(WaterLevelRealFiles, SituationCode4StaysAndTakesThe400Name)
     EXPECT_TRUE(writtenText(log, version400(), false).contains(u"<孔内水位_削孔状況コード>4</孔内水位_削孔状況コード>"));
 }
 
-// The keyword reading keeps what it does not know: "清水位、被圧" loses its "清水" and "被圧".
-TEST_F(WaterLevelRealFiles, Remarks400LoseTheirKeywords)
+// The kind comes from the keywords of a 4.00 remark, which stays as written and is written back so: a read, a
+// write and a read again give the same levels, and a second write gives the first's text.
+TEST_F(WaterLevelRealFiles, Remarks400KeepTheirKeywords)
 {
     const struct
     {
         const char *folder;
         const char *file;
         int code;
+        const char *remark;
     } cases[] = {
-        {"boring-xml-samples", "BED0400.XML", 13},
-        {"boring-xml", "BOREHOLE_SHIGA_VER4_201835400415-BED0011.xml", 12},
+        {"boring-xml-samples", "BED0400.XML", 13, "清水位、被圧"},
+        {"boring-xml", "BOREHOLE_SHIGA_VER4_201835400415-BED0011.xml", 12, "清水位、不圧"},
+        {"boring-xml-fidelity", "BOREHOLE_FUKUI_VER4_18000234591901980-BED0002.xml", 13, "清水位・被圧"},
     };
     for (const auto &c : cases) {
-        const TBoringLog log = loaded(c.folder, c.file);
+        SCOPED_TRACE(c.file);
+        TBoringLog log = loaded(c.folder, c.file);
         const bool found = std::any_of(log.data.poreWaterLevels.begin(), log.data.poreWaterLevels.end(),
                                        [&c](const TPoreWaterLevel &level) {
-                                           return level.levelKindCode.value == c.code && level.levelKindRemark == u"位、";
+                                           return level.levelKindCode.value == c.code
+                                                  && level.levelKindRemark == QString::fromUtf8(c.remark);
                                        });
-        EXPECT_TRUE(found) << c.file;
+        EXPECT_TRUE(found);
+        const QString first = writtenText(log, version400(), false);
+        EXPECT_TRUE(first.contains(QStringLiteral("<孔内水位_水位種別備考>%1</孔内水位_水位種別備考>")
+                                       .arg(QString::fromUtf8(c.remark))));
+        TBoringLog back;
+        ASSERT_TRUE(readDocumentText(first, back));
+        ASSERT_EQ(back.data.poreWaterLevels.size(), log.data.poreWaterLevels.size());
+        for (size_t i = 0; i < log.data.poreWaterLevels.size(); ++i) {
+            EXPECT_EQ(back.data.poreWaterLevels[i].levelKindCode.value, log.data.poreWaterLevels[i].levelKindCode.value);
+            EXPECT_EQ(back.data.poreWaterLevels[i].levelKindRemark, log.data.poreWaterLevels[i].levelKindRemark);
+        }
+        EXPECT_EQ(levelElements(writtenText(back, version400(), false)), levelElements(first));
     }
 }
 

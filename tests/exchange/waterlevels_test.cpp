@@ -175,37 +175,32 @@ TEST(WaterLevels, TheKindCodeIsDemandedBy200AndNotDefinedInStandard400)
     }
 }
 
-TEST(WaterLevels, KeywordsOfStandard400RemarksGiveTheKind)
+// The kind comes from the keywords; the remark stays as written and is written back as it was read.
+TEST(WaterLevels, KeywordsOfStandard400RemarksGiveTheKindAndStay)
 {
     const struct
     {
         QString remark;
         int code;
-        QString rest;
     } cases[] = {
-        {"被圧 清水 観測孔", 13, "  観測孔"},
-        {"abc", 99, "abc"},
-        {"清水不圧,abc", 12, "abc"},
-        {"自噴,", 95, ""},
-        {"水位無し", 91, ""},
-        {"泥水宙水,x", 24, "x"},
-        {"泥水清水", 19, "泥水"},
-        {"清水位、被圧", 13, "位、"},
-        {"清水位、不圧", 12, "位、"},
-        {"清水不圧,清水位、不圧", 12, "清水位、不圧"},
-        {",x", 99, ",x"},
-        {"", 99, ""},
+        {"被圧 清水 観測孔", 13}, {"abc", 99},        {"清水不圧,abc", 12}, {"自噴,", 95},
+        {"水位無し", 91},         {"泥水宙水,x", 24}, {"泥水清水", 29},     {"清水位、被圧", 13},
+        {"清水位・被圧", 13},     {"清水位、不圧", 12}, {"清水不圧,清水位、不圧", 12},
+        {",x", 99},               {"", 99},           {"自噴,被圧", 95},   {"泥水被圧,清水あり", 23},
     };
     for (const auto &c : cases) {
-        const TBoringLogData data = readCoreText(laterLevel("2001-01-01", "1", QString(), c.remark), 400);
+        SCOPED_TRACE(c.remark.toStdString());
+        TBoringLogData data = readCoreText(laterLevel("2001-01-01", "1", QString(), c.remark), 400);
         ASSERT_EQ(data.poreWaterLevels.size(), 1u);
-        EXPECT_EQ(data.poreWaterLevels[0].levelKindCode.value, c.code) << c.remark.toStdString();
-        EXPECT_EQ(data.poreWaterLevels[0].levelKindRemark, c.rest) << c.remark.toStdString();
+        EXPECT_EQ(data.poreWaterLevels[0].levelKindCode.value, c.code);
+        EXPECT_EQ(data.poreWaterLevels[0].levelKindRemark, c.remark);
+        EXPECT_EQ(childText(writtenElements(data, 400, false, "孔内水位")[0], "孔内水位_水位種別備考"), c.remark);
         const TBoringLogData extended = readCoreText(laterLevel("2001-01-01", "1", QString(), c.remark), 400, true);
         EXPECT_EQ(extended.poreWaterLevels[0].levelKindRemark, c.remark);
     }
 }
 
+// Only where the remark does not already name the kind.
 TEST(WaterLevels, Standard400WritesTheKindAsKeywordsBeforeTheRemark)
 {
     const struct
@@ -216,7 +211,8 @@ TEST(WaterLevels, Standard400WritesTheKindAsKeywordsBeforeTheRemark)
     } cases[] = {
         {12, "abc", "清水不圧,abc"},  {95, "", "自噴,"},       {31, "r", "水位なし,r"},
         {zandrel::NoValueInt, "r", "r"}, {99, "r", "r"},      {19, "r", "清水,r"},
-        {24, "", "泥水宙水,"},       {-12, "r", "r"},         {12, "清水位、不圧", "清水不圧,清水位、不圧"},
+        {24, "", "泥水宙水,"},       {-12, "r", "r"},         {12, "清水位、不圧", "清水位、不圧"},
+        {13, "清水位、不圧", "清水被圧,清水位、不圧"}, {92, "不圧", "不圧"}, {12, "不圧", "清水不圧,不圧"},
     };
     for (const auto &c : cases) {
         TBoringLogData data;
@@ -255,6 +251,8 @@ TEST(WaterLevels, OlderVersionsAndTheExtendedFormWriteTheCodeAndDrawAttribute)
     EXPECT_TRUE(writtenElements(data, 110, true, "孔内水位")[0].startsWith("0 孔内水位 [draw=\"1\"]\n"));
 }
 
+// The kind codes of other versions come back from the first 4.00 write, which puts the keywords in front of a
+// remark that does not name the kind; from then on the remark stays.
 TEST(WaterLevels, KindsOf300ComeBackThroughStandard400)
 {
     TBoringLogData data;
@@ -262,16 +260,21 @@ TEST(WaterLevels, KindsOf300ComeBackThroughStandard400)
         data.poreWaterLevels.push_back(level(QString::number(code), code, "観測孔"));
     data.poreWaterLevels.push_back(level("12b", 12, "清水位、不圧"));
     data.poreWaterLevels.push_back(level("12c", 12, ",x"));
+    data.poreWaterLevels.push_back(level("23c", 23, "清水あり"));
     data.poreWaterLevels.push_back(level("empty", zandrel::NoValueInt, "r"));
     std::stable_sort(data.poreWaterLevels.begin(), data.poreWaterLevels.end());
     const TBoringLogData back = roundTrip(data, 400);
+    const TBoringLogData again = roundTrip(back, 400);
     ASSERT_EQ(back.poreWaterLevels.size(), data.poreWaterLevels.size());
+    ASSERT_EQ(again.poreWaterLevels.size(), data.poreWaterLevels.size());
     for (size_t i = 0; i < data.poreWaterLevels.size(); ++i) {
         const TPoreWaterLevel &before = data.poreWaterLevels[i];
         const TPoreWaterLevel &after = back.poreWaterLevels[i];
-        EXPECT_EQ(after.levelKindCode.value, before.levelKindCode.IsEmpty() ? 99 : before.levelKindCode.value)
-            << before.date.toStdString();
-        EXPECT_EQ(after.levelKindRemark, before.levelKindRemark) << before.date.toStdString();
+        SCOPED_TRACE(before.date.toStdString());
+        EXPECT_EQ(after.levelKindCode.value, before.levelKindCode.IsEmpty() ? 99 : before.levelKindCode.value);
+        EXPECT_TRUE(after.levelKindRemark.endsWith(before.levelKindRemark)) << after.levelKindRemark.toStdString();
+        EXPECT_EQ(again.poreWaterLevels[i].levelKindCode.value, after.levelKindCode.value);
+        EXPECT_EQ(again.poreWaterLevels[i].levelKindRemark, after.levelKindRemark);
     }
 }
 

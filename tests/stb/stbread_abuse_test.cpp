@@ -70,26 +70,24 @@ protected:
     platform::MessageRecorder mMessages;
 };
 
-// A cut may still parse (the XML layer reads the beginning of a cut-off tree) and then read in part; it never
-// gives more samples or strengths than the whole file.
-TEST_F(StbReaderAbuse, EveryCutOfTheFullFile)
+// A cut file is refused whole, whatever it still holds (a file cut short once read as complete, its later tests
+// missing): only the line end after the root's end tag may go.
+TEST_F(StbReaderAbuse, EveryCutOfTheFullFileIsRefused)
 {
     const QByteArray whole = fullFile();
     grundora::TBoring complete;
     ASSERT_TRUE(ReadStbBytes(whole, complete));
-    int read = 0;
+    const QByteArray endTag("</SOILTESTLIST>");
+    const qsizetype rootEnd = whole.lastIndexOf(endTag) + endTag.size();
+    ASSERT_GT(rootEnd, endTag.size());
     for (qsizetype cut = 0; cut < whole.size(); ++cut) {
         grundora::TBoring boring;
-        read += ReadStbBytes(whole.first(cut), boring);
-        size_t strengths = 0;
-        for (const TSoilPropertyData &sample : boring.samples)
-            strengths += sample.uniaxial_compressions.size();
-        if (boring.samples.size() > complete.samples.size() || strengths > 3) {
+        const bool read = ReadStbBytes(whole.first(cut), boring);
+        if (read != (cut >= rootEnd) || (!read && !boring.samples.empty())) {
             ADD_FAILURE() << "cut " << cut;
             break;
         }
     }
-    EXPECT_GT(read, 0);
     for (const QString &message : mMessages.messages())
         EXPECT_EQ(message, "XMLファイルの解析に失敗しました");
 }

@@ -1,5 +1,6 @@
 #include "app/widgets/commanddialogs.h"
 
+#include "app/widgets/commandreport.h"
 #include "app/widgets/grundoramainform.h"
 #include "app/widgets/qtmainformdialogs.h"
 
@@ -20,11 +21,20 @@ grundora::TBoringStep ProgressSteps(TProgress &progress)
     };
 }
 
+void ExportWithReport(TMainFormDialogs &dialogs, QWidget *owner, const QString &path,
+                      const std::function<void()> &exportOne)
+{
+    TCommandReport report{TCommandReport::Export, {}};
+    RunReported(report, path, exportOne);
+    ShowReportIfAny(dialogs, owner, report);
+}
+
 int ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList &files,
                    const std::function<void(const QString &path)> &importOne)
 {
     const int count = static_cast<int>(files.size());
     const auto progress = dialogs.startProgress(owner, {QString(), count, true});
+    TCommandReport report;
     int done = 0;
     while (done < count && !progress->wasCanceled()) {
         const QString &path = files[done];
@@ -32,8 +42,9 @@ int ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList 
                                    .arg(QFileInfo(path).fileName())
                                    .arg(done + 1)
                                    .arg(count));
-        importOne(path);
+        RunReported(report, path, [&] { importOne(path); });
         progress->setValue(++done);
     }
+    ShowReportIfAny(dialogs, owner, report);
     return done;
 }

@@ -18,6 +18,11 @@ TMainFormDialogs &CommandDialogs(TGrundoraMainForm &form);
 grundora::TBoringStep ProgressSteps(TProgress &progress);
 
 // Runs importOne on each of files in order under one progress dialog "<file name>を読み込んでいます (i / n)" with a
-// cancel button; cancelling stops before the next file. The count of files run.
+// cancel button; cancelling stops before the next file. Then one report lists, per file, what could not be read
+// (none when everything was). The count of files run.
 int ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList &files,
                    const std::function<void(const QString &path)> &importOne);
+
+// Runs exportOne, which writes path, and then reports what it could not carry (nothing when it carried all).
+void ExportWithReport(TMainFormDialogs &dialogs, QWidget *owner, const QString &path,
+                      const std::function<void()> &exportOne);

@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString kDataFilter = QStringLiteral("duzデータ(*.gdx)|*.gdx|全てのファイル(*.*)|*.*");
+const QString kDataFilter = QStringLiteral("Grundoraデータ(*.gdx)|*.gdx|全てのファイル(*.*)|*.*");
 
 TFileDialogSetup dialog(TFileDialogSetup::ecKind kind, const QString &suffix, const QString &filter,
                         bool mustExist = true)

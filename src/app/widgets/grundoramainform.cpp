@@ -5,10 +5,14 @@
 #include "document/grundorasetting.h"
 #include "foundation/settings/programcache.h"
 #include "foundation/widgets/windowplacement.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
+#include "platform/question.h"
 #include "platform/widgets/datagrid.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QDir>
@@ -82,8 +86,19 @@ TGrundoraMainForm::TGrundoraMainForm(QWidget *parent)
     controlByUndo.setUndoSet(&controlUndoSet);
     LoadRockForms();
     loadPlacement(this);
-    if (!settingData.LoadLastSetting(TGrundoraSettingData::LastSettingFileName(), true))
-        settingData.LoadDefaultHatch();
+    LoadLastState();
+}
+
+// A last-state file that does not read is told once; the window starts with the default settings.
+void TGrundoraMainForm::LoadLastState()
+{
+    const QString path = TGrundoraSettingData::LastSettingFileName();
+    const platform::TFailureReasons reasons;
+    if (settingData.LoadLastSetting(path, true))
+        return;
+    settingData.LoadDefaultHatch();
+    if (QFileInfo::exists(path))
+        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました。既定の設定で始めます")));
 }
 
 TGrundoraMainForm::~TGrundoraMainForm()
@@ -110,7 +125,10 @@ void TGrundoraMainForm::LoadRockForms()
         platform::showMessage(QStringLiteral("RockFormData2.datが見つかりません"));
         return;
     }
-    database.LoadRockFormData(path);
+    // A damaged database is told once; the program works on without rock forms.
+    const platform::TFailureReasons reasons;
+    if (!database.LoadRockFormData(path))
+        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました")));
     database.LoadUserRockForm();
 }
 
@@ -153,6 +171,13 @@ bool TGrundoraMainForm::eventFilter(QObject *watched, QEvent *event)
             runExitHandler(watched);
     } else if (event->type() == QEvent::KeyPress && watched == ElevationEdit) {
         return ElevationEditKeyPress(static_cast<QKeyEvent *>(event));
+    } else if (event->type() == QEvent::ContextMenu) {
+        for (platform::DataGrid *sheet : Sheets()) {
+            if (watched == sheet) {
+                popupSheetMenu(sheet, static_cast<QContextMenuEvent *>(event)->globalPos());
+                return true;
+            }
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -173,10 +198,41 @@ void TGrundoraMainForm::runExitHandler(QObject *edit)
         EdDateEditExit();
 }
 
+// Every way of closing (終了, the close box, Alt+F4, the session ending) comes here.
 void TGrundoraMainForm::closeEvent(QCloseEvent *event)
 {
+    if (!QuerySaveChanges()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TGrundoraMainForm::SetModified(bool modified)
+{
+    if (mModified == modified)
+        return;
+    mModified = modified;
+    UpdateCaption();
+}
+
+bool TGrundoraMainForm::QuerySaveChanges()
+{
+    // A cell still being typed into belongs to the document: its text goes through the cell's checks first.
+    if (platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
+        grid && grid->isEditing())
+        grid->hideInplaceEdit();
+    if (!mModified)
+        return true;
+    switch (platform::askQuestion(QStringLiteral("変更を保存しますか?"), platform::QuestionButtons::SaveDiscardCancel)) {
+    case platform::Answer::Save:
+        return saveDocumentToItsFile();
+    case platform::Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TGrundoraMainForm::FormClose()
@@ -195,6 +251,8 @@ void TGrundoraMainForm::UpdateCaption()
     QString caption = QStringLiteral("Grundora");
     if (!settingData.fileName.isEmpty())
         caption += QStringLiteral(" - ") + QFileInfo(settingData.fileName).fileName();
+    if (mModified)
+        caption += QStringLiteral(" *");
     setWindowTitle(caption);
 }
 
@@ -218,6 +276,7 @@ void TGrundoraMainForm::ResetDocument()
     SurveyEdit->setText(QString());
     ElevationTextEdit->setText(QString());
     UpdateBoringTabs();
+    mModified = false;
     UpdateCaption();
 }
 

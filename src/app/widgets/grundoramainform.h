@@ -67,12 +67,20 @@ public:
 
     // Lifecycle (grundoramainform.cpp).
     void LoadRockForms();
+    void LoadLastState();
     void InitSheets();
     void UpdateCaption();
     void RegisterUndoControls();
     void ResetDocument();
     void RefreshDocumentView();
     void UpdateHistoryMenu();
+    // The document's unsaved-changes mark: set by every change of the document, cleared by new, open and save;
+    // the caption shows it.
+    bool IsModified() const { return mModified; }
+    void SetModified(bool modified = true);
+    // With unsaved changes, asks "変更を保存しますか?" and saves when told to. True when the caller may go on
+    // (nothing to save, saved, or discarded); false when cancelled or the save failed.
+    bool QuerySaveChanges();
 
     // Document commands (grundoramainformfile.cpp, grundoramainformimport.cpp).
     bool OpenDocument(const QString &path);
@@ -180,6 +188,9 @@ public:
     // from the sheet and the preview is redrawn.
     void RunCellEdit(platform::DataGrid *sheet, int row, int column, const QString &text,
                      bool (TGrundoraMainForm::*store)());
+    // A typed number its field cannot hold: the cell gets back the text it had and, once the edit is over, the
+    // message "<field>に入力できる数値ではありません" is shown (a paste counts its refusals instead).
+    void RefuseCellNumber(const platform::DataGrid &sheet, int row, int column, QString &text, const QString &field);
 
     // The dialogs the commands run; tests set scripted ones.
     void SetDialogs(std::shared_ptr<TMainFormDialogs> dialogs);
@@ -248,6 +259,9 @@ public:
     QAction *mfLoadHach = nullptr;
     QAction *mfClose = nullptr;
     QMenu *mEdit = nullptr;
+    // The Edit menu's row items, acting through aInsertRow and aDeleteRow.
+    QAction *meInsertRow = nullptr;
+    QAction *meDeleteRow = nullptr;
     QAction *meAddUniaxialCompressionRow = nullptr;
     QAction *meAddBoring = nullptr;
     QAction *meDeleteBoring = nullptr;
@@ -360,12 +374,26 @@ private:
     void buildActions();
     void connectHandlers();
     void FormClose();
+    // The save commands; false when cancelled or failed.
+    bool saveDocumentToItsFile();
+    bool saveDocumentAs();
+    // Writes the last-state file with the recent list.
+    void storeRecentFiles();
+    // Texts of the focused grid or edit, to tell whether an edit command changed anything.
+    QString focusedContents() const;
+    // Reports, once, what a paste into grid could not take.
+    void reportPaste(const platform::DataGrid &grid);
+    // The Edit menu's row items are enabled where the focused sheet allows row commands.
+    void updateEditMenu();
+    // The sheets' popup at a global position over sheet, with the items of the zone under it.
+    void popupSheetMenu(platform::DataGrid *sheet, const QPoint &globalPosition);
     // The exit handler of a header edit, for the focus-out event filter.
     void runExitHandler(QObject *edit);
     void storeDateEdit(QLineEdit *edit, bool start);
     // The stored "yyyy-mm-dd" of a date edit, unless the edit still shows stored as loaded.
     void takeDateEdit(const QLineEdit &edit, QString &stored) const;
-    void takeElevationEdit(zandrel::TMeter &stored) const;
+    // False, leaving stored alone, when the edit holds a text that is no height.
+    bool takeElevationEdit(zandrel::TMeter &stored) const;
     // The steps every import command takes once its files are chosen: the boring shown is stored, a single file
     // asks whether it is merged or new (several are new, after severalFilesMessage), importOne reads each file
     // under a progress dialog, and the tabs and headers show the result.
@@ -381,6 +409,7 @@ private:
 
     std::shared_ptr<TMainFormDialogs> mDialogs;
     bool mShown = false;
+    bool mModified = false;
     // Set while the program selects a tab itself, so the tab handlers do not run.
     bool mSelectingTab = false;
 };

@@ -4,6 +4,7 @@
 #include "app/widgets/previewform.h"
 #include "app/widgets/waterlevelrows.h"
 #include "foundation/dates/datetext.h"
+#include "platform/messages.h"
 #include "platform/question.h"
 #include "platform/text.h"
 
@@ -84,7 +85,11 @@ void TGrundoraMainForm::ElevationEditExit()
     if (!currentBoring)
         return;
     controlUndoSet.GetUndoRedo()->Record(ElevationEdit);
-    takeElevationEdit(currentBoring->log.info.height);
+    if (!takeElevationEdit(currentBoring->log.info.height)) {
+        platform::showMessage(QStringLiteral("標高に入力できる数値ではありません"));
+        ElevationEdit->setText(currentBoring->log.info.height.ToString(2));
+        return;
+    }
     UpdatePreview();
 }
 
@@ -119,10 +124,19 @@ void TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) con
 
 // The edit shows two decimals: one still showing the stored height as the load wrote it leaves the height alone,
 // so that a height with more decimals (3.456 from an exchange file) is not rounded by a mere visit or store.
-void TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
+// A text that is no height the value can hold (a 20-digit number, a pasted word) leaves it alone too, never
+// turning it empty behind the text still shown.
+bool TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
 {
-    if (ElevationEdit->text() != stored.ToString(2))
-        stored.SetText(platform::trimmed(ElevationEdit->text()));
+    if (ElevationEdit->text() == stored.ToString(2))
+        return true;
+    const QString text = platform::trimmed(ElevationEdit->text());
+    zandrel::TMeter typed = stored;
+    typed.SetText(text);
+    if (!text.isEmpty() && typed.IsEmpty())
+        return false;
+    stored = typed;
+    return true;
 }
 
 QString TGrundoraMainForm::FormatDate(double date) const
@@ -146,7 +160,8 @@ bool TGrundoraMainForm::StoreBoring()
         return false;
     TBoringLogInfo &info = currentBoring->log.info;
     info.boringName = BoringEdit->text();
-    takeElevationEdit(info.height);
+    if (!takeElevationEdit(info.height))
+        ElevationEdit->setText(info.height.ToString(2));
     takeDateEdit(*StDateEdit, info.surveyStart);
     takeDateEdit(*EdDateEdit, info.surveyEnd);
     if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
@@ -222,6 +237,7 @@ void TGrundoraMainForm::BoringTabsChange(int index)
             return;
         }
         index = AppendBoringTab();
+        SetModified();
     }
     ShowBoring(index);
 }

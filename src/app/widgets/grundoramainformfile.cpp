@@ -3,6 +3,7 @@
 #include "app/widgets/commanddialogs.h"
 #include "app/widgets/previewform.h"
 #include "app/widgets/shellexecute.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 
@@ -32,17 +33,29 @@ bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString
 
 } // namespace
 
+// The recent list is written as soon as it changes, so that a program ended by force still knows the files.
+void TGrundoraMainForm::storeRecentFiles()
+{
+    settingData.SaveLastSetting(TGrundoraSettingData::LastSettingFileName(), true);
+}
+
 void TGrundoraMainForm::mfNewClick()
 {
+    if (!QuerySaveChanges())
+        return;
     TMainFormDialogs &dialogs = CommandDialogs(*this);
     const int method = dialogs.initSelect(this);
     if (method < 0)
         return;
-    ResetDocument();
+    // The survey open stays until the files to start from are chosen: a cancelled choice changes nothing.
+    QStringList files;
     if (method == 1) {
-        const QStringList files = dialogs.openFileNames(this, OpenBedDialog());
+        files = dialogs.openFileNames(this, OpenBedDialog());
         if (files.isEmpty())
             return;
+    }
+    ResetDocument();
+    if (method == 1) {
         ImportEachFile(dialogs, this, files,
                        [this](const QString &path) { ImportBoringFile(path, QString(), QString(), true); });
     }
@@ -55,6 +68,8 @@ void TGrundoraMainForm::mfNewClick()
 
 void TGrundoraMainForm::mfOpenClick()
 {
+    if (!QuerySaveChanges())
+        return;
     const QStringList chosen = CommandDialogs(*this).openFileNames(this, OpenDataDialog());
     if (chosen.isEmpty())
         return;
@@ -64,16 +79,24 @@ void TGrundoraMainForm::mfOpenClick()
 
 void TGrundoraMainForm::mfSaveClick()
 {
-    if (settingData.fileName.isEmpty()) {
-        mfSaveAsClick();
-        return;
-    }
-    const WaitCursor wait;
-    // The path is copied: saving records it again.
-    SaveDocument(QString(settingData.fileName));
+    saveDocumentToItsFile();
 }
 
 void TGrundoraMainForm::mfSaveAsClick()
+{
+    saveDocumentAs();
+}
+
+bool TGrundoraMainForm::saveDocumentToItsFile()
+{
+    if (settingData.fileName.isEmpty())
+        return saveDocumentAs();
+    const WaitCursor wait;
+    // The path is copied: saving records it again.
+    return SaveDocument(QString(settingData.fileName));
+}
+
+bool TGrundoraMainForm::saveDocumentAs()
 {
     TFileDialogSetup setup = SaveDataDialog();
     if (!settingData.fileName.isEmpty()) {
@@ -83,9 +106,9 @@ void TGrundoraMainForm::mfSaveAsClick()
     }
     const QString path = CommandDialogs(*this).saveFileName(this, setup);
     if (path.isEmpty())
-        return;
+        return false;
     const WaitCursor wait;
-    SaveDocument(path);
+    return SaveDocument(path);
 }
 
 // The sender is a recent-file item; its data holds its index in the recent list.
@@ -98,23 +121,27 @@ void TGrundoraMainForm::mfHistsClick()
     const int index = item->data().toInt(&isIndex);
     if (!isIndex || index < 0 || index >= settingData.recentFiles.size())
         return;
-    // A copy: opening reorders the list the entry lives in.
+    // A copy: opening reorders the list the entry lives in, and the question may save into it.
     const QString path = settingData.recentFiles[index];
-    OpenDocument(path);
+    if (QuerySaveChanges())
+        OpenDocument(path);
 }
 
 bool TGrundoraMainForm::OpenDocument(const QString &path)
 {
+    const platform::TFailureReasons reasons;
     const bool loaded = withBoringSteps(*this, path, QStringLiteral("を開いています"),
                                         [&](const grundora::TBoringStep &step) {
                                             return settingData.LoadFromFile(path, step);
                                         });
     if (!loaded) {
-        platform::showMessage(path + QStringLiteral("の読み込みに失敗しました"));
+        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました")));
         return false;
     }
+    mModified = false;
     RefreshDocumentView();
     UpdateHistoryMenu();
+    storeRecentFiles();
     return true;
 }
 
@@ -124,16 +151,19 @@ bool TGrundoraMainForm::SaveDocument(const QString &path)
         platform::showMessage(QStringLiteral("データの保存準備に失敗しました。内部データが破損している可能性があります"));
         return false;
     }
+    const platform::TFailureReasons reasons;
     const bool saved = withBoringSteps(*this, path, QStringLiteral("を保存しています"),
                                        [&](const grundora::TBoringStep &step) {
                                            return settingData.SaveToFile(path, step);
                                        });
     if (!saved) {
-        platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
+        platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));
         return false;
     }
+    mModified = false;
     UpdateHistoryMenu();
     UpdateCaption();
+    storeRecentFiles();
     return true;
 }
 
@@ -142,9 +172,10 @@ void TGrundoraMainForm::mfLoadHachClick()
     const QStringList chosen = CommandDialogs(*this).openFileNames(this, OpenHachDialog());
     if (chosen.isEmpty())
         return;
-    if (settingData.LoadHatchFile(chosen.first()))
+    if (settingData.LoadHatchFile(chosen.first())) {
+        SetModified();
         UpdatePreviewForm(BoringTabs->currentIndex());
-    else
+    } else
         platform::showMessage(QStringLiteral("ハッチの読み込みに失敗しました"));
 }
 
@@ -153,6 +184,7 @@ void TGrundoraMainForm::msSetupClick()
     StoreBoring();
     if (!CommandDialogs(*this).setup(this, settingData))
         return;
+    SetModified();
     // The sheets show their values in the new units.
     ShowBoring(BoringTabs->currentIndex());
     UpdatePreviewForm(BoringTabs->currentIndex());
@@ -164,6 +196,7 @@ void TGrundoraMainForm::msDefaultHachClick()
         != platform::Answer::Yes)
         return;
     settingData.LoadDefaultHatch();
+    SetModified();
     UpdatePreviewForm(BoringTabs->currentIndex());
 }
 
@@ -180,6 +213,7 @@ void TGrundoraMainForm::meAddBoringClick()
     // What was typed into the header but not yet left belongs to the boring shown so far.
     StoreBoring();
     const int index = AppendBoringTab();
+    SetModified();
     {
         const QSignalBlocker blocker(BoringTabs);
         BoringTabs->setCurrentIndex(index);
@@ -201,6 +235,7 @@ void TGrundoraMainForm::meDeleteBoringClick()
     // The boring lives on until the window and an open preview have moved to another one.
     const std::shared_ptr<grundora::TBoring> deleted = borings[tab];
     settingData.data.DeleteBoring(tab);
+    SetModified();
     currentBoring = nullptr;
     currentBoringIndex = -1;
     UpdateBoringTabs();

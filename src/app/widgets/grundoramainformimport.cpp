@@ -2,6 +2,7 @@
 
 #include "app/widgets/commanddialogs.h"
 #include "document/bedimport.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "stb/stbio.h"
 #include "stb/testdatatext.h"
@@ -70,6 +71,8 @@ void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList
         ElevationTextEdit->setText(currentBoring->log.info.heightDatum);
     }
     ShowBoring(BoringTabs->currentIndex());
+    // Once for the whole command, after every file: an open preview shows what was read.
+    UpdatePreview();
 }
 
 void TGrundoraMainForm::mfExportClick()
@@ -85,7 +88,7 @@ void TGrundoraMainForm::mfExportClick()
         return;
     StoreBoring();
     if (currentBoring)
-        ExportBoringToBed(path, currentBoring->log);
+        ExportWithReport(CommandDialogs(*this), this, path, [&] { ExportBoringToBed(path, currentBoring->log); });
 }
 
 void TGrundoraMainForm::mfStbImpotClick()
@@ -103,8 +106,16 @@ void TGrundoraMainForm::mfStbImpotClick()
 void TGrundoraMainForm::mfStbExportClick()
 {
     StoreBoring();
+    // The editor changes the survey in place; what it changed is told by the document as saved before and after.
+    QByteArray before;
+    QByteArray settings;
+    settingData.SaveToEntries(before, settings);
     ShowStbSheetDialog(this, settingData.data, CommandDialogs(*this));
+    QByteArray after;
+    if (!settingData.SaveToEntries(after, settings) || after != before)
+        SetModified();
     ShowBoring(BoringTabs->currentIndex());
+    UpdatePreview();
 }
 
 // The boring shown is stored first, so cells pasted but not yet stored are in the table too.
@@ -114,8 +125,9 @@ void TGrundoraMainForm::mfCsvExportClick()
     if (path.isEmpty() || !currentBoring)
         return;
     StoreBoring();
+    const platform::TFailureReasons reasons;
     if (!WriteTestDataText(path, *currentBoring, settingData))
-        platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
+        platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));
 }
 
 bool TGrundoraMainForm::ImportBoringFile(const QString &path, const QString &surveyName, const QString &datumText,
@@ -140,9 +152,10 @@ bool TGrundoraMainForm::ImportStbFile(const QString &path, bool asNew)
     grundora::TBoring imported;
     if (!asNew)
         CopyBoring(imported, *currentBoring);
+    const platform::TFailureReasons reasons;
     if (!ReadStbFile(path, imported, asNew ? StbImport::AsNew : StbImport::Merge)) {
         // The reader says nothing itself; a file that does not come in is told like every other import's.
-        platform::showMessage(path + QStringLiteral("の読み込みに失敗しました"));
+        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました")));
         return false;
     }
     TakeImportedBoring(imported, asNew);
@@ -151,6 +164,7 @@ bool TGrundoraMainForm::ImportStbFile(const QString &path, bool asNew)
 
 void TGrundoraMainForm::TakeImportedBoring(const grundora::TBoring &imported, bool asNew)
 {
+    SetModified();
     if (!asNew || (currentBoring && !holdsData(*currentBoring)))
         CopyBoring(*currentBoring, imported);
     else

@@ -186,10 +186,8 @@ void TGrundoraMainForm::buildBoringPanel(QWidget *)
     test->addWidget(AddSampleButton);
     BoringPages->addTab(TestTab, QStringLiteral("室内試験"));
 
-    for (platform::DataGrid *sheet : Sheets()) {
-        sheet->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(sheet, &QWidget::customContextMenuRequested, this, [this, sheet](const QPoint &position) {
-            SheetPopupMenu->popup(sheet->viewport()->mapToGlobal(position));
-        });
-    }
+    // A right click over the cells or over the fixed rows and columns (their own views, whose unhandled event
+    // goes up to the grid) reaches the window's event filter on the grid.
+    for (platform::DataGrid *sheet : Sheets())
+        sheet->installEventFilter(this);
 }

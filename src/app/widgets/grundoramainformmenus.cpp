@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -18,6 +19,14 @@ QAction *makeAction(QObject *owner, const QString &name, const QString &caption,
     action->setObjectName(name);
     action->setShortcut(shortcut);
     return action;
+}
+
+// A hint "short|long": the short part as the tool tip, the long one in the status bar while the item is
+// pointed at.
+void setHint(QAction *action, const QString &hint)
+{
+    action->setToolTip(hint.section(u'|', 0, 0));
+    action->setStatusTip(hint.section(u'|', -1));
 }
 
 } // namespace
@@ -35,6 +44,13 @@ void TGrundoraMainForm::buildActions()
     aDeleteTestColumn = makeAction(this, QStringLiteral("aDeleteTestColumn"), QStringLiteral("試料欄を削除(&E)"));
     aCalc = makeAction(this, QStringLiteral("aCalc"), QStringLiteral("計算(&L)"));
     aCalc->setToolTip(QStringLiteral("空欄の乾燥密度・間隙比・飽和度を計算します"));
+    setHint(aCut1, QStringLiteral("切り取り|選択部分を切り取ってクリップボードに入れます"));
+    setHint(aCopy1, QStringLiteral("コピー|選択部分をコピーしてクリップボードに入れます"));
+    setHint(aPaste1, QStringLiteral("貼り付け|クリップボードの内容を挿入します"));
+    setHint(aDelete1, QStringLiteral("削除|選択部分を消去します"));
+    setHint(aUndo1, QStringLiteral("元に戻す|直前の操作を元に戻します"));
+    // Where the long hints show.
+    statusBar();
     // The sheets show the row and column actions where they apply; the row actions work in the record sheets.
     aInsertRow->setVisible(false);
     aDeleteRow->setVisible(false);
@@ -55,6 +71,10 @@ void TGrundoraMainForm::buildMenus()
     mfNew = add(mFile, QStringLiteral("mfNew"), QStringLiteral("新規作成(&N)"));
     mfOpen = add(mFile, QStringLiteral("mfOpen"), QStringLiteral("開く(&O)"));
     mfSave = add(mFile, QStringLiteral("mfSave"), QStringLiteral("上書き保存(&S)"));
+    // The desktop's usual keys for the file commands.
+    mfNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mfOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mfSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mfSaveAs = add(mFile, QStringLiteral("mfSaveAs"), QStringLiteral("名前を付けて保存(&A)..."));
     mfHists = mFile->addMenu(QStringLiteral("最近使用したファイル(&H)..."));
     mfHists->setObjectName(QStringLiteral("mfHists"));
@@ -71,10 +91,18 @@ void TGrundoraMainForm::buildMenus()
     mfLoadHach = add(mFile, QStringLiteral("mfLoadHach"), QStringLiteral("ハッチの読み込み(&H)"));
     mFile->addSeparator();
     mfClose = add(mFile, QStringLiteral("mfClose"), QStringLiteral("終了(&X)"));
+    mfClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mEdit = bar->addMenu(QStringLiteral("編集(&E)"));
     mEdit->setObjectName(QStringLiteral("mEdit"));
     mEdit->addActions({aCut1, aCopy1, aPaste1, aDelete1});
+    // The row commands have items of their own here: the popup shows and hides the shared actions by zone (and a
+    // hidden action cannot be triggered).
+    meInsertRow = add(mEdit, QStringLiteral("meInsertRow"), aInsertRow->text());
+    meDeleteRow = add(mEdit, QStringLiteral("meDeleteRow"), aDeleteRow->text());
+    connect(meInsertRow, &QAction::triggered, this, &TGrundoraMainForm::aInsertRowExecute);
+    connect(meDeleteRow, &QAction::triggered, this, &TGrundoraMainForm::aDeleteRowExecute);
+    connect(mEdit, &QMenu::aboutToShow, this, &TGrundoraMainForm::updateEditMenu);
     mEdit->addSeparator();
     mEdit->addAction(aUndo1);
     mEdit->addSeparator();
@@ -89,7 +117,7 @@ void TGrundoraMainForm::buildMenus()
 
     mPreview = bar->addMenu(QStringLiteral("プレビュー(&P)"));
     mPreview->setObjectName(QStringLiteral("mPreview"));
-    mpGrundora = add(mPreview, QStringLiteral("mpGrundora"), QStringLiteral("duz(&D)"));
+    mpGrundora = add(mPreview, QStringLiteral("mpGrundora"), QStringLiteral("土性図(&D)"));
 
     mSetup = bar->addMenu(QStringLiteral("設定(&S)"));
     mSetup->setObjectName(QStringLiteral("mSetup"));
@@ -170,8 +198,11 @@ void TGrundoraMainForm::connectHandlers()
     connect(ElevationTextEdit, &QLineEdit::textChanged, this, &TGrundoraMainForm::ElevationTextEditChange);
     connect(BoringEdit, &QLineEdit::textChanged, this, &TGrundoraMainForm::BoringEditChange);
     // Leaving an edit runs its exit handler; Enter in the elevation edit is one of its keys.
-    for (QLineEdit *edit : {SurveyEdit, ElevationTextEdit, BoringEdit, ElevationEdit, StDateEdit, EdDateEdit})
+    for (QLineEdit *edit : {SurveyEdit, ElevationTextEdit, BoringEdit, ElevationEdit, StDateEdit, EdDateEdit}) {
         edit->installEventFilter(this);
+        // Typing changes the document; the program's own setText does not.
+        connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
+    }
     connect(BoringTabs, &QTabBar::currentChanged, this, [this](int index) {
         // The boring shown so far is stored before the tab's own boring replaces it.
         BoringTabsChanging();

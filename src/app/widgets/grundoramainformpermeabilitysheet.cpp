@@ -116,7 +116,8 @@ void TGrundoraMainForm::SitePermeabilitySheetCellValidate(int row, int column, Q
         valid = zandrel::NormalizeDecimalText(text, previous, CellDecimals, false);
         // A depth no test can hold is refused like any other bad text, not stored empty behind the number shown.
         if (valid && !text.isEmpty() && DepthOfCell(text).IsEmpty()) {
-            text = previous;
+            const QString field = column == TopDepthColumn ? QStringLiteral("上端深度") : QStringLiteral("下端深度");
+            RefuseCellNumber(*SitePermeabilitySheet, row, column, text, field);
             valid = false;
         }
     }

@@ -2,11 +2,13 @@
 
 #include "app/widgets/sheetcontract.h"
 #include "foundation/widgets/advstringgridhelper.h"
+#include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
 
 // The handlers the sheets share, the row commands and the sequence of an accepted cell edit.
 
@@ -182,6 +184,9 @@ void TGrundoraMainForm::SheetClipboardPasteDone(QObject *sender, const QRect &pa
 void TGrundoraMainForm::SheetAutoAddRow(QObject *sender)
 {
     DataGrid *grid = gridOf(sender);
+    // The rows a paste appends belong to the paste's one step.
+    if (grid && grid->isPasting())
+        return;
     if (auto *set = undoSetOf(grid))
         set->GetUndoRedo()->Record(grid);
 }
@@ -194,12 +199,31 @@ void TGrundoraMainForm::SheetSelectCell(QObject *sender, int column, int row)
 void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const QString &text,
                                     bool (TGrundoraMainForm::*store)())
 {
+    // A check box change comes with no text; a typed text the cell already holds changes nothing.
+    if (sheet->hasCheckBox(row, column) || sheet->cellText(row, column) != text)
+        SetModified();
+    // A pasted cell that passed its checks is written by the paste, which is one step as a whole.
+    if (sheet->isPasting())
+        return;
     if (auto *set = undoSetOf(sheet))
         set->GetUndoRedo()->RecordCell(sheet, row, column, text);
     // The grid writes the accepted text only after the validation; the store must read it already.
     sheet->setCellText(row, column, text);
     (this->*store)();
     UpdatePreview();
+}
+
+void TGrundoraMainForm::RefuseCellNumber(const DataGrid &sheet, int row, int column, QString &text,
+                                         const QString &field)
+{
+    // The grid writes the text after the validation: the cell still holds what it had.
+    text = sheet.cellText(row, column);
+    if (sheet.isPasting())
+        return;
+    // Not from inside the cell's validation: a box taking the focus there would commit the editor once more.
+    QMetaObject::invokeMethod(
+        this, [field] { platform::showMessage(field + QStringLiteral("に入力できる数値ではありません")); },
+        Qt::QueuedConnection);
 }
 
 // The row commands work in the four record sheets; the laboratory sheet's rows are fixed by its layout.
@@ -243,6 +267,7 @@ void TGrundoraMainForm::aInsertRowExecute()
     }
     if (auto *set = undoSetOf(grid))
         set->GetUndoRedo()->RecordRowsInserted(grid, rows, false);
+    SetModified();
 }
 
 void TGrundoraMainForm::aDeleteRowExecute()
@@ -258,6 +283,40 @@ void TGrundoraMainForm::aDeleteRowExecute()
         if (auto *set = undoSetOf(grid))
             set->GetUndoRedo()->RecordRowsDeleted(grid, rows, false);
         (this->*sheet.store)();
+        SetModified();
     }
     UpdatePreview();
+}
+
+void TGrundoraMainForm::updateEditMenu()
+{
+    const bool rows = recordSheetOf(*this, FindAdvStringGrid(QApplication::focusWidget())).grid != nullptr;
+    meInsertRow->setEnabled(rows);
+    meDeleteRow->setEnabled(rows);
+}
+
+// The items shown follow the zone under the pointer: the row commands over the fixed column of a record sheet,
+// the sample-column commands over the laboratory sheet's fixed row, else the cell commands. The sheet gets the
+// focus, and the row or column under the pointer becomes the one the command works on unless it is selected.
+void TGrundoraMainForm::popupSheetMenu(DataGrid *sheet, const QPoint &globalPosition)
+{
+    const platform::GridCell cell = sheet->cellAt(sheet->mapFromGlobal(globalPosition));
+    const bool rowZone = recordSheetOf(*this, sheet).grid && cell.isValid() && cell.column < sheet->fixedCols()
+                         && cell.row >= sheet->fixedRows();
+    const bool columnZone = sheet == TestSheet && cell.isValid() && cell.row < sheet->fixedRows()
+                            && cell.column >= sheet->fixedCols();
+    if (QApplication::focusWidget() != sheet && DataGrid::owningGrid(QApplication::focusWidget()) != sheet)
+        sheet->setFocus(Qt::PopupFocusReason);
+    const QRect selected = sheet->selectedCells();
+    if (rowZone && (cell.row < selected.top() || cell.row > selected.bottom()))
+        sheet->selectRows(cell.row, 1);
+    if (columnZone && (cell.column < selected.left() || cell.column > selected.right()))
+        sheet->setCurrentCell(sheet->fixedRows(), cell.column);
+    for (QAction *item : {pmCut, pmCopy, pmPaste, pmDelete, pmUndo})
+        item->setVisible(!rowZone && !columnZone);
+    pmInsertRow->setVisible(rowZone);
+    pmDeleteRow->setVisible(rowZone);
+    pmInsertColumn->setVisible(columnZone);
+    pmDeleteColumn->setVisible(columnZone);
+    SheetPopupMenu->popup(globalPosition);
 }

@@ -110,6 +110,8 @@ void TGrundoraMainForm::SoilSheetCellValidate(int row, int column, QString &text
     // A depth the layer cannot hold is refused, not stored as an empty depth behind a number still shown.
     valid = column == NameColumn
             || (column == DepthColumn && (text.isEmpty() || !DepthOfCell(text).IsEmpty()));
+    if (!valid && column == DepthColumn)
+        RefuseCellNumber(*SoilSheet, row, column, text, QStringLiteral("下端深度"));
     if (valid)
         RunCellEdit(SoilSheet, row, column, text, &TGrundoraMainForm::StoreSoilSheet);
 }

@@ -95,6 +95,8 @@ void TGrundoraMainForm::SptSheetCellValidate(int row, int column, QString &text,
     case TopDepthColumn:
         // A depth no test can hold is refused, not stored as an empty depth behind a number still shown.
         valid = text.isEmpty() || !DepthOfCell(text).IsEmpty();
+        if (!valid)
+            RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("上端深度"));
         break;
     case NValueColumn:
         valid = IsValidNValueText(text);

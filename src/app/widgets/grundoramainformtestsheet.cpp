@@ -277,6 +277,7 @@ void TGrundoraMainForm::recordTestSheet()
 {
     if (auto *set = undoSetOf(TestSheet))
         set->GetUndoRedo()->Record(TestSheet);
+    SetModified();
 }
 
 // A group is the row holding its label and the rows below it whose label cell is empty. The new rows are an undo
@@ -313,5 +314,6 @@ void TGrundoraMainForm::aCalcExecute()
     StoreTestSheet();
     for (TSoilPropertyData &sample : currentBoring->samples)
         sample.ComputeDerived();
+    SetModified();
     LoadTestSheet();
 }

@@ -10,6 +10,7 @@
 
 class QWidget;
 class TGrundoraSettingData;
+struct TCommandReport;
 
 // Every dialog the main window's commands run, behind one interface so that tests script the answers. The
 // program uses TQtMainFormDialogs. The soil test result export editor takes its share (folder, version and
@@ -25,4 +26,6 @@ public:
     virtual int initSelect(QWidget *owner) = 0;
     virtual int importSelect(QWidget *owner) = 0;
     virtual bool setup(QWidget *owner, TGrundoraSettingData &holder) = 0;
+    // ShowCommandReportDialog: what an import or export could not read or carry.
+    virtual void showReport(QWidget *owner, const TCommandReport &report) = 0;
 };

@@ -1,20 +1,29 @@
 #include "app/widgets/pdfoutput.h"
 
+#include "platform/filereplacement.h"
 #include "platform/messages.h"
+#include "platform/regularfile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
-void showSaveFailure(const QString &path)
+void showSaveFailure(const QString &path, const QString &reason)
 {
-    platform::showMessage(path + QStringLiteral("の保存に失敗しました"));
+    QString text = path + QStringLiteral("の保存に失敗しました");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    platform::showMessage(text);
+}
+
+// The printer writes the file itself and tells nobody when a write fails; a PDF it finished ends with its
+// end-of-file mark, which a write lost on a full disk takes with it.
+bool endsAsPdf(const QString &path)
+{
+    QByteArray bytes;
+    if (platform::readRegularFile(path, bytes) != platform::RegularFileRead::Read)
+        return false;
+    return bytes.trimmed().endsWith("%%EOF");
 }
 
 } // namespace
@@ -24,45 +33,35 @@ TPdfOutput::TPdfOutput(QPrinter &printer) : mPrinter(printer)
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
         return;
     mTarget = printer.outputFileName();
-    QTemporaryFile partial(mTarget + QStringLiteral(".XXXXXX"));
-    partial.setAutoRemove(false);
-    if (!partial.open()) {
+    auto partial = std::make_unique<platform::TFileReplacement>();
+    if (!partial->begin(mTarget)) {
         mReady = false;
+        showSaveFailure(mTarget, partial->reason());
         mTarget.clear();
-        showSaveFailure(printer.outputFileName());
         return;
     }
-    // Read like any file the user writes, not only by its owner as a temporary file.
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther);
-    mPartial = partial.fileName();
-    partial.close();
-    printer.setOutputFileName(mPartial);
+    printer.setOutputFileName(partial->temporary());
+    mPartial = std::move(partial);
 }
 
 TPdfOutput::~TPdfOutput()
 {
-    if (!mPartial.isEmpty())
+    if (mPartial)
         finish(false);
 }
 
 void TPdfOutput::finish(bool keep)
 {
-    if (mPartial.isEmpty())
+    if (!mPartial)
         return;
-    const QString partial = mPartial;
-    mPartial.clear();
+    const std::unique_ptr<platform::TFileReplacement> partial = std::move(mPartial);
     mPrinter.setOutputFileName(mTarget);
-    if (keep) {
-        std::error_code error;
-        // A printer that never opened the job leaves the new file empty.
-        if (QFileInfo(partial).size() > 0) {
-            std::filesystem::rename(QFile::encodeName(partial).toStdString(),
-                                    QFile::encodeName(mTarget).toStdString(), error);
-            if (!error)
-                return;
-        }
-        showSaveFailure(mTarget);
+    if (!keep)
+        return; // the replacement removes its file when it goes
+    if (!endsAsPdf(partial->temporary())) {
+        showSaveFailure(mTarget, QString());
+        return;
     }
-    QFile::remove(partial);
+    if (!partial->commit())
+        showSaveFailure(mTarget, partial->reason());
 }

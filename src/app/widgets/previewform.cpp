@@ -2,6 +2,7 @@
 
 #include "app/widgets/boringheadertext.h"
 #include "app/widgets/grundoramainform.h"
+#include "app/widgets/keptonscreen.h"
 #include "app/widgets/previewformtext.h"
 #include "app/widgets/previewview.h"
 #include "app/widgets/qtmainformdialogs.h"
@@ -9,11 +10,11 @@
 #include "document/boringgraphdata.h"
 #include "document/grundorasettingdata.h"
 #include "draw/backendfactory.h"
+#include "draw/displaylist.h"
 #include "draw/printerhelper.h"
 #include "platform/messages.h"
 
 #include <QCloseEvent>
-#include <QPicture>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -72,8 +73,12 @@ TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
     layout->addWidget(mViewBox, 1);
     setCentralWidget(client);
     resize(695, 781);
-    if (owner)
-        move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
+    if (owner) {
+        // Centred on the main window, but never off its screen (no window manager moves it back).
+        const QRect centred(owner->geometry().center() - QPoint(width() / 2, height() / 2), size());
+        const QScreen *screen = owner->screen();
+        move(screen ? KeptOnScreen(centred, screen->availableGeometry()) : centred.topLeft());
+    }
 
     createMenus();
     connect(mBoringTabs, &QTabBar::currentChanged, this, &TPreviewForm::BoringTabsChange);
@@ -239,12 +244,13 @@ void TPreviewForm::setPixelsPerInch(double dpi)
 
 void TPreviewForm::RenderPreviewBitmap()
 {
-    const QPicture *picture = mDrawIF.GetMetafile();
+    const zandrel::draw::TDisplayList *picture = mDrawIF.GetMetafile();
     if (!picture || !mDocument)
         return;
     const graph_::TGrundoraGraph &chart = mDocument->chart;
     const QSize size = PreviewViewSize(chart.size.x, chart.size.y, mZoomPercent, pixelsPerInch());
-    mViewImage->showPicture(mBoringIndex >= 0 ? std::optional<QPicture>(*picture) : std::nullopt, size);
+    using Drawing = std::optional<zandrel::draw::TDisplayList>;
+    mViewImage->showPicture(mBoringIndex >= 0 ? Drawing(*picture) : std::nullopt, size);
 }
 
 void TPreviewForm::closeEvent(QCloseEvent *event)

@@ -10,6 +10,7 @@
 #include "document/grundorasettingdata.h"
 #include "draw/backendfactory.h"
 #include "draw/printerhelper.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 
@@ -189,8 +190,9 @@ void TPreviewForm::saveDxf(const QString &path)
                inputs.waterLevels, inputs.permeabilities);
     mDrawIF.EndDraw();
     // The writer keeps an existing file when it cannot write the new one.
+    const platform::TFailureReasons reasons;
     if (!mDrawIF.SaveToFile(path))
-        platform::showMessage(failure);
+        platform::showMessage(reasons.message(failure));
 }
 
 void TPreviewForm::meCopyClick()

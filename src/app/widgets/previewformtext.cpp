@@ -12,7 +12,7 @@ constexpr int PaperCheckWidth = 29000;
 
 QString PreviewTitle(const grundora::TBoring *boring)
 {
-    const QString caption = QStringLiteral("duz");
+    const QString caption = QStringLiteral("土性図");
     if (!boring || boring->log.info.boringName.isEmpty())
         return caption;
     return caption + QStringLiteral(" - ") + boring->log.info.boringName;

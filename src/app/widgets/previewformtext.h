@@ -8,7 +8,7 @@ namespace grundora {
 class TBoring;
 }
 
-// The preview's caption and print title: "duz", followed by " - " and the boring's name when it has one.
+// The preview's caption and print title: "土性図", followed by " - " and the boring's name when it has one.
 QString PreviewTitle(const grundora::TBoring *boring);
 
 // A paper change the preview announces before it draws.

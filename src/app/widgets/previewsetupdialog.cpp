@@ -1,5 +1,7 @@
 #include "app/widgets/previewsetupdialog.h"
 
+#include "app/widgets/grundoramainform.h"
+
 #include "app/widgets/previewform.h"
 #include "chart/grundoragraph.h"
 #include "foundation/widgets/advstringgridhelper.h"
@@ -29,7 +31,7 @@ TPreviewSetupDialog::TPreviewSetupDialog(QWidget *owner)
 {
     setObjectName(QStringLiteral("PreviewSetupDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("duzの設定"));
+    setWindowTitle(QStringLiteral("土性図の設定"));
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(12);
     setFont(font);
@@ -99,6 +101,9 @@ void TPreviewSetupDialog::FormShow()
                                    false);
     mSettingManager.SetColorDialog(mSelColorDialog);
     mSettingManager.SetOnChange([preview = mPreviewForm](QObject *, int, int) {
+        // The chart settings are saved with the document: a change is a change of the document.
+        if (TGrundoraMainForm *form = GrundoraMainForm())
+            form->SetModified();
         if (preview)
             preview->DrawChart();
     });

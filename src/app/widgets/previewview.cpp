@@ -9,7 +9,7 @@ TPreviewView::TPreviewView(QWidget *parent) : QWidget(parent)
     resize(1, 1);
 }
 
-void TPreviewView::showPicture(std::optional<QPicture> picture, const QSize &size)
+void TPreviewView::showPicture(std::optional<zandrel::draw::TDisplayList> picture, const QSize &size)
 {
     mPicture = std::move(picture);
     resize(size);
@@ -23,11 +23,10 @@ void TPreviewView::paintEvent(QPaintEvent *event)
     painter.fillRect(event->rect(), Qt::white);
     if (!mPicture || width() <= 0 || height() <= 0)
         return;
-    const QRect frame = mPicture->boundingRect();
+    const QRect frame = mPicture->frame();
     if (frame.width() <= 0 || frame.height() <= 0)
         return;
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.scale(double(width()) / frame.width(), double(height()) / frame.height());
     painter.translate(-frame.topLeft());
-    painter.drawPicture(0, 0, *mPicture);
+    mPicture->playExposed(painter, event->rect());
 }

@@ -21,8 +21,12 @@ public:
     TPdfFileName(QPrinter &printer) : mPrinter(printer) {}
     ~TPdfFileName()
     {
-        if (mAsked)
-            mPrinter.setOutputFileName(QString());
+        if (!mAsked)
+            return;
+        // Forgetting the name turns the printer to the default queue, where there is one; it stays a PDF
+        // printer, so that the next print asks again.
+        mPrinter.setOutputFileName(QString());
+        mPrinter.setOutputFormat(QPrinter::PdfFormat);
     }
     TPdfFileName(const TPdfFileName &) = delete;
     TPdfFileName &operator=(const TPdfFileName &) = delete;

@@ -1,5 +1,6 @@
 #include "app/widgets/qtmainformdialogs.h"
 
+#include "app/widgets/commandreportdialog.h"
 #include "app/widgets/importselectdialog.h"
 #include "app/widgets/initselectdialog.h"
 #include "app/widgets/setupdialog.h"
@@ -109,6 +110,11 @@ int TQtMainFormDialogs::importSelect(QWidget *owner)
 bool TQtMainFormDialogs::setup(QWidget *owner, TGrundoraSettingData &holder)
 {
     return ShowSetupDialog(owner, holder);
+}
+
+void TQtMainFormDialogs::showReport(QWidget *owner, const TCommandReport &report)
+{
+    ShowCommandReportDialog(owner, report);
 }
 
 std::unique_ptr<TProgress> TQtMainFormDialogs::startProgress(QWidget *owner, const TProgressSetup &setup)

@@ -17,6 +17,7 @@ public:
     int initSelect(QWidget *owner) override;
     int importSelect(QWidget *owner) override;
     bool setup(QWidget *owner, TGrundoraSettingData &holder) override;
+    void showReport(QWidget *owner, const TCommandReport &report) override;
     std::unique_ptr<TProgress> startProgress(QWidget *owner, const TProgressSetup &setup) override;
     QString selectFolder(QWidget *owner, const QString &prompt) override;
     std::optional<int> selectStbVersion(QWidget *owner) override;

@@ -1,10 +1,14 @@
 #include "app/widgets/sheetcontract.h"
 
+#include <algorithm>
+
 namespace sheetcontract {
 
 namespace {
 constexpr int HeaderRowHeight = 22;
 constexpr int FixedColumnWidth = 15;
+// The cell's text margins left and right, and the grid line.
+constexpr int HeaderTextMargins = 8;
 } // namespace
 
 void SetupRecordSheet(platform::DataGrid &sheet, const std::vector<SheetColumn> &columns, int rows)
@@ -17,7 +21,9 @@ void SetupRecordSheet(platform::DataGrid &sheet, const std::vector<SheetColumn> 
     sheet.setColumnWidth(0, FixedColumnWidth);
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
         sheet.setCellText(0, i + 1, columns[i].header);
-        sheet.setColumnWidth(i + 1, columns[i].width);
+        // A caption is never cut: the column widens to show it in the sheet's face.
+        const int fitted = sheet.fontMetrics().horizontalAdvance(columns[i].header) + HeaderTextMargins;
+        sheet.setColumnWidth(i + 1, std::max(columns[i].width, fitted));
     }
     sheet.setNavigation(platform::NavigationOption::AppendOnArrowDown);
     sheet.setFloatFormat(QStringLiteral("0.00"));

@@ -1,30 +1,56 @@
 #include "foundation/errors/errorlist.h"
 
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 
 #include <QStringList>
 
+#include <atomic>
 #include <utility>
 
 namespace zandrel {
 
 namespace {
+// The lists a thread adds to while no scope of it is open.
+TErrorLists &threadLists()
+{
+    thread_local TErrorLists lists;
+    return lists;
+}
+
+// The innermost open scope's lists on this thread; null for none.
+TErrorLists *&currentScope()
+{
+    thread_local TErrorLists *lists = nullptr;
+    return lists;
+}
+
+TErrorLists &currentLists()
+{
+    TErrorLists *scope = currentScope();
+    return scope ? *scope : threadLists();
+}
+
 std::vector<TErrorObject> &errorStore()
 {
-    static std::vector<TErrorObject> list;
-    return list;
+    return currentLists().errors;
 }
 
 std::vector<TErrorObject> &warningStore()
 {
-    static std::vector<TErrorObject> list;
-    return list;
+    return currentLists().warnings;
 }
 
-bool &displaySwitch()
+// Only ever switched by tests; readers on other threads read it.
+std::atomic<bool> &displaySwitch()
 {
-    static bool on = true;
+    static std::atomic<bool> on = true;
     return on;
+}
+
+void append(std::vector<TErrorObject> &to, std::vector<TErrorObject> &&from)
+{
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
 QStringList messagesOf(const std::vector<TErrorObject> &list)
@@ -47,11 +73,19 @@ TErrorObject::TErrorObject(QString message, QString thirdArgument, QString secon
 void AddError(const QString &message, const QString &second, const QString &third)
 {
     errorStore().emplace_back(message, third, second);
+    // The command that started the load tells the user why it failed.
+    platform::addFailureReason(message);
 }
 
 bool AddWarning(const QString &message, const QString &second, const QString &third)
 {
     warningStore().emplace_back(message, third, second);
+    return false;
+}
+
+bool AddRecordWarning(const QString &message, const QString &second, const QString &third, const QString &depth)
+{
+    warningStore().emplace_back(message, third, second).depth = depth;
     return false;
 }
 
@@ -89,16 +123,38 @@ bool IsShowErrorMessages()
     return displaySwitch();
 }
 
-TErrorCapture::TErrorCapture()
-    : mSavedErrors(std::exchange(errorStore(), {}))
-    , mSavedWarnings(std::exchange(warningStore(), {}))
+TErrorScope::TErrorScope()
+    : mPrevious(currentScope())
+    , mPreviousIsScope(mPrevious != nullptr)
 {
+    currentScope() = &mLists;
+}
+
+TErrorScope::~TErrorScope()
+{
+    currentScope() = mPrevious;
+    if (mPreviousIsScope) {
+        append(mPrevious->errors, std::move(mLists.errors));
+        append(mPrevious->warnings, std::move(mLists.warnings));
+    } else {
+        threadLists() = std::move(mLists);
+    }
+}
+
+TErrorLists TErrorScope::take()
+{
+    return std::exchange(mLists, {});
+}
+
+TErrorCapture::TErrorCapture()
+    : mPrevious(currentScope())
+{
+    currentScope() = &mLists;
 }
 
 TErrorCapture::~TErrorCapture()
 {
-    errorStore() = std::move(mSavedErrors);
-    warningStore() = std::move(mSavedWarnings);
+    currentScope() = mPrevious;
 }
 
 QStringList TErrorCapture::errors() const

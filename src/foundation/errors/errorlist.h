@@ -5,9 +5,10 @@
 
 #include <vector>
 
-// The process-wide error and warning lists that the XML layer and the exchange readers fill, and the one
-// operation that shows a reader's message to the user at once. Nothing in the program reads the lists back:
-// tests are their only reader.
+// The error and warning lists that the XML layer and the exchange readers fill, and the one operation that shows a
+// reader's message to the user at once. The lists are those of the current call: each read, import or export
+// holds a TErrorScope, so its messages are its own and readers may run on several threads at once. Without a
+// scope a thread adds to lists of its own; no list is shared between threads.
 namespace zandrel {
 
 class TErrorObject
@@ -22,12 +23,24 @@ public:
     QString message;
     QString thirdArgument;  // the third text given to AddError/AddWarning (every caller passes "")
     QString secondArgument; // the second text given to AddError/AddWarning (every caller passes "")
+    // The depth of the record the entry is about, as the file writes it; "" when it names none.
+    QString depth;
+};
+
+struct TErrorLists
+{
+    std::vector<TErrorObject> errors;
+    std::vector<TErrorObject> warnings;
+
+    bool empty() const { return errors.empty() && warnings.empty(); }
 };
 
 void AddError(const QString &message, const QString &second = {}, const QString &third = {});
 // Always false, so a reader can warn and fail in one statement.
 bool AddWarning(const QString &message, const QString &second = {}, const QString &third = {});
-// Empties both lists.
+// AddWarning about the record at depth (as the file writes it). Always false.
+bool AddRecordWarning(const QString &message, const QString &second, const QString &third, const QString &depth);
+// Empties both lists of the current call.
 void ClearErrors();
 
 const std::vector<TErrorObject> &ErrorList();
@@ -38,6 +51,28 @@ const std::vector<TErrorObject> &WarningList();
 bool ShowErrorMessage(const QString &text = {});
 void SetShowErrorMessages(bool on);
 bool IsShowErrorMessages();
+
+// The lists of one call (a read, an import, an export): while it lives, the functions above work on its lists on
+// its thread. On destruction the lists before it are current again and take its entries: an enclosing scope
+// appends them, so a command sees what every read below it said; without one the thread's own lists are
+// replaced by them, as a read used to empty the lists at its start. Entries taken out are not handed on.
+class TErrorScope
+{
+public:
+    TErrorScope();
+    ~TErrorScope();
+    TErrorScope(const TErrorScope &) = delete;
+    TErrorScope &operator=(const TErrorScope &) = delete;
+
+    const TErrorLists &lists() const { return mLists; }
+    // The entries so far, moved out: the scope goes on with empty lists.
+    TErrorLists take();
+
+private:
+    TErrorLists mLists;
+    TErrorLists *mPrevious;
+    bool mPreviousIsScope;
+};
 
 // Gives a test (or a batch import) the lists to itself: empties them on construction and puts the previous
 // entries back on destruction.
@@ -54,8 +89,8 @@ public:
     QStringList warnings() const;
 
 private:
-    std::vector<TErrorObject> mSavedErrors;
-    std::vector<TErrorObject> mSavedWarnings;
+    TErrorLists mLists;
+    TErrorLists *mPrevious;
 };
 
 } // namespace zandrel

@@ -16,7 +16,8 @@
 //    of other programs may hold a raw tab); the writer always escapes them.
 // The root must be an object. Nulls and comments are passed over. Numbers without point or exponent that fit 64
 // bits become integers (NoValueInt beyond 32 bits), every other number a double of at most 15 significant digits
-// (NoValueDouble beyond the double range). Nesting deeper than MaximumDepth is refused.
+// (NoValueDouble beyond the double range). Nesting deeper than MaximumDepth and more than MaximumItems values
+// are refused.
 //
 // Writing gives UTF-8 without byte-order mark, CR LF line ends and two blanks of indentation per level, members
 // as `"name": value`, empty containers as {} and [], no line break after the final "}"; doubles with at most 15
@@ -27,6 +28,9 @@ class TJsonParse
 {
 public:
     static constexpr int MaximumDepth = 256;
+    // Parse refuses a text of more values (containers included) than this: far more than any real file holds,
+    // and reached long before a crafted one could take all memory.
+    static constexpr qsizetype MaximumItems = 1000000;
 
     TJsonParse();
     ~TJsonParse();

@@ -97,6 +97,7 @@ private:
     qsizetype mPos = 0;
     TreeBuilder mBuilder;
     std::vector<bool> mOpen; // true for an object, false for an array
+    qsizetype mItems = 0; // values and containers read so far
     Expect mExpect = Expect::MemberOrEnd;
     Failure mFailure;
 };
@@ -340,7 +341,9 @@ TJsonReadResult JsonScanner::run()
         case Expect::Value: {
             const bool mayEnd = mExpect == Expect::ValueOrEnd;
             mExpect = Expect::CommaOrEnd;
-            if (c == u']' && mayEnd) {
+            if (!(c == u']' && mayEnd) && ++mItems > TJsonParse::MaximumItems) {
+                ok = fail(QStringLiteral("項目が多すぎます"));
+            } else if (c == u']' && mayEnd) {
                 close();
             } else if (c == u'{' || c == u'[') {
                 ok = open(c == u'{');

@@ -37,7 +37,7 @@ std::optional<TJapaneseEra> eraFromEntry(const QString &valueName, const QString
 }
 } // namespace
 
-void LoadJapaneseEras(std::vector<TJapaneseEra> &list, const QString &configRoot)
+bool LoadJapaneseEras(std::vector<TJapaneseEra> &list, const QString &configRoot)
 {
     list.clear();
     const std::optional<TSettingsLocation> location =
@@ -45,17 +45,26 @@ void LoadJapaneseEras(std::vector<TJapaneseEra> &list, const QString &configRoot
     std::optional<QSettings> settings;
     if (location && QFileInfo(location->file).isFile())
         settings.emplace(location->file, QSettings::IniFormat);
-    if (!settings || !settings->childGroups().contains(location->group)) {
+    const bool readable = !settings || settings->status() == QSettings::NoError;
+    if (!settings || !readable || !settings->childGroups().contains(location->group)) {
         list = BuiltInJapaneseEras();
-        return;
+        return readable;
     }
     settings->beginGroup(location->group);
-    for (const QString &valueName : settings->childKeys()) {
+    const QStringList entries = settings->childKeys();
+    for (const QString &valueName : entries) {
         if (std::optional<TJapaneseEra> era = eraFromEntry(valueName, settings->value(valueName).toString()))
             list.push_back(std::move(*era));
     }
+    const bool whole = list.size() == size_t(entries.size());
+    // Without any era no date could show its era name.
+    if (list.empty()) {
+        list = BuiltInJapaneseEras();
+        return whole;
+    }
     std::stable_sort(list.begin(), list.end(),
                      [](const TJapaneseEra &a, const TJapaneseEra &b) { return a.startDate < b.startDate; });
+    return whole;
 }
 
 } // namespace zandrel

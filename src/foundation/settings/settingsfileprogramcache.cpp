@@ -1,11 +1,16 @@
 #include "foundation/settings/settingsfileprogramcache.h"
 
+#include "platform/failurereasons.h"
+#include "platform/regularfile.h"
+#include "platform/savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -93,6 +98,7 @@ bool TSettingsFileProgramCache::open(const QString &path, bool forWriting)
             return false;
     }
     mSettings = std::move(settings);
+    mFile = location->file;
     mKeyGroup = location->group;
     mGroup = mKeyGroup;
     mWritable = forWriting;
@@ -146,13 +152,61 @@ std::optional<bool> TSettingsFileProgramCache::ReadBool(const QString &name, boo
     return number ? std::optional<bool>(*number != 0) : std::nullopt;
 }
 
+// The open file's values with name set to text, written by QSettings into a scratch file of its own and read back
+// from a second one: bytes receives the file's new content, and the settings returned hold exactly what bytes
+// say. None when the writing or the reading back fails or does not give the values.
+std::unique_ptr<QSettings> TSettingsFileProgramCache::writtenSettings(const QString &name, const QString &text,
+                                                                      QByteArray &bytes)
+{
+    if (!mScratch)
+        mScratch = std::make_unique<QTemporaryDir>();
+    if (!mScratch->isValid())
+        return nullptr;
+    // Names never used before: QSettings keeps what it read of a file by its name.
+    const QString written = mScratch->filePath(QStringLiteral("w%1.conf").arg(++mScratchFiles));
+    const QString checked = mScratch->filePath(QStringLiteral("c%1.conf").arg(mScratchFiles));
+    QVariantMap expected;
+    for (const QString &key : mSettings->allKeys())
+        expected.insert(key, mSettings->value(key));
+    expected.insert(valuePath(name), text);
+    {
+        QSettings out(written, QSettings::IniFormat);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            out.setValue(it.key(), it.value());
+        out.sync();
+        if (out.status() != QSettings::NoError)
+            return nullptr;
+    }
+    const bool read = platform::readRegularFile(written, bytes) == platform::RegularFileRead::Read;
+    QFile::remove(written);
+    if (!read || !platform::saveWholeFile(checked, bytes))
+        return nullptr;
+    auto back = std::make_unique<QSettings>(checked, QSettings::IniFormat);
+    QVariantMap found;
+    for (const QString &key : back->allKeys())
+        found.insert(key, back->value(key));
+    if (back->status() != QSettings::NoError || found != expected)
+        return nullptr;
+    return back;
+}
+
+// QSettings writes its files in a way that can report success over a file a full disk left empty, so it only
+// puts the new content together; the file itself is replaced by the program's checked save. From then on the
+// values are read from the checked copy, which holds the same bytes.
 bool TSettingsFileProgramCache::write(const QString &name, const QString &text)
 {
     if (!mSettings || !mWritable)
         return false;
-    mSettings->setValue(valuePath(name), text);
-    mSettings->sync();
-    return mSettings->status() == QSettings::NoError;
+    QByteArray bytes;
+    std::unique_ptr<QSettings> written = writtenSettings(name, text, bytes);
+    if (!written) {
+        platform::addFailureReason(QStringLiteral("設定を書き込めません"));
+        return false;
+    }
+    if (!platform::saveWholeFile(mFile, bytes))
+        return false;
+    mSettings = std::move(written);
+    return true;
 }
 
 bool TSettingsFileProgramCache::WriteString(const QString &name, const QString &text)
@@ -173,6 +227,7 @@ bool TSettingsFileProgramCache::WriteBool(const QString &name, bool value)
 bool TSettingsFileProgramCache::Close()
 {
     mSettings.reset();
+    mFile.clear();
     mKeyGroup.clear();
     mGroup.clear();
     mWritable = false;

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QSettings;
+class QTemporaryDir;
 
 // The program cache kept in settings files of INI form. A key path names a file and a group in it:
 // Software\<company> is the file <config root>/<company>.conf, Software\<company>\<product> the file
@@ -52,9 +53,13 @@ private:
     bool open(const QString &path, bool forWriting);
     QString valuePath(const QString &name) const;
     bool write(const QString &name, const QString &text);
+    std::unique_ptr<QSettings> writtenSettings(const QString &name, const QString &text, QByteArray &bytes);
 
     QString mConfigRoot;
     std::unique_ptr<QSettings> mSettings; // the open key's file; none while closed
+    QString mFile;                        // the open key's file
+    std::unique_ptr<QTemporaryDir> mScratch; // where writes are put together and checked; made by the first
+    int mScratchFiles = 0;
     QString mKeyGroup;                    // the group of the opened key
     QString mGroup;                       // the group reads and writes go to (the key or a sub key of it)
     bool mWritable = false;

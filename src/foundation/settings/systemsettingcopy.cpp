@@ -1,11 +1,13 @@
 // Copying the shipped data over the application-data copy (part of TSystemSetting).
 #include "foundation/settings/systemsetting.h"
 
+#include "platform/regularfile.h"
+#include "platform/savefile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zandrel {
 
@@ -14,23 +16,10 @@ namespace {
 // whole, and gives the copy the source's modification time as a file copy does.
 bool copyFile(const QString &source, const QString &destination)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (platform::readRegularFile(source, bytes) != platform::RegularFileRead::Read)
         return false;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 read = in.read(buffer, sizeof buffer);
-        if (read < 0)
-            return false;
-        if (read == 0)
-            break;
-        if (out.write(buffer, read) != read)
-            return false;
-    }
-    if (!out.commit())
+    if (!platform::saveWholeFile(destination, bytes))
         return false;
     const QDateTime modified = QFileInfo(source).lastModified();
     QFile copy(destination);

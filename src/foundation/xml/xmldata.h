@@ -24,6 +24,9 @@ public:
     // Open elements nested deeper than this make Parse fail, so that no later recursive walk of a tree that came
     // from a file can run out of stack.
     static constexpr int MaximumDepth = 256;
+    // Parse refuses a document of more nodes than this: far more than any real file holds, and reached long before
+    // a crafted one could take all memory (a node costs a few hundred bytes).
+    static constexpr qsizetype MaximumNodes = 1000000;
 
     TXmlData();
     virtual ~TXmlData();

@@ -5,6 +5,7 @@
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmltextcodec.h"
+#include "platform/failurereasons.h"
 #include "platform/regularfile.h"
 #include "platform/savefile.h"
 
@@ -74,6 +75,9 @@ bool LoadXmlFromFile(const QString &path, TXmlData &document, int code)
     const platform::RegularFileRead result = platform::readRegularFile(path, bytes);
     if (result == platform::RegularFileRead::TooLarge)
         ShowErrorMessage(path + QLatin1String(": ") + platform::regularFileReadText(result));
+    // The command that asked for the file tells why it did not come in.
+    if (result != platform::RegularFileRead::Read && result != platform::RegularFileRead::Missing)
+        platform::addFailureReason(platform::regularFileReadText(result));
     if (result != platform::RegularFileRead::Read)
         return false;
     return loadXmlFromBytes(bytes, document, code);

@@ -79,6 +79,7 @@ private:
     TXmlNode *mCurrent;
     XmlNodeArena *mArena;
     int mDepth = 0;
+    qsizetype mNodes = 0;
     // Element names repeat throughout a file: one shared copy of each saves an allocation per node. A small
     // direct-mapped cache is enough (a collision only costs an allocation) and is cheaper than a general hash.
     static constexpr size_t kNameSlots = 512;
@@ -181,6 +182,8 @@ void XmlScanner::addChild(QStringView name, size_t hash, int kind, QStringView a
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), name));
+    if (++mNodes > TXmlData::MaximumNodes)
+        fail(QStringLiteral("XMLの要素が多すぎます"));
     // What AddChild does, with the node's memory from the arena. The cursor of a node under construction stays
     // reset throughout, as AddChild would keep it.
     auto shared = std::allocate_shared<TXmlNode>(XmlArenaAllocator<TXmlNode>(mArena), mCurrent);
@@ -287,7 +290,10 @@ void XmlScanner::run()
         i = scanTag(i);
         segmentStart = i + 1;
     }
-    // Text after the last tag is dropped, and elements still open are accepted as they are.
+    // Text after the last tag is dropped. An element still open means the text was cut: what is missing would be
+    // lost without a word.
+    if (mDepth > 0)
+        fail(withName(QStringLiteral("ファイルが途中で終わっています("), mCurrent->name));
 }
 } // namespace
 

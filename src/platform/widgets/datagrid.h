@@ -183,11 +183,20 @@ public:
     QString selectionText() const;
     void copySelectionToClipboard();
     void cutSelectionToClipboard();
-    // Pastes tab-separated clipboard text with its first cell at the selection's top left, clipped to the
-    // grid, skipping fixed cells, covered cells of merged blocks and cells without an editor; emits
-    // clipboardPasteDone with the rectangle written. False when the clipboard holds no text.
+    // Pastes tab-separated clipboard text with its first cell at the selection's top left, skipping fixed cells,
+    // covered cells of merged blocks and cells without an editor; emits clipboardPasteDone with the rectangle
+    // written. Each field goes through the checks a typed text goes through (the editor's characters, a list
+    // editor's items, the CellValidateHandler); a refused field leaves its cell as it was. Lines beyond the last
+    // row append rows when the grid appends rows by navigation (autoAddRow for each), else they are left out.
+    // False when the clipboard holds no text.
     bool pasteSelectionFromClipboard();
     bool pasteText(const QString &text);
+    // True while a paste writes its cells (and sends them through the validation): the owner may treat them as one
+    // change instead of an edit each.
+    bool isPasting() const { return mPasting; }
+    // What the last paste could not take: the fields refused and the lines left out below the last row.
+    int lastPasteRefusedCells() const { return mPasteRefusedCells; }
+    int lastPasteLeftOutLines() const { return mPasteLeftOutLines; }
 
     // Bulk updates: between beginUpdate and the matching endUpdate the grid emits no signals and does not
     // repaint; the last endUpdate repaints once.
@@ -301,6 +310,9 @@ private:
     bool mSignalsWereBlocked = false;
     bool mHasFocus = false;
     quintptr mTag = 0;
+    bool mPasting = false;
+    int mPasteRefusedCells = 0;
+    int mPasteLeftOutLines = 0;
     GridDelegate *mDelegate = nullptr;           // owned by this widget as its child
     std::unique_ptr<GridFixedArea> mFixedArea;
 

@@ -2,8 +2,10 @@
 
 #include "platform/tabtext.h"
 #include "platform/widgets/datagrid.h"
+#include "platform/widgets/griddelegate.h"
 
 #include <QClipboard>
+#include <QScopedValueRollback>
 #include <QGuiApplication>
 
 namespace platform {
@@ -40,6 +42,8 @@ bool DataGrid::pasteSelectionFromClipboard()
 
 bool DataGrid::pasteText(const QString &text)
 {
+    mPasteRefusedCells = 0;
+    mPasteLeftOutLines = 0;
     const QList<QStringList> rows = parseTabText(text);
     if (rows.isEmpty())
         return false;
@@ -49,8 +53,17 @@ bool DataGrid::pasteText(const QString &text)
     const QRect selection = selectedCells();
     const int top = qMax(selection.top(), mFixedRows);
     const int left = qMax(selection.left(), mFixedCols);
-    const QRect pasted = QRect(left, top, static_cast<int>(width), static_cast<int>(rows.size()))
-                         & QRect(0, 0, columnCount(), rowCount());
+    const int lines = static_cast<int>(rows.size());
+    const QScopedValueRollback pasting(mPasting, true);
+    // A grid that grows by navigation grows for the paste too; its owner hears of each row as of one added by Down.
+    if (mNavigation.testFlag(NavigationOption::AppendOnArrowDown) && left < columnCount() && rowCount() < top + lines) {
+        const int first = rowCount();
+        insertRows(first, top + lines - first);
+        for (int row = first; row < top + lines; ++row)
+            emit autoAddRow(row);
+    }
+    mPasteLeftOutLines = qMax(0, top + lines - qMax(rowCount(), top));
+    const QRect pasted = QRect(left, top, static_cast<int>(width), lines) & QRect(0, 0, columnCount(), rowCount());
     if (pasted.isEmpty())
         return false;
     {
@@ -58,13 +71,26 @@ bool DataGrid::pasteText(const QString &text)
         for (int row = pasted.top(); row <= pasted.bottom(); ++row) {
             const QStringList &fields = rows[row - top];
             for (int column = pasted.left(); column <= pasted.right(); ++column) {
-                if (isFixedCell(row, column) || editorType(row, column) == GridEditor::None)
+                const GridEditor kind = editorType(row, column);
+                if (isFixedCell(row, column) || kind == GridEditor::None)
                     continue;
                 const QRect block = mergedBlock(row, column);
                 if (!block.isNull() && (block.top() != row || block.left() != column))
                     continue;
                 const qsizetype field = column - left;
-                setCellText(row, column, field < fields.size() ? fields[field] : QString());
+                QString value = field < fields.size() ? fields[field] : QString();
+                bool valid = editorTakesText(kind, value);
+                if (valid && kind == GridEditor::ComboList && !value.isEmpty()) {
+                    if (mEditorProp)
+                        mEditorProp(row, column);
+                    valid = mComboItems.contains(value);
+                }
+                if (valid && mCellValidate)
+                    mCellValidate(row, column, value, valid);
+                if (valid)
+                    setCellText(row, column, value);
+                else
+                    ++mPasteRefusedCells;
             }
         }
     }

@@ -71,6 +71,22 @@ bool isNumberKind(GridEditor kind)
            || kind == GridEditor::PositiveFloat;
 }
 
+} // namespace
+
+bool editorTakesText(GridEditor kind, const QString &text)
+{
+    if (!isNumberKind(kind))
+        return true;
+    const QString allowed = allowedCharacters(kind);
+    for (const QChar c : text) {
+        if (!c.isDigit() && !allowed.contains(c))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
 bool isComboKind(GridEditor kind)
 {
     return kind == GridEditor::ComboList || kind == GridEditor::ComboEdit;

@@ -17,6 +17,10 @@ enum GridItemRole : int {
     ColumnDataRole, // header data of a column: the owner's value for it (DataGrid::columnData)
 };
 
+// True when an editor of kind lets text be typed: the number editors take digits and their signs and separators
+// only; every other kind takes any text.
+bool editorTakesText(GridEditor kind, const QString &text);
+
 // Draws the cells of a DataGrid (fixed cells as headers, colours, number formats, check boxes, comment marks and
 // the cell borders) and makes, fills and reads its in-place editors. Keys typed into an editor reach the grid's
 // key handlers first.

@@ -134,12 +134,20 @@ void TStbSheetDialog::StoreBoring()
     if (!boring)
         return;
     TBoringLogInfo &info = boring->log.info;
-    info.ordererName = platform::trimmed(AgencyEdit->text());
-    info.companyName = platform::trimmed(CompanyEdit->text());
-    boring->index.value = zandrel::TextToIntDef(IndexEdit->text(), zandrel::NoValueInt, 0);
-    boring->folder.value = platform::trimmed(FolderNameEdit->text());
-    boring->organizeDate.value = platform::trimmed(OrganizeDateEdit->text());
-    boring->personName.value = platform::trimmed(OrganizerEdit->text());
+    // Only an edit the user typed into is taken: one shown and left keeps the value as it was (blanks, a serial
+    // that shows otherwise).
+    if (AgencyEdit->isModified())
+        info.ordererName = platform::trimmed(AgencyEdit->text());
+    if (CompanyEdit->isModified())
+        info.companyName = platform::trimmed(CompanyEdit->text());
+    if (IndexEdit->isModified())
+        boring->index.value = zandrel::TextToIntDef(IndexEdit->text(), zandrel::NoValueInt, 0);
+    if (FolderNameEdit->isModified())
+        boring->folder.value = platform::trimmed(FolderNameEdit->text());
+    if (OrganizeDateEdit->isModified())
+        boring->organizeDate.value = platform::trimmed(OrganizeDateEdit->text());
+    if (OrganizerEdit->isModified())
+        boring->personName.value = platform::trimmed(OrganizerEdit->text());
     StoreCoordinates(*boring);
     info.localCoordinates.clear();
     for (int line = 0; line < LocalCoodinateList->lineCount(); ++line) {
@@ -203,15 +211,19 @@ void TStbSheetDialog::StoreSamples(grundora::TBoring &boring)
     }
 }
 
-// The agency and the company stand for the whole survey: leaving either edit writes it into every boring.
+// The agency and the company stand for the whole survey: leaving either edit after typing into it writes it into
+// every boring. An edit only passed through (the focus it gets when the editor opens, a click elsewhere) changes
+// nothing: each boring keeps its own value.
 void TStbSheetDialog::AgencyEditExit()
 {
-    CopyToEveryBoring(&TBoringLogInfo::ordererName, AgencyEdit->text());
+    if (AgencyEdit->isModified())
+        CopyToEveryBoring(&TBoringLogInfo::ordererName, AgencyEdit->text());
 }
 
 void TStbSheetDialog::CompanyEditExit()
 {
-    CopyToEveryBoring(&TBoringLogInfo::companyName, CompanyEdit->text());
+    if (CompanyEdit->isModified())
+        CopyToEveryBoring(&TBoringLogInfo::companyName, CompanyEdit->text());
 }
 
 void TStbSheetDialog::CopyToEveryBoring(QString TBoringLogInfo::*field, const QString &text)

@@ -2,6 +2,7 @@
 
 #include "document/data.h"
 #include "foundation/values/novalue.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "platform/widgets/waitcursor.h"
 #include "stb/stbio.h"
@@ -37,8 +38,10 @@ bool TStbSheetDialog::SaveBoringStb(const QString &folder, int index, int versio
         platform::showMessage(name + QStringLiteral("は連番が設定されていないので保存できません"));
         return false;
     }
+    const platform::TFailureReasons reasons;
     if (!WriteStbFile(StbFilePath(folder, serial), boring, version)) {
-        platform::showMessage(name + QStringLiteral("を") + StbFileName(serial) + QStringLiteral("で保存できませんでした"));
+        platform::showMessage(
+            reasons.message(name + QStringLiteral("を") + StbFileName(serial) + QStringLiteral("で保存できませんでした")));
         return false;
     }
     return true;

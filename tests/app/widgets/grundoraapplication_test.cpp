@@ -3,7 +3,13 @@
 #include "platform/designedexception.h"
 #include "platform/messages.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <stdexcept>
 
@@ -19,6 +25,23 @@ TEST(GrundoraApplication, HandlerFailuresEndTheEventNotTheProgram)
     EXPECT_FALSE(DeliverShowingFailures([]() -> bool { throw std::runtime_error("disk full"); }));
     EXPECT_FALSE(DeliverShowingFailures([]() -> bool { throw std::bad_alloc(); }));
     EXPECT_EQ(messages.messages(), (QStringList{QStringLiteral("disk full"), QStringLiteral("std::bad_alloc")}));
+}
+
+// Qt's own dialogs and buttons speak the program's language where the translations are installed.
+TEST(GrundoraApplication, QtsOwnTextsAreJapanese)
+{
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(translations + QStringLiteral("/qtbase_ja.qm")))
+        GTEST_SKIP() << "Qt's Japanese translations are not installed in " << translations.toStdString();
+    ASSERT_TRUE(InstallQtJapaneseTranslation(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Open"));
+    // The other tests read Qt's texts untranslated.
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        std::unique_ptr<QTranslator> gone(translator);
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 } // namespace

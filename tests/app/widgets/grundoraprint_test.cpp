@@ -223,7 +223,7 @@ TEST_F(GrundoraPrintTest, PrintKeepsTheCountOfTheDialogButLaysOutIntoThePaperItF
     int height = 0;
     zandrel::draw::GetPrinterPaperSize(printer, width, height);
     EXPECT_EQ(document.chart.size.y, height);
-    EXPECT_EQ(printer.docName(), "duz - " + BoringName);
+    EXPECT_EQ(printer.docName(), "土性図 - " + BoringName);
 }
 
 // The facade calls the job relies on, around one page: the printer scale before the count; the document, the

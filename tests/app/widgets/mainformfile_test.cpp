@@ -9,11 +9,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,7 +95,12 @@ TEST_F(FileCommands, NewCancelledKeepsTheDocumentAndANewWithoutFilesIsEmpty)
     form->mfNewClick(); // the choice dialog cancelled
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "B", "(孔の追加+)"}));
 
-    dialogs->initAnswers << 1; // from boring logs, but the file dialog cancelled
+    dialogs->initAnswers << 1; // from boring logs, but the file dialog cancelled: the survey stays
+    form->mfNewClick();
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "B", "(孔の追加+)"}));
+    EXPECT_EQ(form->settingData.data.borings.size(), 2u);
+
+    dialogs->initAnswers << 0; // an empty survey
     form->mfNewClick();
     EXPECT_EQ(tabTexts(*form), QStringList({"(名称未設定)", "(孔の追加+)"}));
     EXPECT_EQ(form->settingData.data.borings.size(), 1u);
@@ -153,7 +161,7 @@ TEST_F(FileCommands, FailedSaveKeepsPathAndCaption)
     const QString path = folder.filePath(QStringLiteral("plain/d.gdx"));
     dialogs->saveAnswers << path;
     form->mfSaveAsClick();
-    EXPECT_EQ(messages.messages(), QStringList({path + "の保存に失敗しました"}));
+    EXPECT_EQ(messages.messages(), QStringList({path + "の保存に失敗しました\nフォルダを作成できません"}));
     EXPECT_TRUE(form->settingData.fileName.isEmpty());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora"));
     EXPECT_TRUE(recentItemTexts(*form).isEmpty());
@@ -193,37 +201,68 @@ TEST_F(FileCommands, OpenAndSaveShowTheirStepsPerBoring)
     EXPECT_EQ(form->settingData.data.borings.size(), 100u);
 }
 
-TEST_F(FileCommands, BadDocumentsLeaveTheWindowAsItWas)
+// Each refusal says why under the headline naming the path, and the survey that was open stays.
+TEST_F(FileCommands, BadDocumentsLeaveTheWindowAsItWasAndSayWhy)
 {
     const QString good = savedShigaDocument(QStringLiteral("good.gdx"));
+    const QByteArray goodBytes = grundora::test::readFile(good);
     const QList<QByteArray> entries = grundora::test::containerEntries(good);
     ASSERT_EQ(entries.size(), 2);
     const QString parseFailure = QStringLiteral("XMLファイルの解析に失敗しました");
-    const QByteArray brokenXml = QByteArray(reinterpret_cast<const char *>(u"<root></other>"), 28);
+    const auto utf16 = [](const QString &text) {
+        return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    };
+    // The XML entry cut in its middle, as a file cut by a full disk or a broken copy would hold it.
+    const QString xmlText = QString::fromUtf16(reinterpret_cast<const char16_t *>(entries[0].constData()),
+                                               entries[0].size() / 2);
+    const QByteArray cutXml = utf16(xmlText.first(xmlText.lastIndexOf(u'>', xmlText.size() / 2) + 1));
+    const QByteArray deepXml = utf16(QStringLiteral("<root>") + QStringLiteral("<e>").repeated(300));
+    enum Kind { NoFile, PlainFile, Container, Folder, Fifo };
     const struct
     {
         const char *name;
-        QByteArray bytes; // empty: no file
-        bool container;
+        Kind kind;
+        QByteArray bytes;   // the file's bytes, or the container's XML entry
         QStringList before; // messages before the one naming the path
+        const char *reason; // the start of the reason under it
     } cases[] = {
-        {"missing.gdx", {}, false, {}},
-        {"text.gdx", "not a container", false, {}},
-        {"broken_xml.gdx", brokenXml, true, {parseFailure}},
+        {"missing.gdx", NoFile, {}, {}, "ファイルが見つかりません"},
+        {"text.gdx", PlainFile, "not a container", {}, "ファイルの形式が正しくないか、ファイルが壊れています"},
+        {"cut_file.gdx", PlainFile, goodBytes.first(goodBytes.size() - 100), {}, "ファイルが途中で終わっています"},
+        {"broken_xml.gdx", Container, utf16(QStringLiteral("<root></other>")), {parseFailure},
+         "終了タグが一致しません(other)"},
+        {"cut_xml.gdx", Container, cutXml, {parseFailure}, "ファイルが途中で終わっています("},
+        {"too_deep.gdx", Container, deepXml, {parseFailure}, "XMLの入れ子が深すぎます(e)"},
+        {"folder.gdx", Folder, {}, {}, "通常のファイルではありません"},
+        {"fifo.gdx", Fifo, {}, {}, "通常のファイルではありません"},
     };
     const Shown before = shown();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.filePath(QString::fromUtf8(c.name));
-        if (c.container) {
-            ASSERT_TRUE(grundora::test::writeContainer(path, {c.bytes, entries[1]}));
-        } else if (!c.bytes.isEmpty()) {
+        switch (c.kind) {
+        case NoFile:
+            break;
+        case PlainFile:
             ASSERT_TRUE(grundora::test::writeFile(path, c.bytes));
+            break;
+        case Container:
+            ASSERT_TRUE(grundora::test::writeContainer(path, {c.bytes, entries[1]}));
+            break;
+        case Folder:
+            ASSERT_TRUE(QDir().mkpath(path));
+            break;
+        case Fifo:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
         }
         messages.clear();
         dialogs->openAnswers << QStringList{path};
         form->mfOpenClick();
-        EXPECT_EQ(messages.messages(), c.before + QStringList{path + "の読み込みに失敗しました"});
+        ASSERT_EQ(messages.messages().size(), c.before.size() + 1) << qPrintable(messages.messages().join(u'|'));
+        EXPECT_EQ(messages.messages().mid(0, c.before.size()), c.before);
+        EXPECT_TRUE(messages.messages().last().startsWith(path + "の読み込みに失敗しました\n" + QString::fromUtf8(c.reason)))
+            << qPrintable(messages.messages().last());
         EXPECT_EQ(shown(), before);
         EXPECT_EQ(form->settingData.fileName, good);
     }
@@ -245,7 +284,7 @@ TEST_F(FileCommands, RecentItemOpensItsDocument)
     // An entry whose file is gone fails like any other open.
     QFile::remove(second);
     form->mfHists->actions().at(1)->trigger();
-    EXPECT_EQ(messages.messages(), QStringList({second + "の読み込みに失敗しました"}));
+    EXPECT_EQ(messages.messages(), QStringList({second + "の読み込みに失敗しました\nファイルが見つかりません"}));
     EXPECT_EQ(recentItemTexts(*form), QStringList({"(&1)" + first, "(&2)" + second}));
 }
 

@@ -83,6 +83,8 @@ void MainFormTest::loadBorings(const QStringList &names)
         boring->log.info.boringName = name;
         borings.push_back(boring);
     }
+    // A document just loaded holds no unsaved changes.
+    form->SetModified(false);
     form->RefreshDocumentView();
 }
 

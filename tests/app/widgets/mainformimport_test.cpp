@@ -82,7 +82,9 @@ TEST_F(ImportCommands, AFileThatFailsOrIsDeclinedIsSkipped)
     form->mfImportClick();
     ASSERT_GE(messages.messages().size(), 2);
     EXPECT_EQ(messages.messages().first(), kSeveralFiles);
-    EXPECT_EQ(messages.messages().last(), broken + "の読み込みに失敗しました");
+    // A file whose root never closes is cut: nothing of it comes in, and the message says so.
+    EXPECT_EQ(messages.messages().last(),
+              broken + "の読み込みに失敗しました\nファイルが途中で終わっています(ボーリング情報)");
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "GIFH27", "(孔の追加+)"}));
 }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -69,6 +70,31 @@ TEST_F(MainFormTest, ClosingKeepsPlacementAndLastState)
 
     form = std::make_unique<TGrundoraMainForm>();
     EXPECT_EQ(form->geometry(), placed);
+}
+
+TEST_F(MainFormTest, FileCommandsHaveTheDesktopsKeysAndNoKeyIsTakenTwice)
+{
+    showForm();
+    const struct {
+        QAction *action;
+        QKeySequence keys;
+    } cases[] = {
+        {form->mfNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {form->mfOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {form->mfSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {form->mfClose, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.action->shortcut(), c.keys) << c.action->objectName().toStdString();
+    // The window's own actions; the popup's copies of the edit keys answer only while the popup has the focus.
+    QStringList taken;
+    for (const QAction *action : form->findChildren<QAction *>()) {
+        if (action->shortcut().isEmpty() || action->shortcutContext() == Qt::WidgetShortcut)
+            continue;
+        const QString keys = action->shortcut().toString();
+        EXPECT_FALSE(taken.contains(keys)) << keys.toStdString() << " " << action->objectName().toStdString();
+        taken << keys;
+    }
 }
 
 TEST_F(MainFormTest, WithoutStoredPlacementTheClientAreaIsTheDesignedOne)
@@ -147,7 +173,7 @@ TEST_F(MainFormTest, EveryCommandHasItsCaptionAndShortcut)
         {form->mfNew, "新規作成(&N)", {}},
         {form->mfSaveAs, "名前を付けて保存(&A)...", {}},
         {form->mfStbImpot, "土質試験結果一覧表をインポート(&J)", {}},
-        {form->mpGrundora, "duz(&D)", {}},
+        {form->mpGrundora, "土性図(&D)", {}},
         {form->msDefaultHach, "標準ハッチにする(&H)", {}},
         {form->aCut1, "切り取り(&T)", QKeySequence(Qt::CTRL | Qt::Key_X)},
         {form->aDelete1, "削除(&D)", QKeySequence(Qt::Key_Delete)},
@@ -165,6 +191,30 @@ TEST_F(MainFormTest, EveryCommandHasItsCaptionAndShortcut)
     form->aInsertRow->setVisible(true);
     EXPECT_TRUE(form->aInsertRow->isEnabled());
     EXPECT_EQ(form->SheetPopupMenu->actions().size(), 13);
+}
+
+// Pointing at an edit command shows what it does in the status bar, and its name as the tip.
+TEST_F(MainFormTest, EditCommandsExplainThemselvesInTheStatusBar)
+{
+    showForm();
+    const struct
+    {
+        QAction *action;
+        const char *tip;
+        const char *status;
+    } cases[] = {
+        {form->aCut1, "切り取り", "選択部分を切り取ってクリップボードに入れます"},
+        {form->aCopy1, "コピー", "選択部分をコピーしてクリップボードに入れます"},
+        {form->aPaste1, "貼り付け", "クリップボードの内容を挿入します"},
+        {form->aDelete1, "削除", "選択部分を消去します"},
+        {form->aUndo1, "元に戻す", "直前の操作を元に戻します"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tip);
+        EXPECT_EQ(c.action->toolTip(), QString::fromUtf8(c.tip));
+        ASSERT_TRUE(c.action->showStatusText(form.get()));
+        EXPECT_EQ(form->statusBar()->currentMessage(), QString::fromUtf8(c.status));
+    }
 }
 
 TEST_F(MainFormTest, UniaxialRowCommandShowsOnlyOnTheTestPage)

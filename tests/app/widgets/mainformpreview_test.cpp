@@ -39,7 +39,7 @@ TEST_F(MainFormPreviewTest, PreviewOpensOnTheMainWindowsBoring)
 {
     EXPECT_EQ(PreviewForm()->parentWidget(), form.get());
     EXPECT_EQ(PreviewForm()->boringIndex(), 0);
-    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-1");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "土性図 - A-1");
 }
 
 TEST_F(MainFormPreviewTest, PreviewTabChoiceShowsThatBoringInTheMainWindow)
@@ -56,10 +56,10 @@ TEST_F(MainFormPreviewTest, RenamingInTheMainWindowRefillsThePreviewTabs)
 {
     form->BoringEdit->setText(QStringLiteral("A-9"));
     EXPECT_EQ(previewTabs()->tabText(0), "A-9");
-    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-9");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "土性図 - A-9");
     form->BoringEdit->clear();
     EXPECT_EQ(previewTabs()->tabText(0), "(名称未設定)");
-    EXPECT_EQ(PreviewForm()->windowTitle(), "duz");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "土性図");
 }
 
 TEST_F(MainFormPreviewTest, DeletingTheShownBoringRefreshesThePreview)
@@ -77,7 +77,7 @@ TEST_F(MainFormPreviewTest, DeletingTheShownBoringRefreshesThePreview)
     QCoreApplication::processEvents();
     EXPECT_EQ(questionsAsked(), QStringList{"C-3孔を削除します"});
     EXPECT_EQ(PreviewForm()->boringIndex(), 0);
-    EXPECT_EQ(PreviewForm()->windowTitle(), "duz - A-1");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "土性図 - A-1");
     EXPECT_EQ(previewTabs()->count(), 2);
     const QStringList calls = recording.takeCalls();
     EXPECT_FALSE(calls.filter(QStringLiteral("\"A-1\"")).isEmpty());
@@ -94,6 +94,44 @@ TEST_F(MainFormPreviewTest, NewDocumentClosesThePreview)
 {
     form->ResetDocument();
     EXPECT_EQ(PreviewForm(), nullptr);
+}
+
+// An import merged into the boring the preview shows is drawn as soon as the command is done, once, without
+// choosing another tab.
+TEST_F(MainFormPreviewTest, ImportIntoTheShownBoringShowsInThePreviewAtOnce)
+{
+    const struct
+    {
+        const char *name;
+        void (TGrundoraMainForm::*command)();
+        QString file;
+        QString drawn; // a text of the file that the chart shows
+    } imports[] = {
+        {"exchange", &TGrundoraMainForm::mfImportClick, exchangeFile(kShigaFile), QStringLiteral("\"礫混じり砂質粘土\"")},
+        {"soil_test_results", &TGrundoraMainForm::mfStbImpotClick,
+         QStringLiteral(GRUNDORA_STB_FIXTURE_DIR "/full_400.xml"), QStringLiteral("\"T-1\"")},
+    };
+    for (const auto &import : imports) {
+        SCOPED_TRACE(import.name);
+        ClosePreviewForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        loadBorings({"A-1", "B-2"});
+        RecordingBackends recording;
+        form->SelectBoringTab(1);
+        form->mpGrundoraClick();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(recording.takeCalls().filter(import.drawn).isEmpty());
+
+        answerQuestions({platform::Answer::Ok});
+        dialogs->openAnswers << QStringList{import.file};
+        dialogs->importAnswers << 0;
+        (form.get()->*import.command)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PreviewForm()->boringIndex(), 1);
+        const QStringList calls = recording.takeCalls();
+        EXPECT_FALSE(calls.filter(import.drawn).isEmpty()) << calls.size();
+        EXPECT_EQ(calls.filter(QStringLiteral("BeginDraw")).size(), 1) << "one drawing for the command";
+    }
 }
 
 } // namespace

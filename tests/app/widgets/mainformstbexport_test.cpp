@@ -50,6 +50,29 @@ TEST_F(StbExportCommand, TheShownBoringIsStoredBeforeAndShownAfterTheEditor)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The editor changes the survey in place: the document is marked changed when, and only when, it did.
+TEST_F(StbExportCommand, TheDocumentIsMarkedChangedOnlyByWhatTheEditorChanged)
+{
+    loadBorings({"A", "B"});
+    onNextModal<TStbSheetDialog>([](TStbSheetDialog &dialog) {
+        // Through the fields and tabs without typing.
+        dialog.AgencyEditExit();
+        dialog.BoringTabs->setCurrentIndex(1);
+        dialog.mfCloseClick();
+    });
+    form->mfStbExportClick();
+    EXPECT_FALSE(form->IsModified());
+
+    onNextModal<TStbSheetDialog>([](TStbSheetDialog &dialog) {
+        dialog.FolderNameEdit->setText(QStringLiteral("BRG0001"));
+        dialog.FolderNameEdit->setModified(true); // as typing leaves it
+        dialog.mfCloseClick();
+    });
+    form->mfStbExportClick();
+    EXPECT_TRUE(form->IsModified());
+    EXPECT_EQ(form->settingData.data.borings[0]->folder.value, QStringLiteral("BRG0001"));
+}
+
 // The file's folder for a version: $GRUNDORA_TEST_OUT_DIR/<version> when set, so that the files stay for a look.
 QString versionFolder(const QTemporaryDir &temporary, int version)
 {

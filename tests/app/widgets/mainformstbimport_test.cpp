@@ -65,14 +65,15 @@ TEST_F(StbImportCommand, AFileThatDoesNotReadIsToldAndLeavesTheDocument)
     const QString refused = stbFile("refused_dtd_version_3.0.xml");
     dialogs->openAnswers << QStringList{refused, stbFile("full_300.xml")};
     form->mfStbImpotClick();
-    EXPECT_EQ(messages.messages(), QStringList({kSeveralFiles, refused + QStringLiteral("の読み込みに失敗しました")}));
+    const QString refusal = refused + QStringLiteral("の読み込みに失敗しました\n対応していないバージョンです(3.0)");
+    EXPECT_EQ(messages.messages(), QStringList({kSeveralFiles, refusal}));
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "B-12", "(孔の追加+)"}));
 
     dialogs->openAnswers << QStringList{refused};
     dialogs->importAnswers << 0;
     messages.clear();
     form->mfStbImpotClick();
-    EXPECT_EQ(messages.messages(), QStringList({refused + QStringLiteral("の読み込みに失敗しました")}));
+    EXPECT_EQ(messages.messages(), QStringList({refusal}));
     EXPECT_EQ(form->settingData.data.borings[1]->samples.size(), 2u) << "the merged boring is as it was";
 }
 

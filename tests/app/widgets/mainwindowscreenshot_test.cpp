@@ -1,10 +1,13 @@
 #include "commandtest.h"
 
+#include "app/widgets/commandreportdialog.h"
 #include "app/widgets/previewform.h"
 #include "app/widgets/previewsetupdialog.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/widgets/datagrid.h"
+#include "bedtestsupport.h"
 #include "controlimage.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QImage>
@@ -83,7 +86,7 @@ TEST_F(MainWindowScreenshot, ImportedBoringWithItsPreview)
 
     EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
     EXPECT_EQ(tabTexts(*form), QStringList({kShigaBoring, "(孔の追加+)"}));
-    EXPECT_EQ(preview->windowTitle(), "duz - " + kShigaBoring);
+    EXPECT_EQ(preview->windowTitle(), "土性図 - " + kShigaBoring);
 
     const QImage shot = sideBySide(form->grab(), preview->grab());
     ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
@@ -233,6 +236,41 @@ TEST_F(MainWindowScreenshot, LaboratorySheetScrolledToItsLastSample)
     ASSERT_FALSE(saved.isNull()) << path.toStdString();
     EXPECT_EQ(saved.size(), form->size());
     EXPECT_GT(colourCount(saved), 1);
+}
+
+// The report after an import of a real file whose records were skipped, beside a small file that skips two colour
+// tones, as the user sees it over the main window.
+TEST_F(MainWindowScreenshot, ImportReportOfSkippedRecords)
+{
+    const QString skipped = folder.filePath(QStringLiteral("skipped-tones.xml"));
+    ASSERT_TRUE(writeFile(skipped, standardDocument(400, QStringLiteral(
+        "<色調><色調_下端深度>2.50</色調_下端深度></色調><色調><色調_下端深度>7.25</色調_下端深度></色調>")).toUtf8()));
+    const QString real = publicDataDir(QStringLiteral("boring-xml-fidelity")) + QStringLiteral("/CBRDB_BEDCB0185336020750001.xml");
+    answerQuestions({platform::Answer::Ok, platform::Answer::Ok});
+    dialogs->openAnswers << QStringList{real, skipped};
+    form->mfImportClick();
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    const TCommandReport &report = dialogs->reports.front();
+    ASSERT_FALSE(report.files.empty());
+    EXPECT_EQ(report.files.back().path, skipped);
+
+    QScreen *screen = form->screen();
+    form->move(screen->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    TCommandReportDialog dialog(form.get(), report);
+    dialog.show();
+    dialog.move(form->frameGeometry().center() - dialog.rect().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    form->repaint();
+    dialog.repaint();
+    const QImage shot = screen->grabWindow(0).toImage();
+    ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
+    const QString path = QDir(screenshotFolder()).filePath(QStringLiteral("import-report.png"));
+    ASSERT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << path.toStdString();
+    const QRect shown = dialog.geometry().translated(-screen->geometry().topLeft());
+    EXPECT_GT(colourCount(saved.copy(shown)), 2) << "the dialog is on the screen";
 }
 
 } // namespace

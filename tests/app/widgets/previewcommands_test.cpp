@@ -13,6 +13,7 @@
 #include "qtprinters.h"
 #include "testenvironment.h"
 #include "urlcatcher.h"
+#include "draw/displaylist.h"
 #include "draw/metafileexport.h"
 
 #include <QAction>
@@ -22,7 +23,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
-#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -160,7 +160,7 @@ TEST_F(PreviewCommandTest, ExposedPartsArePaintedAsTheWholePageShowsThem)
 {
     importShigaBoring();
     preview->me100Click();
-    const QPicture &picture = *preview->drawIF().GetMetafile();
+    const zandrel::draw::TDisplayList &picture = *preview->drawIF().GetMetafile();
     QImage whole(view()->size(), QImage::Format_RGB32);
     whole.fill(Qt::white);
     zandrel::draw::stretchMetafile(picture, whole);
@@ -430,7 +430,7 @@ TEST_F(PreviewCommandTest, DxfFailuresLeaveTheSettingsAndThePreviewAsTheyWere)
     const QString path = folder.filePath(QStringLiteral("no-such-folder/chart.dxf"));
     dialogs->saveAnswers << path;
     preview->mfSaveClick();
-    EXPECT_EQ(messages.messages(), QStringList{path + "の保存に失敗しました"});
+    EXPECT_EQ(messages.messages(), QStringList{path + "の保存に失敗しました\nフォルダが見つかりません"});
     EXPECT_FALSE(QFile::exists(path));
     unchanged();
 
@@ -456,7 +456,7 @@ TEST_F(PreviewCommandTest, CopyPutsSvgAndA24BitImageOnTheClipboardTogether)
     EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
     ASSERT_TRUE(data->hasImage());
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    const QRect frame = preview->drawIF().GetMetafile()->boundingRect();
+    const QRect frame = preview->drawIF().GetMetafile()->frame();
     EXPECT_EQ(image.format(), QImage::Format_RGB888);
     EXPECT_EQ(image.size(), QSize(int(frame.width() * 96 / 2540.0), int(frame.height() * 96 / 2540.0)));
 }

@@ -121,7 +121,7 @@ TEST_F(PreviewFormTest, ShowsTheImportedBoringAt80PercentOfThePrinterPage)
     ASSERT_NE(form, nullptr);
     settle();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->windowTitle(), "duz - " + RealBoringName);
+    EXPECT_EQ(form->windowTitle(), "土性図 - " + RealBoringName);
     EXPECT_EQ(tabTexts(*form), QStringList{RealBoringName});
     EXPECT_EQ(form->boringIndex(), 0);
     EXPECT_EQ(form->zoomPercent(), 80);
@@ -190,7 +190,7 @@ TEST_F(PreviewFormTest, OpenWindowFollowsTheMainWindowsCalls)
     EXPECT_EQ(previewWindowCount(), 1);
     EXPECT_EQ(form->boringIndex(), 2);
     EXPECT_EQ(currentTab(*form), 2);
-    EXPECT_EQ(form->windowTitle(), "duz - C-3");
+    EXPECT_EQ(form->windowTitle(), "土性図 - C-3");
 
     // An unusable index keeps the boring and the tabs.
     EXPECT_FALSE(UpdatePreviewForm(3));
@@ -201,7 +201,7 @@ TEST_F(PreviewFormTest, OpenWindowFollowsTheMainWindowsCalls)
 
     EXPECT_TRUE(UpdatePreviewForm(1));
     EXPECT_EQ(form->boringIndex(), 1);
-    EXPECT_EQ(form->windowTitle(), "duz - B-2");
+    EXPECT_EQ(form->windowTitle(), "土性図 - B-2");
 
     ClosePreviewForm();
     EXPECT_EQ(PreviewForm(), nullptr);
@@ -217,13 +217,13 @@ TEST_F(PreviewFormTest, RenamedAndUnnamedBoringsRefillTheTabs)
     document.data.borings[1]->log.info.boringName.clear();
     EXPECT_TRUE(UpdatePreviewForm(1));
     EXPECT_EQ(tabTexts(*form), QStringList({"A-1", "(名称未設定)"}));
-    EXPECT_EQ(form->windowTitle(), "duz");
+    EXPECT_EQ(form->windowTitle(), "土性図");
 
     document.data.borings[0]->log.info.boringName = QStringLiteral("A-9");
     EXPECT_TRUE(UpdatePreviewForm(0));
     EXPECT_EQ(tabTexts(*form), QStringList({"A-9", "(名称未設定)"}));
     EXPECT_EQ(currentTab(*form), 0);
-    EXPECT_EQ(form->windowTitle(), "duz - A-9");
+    EXPECT_EQ(form->windowTitle(), "土性図 - A-9");
 
     // A boring appended in the main window gets its tab at the next refresh, even for another index.
     addBoring(QStringLiteral("C-3"));
@@ -238,7 +238,7 @@ TEST_F(PreviewFormTest, ChoosingATabShowsThatBoring)
     TPreviewForm *form = PreviewForm();
     form->findChild<QTabBar *>(QStringLiteral("BoringTabs"))->setCurrentIndex(2);
     EXPECT_EQ(form->boringIndex(), 2);
-    EXPECT_EQ(form->windowTitle(), "duz - C-3");
+    EXPECT_EQ(form->windowTitle(), "土性図 - C-3");
 }
 
 TEST_F(PreviewFormTest, DeletedBoringIsNeverDrawnAgain)
@@ -253,10 +253,10 @@ TEST_F(PreviewFormTest, DeletedBoringIsNeverDrawnAgain)
         QStringList tabs;
     };
     const Case cases[] = {
-        {"shown_one_deleted_then_first_shown", 2, 0, true, "duz - A-1", {"A-1", "B-2"}},
-        {"shown_one_deleted_then_no_index", 2, -1, false, "duz", {"A-1", "B-2"}},
-        {"shown_one_deleted_then_index_past_end", 2, 2, false, "duz", {"A-1", "B-2"}},
-        {"other_deleted_shown_one_kept", 0, -1, false, "duz - C-3", {"B-2", "C-3"}},
+        {"shown_one_deleted_then_first_shown", 2, 0, true, "土性図 - A-1", {"A-1", "B-2"}},
+        {"shown_one_deleted_then_no_index", 2, -1, false, "土性図", {"A-1", "B-2"}},
+        {"shown_one_deleted_then_index_past_end", 2, 2, false, "土性図", {"A-1", "B-2"}},
+        {"other_deleted_shown_one_kept", 0, -1, false, "土性図 - C-3", {"B-2", "C-3"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

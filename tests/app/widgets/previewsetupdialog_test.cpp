@@ -99,7 +99,7 @@ TEST_F(PreviewSetupDialogTest, OneModelessFixedDialogOwnedByThePreview)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->windowType(), Qt::Dialog);
-    EXPECT_EQ(dialog->windowTitle(), "duzの設定");
+    EXPECT_EQ(dialog->windowTitle(), "土性図の設定");
     EXPECT_EQ(dialog->size(), QSize(294, 647));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
 

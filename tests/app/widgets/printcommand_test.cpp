@@ -11,12 +11,14 @@
 #include "draw/drawif.h"
 #include "draw/printerhelper.h"
 #include "modalscript.h"
+#include "platform/filereplace.h"
 #include "platform/messages.h"
 #include "qtprinters.h"
 #include "scripteddialogs.h"
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPageLayout>
@@ -26,14 +28,18 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
 const QString RealFileName = QStringLiteral("BOREHOLE_SHIGA_201735400410-BED0009.xml");
 const QString RealBoringName = QStringLiteral("L11+20 No.1");
-const QString JobTitle = QStringLiteral("duz - ") + RealBoringName;
+const QString JobTitle = QStringLiteral("土性図 - ") + RealBoringName;
 
 // Output of a program; empty when it cannot run.
 QString run(const QString &program, const QStringList &arguments)
@@ -127,7 +133,7 @@ TEST_F(PrintCommandTest, PrintsThePagesIntoARealPdf)
     EXPECT_TRUE(messages.messages().isEmpty());
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(printer.outputFileName(), path);
-    EXPECT_EQ(printer.docName(), "duz - " + RealBoringName);
+    EXPECT_EQ(printer.docName(), "土性図 - " + RealBoringName);
     // Only the finished file is left: nothing of the job's own beside it.
     EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
 
@@ -207,10 +213,37 @@ TEST_F(PrintCommandTest, CancellingAfterThe1stPageLeavesNoFileAndKeepsAnEarlierO
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// The PDF reaches its name only once it is on the disk: a failing disk keeps the earlier file and says why. A PDF
+// that does replace it keeps the earlier file's mode.
+TEST_F(PrintCommandTest, AFailingDiskKeepsTheEarlierPdfAndAWrittenOneItsMode)
+{
+    layOut(50);
+    ASSERT_TRUE(grundora::test::writeFile(path, "earlier"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    confirmDialog();
+    {
+        const platform::filereplace::TWriteFault failing(platform::filereplace::TWriteFault::Step::Sync, ENOSPC);
+        PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    }
+    EXPECT_EQ(messages.messages(), QStringList{path + "の保存に失敗しました\nディスクの空き容量が足りません"});
+    EXPECT_EQ(grundora::test::readFile(path), "earlier");
+    EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
+
+    messages.clear();
+    confirmDialog();
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(grundora::test::readFile(path).startsWith("%PDF"));
+    EXPECT_EQ(QFile::permissions(path) & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
+}
+
 TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
 {
     layOut(50);
+    // In this order: an empty file name turns the printer to the default queue, where there is one.
     printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::PdfFormat);
     confirmDialog();
     PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
     ASSERT_EQ(dialogs.fileDialogs.size(), 1);
@@ -226,6 +259,7 @@ TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
     EXPECT_EQ(dialogs.fileDialogs.size(), 2);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(printer.outputFileName(), QString());
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat) << "not turned to the default queue";
     EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
 }
 
@@ -236,20 +270,46 @@ TEST_F(PrintCommandTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
     printer.setOutputFileName(unwritable);
     confirmDialog();
     PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
-    EXPECT_EQ(messages.messages(), QStringList{unwritable + "の保存に失敗しました"});
+    EXPECT_EQ(messages.messages(), QStringList{unwritable + "の保存に失敗しました\nフォルダが見つかりません"});
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/missing-folder")));
     EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
 }
 
-// A real queue is printed on only when it is a virtual one (a PDF queue or a file device), never a printer.
+// The file a queue's file: device writes its pages to, as lpstat names the device ("device for Q: /path" or
+// "device for Q: file:/path"); empty for any other device.
+QString fileDeviceOutput(const QString &queue)
+{
+    const QString device = run(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue}).trimmed();
+    const qsizetype colon = device.indexOf(QStringLiteral(": "));
+    if (colon < 0)
+        return QString();
+    QString uri = device.mid(colon + 2);
+    if (uri.startsWith(QStringLiteral("file:")))
+        uri = QUrl(uri).toLocalFile();
+    return uri.startsWith(u'/') ? uri : QString();
+}
+
+// The queue's jobs of one state ("completed" or "not-completed"), one line each.
+QStringList queueJobs(const QString &queue, const QString &state)
+{
+    return run(QStringLiteral("lpstat"), {QStringLiteral("-W"), state, QStringLiteral("-o"), queue})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+// A real queue is printed on only when it is a virtual one whose pages land in a file (scripts/printqueue.sh, run
+// by test.sh as root, sets one up as the default queue), never a printer. The pages arrive as a PDF that the
+// print service made from the job.
 TEST_F(PrintCommandTest, PrintsOnAVirtualCupsQueue)
 {
     const QString queue = QPrinterInfo::defaultPrinterName();
     if (queue.isEmpty())
-        GTEST_SKIP() << "no CUPS queue: the CUPS check needs a virtual queue (cups-pdf or a file: device)";
-    const QString device = run(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue});
-    if (!device.contains(QStringLiteral("cups-pdf:")) && !device.contains(QStringLiteral(": file:")))
-        GTEST_SKIP() << "the default queue " << queue.toStdString() << " is not virtual; not printed on";
+        GTEST_SKIP() << "no CUPS queue: test.sh sets up a virtual one when run as root (scripts/printqueue.sh)";
+    const QString output = fileDeviceOutput(queue);
+    if (output.isEmpty())
+        GTEST_SKIP() << "the default queue " << queue.toStdString() << " does not write a file; not printed on";
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext are missing (scripts/setup.sh test installs poppler-utils)";
+    const qsizetype jobsBefore = queueJobs(queue, QStringLiteral("completed")).size();
     layOut(50);
     printer.setOutputFileName(QString());
     printer.setPrinterName(queue);
@@ -262,10 +322,25 @@ TEST_F(PrintCommandTest, PrintsOnAVirtualCupsQueue)
     PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
     EXPECT_TRUE(shown.startsWith(queue + u'/')) << shown.toStdString();
     EXPECT_NE(printer.printerState(), QPrinter::Error);
-    const QString jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
-                                                        QStringLiteral("-o"), queue});
-    EXPECT_TRUE(jobs.contains(queue)) << jobs.toStdString();
+    EXPECT_TRUE(messages.messages().isEmpty());
     printer.setOutputFormat(QPrinter::PdfFormat);
+
+    // The print service works on its own time: wait (a minute at most) until it has finished the job.
+    QElapsedTimer waited;
+    waited.start();
+    while ((queueJobs(queue, QStringLiteral("completed")).size() <= jobsBefore ||
+            !queueJobs(queue, QStringLiteral("not-completed")).isEmpty()) &&
+           waited.elapsed() < 60000)
+        QThread::msleep(100);
+    ASSERT_GT(queueJobs(queue, QStringLiteral("completed")).size(), jobsBefore) << "the job did not complete";
+    const QString info = run(QStringLiteral("pdfinfo"), {output});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))))
+        << info.toStdString();
+    const QString text = run(QStringLiteral("pdftotext"), {output, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("(L11+20 No.1)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(1 / 2)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(2 / 2)"))) << text.toStdString();
 }
 
 } // namespace

@@ -33,6 +33,9 @@ const QPageSize ShortA4(QSizeF(210, 280), QPageSize::Millimeter, QString(), QPag
 class PrinterPaper : public ::testing::Test
 {
 protected:
+    // A PDF printer: a queue's driver would name the papers its own way ("A4 (driver)").
+    PrinterPaper() { printer.setOutputFormat(QPrinter::PdfFormat); }
+
     void put(const Page &page)
     {
         printer.setPageSize(page.size);

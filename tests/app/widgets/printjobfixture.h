@@ -82,7 +82,7 @@ protected:
 
     void print(TGrundoraPrint &job)
     {
-        job.Print(QStringLiteral("duz - ") + BoringName, document.chart);
+        job.Print(QStringLiteral("土性図 - ") + BoringName, document.chart);
         printed = recording.takeCalls();
     }
 

@@ -103,6 +103,11 @@ bool ScriptedDialogs::setup(QWidget *owner, TGrundoraSettingData &holder)
     return dialog.StoreSettings(holder);
 }
 
+void ScriptedDialogs::showReport(QWidget *, const TCommandReport &report)
+{
+    reports << report;
+}
+
 QString ScriptedDialogs::selectFolder(QWidget *, const QString &prompt)
 {
     folderPrompts << prompt;

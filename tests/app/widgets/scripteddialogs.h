@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/commandreport.h"
 #include "app/widgets/mainformdialogs.h"
 
 #include <QList>
@@ -45,12 +46,14 @@ public:
     QList<TFileDialogSetup> fileDialogs;
     QStringList folderPrompts;
     QList<std::shared_ptr<Progress>> progresses;
+    QList<TCommandReport> reports;
 
     QStringList openFileNames(QWidget *owner, const TFileDialogSetup &setup) override;
     QString saveFileName(QWidget *owner, const TFileDialogSetup &setup) override;
     int initSelect(QWidget *owner) override;
     int importSelect(QWidget *owner) override;
     bool setup(QWidget *owner, TGrundoraSettingData &holder) override;
+    void showReport(QWidget *owner, const TCommandReport &report) override;
     std::unique_ptr<TProgress> startProgress(QWidget *owner, const TProgressSetup &setup) override;
     QString selectFolder(QWidget *owner, const QString &prompt) override;
     std::optional<int> selectStbVersion(QWidget *owner) override;

@@ -73,7 +73,10 @@ void expectColumns(platform::DataGrid *sheet, std::initializer_list<SheetColumnC
     sheet->setFocus();
     for (const SheetColumnCase &c : columns) {
         EXPECT_EQ(sheet->cellText(0, c.column), QString::fromUtf8(c.header));
-        EXPECT_EQ(sheet->columnWidth(c.column), c.width) << c.column;
+        // At least the designed width, and wide enough to show the caption whole.
+        EXPECT_GE(sheet->columnWidth(c.column), c.width) << c.column;
+        EXPECT_GE(sheet->columnWidth(c.column), sheet->fontMetrics().horizontalAdvance(sheet->cellText(0, c.column)) + 7)
+            << c.column;
         EXPECT_EQ(sheet->editorType(1, c.column), c.editor) << c.column;
         sheet->setCurrentCell(1, c.column);
         EXPECT_EQ(sheet->imeMode(), c.ime) << c.column;

@@ -90,18 +90,17 @@ TEST_F(SheetPasteAbuse, LineBreaksSizesAndUnusualCharacters)
     }
 }
 
-// More rows pasted than the sheet has: the sheet keeps its size and stores what it shows.
-TEST_F(SheetPasteAbuse, APasteLongerThanTheSheetStopsAtItsEnd)
+// More rows pasted than the sheet has: the sheet grows to take them all and stores what it shows.
+TEST_F(SheetPasteAbuse, APasteLongerThanTheSheetAddsRows)
 {
     QString text;
     for (int i = 1; i <= 30; ++i)
         text += QStringLiteral("%1\t%1\n").arg(i);
     form->ShowBoring(0);
-    const int rows = form->SptSheet->rowCount();
     PasteIntoSheet(*form, 3, text);
-    EXPECT_EQ(form->SptSheet->rowCount(), rows);
+    EXPECT_EQ(form->SptSheet->rowCount(), 1 + 30);
     ASSERT_TRUE(form->StoreBoring());
-    EXPECT_EQ(form->currentBoring->log.data.spts.size(), std::size_t(rows - 1));
+    EXPECT_EQ(form->currentBoring->log.data.spts.size(), std::size_t(30));
     EXPECT_EQ(StoreTwiceDifference(*form), QString());
 }
 

@@ -228,7 +228,7 @@ TEST_F(TestSheetCommands, TableExportWritesTheShownBoring)
     ASSERT_TRUE(QDir().mkpath(blocked));
     dialogs->saveAnswers = {blocked};
     form->mfCsvExportClick();
-    EXPECT_EQ(messages.messages(), QStringList{blocked + QStringLiteral("の保存に失敗しました")});
+    EXPECT_EQ(messages.messages(), QStringList{blocked + QStringLiteral("の保存に失敗しました\n通常のファイルではありません")});
     EXPECT_TRUE(QFileInfo(blocked).isDir());
 
     // A cancelled dialog writes nothing.

@@ -30,7 +30,7 @@ protected:
 TEST_F(EraSettingsTest, WithoutAnErasGroupTheBuiltInErasApply)
 {
     std::vector<zandrel::TJapaneseEra> list{zandrel::TJapaneseEra{}};
-    zandrel::LoadJapaneseEras(list, root.path());
+    EXPECT_TRUE(zandrel::LoadJapaneseEras(list, root.path()));
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list.front().name, QStringLiteral("明治"));
     EXPECT_EQ(list.back().letter, QStringLiteral("R"));
@@ -52,7 +52,7 @@ TEST_F(EraSettingsTest, ErasGroupIsReadSortedAndMalformedEntriesAreSkipped)
                                              "x 02 03=丙_丙_Hei_P\n"
                                              "2002 01 01=\n");
     std::vector<zandrel::TJapaneseEra> list;
-    zandrel::LoadJapaneseEras(list, configRoot);
+    EXPECT_FALSE(zandrel::LoadJapaneseEras(list, configRoot)) << "skipped entries are reported";
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].name, QStringLiteral("平成"));
     EXPECT_EQ(list[0].shortName, QStringLiteral("平"));
@@ -61,11 +61,14 @@ TEST_F(EraSettingsTest, ErasGroupIsReadSortedAndMalformedEntriesAreSkipped)
     EXPECT_EQ(list[1].letter, QStringLiteral("R"));
 }
 
-TEST_F(EraSettingsTest, GroupWithoutUsableEntriesLeavesTheListEmpty)
+// An empty list would leave every date without its era name: the built-in eras apply, and the damage is told.
+TEST_F(EraSettingsTest, GroupWithoutUsableEntriesGivesTheBuiltInErasAndIsReported)
 {
     std::vector<zandrel::TJapaneseEra> list;
-    zandrel::LoadJapaneseEras(list, writeSettings("[eras]\nbroken=x\n"));
-    EXPECT_TRUE(list.empty());
+    EXPECT_FALSE(zandrel::LoadJapaneseEras(list, writeSettings("[eras]\nbroken=x\n")));
+    EXPECT_EQ(list.size(), 5u);
+    EXPECT_TRUE(zandrel::LoadJapaneseEras(list, writeSettings("[eras]\n1989 01 08=平成_平_Heisei_H\n")));
+    EXPECT_EQ(list.size(), 1u);
 }
 
 } // namespace

@@ -93,9 +93,10 @@ private:
 };
 
 // A cut inside a tag fails, with the one parse message once the bytes were recognised (too few bytes to
-// recognise fail without one, as an empty file does). A cut that loads gives the beginning of the whole tree, and
-// every cut right after a tag's ">" loads. Elsewhere (in text, or inside a character) either may happen.
-TEST_F(XmlLoadAbuse, EveryPrefixInEveryEncodingFailsInsideATagAndOtherwiseReadsABeginning)
+// recognise fail without one, as an empty file does), and so does every cut while the root element is open. A cut
+// that loads gives the beginning of the whole tree, and every cut right after a tag's ">" outside the root loads.
+// Elsewhere (in text, or inside a character) either may happen.
+TEST_F(XmlLoadAbuse, EveryPrefixInEveryEncodingThatCutsATagOrTheRootFails)
 {
     for (const EncodedFile &file : kEncodedFiles) {
         SCOPED_TRACE(file.file);
@@ -107,6 +108,13 @@ TEST_F(XmlLoadAbuse, EveryPrefixInEveryEncodingFailsInsideATagAndOtherwiseReadsA
         ASSERT_TRUE(counter.isValid());
         const QString text = counter.wholeCharacters(whole);
         const std::vector<bool> inside = grundora::test::cutsInsideATag(text);
+        qsizetype rootStart = 0;
+        while ((rootStart = text.indexOf(u'<', rootStart)) >= 0 && rootStart + 1 < text.size()
+               && (text[rootStart + 1] == u'?' || text[rootStart + 1] == u'!'))
+            ++rootStart;
+        const qsizetype rootEnd = text.indexOf(u'>', text.lastIndexOf(QStringLiteral("</"))) + 1;
+        ASSERT_GT(rootStart, 0);
+        ASSERT_GT(rootEnd, rootStart);
         qsizetype previousCharacters = -1;
         int loadsAfterATag = 0;
         for (qsizetype length = 0; length <= whole.size(); ++length) {
@@ -121,8 +129,10 @@ TEST_F(XmlLoadAbuse, EveryPrefixInEveryEncodingFailsInsideATagAndOtherwiseReadsA
             QByteArray prefix = whole.first(length);
             TXmlData data;
             const bool loaded = zandrel::loadXmlFromBytes(prefix, data, 0);
+            const bool rootOpen = characters > rootStart && characters < rootEnd;
             if (loaded) {
                 EXPECT_FALSE(inside[size_t(characters)]) << "a cut inside a tag loaded";
+                EXPECT_FALSE(rootOpen) << "a cut inside the root loaded";
                 EXPECT_EQ(grundora::test::firstPrefixDifference(data.document, complete.document), "");
                 EXPECT_TRUE(mMessages.messages().isEmpty());
             } else {
@@ -131,13 +141,13 @@ TEST_F(XmlLoadAbuse, EveryPrefixInEveryEncodingFailsInsideATagAndOtherwiseReadsA
                     EXPECT_EQ(mMessages.messages().front(), kParseFailed);
                 }
             }
-            if (firstCutAfterATag) {
+            if (firstCutAfterATag && !rootOpen) {
                 EXPECT_TRUE(loaded) << "the cut right after a tag did not load";
                 loadsAfterATag += loaded;
             }
         }
         EXPECT_EQ(previousCharacters, text.size());
-        EXPECT_GT(loadsAfterATag, 5);
+        EXPECT_GE(loadsAfterATag, 2) << "after the declaration and after the root";
     }
 }
 

@@ -32,26 +32,33 @@ const char *const kGoodText = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
                               "  blank   runs\t\tshrink\r\n"
                               "</ボーリング情報>\r\n";
 
-// A text that was written from a good document can only be cut inside a tag or between tags: the first fails with
-// the unclosed-tag message, the second reads (elements still open are accepted) the beginning of the whole tree.
-TEST(XmlParseAbuse, EveryPrefixOfAGoodTextFailsInsideATagAndOtherwiseReadsABeginning)
+// A text that was written from a good document can be cut inside a tag, between tags while the root is open, or
+// before the root opens or after it closed: the first fails with the unclosed-tag message, the second with the
+// cut-file message, and only the last reads, as the beginning of the whole tree.
+TEST(XmlParseAbuse, EveryPrefixOfAGoodTextThatCutsTheRootFails)
 {
     const QString text = QString::fromUtf8(kGoodText);
     TXmlData whole;
     ASSERT_TRUE(whole.Parse(text, TXmlData::Utf8));
     const std::vector<bool> inside = grundora::test::cutsInsideATag(text);
-    const QStringList unclosed{QStringLiteral("タグが閉じていません")};
+    const qsizetype rootOpens = text.indexOf(QStringLiteral("<ボーリング情報 "));
+    const qsizetype rootCloses = text.indexOf(QStringLiteral("</ボーリング情報>")) + QStringLiteral("</ボーリング情報>").size();
     for (qsizetype length = 0; length <= text.size(); ++length) {
         SCOPED_TRACE(length);
         zandrel::TErrorCapture errors;
         TXmlData data;
         const bool parsed = data.Parse(text.first(length), TXmlData::Utf8);
-        EXPECT_EQ(parsed, !inside[size_t(length)]);
-        if (parsed) {
+        if (inside[size_t(length)]) {
+            EXPECT_FALSE(parsed);
+            EXPECT_EQ(errors.errors(), QStringList{QStringLiteral("タグが閉じていません")});
+        } else if (length > rootOpens && length < rootCloses) {
+            EXPECT_FALSE(parsed);
+            ASSERT_EQ(errors.errors().size(), 1);
+            EXPECT_TRUE(errors.errors().front().startsWith(QStringLiteral("ファイルが途中で終わっています(")));
+        } else {
+            EXPECT_TRUE(parsed);
             EXPECT_TRUE(errors.errors().isEmpty());
             EXPECT_EQ(grundora::test::firstPrefixDifference(data.document, whole.document), "");
-        } else {
-            EXPECT_EQ(errors.errors(), unclosed);
         }
     }
 }

@@ -20,7 +20,7 @@ struct ParseCase
 
 const ParseCase kGoodCases[] = {
     {"empty_text", "", ""},
-    {"unclosed_element_drops_trailing_text", "<a>x", "0 a\n"},
+    {"text_after_the_root_dropped", "<a>x</a>tail", "0 a \"x\"\n"},
     {"text_and_attributes", "<a x=\"1\" y='2'> t </a>", "0 a [x=\"1\" y='2'] \"t\"\n"},
     {"references_decoded_after_normalising", "<a>1  &lt;  2 &amp;amp;</a>", "0 a \"1 < 2 &amp;\"\n"},
     {"blank_runs_shrink_to_their_first_character", "<a> a   b\t\tc \t d </a>", "0 a \"a b\tc d\"\n"},
@@ -79,6 +79,10 @@ const ErrorCase kErrorCases[] = {
     {"gt_in_text", "<a>1 > 2</a>", "予期しない位置に>が存在します"},
     {"gt_inside_comment_ends_it", "<a><!-- x > y --></a>", "予期しない位置に>が存在します"},
     {"doctype_internal_subset", "<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", "予期しない位置に>が存在します"},
+    // A text cut before its elements close would lose what followed without a word.
+    {"root_never_closed", "<a>x", "ファイルが途中で終わっています(a)"},
+    {"cut_inside_a_child", "<r><a>1</a><b>2", "ファイルが途中で終わっています(b)"},
+    {"cut_after_a_child", "<r><a>1</a>", "ファイルが途中で終わっています(r)"},
 };
 
 TEST(XmlParse, SyntaxErrorsGoToTheErrorListAndFail)
@@ -123,8 +127,8 @@ TEST(XmlParse, NestingDeeperThanTheLimitFails)
         EXPECT_FALSE(data.Parse(nested(depth), 1));
         EXPECT_EQ(errors.errors(), QStringList{QStringLiteral("XMLの入れ子が深すぎます(e)")});
     }
-    // Self-closing and unclosed siblings do not count as nesting.
-    EXPECT_TRUE(data.Parse(QStringLiteral("<r>") + QStringLiteral("<e/>").repeated(5000), 1));
+    // Self-closing siblings do not count as nesting.
+    EXPECT_TRUE(data.Parse(QStringLiteral("<r>") + QStringLiteral("<e/>").repeated(5000) + QStringLiteral("</r>"), 1));
 }
 
 TEST(XmlTag, ReadXmlTagStopsAtTheClosingBracket)

@@ -236,10 +236,10 @@ TEST(StbSheetDialog, HeaderTextsAreStoredTrimmedIntoTheShownBoring)
 {
     EditorTest t(surveyOf({"B-1", "B-2"}));
     TStbSheetDialog &d = *t.dialog;
-    d.IndexEdit->setText(QStringLiteral("x"));
-    d.FolderNameEdit->setText(QStringLiteral(" BRG0001 "));
-    d.OrganizeDateEdit->setText(QStringLiteral("2024-05-01"));
-    d.OrganizerEdit->setText(QStringLiteral("担当 "));
+    typeInto(d.IndexEdit, QStringLiteral("x"));
+    typeInto(d.FolderNameEdit, QStringLiteral(" BRG0001 "));
+    typeInto(d.OrganizeDateEdit, QStringLiteral("2024-05-01"));
+    typeInto(d.OrganizerEdit, QStringLiteral("担当 "));
     d.BoringTabs->setCurrentIndex(1);
     EXPECT_EQ(t.boring(0).index.value, NoValueInt);
     EXPECT_EQ(t.boring(0).folder.value, "BRG0001");
@@ -253,7 +253,7 @@ TEST(StbSheetDialog, AgencyAndCompanyGoIntoEveryBoring)
 {
     EditorTest t(surveyOf({"B-1", "B-2", "B-3"}));
     TStbSheetDialog &d = *t.dialog;
-    d.CompanyEdit->setText(QStringLiteral(" 東山調査 "));
+    typeInto(d.CompanyEdit, QStringLiteral(" 東山調査 "));
     d.CompanyEditExit();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(t.boring(i).log.info.companyName, "東山調査");
@@ -273,12 +273,44 @@ TEST(StbSheetDialog, AgencyAndCompanyGoIntoEveryBoring)
     EXPECT_GE(clock.elapsed(), 700);
 }
 
+// The editor opens with the focus in the agency edit: a click elsewhere, a pause after a key that types nothing,
+// a tab change or closing must leave every boring's own agency, company and serial texts as they were.
+TEST(StbSheetDialog, FieldsNotTypedIntoChangeNothing)
+{
+    grundora::TData survey = surveyOf({"B-1", "B-2", "B-3"});
+    const QString agencies[] = {QStringLiteral(" 東山県 "), QStringLiteral("西山市"), QString()};
+    for (int i = 0; i < 3; ++i) {
+        survey.borings[std::size_t(i)]->log.info.ordererName = agencies[i];
+        survey.borings[std::size_t(i)]->log.info.companyName = agencies[2 - i];
+        survey.borings[std::size_t(i)]->folder.value = QStringLiteral(" BRG ");
+    }
+    EditorTest t(std::move(survey));
+    TStbSheetDialog &d = *t.dialog;
+    d.AgencyEditExit();
+    d.CompanyEditExit();
+    d.DelayEvaluationCallback(d.AgencyEdit);
+    d.BoringTabs->setCurrentIndex(1);
+    d.BoringTabs->setCurrentIndex(0);
+    d.StoreBoring();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.boring(i).log.info.ordererName, agencies[i]);
+        EXPECT_EQ(t.boring(i).log.info.companyName, agencies[2 - i]);
+        EXPECT_EQ(t.boring(i).folder.value, QStringLiteral(" BRG "));
+    }
+    // Typed into, the agency goes into every boring as before.
+    typeInto(d.AgencyEdit, QStringLiteral("南山町"));
+    d.AgencyEditExit();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(t.boring(i).log.info.ordererName, QStringLiteral("南山町"));
+}
+
 TEST(StbSheetDialog, ClosingStoresTheShownBoring)
 {
     grundora::TData survey = surveyOf({"B-1"});
     auto done = std::make_shared<bool>(false);
     onNextModal<TStbSheetDialog>([done](TStbSheetDialog &dialog) {
-        dialog.FolderNameEdit->setText(QStringLiteral("BRG"));
+        typeInto(dialog.FolderNameEdit, QStringLiteral("BRG"));
         dialog.mfCloseClick();
         *done = true;
     });

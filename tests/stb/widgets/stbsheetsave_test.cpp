@@ -48,7 +48,7 @@ TEST(StbSheetSave, TheShownBoringIsSavedUnderItsSerial)
     survey.borings[1]->index.value = 12345;
     SaveTest t(std::move(survey));
     t.dialog->BoringTabs->setCurrentIndex(1);
-    t.dialog->FolderNameEdit->setText(QStringLiteral("BRG0002"));
+    typeInto(t.dialog->FolderNameEdit, QStringLiteral("BRG0002"));
     t.answer(t.folder.path() + u'/', StbVersion300);
     t.dialog->mfSaveClick();
     EXPECT_EQ(filesIn(t.folder.path()), QStringList{"STB12345.XML"});
@@ -59,7 +59,7 @@ TEST(StbSheetSave, TheShownBoringIsSavedUnderItsSerial)
     EXPECT_EQ(read.folder.value, "BRG0002");
     EXPECT_TRUE(t.messages.messages().isEmpty());
 
-    t.dialog->IndexEdit->setText(QStringLiteral("7"));
+    typeInto(t.dialog->IndexEdit, QStringLiteral("7"));
     t.answer(t.folder.path());
     t.dialog->mfSaveClick();
     EXPECT_EQ(filesIn(t.folder.path()), QStringList({"STB0007.XML", "STB12345.XML"}));
@@ -68,7 +68,7 @@ TEST(StbSheetSave, TheShownBoringIsSavedUnderItsSerial)
 TEST(StbSheetSave, CancelledChoicesStoreAndWriteNothing)
 {
     SaveTest t(surveyOf({"B-1"}));
-    t.dialog->FolderNameEdit->setText(QStringLiteral("changed"));
+    typeInto(t.dialog->FolderNameEdit, QStringLiteral("changed"));
     t.dialogs.folders << QString() << t.folder.filePath("missing");
     t.dialog->mfSaveClick();
     t.dialog->mfSaveAllClick();

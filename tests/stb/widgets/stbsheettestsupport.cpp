@@ -49,6 +49,12 @@ std::unique_ptr<TProgress> ScriptedStbDialogs::startProgress(QWidget *, const TP
     return std::make_unique<ScriptedProgress>(*this);
 }
 
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setModified(true);
+}
+
 TData surveyOf(const QStringList &names)
 {
     TData survey;

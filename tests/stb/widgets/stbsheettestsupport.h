@@ -4,6 +4,7 @@
 #include "stb/widgets/stbsavedialogs.h"
 #include "stb/widgets/stbsheetdialog.h"
 
+#include <QLineEdit>
 #include <QList>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ struct ScriptedStbDialogs : TStbSaveDialogs
     std::optional<int> selectStbVersion(QWidget *owner) override;
     std::unique_ptr<TProgress> startProgress(QWidget *owner, const TProgressSetup &setup) override;
 };
+
+// Sets an edit's text as typing it would leave it: changed by the user.
+void typeInto(QLineEdit *edit, const QString &text);
 
 // A survey of borings named by names, with serials 1, 2, ... and one sample each, unless a test says otherwise.
 TData surveyOf(const QStringList &names);

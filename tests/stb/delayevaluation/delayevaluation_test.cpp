@@ -49,9 +49,10 @@ TEST(DelayEvaluation, KeyPressesMoveTheWaitOnAndOneCallbackFollows)
     TDelayEvaluation owner;
     owner.SetCallback(calls.callback());
     qint64 lastPress = 0;
+    // A press is timed before Start, which may take a while to start a thread on a loaded machine.
     for (int press = 0; press < 10; ++press) {
-        owner.Start(&edit);
         lastPress = calls.clock.elapsed();
+        owner.Start(&edit);
         QTest::qWait(100);
     }
     EXPECT_TRUE(calls.controls.isEmpty()) << "no callback while the user types";
@@ -75,8 +76,8 @@ TEST(DelayEvaluation, APressForAnotherControlEndsTheFirstWait)
     owner.SetCallback(calls.callback());
     owner.Start(&first);
     QTest::qWait(50);
-    owner.Start(&second);
     const qint64 pressed = calls.clock.elapsed();
+    owner.Start(&second);
     calls.waitForCall(pressed + 2000);
     QTest::qWait(300);
     ASSERT_EQ(calls.controls.size(), 1);
@@ -96,6 +97,60 @@ TEST(DelayEvaluation, DestroyingTheOwnerWhileWaitingCallsNothing)
     owner.reset();
     QTest::qWait(400);
     EXPECT_TRUE(calls.controls.isEmpty());
+}
+
+// Owners made and destroyed while their waits end, and one destroyed by its own callback: a callback comes only
+// for a living owner, on the GUI thread, and never twice. Run under ThreadSanitizer too, where any unguarded
+// handover between the threads is reported.
+TEST(DelayEvaluation, OwnersComingAndGoingWhileWaitsEnd)
+{
+    QLineEdit edit;
+    int living = 0;
+    int calledLiving = 0;
+    int calledDead = 0;
+    bool offGuiThread = false;
+    for (int round = 0; round < 40; ++round) {
+        auto owner = std::make_unique<TDelayEvaluation>();
+        owner->delay = 1 + round % 7;
+        auto alive = std::make_shared<bool>(true);
+        int calls = 0;
+        owner->SetCallback([&, alive](QObject *) {
+            offGuiThread = offGuiThread || QThread::currentThread() != qApp->thread();
+            ++(*alive ? calledLiving : calledDead);
+            ++calls;
+        });
+        owner->Start(&edit);
+        // Destroyed before, about when, or after its wait ends.
+        QTest::qWait(round % 9);
+        *alive = false;
+        owner.reset();
+        QTest::qWait(1);
+        EXPECT_LE(calls, 1) << round;
+        ++living;
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(calledDead, 0);
+    EXPECT_LE(calledLiving, living);
+    EXPECT_FALSE(offGuiThread);
+
+    auto owner = std::make_unique<TDelayEvaluation>();
+    owner->delay = 20;
+    bool called = false;
+    owner->SetCallback([&](QObject *) {
+        called = true;
+        owner.reset();
+    });
+    owner->Start(&edit);
+    const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    while (!called && started.elapsed() < 2000)
+        QTest::qWait(5);
+    QTest::qWait(50);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(owner, nullptr);
 }
 
 TEST(DelayEvaluation, APressInsideTheCallbackStartsNothing)

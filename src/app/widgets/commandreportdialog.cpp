@@ -1,0 +1,49 @@
+#include "app/widgets/commandreportdialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TCommandReportDialog::TCommandReportDialog(QWidget *owner, const TCommandReport &report)
+    : QDialog(owner)
+    , CaptionLabel(new QLabel(this))
+    , ReportTree(new QTreeWidget(this))
+{
+    const bool import = report.kind == TCommandReport::Import;
+    setWindowTitle(import ? QStringLiteral("インポートの結果") : QStringLiteral("エクスポートの結果"));
+    CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
+    CaptionLabel->setText(import ? QStringLiteral("次のファイルで読み込めなかった内容があります")
+                                 : QStringLiteral("次の内容はファイルに書き出せませんでした"));
+    ReportTree->setObjectName(QStringLiteral("ReportTree"));
+    ReportTree->setHeaderLabels({QStringLiteral("ファイル / 要素"), QStringLiteral("深度"), QStringLiteral("内容")});
+    ReportTree->setRootIsDecorated(true);
+    ReportTree->setSelectionMode(QAbstractItemView::NoSelection);
+    for (const TFileReport &file : report.files) {
+        auto *fileItem = new QTreeWidgetItem(ReportTree, {QFileInfo(file.path).fileName()});
+        fileItem->setToolTip(0, file.path);
+        fileItem->setFirstColumnSpanned(true);
+        for (const TReportRow &row : file.rows)
+            new QTreeWidgetItem(fileItem, {row.element, row.depth, row.reason});
+    }
+    ReportTree->expandAll();
+    ReportTree->header()->setStretchLastSection(true);
+    ReportTree->resizeColumnToContents(0);
+    ReportTree->resizeColumnToContents(1);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(CaptionLabel);
+    layout->addWidget(ReportTree);
+    layout->addWidget(buttons);
+    resize(640, 400);
+}
+
+void ShowCommandReportDialog(QWidget *owner, const TCommandReport &report)
+{
+    TCommandReportDialog dialog(owner, report);
+    dialog.exec();
+}

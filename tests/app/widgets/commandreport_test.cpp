@@ -1,0 +1,136 @@
+#include "app/widgets/commandreport.h"
+#include "app/widgets/commandreportdialog.h"
+
+#include "bedtestsupport.h"
+#include "commandtest.h"
+#include "testenvironment.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace grundora::test;
+
+// A 4.00 document with a good colour tone and two that lack their name, at 2.50 and 7.25 m.
+QByteArray skippedTones()
+{
+    return standardDocument(400, QStringLiteral("<色調><色調_下端深度>1.00</色調_下端深度><色調_色調名>褐</色調_色調名></色調>"
+                                                "<色調><色調_下端深度>2.50</色調_下端深度></色調>"
+                                                "<色調><色調_下端深度>7.25</色調_下端深度></色調>"))
+        .toUtf8();
+}
+
+QStringList rowTexts(const TFileReport &file)
+{
+    QStringList texts;
+    for (const TReportRow &row : file.rows)
+        texts += row.element + u'|' + row.depth + u'|' + row.reason;
+    return texts;
+}
+
+const QStringList kSkippedToneRows = {
+    QStringLiteral("色調|2.50|色調を読み飛ばしました（色調_色調名がありません）"),
+    QStringLiteral("色調|7.25|色調を読み飛ばしました（色調_色調名がありません）"),
+};
+
+using CommandReports = CommandTest;
+
+// One report per command, naming only the files that had something to say; nothing when all was read.
+TEST_F(CommandReports, EachImportCommandShowsOneReportOfTheFilesWithSkippedRecords)
+{
+    const QString skipped = folder.filePath(QStringLiteral("skipped.xml"));
+    ASSERT_TRUE(writeFile(skipped, skippedTones()));
+    const QString clean = exchangeFile(kShigaFile);
+
+    const struct
+    {
+        const char *name;
+        QStringList files;
+        std::function<void()> run;
+    } cases[] = {
+        {"import of one clean file", {clean}, [&] { dialogs->importAnswers << 1; form->mfImportClick(); }},
+        {"import of several", {clean, skipped, clean}, [&] { answerQuestions({platform::Answer::Ok}); form->mfImportClick(); }},
+        {"new from import", {skipped}, [&] { dialogs->initAnswers << 1; form->mfNewClick(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->reports.clear();
+        dialogs->openAnswers << c.files;
+        c.run();
+        if (!c.files.contains(skipped)) {
+            EXPECT_TRUE(dialogs->reports.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogs->reports.size(), 1);
+        const TCommandReport &report = dialogs->reports.front();
+        EXPECT_EQ(report.kind, TCommandReport::Import);
+        ASSERT_EQ(report.files.size(), 1u);
+        EXPECT_EQ(report.files[0].path, skipped);
+        EXPECT_EQ(rowTexts(report.files[0]), kSkippedToneRows);
+    }
+}
+
+TEST_F(CommandReports, AFileThatCannotBeReadIsReportedWithWhatWentWrong)
+{
+    const QString broken = folder.filePath(QStringLiteral("broken.xml"));
+    ASSERT_TRUE(writeFile(broken, "<?xml version=\"1.0\"?><ボーリング情報>"));
+    dialogs->openAnswers << QStringList{broken};
+    dialogs->importAnswers << 1;
+    form->mfImportClick();
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    ASSERT_EQ(dialogs->reports.front().files.size(), 1u);
+    EXPECT_FALSE(dialogs->reports.front().files[0].rows.empty());
+}
+
+TEST_F(CommandReports, AnExportThatCarriesEverythingShowsNoReport)
+{
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+    dialogs->importAnswers << 1;
+    form->mfImportClick();
+    dialogs->saveAnswers << folder.filePath(QStringLiteral("out.xml"));
+    form->mfExportClick();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("out.xml"))));
+    EXPECT_TRUE(dialogs->reports.isEmpty());
+}
+
+TEST_F(CommandReports, AnExportReportsWhatItsWriterCouldNotCarry)
+{
+    ExportWithReport(*dialogs, form.get(), QStringLiteral("/x/out.xml"), [] {
+        zandrel::AddRecordWarning(QStringLiteral("載荷試験を書き出せませんでした"), QStringLiteral("載荷試験"),
+                                  QStringLiteral("試験方法コード 77"), QStringLiteral("3.00"));
+    });
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    EXPECT_EQ(dialogs->reports.front().kind, TCommandReport::Export);
+    ASSERT_EQ(dialogs->reports.front().files.size(), 1u);
+    EXPECT_EQ(rowTexts(dialogs->reports.front().files[0]),
+              QStringList{QStringLiteral("載荷試験|3.00|載荷試験を書き出せませんでした（試験方法コード 77）")});
+    EXPECT_TRUE(zandrel::WarningList().empty()) << "the command's messages are its own";
+}
+
+TEST(CommandReportDialog, ListsEachFileWithItsRows)
+{
+    TCommandReport report;
+    report.files.push_back({QStringLiteral("/data/a.xml"), {{"色調", "2.50", "理由1"}, {"", "", "理由2"}}});
+    report.files.push_back({QStringLiteral("/data/b.xml"), {{"孔内水位", "30.4", "理由3"}}});
+    TCommandReportDialog dialog(nullptr, report);
+    EXPECT_EQ(dialog.CaptionLabel->text(), QStringLiteral("次のファイルで読み込めなかった内容があります"));
+    ASSERT_EQ(dialog.ReportTree->topLevelItemCount(), 2);
+    const QTreeWidgetItem *first = dialog.ReportTree->topLevelItem(0);
+    EXPECT_EQ(first->text(0), QStringLiteral("a.xml"));
+    ASSERT_EQ(first->childCount(), 2);
+    EXPECT_EQ(first->child(0)->text(0), QStringLiteral("色調"));
+    EXPECT_EQ(first->child(0)->text(1), QStringLiteral("2.50"));
+    EXPECT_EQ(first->child(0)->text(2), QStringLiteral("理由1"));
+    EXPECT_EQ(first->child(1)->text(2), QStringLiteral("理由2"));
+    EXPECT_EQ(dialog.ReportTree->topLevelItem(1)->child(0)->text(1), QStringLiteral("30.4"));
+
+    report.kind = TCommandReport::Export;
+    const TCommandReportDialog exportDialog(nullptr, report);
+    EXPECT_EQ(exportDialog.CaptionLabel->text(), QStringLiteral("次の内容はファイルに書き出せませんでした"));
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// The deepest public boring (203 m of a seismograph station's hole) at its automatic scale on A4: drawn in the
+// fonts the page shows, no text prints over another; the page is kept as deep-chart.png, its DXF defines every
+// line type it uses and, drawn by another program, looks like the page; where LibreCAD is installed, a
+// screenshot of the DXF opened there is kept beside them.
+
+#include "draw/backendfactory.h"
+#include "draw/metafileexport.h"
+#include "realfilechart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPicture>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace graph_;
+using namespace graph_::grundora_graph;
+using namespace grundora::test;
+
+namespace {
+
+const QString DeepestFile = QStringLiteral("BOREHOLE_KIK-NET_BED10118000020003.xml");
+// Debian's own interpreter, where python3-ezdxf installs; another python3 may come first on PATH.
+const QString Python = QStringLiteral("/usr/bin/python3");
+
+class ChartRealFilesDeep : public RealFileChartTest
+{
+protected:
+    static ChartInputs deepest() { return inputsOf(QDir(folder()).filePath(DeepestFile), closeSamples()); }
+
+    // The script's run: its exit code (-1 when it did not run to its end) and what it printed.
+    static int runCheck(const QStringList &arguments, QString &output, QString &errors)
+    {
+        QProcess check;
+        check.start(Python, QStringList{QStringLiteral(GRUNDORA_DXFCHECK)} + arguments);
+        if (!check.waitForFinished(300000) || check.exitStatus() != QProcess::NormalExit)
+            return -1;
+        output = QString::fromUtf8(check.readAllStandardOutput());
+        errors = QString::fromUtf8(check.readAllStandardError());
+        return check.exitCode();
+    }
+
+    static bool hasEzdxf()
+    {
+        QProcess probe;
+        probe.start(Python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+        return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    }
+};
+
+} // namespace
+
+TEST_F(ChartRealFilesDeep, NoTextPrintsOverAnotherAndThePageIsKept)
+{
+    const ChartInputs inputs = deepest();
+    DrawnPage page;
+    {
+        TextBoxBackends backends;
+        TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+        drawPage(chart, draw, inputs);
+        page = backends.take();
+        EXPECT_GT(chart.scale.value, 500) << "a deep boring on one page";
+    }
+    ASSERT_GT(page.texts.size(), std::size_t(100));
+    // Glyph boxes meeting over less than 0.15 mm touch at most at a corner (a script beside its letter).
+    EXPECT_EQ(overlappingTexts(page.texts, 15), QStringList());
+
+    TGrundoraGraph chart;
+    zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+    drawPage(chart, draw, inputs);
+    ASSERT_TRUE(draw.GetMetafile());
+    const QImage image = zandrel::draw::metafileToImage(*draw.GetMetafile(), 254);
+    QTemporaryDir temporary;
+    const QString out = keptOrTemporary(temporary, QStringLiteral("chart"));
+    EXPECT_TRUE(image.save(out + QStringLiteral("/deep-chart.png")));
+}
+
+TEST_F(ChartRealFilesDeep, TheDxfDefinesItsLineTypesAndLooksLikeThePage)
+{
+    if (!hasEzdxf())
+        GTEST_SKIP() << "no ezdxf for " << Python.toStdString()
+                     << ": the drawing is not read back (install python3-ezdxf, as scripts/setup.sh does)";
+    const ChartInputs inputs = deepest();
+    QTemporaryDir temporary;
+    const QString out = keptOrTemporary(temporary, QStringLiteral("chart"));
+    const QString dxf = out + QStringLiteral("/deep-chart.dxf");
+    const QString png = out + QStringLiteral("/deep-chart-page.png");
+    {
+        TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetDxf, 0);
+        drawPage(chart, draw, inputs);
+        ASSERT_TRUE(draw.SaveToFile(dxf));
+    }
+    {
+        TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+        drawPage(chart, draw, inputs);
+        ASSERT_TRUE(draw.GetMetafile());
+        ASSERT_TRUE(zandrel::draw::metafileToImage(*draw.GetMetafile(), 100).save(png));
+    }
+
+    QString output;
+    QString errors;
+    ASSERT_EQ(runCheck({QStringLiteral("--linetypes"), dxf}, output, errors), 0) << errors.toStdString();
+    // The gauges' ruled lines are dashed and dotted as on the page.
+    EXPECT_TRUE(output.contains(QStringLiteral("DASHED2\t")) || output.contains(QStringLiteral("DOT\t")))
+        << output.toStdString();
+
+    const int compared =
+        runCheck({QStringLiteral("--compare"), dxf, png, out + QStringLiteral("/deep-chart-dxf.png")}, output, errors);
+    if (compared == 2)
+        GTEST_SKIP() << "no matplotlib for " << Python.toStdString()
+                     << ": the DXF is not drawn for comparison (install python3-matplotlib, as scripts/setup.sh does)";
+    ASSERT_EQ(compared, 0) << errors.toStdString();
+    // About 5 % on the deepest boring: the log column's hatch and the texts' glyphs differ in detail.
+    EXPECT_LT(output.trimmed().toDouble(), 0.08) << "share of 2 mm cells inked in one drawing only";
+}
+
+// Only where LibreCAD and a virtual X server are installed (not needed by the tests otherwise): the DXF opened
+// there, the screen kept as a picture for a look.
+TEST_F(ChartRealFilesDeep, TheDxfOpensInLibreCad)
+{
+    const QString librecad = QStandardPaths::findExecutable(QStringLiteral("librecad"));
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString import = QStandardPaths::findExecutable(QStringLiteral("import"));
+    if (librecad.isEmpty() || xvfb.isEmpty() || import.isEmpty())
+        GTEST_SKIP() << "LibreCAD, xvfb-run or ImageMagick's import is not installed: no screenshot of the DXF";
+    QTemporaryDir temporary;
+    const QString out = keptOrTemporary(temporary, QStringLiteral("chart"));
+    const QString dxf = out + QStringLiteral("/deep-chart-librecad.dxf");
+    const QString shot = out + QStringLiteral("/deep-chart-librecad.png");
+    QFile::remove(shot);
+    {
+        TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetDxf, 0);
+        drawPage(chart, draw, deepest());
+        ASSERT_TRUE(draw.SaveToFile(dxf));
+    }
+    // Its first-start questions answered beforehand (the home is the tests' own); the screen is taken once its
+    // window has been up for a while, and the program ended.
+    QDir(homeDir()).mkpath(QStringLiteral(".config/LibreCAD"));
+    QFile config(homeDir() + QStringLiteral("/.config/LibreCAD/LibreCAD.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[Startup]\nFirstLoad=0\nShowSplash=0\n[Defaults]\nUnit=Meter\n");
+    config.close();
+    const QString script = QStringLiteral(
+        "QT_QPA_PLATFORM=xcb librecad \"$1\" >/dev/null 2>&1 & pid=$!; "
+        "for i in $(seq 1 60); do xwininfo -root -tree 2>/dev/null | grep -qi librecad && break; sleep 1; done; "
+        "sleep 8; import -window root \"$2\"; kill $pid");
+    QProcess run;
+    run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1400x1000x24"),
+                     QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), dxf, shot});
+    ASSERT_TRUE(run.waitForFinished(180000));
+    const QImage screen(shot);
+    ASSERT_FALSE(screen.isNull()) << QString::fromUtf8(run.readAllStandardError()).toStdString();
+    EXPECT_EQ(screen.size(), QSize(1400, 1000));
+}

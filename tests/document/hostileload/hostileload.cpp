@@ -1,0 +1,168 @@
+// The swollen files of the memory tests: makes one, or opens one the way the program does and says how it went.
+// The test runs the opening under a memory limit, so a file that would take all memory ends this process instead
+// of the machine.
+//
+// Arguments: "make" or "open", the kind ("gdx-inflating": an entry that inflates far beyond its size,
+// "gdx-elements" and "xml-elements": more elements than a document may hold, "json-items": more values than a JSON
+// text may hold), the path. "open" writes the reasons of a refusal, one a line, and ends with 0 when the file was
+// refused, 1 when it opened.
+#include "document/grundorasettingdata.h"
+#include "exchange/bdffile.h"
+#include "exchange/bedfile.h"
+#include "boringdata/boringlog.h"
+#include "foundation/json/jsonparse.h"
+#include "platform/failurereasons.h"
+#include "platform/messages.h"
+#include "platform/savefile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// More than a document may hold.
+constexpr qint64 kElements = 1100000;
+
+// A stream of head, then body count times, then tail, made as it is read: the inflating entry never exists whole
+// in this process either.
+class RepeatingSource : public QIODevice
+{
+public:
+    RepeatingSource(QByteArray head, QByteArray body, qint64 count, QByteArray tail)
+        : mHead(std::move(head)), mBody(std::move(body)), mCount(count), mTail(std::move(tail))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        qint64 given = 0;
+        while (given < size) {
+            if (mPart.isEmpty() || mOffset == mPart.size()) {
+                if (!nextPart())
+                    break;
+            }
+            const qint64 piece = std::min(size - given, qint64(mPart.size() - mOffset));
+            std::memcpy(data + given, mPart.constData() + mOffset, size_t(piece));
+            mOffset += piece;
+            given += piece;
+        }
+        return given;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    bool nextPart()
+    {
+        mOffset = 0;
+        if (mStage == 0) {
+            mStage = 1;
+            mPart = mHead;
+        } else if (mStage == 1 && mDone < mCount) {
+            // Many bodies at once, so that a read is not one call per element.
+            const qint64 times = std::min<qint64>(mCount - mDone, 65536);
+            mPart = mBody.repeated(times);
+            mDone += times;
+        } else if (mStage <= 1) {
+            mStage = 2;
+            mPart = mTail;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    QByteArray mHead, mBody;
+    qint64 mCount;
+    QByteArray mTail, mPart;
+    qint64 mOffset = 0, mDone = 0;
+    int mStage = 0;
+};
+
+QByteArray utf16le(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+// Element names that differ, so that the text does not compress beyond what a real file does.
+QByteArray manyElements(const QString &root, bool asUtf16)
+{
+    QString text = asUtf16 ? QString() : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
+    text += QStringLiteral("<") + root + QStringLiteral(">");
+    text.reserve(kElements * 14);
+    for (qint64 i = 0; i < kElements; ++i)
+        text += QStringLiteral("<e%1/>").arg(i * 7919 % 1000003);
+    text += QStringLiteral("</") + root + QStringLiteral(">");
+    return asUtf16 ? utf16le(text) : text.toUtf8();
+}
+
+bool writeGdx(const QString &path, QIODevice &xmlEntry)
+{
+    zandrel::TBdfFile container;
+    QBuffer json;
+    json.setData("{}");
+    json.open(QIODevice::ReadOnly);
+    container.FileName = path;
+    return container.AddEntry(xmlEntry) && container.AddEntry(json) && container.Save();
+}
+
+bool make(const QString &kind, const QString &path)
+{
+    if (kind == u"gdx-inflating") {
+        // About 400 MB of text in a few hundred kilobytes.
+        RepeatingSource source(utf16le(QStringLiteral("<root>")), utf16le(QStringLiteral("<e/>")), 50000000,
+                               utf16le(QStringLiteral("</root>")));
+        return writeGdx(path, source);
+    }
+    if (kind == u"gdx-elements") {
+        QBuffer source;
+        source.setData(manyElements(QStringLiteral("root"), true));
+        source.open(QIODevice::ReadOnly);
+        return writeGdx(path, source);
+    }
+    if (kind == u"xml-elements")
+        return platform::saveWholeFile(path, manyElements(QStringLiteral("ボーリング情報"), false));
+    if (kind == u"json-items")
+        return platform::saveWholeFile(path, "{\"a\": [" + QByteArray("0,").repeated(kElements) + "0]}");
+    return false;
+}
+
+bool open(const QString &kind, const QString &path)
+{
+    if (kind.startsWith(u"gdx")) {
+        TGrundoraSettingData holder;
+        return holder.LoadFromFile(path);
+    }
+    if (kind == u"xml-elements") {
+        TBoringLog log;
+        return LoadBedFile(path, log, false, false);
+    }
+    zandrel::TJsonParse json;
+    return json.LoadFromFile(path);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4)
+        return 2;
+    const QString kind = QString::fromLocal8Bit(argv[2]);
+    const QString path = QString::fromLocal8Bit(argv[3]);
+    if (std::strcmp(argv[1], "make") == 0)
+        return make(kind, path) ? 0 : 2;
+    // Messages the loaders show go to the output with the reasons.
+    platform::setMessageHandler([](const QString &text) { std::printf("%s\n", text.toUtf8().constData()); });
+    const platform::TFailureReasons reasons;
+    const bool opened = open(kind, path);
+    for (const QString &reason : reasons.texts())
+        std::printf("%s\n", reason.toUtf8().constData());
+    return opened ? 1 : 0;
+}

@@ -1,0 +1,93 @@
+// Swollen files, made by the test and never kept: each is opened in a process of its own under a memory limit of
+// 2 GiB and must be refused with its reason before it could take more. The limit is the system's address-space
+// limit (prlimit --as) in a plain build; a sanitizer build reserves far more address space than that for itself
+// at start, so there the sanitizer's own allocation limit stands in for it.
+
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr int kLimitMegabytes = 2048;
+
+struct SwollenCase
+{
+    const char *kind;
+    const char *reason;
+};
+
+const SwollenCase kCases[] = {
+    {"gdx-inflating", "展開したデータが大きすぎます"},
+    {"gdx-elements", "XMLの要素が多すぎます"},
+    {"xml-elements", "XMLの要素が多すぎます"},
+    {"json-items", "項目が多すぎます"},
+};
+
+class SwollenFiles : public testing::TestWithParam<SwollenCase>
+{
+};
+
+TEST_P(SwollenFiles, AreRefusedWithinTheMemoryLimit)
+{
+    const SwollenCase &c = GetParam();
+    const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+    if (!kSanitized && prlimit.isEmpty())
+        GTEST_SKIP() << "prlimit (util-linux) is missing: no memory limit to run the swollen files under";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("swollen"));
+    QProcess maker;
+    maker.start(QStringLiteral(GRUNDORA_HOSTILE_LOAD), {QStringLiteral("make"), QString::fromUtf8(c.kind), path});
+    ASSERT_TRUE(maker.waitForFinished(300000));
+    ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().constData();
+    ASSERT_LT(QFileInfo(path).size(), 64 << 20);
+
+    QProcess opener;
+    QStringList arguments{QStringLiteral("open"), QString::fromUtf8(c.kind), path};
+    QString program = QStringLiteral(GRUNDORA_HOSTILE_LOAD);
+    if (kSanitized) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           options + QStringLiteral(":malloc_limit_mb=%1:hard_rss_limit_mb=%1").arg(kLimitMegabytes));
+        opener.setProcessEnvironment(environment);
+    } else {
+        arguments.prepend(program);
+        arguments.prepend(QStringLiteral("--as=%1").arg(qint64(kLimitMegabytes) << 20));
+        program = prlimit;
+    }
+    opener.start(program, arguments);
+    ASSERT_TRUE(opener.waitForFinished(300000));
+    const QString said = QString::fromUtf8(opener.readAllStandardOutput());
+    EXPECT_EQ(opener.exitStatus(), QProcess::NormalExit) << opener.readAllStandardError().constData();
+    EXPECT_EQ(opener.exitCode(), 0) << "opened, or ended by the limit: " << opener.readAllStandardError().constData();
+    EXPECT_TRUE(said.contains(QString::fromUtf8(c.reason))) << qPrintable(said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SwollenFiles, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<SwollenCase> &info) {
+                             std::string name = info.param.kind;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace
