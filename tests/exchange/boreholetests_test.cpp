@@ -125,13 +125,14 @@ TEST(BoreholeTests, LoadingTestOf300WrittenAs300And400)
                                        300);
     ASSERT_EQ(data.poreLoadings.size(), 1u);
     EXPECT_EQ(data.poreLoadings[0].deformationModulus.ToString(), "5.41E+00");
+    // The initial pressure has more digits than its field: the file's text is kept for a 3.00 write.
     EXPECT_EQ(writtenElements(data, 300, false, "孔内水平載荷試験"),
               QStringList{"0 孔内水平載荷試験\n"
                           "  0 孔内水平載荷試験_試験深度 \"3.50\"\n"
                           "  0 孔内水平載荷試験_試験方法コード \"02\"\n"
                           "  0 孔内水平載荷試験_試験方法\n"
                           "  0 孔内水平載荷試験_載荷パターン\n"
-                          "  0 孔内水平載荷試験_初期圧 \"12.3\"\n"
+                          "  0 孔内水平載荷試験_初期圧 \"12.34\"\n"
                           "  0 孔内水平載荷試験_降伏圧 \"5.0\"\n"
                           "  0 孔内水平載荷試験_変形係数 \"5.41E+00\"\n"
                           "  0 孔内水平載荷試験_割線弾性係数\n"

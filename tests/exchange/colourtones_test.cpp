@@ -32,13 +32,19 @@ TEST(ColourTones, The110FormKeepsNoCodeAndWritesTheNamesCode)
     ASSERT_EQ(data.colorTones.size(), 1u);
     EXPECT_EQ(data.colorTones[0].text, "暗灰色");
     EXPECT_TRUE(familyWarnings().isEmpty());
+    // A 1.10 write gives the file's code back while the tone is unchanged; the extended form writes the name's
+    // code and carries the file's one beside it.
     EXPECT_EQ(writtenRecords(data, 110, false, QStringLiteral("色調")),
-              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=暗灰色|色調_コード=22080000")});
+              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=暗灰色|色調_コード=99999999")});
     EXPECT_EQ(writtenRecords(data, 110, true, QStringLiteral("色調")),
-              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=暗灰色|色調_コード=22080000")})
+              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=暗灰色|色調_コード=22080000|保持テキスト=")})
         << "the version alone decides the form";
     EXPECT_EQ(writtenRecords(data, 200, false, QStringLiteral("色調")),
               QStringList{QStringLiteral("色調_下端深度=1.50|色調_色調名=暗灰色")});
+    data.colorTones[0].text = QStringLiteral("黄褐色");
+    EXPECT_EQ(writtenRecords(data, 110, false, QStringLiteral("色調")),
+              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=黄褐色|色調_コード=04020000")})
+        << "an edited tone takes its name's code";
 }
 
 TEST(ColourTones, EachFormReadsOnlyItsOwnNameChild)
