@@ -47,7 +47,8 @@ sleep 2
 xdotool type --delay 20 "$work/broken.xml"
 xdotool key Return
 sleep 2
-xdotool key Return
+# The import choice: its focused first button (into the boring shown, which is empty).
+xdotool key space
 sleep 3
 
 import -window root "$output"

@@ -7,6 +7,7 @@
 #include "foundation/params/basicobjectparam.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
+#include "platform/failurereasons.h"
 
 #include <QBuffer>
 
@@ -46,7 +47,11 @@ bool ParseSettingEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry
     if (!zandrel::loadXmlFromBytes(xmlBytes, xml, zandrel::TXmlData::Utf16LE))
         return false;
     zandrel::TXmlNode *root = xml.document.FindChild(kRoot);
-    if (!root || !settings.ReadXml(*root, false))
+    if (!root) {
+        platform::addFailureReason(QStringLiteral("要素") + kRoot + QStringLiteral("がありません"));
+        return false;
+    }
+    if (!settings.ReadXml(*root, false))
         return false;
     zandrel::TJsonParse json;
     if (json.Parse(jsonEntry))

@@ -139,7 +139,10 @@ void TDisplayRecorder::addText(const QList<TextRun> &runs, const QFont &font, co
         record.kind = TDisplayRecord::Kind::Text;
         record.color = color.rgba();
         record.style = fontIndex(font);
-        record.shape = run;
+        // A caller's text may stand on a buffer it reuses (QString::fromRawData): the record keeps a copy of its own.
+        TextRun kept = run;
+        kept.text = QString(run.text.constData(), run.text.size());
+        record.shape = std::move(kept);
         mData->boxes.push_back(runBox(run));
     }
 }

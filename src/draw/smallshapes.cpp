@@ -14,6 +14,9 @@ namespace {
 
 // Outlines up to this many device pixels across are filled; larger ones are rare and left to the stroker.
 constexpr qreal LargestFilledOutline = 48;
+// A shape's outline is filled only where its pen is at most a device pixel wide: wider, the stroker rounds the
+// corners of a few-pixel dot differently enough to show.
+constexpr qreal WidestFilledShapePen = 1;
 // The arcs of round joins and caps stay within this part of a device pixel of the true circle.
 constexpr qreal ArcTolerance = 0.02;
 
@@ -198,10 +201,11 @@ QPolygonF segmentOutline(QPointF start, QPointF end, qreal reach, Qt::PenCapStyl
 bool paintSmallOutlinedPolygon(QPainter &painter, const QPolygon &polygon, const QPen &pen, bool filled,
                                const QColor &fill)
 {
-    if (polygon.size() < 3 || (filled && fill.alpha() != 255) || pen.joinStyle() != Qt::RoundJoin)
+    // An outline alone at a pixel's width is drawn by Qt's thin-line stroker, which a ring does not match.
+    if (polygon.size() < 3 || !filled || fill.alpha() != 255 || pen.joinStyle() != Qt::RoundJoin)
         return false;
     const std::optional<Qualified> fit = qualify(painter, pen, QRectF(polygon.boundingRect()));
-    if (!fit)
+    if (!fit || 2 * fit->reach * painter.worldTransform().m11() > WidestFilledShapePen)
         return false;
     const QPolygonF points(polygon);
     const QPolygonF outline = grownConvexPolygon(points, fit->reach, fit->arcStep);

@@ -26,8 +26,8 @@ QPolygonF shrunkConvexPolygon(const QPolygonF &polygon, qreal reach);
 // or round with arcs of at most arcStep radians). Empty for a segment of no length.
 QPolygonF segmentOutline(QPointF start, QPointF end, qreal reach, Qt::PenCapStyle cap, qreal arcStep);
 
-// Paints the closed polygon outlined with the pen (round joins) and filled with fill when filled, as drawPolygon
-// would; false, painting nothing, when it does not qualify.
+// Paints the closed polygon filled with fill and outlined with the pen (round joins), as drawPolygon would; false,
+// painting nothing, when it does not qualify (an outline alone never does).
 bool paintSmallOutlinedPolygon(QPainter &painter, const QPolygon &polygon, const QPen &pen, bool filled,
                                const QColor &fill);
 

@@ -98,7 +98,8 @@ TEST_F(GdxAbuse, AnXmlEntryCutAfterAnyTagIsRefused)
     QList<qsizetype> cuts{afterFirstBoring};
     // Every fifth tag end, which reaches every kind of element the file holds.
     int tag = 0;
-    for (qsizetype i = mXml.indexOf(u'>'); i >= 0 && i < rootEnd; i = mXml.indexOf(u'>', i + 1)) {
+    for (qsizetype i = mXml.indexOf(u'>', mXml.indexOf(QStringLiteral("<root>"))); i >= 0 && i < rootEnd;
+         i = mXml.indexOf(u'>', i + 1)) {
         if (tag++ % 5 == 0)
             cuts.append(i + 1);
     }

@@ -54,7 +54,8 @@ TEST_P(SwollenFiles, AreRefusedWithinTheMemoryLimit)
         GTEST_SKIP() << "prlimit (util-linux) is missing: no memory limit to run the swollen files under";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("swollen"));
+    // The exchange reader takes a file by its extension.
+    const QString path = folder.filePath(QStringLiteral("swollen.") + (c.reason == kCases[2].reason ? "xml" : "dat"));
     QProcess maker;
     maker.start(QStringLiteral(GRUNDORA_HOSTILE_LOAD), {QStringLiteral("make"), QString::fromUtf8(c.kind), path});
     ASSERT_TRUE(maker.waitForFinished(300000));

@@ -282,6 +282,28 @@ TEST(MetafileClipboard, TheSvgShowsWhatTheImageShows)
     EXPECT_FALSE(grundora::test::inkBounds(rendered, QRect(30, 20, 150, 30)).isNull());
 }
 
+// A caller may hand a text that stands on its own buffer and reuse the buffer for the next text: the drawing keeps
+// what was drawn.
+TEST(MetafileTarget, KeepsTextsWhoseBufferIsReused)
+{
+    const auto drawn = [](bool reuseBuffer) {
+        TDrawIF facade(TargetMetafile, 0);
+        facade.SetPageSize(6000, 2000);
+        facade.BeginDraw();
+        facade.SetFont(grundora::test::fontOf(QStringLiteral("ＭＳ ゴシック"), 600));
+        QString buffer = QStringLiteral("液性限界");
+        if (reuseBuffer) {
+            facade.TextOut(200, 200, 1 | 8, QString::fromRawData(buffer.constData(), buffer.size()));
+            buffer.replace(0, 4, QStringLiteral("透水係数"));
+        } else {
+            facade.TextOut(200, 200, 1 | 8, QStringLiteral("液性限界"));
+        }
+        facade.EndDraw();
+        return replay(*facade.GetMetafile(), QSize(600, 200));
+    };
+    EXPECT_EQ(drawn(true), drawn(false));
+}
+
 TEST(MetafileClipboard, OtherTargetsCopyNothing)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));

@@ -81,18 +81,15 @@ struct PolygonCase
     qreal scale;
 };
 
-// The hatch dots and markers at the preview's 100 % (0.0378 pixels a unit), at a tenth and larger.
+// The filled hatch dots and markers where their pens are at most a pixel wide: at the preview's 100 % (0.0378 pixels a
+// unit), at a tenth and larger.
 const PolygonCase polygonCases[] = {
     {"dot_filled_at_100_percent", octagon(300, 300, 30), 13, Qt::black, true, Qt::black, 0.0378},
-    {"dot_filled_at_a_tenth", octagon(300, 300, 30), 18, Qt::black, true, Qt::black, 0.1},
-    {"large_dot_at_a_tenth", octagon(300, 300, 49), 35, Qt::black, true, Qt::black, 0.1},
-    {"dot_outlined_at_a_tenth", octagon(300, 300, 45), 13, Qt::black, false, Qt::white, 0.1},
-    {"dot_outlined_larger", octagon(100, 100, 45), 13, Qt::darkBlue, false, Qt::white, 0.3},
-    {"dot_other_fill_larger", octagon(100, 100, 45), 18, Qt::black, true, QColor(255, 192, 128), 0.3},
-    {"triangle_marker", QPolygon({QPoint(50, 150), QPoint(100, 50), QPoint(150, 150), QPoint(50, 150)}), 25,
+    {"large_dot_at_100_percent", octagon(300, 300, 49), 25, Qt::black, true, Qt::black, 0.0378},
+    {"dot_other_fill_larger", octagon(100, 100, 45), 3, Qt::black, true, QColor(255, 192, 128), 0.3},
+    {"square_marker_white_inside", square(60, 60, 80), 5, Qt::black, true, Qt::white, 0.2},
+    {"triangle_marker", QPolygon({QPoint(50, 150), QPoint(100, 50), QPoint(150, 150), QPoint(50, 150)}), 5,
      Qt::red, true, Qt::red, 0.2},
-    {"square_marker_outlined", square(60, 60, 80), 25, Qt::black, false, Qt::white, 0.2},
-    {"pen_wider_than_the_dot", octagon(100, 100, 10), 50, Qt::black, false, Qt::white, 0.2},
 };
 
 class SmallOutlinedPolygon : public testing::TestWithParam<PolygonCase>
@@ -200,6 +197,9 @@ TEST(SmallShapes, LeaveToTheStrokerWhatTheyCannotStandFor)
         untouched(0, [&](QPainter &p) { return paintSmallOutlinedPolygon(p, dot, translucent, true, Qt::black); }));
     EXPECT_TRUE(untouched(0, [&](QPainter &p) { return paintSmallOutlinedPolygon(p, notch, solid, true, Qt::black); }));
     EXPECT_TRUE(untouched(30, [&](QPainter &p) { return paintSmallOutlinedPolygon(p, dot, solid, true, Qt::black); }));
+    EXPECT_TRUE(untouched(0, [&](QPainter &p) { return paintSmallOutlinedPolygon(p, dot, solid, false, Qt::white); }));
+    const QPen wide = chartPen(Qt::black, 18, Qt::SquareCap); // 1.8 pixels at a tenth
+    EXPECT_TRUE(untouched(0, [&](QPainter &p) { return paintSmallOutlinedPolygon(p, dot, wide, true, Qt::black); }));
     EXPECT_TRUE(untouched(0, [&](QPainter &p) { return paintThinSegment(p, twoSegments, solid); }));
     EXPECT_TRUE(untouched(0, [&](QPainter &p) { return paintThinSegment(p, line, dashed); }));
     EXPECT_TRUE(untouched(30, [&](QPainter &p) { return paintThinSegment(p, line, solid); }));

@@ -1,15 +1,32 @@
 #include "exchange/corecontext.h"
 
 #include "foundation/errors/errorlist.h"
-#include "foundation/xml/xmldata.h"
+#include "boringdata/boringlog.h"
+#include "foundation/xml/xmlnode.h"
 #include "bedtestsupport.h"
 #include "familytestsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using namespace grundora::test;
+
+const QString kLayer = QStringLiteral("<工学的地質区分名現場土質名><工学的地質区分名現場土質名_下端深度>1.00"
+                                      "</工学的地質区分名現場土質名_下端深度><工学的地質区分名現場土質名_工学的地質区分名現場土質名>砂"
+                                      "</工学的地質区分名現場土質名_工学的地質区分名現場土質名></工学的地質区分名現場土質名>");
+
+// The record element of a "<name>=<text>" list, built as the parser builds it.
+std::unique_ptr<zandrel::TXmlNode> recordOf(const QStringList &children)
+{
+    auto record = std::make_unique<zandrel::TXmlNode>();
+    record->name = QStringLiteral("r");
+    for (const QString &child : children)
+        record->AddChild(child.section(u'=', 0, 0), child.section(u'=', 1));
+    return record;
+}
 
 // A skipped record is reported with the element, the depth the file gives it and why, so the user can find it.
 TEST(RecordSkipWarning, NamesTheElementTheDepthAsWrittenAndTheReason)
@@ -27,7 +44,8 @@ TEST(RecordSkipWarning, NamesTheElementTheDepthAsWrittenAndTheReason)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.core);
         const zandrel::TErrorCapture capture;
-        readCore(QString::fromUtf8(c.core), 400);
+        TBoringLog log;
+        ASSERT_TRUE(readDocumentText(standardDocument(400, QString::fromUtf8(c.core) + kLayer), log));
         ASSERT_EQ(zandrel::WarningList().size(), 1u) << familyWarnings().join(u'\n').toStdString();
         const zandrel::TErrorObject &warning = zandrel::WarningList().front();
         EXPECT_EQ(warning.message, QStringLiteral("色調を読み飛ばしました"));
@@ -41,21 +59,19 @@ TEST(RecordSkipWarning, DepthTextIsTheFirstDepthChildElseAWaterLevel)
 {
     const struct
     {
-        const char *record;
+        QStringList children;
         const char *depth;
     } cases[] = {
-        {"<r><r_上端深度>1.20</r_上端深度><r_下端深度>3</r_下端深度></r>", "1.20"},
-        {"<r><r_上端深度></r_上端深度><r_下端深度>3</r_下端深度></r>", "3"},
-        {"<r><r_測定年月日>2002-02-09</r_測定年月日><r_孔内水位>30.4</r_孔内水位></r>", "30.4"},
-        {"<r><r_孔内水位>30.4</r_孔内水位><r_測定深度>12</r_測定深度></r>", "12"},
-        {"<r><r_名>x</r_名></r>", ""},
-        {"<r/>", ""},
+        {{"r_上端深度=1.20", "r_下端深度=3"}, "1.20"},
+        {{"r_上端深度=", "r_下端深度=3"}, "3"},
+        {{"r_測定年月日=2002-02-09", "r_孔内水位=30.4"}, "30.4"},
+        {{"r_孔内水位=30.4", "r_測定深度=12"}, "12"},
+        {{"r_名=x"}, ""},
+        {{}, ""},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.record);
-        zandrel::TXmlData document;
-        parseDocument(QString::fromUtf8(c.record), document);
-        EXPECT_EQ(RecordDepthText(document.GetRootElement()), QString::fromUtf8(c.depth));
+        SCOPED_TRACE(c.children.join(u',').toStdString());
+        EXPECT_EQ(RecordDepthText(recordOf(c.children).get()), QString::fromUtf8(c.depth));
     }
     EXPECT_EQ(RecordDepthText(nullptr), QString());
 }

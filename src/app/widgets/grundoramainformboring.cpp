@@ -131,7 +131,8 @@ bool TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
     if (ElevationEdit->text() == stored.ToString(2))
         return true;
     const QString text = platform::trimmed(ElevationEdit->text());
-    zandrel::TMeter typed = stored;
+    // Read into an empty value: a text that does not read leaves the value as it was, which must not pass for it.
+    zandrel::TMeter typed;
     typed.SetText(text);
     if (!text.isEmpty() && typed.IsEmpty())
         return false;

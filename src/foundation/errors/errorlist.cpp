@@ -25,6 +25,14 @@ TErrorLists *&currentScope()
     return lists;
 }
 
+// Whether the current lists are a TErrorScope's, which collects what the scopes inside it found; a capture and the
+// thread's own lists take a read's entries in place of theirs, as a read used to empty them at its start.
+bool &currentCollects()
+{
+    thread_local bool collects = false;
+    return collects;
+}
+
 TErrorLists &currentLists()
 {
     TErrorLists *scope = currentScope();
@@ -125,19 +133,21 @@ bool IsShowErrorMessages()
 
 TErrorScope::TErrorScope()
     : mPrevious(currentScope())
-    , mPreviousIsScope(mPrevious != nullptr)
+    , mPreviousIsScope(currentCollects())
 {
     currentScope() = &mLists;
+    currentCollects() = true;
 }
 
 TErrorScope::~TErrorScope()
 {
     currentScope() = mPrevious;
+    currentCollects() = mPreviousIsScope;
     if (mPreviousIsScope) {
         append(mPrevious->errors, std::move(mLists.errors));
         append(mPrevious->warnings, std::move(mLists.warnings));
     } else {
-        threadLists() = std::move(mLists);
+        currentLists() = std::move(mLists);
     }
 }
 
@@ -148,13 +158,16 @@ TErrorLists TErrorScope::take()
 
 TErrorCapture::TErrorCapture()
     : mPrevious(currentScope())
+    , mPreviousCollects(currentCollects())
 {
     currentScope() = &mLists;
+    currentCollects() = false;
 }
 
 TErrorCapture::~TErrorCapture()
 {
     currentScope() = mPrevious;
+    currentCollects() = mPreviousCollects;
 }
 
 QStringList TErrorCapture::errors() const

@@ -54,7 +54,7 @@ bool IsShowErrorMessages();
 
 // The lists of one call (a read, an import, an export): while it lives, the functions above work on its lists on
 // its thread. On destruction the lists before it are current again and take its entries: an enclosing scope
-// appends them, so a command sees what every read below it said; without one the thread's own lists are
+// appends them, so a command sees what every read below it said; a capture or the thread's own lists are
 // replaced by them, as a read used to empty the lists at its start. Entries taken out are not handed on.
 class TErrorScope
 {
@@ -91,6 +91,7 @@ public:
 private:
     TErrorLists mLists;
     TErrorLists *mPrevious;
+    bool mPreviousCollects;
 };
 
 } // namespace zandrel

@@ -30,10 +30,12 @@ QWidget *messageBoxOwner()
 
 namespace {
 
-// The box is modal over its owner and its owner's dialogs: the whole program waits for it.
+// The box is modal over its owner and its owner's dialogs: the whole program waits for it. A progress dialog that
+// only appears after its delay, once the box is up, must not cover it: the box stays on top while it is shown.
 void prepareBox(QMessageBox &box)
 {
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 } // namespace

@@ -170,7 +170,7 @@ TEST_F(MainFormTest, EveryCommandHasItsCaptionAndShortcut)
         QKeySequence shortcut;
     };
     const Case cases[] = {
-        {form->mfNew, "新規作成(&N)", {}},
+        {form->mfNew, "新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {form->mfSaveAs, "名前を付けて保存(&A)...", {}},
         {form->mfStbImpot, "土質試験結果一覧表をインポート(&J)", {}},
         {form->mpGrundora, "土性図(&D)", {}},

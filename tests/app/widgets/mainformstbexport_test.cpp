@@ -54,12 +54,17 @@ TEST_F(StbExportCommand, TheShownBoringIsStoredBeforeAndShownAfterTheEditor)
 TEST_F(StbExportCommand, TheDocumentIsMarkedChangedOnlyByWhatTheEditorChanged)
 {
     loadBorings({"A", "B"});
-    onNextModal<TStbSheetDialog>([](TStbSheetDialog &dialog) {
+    const auto passThrough = [](TStbSheetDialog &dialog) {
         // Through the fields and tabs without typing.
         dialog.AgencyEditExit();
         dialog.BoringTabs->setCurrentIndex(1);
         dialog.mfCloseClick();
-    });
+    };
+    // A first visit gives each boring shown its (empty) coordinate entry; visits after it change nothing.
+    onNextModal<TStbSheetDialog>(passThrough);
+    form->mfStbExportClick();
+    form->SetModified(false);
+    onNextModal<TStbSheetDialog>(passThrough);
     form->mfStbExportClick();
     EXPECT_FALSE(form->IsModified());
 

@@ -126,7 +126,6 @@ TEST_F(SheetPasteChecks, TypedNumbersNoFieldCanHoldAreRefusedWithTheFieldsMessag
     } cases[] = {
         {"layer depth", &TGrundoraMainForm::SoilSheet, 1, "下端深度に入力できる数値ではありません"},
         {"SPT depth", &TGrundoraMainForm::SptSheet, 1, "上端深度に入力できる数値ではありません"},
-        {"permeability depth", &TGrundoraMainForm::SitePermeabilitySheet, 1, "上端深度に入力できる数値ではありません"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -138,10 +138,12 @@ TEST_F(SheetPopup, EditMenuOffersTheRowCommandsWhereTheSheetAllowsThem)
     form->BoringPages->setCurrentWidget(form->GeneralTab);
     focusCells(form->SoilSheet, QRect(1, 1, 1, 1));
     ASSERT_FALSE(form->aInsertRow->isVisible());
+    emit form->mEdit->aboutToShow();
     form->meInsertRow->trigger();
     EXPECT_EQ(columnTexts(form->SoilSheet, 2).mid(0, 3),
               (QStringList{QString(), QStringLiteral("砂"), QStringLiteral("礫")}));
     focusCells(form->SoilSheet, QRect(1, 1, 1, 1));
+    emit form->mEdit->aboutToShow();
     form->meDeleteRow->trigger();
     EXPECT_EQ(columnTexts(form->SoilSheet, 2).mid(0, 2), (QStringList{QStringLiteral("砂"), QStringLiteral("礫")}));
 }

@@ -78,11 +78,11 @@ TEST_F(SoilSheetTest, DepthChecks)
         const char *stored;
     } cases[] = {
         {" 2.5 ", true, "2.5", "2.50"},
-        {"abc", false, "abc", "2.50"},
+        {"abc", false, "2.5", "2.50"}, // refused: the cell keeps what it held, never shown as if taken
         {"", true, "", ""},
         {"-1", true, "-1", "-1.00"}, // the editor keeps a minus from being typed; the check takes it
         {"1e1", true, "1e1", "10.00"}, // a number written otherwise
-        {"99999", false, "99999", "10.00"}, // deeper than a depth can be
+        {"99999", false, "1e1", "10.00"}, // deeper than a depth can be
     };
     int steps = undoSteps(sheet());
     for (const auto &c : cases) {

@@ -17,74 +17,14 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QIODevice>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
 // More than a document may hold.
 constexpr qint64 kElements = 1100000;
-
-// A stream of head, then body count times, then tail, made as it is read: the inflating entry never exists whole
-// in this process either.
-class RepeatingSource : public QIODevice
-{
-public:
-    RepeatingSource(QByteArray head, QByteArray body, qint64 count, QByteArray tail)
-        : mHead(std::move(head)), mBody(std::move(body)), mCount(count), mTail(std::move(tail))
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 size) override
-    {
-        qint64 given = 0;
-        while (given < size) {
-            if (mPart.isEmpty() || mOffset == mPart.size()) {
-                if (!nextPart())
-                    break;
-            }
-            const qint64 piece = std::min(size - given, qint64(mPart.size() - mOffset));
-            std::memcpy(data + given, mPart.constData() + mOffset, size_t(piece));
-            mOffset += piece;
-            given += piece;
-        }
-        return given;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    bool nextPart()
-    {
-        mOffset = 0;
-        if (mStage == 0) {
-            mStage = 1;
-            mPart = mHead;
-        } else if (mStage == 1 && mDone < mCount) {
-            // Many bodies at once, so that a read is not one call per element.
-            const qint64 times = std::min<qint64>(mCount - mDone, 65536);
-            mPart = mBody.repeated(times);
-            mDone += times;
-        } else if (mStage <= 1) {
-            mStage = 2;
-            mPart = mTail;
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    QByteArray mHead, mBody;
-    qint64 mCount;
-    QByteArray mTail, mPart;
-    qint64 mOffset = 0, mDone = 0;
-    int mStage = 0;
-};
 
 QByteArray utf16le(const QString &text)
 {
@@ -116,9 +56,12 @@ bool writeGdx(const QString &path, QIODevice &xmlEntry)
 bool make(const QString &kind, const QString &path)
 {
     if (kind == u"gdx-inflating") {
-        // About 400 MB of text in a few hundred kilobytes.
-        RepeatingSource source(utf16le(QStringLiteral("<root>")), utf16le(QStringLiteral("<e/>")), 50000000,
-                               utf16le(QStringLiteral("</root>")));
+        // 64 MB of text, eight million elements (more memory than the limit allows, were they parsed), in a few
+        // dozen kilobytes.
+        QBuffer source;
+        source.setData(utf16le(QStringLiteral("<root>")) + utf16le(QStringLiteral("<e/>")).repeated(8000000)
+                       + utf16le(QStringLiteral("</root>")));
+        source.open(QIODevice::ReadOnly);
         return writeGdx(path, source);
     }
     if (kind == u"gdx-elements") {
