@@ -144,6 +144,26 @@ TEST(BoreholeTests, LoadingTestOf300WrittenAs300And400)
     EXPECT_TRUE(data.poreLoadings[0].method.isEmpty());
 }
 
+// The extended form is our own storage: a method code comes back as the test held it, also one the version does
+// not list (the 3.00 methods stored as 4.00).
+TEST(BoreholeTests, ExtendedFormGivesEveryLoadingMethodCodeBack)
+{
+    const struct
+    {
+        int version;
+        std::int32_t held;
+    } cases[] = {{400, 1}, {400, 3}, {400, 13}, {400, -1}, {300, 13}, {300, 99}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + " " + std::to_string(c.held));
+        TBoringLogData data = readCoreText(loading300(QStringLiteral("11")), 300);
+        ASSERT_EQ(data.poreLoadings.size(), 1u);
+        data.poreLoadings[0].methodCode = c.held;
+        const TBoringLogData back = roundTrip(data, c.version, true);
+        ASSERT_EQ(back.poreLoadings.size(), 1u);
+        EXPECT_EQ(back.poreLoadings[0].methodCode, c.held);
+    }
+}
+
 TEST(BoreholeTests, LoadingPatternWarningsByVersion)
 {
     const QString pattern = QStringLiteral("<孔内水平載荷試験_載荷パターン>段階</孔内水平載荷試験_載荷パターン>");
