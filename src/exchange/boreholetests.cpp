@@ -82,7 +82,12 @@ TRecordFamily<TPoreLoading> makeLoadingFamily(const QString &n)
     Child code = recordchild::make<TPoreLoading>(
         n + "_試験方法コード", TChildNeed::Required,
         [](TCoreContext &context, zandrel::TXmlChildReader &reader, TPoreLoading &test) {
-            test.methodCode = methodCodeRead(context, reader.ToInt(zandrel::NoValueInt));
+            const std::int32_t read = reader.ToInt(zandrel::NoValueInt);
+            // Our own storage gives back the code it was given, whatever the version lists.
+            if (context.extended)
+                test.methodCode = read == zandrel::NoValueInt ? -1 : read;
+            else
+                test.methodCode = methodCodeRead(context, read);
         },
         [name = n + "_試験方法コード"](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
             QString text = test.method;

@@ -1,11 +1,12 @@
 #include "exchange/headerkepttexts.h"
 
 #include "boringdata/boringloginfo.h"
+#include "exchange/recordfamily.h"
 #include "exchange/titlecontext.h"
 
 void KeepHeaderText(TTitleContext &context, const QString &key, const QString &text, const QString &written)
 {
-    if (!context.extended && text != written)
+    if (!context.extended && text != written && !recordfamily::SameNumberText(text, written))
         context.header.kept.Keep({key, text, written, context.versionCode()});
 }
 

@@ -18,6 +18,15 @@ QString childText(const zandrel::TXmlNode &element, const QString &name)
 }
 } // namespace
 
+bool SameNumberText(const QString &first, const QString &second)
+{
+    bool firstIsNumber = false;
+    bool secondIsNumber = false;
+    const double a = first.trimmed().toDouble(&firstIsNumber);
+    const double b = second.trimmed().toDouble(&secondIsNumber);
+    return firstIsNumber && secondIsNumber && a == b;
+}
+
 void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept)
 {
     for (const zandrel::TXmlNodePtr &child : element.children) {

@@ -111,6 +111,10 @@ struct TFoundChild
     QString text;
 };
 
+// True when both texts are numbers of the same value ("3" and "3.00", "0537" and "537"): the writer's own form
+// of it needs no kept text.
+bool SameNumberText(const QString &first, const QString &second);
+
 // The extended form's element that carries one kept text inside its record element.
 inline const QString kKeptElement = QStringLiteral("保持テキスト");
 
@@ -127,7 +131,7 @@ void keepTexts(const TCoreContext &context, const QString &recordName, const std
             || !scratch.children.front()->children.empty())
             continue;
         const QString &written = scratch.children.front()->text;
-        if (written != entry.text)
+        if (written != entry.text && !SameNumberText(written, entry.text))
             record.kept.Keep(
                 {zandrel::KeptTextKey(recordName, entry.child->name), entry.text, written, context.versionCode()});
     }

@@ -115,12 +115,28 @@ TRecordFamily<TSampling> makeSamplingFamily(const QString &n)
     TRecordChild<TSampling> code = recordchild::make<TSampling>(
         n + "_採取方法コード", TChildNeed::Required,
         [](TCoreContext &context, zandrel::TXmlChildReader &reader, TSampling &sampling) {
-            sampling.methodCode = methodCodeRead(context, reader.ToInt(zandrel::NoValueInt));
+            const std::int32_t read = reader.ToInt(zandrel::NoValueInt);
+            if (!context.extended) {
+                sampling.methodCode = methodCodeRead(context, read);
+                return;
+            }
+            // Our own storage gives back the code it was given, whatever the version lists ("other" comes in the
+            // number of the version's edition).
+            if (read == zandrel::NoValueInt)
+                sampling.methodCode = -1;
+            else if (read == kOldOtherMethod && context.versionCode() < 202)
+                sampling.methodCode = kOtherMethod;
+            else
+                sampling.methodCode = read;
         },
         [name = n + "_採取方法コード"](const TCoreContext &context, TXmlNode &element, const TSampling &sampling) {
-            // The extended form is our own storage: the code goes out as the boring holds it.
+            // The extended form is our own storage: the code goes out as the boring holds it, "other" in the
+            // number of the version's edition.
+            std::int32_t held = sampling.methodCode;
+            if (held == kOtherMethod && context.versionCode() < 202)
+                held = kOldOtherMethod;
             element.AddChild(name, context.extended
-                                       ? zandrel::IntToTextOrEmpty(sampling.methodCode)
+                                       ? (held == -1 ? QString() : zandrel::IntToTextOrEmpty(held))
                                        : SamplingMethodForVersion(context, sampling.methodCode, sampling.method).code);
         });
     TRecordChild<TSampling> method =

@@ -232,8 +232,9 @@ bool ReadWaterSupplies(TCoreContext &context, TXmlChildReader &coreReader)
 bool WriteWaterSupplies(TCoreContext &context, TXmlNode &coreNode)
 {
     // An empty value stays empty: filling it from the next deeper record would state what nobody measured.
-    std::stable_sort(context.data.waterSupplies.begin(), context.data.waterSupplies.end());
-    WriteRecordFamily(context, coreNode, supplies(), context.data.waterSupplies);
+    std::vector<TWaterSupply> sorted = context.data.waterSupplies;
+    std::stable_sort(sorted.begin(), sorted.end());
+    WriteRecordFamily(context, coreNode, supplies(), sorted);
     return true;
 }
 

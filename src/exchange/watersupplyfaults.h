@@ -32,8 +32,8 @@ QString WaterSupplyKindName(std::int32_t kindCode);
 
 // Reads every "送水条件". Always true.
 bool ReadWaterSupplies(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
-// Sorts the water supplies by depth in place and writes one "送水条件" per water supply, an empty value as an
-// element without text. Always true.
+// Writes one "送水条件" per water supply in depth order, an empty value as an element without text; the boring's
+// list is not changed. Always true.
 bool WriteWaterSupplies(TCoreContext &context, zandrel::TXmlNode &coreNode);
 
 // Reads every fault fracture zone element of the context's version. Always true.

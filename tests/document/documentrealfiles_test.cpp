@@ -35,35 +35,13 @@ constexpr int kPublicFileCount = 64;
 
 // A boring as the document keeps it: every boring is stored in the extended form of 4.00, so what that write and its
 // read do on purpose to a boring read from an older edition is done here to the plain import. The 2.10 age code
-// is not part of that form (the nine-digit age limits hold the same); density and consistency
-// codes take the two-digit scheme (the old 90 and the one-digit 9 give 99); sampling and loading methods that 4.00
-// does not define take its "other" code with their name; a drilling entry read without a casing gets one empty
-// casing.
+// is not part of that form (the nine-digit age limits hold the same). Density, consistency, sampling and loading
+// codes, and drilling entries without a casing, come back as the file stated them.
 TBoringLog asKept(TBoringLog log)
 {
-    const TCoreContext written(log.data, grundora::EmbeddedBoringVersion(), true);
     for (zandrel::TGeologicalAge &age : log.data.geologicalAges) {
         if (!age.code.IsEmpty())
             age.code.value = 0;
-    }
-    for (zandrel::TDensityConsistency &record : log.data.densityConsistencies) {
-        for (zandrel::TInt *code : {&record.densityCode, &record.consistencyCode}) {
-            if (!code->IsEmpty() && code->value < 10)
-                code->value *= 10;
-            if (code->value == 90)
-                code->value = 99;
-        }
-    }
-    for (zandrel::TSampling &sampling : log.data.samplings) {
-        const TSamplingMethodText text = SamplingMethodForVersion(written, sampling.methodCode, sampling.method);
-        sampling.methodCode = text.code.isEmpty() ? -1 : text.code.toInt();
-        sampling.method = text.method;
-    }
-    for (zandrel::TPoreLoading &test : log.data.poreLoadings)
-        test.methodCode = PoreLoadingMethodForVersion(written, test.methodCode, test.method);
-    for (TDrillingProcess &process : log.data.drillingProcesses) {
-        if (process.casings.empty())
-            process.casings.emplace_back();
     }
     return log;
 }

@@ -336,38 +336,6 @@ QString comparable(const TBoringLog &log)
     return lines.join(u'\n');
 }
 
-// Codes that the version of a boring does not define for what a read gave are written as its "other" code, named
-// by the method text: what reading the written file gives back. Only the codes the public files hold are named
-// here; another one fails the test until it is added.
-TBoringLog withCodesAsWritten(TBoringLog log)
-{
-    const int version = log.version.version;
-    // Loading tests without a method code (nine 3.00 ones leave it empty) and the pressure meter methods, which
-    // only 4.00 defines.
-    for (zandrel::TPoreLoading &test : log.data.poreLoadings) {
-        QString name;
-        if (version < 400 && test.methodCode == 11)
-            name = QStringLiteral("地盤の指標値を求めるためのプレッシャーメータ試験方法");
-        else if (version < 400 && test.methodCode == 12)
-            name = QStringLiteral("地盤の物性を評価するためのプレッシャーメータ試験方法");
-        else if (test.methodCode != -1)
-            continue;
-        test.methodCode = 99;
-        if (test.method.isEmpty())
-            test.method = name;
-    }
-    for (zandrel::TSampling &sampling : log.data.samplings) {
-        // 3.00 and 4.00 name the closed samplers 501 to 510 only as other.
-        if (version < 300 || sampling.methodCode < 501 || sampling.methodCode > 510)
-            continue;
-        EXPECT_EQ(sampling.methodCode, 509) << "a closed sampler without its name here";
-        sampling.methodCode = 999;
-        if (sampling.method.isEmpty())
-            sampling.method = QStringLiteral("コアバアレルによるサンプリング");
-    }
-    return log;
-}
-
 // A UTF-8 copy of an XML file for xmllint, which knows code page 932 only by a narrower table, with the
 // declaration's encoding renamed.
 QString utf8Copy(const QString &source, const QString &folder)
@@ -693,8 +661,9 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
                 }
             }
             if (target.sameValues) {
-                // log as the write left it: sorted in place (the Lugeon steps by their test number).
-                EXPECT_EQ(comparable(read), comparable(withCodesAsWritten(expected)));
+                // log as the write left it: sorted in place (the Lugeon steps by their test number). Codes the
+                // version does not list go out as the file gave them.
+                EXPECT_EQ(comparable(read), comparable(expected));
             }
 
             const QString again = outputs.file("again", QString::fromUtf8(target.kind) + u'-' + outName);

@@ -125,13 +125,14 @@ TEST(BoreholeTests, LoadingTestOf300WrittenAs300And400)
                                        300);
     ASSERT_EQ(data.poreLoadings.size(), 1u);
     EXPECT_EQ(data.poreLoadings[0].deformationModulus.ToString(), "5.41E+00");
+    // The initial pressure has more digits than its field: the file's text is kept for a 3.00 write.
     EXPECT_EQ(writtenElements(data, 300, false, "孔内水平載荷試験"),
               QStringList{"0 孔内水平載荷試験\n"
                           "  0 孔内水平載荷試験_試験深度 \"3.50\"\n"
                           "  0 孔内水平載荷試験_試験方法コード \"02\"\n"
                           "  0 孔内水平載荷試験_試験方法\n"
                           "  0 孔内水平載荷試験_載荷パターン\n"
-                          "  0 孔内水平載荷試験_初期圧 \"12.3\"\n"
+                          "  0 孔内水平載荷試験_初期圧 \"12.34\"\n"
                           "  0 孔内水平載荷試験_降伏圧 \"5.0\"\n"
                           "  0 孔内水平載荷試験_変形係数 \"5.41E+00\"\n"
                           "  0 孔内水平載荷試験_割線弾性係数\n"
@@ -141,6 +142,26 @@ TEST(BoreholeTests, LoadingTestOf300WrittenAs300And400)
     EXPECT_EQ(writtenChild(data, 400, false, "孔内載荷試験", "_試験方法"), "B型(等分布荷重方式3室型)");
     EXPECT_EQ(data.poreLoadings[0].methodCode, 2) << "the record keeps its code";
     EXPECT_TRUE(data.poreLoadings[0].method.isEmpty());
+}
+
+// The extended form is our own storage: a method code comes back as the test held it, also one the version does
+// not list (the 3.00 methods stored as 4.00).
+TEST(BoreholeTests, ExtendedFormGivesEveryLoadingMethodCodeBack)
+{
+    const struct
+    {
+        int version;
+        std::int32_t held;
+    } cases[] = {{400, 1}, {400, 3}, {400, 13}, {400, -1}, {300, 13}, {300, 99}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + " " + std::to_string(c.held));
+        TBoringLogData data = readCoreText(loading300(QStringLiteral("11")), 300);
+        ASSERT_EQ(data.poreLoadings.size(), 1u);
+        data.poreLoadings[0].methodCode = c.held;
+        const TBoringLogData back = roundTrip(data, c.version, true);
+        ASSERT_EQ(back.poreLoadings.size(), 1u);
+        EXPECT_EQ(back.poreLoadings[0].methodCode, c.held);
+    }
 }
 
 TEST(BoreholeTests, LoadingPatternWarningsByVersion)

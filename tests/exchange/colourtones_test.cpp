@@ -32,13 +32,19 @@ TEST(ColourTones, The110FormKeepsNoCodeAndWritesTheNamesCode)
     ASSERT_EQ(data.colorTones.size(), 1u);
     EXPECT_EQ(data.colorTones[0].text, "暗灰色");
     EXPECT_TRUE(familyWarnings().isEmpty());
+    // A 1.10 write gives the file's code back while the tone is unchanged; the extended form writes the name's
+    // code and carries the file's one beside it.
     EXPECT_EQ(writtenRecords(data, 110, false, QStringLiteral("色調")),
-              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=暗灰色|色調_コード=22080000")});
+              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=暗灰色|色調_コード=99999999")});
     EXPECT_EQ(writtenRecords(data, 110, true, QStringLiteral("色調")),
-              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=暗灰色|色調_コード=22080000")})
+              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=暗灰色|色調_コード=22080000|保持テキスト=")})
         << "the version alone decides the form";
     EXPECT_EQ(writtenRecords(data, 200, false, QStringLiteral("色調")),
               QStringList{QStringLiteral("色調_下端深度=1.50|色調_色調名=暗灰色")});
+    data.colorTones[0].text = QStringLiteral("黄褐色");
+    EXPECT_EQ(writtenRecords(data, 110, false, QStringLiteral("色調")),
+              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=黄褐色|色調_コード=04020000")})
+        << "an edited tone takes its name's code";
 }
 
 TEST(ColourTones, EachFormReadsOnlyItsOwnNameChild)
@@ -95,7 +101,7 @@ TEST(ColourTones, ANoteWithoutItsTextIsDemandedUpTo201)
     }
 }
 
-TEST(ColourTones, WritingSortsByDepthEmptyFirstAndWritesEmptyDepthsWithoutText)
+TEST(ColourTones, WritingSortsByDepthEmptyFirstAndWritesDepthsAsRead)
 {
     TBoringLogData data = readCore(
         QStringLiteral("<色調><色調_下端深度>5</色調_下端深度><色調_色調名>c</色調_色調名></色調>"
@@ -111,8 +117,9 @@ TEST(ColourTones, WritingSortsByDepthEmptyFirstAndWritesEmptyDepthsWithoutText)
     std::swap(data.colorTones[0], data.colorTones[1]);
     std::swap(data.observations[0], data.observations[1]);
     std::swap(data.observationLines[0], data.observationLines[1]);
+    // A depth that is no number and one with more decimals than a depth holds go out as the file gave them.
     EXPECT_EQ(writtenCoreDump(data, 300), QStringLiteral("0 色調\n"
-                                                         "  0 色調_下端深度\n"
+                                                         "  0 色調_下端深度 \"x\"\n"
                                                          "  0 色調_色調名 \"a\"\n"
                                                          "0 色調\n"
                                                          "  0 色調_下端深度 \"5.00\"\n"
@@ -128,7 +135,7 @@ TEST(ColourTones, WritingSortsByDepthEmptyFirstAndWritesEmptyDepthsWithoutText)
                                                          "0 観察記事枠線\n"
                                                          "  0 観察記事枠線_下端深度\n"
                                                          "0 観察記事枠線\n"
-                                                         "  0 観察記事枠線_下端深度 \"2.35\"\n"));
+                                                         "  0 観察記事枠線_下端深度 \"2.345\"\n"));
 }
 
 TEST(ColourTones, EmptyListsWriteNothing)

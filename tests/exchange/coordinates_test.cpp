@@ -53,11 +53,11 @@ TEST_F(LatLon, WritesMagnitudesWithTheSignApart)
     entry.longitude = coordinateOf("135", "30", "15.5");
     entry.latitude = coordinateOf("35", "0", "0");
     EXPECT_EQ(writtenChildren(WriteLatLon).mid(0, 6),
-              QStringList({"経度_度=135", "経度_分=30", "経度_秒=15.5000", "緯度_度=35", "緯度_分=0", "緯度_秒=0.0000"}));
+              QStringList({"経度_度=135", "経度_分=30", "経度_秒=15.5", "緯度_度=35", "緯度_分=0", "緯度_秒=0"}));
     entry.longitude = coordinateOf("-0", "30", "0");
     entry.latitude = coordinateOf("-135", "30", "0");
     EXPECT_EQ(writtenChildren(WriteLatLon).mid(0, 6),
-              QStringList({"経度_度=-0", "経度_分=30", "経度_秒=0.0000", "緯度_度=-135", "緯度_分=30", "緯度_秒=0.0000"}));
+              QStringList({"経度_度=-0", "経度_分=30", "経度_秒=0", "緯度_度=-135", "緯度_分=30", "緯度_秒=0"}));
 }
 
 TEST_F(LatLon, ANewHeadersEntryWritesEmptyTexts)
@@ -84,13 +84,16 @@ TEST_F(LatLon, EachEntryIsWrittenInTheMannerOfItsOwnVersion)
         QString attributes;
     };
     const Case cases[] = {
-        {1100001, {"取得方法コード=03", "読取精度コード=0", "測地系=1"}, R"(agency="MlitAndMaff" version="110")"},
+        // The extended form keeps the note also for editions that do not define it.
+        {1100001, {"取得方法コード=03", "取得方法説明=測量", "読取精度コード=0", "測地系=1"},
+         R"(agency="MlitAndMaff" version="110")"},
         {2100001, {"取得方法コード=09", "取得方法説明=測量", "読取精度コード=0", "測地系=1"},
          R"(agency="MlitAndMaff" version="210")"},
         {4000002, {"取得方法コード=09", "取得方法説明=測量", "読取精度コード=0", "測地系=01"},
          R"(agency="Mlit" version="400")"},
-        {2010003, {"取得方法コード=09", "読取精度コード=0", "測地系=1"}, R"(agency="Maff" version="201")"},
-        {0, {"取得方法コード=03", "読取精度コード=0", "測地系=1"}, R"(agency="Other" version="0")"},
+        {2010003, {"取得方法コード=09", "取得方法説明=測量", "読取精度コード=0", "測地系=1"},
+         R"(agency="Maff" version="201")"},
+        {0, {"取得方法コード=03", "取得方法説明=測量", "読取精度コード=0", "測地系=1"}, R"(agency="Other" version="0")"},
     };
     setVersion(400, 2, true);
     for (const Case &c : cases) {
@@ -172,7 +175,8 @@ TEST_F(LatLon, TheMethodNoteBelongsToVersion210On)
                                          "<読取精度コード>0</読取精度コード><測地系>0</測地系>");
     setVersion(201, 3);
     ASSERT_TRUE(readGroup(ReadLatLon, latLon("135,0,0", "35,0,0", codes)));
-    EXPECT_EQ(header.coordinates.front().acquisitionNote, "");
+    // Kept with the warning, for the extended form to carry.
+    EXPECT_EQ(header.coordinates.front().acquisitionNote, "地図");
     EXPECT_EQ(errors.warnings(), QStringList({"このバージョンにおいて取得方法説明は定義されていません"}));
     setVersion(210, 1);
     ASSERT_TRUE(readGroup(ReadLatLon, latLon("135,0,0", "35,0,0", codes)));

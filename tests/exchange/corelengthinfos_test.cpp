@@ -107,10 +107,11 @@ TEST(CoreLengthInfos, MissingValuesWarnWhereTheVersionDemandsThem)
         TBoringLogData data = readCoreText(xml, c.version);
         EXPECT_EQ(capture.warnings(), c.warnings);
         EXPECT_EQ(records(data), QStringList({"1.00 -/1 -/99", "2.00 -/99 -/1"}));
-        // Nobody gave these values: the standard form does not write them back, the extended form keeps the records.
-        EXPECT_TRUE(writtenRows(data, c.version, false, "最大コア長").isEmpty());
-        EXPECT_TRUE(writtenRows(data, c.version, false, "RQD").isEmpty());
-        EXPECT_EQ(writtenRows(data, c.version, true, "コア長情報"), QStringList({"1.00||", "2.00||"}));
+        // Nobody gave these values: both forms write the elements back with their depths alone (the extended
+        // form carries the mark of the element read in a last column).
+        EXPECT_EQ(writtenRows(data, c.version, false, "最大コア長"), QStringList{"1.00|"});
+        EXPECT_EQ(writtenRows(data, c.version, false, "RQD"), QStringList{"2.00|"});
+        EXPECT_EQ(writtenRows(data, c.version, true, "コア長情報"), QStringList({"1.00|||", "2.00|||"}));
     }
 }
 
@@ -181,7 +182,10 @@ TEST(CoreMasses, Only400HasThem)
         TBoringLogData data = readCoreText(xml, 400, extended);
         EXPECT_EQ(capture.warnings(), QStringList{"コア質量を読み飛ばしました"});
         ASSERT_EQ(data.coreMasses.size(), 3u);
-        EXPECT_EQ(writtenRows(data, 400, extended, "コア質量"), QStringList({"1.00|", "2.00|12.4", "3.00|"}));
+        // The standard form gives back the texts the one-decimal field cannot hold.
+        EXPECT_EQ(writtenRows(data, 400, extended, "コア質量"),
+                  extended ? QStringList({"1.00|", "2.00|12.4", "3.00|"})
+                           : QStringList({"1.00|", "2.00|12.35", "3.00|x"}));
         EXPECT_TRUE(writtenRows(data, 300, extended, "コア質量").isEmpty());
         EXPECT_TRUE(readCoreText(xml, 300, extended).coreMasses.empty());
     }

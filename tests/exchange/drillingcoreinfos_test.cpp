@@ -192,10 +192,12 @@ TEST(DrillingConditions, TubeBitsPressuresAndRotations)
         EXPECT_EQ(data.pressingConditions[0].feedPressure.value, 123400);
         ASSERT_EQ(data.rotations.size(), 2u);
         EXPECT_EQ(writtenRows(data, v.version, false, "コアチューブビット"), QStringList{"3.00|T6|"});
-        EXPECT_EQ(writtenRows(data, v.version, false, "給圧条件"), QStringList({"3.00|12.3", "4.00|0.1"}));
+        // Pressures keep the decimals they need; the rotation's "-1" goes out as the file gave it, and the
+        // extended form carries that text in an element of its own (the last column).
+        EXPECT_EQ(writtenRows(data, v.version, false, "給圧条件"), QStringList({"3.00|12.34", "4.00|0.05"}));
         EXPECT_EQ(writtenRows(data, v.version, true, "給圧条件"), QStringList({"3.00|12.3400", "4.00|0.0500"}));
-        EXPECT_EQ(writtenRows(data, v.version, false, "回転数"), QStringList({"3.00|", "5.00|120"}));
-        EXPECT_EQ(writtenRows(data, v.version, true, "回転数"), QStringList({"3.00|-1", "5.00|120"}));
+        EXPECT_EQ(writtenRows(data, v.version, false, "回転数"), QStringList({"3.00|-1", "5.00|120"}));
+        EXPECT_EQ(writtenRows(data, v.version, true, "回転数"), QStringList({"3.00|-1|", "5.00|120"}));
     }
     EXPECT_TRUE(readCoreText(xml, 110).tubeBits.empty());
     TBoringLogData data = readCoreText(xml, 300);

@@ -18,10 +18,13 @@ TEST_F(DrillingEquipment, TheDrillingMethodOfTheAgricultureMinistrys2xIsUndefine
     setVersion(200, 3);
     ASSERT_TRUE(readGroup(ReadDrillingMachine, machine));
     EXPECT_EQ(header.rigName, "機");
-    EXPECT_EQ(header.rigMethod, -1);
+    // Kept with the warning: the standard form of the version cannot carry it and says so, the extended form can.
+    EXPECT_EQ(header.rigMethod, 1);
     EXPECT_EQ(errors.warnings(), QStringList({"このバージョンにおいて試錐機_方法は定義されていません"}));
-    header.rigMethod = 1;
     EXPECT_EQ(writtenChildren(WriteDrillingMachine), QStringList({"試錐機_名称=機"}));
+    EXPECT_EQ(errors.warnings().size(), 2);
+    setVersion(200, 3, true);
+    EXPECT_EQ(writtenChildren(WriteDrillingMachine), QStringList({"試錐機_名称=機", "試錐機_方法=1"}));
     setVersion(210, 3);
     ASSERT_TRUE(readGroup(ReadDrillingMachine, machine));
     EXPECT_EQ(header.rigMethod, 1);
@@ -55,7 +58,8 @@ TEST_F(DrillingEquipment, CodesOutsideTheirListsAreNotGiven)
     EXPECT_EQ(header.nRecorderCode, -1);
     EXPECT_EQ(header.nRecorderName, "手");
     EXPECT_EQ(header.towerCode, -1);
-    EXPECT_EQ(writtenChildren(WriteDrillingMachine), QStringList({"試錐機_名称=", "試錐機_方法="}));
+    // The method's text goes out again as the file gave it.
+    EXPECT_EQ(writtenChildren(WriteDrillingMachine), QStringList({"試錐機_名称=", "試錐機_方法=6"}));
     EXPECT_EQ(writtenChildren(WriteHammerTool), QStringList({"ハンマー落下用具_コード=", "ハンマー落下用具_名称="}));
     EXPECT_EQ(writtenChildren(WriteNValueRecorder), QStringList({"N値記録用具_コード=", "N値記録用具_名称=手"}));
     EXPECT_TRUE(errors.warnings().isEmpty());
@@ -71,10 +75,11 @@ TEST_F(DrillingEquipment, EngineAndPumpLeaveOutWhatIsNotGivenInTheStandardForm)
     ASSERT_TRUE(readGroup(ReadEngine, QStringLiteral("<エンジン><エンジン_名称>E</エンジン_名称><エンジン_能力>0</エンジン_能力></エンジン>")));
     ASSERT_TRUE(readGroup(ReadPump, QStringLiteral("<ポンプ><ポンプ_単位>L</ポンプ_単位><ポンプ_能力>40</ポンプ_能力><ポンプ_名称>P</ポンプ_名称></ポンプ>")));
     EXPECT_EQ(header.engineCapacity.value, 0);
-    EXPECT_EQ(writtenChildren(WriteEngine), QStringList({"エンジン_名称=E"}));
+    // A capacity of 0 is given.
+    EXPECT_EQ(writtenChildren(WriteEngine), QStringList({"エンジン_名称=E", "エンジン_能力=0"}));
     EXPECT_EQ(writtenChildren(WritePump), QStringList({"ポンプ_名称=P", "ポンプ_能力=40", "ポンプ_単位=L"}));
     setVersion(300, 1, true);
-    EXPECT_EQ(writtenChildren(WriteEngine), QStringList({"エンジン_名称=E", "エンジン_能力=", "エンジン_単位="}));
+    EXPECT_EQ(writtenChildren(WriteEngine), QStringList({"エンジン_名称=E", "エンジン_能力=0", "エンジン_単位="}));
     EXPECT_FALSE(readGroup(ReadEngine, QStringLiteral("<エンジン><エンジン_能力>5</エンジン_能力></エンジン>")));
     EXPECT_FALSE(readGroup(ReadPump, QStringLiteral("<エンジン><ポンプ_名称>P</ポンプ_名称></エンジン>")));
     EXPECT_EQ(errors.warnings(), QStringList({"ポンプがありません"}));

@@ -154,7 +154,7 @@ TEST(DrillingProcesses, CasingExtrasOnlyInTheExtendedFormWhichReadsThemBack)
     EXPECT_EQ(roundTrip(data, 300).drillingProcesses[0].casings.size(), 1u);
 }
 
-TEST(DrillingProcesses, AFirstCasingAtMinus9999OrNoneIsWrittenWithoutText)
+TEST(DrillingProcesses, AFirstCasingAtMinus9999IsWrittenWithoutTextAndNoCasingNotAtAll)
 {
     TBoringLogData data;
     data.drillingProcesses = {process("1", {casingAt("-99.99", 0), casingAt("-99.99", zandrel::NoValueInt)}),
@@ -163,11 +163,11 @@ TEST(DrillingProcesses, AFirstCasingAtMinus9999OrNoneIsWrittenWithoutText)
     ASSERT_EQ(written.size(), 2u);
     EXPECT_TRUE(written[0].endsWith("  0 掘削工程_ケーシング下端深度 [size=\"0\"]\n"
                                     "    0 ケーシング下端深度 [size=\"\"] \"-99.99\"\n"));
-    EXPECT_TRUE(written[1].endsWith("  0 掘削工程_ケーシング下端深度\n"));
+    // An entry without a casing gains none.
+    EXPECT_FALSE(written[1].contains(u"ケーシング下端深度"));
 
     const TBoringLogData back = roundTrip(data, 300);
-    ASSERT_EQ(back.drillingProcesses[1].casings.size(), 1u);
-    EXPECT_TRUE(back.drillingProcesses[1].casings[0].depth.IsEmpty());
+    EXPECT_TRUE(back.drillingProcesses[1].casings.empty());
     EXPECT_TRUE(back.drillingProcesses[0].casings[0].depth.IsEmpty());
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // The drilling and core families on public files whose values show the deliberate conversions.
 namespace {
 
@@ -70,7 +72,7 @@ TEST(DrillingRealFiles, TwoMaximumCoreLengthsAtOneDepthBothComeBack)
     EXPECT_EQ(coreLengthsAt(roundTrip(log.data, 400, true), "6.50"), QStringList({"15", "27"}));
 }
 
-TEST(DrillingRealFiles, ElementsWithoutAValueAreNotWrittenBackInTheStandardFormButKeptInTheContainer)
+TEST(DrillingRealFiles, ElementsWithoutAValueAreWrittenBackInTheStandardFormAndKeptInTheContainer)
 {
     const struct
     {
@@ -97,10 +99,12 @@ TEST(DrillingRealFiles, ElementsWithoutAValueAreNotWrittenBackInTheStandardFormB
         ASSERT_EQ(log.version.version, 300);
         for (const QString element : {"掘進速度", "コア採取率", "最大コア長", "RQD"}) {
             SCOPED_TRACE(element.toStdString());
-            const int lost = c.emptyElements.contains(element) ? 1 : 0;
+            // Each file has one such element of the families named; it is written back with its depth alone.
             TBoringLogData data = log.data;
-            EXPECT_EQ(writtenRows(data, 300, false, element).size(),
-                      elementsIn(publicDataDir(folder) + u'/' + c.file, element) - lost);
+            const QStringList rows = writtenRows(data, 300, false, element);
+            EXPECT_EQ(rows.size(), elementsIn(publicDataDir(folder) + u'/' + c.file, element));
+            if (c.emptyElements.contains(element))
+                EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString &row) { return row.endsWith(u'|'); }));
         }
         const TBoringLogData back = roundTrip(log.data, 300, true);
         EXPECT_EQ(dumpDrillingRecords(back, false), containerRecords(log.data));

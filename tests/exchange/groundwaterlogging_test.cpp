@@ -62,15 +62,17 @@ TEST(GroundwaterLogging, TestValuesAndTheirTexts)
     EXPECT_EQ(test.methodCode, 9);
     EXPECT_EQ(test.electrolyteConcentration.ToString(), "0.3");
     EXPECT_EQ(test.measuringTimes, (std::vector<std::int32_t>{5, 10}));
+    // The lower depth and the concentration have more digits than their fields: a 3.00 write keeps the file's
+    // texts, a 4.00 one writes the values.
     EXPECT_EQ(writtenElements(data, 300, false, kTest),
               QStringList{"0 地下水検層試験\n"
                           "  0 地下水検層試験_試験番号 \"0001\"\n"
                           "  0 地下水検層試験_上端深度 \"10.00\"\n"
-                          "  0 地下水検層試験_下端深度 \"12.35\"\n"
+                          "  0 地下水検層試験_下端深度 \"12.345\"\n"
                           "  0 地下水検層試験_掘削深度 \"15.00\"\n"
                           "  0 地下水検層試験_孔内水位 \"3.00\"\n"
                           "  0 地下水検層試験_試験方法コード \"9\"\n"
-                          "  0 地下水検層試験_電解質溶液濃度 \"0.3\"\n"
+                          "  0 地下水検層試験_電解質溶液濃度 \"0.25\"\n"
                           "  0 地下水検層試験_測定時間 \"5\"\n"
                           "  0 地下水検層試験_測定時間 \"10\"\n"});
     EXPECT_EQ(writtenElements(data, 400, false, kTest400),
@@ -104,11 +106,17 @@ TEST(GroundwaterLogging, MethodCodesAndNumbers)
             300);
         ASSERT_EQ(data.groundwaterFlows.size(), 1u);
         EXPECT_EQ(data.groundwaterFlows[0].methodCode, c.held);
+        // A 3.00 write gives the file's texts back, whatever was read from them; a 4.00 one writes the values.
         const QString written = writtenElements(data, 300, false, kTest).value(0);
-        EXPECT_TRUE(written.contains(c.held == -1 ? QStringLiteral("_試験方法コード\n")
-                                                  : QStringLiteral("_試験方法コード \"%1\"\n").arg(c.held)));
-        EXPECT_TRUE(written.contains(*c.writtenNumber ? QStringLiteral("_試験番号 \"%1\"\n").arg(c.writtenNumber)
-                                                      : QStringLiteral("_試験番号\n")));
+        EXPECT_TRUE(written.contains(*c.code ? QStringLiteral("_試験方法コード \"%1\"\n").arg(c.code)
+                                             : QStringLiteral("_試験方法コード\n")));
+        EXPECT_TRUE(written.contains(*c.number ? QStringLiteral("_試験番号 \"%1\"\n").arg(c.number)
+                                               : QStringLiteral("_試験番号\n")));
+        const QString written400 = writtenElements(data, 400, false, kTest400).value(0);
+        EXPECT_TRUE(written400.contains(c.held == -1 ? QStringLiteral("_検層方法コード\n")
+                                                     : QStringLiteral("_検層方法コード \"%1\"\n").arg(c.held)));
+        EXPECT_TRUE(written400.contains(*c.writtenNumber ? QStringLiteral("_検層番号 \"%1\"\n").arg(c.writtenNumber)
+                                                         : QStringLiteral("_検層番号\n")));
     }
 }
 

@@ -57,11 +57,13 @@ TEST(LugeonTests, AllChildrenReadAndWrittenInOrder)
     EXPECT_EQ(test.injectionMaxScale, zandrel::NoValueInt) << "text that is no number";
     EXPECT_EQ(test.pressureStart.ToString(), "0.124");
     EXPECT_TRUE(familyWarnings().isEmpty());
+    // The maximum scale that is no number and the start pressure with more digits than its field keep the file's
+    // texts.
     EXPECT_EQ(writtenRecords(data, 210, false, QStringLiteral("ルジオン試験")),
               QStringList{QStringLiteral(
                   "ルジオン試験_試験番号=0007|ルジオン試験_上端深度=10.00|ルジオン試験_下端深度=17.00|"
                   "ルジオン試験_圧力管理方法コード=1|ルジオン試験_圧力管理方法=方法|ルジオン試験_圧力最大スケール=50|"
-                  "ルジオン試験_注入量最大スケール=|ルジオン試験_圧力開始点=0.124|ルジオン試験_注入量開始点=1.50|"
+                  "ルジオン試験_注入量最大スケール=abc|ルジオン試験_圧力開始点=0.1235|ルジオン試験_注入量開始点=1.50|"
                   "ルジオン試験_ルジオン値区分=1|ルジオン試験_ルジオン値=12.30|ルジオン試験_限界圧力=0.980")});
 }
 
@@ -77,7 +79,8 @@ TEST(LugeonTests, CodesOutsideTheirSetsReadAsNone)
         const char *methodWritten;
         const char *classWritten;
     } cases[] = {
-        {"3", "5", false, -1, -1, "", ""},
+        // The standard form gives the file's codes back; the extended form writes what the test holds.
+        {"3", "5", false, -1, -1, "3", "5"},
         {"3", "5", true, -1, -1, "", "-1"},
         {"9", "2", false, 9, 2, "9", "2"},
         {"", "", false, -1, -1, "", ""},
@@ -154,8 +157,9 @@ TEST(LugeonTests, StepsTakeTheVersionsPressureNameAndAreWrittenByTestNumberKeepi
         EXPECT_EQ(familyWarnings().filter(QStringLiteral("を読み飛ばしました")).size(), 1);
         const QString p = QStringLiteral("ルジオン試験詳細データ_");
         const QString row = p + "試験番号=%1|" + p + own + "=%2|" + p + "注入量=2.00";
+        // The test number that is no number keeps the file's text.
         EXPECT_EQ(writtenRecords(data, version, false, QStringLiteral("ルジオン試験詳細データ")),
-                  QStringList({row.arg("", "0.100"), row.arg("0003", "0.200"), row.arg("0012", "0.500"),
+                  QStringList({row.arg("x", "0.100"), row.arg("0003", "0.200"), row.arg("0012", "0.500"),
                                row.arg("0012", "0.300")}));
     }
 }
@@ -170,8 +174,9 @@ TEST(LugeonTests, DensityCodesAreConvertedToTheTargetsDigitScheme)
         const char *written;
     } cases[] = {
         {300, "3", 400, "30"}, {300, "9", 400, "99"},   {400, "30", 300, "3"},  {400, "99", 300, "9"},
-        {400, "95", 300, "9"}, {400, "90", 400, "99"},  {400, "0", 400, "00"},  {300, "3", 300, "3"},
-        {400, "35", 400, "35"}, {300, "", 400, ""},     {300, "x", 400, ""},    {210, "12", 210, "1"},
+        // A write in the version read gives the file's own code back.
+        {400, "95", 300, "9"}, {400, "90", 400, "90"},  {400, "0", 400, "00"},  {300, "3", 300, "3"},
+        {400, "35", 400, "35"}, {300, "", 400, ""},     {300, "x", 400, ""},    {210, "12", 210, "12"},
         {300, "-5", 400, "-50"},
         // A code that the scheme would carry beyond the 32-bit range stays as it was.
         {300, "-2147483647", 400, "-2147483647"},

@@ -162,9 +162,10 @@ TEST(PenetrationTests, ATotalThatItsIntervalsAddUpToIsMarkedComputed)
     EXPECT_EQ(data.spts[0].totalPenetration.owner, 1);
 }
 
-TEST(PenetrationTestDetails, RowsSumTheirPenetrationsIntoCumulativeValuesAndTheBottom)
+TEST(PenetrationTestDetails, RowsSumTheirPenetrationsIntoEmptyCumulativeValuesAndTheBottom)
 {
-    const QString rows = detailRow("1", "10", "7") + detailRow("2", "", "8") + detailRow("3", "20", "9");
+    // A stated cumulative penetration stays as stated, even where it does not add up.
+    const QString rows = detailRow("1", "10", "7") + detailRow("2", "", "8") + detailRow("3", "20", "");
     const TBoringLogData data = readCoreText(detail("4.00", rows) + detail("", detailRow("1", "5", "5")) +
                                                  detail("6.00", QString()),
                                              300);
@@ -174,7 +175,7 @@ TEST(PenetrationTestDetails, RowsSumTheirPenetrationsIntoCumulativeValuesAndTheB
     EXPECT_EQ(withoutStart.rows[0].cumulativePenetration.value, 5);
     const TSPTDetail &summed = data.sptDetails[1];
     ASSERT_EQ(summed.rows.size(), 3u);
-    EXPECT_EQ(summed.rows[0].cumulativePenetration.value, 10);
+    EXPECT_EQ(summed.rows[0].cumulativePenetration.value, 7);
     EXPECT_EQ(summed.rows[1].cumulativePenetration.value, 8);
     EXPECT_EQ(summed.rows[2].cumulativePenetration.value, 30);
     EXPECT_EQ(summed.depth.ToString(5), "4.03000");
@@ -247,7 +248,7 @@ TEST(PenetrationTestDetails, WrittenInEveryVersionWithEveryChild)
                              "  0 標準貫入試験詳細データ_打撃\n"
                              "    0 標準貫入試験詳細データ_打撃回数 \"1\"\n"
                              "    0 標準貫入試験詳細データ_貫入量 \"10\"\n"
-                             "    0 標準貫入試験詳細データ_累積貫入量 \"10\"\n"
+                             "    0 標準貫入試験詳細データ_累積貫入量 \"7\"\n"
                              "    0 標準貫入試験詳細データ_備考\n"
                              "  0 標準貫入試験詳細データ_打撃\n"
                              "    0 標準貫入試験詳細データ_打撃回数\n"

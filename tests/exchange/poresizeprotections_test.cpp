@@ -154,11 +154,12 @@ TEST(PoreSizeProtections, ProtectionCodesAndTheirWarnings)
         QStringList warnings;
     } cases[] = {
         {300, "3", 3, "3", {}},
-        {300, "4", -1, "", {}},
+        // A code read as none goes out again as the file gave it.
+        {300, "4", -1, "4", {}},
         {300, "9", 9, "9", {}},
-        {300, "0", -1, "", {}},
+        {300, "0", -1, "0", {}},
         {300, "", -1, "", {}},
-        {300, "x", -1, "", {}},
+        {300, "x", -1, "x", {}},
         {200, {}, -1, "", {"孔径孔壁保護_孔壁保護コードは必須です"}},
         {201, {}, -1, "", {}},
         {210, {}, -1, "", {}},

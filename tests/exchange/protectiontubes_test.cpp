@@ -26,7 +26,8 @@ TEST(ProtectionTubes, KindCodes)
         std::int32_t held;
         const char *written;
     } cases[] = {
-        {"4", 4, "4"}, {"5", -1, ""}, {"9", 9, "9"}, {"1", 1, "1"}, {"0", -1, ""}, {"", -1, ""}, {"x", -1, ""},
+        // A code held as none goes out again as the file gave it.
+        {"4", 4, "4"}, {"5", -1, "5"}, {"9", 9, "9"}, {"1", 1, "1"}, {"0", -1, "0"}, {"", -1, ""}, {"x", -1, "x"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);

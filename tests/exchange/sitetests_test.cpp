@@ -149,14 +149,37 @@ TEST(SiteTests, Sampling110ReadAndWrittenAcrossVersions)
                           "  0 試料採取_採取方法 \"手掘り\"\n"});
 }
 
-TEST(SiteTests, SamplingOf210WithTheOldOtherCodeIsWrittenWithoutACode)
+// The extended form is our own storage: every code comes back as the boring held it, also one the version does
+// not list (a closed sampler read from a 3.00 file, stored as 4.00).
+TEST(SiteTests, ExtendedFormGivesEverySamplingCodeBack)
+{
+    const struct
+    {
+        int version;
+        std::int32_t held;
+    } cases[] = {{400, 509}, {400, 450}, {400, 999}, {400, -1}, {200, 999}, {200, 450}, {210, 999}, {300, 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + " " + std::to_string(c.held));
+        TBoringLogData data = readCoreText(sampling(samplingName(c.version), QStringLiteral("100")), c.version);
+        ASSERT_EQ(data.samplings.size(), 1u);
+        data.samplings[0].methodCode = c.held;
+        data.samplings[0].method = QStringLiteral("方法");
+        const TBoringLogData read = roundTrip(data, c.version, true);
+        ASSERT_EQ(read.samplings.size(), 1u);
+        EXPECT_EQ(read.samplings[0].methodCode, c.held);
+        EXPECT_EQ(read.samplings[0].method, "方法");
+    }
+}
+
+TEST(SiteTests, SamplingOf210WithTheOldOtherCodeIsHeldAsNoneAndWrittenAsGiven)
 {
     TBoringLogData data = readCoreText(sampling("試料採取", "500"), 210);
     ASSERT_EQ(data.samplings.size(), 1u);
     EXPECT_EQ(data.samplings[0].methodCode, -1);
     const QStringList written = writtenElements(data, 210, false, "試料採取");
     ASSERT_EQ(written.size(), 1);
-    EXPECT_TRUE(written[0].contains(u"  0 試料採取_採取方法コード\n"));
+    EXPECT_TRUE(written[0].contains(u"  0 試料採取_採取方法コード \"500\"\n"));
+    EXPECT_TRUE(writtenElements(data, 300, false, "試料採取")[0].contains(u"  0 試料採取_採取方法コード\n"));
 }
 
 TEST(SiteTests, MissingRequiredChildrenSkipOneRecordEach)

@@ -21,9 +21,10 @@ TEST_F(SurveyPosition, ReadCodesLastUntilTheNextWrite)
     EXPECT_EQ(header.meshCode1, 537);
     EXPECT_EQ(header.meshCode2, NoValueInt);
     EXPECT_EQ(header.meshCode3, 7);
-    // The new header's entry has no position: the codes written are empty.
+    // The new header's entry has no position, so the codes computed are empty; the texts read differ from
+    // those and go out again as the file gave them.
     EXPECT_EQ(writtenChildren(WriteSurveyPosition),
-              QStringList({"調査位置住所=東京都", "コード1次=", "コード2次=", "コード3次="}));
+              QStringList({"調査位置住所=東京都", "コード1次=0537", "コード2次=x", "コード3次=7"}));
     EXPECT_EQ(header.meshCode1, NoValueInt);
 }
 

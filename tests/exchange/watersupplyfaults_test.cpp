@@ -54,7 +54,7 @@ TFaultFractureClass zone(int code, const QString &property, const QString &remar
 
 } // namespace
 
-TEST(WaterSupplies, EmptyValuesAreFilledFromTheNextDeeperRecordWhenWritten)
+TEST(WaterSupplies, EmptyValuesStayEmptyWhenWritten)
 {
     const struct
     {
@@ -67,10 +67,10 @@ TEST(WaterSupplies, EmptyValuesAreFilledFromTheNextDeeperRecordWhenWritten)
          {supply("1.00", "0.5", 10, 8, 2), supply("3.00", "", kEmpty, kEmpty, -1)},
          false,
          {"1.00|0.5|10|8|2|", "3.00|||||"}},
-        {"a shallower record without values takes the deeper one's",
+        {"a shallower record without values does not take the deeper one's",
          {supply("1.00", "", kEmpty, kEmpty, -1), supply("3.00", "0.5", 10, 8, 2)},
          false,
-         {"1.00|0.5|10|8|2|", "3.00|0.5|10|8|2|"}},
+         {"1.00|||||", "3.00|0.5|10|8|2|"}},
         {"a quantity of -1 keeps an open kind open (standard)",
          {supply("1.00", "0.5", -1, 8, -1), supply("3.00", "0.5", 10, 8, 2)},
          false,
@@ -79,10 +79,10 @@ TEST(WaterSupplies, EmptyValuesAreFilledFromTheNextDeeperRecordWhenWritten)
          {supply("1.00", "0.5", -1, 8, -1), supply("3.00", "0.5", 10, 8, 2)},
          true,
          {"1.00|0.5000|-1|8||", "3.00|0.5000|10|8|2|"}},
-        {"an other kind without text takes the deeper other kind's text",
+        {"an other kind without text keeps none",
          {supply("1.00", "0.5", 10, 8, 9), supply("3.00", "0.5", 10, 8, 9, "気泡")},
          false,
-         {"1.00|0.5|10|8|9|気泡", "3.00|0.5|10|8|9|気泡"}},
+         {"1.00|0.5|10|8|9|", "3.00|0.5|10|8|9|気泡"}},
         {"the records are written by depth",
          {supply("3.00", "0.25", 10, 8, 1), supply("1.00", "12.34", 10, 8, 3)},
          true,
@@ -111,12 +111,12 @@ TEST(WaterSupplies, ElementNamesAndPressuresOfBothForms)
     EXPECT_EQ(writtenElements(data, 400, false, kSupply).first(),
               "0 送水条件\n"
               "  0 送水条件_下端深度 \"2.50\"\n"
-              "  0 送水条件_送水圧 \"0.3\"\n"
+              "  0 送水条件_送水圧 \"0.25\"\n"
               "  0 送水条件_送水量 \"10\"\n"
               "  0 送水条件_排水量 \"8\"\n"
               "  0 送水条件_送水種類コード \"2\"\n"
               "  0 送水条件_送水種類\n");
-    EXPECT_EQ(writtenRows(data, 400, false, kSupply), QStringList({"2.50|0.3|10|8|2|", "4.00|0.1|1|2|2|"}));
+    EXPECT_EQ(writtenRows(data, 400, false, kSupply), QStringList({"2.50|0.25|10|8|2|", "4.00|0.05|1|2|2|"}));
     EXPECT_EQ(writtenRows(data, 400, true, kSupply), QStringList({"2.50|0.2500|10|8|2|", "4.00|0.0500|1|2|2|"}));
     // A stored -1 is a pressure nobody measured: without text in the standard form.
     data.waterSupplies[0].pressure.SetRaw(-1);
