@@ -119,7 +119,12 @@ TEST(StbSheetSave, AFailedWriteIsToldAndEndsSaveAll)
     EXPECT_TRUE(t.dialog->SaveBoringStb(gone, 0, StbVersion400));
     ASSERT_TRUE(QDir(gone).removeRecursively());
     EXPECT_FALSE(t.dialog->SaveBoringStb(gone, 0, StbVersion400));
-    EXPECT_EQ(t.messages.messages(), QStringList{"B-1をSTB0007.XMLで保存できませんでした"});
+    // The headline, then the reason the system gave, each on a line of its own.
+    ASSERT_EQ(t.messages.messages().size(), 1);
+    const QStringList lines = t.messages.messages().front().split(u'\n');
+    ASSERT_GE(lines.size(), 2) << qPrintable(lines.join(u'|'));
+    EXPECT_EQ(lines.front(), "B-1をSTB0007.XMLで保存できませんでした");
+    EXPECT_FALSE(lines[1].trimmed().isEmpty()) << "a reason follows";
     EXPECT_FALSE(t.dialog->SaveBoringStb(gone, 5, StbVersion400)) << "no such boring";
 }
 
