@@ -29,6 +29,10 @@ public:
         mDialog->setRange(0, setup.maximum);
         mDialog->setMinimumDuration(int(showDelay.count()));
         mDialog->setValue(0);
+        // Without a delay it is up at once: the first value only starts its timer, and a message of the first
+        // file would come up before it and end behind it.
+        if (showDelay.count() <= 0)
+            mDialog->show();
     }
 
     void setLabelText(const QString &text) override { mDialog->setLabelText(text); }

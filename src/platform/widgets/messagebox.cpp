@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 #include <vector>
 
@@ -18,6 +19,12 @@ QWidget *messageBoxOwner()
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
+    // A progress dialog still waiting for its delay comes up while the box is up, modal over its window: the box
+    // it owns stays usable in front of it, a box of that window would be blocked behind it.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QProgressDialog *>(window) && !window->isVisible() && window->isModal())
+            return window;
+    }
     if (QWidget *active = QApplication::activeWindow())
         return active;
     // No window is active yet (just started, or the desktop had the focus): the program's visible main window.

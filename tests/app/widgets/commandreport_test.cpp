@@ -57,7 +57,12 @@ TEST_F(CommandReports, EachImportCommandShowsOneReportOfTheFilesWithSkippedRecor
     } cases[] = {
         {"import of one clean file", {clean}, [&] { dialogs->importAnswers << 1; form->mfImportClick(); }},
         {"import of several", {clean, skipped, clean}, [&] { answerQuestions({platform::Answer::Ok}); form->mfImportClick(); }},
-        {"new from import", {skipped}, [&] { dialogs->initAnswers << 1; form->mfNewClick(); }},
+        // The imports before left the survey changed: its changes are discarded first.
+        {"new from import", {skipped}, [&] {
+             answerQuestions({platform::Answer::Discard});
+             dialogs->initAnswers << 1;
+             form->mfNewClick();
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

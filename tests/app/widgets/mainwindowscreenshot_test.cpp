@@ -140,6 +140,9 @@ TEST_F(MainWindowScreenshot, ChartSettingsBesideThePreview)
 
     EXPECT_EQ(dialog->pageIndex(), 2);
     EXPECT_TRUE(dialog->isVisible());
+    // On a narrower screen the dialog is rightly kept on it, over the preview: this entry needs its own screen.
+    ASSERT_GE(screen->availableGeometry().right(), preview->frameGeometry().right() + dialog->frameGeometry().width())
+        << "runs on the 1280 x 1024 screenshot screen (the app_screenshot_tests entry)";
     EXPECT_GT(dialog->frameGeometry().left(), preview->frameGeometry().right());
     // Painted and handed to the display before the screen is read.
     preview->repaint();

@@ -7,6 +7,7 @@
 #include "platform/widgets/messagebox.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -26,6 +27,9 @@ struct SeenBox
     QString text;
     bool activeModal = false;
     QWidget *owner = nullptr;
+    // The owner's kind and its own owner, taken while the box was up (the owner may be gone since).
+    bool ownerIsProgress = false;
+    QWidget *ownersOwner = nullptr;
     bool progressShown = false;
 };
 
@@ -54,15 +58,32 @@ public:
     QList<SeenBox> seen;
 
 private:
+    // Any box that is up is answered, the active modal widget or not: a box hidden behind another modal window
+    // is a fault to see in the notes, never a test that waits for ever.
     void answer()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        QMessageBox *box = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *shown = qobject_cast<QMessageBox *>(window); shown && shown->isVisible())
+                box = shown;
+        }
+        if (!box) {
+            // Any other dialog waiting for the user is closed and noted, so that the test fails instead of waiting.
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && !qobject_cast<QProgressDialog *>(dialog)) {
+                seen.append({QStringLiteral("unexpected dialog: ") + dialog->windowTitle()});
+                dialog->reject();
+            }
             return;
+        }
         SeenBox look;
         look.text = box->text();
         look.activeModal = QApplication::activeModalWidget() == box;
         look.owner = box->parentWidget();
+        if (look.owner) {
+            look.ownerIsProgress = qobject_cast<QProgressDialog *>(look.owner) != nullptr;
+            look.ownersOwner = look.owner->parentWidget();
+        }
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (qobject_cast<QProgressDialog *>(window) && window->isVisible())
                 look.progressShown = true;
@@ -90,13 +111,15 @@ TEST_F(CommandTest, AnImportErrorStandsInFrontOfItsProgressDialog)
     form->mfImportClick();
     ASSERT_FALSE(boxes.seen.isEmpty());
     const SeenBox &error = boxes.seen.last();
-    EXPECT_EQ(error.text, broken + QStringLiteral("の読み込みに失敗しました"));
+    // One box, naming the file and why it did not come in: the parser shows no box of its own.
+    EXPECT_EQ(boxes.seen.size(), 1) << boxes.seen.first().text.toStdString();
+    EXPECT_EQ(error.text, broken + QStringLiteral("の読み込みに失敗しました\nファイルが途中で終わっています(ボーリング情報)"));
     EXPECT_TRUE(error.activeModal);
     EXPECT_TRUE(error.progressShown);
     // Owned by the progress dialog, which the main window owns: the box comes up over both.
     ASSERT_NE(error.owner, nullptr);
-    EXPECT_TRUE(qobject_cast<QProgressDialog *>(error.owner));
-    EXPECT_EQ(error.owner->parentWidget(), form.get());
+    EXPECT_TRUE(error.ownerIsProgress);
+    EXPECT_EQ(error.ownersOwner, form.get());
 }
 
 TEST_F(CommandTest, AQuestionWithoutADialogOpenStandsOverTheMainWindow)
