@@ -82,7 +82,7 @@ public:
     // back the text it had when it was selected; a pasted cell keeps its text).
     void SheetCellValidate(QObject *sender, int column, int row, QString &value, bool &valid);
     void SheetColorSelected(QObject *sender, int column, int row, QColor &color);
-    // Every pasted value cell goes through the rule of SheetCellValidate and shows its row's text afterwards;
+    // Every pasted value cell goes through the rule of SheetCellValidate, a refused one showing its row's text;
     // one notification for the paste, at its first row taken.
     void SheetPasteDone(QObject *sender, const QRect &pasted);
     // The colour dialog over the row's colour; a confirmed colour is stored, painted into the cell and notified.
