@@ -9,6 +9,8 @@
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
+#include <utility>
+
 namespace zandrel::graph {
 
 using platform::DataGrid;
@@ -250,6 +252,12 @@ void TBasicGraphSettingManager::SheetCellValidate(QObject *sender, int column, i
     case TextOutcome::Unchanged: return;
     case TextOutcome::Taken:
         valid = true;
+        // A paste is told of once, when it is done, from its first row taken.
+        if (mGrid && mGrid->isPasting()) {
+            if (mPasteFirstTaken < 0 || row < mPasteFirstTaken)
+                mPasteFirstTaken = row;
+            return;
+        }
         NotifyChange(sender, column, row);
         return;
     case TextOutcome::Refused:
@@ -269,15 +277,17 @@ void TBasicGraphSettingManager::SheetColorSelected(QObject *sender, int column, 
         NotifyChange(sender, column, row);
 }
 
-// The grid pastes texts without asking; each pasted value cell is offered to its row afterwards, so that the
-// sheet never shows a value the chart did not take. Colour cells show their colour, never text.
+// The grid has offered each pasted value cell to its row through SheetCellValidate and written only what a row
+// took; each pasted row's cell is offered once more (a refused one gets its row's text back), so that the sheet
+// never shows a value the chart did not take. Colour cells show their colour, never text. Rows outside the paste
+// are left alone.
 void TBasicGraphSettingManager::SheetPasteDone(QObject *sender, const QRect &pasted)
 {
+    int firstTaken = std::exchange(mPasteFirstTaken, -1);
     const int column = valueColumn();
     if (!mGrid || column < pasted.left() || column > pasted.right())
         return;
     DataGrid &grid = *mGrid;
-    int firstTaken = -1;
     {
         DataGrid::UpdateGuard guard(grid);
         for (int row = pasted.top(); row <= pasted.bottom(); ++row) {
@@ -286,7 +296,7 @@ void TBasicGraphSettingManager::SheetPasteDone(QObject *sender, const QRect &pas
                 continue;
             QString text = grid.cellText(row, column);
             const TextOutcome outcome = offerText(*item, text);
-            if (outcome == TextOutcome::Taken && firstTaken < 0)
+            if (outcome == TextOutcome::Taken && (firstTaken < 0 || row < firstTaken))
                 firstTaken = row;
             if (outcome == TextOutcome::Refused)
                 text = item->GetText();

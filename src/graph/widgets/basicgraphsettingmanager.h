@@ -78,11 +78,12 @@ public:
     void SheetSelectCell(QObject *sender, int column, int row);
     void SheetComboChange(QObject *sender, int column, int row, int index, const QString &text);
     // Trims the value; a value equal to the row's text passes untouched, otherwise the row takes it (valid,
-    // notified) or it is refused (the cell gets back the text it had when it was selected).
+    // notified, or during a paste kept for SheetPasteDone's one notification) or it is refused (the cell gets
+    // back the text it had when it was selected; a pasted cell keeps its text).
     void SheetCellValidate(QObject *sender, int column, int row, QString &value, bool &valid);
     void SheetColorSelected(QObject *sender, int column, int row, QColor &color);
-    // Every pasted value cell goes through the rule of SheetCellValidate, a refused one getting its row's text
-    // back; one notification for the paste.
+    // Every pasted value cell goes through the rule of SheetCellValidate, a refused one showing its row's text;
+    // one notification for the paste, at its first row taken.
     void SheetPasteDone(QObject *sender, const QRect &pasted);
     // The colour dialog over the row's colour; a confirmed colour is stored, painted into the cell and notified.
     void EditColor(QObject *sender, int column, int row, TBasicItemDefine *item);
@@ -106,6 +107,8 @@ private:
     advstringgrid::TZandrelAdvStringGrid mBehaviour;
     int mCaptionColumn = 0;
     int mFirstRow = 0;
+    // The first grid row a running paste's validation let a row take; -1 when none.
+    int mPasteFirstTaken = -1;
     // The context of the grid connections, so that they end with the sheet (declared last, destroyed first).
     std::unique_ptr<QObject> mConnections;
 };

@@ -79,6 +79,10 @@ bool DataGrid::pasteText(const QString &text)
                     continue;
                 const qsizetype field = column - left;
                 QString value = field < fields.size() ? fields[field] : QString();
+                // Spaces around a copied number are padding from its source, not part of it; a text cell keeps
+                // its text as it was copied.
+                if (isNumberKind(kind))
+                    value = value.trimmed();
                 bool valid = editorTakesText(kind, value);
                 if (valid && kind == GridEditor::ComboList && !value.isEmpty()) {
                     if (mEditorProp)

@@ -65,13 +65,13 @@ QString allowedCharacters(GridEditor kind)
     }
 }
 
+} // namespace
+
 bool isNumberKind(GridEditor kind)
 {
     return kind == GridEditor::Numeric || kind == GridEditor::PositiveNumeric || kind == GridEditor::Float
            || kind == GridEditor::PositiveFloat;
 }
-
-} // namespace
 
 bool editorTakesText(GridEditor kind, const QString &text)
 {

@@ -20,6 +20,8 @@ enum GridItemRole : int {
 // True when an editor of kind lets text be typed: the number editors take digits and their signs and separators
 // only; every other kind takes any text.
 bool editorTakesText(GridEditor kind, const QString &text);
+// True for the editors that take a number: integer or decimal, signed or not.
+bool isNumberKind(GridEditor kind);
 
 // Draws the cells of a DataGrid (fixed cells as headers, colours, number formats, check boxes, comment marks and
 // the cell borders) and makes, fills and reads its in-place editors. Keys typed into an editor reach the grid's

@@ -374,4 +374,5 @@ TEST(SheetEvents, PastedValuesGoThroughTheRows)
     EXPECT_EQ(w.value(Page::Color), QString()) << "a colour cell shows its colour";
     EXPECT_EQ(w.grid->cellColor(Page::Color, 2), QColor(0, 255, 0));
     EXPECT_EQ(w.notifications, QStringList({"2,2"})) << "one notification for the paste";
+    EXPECT_EQ(w.grid->lastPasteRefusedCells(), 2) << "the depth beyond its range and the item not in the list";
 }

@@ -127,6 +127,34 @@ TEST(DataGrid, pasteFillsFromTheSelectionAndSkipsCellsThatTakeNoText)
     EXPECT_FALSE(grid.pasteText(""));
 }
 
+TEST(DataGrid, pastedFieldsMeetTheirEditorsChecks)
+{
+    const struct {
+        const char *name;
+        GridEditor editor;
+        const char *pasted;
+        const char *cell; // the cell's text after the paste, over "old"
+        int refused;
+    } cases[] = {
+        {"number", GridEditor::Numeric, "-12", "-12", 0},
+        // Padding from a text or a spreadsheet column is not part of the number.
+        {"padded number", GridEditor::PositiveFloat, " 3.5 ", "3.5", 0},
+        {"letter in a number", GridEditor::Numeric, "4a2", "old", 1},
+        {"padded text kept as copied", GridEditor::Normal, " 砂 ", " 砂 ", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DataGrid grid;
+        shape(grid, 3, 3);
+        grid.setEditorTypeHandler([&c](int, int, GridEditor &editor) { editor = c.editor; });
+        grid.setCellText(1, 1, "old");
+        grid.setSelectedCells(QRect(1, 1, 1, 1));
+        ASSERT_TRUE(grid.pasteText(QString::fromUtf8(c.pasted)));
+        EXPECT_EQ(grid.cellText(1, 1), QString::fromUtf8(c.cell));
+        EXPECT_EQ(grid.lastPasteRefusedCells(), c.refused);
+    }
+}
+
 TEST(DataGrid, copyAndCutUseTheSelectionAsTabText)
 {
     DataGrid grid;
