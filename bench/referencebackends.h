@@ -9,7 +9,7 @@
 #include <QPicture>
 
 // The drawing as the preview had it before it kept its own records, for measuring against: the canvas back-end
-// recording a QPicture, and the canvas back-end painting straight into the part of the page a view shows.
+// recording a QPicture, and the canvas back-end painting straight into the region of the page a view shows.
 namespace grundora::bench {
 
 class PictureRecording : public zandrel::draw::TDrawGdi

@@ -42,7 +42,7 @@ public:
     // Paints the records that meet area (page units, before the painter's transform; a null area plays all) in
     // their order, with smoothing, in the painter's current transform.
     void play(QPainter &painter, const QRectF &area = {}, PlayedOnto onto = PlayedOnto::Pixels) const;
-    // Paints the records meeting the part of the painter's device that rect covers (device pixels), one device
+    // Paints the records meeting the region of the painter's device that rect covers (device pixels), one device
     // pixel and more around it included.
     void playExposed(QPainter &painter, const QRect &exposed) const;
 

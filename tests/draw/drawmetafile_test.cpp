@@ -225,7 +225,7 @@ Difference compare(const QImage &actualImage, const QImage &expectedImage, int t
     return difference;
 }
 
-// The part of the page a strip of the view shows paints, with only the records it meets, what the whole page
+// The region of the page a strip of the view shows paints, with only the records it meets, what the whole page
 // shows there.
 TEST(MetafilePlaying, APartPaintsWhatTheWholePageShowsThere)
 {

@@ -3,7 +3,6 @@
 #include "exchange/watersupplyfaults.h"
 
 #include "boringdata/boringlog.h"
-#include "classification/rockformdatas.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
@@ -31,19 +30,6 @@
 namespace {
 
 using namespace grundora::test;
-
-// The program loads the shipped rock-form database at start-up; the layer readers analyse names with it.
-class RockFormDatabase : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(zandrel::TRockFormDatas::Instance().LoadRockFormData(
-            QStringLiteral(GRUNDORA_DATA_DIR "/org/Grundora/RockFormData2.dat")));
-    }
-};
-[[maybe_unused]] testing::Environment *const kRockFormDatabase =
-    testing::AddGlobalTestEnvironment(new RockFormDatabase);
 
 // Of the public inputs, these are valid against the DTD of their version.
 constexpr int kValidPublicInputs = 35;

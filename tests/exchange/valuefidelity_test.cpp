@@ -1,7 +1,6 @@
 #include "exchange/bedfile.h"
 
 #include "boringdata/boringlog.h"
-#include "classification/rockformdatas.h"
 #include "boringdata/boringversion.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlnode.h"
@@ -19,18 +18,6 @@
 namespace {
 
 using namespace grundora::test;
-
-class RockFormDatabase : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(zandrel::TRockFormDatas::Instance().LoadRockFormData(
-            QStringLiteral(GRUNDORA_DATA_DIR "/org/Grundora/RockFormData2.dat")));
-    }
-};
-[[maybe_unused]] testing::Environment *const kRockFormDatabase =
-    testing::AddGlobalTestEnvironment(new RockFormDatabase);
 
 // The texts of every element named name in document, in document order.
 QStringList elementTexts(const zandrel::TXmlData &document, const QString &name)
