@@ -195,7 +195,10 @@ void TGrundoraMainForm::msDefaultHachClick()
     if (platform::askQuestion(QStringLiteral("標準ハッチを読み込みします"), platform::QuestionButtons::YesNo)
         != platform::Answer::Yes)
         return;
-    settingData.LoadDefaultHatch();
+    if (!settingData.LoadDefaultHatch()) {
+        platform::showMessage(QStringLiteral("ハッチの読み込みに失敗しました"));
+        return;
+    }
     SetModified();
     UpdatePreviewForm(BoringTabs->currentIndex());
 }
