@@ -14,6 +14,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace graph_;
@@ -118,6 +121,61 @@ TEST_F(ChartRealFilesDeep, TheDxfDefinesItsLineTypesAndLooksLikeThePage)
     ASSERT_EQ(compared, 0) << errors.toStdString();
     // About 5 % on the deepest boring: the log column's hatch and the texts' glyphs differ in detail.
     EXPECT_LT(output.trimmed().toDouble(), 0.08) << "share of 2 mm cells inked in one drawing only";
+}
+
+// The header names the box of what was drawn, and the limits and the active view show the page around it, so that
+// a CAD program opens on the chart.
+TEST_F(ChartRealFilesDeep, TheDxfNamesItsBoxAndOpensOnThePage)
+{
+    if (!hasEzdxf())
+        GTEST_SKIP() << "no ezdxf for " << Python.toStdString()
+                     << ": the drawing is not read back (install python3-ezdxf, as scripts/setup.sh does)";
+    QTemporaryDir temporary;
+    const QString dxf = keptOrTemporary(temporary, QStringLiteral("chart")) + QStringLiteral("/deep-chart-box.dxf");
+    int scale = 0;
+    {
+        TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetDxf, 0);
+        drawPage(chart, draw, deepest());
+        scale = chart.scale.value;
+        ASSERT_TRUE(draw.SaveToFile(dxf));
+    }
+    QString output;
+    QString errors;
+    ASSERT_EQ(runCheck({QStringLiteral("--extents"), dxf}, output, errors), 0) << errors.toStdString();
+    // name -> its numbers, in metres of the real object.
+    std::map<QString, std::vector<double>> values;
+    for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < fields.size(); ++i)
+            values[fields[0]].push_back(fields[i].toDouble());
+    }
+    const std::vector<double> header = values[QStringLiteral("header")];
+    const std::vector<double> entities = values[QStringLiteral("entities")];
+    const std::vector<double> limits = values[QStringLiteral("limits")];
+    const std::vector<double> view = values[QStringLiteral("view")];
+    ASSERT_EQ(header.size(), std::size_t(4)) << output.toStdString();
+    ASSERT_EQ(entities.size(), std::size_t(4)) << output.toStdString();
+    ASSERT_EQ(limits.size(), std::size_t(4)) << output.toStdString();
+    ASSERT_EQ(view.size(), std::size_t(3)) << output.toStdString();
+
+    // 1 mm on the page: the reader measures texts only roughly, and the frame's lines decide the box anyway.
+    const double paperMillimetre = scale / 1000.0;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(header[i], entities[i], paperMillimetre) << "extents " << i << "\n" << output.toStdString();
+    // The A4 page from (0, 0) downwards, the drawing inside it.
+    EXPECT_EQ(limits[0], 0.0);
+    EXPECT_EQ(limits[3], 0.0);
+    EXPECT_NEAR(limits[2], 210 * paperMillimetre, paperMillimetre);
+    EXPECT_NEAR(-limits[1], 297 * paperMillimetre, paperMillimetre);
+    EXPECT_GE(header[0], limits[0]);
+    EXPECT_GE(header[1], limits[1]);
+    EXPECT_LE(header[2], limits[2]);
+    EXPECT_LE(header[3], limits[3]);
+    // The view centred on the page, a tenth taller than it.
+    EXPECT_NEAR(view[0], (limits[0] + limits[2]) / 2, 0.0001);
+    EXPECT_NEAR(view[1], (limits[1] + limits[3]) / 2, 0.0001);
+    EXPECT_NEAR(view[2], 1.1 * (limits[3] - limits[1]), 0.0001);
 }
 
 // Only where LibreCAD and a virtual X server are installed (not needed by the tests otherwise): the DXF opened
