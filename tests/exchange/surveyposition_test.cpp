@@ -100,7 +100,8 @@ protected:
     }
 };
 
-// A plain calendar date is normalised; any other text is the survey's data and is kept.
+// A plain calendar date is normalised in the standard form; any other text is the survey's data and is kept. The
+// extended form, our own storage, carries every date as it stands.
 TEST_F(SurveyPeriod, WritesBothDatesWhateverTheyHold)
 {
     struct Case
@@ -128,7 +129,7 @@ TEST_F(SurveyPeriod, WritesBothDatesWhateverTheyHold)
         setVersion(200, 2);
         EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + c.later, "調査期間_終了年月日=2004-05-06"}));
         setVersion(110, 1, true);
-        EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + c.later, "調査期間_終了年月日=2004-05-06"}));
+        EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + start, "調査期間_終了年月日=2004-05-06"}));
         setVersion(110, 1);
         EXPECT_EQ(written(start), QStringList({"調査期間_開始年=" + c.firstEdition[0], "調査期間_開始月=" + c.firstEdition[1],
                                                "調査期間_開始日=" + c.firstEdition[2], "調査期間_終了年=2004",
@@ -164,7 +165,7 @@ TEST_F(SurveyPeriod, AnExtended110DocumentIsReadInEitherForm)
     const QString written = writtenText(WriteSurveyPeriod);
     header = TBoringLogInfo();
     ASSERT_TRUE(readGroup(ReadSurveyPeriod, written));
-    EXPECT_EQ(header.surveyStart, "2003-04-01");
+    EXPECT_EQ(header.surveyStart, "2003-4-1");
     EXPECT_EQ(header.surveyEnd, "1978-03");
     ASSERT_TRUE(readGroup(ReadSurveyPeriod, QStringLiteral("<調査期間><調査期間_開始年>1998</調査期間_開始年><調査期間_開始月>2</調査期間_開始月>"
                                                           "<調査期間_開始日>3</調査期間_開始日><調査期間_終了年/><調査期間_終了月/>"
