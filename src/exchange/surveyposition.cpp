@@ -93,7 +93,8 @@ bool readDateParts(TTitleContext &context, TXmlChildReader &reader, const QStrin
     date = parts.join(QLatin1Char('-'));
     const std::array<QString, 3> written = datePartTexts(date);
     for (std::size_t i = 0; i < kDateParts.size(); ++i)
-        KeepHeaderText(context, kPeriodBase + prefix + kDateParts[i], parts[qsizetype(i)], written[i]);
+        KeepHeaderText(context, kPeriodBase + prefix + kDateParts[i], parts[qsizetype(i)], written[i],
+                       TKeptNumberForm::AsWritten);
     return true;
 }
 
