@@ -2,7 +2,6 @@
 
 #include "coretestsupport.h"
 #include "familytestsupport.h"
-#include "foundation/errors/errorlist.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +160,7 @@ TEST(Stratigraphy, TheExtendedFormOfLaterVersionsCarriesACodedVersionsCode)
                 written = child;
         }
         EXPECT_EQ(written, QString::fromUtf8(c.written));
-        zandrel::ClearErrors();
+        // Read after the case's own read cleared the list: the extended form says nothing of the code.
         const TBoringLogData read = roundTrip(data, 400, true);
         EXPECT_TRUE(familyWarnings().isEmpty()) << familyWarnings().join(u'\n').toStdString();
         ASSERT_EQ(read.geologicalAges.size(), 1u);
