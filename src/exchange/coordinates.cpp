@@ -106,8 +106,9 @@ std::int32_t entryVersionCode(const TTitleContext &context, const TXmlNode &elem
         return documentCode;
     TBoringVersion entry(*version);
     entry.agency = isNamedAgency(context.version.agency) ? 0 : context.version.agency;
+    const QString agencyText = element.attribute.GetValue(u"agency");
     for (std::int32_t agency = 1; agency <= 3; ++agency) {
-        if (element.attribute.GetValue(u"agency") == agencyName(agency))
+        if (agencyText == agencyName(agency))
             entry.agency = agency;
     }
     // No agency at all is remainder 0, which reads back as none; -1 would borrow from the version.
