@@ -337,7 +337,8 @@ bool ReadLayers(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
     // Files of the later versions that still use the 2.x element are read as a 2.x file is, with a warning.
     if (context.versionCode() > kLastOlderForm)
         ReadRecordFamilyDefinedIn(context, coreReader, *layerFamily(kLastOlderForm), layers, NoVersion);
-    if (layers.empty())
+    // The standard demands a layer; our own form stores borings whose layers are yet to be entered.
+    if (layers.empty() && !context.extended)
         zandrel::AddWarning(family->name + QStringLiteral("がありません"));
     return true;
 }

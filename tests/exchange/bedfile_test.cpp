@@ -151,8 +151,10 @@ TEST_F(BedFile, TheExtensionDecidesTheForm)
         EXPECT_EQ(IsStandardBedPath(QString::fromUtf8(c.name)), c.standard);
     }
     TBoringLog log = sampleLog();
-    // The standard form has no automatic-length switch: reading it turns the switch off.
+    // The standard form has no automatic-length switch: reading it turns the switch off. It marks the position
+    // entry with the file's edition, where the container keeps the entry's own: the entry is of that edition.
     log.info.autoTotalLength = false;
+    log.info.coordinates.front().versionCode = versionOf(300, 2).GetCode();
     ASSERT_TRUE(SaveBedFile(path("boring.Xml"), log, versionOf(300, 1)));
     ASSERT_TRUE(SaveBedFile(path("boring"), log, versionOf(300, 1)));
     EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"boring", "boring.Xml"}));

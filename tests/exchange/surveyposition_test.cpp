@@ -100,7 +100,8 @@ protected:
     }
 };
 
-// A plain calendar date is normalised; any other text is the survey's data and is kept.
+// A plain calendar date is normalised in the standard form; any other text is the survey's data and is kept. The
+// extended form, our own storage, carries every date as it stands.
 TEST_F(SurveyPeriod, WritesBothDatesWhateverTheyHold)
 {
     struct Case
@@ -128,11 +129,63 @@ TEST_F(SurveyPeriod, WritesBothDatesWhateverTheyHold)
         setVersion(200, 2);
         EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + c.later, "調査期間_終了年月日=2004-05-06"}));
         setVersion(110, 1, true);
-        EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + c.later, "調査期間_終了年月日=2004-05-06"}));
+        EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + start, "調査期間_終了年月日=2004-05-06"}));
         setVersion(110, 1);
         EXPECT_EQ(written(start), QStringList({"調査期間_開始年=" + c.firstEdition[0], "調査期間_開始月=" + c.firstEdition[1],
                                                "調査期間_開始日=" + c.firstEdition[2], "調査期間_終了年=2004",
                                                "調査期間_終了月=5", "調査期間_終了日=6"}));
+    }
+}
+
+// A date the file wrote otherwise than the writer would ("1996-1-10") goes out as the file wrote it in a write of
+// the file's version while it is unedited; another version, or an edited date, gets the writer's own form.
+TEST_F(SurveyPeriod, AFilesOwnDateTextComesBackInItsVersion)
+{
+    const QString later = QStringLiteral("<調査期間><調査期間_開始年月日>%1</調査期間_開始年月日>"
+                                         "<調査期間_終了年月日>1996-02-03</調査期間_終了年月日></調査期間>");
+    const QString firstEdition = QStringLiteral("<調査期間><調査期間_開始年>%1</調査期間_開始年><調査期間_開始月>%2</調査期間_開始月>"
+                                                "<調査期間_開始日>%3</調査期間_開始日><調査期間_終了年>1996</調査期間_終了年>"
+                                                "<調査期間_終了月>2</調査期間_終了月><調査期間_終了日>3</調査期間_終了日></調査期間>");
+    const struct
+    {
+        const char *name;
+        int version;
+        QString period;
+        const char *editedTo; // nullptr: unedited
+        int writtenVersion;
+        QStringList written; // the start's children
+    } cases[] = {
+        {"unpadded_same_version", 210, later.arg("1996-1-10"), nullptr, 210, {"調査期間_開始年月日=1996-1-10"}},
+        {"unpadded_in_300", 300, later.arg("1996-1-10"), nullptr, 300, {"調査期間_開始年月日=1996-1-10"}},
+        {"unpadded_to_400", 210, later.arg("1996-1-10"), nullptr, 400, {"調査期間_開始年月日=1996-01-10"}},
+        {"unpadded_edited", 210, later.arg("1996-1-10"), "1996-1-11", 210, {"調査期間_開始年月日=1996-01-11"}},
+        {"padded_stays", 400, later.arg("1996-01-10"), nullptr, 400, {"調査期間_開始年月日=1996-01-10"}},
+        {"parts_padded_same_version", 110, firstEdition.arg("1996", "01", "09"), nullptr, 110,
+         {"調査期間_開始年=1996", "調査期間_開始月=01", "調査期間_開始日=09"}},
+        // Each part is an element of its own: the unedited month keeps its text.
+        {"parts_padded_day_edited", 110, firstEdition.arg("1996", "01", "09"), "1996-1-8", 110,
+         {"調査期間_開始年=1996", "調査期間_開始月=01", "調査期間_開始日=8"}},
+        {"parts_to_210", 110, firstEdition.arg("1996", "01", "09"), nullptr, 210, {"調査期間_開始年月日=1996-01-09"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        header = TBoringLogInfo();
+        setVersion(c.version, 2);
+        ASSERT_TRUE(readGroup(ReadSurveyPeriod, c.period));
+        if (c.editedTo)
+            header.surveyStart = QString::fromUtf8(c.editedTo);
+        // Through our own extended form first: it carries the date as held and the kept text.
+        setVersion(c.version, 2, true);
+        const QString stored = writtenText(WriteSurveyPeriod);
+        const QString held = header.surveyStart;
+        const zandrel::TKeptTexts kept = header.kept;
+        header = TBoringLogInfo();
+        ASSERT_TRUE(readGroup(ReadSurveyPeriod, stored));
+        EXPECT_EQ(header.surveyStart, held);
+        header.kept = kept; // the extension element carries it
+        setVersion(c.writtenVersion, 2);
+        const QStringList written = writtenChildren(WriteSurveyPeriod);
+        EXPECT_EQ(written.mid(0, c.written.size()), c.written);
     }
 }
 
@@ -164,7 +217,7 @@ TEST_F(SurveyPeriod, AnExtended110DocumentIsReadInEitherForm)
     const QString written = writtenText(WriteSurveyPeriod);
     header = TBoringLogInfo();
     ASSERT_TRUE(readGroup(ReadSurveyPeriod, written));
-    EXPECT_EQ(header.surveyStart, "2003-04-01");
+    EXPECT_EQ(header.surveyStart, "2003-4-1");
     EXPECT_EQ(header.surveyEnd, "1978-03");
     ASSERT_TRUE(readGroup(ReadSurveyPeriod, QStringLiteral("<調査期間><調査期間_開始年>1998</調査期間_開始年><調査期間_開始月>2</調査期間_開始月>"
                                                           "<調査期間_開始日>3</調査期間_開始日><調査期間_終了年/><調査期間_終了月/>"
