@@ -7,6 +7,7 @@
 #include "foundation/errors/errorlist.h"
 
 #include <algorithm>
+#include <utility>
 
 using zandrel::TRockSoil;
 using zandrel::TXmlNode;
@@ -88,13 +89,26 @@ QString completeOlderLayer(TCoreContext &context, TRockSoil &layer, const std::v
 }
 
 // The codes, the group kinds and the name stay as the file states them; the analysis of the name only marks
-// whether the codes agree with it.
-QString completeRockLayer(TCoreContext &, TRockSoil &layer, const std::vector<TRockSoil> &kept)
+// whether the codes agree with it. Owners our own form states stay as saved: a layer read from an older form was
+// marked by its code conversion, which the analysis would overwrite.
+QString completeRockLayer(TCoreContext &context, TRockSoil &layer, const std::vector<TRockSoil> &kept)
 {
+    const bool ownersStated = std::exchange(context.ownerStated, false);
     QString refusal = duplicateRefusal(layer, kept);
-    if (refusal.isEmpty())
+    if (refusal.isEmpty() && !ownersStated)
         SetRockClassFromName(layer);
     return refusal;
+}
+
+// The depth is a layer's first child: the owners stated before it belong to another record.
+Layer startingOwnerWatch(Layer child)
+{
+    child.read = [read = std::move(child.read)](TCoreContext &context, zandrel::TXmlChildReader &reader,
+                                                TRockSoil &layer) {
+        context.ownerStated = false;
+        read(context, reader, layer);
+    };
+    return child;
 }
 
 TRecordFamily<TRockSoil> family110()
@@ -253,7 +267,8 @@ TRecordFamily<TRockSoil> rockLayerFamily(const QString &p, const QString &name, 
 {
     return {p,
             {
-                recordchild::depth<TRockSoil>(p + "_下端深度", TChildNeed::Required, &TRockSoil::depth),
+                startingOwnerWatch(
+                    recordchild::depth<TRockSoil>(p + "_下端深度", TChildNeed::Required, &TRockSoil::depth)),
                 recordchild::text<TRockSoil>(name, TChildNeed::Required, &TRockSoil::name),
                 recordchild::text<TRockSoil>(symbol, TChildNeed::Optional, &TRockSoil::symbol),
                 recordchild::group<TRockSoil>(rockGroupFamily(p), &TRockSoil::rockClassSets),
