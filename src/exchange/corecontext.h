@@ -38,8 +38,8 @@ public:
     std::vector<zandrel::TDepthIntObject> maxCoreLengths;
     std::vector<zandrel::TDepthIntObject> rqds;
 
-    // Set by ReadOwnerAttribute when the extended form stated an owner; a family that marks owners itself takes
-    // and clears it in its completing step.
+    // Set by ReadOwnerAttribute when the extended form stated an owner; a family that marks owners itself clears
+    // it as a record starts and takes it in its completing step.
     bool ownerStated = false;
 };
 
