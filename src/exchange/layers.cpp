@@ -118,10 +118,10 @@ TRecordFamily<TRockSoil> family110()
             {
                 recordchild::depth<TRockSoil>(p + "_深度", TChildNeed::Required, &TRockSoil::depth),
                 recordchild::text<TRockSoil>(p + "_地質名称1", TChildNeed::Required, name1),
-                recordchild::ownedCode<TRockSoil>(p + "_地質コード1", TChildNeed::Required, code1, "00000", false),
+                recordchild::ownedCode<TRockSoil>(p + "_地質コード1", TChildNeed::Required, code1, "00000", true),
                 onlyForAlternation(recordchild::text<TRockSoil>(p + "_地質名称2", TChildNeed::Optional, name2)),
                 onlyForAlternation(
-                    recordchild::ownedCode<TRockSoil>(p + "_地質コード2", TChildNeed::Optional, code2, "00000", false)),
+                    recordchild::ownedCode<TRockSoil>(p + "_地質コード2", TChildNeed::Optional, code2, "00000", true)),
             },
             completeOlderLayer};
 }
@@ -225,6 +225,7 @@ Layer olderEntries()
                 if (field.text) {
                     codes.*field.text = entries.Text();
                 } else {
+                    // An empty code of a file written before empty codes carried their owner reads as owner 0.
                     const QString owner = entries.current->attribute.GetValue(kOwner);
                     codes.*field.code = zandrel::TSInt(entries.ToInt(zandrel::NoValueInt), owner.toInt());
                 }
@@ -246,8 +247,7 @@ Layer olderEntries()
                 }
                 const zandrel::TSInt &code = codes.*field.code;
                 TXmlNode *child = entries->AddChild(name, code.Format(QString()));
-                if (!code.IsEmpty())
-                    child->attribute.SetValue(kOwner, QString::number(code.owner));
+                child->attribute.SetValue(kOwner, QString::number(code.owner));
             }
         });
     child.repeated = true; // looked up by its own reading

@@ -89,8 +89,7 @@ TEST_F(Layers, OldestFormLayerWithOneKnownCodeIsOneSingleSet)
                                   "  0 地質区分_地質名称2", "  0 地質区分_地質コード2", ""}));
 }
 
-// The extended form writes entries that still say what the layer says as they are; the oldest form's codes carry
-// no owner.
+// The extended form writes entries that still say what the layer says as they are, with their owners.
 TEST_F(Layers, ExtendedFormWritesTheEntriesUnchanged)
 {
     TRockSoil layer;
@@ -99,7 +98,7 @@ TEST_F(Layers, ExtendedFormWritesTheEntriesUnchanged)
     layer.nameCodes.code1 = zandrel::TSInt(123, 99);
     layer.KeepNameCodesAsRead(TRockSoilNameCodes::SoilCodes);
     mLog.data.rockSoils = {layer};
-    EXPECT_TRUE(writtenCore(mLog, versionOf(110, 1), true).contains(u"0 地質区分_地質コード1 \"00123\"\n"));
+    EXPECT_TRUE(writtenCore(mLog, versionOf(110, 1), true).contains(u"0 地質区分_地質コード1 [OWNER=\"OTHER\"] \"00123\"\n"));
     mLog.data.rockSoils[0].nameCodes.code1 = zandrel::TSInt(11010, 0);
     mLog.data.rockSoils[0].KeepNameCodesAsRead(TRockSoilNameCodes::GeologyCodes);
     EXPECT_TRUE(writtenCore(mLog, versionOf(210, 1), true)
@@ -450,6 +449,9 @@ TEST_F(Layers, OwnersOfEveryCodeComeBackFromOurOwnForm)
         {"every slot given, one empty", 300, fullLayer300("砂", "1", {",532110001,,"})},
         {"a 1.10 code that converts", 110, layer110("砂質シルト", "00510")},
         {"a 1.10 code no table knows", 110, layer110("砂", "00099")},
+        {"a 1.10 layer without its second part", 110,
+         QStringLiteral("<地質区分><地質区分_深度>2.00</地質区分_深度><地質区分_地質名称1>砂</地質区分_地質名称1>"
+                        "<地質区分_地質コード1>00099</地質区分_地質コード1></地質区分>")},
         {"a 2.x alternation", 210, layer210("砂岩", "Ss", "11010", "泥岩", "Ms", "11020")},
     };
     for (const auto &c : cases) {
