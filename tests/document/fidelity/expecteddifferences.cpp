@@ -5,21 +5,11 @@ namespace grundora::test {
 namespace {
 constexpr const char *kCoordinateTexts =
     "coordinate texts rebuilt from their values (seconds \"50\" come back as \"50.0000\"); in the survey document the entry also takes the document's edition";
-constexpr const char *kDrillingValues =
-    "the standard form writes no element for a drilling or core-length record without values; the extended form resets their owner codes";
-constexpr const char *kRockClasses =
-    "rock classes regenerated with the name-and-code entries; their owner codes reset in the extended form";
-constexpr const char *kMeshCodes =
-    "grid-square codes the file leaves empty are computed from the coordinates on writing";
 constexpr const char *kSurveyDates = "survey dates written as yyyy-mm-dd (\"1996-1-10\" comes back as \"1996-01-10\")";
-constexpr const char *kSptOwners = "owner codes of empty penetration values reset in the extended form";
-constexpr const char *kLogStyle = "log style flags change through the extended form (0x32 -> 0x52)";
 constexpr const char *kAgeCode = "the 2.10 age code is not kept by the 4.00 form";
 constexpr const char *kStoredAs400 = "the survey document stores every boring as 4.00 of agency 2";
 constexpr const char *kOlderLayerElement =
     "a 3.00 file using the 2.x layer element: the 3.00 form has no place for its name-and-code pairs, so a write in 3.00 carries the layer's codes as rock groups only";
-constexpr const char *kEmptySlotOwners =
-    "the owner mark of an empty rock-class slot is not stored by the extended form (only codes with a value carry one)";
 } // namespace
 
 const std::vector<ExpectedDifference> &expectedDifferences()
