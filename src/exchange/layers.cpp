@@ -33,15 +33,14 @@ bool entriesAsRead(const TRockSoil &layer)
 }
 
 // The second name, symbol or code of the older forms: written only for an alternation or as read, else without
-// text.
+// text (a code keeps the owner our own form states).
 Layer onlyForAlternation(Layer child)
 {
-    child.write = [write = std::move(child.write), name = child.name](const TCoreContext &context, TXmlNode &element,
-                                                                         const TRockSoil &layer) {
-        if (isAlternation(layer) || entriesAsRead(layer))
-            write(context, element, layer);
-        else
-            element.AddChild(name);
+    child.write = [write = std::move(child.write)](const TCoreContext &context, TXmlNode &element,
+                                                   const TRockSoil &layer) {
+        write(context, element, layer);
+        if (!isAlternation(layer) && !entriesAsRead(layer) && !element.children.empty())
+            element.children.back()->text.clear();
     };
     return child;
 }
@@ -73,19 +72,39 @@ int codeSystemOf(const TCoreContext &context)
 }
 
 // The older forms carry codes; their rock classes are derived from them, or from the name when a code is unknown.
-// The entries themselves stay as read, to be written back as they were while the layer is not changed.
+// Our own form carries the rock groups beside the codes, which a code conversion cannot give back in full: they
+// are taken as saved. The entries themselves stay as read, to be written back as they were while the layer is
+// not changed.
 QString completeOlderLayer(TCoreContext &context, TRockSoil &layer, const std::vector<TRockSoil> &kept)
 {
     const int codeSystem = codeSystemOf(context);
     const bool soilCodes = codeSystem == TRockSoilNameCodes::SoilCodes;
-    if (!(soilCodes ? layer.ReadSoilClassCodes() : layer.ReadGeologyClassCodes())) {
+    const std::vector<TRockClassSet> carried = context.extended ? layer.rockClassSets : std::vector<TRockClassSet>();
+    const TRockSoilNameCodes stated = layer.nameCodes;
+    if (!(soilCodes ? layer.ReadSoilClassCodes() : layer.ReadGeologyClassCodes()) && carried.empty()) {
         TRockClassSet set;
         std::vector<TRockSoilNamePart> parts;
         if (AnalyzeRockSoilName(layer.name, set, parts))
             layer.SetRockClassSet(set);
     }
+    // Our own form states the codes' owners as saved; the conversion would mark them anew.
+    if (!carried.empty()) {
+        layer.rockClassSets = carried;
+        layer.nameCodes.code1.owner = stated.code1.owner;
+        layer.nameCodes.code2.owner = stated.code2.owner;
+    }
     layer.KeepNameCodesAsRead(codeSystem);
     return duplicateRefusal(layer, kept);
+}
+
+TRecordFamily<TRockClassSet> rockGroupFamily(const QString &p);
+
+// The rock groups of a layer in our own form of an older version.
+Layer carriedRockGroups(const QString &p)
+{
+    Layer child = recordchild::group<TRockSoil>(rockGroupFamily(p), &TRockSoil::rockClassSets);
+    child.in(Versions(INT_MIN, INT_MAX, TVersionSpan::ExtendedForm));
+    return child;
 }
 
 // The codes, the group kinds and the name stay as the file states them; the analysis of the name only marks
@@ -122,6 +141,7 @@ TRecordFamily<TRockSoil> family110()
                 onlyForAlternation(recordchild::text<TRockSoil>(p + "_地質名称2", TChildNeed::Optional, name2)),
                 onlyForAlternation(
                     recordchild::ownedCode<TRockSoil>(p + "_地質コード2", TChildNeed::Optional, code2, "00000", true)),
+                carriedRockGroups(p),
             },
             completeOlderLayer};
 }
@@ -141,6 +161,7 @@ TRecordFamily<TRockSoil> family200()
                     recordchild::text<TRockSoil>(p + "_土質岩種記号2", TChildNeed::Optional, symbol2))),
                 requiredBy200(onlyForAlternation(
                     recordchild::ownedCode<TRockSoil>(p + "_分類コード2", TChildNeed::Optional, code2, "00000", true))),
+                carriedRockGroups(p),
             },
             completeOlderLayer};
 }

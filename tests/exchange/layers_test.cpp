@@ -469,7 +469,8 @@ TEST_F(Layers, OwnersOfEveryCodeComeBackFromOurOwnForm)
 }
 
 // A layer of 1.10 or 2.x that the user changed: our own form of that version carries it as name-and-code entries
-// too, rebuilt from the layer as it now stands, so the change is read back and not the entries of the file.
+// rebuilt from the layer as it now stands, as the standard form does, and its rock groups as they are, so the
+// change is read back and not the entries of the file.
 TEST_F(Layers, OurOwnOlderFormRebuildsTheEntriesOfAChangedLayer)
 {
     const struct
@@ -500,8 +501,15 @@ TEST_F(Layers, OurOwnOlderFormRebuildsTheEntriesOfAChangedLayer)
         const TRockSoil &fromExtended = extended.data.rockSoils[0];
         EXPECT_EQ(fromExtended.name, QStringLiteral("礫"));
         EXPECT_EQ(fromExtended.name, fromStandard.name);
-        EXPECT_EQ(fromExtended.rockClassSets.at(0).At(0).rock.value, fromStandard.rockClassSets.at(0).At(0).rock.value);
         EXPECT_EQ(fromExtended.nameCodes.code1.value, fromStandard.nameCodes.code1.value);
+        // The rock groups go beside the entries, whose code conversion cannot give every class back.
+        const zandrel::TSInt &rock = fromExtended.rockClassSets.at(0).At(0).rock;
+        EXPECT_EQ(rock.value, 532120000);
+        EXPECT_EQ(rock.owner, 1);
+        // Unchanged from then on, the layer goes out again as it was saved.
+        TBoringLog first = mLog;
+        TBoringLog second = extended;
+        EXPECT_EQ(writtenCore(second, versionOf(c.version, 1), true), writtenCore(first, versionOf(c.version, 1), true));
     }
 }
 
