@@ -139,21 +139,17 @@ bool ReadSurveyPosition(TTitleContext &context, TXmlNode *element)
         *codes[i] = reader.ToInt(zandrel::NoValueInt);
         texts[i] = reader.Text();
     }
-    // A write computes the codes from the coordinates read before them; where that gives another text (an empty
-    // code filled, a code stated otherwise), the file's text is kept.
-    TBoringLogInfo computed = header;
-    computed.UpdateMeshCodes();
-    const QString written[] = {meshCodeText(0, computed.meshCode1), meshCodeText(1, computed.meshCode2),
-                               meshCodeText(2, computed.meshCode3)};
+    // A code written otherwise than the writer's form ("537" for "0537", a text that is no number) is kept.
     for (std::size_t i = 0; i < kMeshCodes.size(); ++i)
-        KeepHeaderText(context, kMeshCodes[i], texts[i], written[i]);
+        KeepHeaderText(context, kMeshCodes[i], texts[i], meshCodeText(i, *codes[i]));
     return true;
 }
 
+// The codes are written as they stand, an empty one empty (the standard lets it be): they are the survey's data,
+// not recomputed from the coordinates, which may have been converted or rounded.
 bool WriteSurveyPosition(TTitleContext &context, TXmlNode &title)
 {
-    TBoringLogInfo &header = context.header;
-    header.UpdateMeshCodes();
+    const TBoringLogInfo &header = context.header;
     TXmlNode *position = title.AddChild(QStringLiteral("調査位置"));
     position->AddChild(kAddress, header.address);
     const std::int32_t codes[] = {header.meshCode1, header.meshCode2, header.meshCode3};

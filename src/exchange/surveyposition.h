@@ -20,7 +20,7 @@ bool ReadOrderingAgency(TTitleContext &context, zandrel::TXmlNode *element);
 // write would normalise.
 bool ReadSurveyPeriod(TTitleContext &context, zandrel::TXmlNode *element);
 
-// Recomputes the header's grid-square codes from its first coordinate entry, then appends "調査位置". Always true.
+// Appends "調査位置" with the header's grid-square codes as they stand. Always true.
 bool WriteSurveyPosition(TTitleContext &context, zandrel::TXmlNode &title);
 // Always true.
 bool WriteOrderingAgency(TTitleContext &context, zandrel::TXmlNode &title);

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,7 +163,16 @@ TEST_F(BedFile, TheExtensionDecidesTheForm)
     EXPECT_TRUE(LoadBedFile(path("boring.Xml"), fromXml));
     TBoringLog fromContainer;
     EXPECT_TRUE(LoadBedFile(path("boring"), fromContainer));
-    EXPECT_EQ(dumpBoringLog(fromXml), dumpBoringLog(fromContainer));
+    BoringDumpOptions withoutOwners;
+    withoutOwners.owners = false;
+    EXPECT_EQ(dumpBoringLog(fromXml, withoutOwners), dumpBoringLog(fromContainer, withoutOwners));
+    // The standard form's reader marks owners of its own; the container gives back those saved.
+    const auto layerLines = [](const TBoringLog &boring) {
+        static const QRegularExpression layerLine(QStringLiteral("^(layer|  set)\\|"));
+        return dumpBoringLog(boring).split(u'\n').filter(layerLine);
+    };
+    EXPECT_EQ(layerLines(fromContainer), layerLines(log));
+    EXPECT_FALSE(layerLines(log).isEmpty());
 }
 
 // The file is written at the path as given; the previous one becomes its ".bak".

@@ -13,31 +13,39 @@ class SurveyPosition : public TitleGroupTest
 {
 };
 
-TEST_F(SurveyPosition, ReadCodesLastUntilTheNextWrite)
+TEST_F(SurveyPosition, ReadCodesStayAsRead)
 {
     ASSERT_TRUE(readGroup(ReadSurveyPosition, QStringLiteral("<調査位置><コード3次>7</コード3次><調査位置住所>東京都</調査位置住所>"
-                                                            "<コード1次>0537</コード1次><コード2次>x</コード2次></調査位置>")));
+                                                            "<コード1次>537</コード1次><コード2次>x</コード2次></調査位置>")));
     EXPECT_EQ(header.address, "東京都");
     EXPECT_EQ(header.meshCode1, 537);
     EXPECT_EQ(header.meshCode2, NoValueInt);
     EXPECT_EQ(header.meshCode3, 7);
-    // The new header's entry has no position, so the codes computed are empty; the texts read differ from
-    // those and go out again as the file gave them.
+    // The codes are written in their pattern; a text that is no code goes out as the file gave it.
     EXPECT_EQ(writtenChildren(WriteSurveyPosition),
-              QStringList({"調査位置住所=東京都", "コード1次=0537", "コード2次=x", "コード3次=7"}));
-    EXPECT_EQ(header.meshCode1, NoValueInt);
+              QStringList({"調査位置住所=東京都", "コード1次=0537", "コード2次=x", "コード3次=07"}));
+    EXPECT_EQ(header.meshCode1, 537);
+    EXPECT_EQ(header.meshCode3, 7);
 }
 
-TEST_F(SurveyPosition, WritesTheCodesOfTheFirstEntry)
+// The codes are the survey's data: a write neither fills an empty one from the coordinates nor replaces a stated
+// one that the coordinates would give otherwise, in either form.
+TEST_F(SurveyPosition, WritesTheCodesAsTheyStand)
 {
     header.coordinates.front().latitude = coordinateOf("35", "40", "52");
     header.coordinates.front().longitude = coordinateOf("139", "46", "1");
-    EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=5339", "コード2次=46", "コード3次=11"}));
-    header.coordinates.front().latitude = coordinateOf("5", "40", "0");
-    header.coordinates.front().longitude = coordinateOf("100", "0", "0");
-    EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=0800", "コード2次=40", "コード3次=00"}));
-    header.coordinates.front().longitude = coordinateOf("-0", "30", "0");
-    EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=", "コード2次=", "コード3次="}));
+    for (const bool extendedForm : {false, true}) {
+        SCOPED_TRACE(extendedForm);
+        setVersion(400, 2, extendedForm);
+        header.meshCode1 = header.meshCode2 = header.meshCode3 = NoValueInt;
+        EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=", "コード2次=", "コード3次="}));
+        EXPECT_EQ(header.meshCode1, NoValueInt);
+        header.meshCode1 = 5235;
+        header.meshCode2 = 36;
+        EXPECT_EQ(writtenChildren(WriteSurveyPosition),
+                  QStringList({"調査位置住所=", "コード1次=5235", "コード2次=36", "コード3次="}));
+        EXPECT_EQ(header.meshCode1, 5235);
+    }
 }
 
 TEST_F(SurveyPosition, AMissingChildEndsTheGroup)
