@@ -1,28 +1,72 @@
 #include "draw/displaylist.h"
 
 #include "draw/displaydata_p.h"
+#include "draw/segmentcut.h"
+#include "draw/shapeimages.h"
 #include "draw/smallshapes.h"
 
 #include <QPainter>
 
+#include <cmath>
 #include <numeric>
 
 namespace zandrel::draw {
 
 namespace {
 
+// Shapes up to this size on the device are painted through images; larger ones seldom recur.
+constexpr qreal LargestImageSide = 1024;
+constexpr qreal LargestImageArea = 16384;
+// Outlines and paths of more points than this are painted as they come.
+constexpr qsizetype MostImagePoints = 64;
+// Where a shape's anchor falls within a device pixel is rounded to this part of a pixel: an eighth of a pixel at
+// most off, which moves a smoothed edge's shade by an eighth.
+constexpr int PixelPhases = 4;
+// Pixels kept around a shape's box in its image: smoothing reaches beyond the outline.
+constexpr int ImageMargin = 2;
+
 // What the painter holds while the records play, so that a run of records with the same pen or brush sets it once.
 class TPlayer
 {
 public:
-    TPlayer(QPainter &painter, const TDisplayData &data, PlayedOnto onto)
-        : mPainter(painter), mData(data), mOnto(onto), mBase(painter.worldTransform())
+    // Records meeting area (page units; null for the whole drawing) are played, long lines cut to it.
+    TPlayer(QPainter &painter, const TDisplayData &data, PlayedOnto onto, const QRectF &area, TShapeImages *images)
+        : mPainter(painter), mData(data), mOnto(onto), mArea(area), mBase(painter.worldTransform()),
+          mDevice(painter.deviceTransform())
     {
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+        if (images && onto == PlayedOnto::Pixels && mDevice.type() <= QTransform::TxScale && mDevice.m11() > 0 &&
+            mDevice.m22() > 0 && ratio > 0) {
+            mImages = images;
+            mImages->useScale(mDevice.m11(), mDevice.m22());
+            mPixelSpace = QTransform::fromScale(1 / ratio, 1 / ratio);
+        }
     }
+    ~TPlayer() { toPageSpace(); }
 
-    void play(const TDisplayRecord &record);
+    void play(const TDisplayRecord &record, std::uint32_t index);
 
 private:
+    // The painter in device pixels for copying images, or back in page units.
+    void toDeviceSpace()
+    {
+        if (mInDevice)
+            return;
+        mPainter.setWorldTransform(mPixelSpace);
+        mInDevice = true;
+    }
+    void toPageSpace()
+    {
+        if (!mInDevice)
+            return;
+        mPainter.setWorldTransform(mBase);
+        mInDevice = false;
+    }
+    bool paintThroughImage(const TDisplayRecord &record, std::uint32_t index);
+    bool shapeKey(const TDisplayRecord &record, QPointF &anchor);
+    void appendPen(std::int32_t style);
+    QImage paintedImage(const TDisplayRecord &record, std::uint32_t index, QPointF anchor, QPoint phase,
+                        QPoint &offset) const;
     void selectPen(std::int32_t index)
     {
         if (index == mPen)
@@ -40,12 +84,23 @@ private:
     }
     void playShape(const TDisplayRecord &record);
     void playPath(const TDisplayRecord &record);
+    void strokePath(const QPainterPath &path, const QPen &pen);
+    void strokeSegmentWithin(const QLineF &segment, const QPen &pen);
     void playText(const TDisplayRecord &record);
 
     QPainter &mPainter;
     const TDisplayData &mData;
     PlayedOnto mOnto;
+    QRectF mArea;
     QTransform mBase;
+    // Page units to device pixels (the device's pixel ratio included), and the world transform that makes a
+    // painter unit one device pixel.
+    QTransform mDevice;
+    QTransform mPixelSpace;
+    TShapeImages *mImages = nullptr;
+    bool mInDevice = false;
+    // The key of the record at hand (shapeKey), kept to spare an allocation per record.
+    std::vector<double> mKey;
     std::int32_t mPen = -2;
     // The font of the last text drawn and whether it was drawn at its natural width.
     std::int32_t mFont = -1;
@@ -54,9 +109,12 @@ private:
     QRgb mBrushColor = 1;
 };
 
-void TPlayer::play(const TDisplayRecord &record)
+void TPlayer::play(const TDisplayRecord &record, std::uint32_t index)
 {
     using Kind = TDisplayRecord::Kind;
+    if (mImages && paintThroughImage(record, index))
+        return;
+    toPageSpace();
     switch (record.kind) {
     case Kind::Fill:
         mPainter.fillRect(record.box, QColor::fromRgba(record.color));
@@ -113,6 +171,16 @@ void TPlayer::playPath(const TDisplayRecord &record)
     if (!record.stroke)
         return;
     const QPen &pen = mData.pens[std::size_t(record.style)];
+    if (mOnto == PlayedOnto::Pixels && !mArea.isNull() && path.elementCount() == 2 && path.elementAt(1).isLineTo() &&
+        pen.widthF() > 0 && !pen.isCosmetic()) {
+        strokeSegmentWithin(QLineF(path.elementAt(0), path.elementAt(1)), pen);
+        return;
+    }
+    strokePath(path, pen);
+}
+
+void TPlayer::strokePath(const QPainterPath &path, const QPen &pen)
+{
     if (mOnto == PlayedOnto::Pixels && paintThinSegment(mPainter, path, pen)) {
         mBrushOn = true;
         mBrushColor = 1;
@@ -120,6 +188,34 @@ void TPlayer::playPath(const TDisplayRecord &record)
         return;
     }
     mPainter.strokePath(path, pen);
+}
+
+// The part of a segment within the area, its cut ends beyond the area by more than the pen reaches; a dashed
+// pen's pattern starts where the whole segment's would be at the cut.
+void TPlayer::strokeSegmentWithin(const QLineF &segment, const QPen &pen)
+{
+    const qreal reach = pen.widthF();
+    const std::optional<QLineF> part = segmentPartWithin(segment, mArea.adjusted(-reach, -reach, reach, reach));
+    if (!part)
+        return;
+    QPainterPath cut(part->p1());
+    cut.lineTo(part->p2());
+    const qreal skipped = QLineF(segment.p1(), part->p1()).length();
+    if (pen.style() == Qt::SolidLine || skipped == 0) {
+        strokePath(cut, pen);
+        return;
+    }
+    const QList<qreal> pattern = pen.dashPattern();
+    const qreal period = std::accumulate(pattern.begin(), pattern.end(), qreal(0));
+    if (!(period > 0)) {
+        QPainterPath whole(segment.p1());
+        whole.lineTo(segment.p2());
+        strokePath(whole, pen);
+        return;
+    }
+    QPen shifted = pen;
+    shifted.setDashOffset(std::fmod(pen.dashOffset() + skipped / pen.widthF(), period));
+    mPainter.strokePath(cut, shifted);
 }
 
 void TPlayer::playText(const TDisplayRecord &record)
@@ -151,6 +247,131 @@ void TPlayer::playText(const TDisplayRecord &record)
     mPainter.setWorldTransform(mBase);
 }
 
+
+// The shape's key, after the two places kept for its phase: kind, colours, pen and outline from the anchor (its
+// first point, or its box's corner). False for what is never painted through an image.
+bool TPlayer::shapeKey(const TDisplayRecord &record, QPointF &anchor)
+{
+    using Kind = TDisplayRecord::Kind;
+    mKey.assign({0, 0, double(record.kind), double(record.fill), double(record.stroke), double(record.color)});
+    switch (record.kind) {
+    case Kind::Polygon: {
+        const QPolygon &polygon = std::get<QPolygon>(record.shape);
+        if (polygon.isEmpty() || polygon.size() > MostImagePoints)
+            return false;
+        appendPen(record.style);
+        anchor = polygon.front();
+        for (const QPoint &point : polygon) {
+            mKey.push_back(point.x() - anchor.x());
+            mKey.push_back(point.y() - anchor.y());
+        }
+        return true;
+    }
+    case Kind::Path: {
+        const QPainterPath &path = std::get<QPainterPath>(record.shape);
+        const int count = path.elementCount();
+        if (count == 0 || count > MostImagePoints)
+            return false;
+        if (record.stroke)
+            appendPen(record.style);
+        anchor = path.elementAt(0);
+        for (int i = 0; i < count; ++i) {
+            const QPainterPath::Element element = path.elementAt(i);
+            mKey.push_back(double(element.type));
+            mKey.push_back(element.x - anchor.x());
+            mKey.push_back(element.y - anchor.y());
+        }
+        return true;
+    }
+    case Kind::Ellipse:
+    case Kind::Rectangle:
+        appendPen(record.style);
+        [[fallthrough]];
+    case Kind::EdgedFill:
+        anchor = record.box.topLeft();
+        mKey.push_back(record.box.width());
+        mKey.push_back(record.box.height());
+        return true;
+    case Kind::Fill:
+    case Kind::Image:
+    case Kind::Text: return false;
+    }
+    return false;
+}
+
+void TPlayer::appendPen(std::int32_t style)
+{
+    if (style < 0) {
+        mKey.push_back(-1);
+        return;
+    }
+    const QPen &pen = mData.pens[std::size_t(style)];
+    mKey.insert(mKey.end(), {double(pen.style()), double(pen.color().rgba()), pen.widthF(), double(pen.capStyle()),
+                             double(pen.joinStyle()), double(pen.isCosmetic()), pen.miterLimit(), pen.dashOffset(),
+                             double(pen.brush().style())});
+    if (pen.style() == Qt::CustomDashLine)
+        for (const qreal dash : pen.dashPattern())
+            mKey.push_back(dash);
+}
+
+// The record painted into an image of its own with its anchor phase / PixelPhases of a pixel right of and below
+// the image pixel at -offset, everything else as it would be painted on the device.
+QImage TPlayer::paintedImage(const TDisplayRecord &record, std::uint32_t index, QPointF anchor, QPoint phase,
+                             QPoint &offset) const
+{
+    const QRectF &box = mData.boxes[index];
+    const qreal left = (box.left() - anchor.x()) * mDevice.m11();
+    const qreal top = (box.top() - anchor.y()) * mDevice.m22();
+    offset = QPoint(int(std::floor(left)) - ImageMargin, int(std::floor(top)) - ImageMargin);
+    const int width = int(std::ceil(left + box.width() * mDevice.m11())) + 1 + ImageMargin - offset.x();
+    const int height = int(std::ceil(top + box.height() * mDevice.m22())) + 1 + ImageMargin - offset.y();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QTransform placed;
+    placed.translate(phase.x() / qreal(PixelPhases) - offset.x(), phase.y() / qreal(PixelPhases) - offset.y());
+    placed.scale(mDevice.m11(), mDevice.m22());
+    placed.translate(-anchor.x(), -anchor.y());
+    painter.setWorldTransform(placed);
+    TPlayer(painter, mData, mOnto, {}, nullptr).play(record, index);
+    return image;
+}
+
+// A small shape is copied from its image, made the second time the same shape comes at the same phase; false
+// leaves the record to be painted as it is.
+bool TPlayer::paintThroughImage(const TDisplayRecord &record, std::uint32_t index)
+{
+    const QRectF &box = mData.boxes[index];
+    const qreal width = box.width() * mDevice.m11();
+    const qreal height = box.height() * mDevice.m22();
+    if (!(width <= LargestImageSide && height <= LargestImageSide && width * height <= LargestImageArea))
+        return false;
+    QPointF anchor;
+    if (!shapeKey(record, anchor))
+        return false;
+    const QPointF device = mDevice.map(anchor);
+    const qreal phasesX = std::round(device.x() * PixelPhases);
+    const qreal phasesY = std::round(device.y() * PixelPhases);
+    if (!(std::abs(phasesX) < 1e9 && std::abs(phasesY) < 1e9))
+        return false;
+    const QPoint pixel(int(std::floor(phasesX / PixelPhases)), int(std::floor(phasesY / PixelPhases)));
+    const QPoint phase(int(phasesX) - pixel.x() * PixelPhases, int(phasesY) - pixel.y() * PixelPhases);
+    mKey[0] = phase.x();
+    mKey[1] = phase.y();
+    TShapeImage *place = mImages->find(mKey);
+    if (!place)
+        return false;
+    if (place->image.isNull()) {
+        QPoint offset;
+        QImage image = paintedImage(record, index, anchor, phase, offset);
+        mImages->keep(*place, std::move(image), offset);
+    }
+    toDeviceSpace();
+    mPainter.drawImage(pixel + place->offset, place->image);
+    return true;
+}
+
 } // namespace
 
 TDisplayList::TDisplayList() = default;
@@ -180,31 +401,31 @@ std::vector<std::uint32_t> TDisplayList::recordsIn(const QRectF &area) const
     return found;
 }
 
-void TDisplayList::play(QPainter &painter, const QRectF &area, PlayedOnto onto) const
+void TDisplayList::play(QPainter &painter, const QRectF &area, PlayedOnto onto, TShapeImages *images) const
 {
     if (!d || d->records.empty())
         return;
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    TPlayer player(painter, *d, onto);
+    TPlayer player(painter, *d, onto, area, images);
     if (area.isNull()) {
-        for (const TDisplayRecord &record : d->records)
-            player.play(record);
+        for (std::uint32_t i = 0; i < d->records.size(); ++i)
+            player.play(d->records[i], i);
     } else {
         for (const std::uint32_t i : recordsIn(area))
-            player.play(d->records[i]);
+            player.play(d->records[i], i);
     }
     painter.restore();
 }
 
 // Two device pixels around the exposed part: a cosmetic pen or smoothing reaches that far beyond a record's box.
-void TDisplayList::playExposed(QPainter &painter, const QRect &exposed) const
+void TDisplayList::playExposed(QPainter &painter, const QRect &exposed, TShapeImages *images) const
 {
     bool invertible = false;
     const QTransform toPage = painter.worldTransform().inverted(&invertible);
     if (!invertible)
         return;
-    play(painter, toPage.mapRect(QRectF(exposed).adjusted(-2, -2, 2, 2)));
+    play(painter, toPage.mapRect(QRectF(exposed).adjusted(-2, -2, 2, 2)), PlayedOnto::Pixels, images);
 }
 
 } // namespace zandrel::draw
