@@ -21,7 +21,7 @@ constexpr qreal LargestImageArea = 16384;
 constexpr qsizetype MostImagePoints = 64;
 // Where a shape's anchor falls within a device pixel is rounded to this part of a pixel: an eighth of a pixel at
 // most off, which moves a smoothed edge's shade by an eighth.
-constexpr int PixelPhases = 4;
+constexpr int PixelPhases = 8;
 // Pixels kept around a shape's box in its image: smoothing reaches beyond the outline.
 constexpr int ImageMargin = 2;
 
@@ -34,12 +34,13 @@ public:
         : mPainter(painter), mData(data), mOnto(onto), mArea(area), mBase(painter.worldTransform()),
           mDevice(painter.deviceTransform())
     {
-        const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
-        if (images && onto == PlayedOnto::Pixels && mDevice.type() <= QTransform::TxScale && mDevice.m11() > 0 &&
-            mDevice.m22() > 0 && ratio > 0) {
+        bool invertible = false;
+        const QTransform fromDevice = mDevice.inverted(&invertible);
+        if (images && onto == PlayedOnto::Pixels && invertible && mDevice.type() <= QTransform::TxScale &&
+            mDevice.m11() > 0 && mDevice.m22() > 0) {
             mImages = images;
             mImages->useScale(mDevice.m11(), mDevice.m22());
-            mPixelSpace = QTransform::fromScale(1 / ratio, 1 / ratio);
+            mPixelSpace = fromDevice * mBase;
         }
     }
     ~TPlayer() { toPageSpace(); }
@@ -65,8 +66,12 @@ private:
     bool paintThroughImage(const TDisplayRecord &record, std::uint32_t index);
     bool shapeKey(const TDisplayRecord &record, QPointF &anchor);
     void appendPen(std::int32_t style);
-    QImage paintedImage(const TDisplayRecord &record, std::uint32_t index, QPointF anchor, QPoint phase,
+    QImage paintedImage(const TDisplayRecord &record, std::uint32_t index, QPointF anchor, QPointF phase,
                         QPoint &offset) const;
+    bool fillsOnly(const TDisplayRecord &record) const;
+    bool paintTextThroughImage(const TDisplayRecord &record, std::uint32_t index);
+    void appendFont(std::int32_t style);
+    QImage blankImage(int width, int height) const;
     void selectPen(std::int32_t index)
     {
         if (index == mPen)
@@ -93,14 +98,16 @@ private:
     PlayedOnto mOnto;
     QRectF mArea;
     QTransform mBase;
-    // Page units to device pixels (the device's pixel ratio included), and the world transform that makes a
-    // painter unit one device pixel.
+    // Page units to device pixels (the device's pixel ratio and a widget's place in its window included), and the
+    // world transform under which a painter unit is a device pixel.
     QTransform mDevice;
     QTransform mPixelSpace;
     TShapeImages *mImages = nullptr;
     bool mInDevice = false;
     // The key of the record at hand (shapeKey), kept to spare an allocation per record.
     std::vector<double> mKey;
+    // The key of each font of the drawing, made when a text in it first comes.
+    std::vector<std::vector<double>> mFontKeys;
     std::int32_t mPen = -2;
     // The font of the last text drawn and whether it was drawn at its natural width.
     std::int32_t mFont = -1;
@@ -194,6 +201,20 @@ void TPlayer::strokePath(const QPainterPath &path, const QPen &pen)
 // pen's pattern starts where the whole segment's would be at the cut.
 void TPlayer::strokeSegmentWithin(const QLineF &segment, const QPen &pen)
 {
+    QPainterPath whole(segment.p1());
+    whole.lineTo(segment.p2());
+    const QList<qreal> pattern = pen.dashPattern();
+    const qreal period = std::accumulate(pattern.begin(), pattern.end(), qreal(0));
+    // Qt dashes a pen at most a device pixel wide with its thin-line stroker, which clips the line itself and sets
+    // the dashes on whole pixels counted from where the line starts: such a line is left whole. A wider pen's
+    // pattern counts in pen widths along the line.
+    const qreal deviceScale = std::sqrt(std::max(mDevice.m11() * mDevice.m11() + mDevice.m21() * mDevice.m21(),
+                                                 mDevice.m12() * mDevice.m12() + mDevice.m22() * mDevice.m22()));
+    const bool dashed = pen.style() != Qt::SolidLine;
+    if (dashed && (!(period > 0) || pen.widthF() * deviceScale <= 1)) {
+        strokePath(whole, pen);
+        return;
+    }
     const qreal reach = pen.widthF();
     const std::optional<QLineF> part = segmentPartWithin(segment, mArea.adjusted(-reach, -reach, reach, reach));
     if (!part)
@@ -201,16 +222,8 @@ void TPlayer::strokeSegmentWithin(const QLineF &segment, const QPen &pen)
     QPainterPath cut(part->p1());
     cut.lineTo(part->p2());
     const qreal skipped = QLineF(segment.p1(), part->p1()).length();
-    if (pen.style() == Qt::SolidLine || skipped == 0) {
+    if (!dashed || skipped == 0) {
         strokePath(cut, pen);
-        return;
-    }
-    const QList<qreal> pattern = pen.dashPattern();
-    const qreal period = std::accumulate(pattern.begin(), pattern.end(), qreal(0));
-    if (!(period > 0)) {
-        QPainterPath whole(segment.p1());
-        whole.lineTo(segment.p2());
-        strokePath(whole, pen);
         return;
     }
     QPen shifted = pen;
@@ -248,12 +261,13 @@ void TPlayer::playText(const TDisplayRecord &record)
 }
 
 
-// The shape's key, after the two places kept for its phase: kind, colours, pen and outline from the anchor (its
+// The shape's key, after the three places kept for where it falls within a pixel (two) and whether that is
+// rounded (the third): kind, colours, pen and outline from the anchor (its
 // first point, or its box's corner). False for what is never painted through an image.
 bool TPlayer::shapeKey(const TDisplayRecord &record, QPointF &anchor)
 {
     using Kind = TDisplayRecord::Kind;
-    mKey.assign({0, 0, double(record.kind), double(record.fill), double(record.stroke), double(record.color)});
+    mKey.assign({0, 0, 0, double(record.kind), double(record.fill), double(record.stroke), double(record.color)});
     switch (record.kind) {
     case Kind::Polygon: {
         const QPolygon &polygon = std::get<QPolygon>(record.shape);
@@ -314,9 +328,9 @@ void TPlayer::appendPen(std::int32_t style)
             mKey.push_back(dash);
 }
 
-// The record painted into an image of its own with its anchor phase / PixelPhases of a pixel right of and below
-// the image pixel at -offset, everything else as it would be painted on the device.
-QImage TPlayer::paintedImage(const TDisplayRecord &record, std::uint32_t index, QPointF anchor, QPoint phase,
+// The record painted into an image of its own with its anchor phase (parts of a pixel) right of and below the
+// image pixel at -offset, everything else as it would be painted on the device.
+QImage TPlayer::paintedImage(const TDisplayRecord &record, std::uint32_t index, QPointF anchor, QPointF phase,
                              QPoint &offset) const
 {
     const QRectF &box = mData.boxes[index];
@@ -325,17 +339,111 @@ QImage TPlayer::paintedImage(const TDisplayRecord &record, std::uint32_t index, 
     offset = QPoint(int(std::floor(left)) - ImageMargin, int(std::floor(top)) - ImageMargin);
     const int width = int(std::ceil(left + box.width() * mDevice.m11())) + 1 + ImageMargin - offset.x();
     const int height = int(std::ceil(top + box.height() * mDevice.m22())) + 1 + ImageMargin - offset.y();
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blankImage(width, height);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     QTransform placed;
-    placed.translate(phase.x() / qreal(PixelPhases) - offset.x(), phase.y() / qreal(PixelPhases) - offset.y());
+    placed.translate(phase.x() - offset.x(), phase.y() - offset.y());
     placed.scale(mDevice.m11(), mDevice.m22());
     placed.translate(-anchor.x(), -anchor.y());
     painter.setWorldTransform(placed);
     TPlayer(painter, mData, mOnto, {}, nullptr).play(record, index);
     return image;
+}
+
+// The key of the text's font, worked out once a play for each font of the drawing.
+void TPlayer::appendFont(std::int32_t style)
+{
+    if (mFontKeys.size() < mData.fonts.size())
+        mFontKeys.resize(mData.fonts.size());
+    std::vector<double> &fontKey = mFontKeys[std::size_t(style)];
+    if (fontKey.empty()) {
+        const QString key = mData.fonts[std::size_t(style)].key();
+        fontKey.push_back(double(key.size()));
+        for (const QChar c : key)
+            fontKey.push_back(c.unicode());
+    }
+    mKey.insert(mKey.end(), fontKey.begin(), fontKey.end());
+}
+
+// A text is copied from its image only where the same text falls at exactly the same place within a device pixel:
+// glyphs are set on the device's pixel grid, so that only there would it paint the same pixels. That pays on every
+// paint after the first of the same view, and after an edit that leaves the text where it was.
+bool TPlayer::paintTextThroughImage(const TDisplayRecord &record, std::uint32_t index)
+{
+    const TextRun &run = std::get<TextRun>(record.shape);
+    const QPointF device = (run.frame * mDevice).map(run.start);
+    if (!(std::abs(device.x()) < 1e9 && std::abs(device.y()) < 1e9) || run.text.size() > MostImagePoints)
+        return false;
+    const QPoint pixel(int(std::floor(device.x())), int(std::floor(device.y())));
+    mKey.assign({device.x() - pixel.x(), device.y() - pixel.y(), double(record.kind), double(record.color),
+                 run.frame.m11(), run.frame.m12(), run.frame.m21(), run.frame.m22()});
+    appendFont(record.style);
+    for (const QChar c : run.text)
+        mKey.push_back(c.unicode());
+    TShapeImage *place = mImages->find(mKey);
+    if (!place)
+        return false;
+    if (place->image.isNull()) {
+        const QRectF box = mDevice.mapRect(mData.boxes[index]).translated(-pixel);
+        const QPoint offset(int(std::floor(box.left())) - ImageMargin, int(std::floor(box.top())) - ImageMargin);
+        QImage image = blankImage(int(std::ceil(box.right())) + ImageMargin - offset.x(),
+                                  int(std::ceil(box.bottom())) + ImageMargin - offset.y());
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setWorldTransform(mDevice * QTransform::fromTranslate(-pixel.x() - offset.x(), -pixel.y() - offset.y()));
+        TPlayer(painter, mData, mOnto, {}, nullptr).play(record, index);
+        painter.end();
+        mImages->keep(*place, std::move(image), offset);
+    }
+    toDeviceSpace();
+    mPainter.drawImage(pixel + place->offset, place->image);
+    return true;
+}
+
+// A transparent image for a shape, at the resolution of the device played onto, so that fonts given in points
+// come out the same size.
+QImage TPlayer::blankImage(int width, int height) const
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (const QPaintDevice *device = mPainter.device()) {
+        image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    }
+    return image;
+}
+
+// Whether the record is painted by filling areas alone: such a shape moved by part of a pixel shades its edges a
+// little differently, no more. Qt's thin-line stroker (pens at most a device pixel wide) sets lines and dashes on
+// the pixel grid, so such shapes are copied only where they fall at exactly the same place within a pixel.
+bool TPlayer::fillsOnly(const TDisplayRecord &record) const
+{
+    using Kind = TDisplayRecord::Kind;
+    const auto thin = [this](std::int32_t style) {
+        if (style < 0)
+            return false;
+        const QPen &pen = mData.pens[std::size_t(style)];
+        if (pen.style() == Qt::NoPen)
+            return false;
+        return pen.isCosmetic() || pen.widthF() * std::max(mDevice.m11(), mDevice.m22()) <= 1;
+    };
+    switch (record.kind) {
+    case Kind::Polygon:
+        return !thin(record.style) ||
+               fillsSmallOutlinedPolygon(mDevice, std::get<QPolygon>(record.shape), mData.pens[std::size_t(record.style)],
+                                         record.fill, QColor::fromRgba(record.color));
+    case Kind::Path:
+        return !record.stroke || !thin(record.style) ||
+               fillsThinSegment(mDevice, std::get<QPainterPath>(record.shape), mData.pens[std::size_t(record.style)]);
+    case Kind::Ellipse:
+    case Kind::Rectangle: return !thin(record.style);
+    case Kind::EdgedFill:
+    case Kind::Fill:
+    case Kind::Image:
+    case Kind::Text: return false;
+    }
+    return false;
 }
 
 // A small shape is copied from its image, made the second time the same shape comes at the same phase; false
@@ -347,16 +455,22 @@ bool TPlayer::paintThroughImage(const TDisplayRecord &record, std::uint32_t inde
     const qreal height = box.height() * mDevice.m22();
     if (!(width <= LargestImageSide && height <= LargestImageSide && width * height <= LargestImageArea))
         return false;
+    if (record.kind == TDisplayRecord::Kind::Text)
+        return paintTextThroughImage(record, index);
     QPointF anchor;
     if (!shapeKey(record, anchor))
         return false;
     const QPointF device = mDevice.map(anchor);
-    const qreal phasesX = std::round(device.x() * PixelPhases);
-    const qreal phasesY = std::round(device.y() * PixelPhases);
-    if (!(std::abs(phasesX) < 1e9 && std::abs(phasesY) < 1e9))
+    if (!(std::abs(device.x()) < 1e8 && std::abs(device.y()) < 1e8))
         return false;
-    const QPoint pixel(int(std::floor(phasesX / PixelPhases)), int(std::floor(phasesY / PixelPhases)));
-    const QPoint phase(int(phasesX) - pixel.x() * PixelPhases, int(phasesY) - pixel.y() * PixelPhases);
+    QPoint pixel(int(std::floor(device.x())), int(std::floor(device.y())));
+    QPointF phase = device - pixel;
+    if (fillsOnly(record)) {
+        const QPointF steps(std::round(device.x() * PixelPhases), std::round(device.y() * PixelPhases));
+        pixel = QPoint(int(std::floor(steps.x() / PixelPhases)), int(std::floor(steps.y() / PixelPhases)));
+        phase = steps / PixelPhases - pixel;
+        mKey[2] = 1;
+    }
     mKey[0] = phase.x();
     mKey[1] = phase.y();
     TShapeImage *place = mImages->find(mKey);
