@@ -41,9 +41,10 @@ public:
     bool isEmpty() const { return size() == 0; }
 
     // Paints the records that meet area (page units, before the painter's transform; a null area plays all) in
-    // their order, with smoothing, in the painter's current transform. With images, onto pixels under a transform
-    // that only scales and moves, small shapes that recur are copied from images made at the painter's scale
-    // (each within an eighth of a device pixel of its place).
+    // their order, with smoothing, in the painter's current transform; long lines are cut to area. With images,
+    // onto pixels under a transform that only scales and moves, every shape is stroked as Qt strokes it and small
+    // shapes that recur are copied from images made at the painter's scale: within a sixteenth of a device pixel
+    // of their place, dashed thin lines and texts only where they fall exactly as they did.
     void play(QPainter &painter, const QRectF &area = {}, PlayedOnto onto = PlayedOnto::Pixels,
               TShapeImages *images = nullptr) const;
     // Paints the records meeting the region of the painter's device that rect covers (device pixels), one device

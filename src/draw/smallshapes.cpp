@@ -106,11 +106,12 @@ struct Qualified
 
 // The pen's half width and the arc step for the painter's scale, or nothing when the pen or the painter does
 // not qualify.
-std::optional<Qualified> qualify(const QTransform &world, const QPen &pen, const QRectF &extent)
+std::optional<Qualified> qualify(const QPainter &painter, const QPen &pen, const QRectF &extent)
 {
     if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 0 ||
         pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
         return std::nullopt;
+    const QTransform &world = painter.worldTransform();
     if (world.type() > QTransform::TxScale || world.m11() <= 0 || world.m22() <= 0)
         return std::nullopt;
     const qreal reach = pen.widthF() / 2;
@@ -197,44 +198,14 @@ QPolygonF segmentOutline(QPointF start, QPointF end, qreal reach, Qt::PenCapStyl
     return outline;
 }
 
-namespace {
-
-// The pen's reach and arc step where a filled polygon's outline can be filled, or nothing.
-std::optional<Qualified> qualifyOutlined(const QTransform &world, const QPolygon &polygon, const QPen &pen,
-                                         bool filled, const QColor &fill)
-{
-    // An outline alone at a pixel's width is drawn by Qt's thin-line stroker, which a ring does not match.
-    if (polygon.size() < 3 || !filled || fill.alpha() != 255 || pen.joinStyle() != Qt::RoundJoin)
-        return std::nullopt;
-    const std::optional<Qualified> fit = qualify(world, pen, QRectF(polygon.boundingRect()));
-    if (!fit || 2 * fit->reach * world.m11() > WidestFilledShapePen)
-        return std::nullopt;
-    return fit;
-}
-
-bool isSegment(const QPainterPath &path)
-{
-    return path.elementCount() == 2 && path.elementAt(0).isMoveTo() && path.elementAt(1).isLineTo();
-}
-
-} // namespace
-
-bool fillsSmallOutlinedPolygon(const QTransform &world, const QPolygon &polygon, const QPen &pen, bool filled,
-                               const QColor &fill)
-{
-    return qualifyOutlined(world, polygon, pen, filled, fill) && convexTurn(distinctPoints(QPolygonF(polygon))) != 0;
-}
-
-bool fillsThinSegment(const QTransform &world, const QPainterPath &path, const QPen &pen)
-{
-    return isSegment(path) && qualify(world, pen, QRectF()) && path.elementAt(0) != QPointF(path.elementAt(1));
-}
-
 bool paintSmallOutlinedPolygon(QPainter &painter, const QPolygon &polygon, const QPen &pen, bool filled,
                                const QColor &fill)
 {
-    const std::optional<Qualified> fit = qualifyOutlined(painter.worldTransform(), polygon, pen, filled, fill);
-    if (!fit)
+    // An outline alone at a pixel's width is drawn by Qt's thin-line stroker, which a ring does not match.
+    if (polygon.size() < 3 || !filled || fill.alpha() != 255 || pen.joinStyle() != Qt::RoundJoin)
+        return false;
+    const std::optional<Qualified> fit = qualify(painter, pen, QRectF(polygon.boundingRect()));
+    if (!fit || 2 * fit->reach * painter.worldTransform().m11() > WidestFilledShapePen)
         return false;
     const QPolygonF points(polygon);
     const QPolygonF outline = grownConvexPolygon(points, fit->reach, fit->arcStep);
@@ -261,12 +232,12 @@ bool paintSmallOutlinedPolygon(QPainter &painter, const QPolygon &polygon, const
 
 bool paintThinSegment(QPainter &painter, const QPainterPath &path, const QPen &pen)
 {
-    if (!isSegment(path))
+    if (path.elementCount() != 2 || !path.elementAt(0).isMoveTo() || !path.elementAt(1).isLineTo())
         return false;
     const QPointF start = path.elementAt(0);
     const QPointF end = path.elementAt(1);
     // A segment's outline is exact at any length: only the pen's width is checked.
-    const std::optional<Qualified> fit = qualify(painter.worldTransform(), pen, QRectF());
+    const std::optional<Qualified> fit = qualify(painter, pen, QRectF());
     if (!fit)
         return false;
     const QPolygonF outline = segmentOutline(start, end, fit->reach, pen.capStyle(), fit->arcStep);

@@ -7,7 +7,6 @@ class QPainter;
 class QPainterPath;
 class QPen;
 class QPolygon;
-class QTransform;
 
 // Outlines with wide pens painted as filled polygons. Qt's stroker makes a wide pen's outline anew for every
 // small shape and every short line, which costs far more than the few pixels they cover; the same outline,
@@ -35,10 +34,5 @@ bool paintSmallOutlinedPolygon(QPainter &painter, const QPolygon &polygon, const
 // Paints a path of one straight segment stroked with the pen, as strokePath would; false, painting nothing, for
 // any other path or a pen that does not qualify.
 bool paintThinSegment(QPainter &painter, const QPainterPath &path, const QPen &pen);
-
-// Whether the two above paint the shape under the world transform (instead of returning false).
-bool fillsSmallOutlinedPolygon(const QTransform &world, const QPolygon &polygon, const QPen &pen, bool filled,
-                               const QColor &fill);
-bool fillsThinSegment(const QTransform &world, const QPainterPath &path, const QPen &pen);
 
 } // namespace zandrel::draw

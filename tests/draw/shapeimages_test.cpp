@@ -167,9 +167,9 @@ class ShapeImagesPlaying : public testing::TestWithParam<ZoomCase>
 {
 };
 
-// Shapes copied from their images land within an eighth of a device pixel of their place: each pixel within the
-// control pictures' tolerance of painting every shape anew, on the first paint (which makes the images) and on the
-// next (which copies them all).
+// Shapes copied from their images land within a sixteenth of a device pixel of their place: each pixel within the
+// control pictures' tolerance of Qt stroking every shape anew, on the first paint (which makes the images) and on
+// the next (which copies them all).
 TEST_P(ShapeImagesPlaying, PaintsWhatPaintingEachShapeAnewPaints)
 {
     const ZoomCase &c = GetParam();
@@ -185,7 +185,17 @@ TEST_P(ShapeImagesPlaying, PaintsWhatPaintingEachShapeAnewPaints)
         drawing.playExposed(painter, QRect(QPoint(0, 0), size), images);
         return image;
     };
-    const QImage anew = played(nullptr);
+    // Every shape stroked by Qt, as the preview painted before it kept images: played as for a vector format,
+    // which neither fills outlines nor, with no narrowed font on this page, changes a text.
+    QImage anew(size * c.pixelRatio, QImage::Format_RGB32);
+    anew.setDevicePixelRatio(c.pixelRatio);
+    anew.fill(Qt::white);
+    {
+        QPainter painter(&anew);
+        painter.translate(c.shift / c.pixelRatio);
+        painter.scale(c.scale, c.scale);
+        drawing.play(painter, {}, PlayedOnto::Vectors);
+    }
     TShapeImages images;
     const std::array<QImage, 2> copied = {played(&images), played(&images)};
     EXPECT_GT(images.imageCount(), 10u);
