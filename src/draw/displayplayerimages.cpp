@@ -92,8 +92,8 @@ void TDisplayPlayer::appendPen(std::int32_t style)
 
 // The record painted into an image of its own with its anchor phase (parts of a pixel) right of and below the
 // image pixel at -offset, everything else as it would be painted on the device.
-QImage TDisplayPlayer::paintedImage(const TDisplayRecord &record, std::uint32_t index, QPointF anchor, QPointF phase,
-                             QPoint &offset) const
+QImage TDisplayPlayer::paintedImage(const TDisplayRecord &record, std::uint32_t index, QPointF anchor,
+                                    QPointF phase, QPoint &offset) const
 {
     const QRectF &box = mData.boxes[index];
     const qreal left = (box.left() - anchor.x()) * mDevice.m11();
@@ -109,9 +109,12 @@ QImage TDisplayPlayer::paintedImage(const TDisplayRecord &record, std::uint32_t 
     placed.scale(mDevice.m11(), mDevice.m22());
     placed.translate(-anchor.x(), -anchor.y());
     painter.setWorldTransform(placed);
-    TDisplayPlayer inner(painter, mData, mOnto, {}, nullptr);
-    inner.mStrokedByQt = true;
-    inner.play(record, index);
+    {
+        TDisplayPlayer inner(painter, mData, mOnto, {}, nullptr);
+        inner.mStrokedByQt = true;
+        inner.play(record, index);
+    }
+    painter.end();
     return image;
 }
 
@@ -155,10 +158,11 @@ bool TDisplayPlayer::paintTextThroughImage(const TDisplayRecord &record, std::ui
                                   int(std::ceil(box.bottom())) + ImageMargin - offset.y());
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.setWorldTransform(mDevice * QTransform::fromTranslate(-pixel.x() - offset.x(), -pixel.y() - offset.y()));
+        painter.setWorldTransform(mDevice *
+                                  QTransform::fromTranslate(-pixel.x() - offset.x(), -pixel.y() - offset.y()));
         TDisplayPlayer inner(painter, mData, mOnto, {}, nullptr);
-    inner.mStrokedByQt = true;
-    inner.play(record, index);
+        inner.mStrokedByQt = true;
+        inner.play(record, index);
         painter.end();
         mImages->keep(*place, std::move(image), offset);
     }
@@ -196,8 +200,8 @@ bool TDisplayPlayer::roundsPlace(const TDisplayRecord &record) const
     return !(dashed && thin);
 }
 
-// A small shape is copied from its image, made the second time the same shape comes at the same phase; false
-// leaves the record to be painted as it is.
+// A small shape is copied from its image, made the second time the same shape comes at the same place within a
+// pixel; false leaves the record to be painted as it is.
 bool TDisplayPlayer::paintThroughImage(const TDisplayRecord &record, std::uint32_t index)
 {
     const QRectF &box = mData.boxes[index];
