@@ -40,13 +40,16 @@ void TDisplayList::play(QPainter &painter, const QRectF &area, PlayedOnto onto, 
         return;
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    TDisplayPlayer player(painter, *d, onto, area, images);
-    if (area.isNull()) {
-        for (std::uint32_t i = 0; i < d->records.size(); ++i)
-            player.play(d->records[i], i);
-    } else {
-        for (const std::uint32_t i : recordsIn(area))
-            player.play(d->records[i], i);
+    {
+        // The player hands the painter back in page units before the painter's state is restored.
+        TDisplayPlayer player(painter, *d, onto, area, images);
+        if (area.isNull()) {
+            for (std::uint32_t i = 0; i < d->records.size(); ++i)
+                player.play(d->records[i], i);
+        } else {
+            for (const std::uint32_t i : recordsIn(area))
+                player.play(d->records[i], i);
+        }
     }
     painter.restore();
 }
