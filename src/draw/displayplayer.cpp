@@ -112,20 +112,15 @@ void TDisplayPlayer::strokePath(const QPainterPath &path, const QPen &pen)
 }
 
 // The part of a segment within the area, its cut ends beyond the area by more than the pen reaches; a dashed
-// pen's pattern starts where the whole segment's would be at the cut.
+// pen's pattern goes on where the whole segment's would be at the cut.
 void TDisplayPlayer::strokeSegmentWithin(const QLineF &segment, const QPen &pen)
 {
     QPainterPath whole(segment.p1());
     whole.lineTo(segment.p2());
     const QList<qreal> pattern = pen.dashPattern();
     const qreal period = std::accumulate(pattern.begin(), pattern.end(), qreal(0));
-    // Qt dashes a pen at most a device pixel wide with its thin-line stroker, which clips the line itself and sets
-    // the dashes on whole pixels counted from where the line starts: such a line is left whole. A wider pen's
-    // pattern counts in pen widths along the line.
-    const qreal deviceScale = std::sqrt(std::max(mDevice.m11() * mDevice.m11() + mDevice.m21() * mDevice.m21(),
-                                                 mDevice.m12() * mDevice.m12() + mDevice.m22() * mDevice.m22()));
     const bool dashed = pen.style() != Qt::SolidLine;
-    if (dashed && (!(period > 0) || pen.widthF() * deviceScale <= 1)) {
+    if (dashed && !(period > 0)) {
         strokePath(whole, pen);
         return;
     }
@@ -133,16 +128,36 @@ void TDisplayPlayer::strokeSegmentWithin(const QLineF &segment, const QPen &pen)
     const std::optional<QLineF> part = segmentPartWithin(segment, mArea.adjusted(-reach, -reach, reach, reach));
     if (!part)
         return;
-    QPainterPath cut(part->p1());
-    cut.lineTo(part->p2());
+    QLineF kept = *part;
     const qreal skipped = QLineF(segment.p1(), part->p1()).length();
-    if (!dashed || skipped == 0) {
-        strokePath(cut, pen);
-        return;
-    }
     QPen shifted = pen;
-    shifted.setDashOffset(std::fmod(pen.dashOffset() + skipped / pen.widthF(), period));
-    mPainter.strokePath(cut, shifted);
+    if (dashed && skipped > 0) {
+        // Qt dashes a pen at most a device pixel wide with its thin-line stroker, which counts the pattern in whole
+        // device pixels from where the line starts: such a line keeps its start's place within a pixel, moved on
+        // by whole patterns of whole pixels, along a row or a column of pixels only. A wider pen's pattern counts
+        // in pen widths along the line and starts anywhere with its offset.
+        const qreal deviceScale = std::sqrt(std::max(mDevice.m11() * mDevice.m11() + mDevice.m21() * mDevice.m21(),
+                                                     mDevice.m12() * mDevice.m12() + mDevice.m22() * mDevice.m22()));
+        if (pen.widthF() * deviceScale <= 1) {
+            const bool upright = segment.dx() == 0 || segment.dy() == 0;
+            const qreal pixelsPerUnit = std::abs(segment.dx() == 0 ? mDevice.m22() : mDevice.m11());
+            if (!upright || period != std::floor(period) || mDevice.type() > QTransform::TxScale) {
+                strokePath(whole, pen);
+                return;
+            }
+            const qreal patterns = std::floor(skipped * pixelsPerUnit / period);
+            const QPointF along = (segment.p2() - segment.p1()) / segment.length();
+            kept.setP1(segment.p1() + along * (patterns * period / pixelsPerUnit));
+        } else {
+            shifted.setDashOffset(std::fmod(pen.dashOffset() + skipped / pen.widthF(), period));
+        }
+    }
+    QPainterPath cut(kept.p1());
+    cut.lineTo(kept.p2());
+    if (dashed)
+        mPainter.strokePath(cut, shifted);
+    else
+        strokePath(cut, pen);
 }
 
 void TDisplayPlayer::playText(const TDisplayRecord &record)
