@@ -199,10 +199,6 @@ TEST_P(ShapeImagesPlaying, PaintsWhatPaintingEachShapeAnewPaints)
     TShapeImages images;
     const std::array<QImage, 2> copied = {played(&images), played(&images)};
     EXPECT_GT(images.imageCount(), 10u);
-    if (qEnvironmentVariableIsSet("DUMPDIFF")) {
-        anew.save(QStringLiteral("/tmp/paint/anew.png"));
-        copied[1].save(QStringLiteral("/tmp/paint/copied.png"));
-    }
     for (const QImage &image : copied) {
         const Difference difference = compare(image, anew, 48);
         EXPECT_GT(difference.inked, 1000);
