@@ -2,7 +2,9 @@
 // chart 61 m of body high), shown at 100 % on a 96-dpi screen (793 pixels across), the top 793 x 1000 pixels
 // exposed.
 //
-// BM_PaintRecords plays the metafile target's records into the view; BM_PaintPicture plays the same drawing
+// BM_PaintRecords plays the metafile target's records into the view, the recurring small shapes copied from
+// images kept from one paint to the next as the preview keeps them; BM_PaintRecordsFirst makes those images anew
+// each time, as the first paint after a change of zoom does. BM_PaintPicture plays the same drawing
 // recorded as a QPicture (the preview's earlier way) and BM_PaintDirect draws the chart straight into the view
 // through the canvas back-end (chart pass included): the references (goal: at most 16 ms and at most 0.4 of
 // direct painting). BM_PaintRecordsStrip paints a 50-pixel strip, as a scroll exposes it (goal: at most a tenth
@@ -16,6 +18,7 @@
 #include "draw/displaylist.h"
 #include "draw/drawif.h"
 #include "draw/recordindex.h"
+#include "draw/shapeimages.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -93,32 +96,60 @@ void setCounters(benchmark::State &state)
     state.counters["page_height"] = records().frame().height();
 }
 
+void paintView(const zandrel::draw::TDisplayList &list, QImage &view, zandrel::draw::TShapeImages &images)
+{
+    QPainter painter(&view);
+    painter.fillRect(view.rect(), Qt::white);
+    painter.scale(ViewScale, ViewScale);
+    list.playExposed(painter, view.rect(), &images);
+}
+
+void setImageCounters(benchmark::State &state, const zandrel::draw::TShapeImages &images)
+{
+    setCounters(state);
+    state.counters["shape_images"] = double(images.imageCount());
+}
+
 void BM_PaintRecords(benchmark::State &state)
 {
     const zandrel::draw::TDisplayList &list = records();
     QImage view(VisibleSize, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&view);
-        painter.fillRect(view.rect(), Qt::white);
-        painter.scale(ViewScale, ViewScale);
-        list.playExposed(painter, view.rect());
-    }
-    setCounters(state);
+    zandrel::draw::TShapeImages images;
+    paintView(list, view, images);
+    for (auto _ : state)
+        paintView(list, view, images);
+    setImageCounters(state, images);
 }
 BENCHMARK(BM_PaintRecords)->Unit(benchmark::kMillisecond);
 
+void BM_PaintRecordsFirst(benchmark::State &state)
+{
+    const zandrel::draw::TDisplayList &list = records();
+    QImage view(VisibleSize, QImage::Format_RGB32);
+    zandrel::draw::TShapeImages images;
+    for (auto _ : state) {
+        images.clear();
+        paintView(list, view, images);
+    }
+    setImageCounters(state, images);
+}
+BENCHMARK(BM_PaintRecordsFirst)->Unit(benchmark::kMillisecond);
+
+// The strip of a view already shown: the images of its shapes are made.
 void BM_PaintRecordsStrip(benchmark::State &state)
 {
     const zandrel::draw::TDisplayList &list = records();
     QImage view(VisibleSize, QImage::Format_RGB32);
+    zandrel::draw::TShapeImages images;
+    paintView(list, view, images);
     for (auto _ : state) {
         QPainter painter(&view);
         painter.setClipRect(Strip);
         painter.fillRect(Strip, Qt::white);
         painter.scale(ViewScale, ViewScale);
-        list.playExposed(painter, Strip);
+        list.playExposed(painter, Strip, &images);
     }
-    setCounters(state);
+    setImageCounters(state, images);
 }
 BENCHMARK(BM_PaintRecordsStrip)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@ class QPainter;
 namespace zandrel::draw {
 
 struct TDisplayData;
+class TShapeImages;
 
 // What a display list is played onto.
 enum class PlayedOnto {
@@ -40,11 +41,15 @@ public:
     bool isEmpty() const { return size() == 0; }
 
     // Paints the records that meet area (page units, before the painter's transform; a null area plays all) in
-    // their order, with smoothing, in the painter's current transform.
-    void play(QPainter &painter, const QRectF &area = {}, PlayedOnto onto = PlayedOnto::Pixels) const;
+    // their order, with smoothing, in the painter's current transform; long lines are cut to area. With images,
+    // onto pixels under a transform that only scales and moves, every shape is stroked as Qt strokes it and small
+    // shapes that recur are copied from images made at the painter's scale: within a sixteenth of a device pixel
+    // of their place, dashed thin lines and texts only where they fall exactly as they did.
+    void play(QPainter &painter, const QRectF &area = {}, PlayedOnto onto = PlayedOnto::Pixels,
+              TShapeImages *images = nullptr) const;
     // Paints the records meeting the region of the painter's device that rect covers (device pixels), one device
     // pixel and more around it included.
-    void playExposed(QPainter &painter, const QRect &exposed) const;
+    void playExposed(QPainter &painter, const QRect &exposed, TShapeImages *images = nullptr) const;
 
     // The box each record paints in (page units), in record order.
     std::span<const QRectF> boxes() const;

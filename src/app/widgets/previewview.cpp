@@ -28,5 +28,5 @@ void TPreviewView::paintEvent(QPaintEvent *event)
         return;
     painter.scale(double(width()) / frame.width(), double(height()) / frame.height());
     painter.translate(-frame.topLeft());
-    mPicture->playExposed(painter, event->rect());
+    mPicture->playExposed(painter, event->rect(), &mShapeImages);
 }

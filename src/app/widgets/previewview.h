@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/displaylist.h"
+#include "draw/shapeimages.h"
 
 #include <QWidget>
 
@@ -8,7 +9,8 @@
 
 // The preview's page: as large as the chart at the zoom, yet it keeps no image of that size. Each paint plays
 // the records of the drawing that meet the exposed part only, stretched from the drawing's frame onto the whole
-// widget.
+// widget; the small shapes that recur are copied from images kept from paint to paint, and from drawing to drawing,
+// until the zoom changes.
 class TPreviewView : public QWidget
 {
     Q_OBJECT
@@ -26,4 +28,5 @@ protected:
 
 private:
     std::optional<zandrel::draw::TDisplayList> mPicture;
+    zandrel::draw::TShapeImages mShapeImages;
 };
