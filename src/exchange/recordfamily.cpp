@@ -27,6 +27,46 @@ bool SameNumberText(const QString &first, const QString &second)
     return firstIsNumber && secondIsNumber && a == b;
 }
 
+namespace {
+int fewestDecimals(const zandrel::TFixFloat &value, int fewest)
+{
+    int decimals = value.decimals;
+    std::int32_t digits = value.value;
+    while (decimals > fewest && digits % 10 == 0) {
+        digits /= 10;
+        --decimals;
+    }
+    return decimals;
+}
+} // namespace
+
+QString FixedText(const zandrel::TFixFloat &value, int fewest)
+{
+    if (value.IsEmpty())
+        return {};
+    return value.ToString(fewestDecimals(value, fewest));
+}
+
+QString ExponentialText(const zandrel::TExponential &value)
+{
+    constexpr int kFewestMantissaDecimals = 2;
+    if (value.IsEmpty())
+        return {};
+    // The exponent as the value's own text has it, after its mantissa.
+    const QString own = value.ToString();
+    const QString mantissa =
+        static_cast<const zandrel::TFixFloat &>(value).ToString(fewestDecimals(value, kFewestMantissaDecimals));
+    return mantissa + own.sliced(own.indexOf(u'E'));
+}
+
+QString UsualExponentialText(const zandrel::TExponential &value)
+{
+    zandrel::TExponential usual; // two decimals, exponent width two
+    usual = value;
+    usual.exponentWidth = value.exponentWidth;
+    return usual.ToString();
+}
+
 void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept)
 {
     for (const zandrel::TXmlNodePtr &child : element.children) {

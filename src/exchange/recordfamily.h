@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,9 @@ struct TRecordChild
     TVersionSpan undefinedIn = NoVersion;
     Reader read;
     Writer write;
+    // Where the field holds more than the version's usual texts: the usual text, which decides whether the file's
+    // text is kept (a text the usual form would not give back is kept, as it was before the field was widened).
+    Writer usualWrite;
 };
 
 template <typename Record>
@@ -115,8 +119,29 @@ struct TFoundChild
 // of it needs no kept text.
 bool SameNumberText(const QString &first, const QString &second);
 
+// value's text with the fewest decimals, at least fewest (and at most its own), that give it exactly; "" when
+// empty.
+QString FixedText(const zandrel::TFixFloat &value, int fewest);
+// The same for an exponential's mantissa, at least two decimals, with its exponent as TExponential writes it.
+QString ExponentialText(const zandrel::TExponential &value);
+// The three significant figures the versions' files usually give ("2.76E+03"); "" when empty.
+QString UsualExponentialText(const zandrel::TExponential &value);
+
 // The extended form's element that carries one kept text inside its record element.
 inline const QString kKeptElement = QStringLiteral("保持テキスト");
+
+// The text write gives the child when it writes one element of the child's name with text only.
+template <typename Record>
+std::optional<QString> writtenText(const TCoreContext &context, const TRecordChild<Record> &child,
+                                   const typename TRecordChild<Record>::Writer &write, const Record &record)
+{
+    zandrel::TXmlNode scratch;
+    write(context, scratch, record);
+    if (scratch.children.size() != 1 || scratch.children.front()->name != child.name
+        || !scratch.children.front()->children.empty())
+        return std::nullopt;
+    return scratch.children.front()->text;
+}
 
 // Keeps the text of every found child that the version's writer would not give back for what the record holds now
 // (after its completing step, so that a value the reader filled in goes out as the file had it).
@@ -125,15 +150,15 @@ void keepTexts(const TCoreContext &context, const QString &recordName, const std
                Record &record)
 {
     for (const TFoundChild<Record> &entry : found) {
-        zandrel::TXmlNode scratch;
-        entry.child->write(context, scratch, record);
-        if (scratch.children.size() != 1 || scratch.children.front()->name != entry.child->name
-            || !scratch.children.front()->children.empty())
+        const std::optional<QString> written = writtenText(context, *entry.child, entry.child->write, record);
+        if (!written)
             continue;
-        const QString &written = scratch.children.front()->text;
-        if (written != entry.text && !SameNumberText(written, entry.text))
+        const std::optional<QString> usual = entry.child->usualWrite
+            ? writtenText(context, *entry.child, entry.child->usualWrite, record)
+            : written;
+        if (*written != entry.text && usual && *usual != entry.text && !SameNumberText(*usual, entry.text))
             record.kept.Keep(
-                {zandrel::KeptTextKey(recordName, entry.child->name), entry.text, written, context.versionCode()});
+                {zandrel::KeptTextKey(recordName, entry.child->name), entry.text, *written, context.versionCode()});
     }
 }
 
@@ -370,14 +395,40 @@ TRecordChild<Record> fixed(const QString &name, TChildNeed need, Field field)
         [](const zandrel::TFixFloat &value) { return value.ToString(); });
 }
 
-// A number with an exponent ("1.50E-05").
+// A fixed-point number read into the field's own decimals, written with the fewest decimals, at least fewest,
+// that give it exactly: a field wider than its usual texts (fewest decimals) keeps every digit a file gives and
+// adds none.
+template <typename Record, typename Field>
+TRecordChild<Record> fixedAsNeeded(const QString &name, TChildNeed need, Field field, int fewest)
+{
+    TRecordChild<Record> child = converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TFixFloat &value) {
+            value = reader.ToFixFloat(value.decimals);
+        },
+        [fewest](const zandrel::TFixFloat &value) { return recordfamily::FixedText(value, fewest); });
+    child.usualWrite = [name, field, fewest](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
+        const zandrel::TFixFloat &value = std::invoke(field, record);
+        element.AddChild(name, value.IsEmpty() ? QString() : value.ToString(fewest));
+    };
+    return child;
+}
+
+// A number with an exponent ("1.50E-05"), its mantissa read into the field's own decimals and written with the
+// fewest of them, at least two, that give it exactly; the usual text has two.
 template <typename Record, typename Field>
 TRecordChild<Record> exponential(const QString &name, TChildNeed need, Field field)
 {
-    return converted<Record>(
+    TRecordChild<Record> child = converted<Record>(
         name, need, field,
-        [](const zandrel::TXmlChildReader &reader, zandrel::TExponential &value) { value = reader.ToExponential(); },
-        [](const zandrel::TExponential &value) { return value.ToString(); });
+        [](const zandrel::TXmlChildReader &reader, zandrel::TExponential &value) {
+            value = reader.ToExponential(value.decimals);
+        },
+        [](const zandrel::TExponential &value) { return recordfamily::ExponentialText(value); });
+    child.usualWrite = [name, field](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
+        element.AddChild(name, recordfamily::UsualExponentialText(std::invoke(field, record)));
+    };
+    return child;
 }
 
 // Repeated children with a text each, collected in document order into the list that field gives (QStringList or

@@ -698,7 +698,7 @@ TEST(BedRealFiles, NumberTextsOfTheFieldTestsKeepTheirValue)
     const zandrel::TPoreLoading &test = loading.data.poreLoadings[0];
     EXPECT_EQ(test.depth.ToString(2), "3.50");
     EXPECT_EQ(test.methodCode, 2);
-    EXPECT_EQ(test.deformationModulus.ToString(), "5.41E+00");
+    EXPECT_EQ(test.deformationModulus.AsDouble(), 5.41);
     const QString as400 = writtenCore(loading, versionWithAgency(400));
     EXPECT_TRUE(as400.contains(u"0 孔内載荷試験\n"
                                u"  0 孔内載荷試験_試験深度 \"3.50\"\n"
