@@ -7,6 +7,7 @@ const QString kKeyElement = QStringLiteral("保持テキスト_要素");
 const QString kTextElement = QStringLiteral("保持テキスト_原文");
 const QString kWrittenElement = QStringLiteral("保持テキスト_書出");
 const QString kVersionElement = QStringLiteral("保持テキスト_版");
+const QString kAbsentElement = QStringLiteral("保持テキスト_要素なし");
 
 QString childText(const zandrel::TXmlNode &element, const QString &name)
 {
@@ -73,9 +74,12 @@ void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept)
         if (child->kind != zandrel::TXmlNode::Element || child->name != kKeptElement)
             continue;
         const QString key = childText(*child, kKeyElement);
-        if (!key.isEmpty())
-            kept.Keep({key, childText(*child, kTextElement), childText(*child, kWrittenElement),
-                       childText(*child, kVersionElement).toInt()});
+        if (key.isEmpty())
+            continue;
+        zandrel::TKeptText entry{key, childText(*child, kTextElement), childText(*child, kWrittenElement),
+                                 childText(*child, kVersionElement).toInt()};
+        entry.absent = childText(*child, kAbsentElement) == QStringLiteral("true");
+        kept.Keep(std::move(entry));
     }
 }
 
@@ -87,6 +91,8 @@ void writeKeptTexts(zandrel::TXmlNode &element, const zandrel::TKeptTexts &kept)
         node->AddChild(kTextElement, entry.text);
         node->AddChild(kWrittenElement, entry.written);
         node->AddChild(kVersionElement, QString::number(entry.version));
+        if (entry.absent)
+            node->AddChild(kAbsentElement, QStringLiteral("true"));
     }
 }
 

@@ -88,6 +88,9 @@ struct TRecordChild
     // Where the field holds more than the version's usual texts: the usual text, which decides whether the file's
     // text is kept (a text the usual form would not give back is kept, as it was before the field was widened).
     Writer usualWrite;
+    // An optional child that a record may leave out (the standard lets it): when the file's record has none, a
+    // write in the file's version leaves it out too while it would have no text.
+    bool leftOutAsRead = false;
 };
 
 template <typename Record>
@@ -145,10 +148,17 @@ std::optional<QString> writtenText(const TCoreContext &context, const TRecordChi
 
 // Keeps the text of every found child that the version's writer would not give back for what the record holds now
 // (after its completing step, so that a value the reader filled in goes out as the file had it).
+// Children the element did not have are noted too, so that a write in the version read leaves them out while
+// they would have no text.
 template <typename Record>
 void keepTexts(const TCoreContext &context, const QString &recordName, const std::vector<TFoundChild<Record>> &found,
-               Record &record)
+               const std::vector<const TRecordChild<Record> *> &absent, Record &record)
 {
+    for (const TRecordChild<Record> *child : absent) {
+        zandrel::TKeptText entry{zandrel::KeptTextKey(recordName, child->name), {}, {}, context.versionCode()};
+        entry.absent = true;
+        record.kept.Keep(std::move(entry));
+    }
     for (const TFoundChild<Record> &entry : found) {
         const std::optional<QString> written = writtenText(context, *entry.child, entry.child->write, record);
         if (!written)
@@ -167,11 +177,13 @@ void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept);
 void writeKeptTexts(zandrel::TXmlNode &element, const zandrel::TKeptTexts &kept);
 
 // Reads the children of one record element into record; the name of the required child that is missing, or "".
-// found, when given, collects the children read from elements that hold text only.
+// found, when given, collects the children read from elements that hold text only, absent the children left out
+// as read that the element does not have.
 template <typename Record>
 QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
                      const std::vector<TRecordChild<Record>> &children, Record &record,
-                     std::vector<TFoundChild<Record>> *found = nullptr)
+                     std::vector<TFoundChild<Record>> *found = nullptr,
+                     std::vector<const TRecordChild<Record> *> *absent = nullptr)
 {
     for (const TRecordChild<Record> &child : children) {
         const bool read = child.readIn.contains(context);
@@ -194,6 +206,8 @@ QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
         }
         if (!present && read && child.need == TChildNeed::Required)
             return child.name;
+        if (!present && read && absent && child.leftOutAsRead)
+            absent->push_back(&child);
         if (!present && child.requiredBy.contains(context))
             reader.WarnRequired();
     }
@@ -212,13 +226,17 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
                       const TRecordFamily<Record> &family, std::vector<Record> &list)
 {
     std::vector<recordfamily::TFoundChild<Record>> found;
+    std::vector<const TRecordChild<Record> *> absent;
+    const bool keepsFileTexts = recordfamily::KeepsTexts<Record> && !context.extended;
     while (parentReader.FindNext(family.name)) {
         Record record;
         zandrel::TXmlNode *const element = parentReader.current;
         zandrel::TXmlChildReader reader(element);
         found.clear();
+        absent.clear();
         const QString missing = recordfamily::readChildren(context, reader, family.children, record,
-                                                           recordfamily::KeepsTexts<Record> && !context.extended ? &found : nullptr);
+                                                           keepsFileTexts ? &found : nullptr,
+                                                           keepsFileTexts ? &absent : nullptr);
         QString refusal = missing.isEmpty() ? QString() : missing + QStringLiteral("がありません");
         if (refusal.isEmpty() && family.complete)
             refusal = family.complete(context, record, list);
@@ -226,7 +244,7 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
             if (refusal.isEmpty() && context.extended)
                 recordfamily::readKeptTexts(*element, record.kept);
             else if (refusal.isEmpty())
-                recordfamily::keepTexts(context, family.name, found, record);
+                recordfamily::keepTexts(context, family.name, found, absent, record);
         }
         if (refusal.isEmpty())
             list.push_back(std::move(record));
@@ -269,9 +287,13 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
                     || element->children.size() != before + 1)
                     continue;
                 zandrel::TXmlNode &written = *element->children.back();
-                if (written.name == child.name && written.children.empty())
-                    written.text = record.kept.TextFor(zandrel::KeptTextKey(family.name, child.name), written.text,
-                                                       context.versionCode());
+                if (written.name != child.name || !written.children.empty())
+                    continue;
+                const QString key = zandrel::KeptTextKey(family.name, child.name);
+                if (written.text.isEmpty() && record.kept.AbsentIn(key, context.versionCode()))
+                    element->DeleteChild(qsizetype(element->children.size()) - 1);
+                else
+                    written.text = record.kept.TextFor(key, written.text, context.versionCode());
             }
         }
         if constexpr (recordfamily::KeepsTexts<Record>) {
