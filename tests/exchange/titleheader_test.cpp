@@ -56,8 +56,8 @@ TBoringLogInfo fullHeader()
     info.direction.SetText(QStringLiteral("180"));
     info.groundSlope.SetText(QStringLiteral("1.5"));
     info.rigMethod = 9;
-    info.engineCapacity = zandrel::TInt(40);
-    info.pumpCapacity = zandrel::TInt(100);
+    info.engineCapacity.SetText(QStringLiteral("40"));
+    info.pumpCapacity.SetText(QStringLiteral("100"));
     info.hammerDropCode = 3;
     info.nRecorderCode = 2;
     info.towerCode = 9;
