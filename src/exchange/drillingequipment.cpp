@@ -199,8 +199,15 @@ bool ReadPump(TTitleContext &context, TXmlNode *element)
     return readPowerUnit(context, element, kPump);
 }
 
+// A later file that still uses the 1.10 name is read as a 1.10 file is, with a warning; the tool then goes out
+// under the version's own name.
 bool ReadHammerTool(TTitleContext &context, TXmlNode *element)
 {
+    const Tool &older = hammerTool(110);
+    if (element && context.versionCode() > 110 && element->name == older.element) {
+        zandrel::AddWarning(QStringLiteral("このバージョンにおいて%1は定義されていません").arg(older.element));
+        return readTool(context, element, older);
+    }
     return readTool(context, element, hammerTool(context.versionCode()));
 }
 

@@ -115,7 +115,7 @@ TEST_F(DrillingEquipment, CapacitiesKeepTheirDecimals)
     }
 }
 
-// The first edition names the hammer tool "ハンマ落下用具"; each version's reader takes its own name only.
+// The first edition names the hammer tool "ハンマ落下用具"; a later version takes that name too, with a warning.
 TEST_F(DrillingEquipment, TheHammerToolsNameIsTheVersions)
 {
     const QString shortName = QStringLiteral("<ハンマ落下用具><ハンマ落下用具_コード>2</ハンマ落下用具_コード>"
@@ -127,11 +127,14 @@ TEST_F(DrillingEquipment, TheHammerToolsNameIsTheVersions)
     EXPECT_EQ(writtenChildren(WriteHammerTool), QStringList({"ハンマ落下用具_コード=2", "ハンマ落下用具_名称=半自動"}));
 
     header = TBoringLogInfo();
+    // A later version reads the first edition's name as the first edition does, with a warning, and writes its own.
     setVersion(300, 1);
-    EXPECT_FALSE(readGroup(ReadHammerTool, shortName));
-    EXPECT_EQ(header.hammerDropCode, -1);
-    EXPECT_EQ(errors.warnings(), QStringList({"ハンマー落下用具がありません"}));
+    EXPECT_TRUE(readGroup(ReadHammerTool, shortName));
+    EXPECT_EQ(header.hammerDropCode, 2);
+    EXPECT_EQ(header.hammerDropName, QStringLiteral("半自動"));
+    EXPECT_EQ(errors.warnings(), QStringList({"このバージョンにおいてハンマ落下用具は定義されていません"}));
     EXPECT_EQ(writtenElements(WriteHammerTool), QStringList({"ハンマー落下用具"}));
+    EXPECT_EQ(writtenChildren(WriteHammerTool), QStringList({"ハンマー落下用具_コード=2", "ハンマー落下用具_名称=半自動"}));
 }
 
 TEST_F(DrillingEquipment, TheToolsNamesAreDemandedUpTo200)
