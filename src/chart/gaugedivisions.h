@@ -3,7 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace graph_::grundora_graph {
 
@@ -17,5 +19,18 @@ std::int64_t GaugeDivisions(const TColumnParam &graph, qint32 width);
 // A stored value of a graph (value x 10^decimals) as its gauge label: plainly with its decimals, or in thousands
 // with one decimal.
 QString GaugeLabel(std::int64_t value, int decimals, bool thousands);
+
+// Where a gauge label's text lies along its row, from its left to its right end.
+struct TGaugeLabelSpan
+{
+    std::int64_t left;
+    std::int64_t right;
+};
+
+// Which labels of a row to draw, by index in order, so that no two come nearer each other than gap: every one
+// when they keep clear; else the first and every second, third, ... after it, with the last label kept and an
+// inner one that would meet it left out; else the first and the last; when even those meet, the first alone.
+// Nothing for no spans.
+std::vector<std::size_t> ShownGaugeLabels(const std::vector<TGaugeLabelSpan> &spans, std::int64_t gap);
 
 } // namespace graph_::grundora_graph

@@ -1,6 +1,7 @@
 #include "chart/graphheaderparts.h"
 
 #include "chart/chartliterals.h"
+#include "chart/gaugedivisions.h"
 #include "chart/grundoragraph.h"
 #include "chart/textanchor.h"
 #include "draw/drawif.h"
@@ -172,18 +173,45 @@ void DrawMarkedUnitLine(TGrundoraGraph &chart, int top, int width, int height, c
     chart.DrawMarkupTextAt(saturatedInt(x), saturatedInt(y), unit);
 }
 
+std::vector<bool> ShownGaugeLabelsOf(TGrundoraGraph &chart, const std::vector<TGaugeLabel> &labels)
+{
+    zandrel::TDrawIF &draw = *chart.GetDrawIF();
+    std::vector<TGaugeLabelSpan> spans;
+    spans.reserve(labels.size());
+    for (const TGaugeLabel &label : labels) {
+        const std::int64_t width = draw.TextWidth(label.text);
+        const auto x = std::int64_t(label.x);
+        // The anchor's horizontal bits: 1 left, 2 centre, 4 right of the point.
+        const int horizontal = label.anchor & 0x07;
+        const std::int64_t left = horizontal == 4 ? x - width : horizontal == 2 ? x - width / 2 : x;
+        spans.push_back({left, left + width});
+    }
+    const std::int64_t gap = draw.TextWidth(QStringLiteral("0")) / 2;
+    std::vector<bool> shown(labels.size(), false);
+    for (const std::size_t i : ShownGaugeLabels(spans, gap))
+        shown[i] = true;
+    return shown;
+}
+
 void DrawGaugeLabelRow(TGrundoraGraph &chart, int top, int width, int height, std::int64_t divisions,
                        const std::function<QString(std::int64_t)> &label)
 {
     const double pitch = std::trunc(double(width) / double(divisions));
     const double bottom = double(std::int64_t(top) + height - GaugeLabelLift);
-    chart.DrawText(GaugeLeftLabelX, bottom, AnchorLeftBottom, label(0));
-    for (std::int64_t i = 1; i < divisions; ++i) {
-        const double x = double(i) * pitch;
-        chart.VLineValue(x, bottom, GaugeTickLength);
-        chart.DrawText(x, bottom, AnchorCentreBottom, label(i));
+    std::vector<TGaugeLabel> labels;
+    labels.reserve(std::size_t(divisions) + 1);
+    labels.push_back({double(GaugeLeftLabelX), AnchorLeftBottom, label(0)});
+    for (std::int64_t i = 1; i < divisions; ++i)
+        labels.push_back({double(i) * pitch, AnchorCentreBottom, label(i)});
+    labels.push_back({double(std::int64_t(width) - GaugeRightLabelInset), AnchorRightBottom, label(divisions)});
+    const std::vector<bool> shown = ShownGaugeLabelsOf(chart, labels);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const TGaugeLabel &gauge = labels[i];
+        if (i > 0 && i + 1 < labels.size())
+            chart.VLineValue(gauge.x, bottom, GaugeTickLength);
+        if (shown[i])
+            chart.DrawText(gauge.x, bottom, gauge.anchor, gauge.text);
     }
-    chart.DrawText(double(std::int64_t(width) - GaugeRightLabelInset), bottom, AnchorRightBottom, label(divisions));
 }
 
 THeaderCell DrawGraphHeader(TGrundoraGraph &chart, const TColumn &column, int fontSize, int rowHeight,

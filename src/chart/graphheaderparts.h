@@ -73,8 +73,21 @@ void DrawUnitLine(TGrundoraGraph &chart, int top, int width, int height, const Q
 void DrawMarkedUnitLine(TGrundoraGraph &chart, int top, int width, int height, const QString &measure,
                         const QString &unit);
 
+// A gauge label: where it stands across the cell, how it stands there (left, centre or right, on its bottom)
+// and its text.
+struct TGaugeLabel
+{
+    double x;
+    int anchor;
+    QString text;
+};
+// Which of the labels to draw, measured in the current font: where they would come nearer each other than half
+// a digit's width, labels are left out as ShownGaugeLabels chooses rather than printed over each other.
+std::vector<bool> ShownGaugeLabelsOf(TGrundoraGraph &chart, const std::vector<TGaugeLabel> &labels);
+
 // Labels standing 50 above the cell's bottom at divisions of the width: label(0) left-aligned at 50, label(i)
-// centred over a tick 50 long at each inner division, label(divisions) right-aligned at the width.
+// centred over a tick 50 long at each inner division, label(divisions) right-aligned at 50 in from the width;
+// every tick is drawn, the labels that ShownGaugeLabelsOf keeps.
 void DrawGaugeLabelRow(TGrundoraGraph &chart, int top, int width, int height, std::int64_t divisions,
                        const std::function<QString(std::int64_t)> &label);
 

@@ -2,6 +2,7 @@
 
 #include "chart/chartliterals.h"
 #include "chart/gaugedivisions.h"
+#include "chart/graphheaderparts.h"
 #include "chart/textanchor.h"
 #include "draw/drawif.h"
 #include "draw/saturatedint.h"
@@ -78,16 +79,24 @@ void TGrundoraGraph::DrawParticleSizeHeader(const TColumn &column, int fontSize,
     const double labelBottom = double(std::int64_t(top) + height - GaugeLabelLift);
     const std::int64_t min = graph.min.value;
     const std::int64_t step = graph.step.value;
-    DrawText(GaugeLeftLabelX, labelBottom, AnchorLeftBottom, GaugeLabel(min, decimals, false));
+    std::vector<TGaugeLabel> labels{{GaugeLeftLabelX, AnchorLeftBottom, GaugeLabel(min, decimals, false)}};
     for (std::int64_t i = 1; i < divisions; ++i) {
         const std::int64_t value = min + i * step;
         if (value > FullPercent)
             break;
-        VLineValue(double(i) * pitch, labelBottom, GaugeTickLength);
-        DrawText(double(i) * pitch, labelBottom, AnchorCentreBottom, GaugeLabel(value, decimals, false));
+        labels.push_back({double(i) * pitch, AnchorCentreBottom, GaugeLabel(value, decimals, false)});
     }
+    // Every inner label has its tick; the one at the right edge has none.
+    const std::size_t ticked = labels.size();
     if (const std::int64_t last = min + divisions * step; last == FullPercent)
-        DrawText(width - GaugeRightLabelInset, labelBottom, AnchorRightBottom, GaugeLabel(last, decimals, false));
+        labels.push_back({width - GaugeRightLabelInset, AnchorRightBottom, GaugeLabel(last, decimals, false)});
+    const std::vector<bool> shown = ShownGaugeLabelsOf(*this, labels);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i > 0 && i < ticked)
+            VLineValue(labels[i].x, labelBottom, GaugeTickLength);
+        if (shown[i])
+            DrawText(labels[i].x, labelBottom, labels[i].anchor, labels[i].text);
+    }
     mDrawIF->SetFontWidthRatio(100);
 }
 

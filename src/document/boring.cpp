@@ -4,6 +4,7 @@
 #include "exchange/bedcoreinfo.h"
 #include "exchange/bedtitleinfo.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/numberparse.h"
 
 namespace grundora {
 
@@ -15,6 +16,22 @@ const QString kBasicInfo = QStringLiteral("基礎情報");
 const QString kCoreInfo = QStringLiteral("コア情報");
 const QString kSamples = QStringLiteral("samples");
 const QString kSample = QStringLiteral("sample");
+// The boring's own exchange version beside the embedded form, which is always the embedded version.
+constexpr char16_t kVersionAttribute[] = u"version";
+constexpr char16_t kAgencyAttribute[] = u"agency";
+
+// The version the boring was read in, as stored beside its log; the embedded version for a file that stores none
+// (files of earlier writers) or an unreadable one.
+zandrel::TBoringVersion storedVersion(const zandrel::TXmlNode &logData)
+{
+    const std::optional<std::int32_t> version = platform::parseInt32(logData.attribute.GetValue(kVersionAttribute));
+    const std::optional<std::int32_t> agency = platform::parseInt32(logData.attribute.GetValue(kAgencyAttribute));
+    if (!version || !agency)
+        return EmbeddedBoringVersion();
+    zandrel::TBoringVersion stored(*version);
+    stored.agency = *agency;
+    return stored;
+}
 } // namespace
 
 zandrel::TBoringVersion EmbeddedBoringVersion()
@@ -60,6 +77,7 @@ bool TBoring::ReadXmlBody(zandrel::TXmlNode &element)
         return false;
     log.info = header;
     log.data = std::move(records);
+    log.version = storedVersion(*logData);
 
     samples.clear();
     if (zandrel::TXmlNode *list = element.FindChild(kSamples)) {
@@ -82,10 +100,13 @@ bool TBoring::ReadXmlBody(zandrel::TXmlNode &element)
 
 bool TBoring::WriteXmlBody(zandrel::TXmlNode &element) const
 {
-    // Written in the version the reader uses, whatever the boring's own: a log of another version would not read
-    // back alike (families and units differ between versions). The writers sort and prune, so they get copies.
+    // Written in the version the reader uses, whatever the boring's own, which goes beside it: a log of another
+    // version would not read back alike (families and units differ between versions). The writers sort and prune,
+    // so they get copies.
     const zandrel::TBoringVersion version = EmbeddedBoringVersion();
     zandrel::TXmlNode *logData = element.AddChild(kLogData);
+    logData->attribute.SetValue(kVersionAttribute, QString::number(log.version.version));
+    logData->attribute.SetValue(kAgencyAttribute, QString::number(log.version.agency));
     TBoringLogInfo header = log.info;
     if (!WriteBedTitleInfo(*logData->AddChild(kInfo), header, version, true))
         return false;

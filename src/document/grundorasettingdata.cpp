@@ -2,6 +2,7 @@
 
 #include "document/grundorasetting.h"
 #include "document/settingcontainer.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
@@ -23,6 +24,7 @@ void TGrundoraSettingData::New()
 
 bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBoringStep &step)
 {
+    const zandrel::TErrorScope messages;
     QByteArray xmlEntry;
     QByteArray jsonEntry;
     return ReadSettingEntries(path, xmlEntry, jsonEntry) && LoadFromEntries(xmlEntry, jsonEntry, path, step);
@@ -31,6 +33,8 @@ bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBo
 bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry,
                                            const QString &path, const grundora::TBoringStep &step)
 {
+    // The open's own messages (records the exchange readers skipped): the command that opens sees them.
+    const zandrel::TErrorScope messages;
     graph_::TGrundoraGraph newChart;
     THachSet newHatchSet;
     zandrel::TXmlData xml;
@@ -49,6 +53,7 @@ bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QBy
 
 bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBoringStep &step)
 {
+    const zandrel::TErrorScope messages;
     QByteArray xmlEntry;
     QByteArray jsonEntry;
     if (!SaveToEntries(xmlEntry, jsonEntry, step) || !WriteSettingEntries(path, xmlEntry, jsonEntry))
@@ -60,6 +65,8 @@ bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBori
 bool TGrundoraSettingData::SaveToEntries(QByteArray &xmlEntry, QByteArray &jsonEntry,
                                          const grundora::TBoringStep &step) const
 {
+    // The save's own messages (what the exchange writers could not carry): the command that saves sees them.
+    const zandrel::TErrorScope messages;
     zandrel::TXmlData xml;
     xml.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
     zandrel::TXmlNode *root = xml.document.AddChild(kRoot);

@@ -22,7 +22,8 @@ public:
     // provided. The recent list stays.
     void New();
     // Replaces the document by the file's only when the whole file reads; false leaves everything as it was.
-    // step, when set, is told after each boring read.
+    // step, when set, is told after each boring read. Open and save hold error lists of their own (what the
+    // exchange readers skipped, what the writers could not carry), handed to the caller's scope at the end.
     bool LoadFromFile(const QString &path, const grundora::TBoringStep &step = {});
     // LoadFromFile on the two entries of a container already read; path becomes the document's path.
     bool LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, const QString &path,

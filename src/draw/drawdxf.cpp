@@ -241,6 +241,16 @@ void TDrawDxf::WriteHeader()
         WriteGroup(9, u"$INSUNITS");
         WriteGroup(70, u"6");
     }
+    // The box of the drawing, known at EndDraw; these values stand for no entity at all.
+    WriteGroup(9, u"$EXTMIN");
+    WriteGroup(10, u"1e+20");
+    mExtentsPosition = mLines.count() - 1;
+    WriteGroup(20, u"1e+20");
+    WriteGroup(30, u"0.0");
+    WriteGroup(9, u"$EXTMAX");
+    WriteGroup(10, u"-1e+20");
+    WriteGroup(20, u"-1e+20");
+    WriteGroup(30, u"0.0");
     WriteGroup(9, u"$LIMMIN");
     WriteGroup(10, u"0.0");
     mLimitsPosition = mLines.count() - 1;
@@ -280,28 +290,6 @@ void TDrawDxf::WriteClasses()
     WriteGroup(0, u"ENDSEC");
 }
 
-void TDrawDxf::SetPageSize(int, int)
-{
-}
-
-void TDrawDxf::SetLimits(int x1, int y1, int x2, int y2)
-{
-    if (mLimitsPosition != -1) {
-        mLines.replace(mLimitsPosition, CoordText(x1));
-        mLines.replace(mLimitsPosition + 2, CoordText(-std::int64_t(y1)));
-        mLines.replace(mLimitsPosition + 6, CoordText(x2));
-        mLines.replace(mLimitsPosition + 8, CoordText(-std::int64_t(y2)));
-    }
-    if (mViewportPosition != -1) {
-        mLines.replace(mViewportPosition + 20, CoordText((std::int64_t(x1) + x2) / 2));
-        mLines.replace(mViewportPosition + 22, CoordText(-((std::int64_t(y1) + y2) / 2)));
-        const std::int64_t w = std::int64_t(x2) - x1;
-        const std::int64_t h = std::int64_t(y1) - y2;
-        const std::int64_t height = std::int64_t(std::trunc(double(w > h ? w : h) * 1.1));
-        mLines.replace(mViewportPosition + 48, CoordText(height));
-    }
-}
-
 void TDrawDxf::BeginDraw()
 {
     mLines.clear();
@@ -309,6 +297,11 @@ void TDrawDxf::BeginDraw()
     mObjectLines.clear();
     mRootOwnerLines.clear();
     mUnmappedInTexts = 0;
+    mExtents.reset();
+    mExtentsPosition = -1;
+    mLimitsPosition = -1;
+    mViewportPosition = -1;
+    mLimitsSet = false;
     ClearLayers();
     mPath.Clear();
     AddLayer(TCadLayer{QStringLiteral("0"), 1, 0xFFFFFF});
@@ -332,6 +325,7 @@ void TDrawDxf::EndDraw()
     WriteGroup(0, u"ENDSEC");
     WriteObjects();
     WriteGroup(0, u"EOF");
+    finishExtents();
     if (mHandSeedPosition > 0)
         mLines.replace(mHandSeedPosition, QString::number(mHandle + 16, 16).toUpper());
 }

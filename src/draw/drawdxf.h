@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zandrel::draw {
@@ -30,8 +31,11 @@ public:
     explicit TDrawDxf(int version);
     ~TDrawDxf() override;
 
+    // The page the drawing stands on, from (0, 0): EndDraw shows it when no limits were set.
     void SetPageSize(int width, int height) override;
-    // The header's limits and the active viewport's centre and height; also after EndDraw.
+    // The header's limits and the active viewport's centre and height; also after EndDraw. Once set during a
+    // drawing, EndDraw keeps them; otherwise EndDraw sets them to the page, or to the extents when no page was
+    // given, and leaves them as they were when neither is known.
     void SetLimits(int x1, int y1, int x2, int y2) override;
     void BeginDraw() override;
     void EndDraw() override;
@@ -87,6 +91,10 @@ public:
     // At most ten decimals, trailing zeros dropped but one kept: 2.0 gives "2.0", 1/3 "0.3333333333".
     static QString RealText(double value);
 
+    // The box of every entity drawn since BeginDraw, in back-end units with y downwards (left, top, right,
+    // bottom); none before the first. EndDraw writes it as $EXTMIN and $EXTMAX.
+    std::optional<TRect> extents() const;
+
     // The drawing's lines so far.
     const DxfLineList &lines() const { return mLines; }
     // Characters that code page 932 lacks and that were written as "?": those of the text boxes of this drawing
@@ -98,6 +106,13 @@ private:
     {
         std::int64_t x;
         std::int64_t y;
+    };
+    struct Box64
+    {
+        std::int64_t left;
+        std::int64_t top;
+        std::int64_t right;
+        std::int64_t bottom;
     };
     struct TextExtentEstimate
     {
@@ -122,6 +137,23 @@ private:
     // Returns the entity's handle.
     QString WriteEntityHead(QStringView type);
     QString nextHandleText() const;
+
+    // The extents take in a point, a box, or the part of the circle round the centre from angle start to end
+    // (degrees, anticlockwise with y upwards).
+    void extendExtents(std::int64_t x, std::int64_t y);
+    void extendExtents(const Box64 &box);
+    void extendExtentsByArc(QPoint centre, std::int64_t r, double start, double end);
+    // A box given in the frame of a text at (x, y) turned by angle (tenths of a degree): u along the text, v
+    // upwards across it (its top is the larger v).
+    void extendExtentsByTurnedBox(std::int64_t x, std::int64_t y, const Box64 &box, int angle);
+    // A text's box: its baseline from (x, y) at the font's angle, w long, h high above the baseline (below it
+    // for a text placed by its top).
+    void extendExtentsByText(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, bool placedByTop);
+    // A text box's lines at its attachment point (1 top left to 9 bottom right), width wide.
+    void extendExtentsByTextBox(std::int64_t x, std::int64_t y, std::int64_t width, int attachment,
+                                const QString &text);
+    // $EXTMIN and $EXTMAX; the limits and the view when the drawing set none.
+    void finishExtents();
 
     void WriteHeader();
     void WriteClasses();
@@ -154,8 +186,13 @@ private:
     int mVersion;
     int mHandle = 0;
     qsizetype mHandSeedPosition = -1;
+    qsizetype mExtentsPosition = -1;
     qsizetype mLimitsPosition = -1;
     qsizetype mViewportPosition = -1;
+    std::optional<Box64> mExtents;
+    bool mLimitsSet = false;
+    int mPageWidth = 0;
+    int mPageHeight = 0;
     int mPenWidth = 1;
     int mPenStyle = 1;
     int mPenStyleArgument = 100;

@@ -25,8 +25,10 @@ void TDrawDxf::writeSolid(const std::array<Point64, 4> &corners, void (TDrawDxf:
     WriteGroup(100, u"AcDbTrace");
     if (writeColor)
         (this->*writeColor)();
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
         WritePoint(k, corners[size_t(k)].x, corners[size_t(k)].y);
+        extendExtents(corners[size_t(k)].x, corners[size_t(k)].y);
+    }
 }
 
 void TDrawDxf::FillRect(const TRect &rect)
@@ -71,6 +73,7 @@ void TDrawDxf::WriteVertex(std::int64_t x, std::int64_t y)
     WriteGroup(100, u"AcDbVertex");
     WriteGroup(100, u"AcDb2dVertex");
     WritePoint(0, x, y);
+    extendExtents(x, y);
 }
 
 void TDrawDxf::writeSeqEnd()
@@ -140,8 +143,10 @@ void TDrawDxf::WritePathHatch(const std::vector<QPoint> &points)
     WriteGroup(72, u"0");
     WriteGroup(73, u"1");
     WriteGroup(93, QString::number(points.size()));
-    for (const QPoint &p : points)
+    for (const QPoint &p : points) {
         WritePoint(0, p.x(), p.y());
+        extendExtents(p.x(), p.y());
+    }
     writeHatchTail(true, 0, 0);
 }
 
@@ -164,6 +169,8 @@ void TDrawDxf::StrokePath(bool close, bool fill, bool draw)
         WritePenColor();
         WritePoint(0, points[0].x(), points[0].y());
         WritePoint(1, points[1].x(), points[1].y());
+        extendExtents(points[0].x(), points[0].y());
+        extendExtents(points[1].x(), points[1].y());
     } else if (draw) {
         WritePolylineHead(false);
         for (const QPoint &p : points)
@@ -197,8 +204,11 @@ void TDrawDxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
     WritePoint(0, centre.x(), centre.y());
     WriteGroup(40, CoordText(r));
     WriteGroup(100, u"AcDbArc");
-    WriteGroup(50, ArcAngle(centre, QPoint(x3, y3)));
-    WriteGroup(51, ArcAngle(centre, QPoint(x4, y4)));
+    const QString start = ArcAngle(centre, QPoint(x3, y3));
+    const QString end = ArcAngle(centre, QPoint(x4, y4));
+    WriteGroup(50, start);
+    WriteGroup(51, end);
+    extendExtentsByArc(centre, r, start.toDouble(), end.toDouble());
 }
 
 void TDrawDxf::writeCircle(int x, int y, int r)
@@ -210,6 +220,7 @@ void TDrawDxf::writeCircle(int x, int y, int r)
     WritePenColor();
     WritePoint(0, x, y);
     WriteGroup(40, CoordText(r));
+    extendExtents(Box64{std::int64_t(x) - r, std::int64_t(y) - r, std::int64_t(x) + r, std::int64_t(y) + r});
 }
 
 // Before version 14 a filled circle is a closed polyline of two half-circle arcs as wide as the radius; it takes
@@ -224,6 +235,8 @@ void TDrawDxf::writeWideDisc(int x, int y, int r)
     WriteVertex(std::int64_t(x) + r / 2, y);
     WriteGroup(42, u"1.0");
     writeSeqEnd();
+    // The band as wide as the radius round the vertices' circle reaches out to the radius.
+    extendExtents(Box64{std::int64_t(x) - r, std::int64_t(y) - r, std::int64_t(x) + r, std::int64_t(y) + r});
 }
 
 void TDrawDxf::Circle(int x, int y, int r, bool fill)
@@ -282,6 +295,7 @@ void TDrawDxf::Ellipse(int cx, int cy, int rx, int ry, bool fill)
     WriteGroup(40, RealText(ratio));
     WriteGroup(41, upright ? u"1.5707963267949" : u"0.0");
     WriteGroup(42, upright ? u"7.8539816339745" : u"6.2831853071796");
+    extendExtents(Box64{std::int64_t(cx) - rx, std::int64_t(cy) - ry, std::int64_t(cx) + rx, std::int64_t(cy) + ry});
 }
 
 // Corners are worked out in 64 bits: a shape near the edge of the int range must not wrap round.

@@ -86,6 +86,7 @@ void TDrawDxf::DrawPicture(int x, int y, int w, int h, const QImage *, int pixel
     WriteGroup(282, u"50");
     WriteGroup(283, u"0");
     WriteGroup(360, reactor);
+    extendExtents(Box64{x, y, std::int64_t(x) + w, std::int64_t(y) + h});
 
     objects.replace(definitionLine, definition);
     objects.replace(imageLine1, image);

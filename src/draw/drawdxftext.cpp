@@ -303,6 +303,7 @@ void TDrawDxf::TextOut(int x, int y, int align, const QString &text)
     WriteGroup(100, u"AcDbText");
     if (justifyV > 0)
         WriteGroup(73, QString::number(justifyV));
+    extendExtentsByText(first.x, first.y, w, h, isVerticalStyle());
 }
 
 void TDrawDxf::TextBox(int x, int y, int width, int align, const QString &text)
@@ -323,6 +324,7 @@ void TDrawDxf::TextBox(int x, int y, int width, int align, const QString &text)
     WriteGroup(1070, u"44");
     WriteGroup(1040, u"0.8");
     WriteGroup(1000, u"MTEXTEND");
+    extendExtentsByTextBox(x, y, width, attachmentPoint(align), text);
 }
 
 // Values of at most 250 bytes in code page 932: groups 3, then the last in group 1. A piece never ends inside a

@@ -118,8 +118,8 @@ bool WriteBedDocument(TBoringLog &log, TXmlData &document, bool extended, const 
                       int &encoding, bool &selfClosing)
 {
     const zandrel::TErrorScope messages;
-    if (!extended)
-        refillOlderLayerCodes(log, version.version);
+    // The extended form of those versions carries the layers as the same entries.
+    refillOlderLayerCodes(log, version.version);
     const DocumentHead head = headOf(extended, version);
     document.SetDeclaration(1, 0, head.encoding);
     document.SetDocType(head.dtd + QStringLiteral(".DTD"), kRootName);

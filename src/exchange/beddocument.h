@@ -18,7 +18,7 @@ zandrel::TXmlNode *BedRootElement(zandrel::TXmlData &document);
 // warning lists are emptied first; the readers' warnings gather there. False, after its message, when the root
 // "ボーリング情報" is missing, the version cannot be read, or the header cannot; log then holds what was read.
 bool ReadBedDocument(TBoringLog &log, zandrel::TXmlData &document, bool fromContainer);
-// Builds the whole document of log for version in the given form. Changes log in place: the standard form of
+// Builds the whole document of log for version in the given form. Changes log in place: either form of
 // versions up to 2.10 refills the layers' name-and-code entries, and the writers sort and prune. encoding
 // receives the code to write the document in (1 for the extended form, 5 for the standard one), selfClosing
 // whether empty elements are written "<name />". Always true.

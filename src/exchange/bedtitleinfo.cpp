@@ -168,7 +168,6 @@ bool ReadBedTitleInfo(TXmlNode *firstNode, TBoringLogInfo &header, zandrel::TBor
 bool WriteBedTitleInfo(TXmlNode &root, TBoringLogInfo &header, const zandrel::TBoringVersion &version, bool extended,
                        bool)
 {
-    header.UpdateMeshCodes();
     zandrel::TBoringVersion written = version;
     TTitleContext context(header, written, extended);
     const TTitleGroups &groups = TitleGroups();

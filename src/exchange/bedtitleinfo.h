@@ -17,7 +17,7 @@ class TXmlNode;
 // The last flag carries no behaviour; callers pass it off.
 bool ReadBedTitleInfo(zandrel::TXmlNode *firstNode, TBoringLogInfo &header, zandrel::TBoringVersion &version,
                       bool extended, bool unusedFlag = false);
-// Recomputes the header's grid-square codes, then appends "基礎情報" (from 3.00 on) and "標題情報" to root.
+// Appends "基礎情報" (from 3.00 on) and "標題情報" to root.
 // Always true. The last flag carries no behaviour.
 bool WriteBedTitleInfo(zandrel::TXmlNode &root, TBoringLogInfo &header, const zandrel::TBoringVersion &version,
                        bool extended, bool unusedFlag = false);

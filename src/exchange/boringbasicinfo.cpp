@@ -30,6 +30,8 @@ struct LogStyleRow
     std::int32_t writtenTwoDigit;
 };
 
+constexpr std::int32_t kFromOneDigitCode = 0x20;
+
 constexpr std::array<LogStyleRow, 9> kLogStyles = {{
     {0x32, 1, 0, 1, 12},
     {0x29, 2, 0, 2, 21},
@@ -105,9 +107,11 @@ std::int32_t LogStyleFromCode(std::int32_t code, bool oneDigitCodes, bool twoDig
     return 0;
 }
 
+// The extended form reads both schemes, so it gives a style read from a one-digit code back in that scheme: its
+// two-digit code would read back as another style.
 QString LogStyleToCode(std::int32_t logStyle, int version, bool extended)
 {
-    const bool twoDigits = extended || version > 300;
+    const bool twoDigits = extended ? (logStyle & kFromOneDigitCode) == 0 : version > 300;
     for (const LogStyleRow &row : kLogStyles)
         if (row.value == logStyle)
             return QString::number(twoDigits ? row.writtenTwoDigit : row.writtenOneDigit);

@@ -25,6 +25,7 @@ bool WriteBoringBasicInfo(TTitleContext &context, zandrel::TXmlNode &title);
 // The program's log style value of a code: the one-digit codes (1, 2, 3, 9) of the editions up to 3.00, the
 // two-digit codes (11, 12, 21, 31, 32, 99) of 4.00; 0 for any other code.
 std::int32_t LogStyleFromCode(std::int32_t code, bool oneDigitCodes, bool twoDigitCodes);
-// The code text of a log style value: the two-digit scheme in the extended form and above 3.00, the one-digit
-// scheme otherwise; "" for a value without a code.
+// The code text of a log style value: the two-digit scheme above 3.00, the one-digit scheme up to 3.00; the
+// extended form keeps the scheme the value was read from (the two-digit one for a value of neither); "" for a
+// value without a code.
 QString LogStyleToCode(std::int32_t logStyle, int version, bool extended);

@@ -8,6 +8,7 @@
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/numberparse.h"
 
 #include <algorithm>
 #include <array>
@@ -84,6 +85,36 @@ QString agencyName(std::int32_t agency)
     default:
         return QStringLiteral("Other");
     }
+}
+
+bool isNamedAgency(std::int32_t agency)
+{
+    return agency >= 1 && agency <= 3;
+}
+
+// The extended form marks every entry with the edition it was read from, and the entry keeps it: a survey
+// document stores its borings in one edition, whatever edition their coordinates came from. An element without a
+// readable mark (the standard form, an earlier writer's file) takes the document's edition. "Other" stands for
+// every agency but the named three: it gives the document's agency when that is no named one either, else none.
+std::int32_t entryVersionCode(const TTitleContext &context, const TXmlNode &element)
+{
+    const std::int32_t documentCode = context.version.GetCode();
+    if (!context.extended)
+        return documentCode;
+    const std::optional<std::int32_t> version = platform::parseInt32(element.attribute.GetValue(u"version"));
+    if (!version)
+        return documentCode;
+    TBoringVersion entry(*version);
+    entry.agency = isNamedAgency(context.version.agency) ? 0 : context.version.agency;
+    const QString agencyText = element.attribute.GetValue(u"agency");
+    for (std::int32_t agency = 1; agency <= 3; ++agency) {
+        if (agencyText == agencyName(agency))
+            entry.agency = agency;
+    }
+    // No agency at all is remainder 0, which reads back as none; -1 would borrow from the version.
+    if (entry.agency < 0)
+        entry.agency = 0;
+    return entry.GetCode();
 }
 
 void writeCoordinate(TXmlNode &element, const zandrel::TCoodinate &coordinate, const QString &prefix,
@@ -181,7 +212,7 @@ bool ReadLatLon(TTitleContext &context, TXmlNode *element)
     if (!reader.Begin(kLatLon))
         return false;
     TCoordinateEntry entry;
-    entry.versionCode = context.version.GetCode();
+    entry.versionCode = entryVersionCode(context, *element);
     if (!ReadCoordinateParts(reader, entry.longitude, kLongitude)
         || !ReadCoordinateParts(reader, entry.latitude, kLatitude))
         return false;

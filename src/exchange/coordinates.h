@@ -19,7 +19,8 @@ class TXmlNode;
 // The boring's position in the title element: "経度緯度情報" (latitude and longitude, how they were obtained, the
 // reading precision and the datum) and "ローカル座標" (free local coordinates as definition and value).
 
-// Reads one "経度緯度情報" into an entry marked with the document's version and agency. The first complete entry
+// Reads one "経度緯度情報" into an entry marked with the document's version and agency, in the extended form with
+// the version and agency its attributes name (the document's when they are missing). The first complete entry
 // of a title replaces the header's list, each later one is appended. False, changing nothing in the list, when
 // element is missing or misnamed ("経度緯度情報がありません") or lacks a required child. Texts out of range leave
 // their coordinate unset; the entry is kept.

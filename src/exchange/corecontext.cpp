@@ -5,6 +5,8 @@
 #include "foundation/values/sint.h"
 #include "foundation/xml/xmlnode.h"
 
+#include <utility>
+
 TCoreContext::TCoreContext(TBoringLogData &data, const zandrel::TBoringVersion &version, bool extended)
     : data(data)
     , version(version)
@@ -12,26 +14,52 @@ TCoreContext::TCoreContext(TBoringLogData &data, const zandrel::TBoringVersion &
 {
 }
 
+namespace {
+const QString kOwnerAttribute = QStringLiteral("OWNER");
+const QString kOtherOwner = QStringLiteral("OTHER");
+const QString kUserOwner = QStringLiteral("USER");
+const QString kAutoOwner = QStringLiteral("AUTO");
+constexpr std::int32_t kUserOwnerCode = 1;
+constexpr std::int32_t kAutoOwnerCode = 0;
+} // namespace
+
 zandrel::TXmlNode *WriteIntElement(const TCoreContext &context, zandrel::TXmlNode &parent, const QString &name,
                                    const zandrel::TSInt &value, int divisor)
 {
-    if (value.IsEmpty() || divisor == 0)
-        return parent.AddChild(name);
-    zandrel::TXmlNode *element = parent.AddChild(name, QString::number(qint64(value.value) / divisor));
+    zandrel::TXmlNode *element = value.IsEmpty() || divisor == 0
+        ? parent.AddChild(name)
+        : parent.AddChild(name, QString::number(qint64(value.value) / divisor));
     WriteOwnerAttribute(context, *element, value);
     return element;
 }
 
+// An empty value has an owner too (a slot the file left out differs from one a read found empty), and our own
+// files give back what was saved.
 void WriteOwnerAttribute(const TCoreContext &context, zandrel::TXmlNode &element, const zandrel::TSInt &value)
 {
-    if (!context.extended || value.IsEmpty())
+    if (!context.extended)
         return;
-    QString owner = QStringLiteral("AUTO");
+    QString owner = kAutoOwner;
     if (value.owner == zandrel::DefaultOwner)
-        owner = QStringLiteral("OTHER");
-    else if (value.owner == 1)
-        owner = QStringLiteral("USER");
-    element.attribute.SetValue(u"OWNER", owner);
+        owner = kOtherOwner;
+    else if (value.owner == kUserOwnerCode)
+        owner = kUserOwner;
+    element.attribute.SetValue(kOwnerAttribute, owner);
+}
+
+std::int32_t ReadOwnerAttribute(TCoreContext &context, const zandrel::TXmlNode *element, std::int32_t fallback)
+{
+    if (!context.extended || !element)
+        return fallback;
+    const QString owner = element->attribute.GetValue(kOwnerAttribute);
+    for (const auto &[text, code] : {std::pair{kOtherOwner, zandrel::DefaultOwner}, std::pair{kUserOwner, kUserOwnerCode},
+                                     std::pair{kAutoOwner, kAutoOwnerCode}}) {
+        if (owner == text) {
+            context.ownerStated = true;
+            return code;
+        }
+    }
+    return fallback;
 }
 
 bool WarnRecordSkipped(const QString &element, const QString &detail)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class TBoringLogData;
@@ -36,6 +37,10 @@ public:
     std::vector<zandrel::TDepthIntObject> coreRecoveries;
     std::vector<zandrel::TDepthIntObject> maxCoreLengths;
     std::vector<zandrel::TDepthIntObject> rqds;
+
+    // Set by ReadOwnerAttribute when the extended form stated an owner; a family that marks owners itself clears
+    // it as a record starts and takes it in its completing step.
+    bool ownerStated = false;
 };
 
 // Appends name: no text when value is empty, else value / divisor in decimal (truncated toward zero) with the
@@ -43,8 +48,11 @@ public:
 zandrel::TXmlNode *WriteIntElement(const TCoreContext &context, zandrel::TXmlNode &parent, const QString &name,
                                    const zandrel::TSInt &value, int divisor = 1);
 // In the extended form only, sets element's "OWNER" to "OTHER" (owner 99), "USER" (owner 1) or "AUTO" (any other
-// owner); nothing for an empty value.
+// owner), for an empty value too.
 void WriteOwnerAttribute(const TCoreContext &context, zandrel::TXmlNode &element, const zandrel::TSInt &value);
+// The owner the extended form states on element ("OTHER" 99, "USER" 1, "AUTO" 0); fallback in the standard form,
+// without the attribute or for another text.
+std::int32_t ReadOwnerAttribute(TCoreContext &context, const zandrel::TXmlNode *element, std::int32_t fallback);
 
 // Adds the warning that a record element (or a nested group) was skipped: "<element>を読み飛ばしました", captioned
 // with the element's name, detail saying why ("<child>がありません"). Always false.

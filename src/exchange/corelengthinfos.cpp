@@ -50,8 +50,8 @@ TRecordFamily<TCoreLengthInfo> coreLengthFamily()
     return {n,
             {
                 recordchild::depth<Info>(p + "下端深度", TChildNeed::Required, &Info::depth),
-                recordchild::ownedCode<Info>(p + "最大コア長", TChildNeed::Required, &Info::maxCoreLength, {}, false),
-                recordchild::ownedCode<Info>(p + "RQD", TChildNeed::Required, &Info::rqd, {}, false),
+                recordchild::ownedCode<Info>(p + "最大コア長", TChildNeed::Required, &Info::maxCoreLength, {}, true),
+                recordchild::ownedCode<Info>(p + "RQD", TChildNeed::Required, &Info::rqd, {}, true),
                 pieces(p + "コア長"),
             },
             {}};

@@ -45,10 +45,10 @@ TRecordFamily<TDrillingCoreInfo> coreInfoFamily()
     return {QStringLiteral("コア掘進情報"),
             {
                 recordchild::depth<Info>(p + "下端深度", required, &Info::depth),
-                recordchild::ownedCode<Info>(p + "掘進速度", required, &Info::drillingSpeed, {}, false),
+                recordchild::ownedCode<Info>(p + "掘進速度", required, &Info::drillingSpeed, {}, true),
                 recordchild::wholeNumber<Info>(p + "掘進長", required, &Info::drilledLength),
                 recordchild::wholeNumber<Info>(r + "コア採取長", required, &Info::coreLength),
-                recordchild::ownedCode<Info>(r + "採取率", required, &Info::recoveryRate, {}, false),
+                recordchild::ownedCode<Info>(r + "採取率", required, &Info::recoveryRate, {}, true),
                 recordchild::text<Info>(r + "開始時間", required, &Info::startTime),
                 recordchild::text<Info>(r + "終了時間", required, &Info::endTime),
             },

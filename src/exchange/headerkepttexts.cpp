@@ -4,9 +4,11 @@
 #include "exchange/recordfamily.h"
 #include "exchange/titlecontext.h"
 
-void KeepHeaderText(TTitleContext &context, const QString &key, const QString &text, const QString &written)
+void KeepHeaderText(TTitleContext &context, const QString &key, const QString &text, const QString &written,
+                    TKeptNumberForm numbers)
 {
-    if (!context.extended && text != written && !recordfamily::SameNumberText(text, written))
+    const bool sameValue = numbers == TKeptNumberForm::SameValue && recordfamily::SameNumberText(text, written);
+    if (!context.extended && text != written && !sameValue)
         context.header.kept.Keep({key, text, written, context.versionCode()});
 }
 

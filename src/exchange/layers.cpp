@@ -7,6 +7,7 @@
 #include "foundation/errors/errorlist.h"
 
 #include <algorithm>
+#include <utility>
 
 using zandrel::TRockSoil;
 using zandrel::TXmlNode;
@@ -32,15 +33,14 @@ bool entriesAsRead(const TRockSoil &layer)
 }
 
 // The second name, symbol or code of the older forms: written only for an alternation or as read, else without
-// text.
+// text (a code keeps the owner our own form states).
 Layer onlyForAlternation(Layer child)
 {
-    child.write = [write = std::move(child.write), name = child.name](const TCoreContext &context, TXmlNode &element,
-                                                                         const TRockSoil &layer) {
-        if (isAlternation(layer) || entriesAsRead(layer))
-            write(context, element, layer);
-        else
-            element.AddChild(name);
+    child.write = [write = std::move(child.write)](const TCoreContext &context, TXmlNode &element,
+                                                   const TRockSoil &layer) {
+        write(context, element, layer);
+        if (!isAlternation(layer) && !entriesAsRead(layer) && !element.children.empty())
+            element.children.back()->text.clear();
     };
     return child;
 }
@@ -72,29 +72,62 @@ int codeSystemOf(const TCoreContext &context)
 }
 
 // The older forms carry codes; their rock classes are derived from them, or from the name when a code is unknown.
-// The entries themselves stay as read, to be written back as they were while the layer is not changed.
+// Our own form carries the rock groups beside the codes, which a code conversion cannot give back in full: they
+// are taken as saved. The entries themselves stay as read, to be written back as they were while the layer is
+// not changed.
 QString completeOlderLayer(TCoreContext &context, TRockSoil &layer, const std::vector<TRockSoil> &kept)
 {
     const int codeSystem = codeSystemOf(context);
     const bool soilCodes = codeSystem == TRockSoilNameCodes::SoilCodes;
-    if (!(soilCodes ? layer.ReadSoilClassCodes() : layer.ReadGeologyClassCodes())) {
+    const std::vector<TRockClassSet> carried = context.extended ? layer.rockClassSets : std::vector<TRockClassSet>();
+    const TRockSoilNameCodes stated = layer.nameCodes;
+    if (!(soilCodes ? layer.ReadSoilClassCodes() : layer.ReadGeologyClassCodes()) && carried.empty()) {
         TRockClassSet set;
         std::vector<TRockSoilNamePart> parts;
         if (AnalyzeRockSoilName(layer.name, set, parts))
             layer.SetRockClassSet(set);
     }
+    // Our own form states the codes' owners as saved; the conversion would mark them anew.
+    if (!carried.empty()) {
+        layer.rockClassSets = carried;
+        layer.nameCodes.code1.owner = stated.code1.owner;
+        layer.nameCodes.code2.owner = stated.code2.owner;
+    }
     layer.KeepNameCodesAsRead(codeSystem);
     return duplicateRefusal(layer, kept);
 }
 
-// The codes, the group kinds and the name stay as the file states them; the analysis of the name only marks
-// whether the codes agree with it.
-QString completeRockLayer(TCoreContext &, TRockSoil &layer, const std::vector<TRockSoil> &kept)
+TRecordFamily<TRockClassSet> rockGroupFamily(const QString &p);
+
+// The rock groups of a layer in our own form of an older version.
+Layer carriedRockGroups(const QString &p)
 {
+    Layer child = recordchild::group<TRockSoil>(rockGroupFamily(p), &TRockSoil::rockClassSets);
+    child.in(Versions(INT_MIN, INT_MAX, TVersionSpan::ExtendedForm));
+    return child;
+}
+
+// The codes, the group kinds and the name stay as the file states them; the analysis of the name only marks
+// whether the codes agree with it. Owners our own form states stay as saved: a layer read from an older form was
+// marked by its code conversion, which the analysis would overwrite.
+QString completeRockLayer(TCoreContext &context, TRockSoil &layer, const std::vector<TRockSoil> &kept)
+{
+    const bool ownersStated = std::exchange(context.ownerStated, false);
     QString refusal = duplicateRefusal(layer, kept);
-    if (refusal.isEmpty())
+    if (refusal.isEmpty() && !ownersStated)
         SetRockClassFromName(layer);
     return refusal;
+}
+
+// The depth is a layer's first child: the owners stated before it belong to another record.
+Layer startingOwnerWatch(Layer child)
+{
+    child.read = [read = std::move(child.read)](TCoreContext &context, zandrel::TXmlChildReader &reader,
+                                                TRockSoil &layer) {
+        context.ownerStated = false;
+        read(context, reader, layer);
+    };
+    return child;
 }
 
 TRecordFamily<TRockSoil> family110()
@@ -104,10 +137,11 @@ TRecordFamily<TRockSoil> family110()
             {
                 recordchild::depth<TRockSoil>(p + "_深度", TChildNeed::Required, &TRockSoil::depth),
                 recordchild::text<TRockSoil>(p + "_地質名称1", TChildNeed::Required, name1),
-                recordchild::ownedCode<TRockSoil>(p + "_地質コード1", TChildNeed::Required, code1, "00000", false),
+                recordchild::ownedCode<TRockSoil>(p + "_地質コード1", TChildNeed::Required, code1, "00000", true),
                 onlyForAlternation(recordchild::text<TRockSoil>(p + "_地質名称2", TChildNeed::Optional, name2)),
                 onlyForAlternation(
-                    recordchild::ownedCode<TRockSoil>(p + "_地質コード2", TChildNeed::Optional, code2, "00000", false)),
+                    recordchild::ownedCode<TRockSoil>(p + "_地質コード2", TChildNeed::Optional, code2, "00000", true)),
+                carriedRockGroups(p),
             },
             completeOlderLayer};
 }
@@ -127,6 +161,7 @@ TRecordFamily<TRockSoil> family200()
                     recordchild::text<TRockSoil>(p + "_土質岩種記号2", TChildNeed::Optional, symbol2))),
                 requiredBy200(onlyForAlternation(
                     recordchild::ownedCode<TRockSoil>(p + "_分類コード2", TChildNeed::Optional, code2, "00000", true))),
+                carriedRockGroups(p),
             },
             completeOlderLayer};
 }
@@ -211,6 +246,7 @@ Layer olderEntries()
                 if (field.text) {
                     codes.*field.text = entries.Text();
                 } else {
+                    // An empty code of a file written before empty codes carried their owner reads as owner 0.
                     const QString owner = entries.current->attribute.GetValue(kOwner);
                     codes.*field.code = zandrel::TSInt(entries.ToInt(zandrel::NoValueInt), owner.toInt());
                 }
@@ -232,8 +268,7 @@ Layer olderEntries()
                 }
                 const zandrel::TSInt &code = codes.*field.code;
                 TXmlNode *child = entries->AddChild(name, code.Format(QString()));
-                if (!code.IsEmpty())
-                    child->attribute.SetValue(kOwner, QString::number(code.owner));
+                child->attribute.SetValue(kOwner, QString::number(code.owner));
             }
         });
     child.repeated = true; // looked up by its own reading
@@ -253,7 +288,8 @@ TRecordFamily<TRockSoil> rockLayerFamily(const QString &p, const QString &name, 
 {
     return {p,
             {
-                recordchild::depth<TRockSoil>(p + "_下端深度", TChildNeed::Required, &TRockSoil::depth),
+                startingOwnerWatch(
+                    recordchild::depth<TRockSoil>(p + "_下端深度", TChildNeed::Required, &TRockSoil::depth)),
                 recordchild::text<TRockSoil>(name, TChildNeed::Required, &TRockSoil::name),
                 recordchild::text<TRockSoil>(symbol, TChildNeed::Optional, &TRockSoil::symbol),
                 recordchild::group<TRockSoil>(rockGroupFamily(p), &TRockSoil::rockClassSets),
@@ -337,7 +373,8 @@ bool ReadLayers(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
     // Files of the later versions that still use the 2.x element are read as a 2.x file is, with a warning.
     if (context.versionCode() > kLastOlderForm)
         ReadRecordFamilyDefinedIn(context, coreReader, *layerFamily(kLastOlderForm), layers, NoVersion);
-    if (layers.empty())
+    // The standard demands a layer; our own form stores borings whose layers are yet to be entered.
+    if (layers.empty() && !context.extended)
         zandrel::AddWarning(family->name + QStringLiteral("がありません"));
     return true;
 }

@@ -29,8 +29,8 @@ bool inCentimetres(const TCoreContext &context)
     return context.versionCode() <= kLastCentimetreVersion;
 }
 
-// A count or a penetration of a test, read with owner 0 (read from a file) and written with the extended form's
-// owner attribute. A penetration in centimetres is scaled to millimetres and back (truncated); one that the scale
+// A count or a penetration of a test, read with owner 0 (read from a file) or the owner the extended form states,
+// and written with the extended form's owner attribute. A penetration in centimetres is scaled to millimetres and back (truncated); one that the scale
 // would carry out of range reads as empty.
 TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT::*field, bool penetration)
 {
@@ -40,7 +40,8 @@ TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT:
             std::int64_t value = reader.ToInt(zandrel::NoValueInt);
             if (penetration && value != zandrel::NoValueInt && inCentimetres(context))
                 value *= kMillimetresPerCentimetre;
-            test.*field = TSInt(zandrel::fitsStoredInt(value) ? std::int32_t(value) : zandrel::NoValueInt, 0);
+            test.*field = TSInt(zandrel::fitsStoredInt(value) ? std::int32_t(value) : zandrel::NoValueInt,
+                                ReadOwnerAttribute(context, reader.current, 0));
         },
         [name, field, penetration](const TCoreContext &context, TXmlNode &element, const TSPT &test) {
             const bool scaled = penetration && inCentimetres(context);
@@ -180,6 +181,9 @@ bool ReadSPT(TCoreContext &context, TXmlChildReader &coreReader)
 {
     std::vector<TSPT> &list = context.data.spts;
     ReadRecordFamily(context, coreReader, tests(), list);
+    // Our own form states every owner.
+    if (context.extended)
+        return true;
     for (TSPT &test : list) {
         markComputedTotal(test, &Interval::blows, &TSPT::totalBlows);
         markComputedTotal(test, &Interval::penetration, &TSPT::totalPenetration);

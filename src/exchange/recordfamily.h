@@ -385,16 +385,18 @@ TRecordChild<Record> wholeNumber(const QString &name, TChildNeed need, Field fie
         [pattern](const zandrel::TInt &value) { return value.Format(pattern); });
 }
 
-// A code with its owner (TSInt): read with owner 0; written zero-filled to the pattern (plain decimal without
-// one), carrying the extended form's "OWNER" attribute when owned is set and the code has a value.
+// A code with its owner (TSInt): read with owner 0, or with the owner the extended form states when owned is set;
+// written zero-filled to the pattern (plain decimal without one), carrying the extended form's "OWNER" attribute
+// when owned is set.
 template <typename Record, typename Field>
 TRecordChild<Record> ownedCode(const QString &name, TChildNeed need, Field field, const QString &pattern,
                                bool owned)
 {
     return make<Record>(
         name, need,
-        [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
-            std::invoke(field, record) = zandrel::TSInt(reader.ToInt(zandrel::NoValueInt), 0);
+        [field, owned](TCoreContext &context, zandrel::TXmlChildReader &reader, Record &record) {
+            const std::int32_t owner = owned ? ReadOwnerAttribute(context, reader.current, 0) : 0;
+            std::invoke(field, record) = zandrel::TSInt(reader.ToInt(zandrel::NoValueInt), owner);
         },
         [field, name, pattern, owned](const TCoreContext &context, zandrel::TXmlNode &element,
                                       const Record &record) {

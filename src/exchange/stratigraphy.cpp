@@ -72,8 +72,9 @@ QString codePattern(const TCoreContext &context)
     return context.versionCode() == 110 ? QStringLiteral("000") : QStringLiteral("00000");
 }
 
-// The code of a coded version, 0 when the file gives none. Later versions do not define it: it is warned about
-// and not kept (the code stays 0).
+// The code of a coded version, 0 when the file gives none. Later versions do not define it: the standard form
+// warns about it and does not keep it (the code stays 0); the extended form carries a code read from a coded
+// version whatever its own, so that a survey document, stored in the latest version, keeps it.
 TRecordChild<TGeologicalAge> ageCode()
 {
     TRecordChild<TGeologicalAge> child = recordchild::make<TGeologicalAge>(
@@ -82,16 +83,18 @@ TRecordChild<TGeologicalAge> ageCode()
             age.code = TInt(0);
             if (!reader.Find(kAgeCode))
                 return;
-            if (isCodedAge(context))
+            if (isCodedAge(context) || context.extended)
                 age.code = TInt(reader.ToInt(zandrel::NoValueInt));
             else
                 reader.WarnUndefined();
         },
         [](const TCoreContext &context, TXmlNode &element, const TGeologicalAge &age) {
-            element.AddChild(kAgeCode, codedAge(context, age).first.Format(codePattern(context)));
+            if (isCodedAge(context))
+                element.AddChild(kAgeCode, codedAge(context, age).first.Format(codePattern(context)));
+            else if (context.extended && age.code.value != 0)
+                element.AddChild(kAgeCode, age.code.Format(codePattern(context)));
         });
     child.repeated = true; // it looks itself up: a missing code is 0, not the empty value
-    child.writeIn = Versions(0, kLastCodedAgeVersion);
     return child;
 }
 

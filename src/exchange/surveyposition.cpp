@@ -42,19 +42,6 @@ QString ordererCodeElement(const TTitleContext &context)
         : QStringLiteral("テクリスコード");
 }
 
-// Year, month and day of the first edition's form, each unchanged, joined with "-".
-bool readDateParts(TXmlChildReader &reader, const QString &prefix, QString &date)
-{
-    QStringList parts;
-    for (const QString &part : kDateParts) {
-        if (!reader.Find(kPeriodBase + prefix + part))
-            return false;
-        parts << reader.Text();
-    }
-    date = parts.join(QLatin1Char('-'));
-    return true;
-}
-
 // The three numbers of a plain calendar date; false for any other text.
 bool splitCalendarDate(const QString &date, std::array<std::int32_t, 3> &numbers)
 {
@@ -67,6 +54,59 @@ bool splitCalendarDate(const QString &date, std::array<std::int32_t, 3> &numbers
             return false;
     }
     return numbers[1] >= 1 && numbers[1] <= 12 && numbers[2] >= 1 && numbers[2] <= 31;
+}
+
+// The whole date as the later forms write it: a plain calendar date zero-padded ("2003-04-01"), any other text
+// as it stands.
+QString wholeDateText(const QString &date)
+{
+    std::array<std::int32_t, 3> numbers{};
+    if (!splitCalendarDate(date, numbers))
+        return date;
+    return QStringLiteral("%1-%2-%3")
+        .arg(numbers[0])
+        .arg(numbers[1], 2, 10, QLatin1Char('0'))
+        .arg(numbers[2], 2, 10, QLatin1Char('0'));
+}
+
+// Year, month and day as the first edition's form writes them: the numbers of a plain calendar date, else the
+// first "-"-separated part, the second and the rest.
+std::array<QString, 3> datePartTexts(const QString &date)
+{
+    std::array<std::int32_t, 3> numbers{};
+    if (splitCalendarDate(date, numbers))
+        return {QString::number(numbers[0]), QString::number(numbers[1]), QString::number(numbers[2])};
+    const QChar dash = QLatin1Char('-');
+    return {date.section(dash, 0, 0), date.section(dash, 1, 1), date.section(dash, 2)};
+}
+
+// Year, month and day of the first edition's form, each unchanged, joined with "-". A part the writer would give
+// otherwise ("04" for "4") is kept, so that a write in the same version gives the file's text back.
+bool readDateParts(TTitleContext &context, TXmlChildReader &reader, const QString &prefix, QString &date)
+{
+    QStringList parts;
+    for (const QString &part : kDateParts) {
+        if (!reader.Find(kPeriodBase + prefix + part))
+            return false;
+        parts << reader.Text();
+    }
+    date = parts.join(QLatin1Char('-'));
+    const std::array<QString, 3> written = datePartTexts(date);
+    for (std::size_t i = 0; i < kDateParts.size(); ++i)
+        KeepHeaderText(context, kPeriodBase + prefix + kDateParts[i], parts[qsizetype(i)], written[i],
+                       TKeptNumberForm::AsWritten);
+    return true;
+}
+
+// The whole date of the later forms, kept as written where the writer would pad it.
+bool readWholeDate(TTitleContext &context, TXmlChildReader &reader, const QString &prefix, QString &date)
+{
+    const QString name = kPeriodBase + prefix + kWholeDate;
+    if (!reader.Find(name))
+        return false;
+    date = reader.Text();
+    KeepHeaderText(context, name, date, wholeDateText(date));
+    return true;
 }
 
 // The first edition's form is written only for the 1.10 standard form; the extended form always carries the
@@ -99,21 +139,17 @@ bool ReadSurveyPosition(TTitleContext &context, TXmlNode *element)
         *codes[i] = reader.ToInt(zandrel::NoValueInt);
         texts[i] = reader.Text();
     }
-    // A write computes the codes from the coordinates read before them; where that gives another text (an empty
-    // code filled, a code stated otherwise), the file's text is kept.
-    TBoringLogInfo computed = header;
-    computed.UpdateMeshCodes();
-    const QString written[] = {meshCodeText(0, computed.meshCode1), meshCodeText(1, computed.meshCode2),
-                               meshCodeText(2, computed.meshCode3)};
+    // A code written otherwise than the writer's form ("537" for "0537", a text that is no number) is kept.
     for (std::size_t i = 0; i < kMeshCodes.size(); ++i)
-        KeepHeaderText(context, kMeshCodes[i], texts[i], written[i]);
+        KeepHeaderText(context, kMeshCodes[i], texts[i], meshCodeText(i, *codes[i]));
     return true;
 }
 
+// The codes are written as they stand, an empty one empty (the standard lets it be): they are the survey's data,
+// not recomputed from the coordinates, which may have been converted or rounded.
 bool WriteSurveyPosition(TTitleContext &context, TXmlNode &title)
 {
-    TBoringLogInfo &header = context.header;
-    header.UpdateMeshCodes();
+    const TBoringLogInfo &header = context.header;
     TXmlNode *position = title.AddChild(QStringLiteral("調査位置"));
     position->AddChild(kAddress, header.address);
     const std::int32_t codes[] = {header.meshCode1, header.meshCode2, header.meshCode3};
@@ -152,15 +188,12 @@ bool ReadSurveyPeriod(TTitleContext &context, TXmlNode *element)
     // edition's as a standard file stored in a container carries it.
     const bool firstEdition = context.versionCode() == 110
         && (!context.extended || reader.Find(kPeriodBase + kStart + kDateParts[0]));
-    if (firstEdition)
-        return readDateParts(reader, kStart, header.surveyStart) && readDateParts(reader, kEnd, header.surveyEnd);
-    if (!reader.Find(kPeriodBase + kStart + kWholeDate))
-        return false;
-    header.surveyStart = reader.Text();
-    if (!reader.Find(kPeriodBase + kEnd + kWholeDate))
-        return false;
-    header.surveyEnd = reader.Text();
-    return true;
+    if (firstEdition) {
+        return readDateParts(context, reader, kStart, header.surveyStart)
+            && readDateParts(context, reader, kEnd, header.surveyEnd);
+    }
+    return readWholeDate(context, reader, kStart, header.surveyStart)
+        && readWholeDate(context, reader, kEnd, header.surveyEnd);
 }
 
 // Both dates are always written, each on its own: the standard demands both children, and a date that is no
@@ -168,31 +201,25 @@ bool ReadSurveyPeriod(TTitleContext &context, TXmlNode *element)
 bool WriteSurveyPeriod(TTitleContext &context, TXmlNode &title)
 {
     TXmlNode &period = *title.AddChild(QStringLiteral("調査期間"));
-    WriteSurveyDate(period, context.header.surveyStart, context.version, context.extended, kStart);
-    WriteSurveyDate(period, context.header.surveyEnd, context.version, context.extended, kEnd);
+    WriteSurveyDate(context, period, context.header.surveyStart, kStart);
+    WriteSurveyDate(context, period, context.header.surveyEnd, kEnd);
     return true;
 }
 
-void WriteSurveyDate(TXmlNode &period, const QString &date, const zandrel::TBoringVersion &version, bool extended,
-                     const QString &prefix)
+// The extended form is our own storage: it carries the date as the boring holds it. The standard form writes the
+// file's own text back while the date is unedited (see KeepHeaderText).
+void WriteSurveyDate(const TTitleContext &context, TXmlNode &period, const QString &date, const QString &prefix)
 {
     const QString base = kPeriodBase + prefix;
-    std::array<std::int32_t, 3> numbers{};
-    const bool calendarDate = splitCalendarDate(date, numbers);
-    if (!writesFirstEditionPeriod(version.version, extended)) {
-        period.AddChild(base + kWholeDate,
-                        calendarDate ? QStringLiteral("%1-%2-%3")
-                                           .arg(numbers[0])
-                                           .arg(numbers[1], 2, 10, QLatin1Char('0'))
-                                           .arg(numbers[2], 2, 10, QLatin1Char('0'))
-                                     : date);
+    if (context.extended) {
+        period.AddChild(base + kWholeDate, date);
         return;
     }
-    const QChar dash = QLatin1Char('-');
-    const std::array<QString, 3> parts =
-        calendarDate ? std::array<QString, 3>{QString::number(numbers[0]), QString::number(numbers[1]),
-                                              QString::number(numbers[2])}
-                     : std::array<QString, 3>{date.section(dash, 0, 0), date.section(dash, 1, 1), date.section(dash, 2)};
+    if (!writesFirstEditionPeriod(context.versionCode(), context.extended)) {
+        period.AddChild(base + kWholeDate, HeaderTextFor(context, base + kWholeDate, wholeDateText(date)));
+        return;
+    }
+    const std::array<QString, 3> parts = datePartTexts(date);
     for (std::size_t i = 0; i < parts.size(); ++i)
-        period.AddChild(base + kDateParts[i], parts[i]);
+        period.AddChild(base + kDateParts[i], HeaderTextFor(context, base + kDateParts[i], parts[i]));
 }

@@ -5,7 +5,6 @@
 class TTitleContext;
 
 namespace zandrel {
-class TBoringVersion;
 class TXmlNode;
 } // namespace zandrel
 
@@ -17,17 +16,20 @@ class TXmlNode;
 bool ReadSurveyPosition(TTitleContext &context, zandrel::TXmlNode *element);
 bool ReadOrderingAgency(TTitleContext &context, zandrel::TXmlNode *element);
 // The first edition's form (year, month and day apart, joined with "-") in the 1.10 standard form and in a 1.10
-// extended document that carries it; the dates as they stand otherwise.
+// extended document that carries it; the dates as they stand otherwise. The standard form keeps the texts a
+// write would normalise.
 bool ReadSurveyPeriod(TTitleContext &context, zandrel::TXmlNode *element);
 
-// Recomputes the header's grid-square codes from its first coordinate entry, then appends "調査位置". Always true.
+// Appends "調査位置" with the header's grid-square codes as they stand. Always true.
 bool WriteSurveyPosition(TTitleContext &context, zandrel::TXmlNode &title);
 // Always true.
 bool WriteOrderingAgency(TTitleContext &context, zandrel::TXmlNode &title);
 // Appends "調査期間" with both dates, each written by WriteSurveyDate. Always true.
 bool WriteSurveyPeriod(TTitleContext &context, zandrel::TXmlNode &title);
-// Writes one date, prefix "開始" or "終了". A date of three whole numbers with a month of 1 to 12 and a day of 1 to
-// 31 is normalised ("2003-04-01"; the 1.10 standard form "2003", "4", "1"); any other text is kept: as it stands,
-// or in the 1.10 standard form cut into its first "-"-separated part, its second and the rest.
-void WriteSurveyDate(zandrel::TXmlNode &period, const QString &date, const zandrel::TBoringVersion &version,
-                     bool extended, const QString &prefix);
+// Writes one date, prefix "開始" or "終了". The extended form writes the date as it stands. The standard form
+// normalises a date of three whole numbers with a month of 1 to 12 and a day of 1 to 31 ("2003-04-01"; the 1.10
+// standard form "2003", "4", "1") unless a file of this version wrote it otherwise and it is unedited; any other
+// text is kept: as it stands, or in the 1.10 standard form cut into its first "-"-separated part, its second and
+// the rest.
+void WriteSurveyDate(const TTitleContext &context, zandrel::TXmlNode &period, const QString &date,
+                     const QString &prefix);

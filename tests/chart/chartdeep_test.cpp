@@ -1,7 +1,8 @@
 // The deepest public boring (203 m of a seismograph station's hole) at its automatic scale on A4: drawn in the
 // fonts the page shows, no text prints over another; the page is kept as deep-chart.png, its DXF defines every
-// line type it uses and, drawn by another program, looks like the page; where LibreCAD is installed, a
-// screenshot of the DXF opened there is kept beside them.
+// line type it uses and, drawn by another program, looks like the page; its header names the box of what it
+// draws and opens on the page; where LibreCAD is installed, a screenshot of the DXF opened there is kept beside
+// them.
 
 #include "draw/backendfactory.h"
 #include "draw/metafileexport.h"
@@ -13,6 +14,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -120,15 +124,74 @@ TEST_F(ChartRealFilesDeep, TheDxfDefinesItsLineTypesAndLooksLikeThePage)
     EXPECT_LT(output.trimmed().toDouble(), 0.08) << "share of 2 mm cells inked in one drawing only";
 }
 
-// Only where LibreCAD and a virtual X server are installed (not needed by the tests otherwise): the DXF opened
-// there, the screen kept as a picture for a look.
+// The header names the box of what was drawn, and the limits and the active view show the page around it, so that
+// a CAD program opens on the chart.
+TEST_F(ChartRealFilesDeep, TheDxfNamesItsBoxAndOpensOnThePage)
+{
+    if (!hasEzdxf())
+        GTEST_SKIP() << "no ezdxf for " << Python.toStdString()
+                     << ": the drawing is not read back (install python3-ezdxf, as scripts/setup.sh does)";
+    QTemporaryDir temporary;
+    const QString dxf = keptOrTemporary(temporary, QStringLiteral("chart")) + QStringLiteral("/deep-chart-box.dxf");
+    int scale = 0;
+    {
+        TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetDxf, 0);
+        drawPage(chart, draw, deepest());
+        scale = chart.scale.value;
+        ASSERT_TRUE(draw.SaveToFile(dxf));
+    }
+    QString output;
+    QString errors;
+    ASSERT_EQ(runCheck({QStringLiteral("--extents"), dxf}, output, errors), 0) << errors.toStdString();
+    // name -> its numbers, in metres of the real object.
+    std::map<QString, std::vector<double>> values;
+    for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < fields.size(); ++i)
+            values[fields[0]].push_back(fields[i].toDouble());
+    }
+    const std::vector<double> header = values[QStringLiteral("header")];
+    const std::vector<double> entities = values[QStringLiteral("entities")];
+    const std::vector<double> limits = values[QStringLiteral("limits")];
+    const std::vector<double> view = values[QStringLiteral("view")];
+    ASSERT_EQ(header.size(), std::size_t(4)) << output.toStdString();
+    ASSERT_EQ(entities.size(), std::size_t(4)) << output.toStdString();
+    ASSERT_EQ(limits.size(), std::size_t(4)) << output.toStdString();
+    ASSERT_EQ(view.size(), std::size_t(3)) << output.toStdString();
+
+    // 1 mm on the page: the reader measures texts only roughly, and the frame's lines decide the box anyway.
+    const double paperMillimetre = scale / 1000.0;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(header[i], entities[i], paperMillimetre) << "extents " << i << "\n" << output.toStdString();
+    // The A4 page from (0, 0) downwards, the drawing inside it.
+    EXPECT_EQ(limits[0], 0.0);
+    EXPECT_EQ(limits[3], 0.0);
+    EXPECT_NEAR(limits[2], 210 * paperMillimetre, paperMillimetre);
+    EXPECT_NEAR(-limits[1], 297 * paperMillimetre, paperMillimetre);
+    EXPECT_GE(header[0], limits[0]);
+    EXPECT_GE(header[1], limits[1]);
+    EXPECT_LE(header[2], limits[2]);
+    EXPECT_LE(header[3], limits[3]);
+    // The view centred on the page, a tenth taller than it.
+    EXPECT_NEAR(view[0], (limits[0] + limits[2]) / 2, 0.0001);
+    EXPECT_NEAR(view[1], (limits[1] + limits[3]) / 2, 0.0001);
+    EXPECT_NEAR(view[2], 1.1 * (limits[3] - limits[1]), 0.0001);
+}
+
+// Only where LibreCAD, a virtual X server, xdotool and ImageMagick are installed (not needed by the tests
+// otherwise): the DXF opened there, the screen kept as a picture for a look. LibreCAD opens on a view of its own
+// whatever the header says, so it is asked to zoom to the drawing ("za") as a user would; the drawing must then
+// fill its view.
 TEST_F(ChartRealFilesDeep, TheDxfOpensInLibreCad)
 {
-    const QString librecad = QStandardPaths::findExecutable(QStringLiteral("librecad"));
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    const QString import = QStandardPaths::findExecutable(QStringLiteral("import"));
-    if (librecad.isEmpty() || xvfb.isEmpty() || import.isEmpty())
-        GTEST_SKIP() << "LibreCAD, xvfb-run or ImageMagick's import is not installed: no screenshot of the DXF";
+    QStringList tools;
+    for (const char *tool : {"librecad", "xvfb-run", "xdotool", "import", "convert"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            tools << QLatin1String(tool);
+    }
+    if (!tools.isEmpty())
+        GTEST_SKIP() << tools.join(QStringLiteral(", ")).toStdString() << " not installed: no screenshot of the DXF";
     QTemporaryDir temporary;
     const QString out = keptOrTemporary(temporary, QStringLiteral("chart"));
     const QString dxf = out + QStringLiteral("/deep-chart-librecad.dxf");
@@ -140,8 +203,8 @@ TEST_F(ChartRealFilesDeep, TheDxfOpensInLibreCad)
         drawPage(chart, draw, deepest());
         ASSERT_TRUE(draw.SaveToFile(dxf));
     }
-    // Its first-start questions answered beforehand (the home is the tests' own); the screen is taken once its
-    // window has been up for a while, and the program ended.
+    // Its first-start questions answered beforehand (the home is the tests' own). Once its window is up, "za" is
+    // typed until the drawing area (black while empty) shows lines, six tries at most; then the program ends.
     QDir(homeDir()).mkpath(QStringLiteral(".config/LibreCAD"));
     QFile config(homeDir() + QStringLiteral("/.config/LibreCAD/LibreCAD.conf"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
@@ -149,13 +212,25 @@ TEST_F(ChartRealFilesDeep, TheDxfOpensInLibreCad)
     config.close();
     const QString script = QStringLiteral(
         "QT_QPA_PLATFORM=xcb librecad \"$1\" >/dev/null 2>&1 & pid=$!; "
-        "for i in $(seq 1 60); do xwininfo -root -tree 2>/dev/null | grep -qi librecad && break; sleep 1; done; "
-        "sleep 8; import -window root \"$2\"; kill $pid");
+        "w=$(timeout 60 xdotool search --sync --onlyvisible --class librecad | head -1); "
+        "for i in 1 2 3 4 5 6; do sleep 3; xdotool windowfocus --sync \"$w\"; "
+        "xdotool type --window \"$w\" za; xdotool key --window \"$w\" Return; sleep 2; "
+        "import -window root \"$2\"; "
+        "convert \"$2\" -crop 600x700+100+200 -colorspace gray -format '%[fx:mean]\\n' info: "
+        "| awk '{exit !($1 > 0.003)}' && break; done; kill $pid");
     QProcess run;
-    run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1400x1000x24"),
-                     QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), dxf, shot});
-    ASSERT_TRUE(run.waitForFinished(180000));
+    run.start(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")),
+              {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1400x1000x24"),
+               QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), dxf, shot});
+    ASSERT_TRUE(run.waitForFinished(240000));
     const QImage screen(shot);
     ASSERT_FALSE(screen.isNull()) << QString::fromUtf8(run.readAllStandardError()).toStdString();
-    EXPECT_EQ(screen.size(), QSize(1400, 1000));
+    ASSERT_EQ(screen.size(), QSize(1400, 1000));
+    // The drawing area: the chart's lines drawn light on black.
+    qint64 light = 0;
+    for (int y = 200; y < 900; ++y) {
+        for (int x = 100; x < 700; ++x)
+            light += qGray(screen.pixel(x, y)) > 128 ? 1 : 0;
+    }
+    EXPECT_GT(light, 600 * 700 / 200) << "LibreCAD's view shows nearly nothing: " << shot.toStdString();
 }

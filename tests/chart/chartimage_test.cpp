@@ -29,13 +29,14 @@
 // period, "孔　番" and the boring's name, "標　高" and its value, the verticals between them) and below it the
 // header row of the eleven columns: the vertical captions of the scale, log, layer-name and engineering columns
 // ("地盤材料の工学的分類" in two halves); the liquid-limit legend (an open and a filled circle and a cross before
-// its three narrowed lines) over "(%)" and the labels 0 to 100; the pressure legend (two circles and the black and
-// green overburden lines) over "(MN/m²)" and its labels in thousands, crowded in its 1200; the densities over the
-// void ratio, the shear angles over the cohesions, each with its legend, unit and labels, split at sep_height; the
-// permeability legend (one filled blue circle) over "(cm/sec)" and the labels E-5 to E-1; the water-level
+// its three narrowed lines) over "(%)" and the labels 0, 40 and 100 (every second, the one before the end left
+// out); the pressure legend (two circles and the black and green overburden lines) over "(MN/m²)" and its labels
+// in thousands, 0.0, 0.1 and 0.3 in its 1200; the densities over the void ratio, the shear angles over the
+// cohesions, each with its legend, unit and the labels that keep clear of each other, split at sep_height; the
+// permeability legend (one filled blue circle) over "(cm/sec)" and the labels E-5, E-3 and E-1; the water-level
 // caption; "粒度組成 (%)" over the key of clay, silt, sand and gravel in their colours and patterns, clay and silt
-// in the upper half over one fine-soil box, the labels 0 to 80 and 100 at the right edge, and below it the N-value
-// line sample and labels 0 to 50; the labels' ticks on the row's bottom edge.
+// in the upper half over one fine-soil box, the labels 0 to 60 and 100 at the right edge (80 left out), and below
+// it the N-value line sample and labels 0 to 50; every label's tick on the row's bottom edge.
 
 #include "chart/grundoragraph.h"
 

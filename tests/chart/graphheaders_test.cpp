@@ -76,12 +76,17 @@ TEST_F(HeaderDrawingTest, TheVoidRatioHeaderWhole)
         RowPen,
         "SetFontPoint(6)",
         "SetFontWidthRatio(80)",
-        "TextOut(50, 2050, 33, \"0\")",
     };
+    // The labels measured, then a half digit's gap; "80" (1660-1860 at 100 a character) would meet "100"
+    // (1850-2150), so only its tick is drawn.
+    for (const char *label : {"0", "20", "40", "60", "80", "100", "0"})
+        expected << QStringLiteral("TextWidth(\"%1\")").arg(QLatin1String(label));
+    expected << "TextOut(50, 2050, 33, \"0\")";
     for (const int value : {20, 40, 60, 80}) {
         const int x = value * 22;
-        expected << QStringLiteral("(%1,2050)-(%1,2100)").arg(x)
-                 << QStringLiteral("TextOut(%1, 2050, 34, \"%2\")").arg(x).arg(value);
+        expected << QStringLiteral("(%1,2050)-(%1,2100)").arg(x);
+        if (value != 80)
+            expected << QStringLiteral("TextOut(%1, 2050, 34, \"%2\")").arg(x).arg(value);
     }
     expected << "TextOut(2150, 2050, 36, \"100\")" << "SetFontWidthRatio(100)" << RowPen;
     EXPECT_EQ(headerRow(), expected);
@@ -290,8 +295,10 @@ TEST_F(HeaderDrawingTest, TheNValueHeaderWhole)
         "SetPenColor(0x000000)",
         "SetFontPoint(6)",
         "SetFontWidthRatio(80)",
-        "TextOut(50, 2050, 33, \"0\")",
     };
+    for (const char *label : {"0", "10", "20", "30", "40", "50", "0"})
+        expected << QStringLiteral("TextWidth(\"%1\")").arg(QLatin1String(label));
+    expected << "TextOut(50, 2050, 33, \"0\")";
     for (const int value : {10, 20, 30, 40}) {
         const int x = value * 50;
         expected << QStringLiteral("(%1,2050)-(%1,2100)").arg(x)

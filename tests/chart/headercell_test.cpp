@@ -201,6 +201,8 @@ struct GaugeCase
 
 TEST_F(HeaderDrawingTest, GaugeLabels)
 {
+    // Labels that measure nothing keep clear of each other: every division's label is drawn.
+    backends.log().characterWidth = 0;
     const GaugeCase cases[] = {
         {"whole steps", 0, 0, 100, 100, 20, 2000, 1,
          {"50,33:0", "400,34:20", "800,34:40", "1200,34:60", "1600,34:80", "1950,36:100"}},
@@ -249,10 +251,31 @@ TEST_F(HeaderDrawingTest, GaugeTicksStandOnTheCellBottom)
     EXPECT_EQ(grundora::test::segments(calls()).filter(QStringLiteral("-(")), QStringList({"(500,2050)-(500,2100)"}));
 }
 
+// Labels 100 wide a character, 0.4 thousand apart: each would meet the next, so every second is drawn, and the
+// last but one gives way to the end label; every tick stays.
+TEST_F(HeaderDrawingTest, CrowdedGaugeLabelsGiveWayTheirTicksStay)
+{
+    TColumnParam graph(QStringLiteral("param1"), ColumnPressure);
+    graph.subdecimals.value = 0;
+    graph.min.value = 0;
+    graph.max.value = 2000;
+    graph.step_max.value = 2000;
+    graph.step.value = 400;
+    chart.DrawGaugeLabels(graph, 6, 100, 2000, 2000, 1000);
+    const QStringList drawnCalls = calls();
+    QStringList labels;
+    for (const QString &text : drawnTexts(drawnCalls))
+        labels << text.section(u',', 0, 0) + u',' + text.section(u',', 2);
+    EXPECT_EQ(labels, QStringList({"50,33:0.0", "800,34:0.8", "1950,36:2.0"}));
+    draw->FlushPath(false, false, true);
+    EXPECT_EQ(grundora::test::segments(drawnCalls + calls()).filter(QStringLiteral(",2100)")).size(), 4);
+}
+
 // A step of 1 over the whole int range would label every unit of a column: no more labels than the column has
 // units, and no more than an axis holds.
 TEST_F(HeaderDrawingTest, GaugeLabelsOfHugeCountsStayBounded)
 {
+    backends.log().characterWidth = 0; // every label drawn and counted
     TColumnParam graph(QStringLiteral("param1"), ColumnPressure);
     graph.min.value = -2147483000; // clear of the empty integer, which would label nothing
     graph.max.value = INT_MAX;

@@ -107,6 +107,8 @@ TEST_F(HeaderDrawingTest, TheParticleSizeKeyOfEachType)
 // the gauge ends at 100.
 TEST_F(HeaderDrawingTest, TheParticleSizeGauge)
 {
+    // Labels that measure nothing keep clear of each other: every division's label is drawn.
+    backends.log().characterWidth = 0;
     const struct
     {
         const char *name;
@@ -154,6 +156,8 @@ TEST_F(HeaderDrawingTest, TheParticleSizeGauge)
 // the left edge and a range file cannot make it draw without end.
 TEST_F(HeaderDrawingTest, AParticleSizeGaugeNoFinerThanItsWidth)
 {
+    // Labels that measure nothing keep clear of each other: every division's label is drawn.
+    backends.log().characterWidth = 0;
     TColumnParam &graph = onlyColumn(ColumnParticleSize, ColumnUnknown, 40).param1;
     graph.step.value = 1;
     graph.step_max.value = 100;

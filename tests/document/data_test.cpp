@@ -153,6 +153,53 @@ TEST(SurveyData, BoringOfAnotherVersionIsStoredAsTheReaderReadsItAndKeepsItsOwnV
     EXPECT_NEAR(read.borings[0]->log.data.permeabilities[0].coefficient.AsDouble(), 1.5e-5, 1e-12);
 }
 
+// The embedded form is always 4.00 of agency 2; the boring's own version goes beside it and comes back. A file that
+// stores none (an earlier writer's) or an unreadable one gives the embedded version, as such files always did.
+TEST(SurveyData, ABoringComesBackInItsOwnVersion)
+{
+    struct Case
+    {
+        const char *name;
+        int version;
+        int agency;
+        const char *versionText; // replaces the stored version attribute; nullptr leaves it
+        int readVersion;
+        int readAgency;
+    };
+    const Case cases[] = {
+        {"read_from_210", 210, 2, nullptr, 210, 2},
+        {"read_from_300_of_agency_3", 300, 3, nullptr, 300, 3},
+        {"read_from_110_of_agency_1", 110, 1, nullptr, 110, 1},
+        {"embedded_version", 400, 2, nullptr, 400, 2},
+        {"agency_unset", 201, -1, nullptr, 201, -1},
+        {"earlier_writer_stores_none", 210, 2, "", 400, 2},
+        {"unreadable_version", 210, 2, "2.10", 400, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TData written;
+        auto boring = namedBoring(QStringLiteral("B-1"));
+        boring->log.version = zandrel::TBoringVersion(c.version);
+        boring->log.version.agency = c.agency;
+        written.borings.push_back(boring);
+        zandrel::TXmlData document;
+        TXmlNode *root = document.document.AddChild(QStringLiteral("root"));
+        ASSERT_TRUE(written.WriteXml(*root));
+        TXmlNode *logData = child(child(child(child(root, "data"), "borings"), "boring"), "boring_log_data");
+        ASSERT_NE(logData, nullptr);
+        if (c.versionText && QString::fromUtf8(c.versionText).isEmpty())
+            logData->attribute.rawText.clear();
+        else if (c.versionText)
+            logData->attribute.SetValue(u"version", QString::fromUtf8(c.versionText));
+        TData read;
+        ASSERT_TRUE(read.ReadXml(*root, true));
+        ASSERT_EQ(read.borings.size(), 1u);
+        EXPECT_EQ(read.borings[0]->log.version.version, c.readVersion);
+        EXPECT_EQ(read.borings[0]->log.version.agency, c.readAgency);
+        EXPECT_EQ(read.borings[0]->log.info.boringName, "B-1");
+    }
+}
+
 TEST(SurveyData, BoringThatLacksAPartFailsTheWholeRead)
 {
     const QStringList removable = {"boring_log_data", "boring_info", "基礎情報", "boring_data", "コア情報", ""};

@@ -33,34 +33,18 @@ namespace {
 
 constexpr int kPublicFileCount = 64;
 
-// A boring as the document keeps it: every boring is stored in the extended form of 4.00, so what that write and its
-// read do on purpose to a boring read from an older edition is done here to the plain import. The 2.10 age code
-// is not part of that form (the nine-digit age limits hold the same). Density, consistency, sampling and loading
-// codes, and drilling entries without a casing, come back as the file stated them.
-TBoringLog asKept(TBoringLog log)
-{
-    for (zandrel::TGeologicalAge &age : log.data.geologicalAges) {
-        if (!age.code.IsEmpty())
-            age.code.value = 0;
-    }
-    return log;
-}
-
 // A boring's dump without what a write and a read change on purpose in any edition: owners (readers set their
-// own), the grid-square codes (recomputed), coordinate texts (rebuilt from the values) and the edition a
-// coordinate entry was read in (every entry read takes the document's).
+// own) and the grid-square codes (recomputed). Every boring is stored in the extended form of 4.00, which keeps
+// what a boring read from an older edition holds: the 2.10 age code, the coordinate texts and the edition of each
+// coordinate entry, survey dates as written; density, consistency, sampling and loading codes, and drilling
+// entries without a casing, come back as the file stated them.
 QString comparable(const TBoringLog &log)
 {
     grundora::test::BoringDumpOptions options;
     options.owners = false;
     options.meshCodes = false;
-    options.title = {.coordinateTexts = false, .logStyleCodes = true, .paddedDates = true};
-    QStringList lines = grundora::test::dumpBoringLog(log, options).split(u'\n');
-    for (QString &line : lines) {
-        if (line.startsWith(u"coordinate|"))
-            line = line.section(u'|', 0, -2);
-    }
-    return lines.join(u'\n');
+    options.title = {.coordinateTexts = true, .logStyleCodes = true, .paddedDates = false};
+    return grundora::test::dumpBoringLog(log, options);
 }
 
 QString samplesText(const grundora::TBoring &boring)
@@ -103,7 +87,7 @@ TEST(DocumentRealFiles, EveryImportedBoringReopensAsImported)
         SCOPED_TRACE(names[i].toStdString());
         const grundora::TBoring &imported = *survey.data.borings[std::size_t(i)];
         const grundora::TBoring &reopened = *opened.data.borings[std::size_t(i)];
-        EXPECT_EQ(grundora::test::firstLineDifference(comparable(reopened.log), comparable(asKept(imported.log))),
+        EXPECT_EQ(grundora::test::firstLineDifference(comparable(reopened.log), comparable(imported.log)),
                   QString());
         EXPECT_EQ(grundora::test::firstLineDifference(samplesText(reopened), samplesText(imported)), QString());
     }

@@ -5,6 +5,7 @@
 #include "testenvironment.h"
 
 #include "exchange/bdffile.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
 #include "platform/messages.h"
 
@@ -242,4 +243,61 @@ TEST(DocumentHolder, LastSettingKeepsRecentListInOrder)
 
     TGrundoraSettingData missing;
     EXPECT_FALSE(missing.LoadLastSetting(folder.filePath(QStringLiteral("none.dat")), true));
+}
+
+// Open and save own their messages: what the exchange readers skip reaches the command that opened the file, and a
+// message left from before is not taken for one of theirs.
+TEST(DocumentHolder, OpenAndSaveHoldTheirOwnMessages)
+{
+    TGrundoraSettingData saved;
+    saved.AddBoring()->log.info.boringName = QStringLiteral("B-1");
+    QByteArray xmlEntry;
+    QByteArray jsonEntry;
+    ASSERT_TRUE(saved.SaveToEntries(xmlEntry, jsonEntry));
+    // A colour tone without its name, at 2.50 m, which the reader skips.
+    QString xml = grundora::test::fromUtf16le(xmlEntry);
+    const QString emptyCore = QStringLiteral("<コア情報 />");
+    ASSERT_TRUE(xml.contains(emptyCore));
+    xml.replace(xml.indexOf(emptyCore), emptyCore.size(),
+                QStringLiteral("<コア情報><色調><色調_下端深度>2.50</色調_下端深度></色調></コア情報>"));
+    const QByteArray skipping = grundora::test::utf16le(xml);
+    const QString skipped = QStringLiteral("色調を読み飛ばしました");
+
+    const struct
+    {
+        const char *name;
+        std::function<bool()> run;
+        QStringList warnings;
+    } cases[] = {
+        {"open",
+         [&] {
+             TGrundoraSettingData opened;
+             return opened.LoadFromEntries(skipping, jsonEntry, QStringLiteral("/s.gdx"));
+         },
+         {skipped}},
+        {"save", [&] { return saved.SaveToEntries(xmlEntry, jsonEntry); }, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const zandrel::TErrorCapture capture;
+            zandrel::AddWarning(QStringLiteral("前の警告"));
+            ASSERT_TRUE(c.run());
+            EXPECT_EQ(capture.warnings(), c.warnings);
+        }
+        // A command's scope receives them.
+        zandrel::TErrorLists received;
+        {
+            zandrel::TErrorScope command;
+            ASSERT_TRUE(c.run());
+            received = command.take();
+        }
+        QStringList messages;
+        for (const zandrel::TErrorObject &entry : received.warnings)
+            messages << entry.message;
+        EXPECT_EQ(messages, c.warnings);
+        if (!received.warnings.empty()) {
+            EXPECT_EQ(received.warnings.front().depth, QStringLiteral("2.50"));
+        }
+    }
 }

@@ -4,6 +4,7 @@ Usage: dxfcheck.py MANIFEST
        dxfcheck.py --texts FILE
        dxfcheck.py --linetypes FILE
        dxfcheck.py --compare FILE PICTURE OUT
+       dxfcheck.py --extents FILE
 Each line of MANIFEST is a file path, a tab, and the entity types expected in model space, in drawing order,
 separated by blanks. A file fails when ezdxf cannot read it, when its audit reports an error or a fix, or when the
 entities read back differ from the expected ones. Exit status 0 when every file passes, 1 otherwise.
@@ -11,6 +12,10 @@ With --texts the one file is read and audited alike (its problems go to the erro
 of its model space is printed as a line of its insertion point's x and y and its text, tab-separated (UTF-8).
 With --linetypes the file is read and audited alike; each entity whose line type the LTYPE table does not define is
 a problem, and the count of entities per line type used is printed as lines "name<TAB>count".
+With --extents the file is read and audited alike, and four lines are printed, each a name and numbers separated
+by blanks: "header" with $EXTMIN's and $EXTMAX's x and y, "entities" with the same of the box ezdxf works out
+around every entity of model space (texts by its rough measure), "limits" with $LIMMIN's and $LIMMAX's x and y,
+and "view" with the active viewport's centre x and y and its height.
 With --compare the file is drawn through ezdxf's drawing add-on (matplotlib) into OUT (PNG) and compared with
 PICTURE, the same drawing as the program paints it: both are cut to their ink and laid on a grid of 2 mm cells of an
 A4 page, and the share of cells inked in one and not the other is printed (a number from 0 to 1). Exit status 2
@@ -77,6 +82,29 @@ def linetypes(path):
         print(f"{path}: {problem}", file=sys.stderr)
     for name, count in sorted(used.items()):
         print(f"{name}\t{count}")
+    return 1 if problems else 0
+
+
+def extents(path):
+    doc, problems = read(path)
+    for problem in problems:
+        print(f"{path}: {problem}", file=sys.stderr)
+    if doc is None:
+        return 1
+    from ezdxf import bbox
+
+    header = doc.header
+    box = bbox.extents(doc.modelspace(), fast=True)
+    active = doc.viewports.get("*ACTIVE")
+    view = active[0].dxf if active else None
+
+    def numbers(*values):
+        return " ".join(f"{value:.5f}" for value in values)
+
+    print("header", numbers(*header["$EXTMIN"][:2], *header["$EXTMAX"][:2]))
+    print("entities", numbers(box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y) if box.has_data else "")
+    print("limits", numbers(*header["$LIMMIN"][:2], *header["$LIMMAX"][:2]))
+    print("view", numbers(view.center.x, view.center.y, view.height) if view else "")
     return 1 if problems else 0
 
 
@@ -149,6 +177,8 @@ def main():
         return texts(sys.argv[2])
     if sys.argv[1] == "--linetypes":
         return linetypes(sys.argv[2])
+    if sys.argv[1] == "--extents":
+        return extents(sys.argv[2])
     if sys.argv[1] == "--compare":
         return compare(sys.argv[2], sys.argv[3], sys.argv[4])
     failed = 0

@@ -189,21 +189,22 @@ TEST_F(BedDocument, StandardDocumentFromAContainerIsReadAsTheExtendedForm)
     EXPECT_FALSE(readDocumentText(standardDocument(300, {}), log, true));
 }
 
-// Versions up to 2.10 carry layers as names and codes: the standard form refills them from the rock classes, the
-// extended form keeps what the boring holds.
-TEST_F(BedDocument, StandardFormOfTheOlderVersionsRefillsTheLayerCodes)
+// Versions up to 2.10 carry layers as names and codes: both forms refill entries that do not say what the layer
+// says from the rock classes (our own form reads its layers back from them).
+TEST_F(BedDocument, BothFormsOfTheOlderVersionsRefillTheLayerCodes)
 {
-    TBoringLog log;
-    zandrel::TRockSoil layer;
-    layer.name = QStringLiteral("砂");
-    layer.depth = zandrel::TDepth(100000);
-    layer.nameCodes.code1 = zandrel::TSInt(11010, 1);
-    log.data.rockSoils = {layer};
-    const QString extended = writtenText(log, zandrel::TBoringVersion(210), true);
-    EXPECT_TRUE(extended.contains(u">11010<"));
-    writtenText(log, zandrel::TBoringVersion(210), false);
-    EXPECT_EQ(log.data.rockSoils[0].nameCodes.name1, "砂");
-    EXPECT_EQ(log.data.rockSoils[0].nameCodes.code1.owner, 0) << "refilled";
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended);
+        TBoringLog log;
+        zandrel::TRockSoil layer;
+        layer.name = QStringLiteral("砂");
+        layer.depth = zandrel::TDepth(100000);
+        layer.nameCodes.code1 = zandrel::TSInt(11010, 1);
+        log.data.rockSoils = {layer};
+        EXPECT_FALSE(writtenText(log, zandrel::TBoringVersion(210), extended).contains(u">11010<"));
+        EXPECT_EQ(log.data.rockSoils[0].nameCodes.name1, "砂");
+        EXPECT_EQ(log.data.rockSoils[0].nameCodes.code1.owner, 0) << "refilled";
+    }
 }
 
 // Converting an alternation of one class would end in the rock-class accessors' failure (a message and a thrown

@@ -292,7 +292,7 @@ TEST_F(BedReaderAbuse, CoordinateTextsOutOfRange)
         EXPECT_TRUE(log.info.coordinates.front().longitude.IsNull());
         EXPECT_FALSE(log.info.coordinates.front().latitude.IsNull());
         EXPECT_TRUE(writtenText(log, log.version, false).contains(u"<経度_度 />"));
-        EXPECT_EQ(log.info.meshCode1, zandrel::NoValueInt) << "recomputed by the write";
+        EXPECT_EQ(log.info.meshCode1, 5339) << "the stated code stays, whatever the coordinates";
         part->text = kept;
     }
     EXPECT_TRUE(mMessages.messages().isEmpty());

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,8 +152,10 @@ TEST_F(BedFile, TheExtensionDecidesTheForm)
         EXPECT_EQ(IsStandardBedPath(QString::fromUtf8(c.name)), c.standard);
     }
     TBoringLog log = sampleLog();
-    // The standard form has no automatic-length switch: reading it turns the switch off.
+    // The standard form has no automatic-length switch: reading it turns the switch off. It marks the position
+    // entry with the file's edition, where the container keeps the entry's own: the entry is of that edition.
     log.info.autoTotalLength = false;
+    log.info.coordinates.front().versionCode = versionOf(300, 2).GetCode();
     ASSERT_TRUE(SaveBedFile(path("boring.Xml"), log, versionOf(300, 1)));
     ASSERT_TRUE(SaveBedFile(path("boring"), log, versionOf(300, 1)));
     EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"boring", "boring.Xml"}));
@@ -160,7 +163,16 @@ TEST_F(BedFile, TheExtensionDecidesTheForm)
     EXPECT_TRUE(LoadBedFile(path("boring.Xml"), fromXml));
     TBoringLog fromContainer;
     EXPECT_TRUE(LoadBedFile(path("boring"), fromContainer));
-    EXPECT_EQ(dumpBoringLog(fromXml), dumpBoringLog(fromContainer));
+    BoringDumpOptions withoutOwners;
+    withoutOwners.owners = false;
+    EXPECT_EQ(dumpBoringLog(fromXml, withoutOwners), dumpBoringLog(fromContainer, withoutOwners));
+    // The standard form's reader marks owners of its own; the container gives back those saved.
+    const auto layerLines = [](const TBoringLog &boring) {
+        static const QRegularExpression layerLine(QStringLiteral("^(layer|  set)\\|"));
+        return dumpBoringLog(boring).split(u'\n').filter(layerLine);
+    };
+    EXPECT_EQ(layerLines(fromContainer), layerLines(log));
+    EXPECT_FALSE(layerLines(log).isEmpty());
 }
 
 // The file is written at the path as given; the previous one becomes its ".bak".

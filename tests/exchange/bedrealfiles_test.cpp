@@ -293,8 +293,8 @@ QString comparable(const TBoringLog &log)
     BoringDumpOptions options;
     options.owners = false;
     options.meshCodes = false;
-    // Writers build coordinate texts anew from the values and zero-pad plain calendar dates; the container writes
-    // the log style in the two-digit scheme, which reads back as the two-digit twin of a one-digit style.
+    // Writers build coordinate texts anew from the values and zero-pad plain calendar dates; a 4.00 write gives a
+    // one-digit log style as its two-digit twin.
     options.title = {.coordinateTexts = false, .logStyleCodes = true, .paddedDates = true};
     static const QRegularExpression oneEmptyCasing(QStringLiteral("^(drilling\\|.*\\|)/$"),
                                                    QRegularExpression::MultilineOption);
@@ -433,9 +433,6 @@ struct DeliberateConversion
 const std::vector<DeliberateConversion> &deliberateConversions()
 {
     static const std::vector<DeliberateConversion> conversions = {
-        {"owners: a read gives every code owner 0, whatever the name analysis had given it",
-         [](int, int, bool container) { return container; }, QRegularExpression(QStringLiteral(" OWNER=\"[A-Z]+\"")),
-         ""},
         {"the name-and-code entries of 1.10 and 2.x layers, regenerated from the rock classes by the standard form",
          [](int, int target, bool container) { return !container && target <= 210; },
          QRegularExpression(QStringLiteral("^ *<(地質区分_(地質名称|地質コード)|土質岩種区分_(土質岩種区分|土質岩種記号|分類コード))"

@@ -16,6 +16,15 @@ QString basics(const QString &style, const QString &more = {})
         .arg(style, more);
 }
 
+// The same with the total length named as in version.
+QString basicsOf(const QString &style, int version)
+{
+    QString text = basics(style);
+    if (version > 300)
+        text.replace(QStringLiteral("総掘進長"), QStringLiteral("総削孔長"));
+    return text;
+}
+
 class BoringBasics : public TitleGroupTest
 {
 };
@@ -30,28 +39,33 @@ TEST_F(BoringBasics, LogStyleCodesByScheme)
         std::int32_t stored;
         const char *as300;
         const char *as400;
+        const char *extended; // what our own form writes, which reads back as the same style
     };
     const Case cases[] = {
-        {"1", 300, false, 0x32, "1", "12"},  {"2", 200, false, 0x29, "2", "21"},
-        {"3", 300, false, 0x2c, "3", "31"},  {"9", 200, false, 0x800, "9", "99"},
-        {"11", 400, false, 0x4a, "1", "11"}, {"12", 400, false, 0x52, "1", "12"},
-        {"21", 400, false, 0x49, "2", "21"}, {"31", 400, false, 0x4c, "3", "31"},
-        {"32", 400, false, 0x54, "3", "32"}, {"99", 400, false, 0x800, "9", "99"},
-        {"11", 300, false, 0, "", ""},       {"1", 400, false, 0, "", ""},
-        {"11", 300, true, 0x4a, "1", "11"},  {"1", 400, true, 0x32, "1", "12"},
-        {"", 300, false, 0, "", ""},         {"4", 300, true, 0, "", ""},
+        {"1", 300, false, 0x32, "1", "12", "1"},    {"2", 200, false, 0x29, "2", "21", "2"},
+        {"3", 300, false, 0x2c, "3", "31", "3"},    {"9", 200, false, 0x800, "9", "99", "99"},
+        {"11", 400, false, 0x4a, "1", "11", "11"}, {"12", 400, false, 0x52, "1", "12", "12"},
+        {"21", 400, false, 0x49, "2", "21", "21"}, {"31", 400, false, 0x4c, "3", "31", "31"},
+        {"32", 400, false, 0x54, "3", "32", "32"}, {"99", 400, false, 0x800, "9", "99", "99"},
+        {"11", 300, false, 0, "", "", ""},         {"1", 400, false, 0, "", "", ""},
+        {"11", 300, true, 0x4a, "1", "11", "11"},  {"1", 400, true, 0x32, "1", "12", "1"},
+        {"", 300, false, 0, "", "", ""},           {"4", 300, true, 0, "", "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + " in " + std::to_string(c.version) + (c.extendedForm ? " extended" : ""));
         setVersion(c.version, 2, c.extendedForm);
-        QString text = basics(QString::fromUtf8(c.code));
-        if (c.version > 300)
-            text.replace(QStringLiteral("総掘進長"), QStringLiteral("総削孔長"));
-        ASSERT_TRUE(readGroup(ReadBoringBasicInfo, text));
+        ASSERT_TRUE(readGroup(ReadBoringBasicInfo, basicsOf(QString::fromUtf8(c.code), c.version)));
         EXPECT_EQ(header.logStyle, c.stored);
         EXPECT_EQ(LogStyleToCode(header.logStyle, 300, false), c.as300);
         EXPECT_EQ(LogStyleToCode(header.logStyle, 400, false), c.as400);
-        EXPECT_EQ(LogStyleToCode(header.logStyle, 300, true), c.as400);
+        const QString extended = LogStyleToCode(header.logStyle, 300, true);
+        EXPECT_EQ(extended, c.extended);
+        EXPECT_EQ(LogStyleToCode(header.logStyle, 400, true), extended);
+        if (c.stored == 0)
+            continue;
+        setVersion(c.version, 2, true);
+        ASSERT_TRUE(readGroup(ReadBoringBasicInfo, basicsOf(extended, c.version)));
+        EXPECT_EQ(header.logStyle, c.stored) << "our own form gives back the style it saved";
     }
 }
 

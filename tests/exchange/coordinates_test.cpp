@@ -210,6 +210,66 @@ TEST_F(LatLon, TheExtendedFormKeepsEveryEntryInFileOrder)
     EXPECT_EQ(writeGroup(WriteLatLon).children.front()->attribute.rawText, "");
 }
 
+// A survey document stores its borings in the latest edition: each entry comes back with the edition the extended
+// form marks it with; an unmarked element, and every element of the standard form, takes the document's.
+TEST_F(LatLon, TheExtendedFormGivesBackEachEntrysEdition)
+{
+    struct Case
+    {
+        const char *name;
+        const char *attributes;
+        bool extendedForm;
+        std::int32_t versionCode;
+    };
+    const Case cases[] = {
+        {"land_ministry_210", R"(agency="Mlit" version="210")", true, 2100002},
+        {"both_ministries_110", R"(agency="MlitAndMaff" version="110")", true, 1100001},
+        {"agriculture_201", R"(agency="Maff" version="201")", true, 2010003},
+        {"new_entry", R"(agency="Other" version="0")", true, 0},
+        {"unmarked", "", true, 4000002},
+        {"version_unreadable", R"(agency="Mlit" version="2.10")", true, 4000002},
+        {"standard_form", R"(agency="Mlit" version="210")", false, 4000002},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setVersion(400, 2, c.extendedForm);
+        header = TBoringLogInfo();
+        QString element = latLon("135,0,0", "35,0,0", kCodes);
+        if (*c.attributes)
+            element.replace(QStringLiteral("<経度緯度情報>"),
+                            QStringLiteral("<経度緯度情報 %1>").arg(QString::fromUtf8(c.attributes)));
+        ASSERT_TRUE(readGroup(ReadLatLon, element));
+        ASSERT_EQ(header.coordinates.size(), 1u);
+        EXPECT_EQ(header.coordinates.front().versionCode, c.versionCode);
+    }
+}
+
+TEST_F(LatLon, EntriesOfEveryEditionSurviveTheExtendedForm)
+{
+    const std::int32_t codes[] = {2100002, 1100001, 3000003, 2010003, 0, 4000002};
+    setVersion(400, 2, true);
+    header.coordinates.clear();
+    for (std::int32_t code : codes) {
+        TCoordinateEntry entry;
+        entry.longitude = coordinateOf("135", "30", "15.5");
+        entry.latitude = coordinateOf("35", "0", "0");
+        entry.versionCode = code;
+        header.coordinates.push_back(entry);
+    }
+    const QString written = writtenText(WriteLatLon);
+    header = TBoringLogInfo();
+    zandrel::TXmlNode *title = parse(QStringLiteral("<標題情報>") + written + QStringLiteral("</標題情報>"));
+    ASSERT_NE(title, nullptr);
+    for (const auto &child : title->children) {
+        TTitleContext context(header, version, extended);
+        ASSERT_TRUE(ReadLatLon(context, child.get()));
+    }
+    std::vector<std::int32_t> read;
+    for (const TCoordinateEntry &entry : header.coordinates)
+        read.push_back(entry.versionCode);
+    EXPECT_EQ(read, std::vector<std::int32_t>(std::begin(codes), std::end(codes)));
+}
+
 class LocalCoordinates : public TitleGroupTest
 {
 protected:

@@ -161,11 +161,10 @@ TEST(CoreLengthInfos, TheExtendedElementKeepsItsPiecesInOrder)
     EXPECT_EQ(writtenElements(data, 210, true, "コア長情報").first(),
               "0 コア長情報\n"
               "  0 コア長情報_下端深度 \"1.00\"\n"
-              "  0 コア長情報_最大コア長 \"30\"\n"
-              "  0 コア長情報_RQD \"80\"\n"
+              "  0 コア長情報_最大コア長 [OWNER=\"AUTO\"] \"30\"\n"
+              "  0 コア長情報_RQD [OWNER=\"AUTO\"] \"80\"\n"
               "  0 コア長情報_コア長 \"30\"\n"
-              "  0 コア長情報_コア長 \"12\"\n")
-        << "no owner attribute";
+              "  0 コア長情報_コア長 \"12\"\n");
     // The standard form has no place for the pieces.
     EXPECT_EQ(records(roundTrip(data, 210)), QStringList{"1.00 30/1 80/1"});
 }

@@ -133,13 +133,12 @@ TEST(DrillingCoreInfos, TheExtendedFormKeepsEveryField)
     const QString written = writtenElements(data, 210, true, "コア掘進情報").first();
     EXPECT_EQ(written, "0 コア掘進情報\n"
                        "  0 コア掘進情報_下端深度 \"2.50\"\n"
-                       "  0 コア掘進情報_掘進速度 \"12\"\n"
+                       "  0 コア掘進情報_掘進速度 [OWNER=\"AUTO\"] \"12\"\n"
                        "  0 コア掘進情報_掘進長 \"100\"\n"
                        "  0 コア採取率_コア採取長 \"95\"\n"
-                       "  0 コア採取率_採取率 \"95\"\n"
+                       "  0 コア採取率_採取率 [OWNER=\"AUTO\"] \"95\"\n"
                        "  0 コア採取率_開始時間 \"9:00\"\n"
-                       "  0 コア採取率_終了時間 \"9:40\"\n")
-        << "no owner attribute";
+                       "  0 コア採取率_終了時間 \"9:40\"\n");
     const TBoringLogData back = roundTrip(data, 210, true);
     ASSERT_EQ(back.drillingCoreInfos.size(), 1u);
     EXPECT_EQ(merged(back.drillingCoreInfos[0]), "2.50 12/0 95/0");
@@ -148,6 +147,24 @@ TEST(DrillingCoreInfos, TheExtendedFormKeepsEveryField)
     // The standard form has no place for them.
     EXPECT_EQ(mergedRecords(roundTrip(data, 210)), QStringList{"2.50 12/1 95/1"});
     EXPECT_TRUE(roundTrip(data, 210).drillingCoreInfos[0].startTime.isEmpty());
+}
+
+// The standard form's values become owner 1 when merged, and a value that a depth lacks stays empty with owner
+// 99; a value entered by hand has owner 99 too. Our own form gives every one of them back, in both lists.
+TEST(DrillingCoreInfos, TheExtendedFormGivesBackEveryOwner)
+{
+    const QString standard = speedXml("1.00", "120") + recoveryXml("1.00", "95") + speedXml("2.00", "80")
+        + recoveryXml("3.00", QString()) + recordXml(QStringLiteral("最大コア長"), {{"下端深度", "1.00"}, {"コア長", "30"}})
+        + recordXml(QStringLiteral("RQD"), {{"下端深度", "2.00"}, {"RQD", "40"}});
+    TBoringLogData data = readCoreText(standard, 201);
+    data.drillingCoreInfos.push_back(info("4.00", 60, zandrel::NoValueInt));
+    data.drillingCoreInfos.back().drillingSpeed.owner = zandrel::DefaultOwner;
+    const QString before = dumpDrillingRecords(data, true);
+    ASSERT_TRUE(before.contains(u"/99")) << before.toStdString();
+    for (const int version : {201, 400}) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(dumpDrillingRecords(roundTrip(data, version, true), true), before);
+    }
 }
 
 TEST(DrillingCoreInfos, EachFormReadsOnlyItsOwnElements)

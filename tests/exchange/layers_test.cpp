@@ -89,16 +89,18 @@ TEST_F(Layers, OldestFormLayerWithOneKnownCodeIsOneSingleSet)
                                   "  0 地質区分_地質名称2", "  0 地質区分_地質コード2", ""}));
 }
 
-// The extended form writes the name-and-code entries as they are; the oldest form's codes carry no owner.
+// The extended form writes entries that still say what the layer says as they are, with their owners.
 TEST_F(Layers, ExtendedFormWritesTheEntriesUnchanged)
 {
     TRockSoil layer;
     layer.depth = zandrel::TDepth(100000);
     layer.nameCodes.name1 = QStringLiteral("砂");
     layer.nameCodes.code1 = zandrel::TSInt(123, 99);
+    layer.KeepNameCodesAsRead(TRockSoilNameCodes::SoilCodes);
     mLog.data.rockSoils = {layer};
-    EXPECT_TRUE(writtenCore(mLog, versionOf(110, 1), true).contains(u"0 地質区分_地質コード1 \"00123\"\n"));
+    EXPECT_TRUE(writtenCore(mLog, versionOf(110, 1), true).contains(u"0 地質区分_地質コード1 [OWNER=\"OTHER\"] \"00123\"\n"));
     mLog.data.rockSoils[0].nameCodes.code1 = zandrel::TSInt(11010, 0);
+    mLog.data.rockSoils[0].KeepNameCodesAsRead(TRockSoilNameCodes::GeologyCodes);
     EXPECT_TRUE(writtenCore(mLog, versionOf(210, 1), true)
                     .contains(u"0 土質岩種区分_分類コード1 [OWNER=\"AUTO\"] \"11010\"\n"));
 }
@@ -239,7 +241,7 @@ TEST_F(Layers, RockCodesHaveNineDigitsAndTheirOwnersInTheExtendedForm)
         EXPECT_TRUE(extended.contains(p + QStringLiteral("_岩相 [OWNER=\"OTHER\"] \"012010000\"\n")));
         EXPECT_TRUE(extended.contains(p + QStringLiteral("_岩石 [OWNER=\"AUTO\"] \"531100000\"\n")));
         EXPECT_TRUE(extended.contains(p + QStringLiteral("_変成岩岩石 [OWNER=\"USER\"] \"312050000\"\n")));
-        EXPECT_TRUE(extended.contains(p + QStringLiteral("_変成岩岩相\n")));
+        EXPECT_TRUE(extended.contains(p + QStringLiteral("_変成岩岩相 [OWNER=\"OTHER\"]\n")));
     }
 }
 
@@ -429,6 +431,86 @@ TEST_F(Layers, OlderEntriesFollowAChangedLayer)
     changed.data.rockSoils[0].symbol = QStringLiteral("S");
     EXPECT_FALSE(writtenCore(changed, versionOf(400, 1), true).contains(u"older_entries"));
     EXPECT_TRUE(writtenCore(mLog, versionOf(400, 1), true).contains(u"older_entries"));
+}
+
+// Our own files give back every owner of a layer's codes as it was saved: the empty slots a file leaves out
+// (owner 99) as well as the marks of an older form's code conversion, which the name analysis would give
+// otherwise.
+TEST_F(Layers, OwnersOfEveryCodeComeBackFromOurOwnForm)
+{
+    const struct
+    {
+        const char *label;
+        int version;
+        QString layer;
+    } cases[] = {
+        {"one component stated, the others left out", 300, layer300("1.00", "砂", group300("1", 1))},
+        {"a kind the name does not give", 300, fullLayer300("弱風化緑色岩", "2", {",,,312070000"})},
+        {"every slot given, one empty", 300, fullLayer300("砂", "1", {",532110001,,"})},
+        {"a 1.10 code that converts", 110, layer110("砂質シルト", "00510")},
+        {"a 1.10 code no table knows", 110, layer110("砂", "00099")},
+        {"a 1.10 layer without its second part", 110,
+         QStringLiteral("<地質区分><地質区分_深度>2.00</地質区分_深度><地質区分_地質名称1>砂</地質区分_地質名称1>"
+                        "<地質区分_地質コード1>00099</地質区分_地質コード1></地質区分>")},
+        {"a 2.x alternation", 210, layer210("砂岩", "Ss", "11010", "泥岩", "Ms", "11020")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        mLog.data.rockSoils.clear();
+        ASSERT_EQ(read(c.layer, c.version).size(), 1u);
+        const QString saved = dumpBoringLog(mLog);
+        for (const int version : {c.version, 400}) {
+            SCOPED_TRACE(version);
+            TBoringLog back;
+            back.data = roundTrip(mLog.data, version, true);
+            EXPECT_EQ(dumpBoringLog(back), saved);
+        }
+    }
+}
+
+// A layer of 1.10 or 2.x that the user changed: our own form of that version carries it as name-and-code entries
+// rebuilt from the layer as it now stands, as the standard form does, and its rock groups as they are, so the
+// change is read back and not the entries of the file.
+TEST_F(Layers, OurOwnOlderFormRebuildsTheEntriesOfAChangedLayer)
+{
+    const struct
+    {
+        const char *label;
+        int version;
+        QString layer;
+    } cases[] = {
+        {"1.10", 110, layer110("砂質シルト", "00510")},
+        {"2.10", 210, layer210("埋土", "FI", "09500", "砂利・礫混りｼﾙﾄ質砂質土", "SF-G", "02002")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        mLog.data.rockSoils.clear();
+        ASSERT_EQ(read(c.layer, c.version).size(), 1u);
+        TRockSoil &layer = mLog.data.rockSoils[0];
+        layer.name = QStringLiteral("礫");
+        layer.SetRockClassSet(TRockClassSet());
+        layer.GetRockClassSet(0).At(0).rock = zandrel::TSInt(532120000, 1);
+        TBoringLog standard;
+        TBoringLog extended;
+        for (auto [form, back] : {std::pair{false, &standard}, std::pair{true, &extended}}) {
+            TBoringLog written = mLog;
+            ASSERT_TRUE(readDocumentText(writtenText(written, versionOf(c.version, 1), form), *back, form));
+            ASSERT_EQ(back->data.rockSoils.size(), 1u);
+        }
+        const TRockSoil &fromStandard = standard.data.rockSoils[0];
+        const TRockSoil &fromExtended = extended.data.rockSoils[0];
+        EXPECT_EQ(fromExtended.name, QStringLiteral("礫"));
+        EXPECT_EQ(fromExtended.name, fromStandard.name);
+        EXPECT_EQ(fromExtended.nameCodes.code1.value, fromStandard.nameCodes.code1.value);
+        // The rock groups go beside the entries, whose code conversion cannot give every class back.
+        const zandrel::TSInt &rock = fromExtended.rockClassSets.at(0).At(0).rock;
+        EXPECT_EQ(rock.value, 532120000);
+        EXPECT_EQ(rock.owner, 1);
+        // Unchanged from then on, the layer goes out again as it was saved.
+        TBoringLog first = mLog;
+        TBoringLog second = extended;
+        EXPECT_EQ(writtenCore(second, versionOf(c.version, 1), true), writtenCore(first, versionOf(c.version, 1), true));
+    }
 }
 
 // A 3.00 file that uses the 2.x layer element: its layers are read as a 2.x file's are, with a warning; a 3.00

@@ -97,13 +97,41 @@ TEST(PenetrationTests, WrittenWithTheNamesAndUnitsOfTheVersion)
                           "  0 標準貫入試験_開始深度 \"12.00\"\n"
                           "  0 標準貫入試験_0_100打撃回数 [OWNER=\"AUTO\"] \"5\"\n"
                           "  0 標準貫入試験_0_100貫入量 [OWNER=\"USER\"] \"105\"\n"
-                          "  0 標準貫入試験_100_200打撃回数\n"
+                          "  0 標準貫入試験_100_200打撃回数 [OWNER=\"OTHER\"]\n"
                           "  0 標準貫入試験_100_200貫入量 [OWNER=\"AUTO\"] \"-105\"\n"
-                          "  0 標準貫入試験_200_300打撃回数\n"
-                          "  0 標準貫入試験_200_300貫入量\n"
+                          "  0 標準貫入試験_200_300打撃回数 [OWNER=\"OTHER\"]\n"
+                          "  0 標準貫入試験_200_300貫入量 [OWNER=\"OTHER\"]\n"
                           "  0 標準貫入試験_合計打撃回数 [OWNER=\"AUTO\"] \"12\"\n"
                           "  0 標準貫入試験_合計貫入量 [OWNER=\"OTHER\"] \"300\"\n"
                           "  0 標準貫入試験_備考\n"});
+}
+
+// An interval a file leaves out is empty with owner 99, one it gives without text empty with owner 0, and a
+// value entered by hand has owner 99: our own form gives each back.
+TEST(PenetrationTests, TheExtendedFormGivesBackEveryOwner)
+{
+    const QString intervals = QStringLiteral("<標準貫入試験_0_10打撃回数>50</標準貫入試験_0_10打撃回数>"
+                                             "<標準貫入試験_0_10貫入量>3</標準貫入試験_0_10貫入量>"
+                                             "<標準貫入試験_10_20打撃回数/>");
+    TBoringLogData data = readCoreText(test300("7.15", "50", "3", intervals), 300);
+    ASSERT_EQ(data.spts.size(), 1u);
+    data.spts[0].blows3 = zandrel::TSInt(2, zandrel::DefaultOwner);
+    const auto owners = [](const TSPT &test) {
+        QStringList list;
+        for (const zandrel::TSInt *value : {&test.blows1, &test.penetration1, &test.blows2, &test.penetration2,
+                                            &test.blows3, &test.penetration3, &test.totalBlows, &test.totalPenetration})
+            list << (value->IsEmpty() ? QStringLiteral("-") : QString::number(value->value)) + u'/'
+                    + QString::number(value->owner);
+        return list.join(u' ');
+    };
+    const QString saved = owners(data.spts[0]);
+    EXPECT_EQ(saved, "50/0 30/0 -/0 -/99 2/99 -/99 50/0 30/0");
+    for (const int version : {300, 400}) {
+        SCOPED_TRACE(version);
+        const TBoringLogData back = roundTrip(data, version, true);
+        ASSERT_EQ(back.spts.size(), 1u);
+        EXPECT_EQ(owners(back.spts[0]), saved);
+    }
 }
 
 TEST(PenetrationTests, BottomDepthWithoutStartOrTotal)

@@ -230,7 +230,7 @@ TEST_F(RecordFamily, WritesEveryChildOfTheVersionInTableOrderEmptyOnesWithoutTex
               "0 試料\n  0 試料_深度\n  0 試料_名称\n  0 試料_コード\n  0 試料_注記\n  0 試料_新項目\n  0 試料_参考\n");
 }
 
-TEST_F(RecordFamily, OwnerAttributeOnlyInTheExtendedFormAndOnlyWithAValue)
+TEST_F(RecordFamily, OwnerAttributeOnlyInTheExtendedForm)
 {
     struct Case
     {
@@ -243,7 +243,8 @@ TEST_F(RecordFamily, OwnerAttributeOnlyInTheExtendedFormAndOnlyWithAValue)
         {zandrel::TSInt(1, 1), true, "0 試料_コード [OWNER=\"USER\"] \"001\""},
         {zandrel::TSInt(1, 0), true, "0 試料_コード [OWNER=\"AUTO\"] \"001\""},
         {zandrel::TSInt(1, 7), true, "0 試料_コード [OWNER=\"AUTO\"] \"001\""},
-        {zandrel::TSInt(), true, "0 試料_コード\n"},
+        {zandrel::TSInt(), true, "0 試料_コード [OWNER=\"OTHER\"]\n"},
+        {zandrel::TSInt(zandrel::NoValueInt, 0), true, "0 試料_コード [OWNER=\"AUTO\"]\n"},
         {zandrel::TSInt(1, 1), false, "0 試料_コード \"001\""},
     };
     for (const Case &c : cases) {
@@ -251,6 +252,37 @@ TEST_F(RecordFamily, OwnerAttributeOnlyInTheExtendedFormAndOnlyWithAValue)
         Sample sample;
         sample.code = c.code;
         EXPECT_TRUE(write({sample}, 300, c.extended).contains(QString::fromUtf8(c.expected)));
+    }
+}
+
+// Only our own form states owners; an attribute it does not know leaves the reader's owner 0.
+TEST_F(RecordFamily, TheExtendedFormReadsTheStatedOwner)
+{
+    struct Case
+    {
+        const char *code;
+        int extendedOwner;
+        const char *extendedValue;
+    };
+    const Case cases[] = {
+        {"<試料_コード OWNER=\"OTHER\">7</試料_コード>", 99, "7"},
+        {"<試料_コード OWNER=\"USER\">7</試料_コード>", 1, "7"},
+        {"<試料_コード OWNER=\"AUTO\">7</試料_コード>", 0, "7"},
+        {"<試料_コード OWNER=\"other\">7</試料_コード>", 0, "7"},
+        {"<試料_コード>7</試料_コード>", 0, "7"},
+        {"<試料_コード OWNER=\"OTHER\"/>", 99, ""},
+        {"<試料_コード OWNER=\"USER\"></試料_コード>", 1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString xml = QStringLiteral("<試料><試料_深度>1</試料_深度><試料_名称>A</試料_名称>%1</試料>")
+                                .arg(QString::fromUtf8(c.code));
+        for (const bool extended : {false, true}) {
+            const std::vector<Sample> samples = read(xml, 300, extended);
+            ASSERT_EQ(samples.size(), 1u);
+            EXPECT_EQ(samples[0].code.owner, extended ? c.extendedOwner : 0);
+            EXPECT_EQ(samples[0].code.ToString(), QString::fromUtf8(c.extendedValue));
+        }
     }
 }
 

@@ -127,6 +127,49 @@ TEST(Stratigraphy, An110AgeTravelsTo300AsLimits)
                                          "地質時代_変成年代上限=|地質時代_変成年代下限=")});
 }
 
+// A survey document stores its borings in the extended form of 4.00, which has no code of its own: it carries the
+// code a coded version read, so that the code comes back; a code that stands for none is not written.
+TEST(Stratigraphy, TheExtendedFormOfLaterVersionsCarriesACodedVersionsCode)
+{
+    const struct
+    {
+        const char *name;
+        int version;
+        const char *children;
+        const char *written; // the code element in the extended form of 4.00; "" none
+        const char *limits;  // after reading that form
+    } cases[] = {
+        {"code_of_210", 210, "<地質時代_コード>11200</地質時代_コード><地質時代_時代名>更新世</地質時代_時代名>",
+         "地質時代_コード=11200", "11200/111020000/111020000//"},
+        {"class_of_110", 110, "<地質時代_コード>1</地質時代_コード><地質時代_時代名>完新世</地質時代_時代名>",
+         "地質時代_コード=00001", "1/111010000/111010000//"},
+        {"empty_code", 210, "<地質時代_コード></地質時代_コード>", "地質時代_コード=", "////"},
+        {"no_code", 210, "", "", "0/0/0//"},
+        {"limits_of_400", 400, "<地質時代_地質時代名>x</地質時代_地質時代名><地質時代_形成年代上限>1</地質時代_形成年代上限>",
+         "", "0/1///"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TBoringLogData data = readCore(age(QString::fromUtf8(c.children)), c.version);
+        ASSERT_EQ(data.geologicalAges.size(), 1u);
+        const QStringList records = writtenRecords(data, 400, true, QStringLiteral("地質時代"));
+        ASSERT_EQ(records.size(), 1);
+        QString written;
+        for (const QString &child : records.front().split(u'|')) {
+            if (child.startsWith(QStringLiteral("地質時代_コード=")))
+                written = child;
+        }
+        EXPECT_EQ(written, QString::fromUtf8(c.written));
+        // Read after the case's own read cleared the list: the extended form says nothing of the code.
+        const TBoringLogData read = roundTrip(data, 400, true);
+        EXPECT_TRUE(familyWarnings().isEmpty()) << familyWarnings().join(u'\n').toStdString();
+        ASSERT_EQ(read.geologicalAges.size(), 1u);
+        EXPECT_EQ(limits(read.geologicalAges[0]), QString::fromUtf8(c.limits));
+        // The standard form of 4.00 still has no place for it.
+        EXPECT_FALSE(writtenRecords(data, 400, false, QStringLiteral("地質時代")).front().contains(QStringLiteral("_コード")));
+    }
+}
+
 TEST(Stratigraphy, ClassificationsAndStrataByVersion)
 {
     const struct

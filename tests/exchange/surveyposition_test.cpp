@@ -13,31 +13,39 @@ class SurveyPosition : public TitleGroupTest
 {
 };
 
-TEST_F(SurveyPosition, ReadCodesLastUntilTheNextWrite)
+TEST_F(SurveyPosition, ReadCodesStayAsRead)
 {
     ASSERT_TRUE(readGroup(ReadSurveyPosition, QStringLiteral("<調査位置><コード3次>7</コード3次><調査位置住所>東京都</調査位置住所>"
-                                                            "<コード1次>0537</コード1次><コード2次>x</コード2次></調査位置>")));
+                                                            "<コード1次>537</コード1次><コード2次>x</コード2次></調査位置>")));
     EXPECT_EQ(header.address, "東京都");
     EXPECT_EQ(header.meshCode1, 537);
     EXPECT_EQ(header.meshCode2, NoValueInt);
     EXPECT_EQ(header.meshCode3, 7);
-    // The new header's entry has no position, so the codes computed are empty; the texts read differ from
-    // those and go out again as the file gave them.
+    // The codes are written in their pattern; a text that is no code goes out as the file gave it.
     EXPECT_EQ(writtenChildren(WriteSurveyPosition),
-              QStringList({"調査位置住所=東京都", "コード1次=0537", "コード2次=x", "コード3次=7"}));
-    EXPECT_EQ(header.meshCode1, NoValueInt);
+              QStringList({"調査位置住所=東京都", "コード1次=0537", "コード2次=x", "コード3次=07"}));
+    EXPECT_EQ(header.meshCode1, 537);
+    EXPECT_EQ(header.meshCode3, 7);
 }
 
-TEST_F(SurveyPosition, WritesTheCodesOfTheFirstEntry)
+// The codes are the survey's data: a write neither fills an empty one from the coordinates nor replaces a stated
+// one that the coordinates would give otherwise, in either form.
+TEST_F(SurveyPosition, WritesTheCodesAsTheyStand)
 {
     header.coordinates.front().latitude = coordinateOf("35", "40", "52");
     header.coordinates.front().longitude = coordinateOf("139", "46", "1");
-    EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=5339", "コード2次=46", "コード3次=11"}));
-    header.coordinates.front().latitude = coordinateOf("5", "40", "0");
-    header.coordinates.front().longitude = coordinateOf("100", "0", "0");
-    EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=0800", "コード2次=40", "コード3次=00"}));
-    header.coordinates.front().longitude = coordinateOf("-0", "30", "0");
-    EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=", "コード2次=", "コード3次="}));
+    for (const bool extendedForm : {false, true}) {
+        SCOPED_TRACE(extendedForm);
+        setVersion(400, 2, extendedForm);
+        header.meshCode1 = header.meshCode2 = header.meshCode3 = NoValueInt;
+        EXPECT_EQ(writtenChildren(WriteSurveyPosition), QStringList({"調査位置住所=", "コード1次=", "コード2次=", "コード3次="}));
+        EXPECT_EQ(header.meshCode1, NoValueInt);
+        header.meshCode1 = 5235;
+        header.meshCode2 = 36;
+        EXPECT_EQ(writtenChildren(WriteSurveyPosition),
+                  QStringList({"調査位置住所=", "コード1次=5235", "コード2次=36", "コード3次="}));
+        EXPECT_EQ(header.meshCode1, 5235);
+    }
 }
 
 TEST_F(SurveyPosition, AMissingChildEndsTheGroup)
@@ -100,7 +108,8 @@ protected:
     }
 };
 
-// A plain calendar date is normalised; any other text is the survey's data and is kept.
+// A plain calendar date is normalised in the standard form; any other text is the survey's data and is kept. The
+// extended form, our own storage, carries every date as it stands.
 TEST_F(SurveyPeriod, WritesBothDatesWhateverTheyHold)
 {
     struct Case
@@ -128,11 +137,63 @@ TEST_F(SurveyPeriod, WritesBothDatesWhateverTheyHold)
         setVersion(200, 2);
         EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + c.later, "調査期間_終了年月日=2004-05-06"}));
         setVersion(110, 1, true);
-        EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + c.later, "調査期間_終了年月日=2004-05-06"}));
+        EXPECT_EQ(written(start), QStringList({"調査期間_開始年月日=" + start, "調査期間_終了年月日=2004-05-06"}));
         setVersion(110, 1);
         EXPECT_EQ(written(start), QStringList({"調査期間_開始年=" + c.firstEdition[0], "調査期間_開始月=" + c.firstEdition[1],
                                                "調査期間_開始日=" + c.firstEdition[2], "調査期間_終了年=2004",
                                                "調査期間_終了月=5", "調査期間_終了日=6"}));
+    }
+}
+
+// A date the file wrote otherwise than the writer would ("1996-1-10") goes out as the file wrote it in a write of
+// the file's version while it is unedited; another version, or an edited date, gets the writer's own form.
+TEST_F(SurveyPeriod, AFilesOwnDateTextComesBackInItsVersion)
+{
+    const QString later = QStringLiteral("<調査期間><調査期間_開始年月日>%1</調査期間_開始年月日>"
+                                         "<調査期間_終了年月日>1996-02-03</調査期間_終了年月日></調査期間>");
+    const QString firstEdition = QStringLiteral("<調査期間><調査期間_開始年>%1</調査期間_開始年><調査期間_開始月>%2</調査期間_開始月>"
+                                                "<調査期間_開始日>%3</調査期間_開始日><調査期間_終了年>1996</調査期間_終了年>"
+                                                "<調査期間_終了月>2</調査期間_終了月><調査期間_終了日>3</調査期間_終了日></調査期間>");
+    const struct
+    {
+        const char *name;
+        int version;
+        QString period;
+        const char *editedTo; // nullptr: unedited
+        int writtenVersion;
+        QStringList written; // the start's children
+    } cases[] = {
+        {"unpadded_same_version", 210, later.arg("1996-1-10"), nullptr, 210, {"調査期間_開始年月日=1996-1-10"}},
+        {"unpadded_in_300", 300, later.arg("1996-1-10"), nullptr, 300, {"調査期間_開始年月日=1996-1-10"}},
+        {"unpadded_to_400", 210, later.arg("1996-1-10"), nullptr, 400, {"調査期間_開始年月日=1996-01-10"}},
+        {"unpadded_edited", 210, later.arg("1996-1-10"), "1996-1-11", 210, {"調査期間_開始年月日=1996-01-11"}},
+        {"padded_stays", 400, later.arg("1996-01-10"), nullptr, 400, {"調査期間_開始年月日=1996-01-10"}},
+        {"parts_padded_same_version", 110, firstEdition.arg("1996", "01", "09"), nullptr, 110,
+         {"調査期間_開始年=1996", "調査期間_開始月=01", "調査期間_開始日=09"}},
+        // Each part is an element of its own: the unedited month keeps its text.
+        {"parts_padded_day_edited", 110, firstEdition.arg("1996", "01", "09"), "1996-1-8", 110,
+         {"調査期間_開始年=1996", "調査期間_開始月=01", "調査期間_開始日=8"}},
+        {"parts_to_210", 110, firstEdition.arg("1996", "01", "09"), nullptr, 210, {"調査期間_開始年月日=1996-01-09"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        header = TBoringLogInfo();
+        setVersion(c.version, 2);
+        ASSERT_TRUE(readGroup(ReadSurveyPeriod, c.period));
+        if (c.editedTo)
+            header.surveyStart = QString::fromUtf8(c.editedTo);
+        // Through our own extended form first: it carries the date as held and the kept text.
+        setVersion(c.version, 2, true);
+        const QString stored = writtenText(WriteSurveyPeriod);
+        const QString held = header.surveyStart;
+        const zandrel::TKeptTexts kept = header.kept;
+        header = TBoringLogInfo();
+        ASSERT_TRUE(readGroup(ReadSurveyPeriod, stored));
+        EXPECT_EQ(header.surveyStart, held);
+        header.kept = kept; // the extension element carries it
+        setVersion(c.writtenVersion, 2);
+        const QStringList written = writtenChildren(WriteSurveyPeriod);
+        EXPECT_EQ(written.mid(0, c.written.size()), c.written);
     }
 }
 
@@ -164,7 +225,7 @@ TEST_F(SurveyPeriod, AnExtended110DocumentIsReadInEitherForm)
     const QString written = writtenText(WriteSurveyPeriod);
     header = TBoringLogInfo();
     ASSERT_TRUE(readGroup(ReadSurveyPeriod, written));
-    EXPECT_EQ(header.surveyStart, "2003-04-01");
+    EXPECT_EQ(header.surveyStart, "2003-4-1");
     EXPECT_EQ(header.surveyEnd, "1978-03");
     ASSERT_TRUE(readGroup(ReadSurveyPeriod, QStringLiteral("<調査期間><調査期間_開始年>1998</調査期間_開始年><調査期間_開始月>2</調査期間_開始月>"
                                                           "<調査期間_開始日>3</調査期間_開始日><調査期間_終了年/><調査期間_終了月/>"

@@ -65,7 +65,7 @@ QString dumpTitleGroups(const TBoringLogInfo &info, const TitleDumpOptions &opti
     out += line({QStringLiteral("basics"), info.groundElevation.ToString(), info.height.ToString(),
                  info.tpCorrection.ToString(), info.heightDatum, info.totalLength.ToString(5),
                  info.autoTotalLength ? QStringLiteral("auto") : QStringLiteral("given"),
-                 options.logStyleCodes ? LogStyleToCode(info.logStyle, 400, true) : QString::number(info.logStyle, 16),
+                 options.logStyleCodes ? LogStyleToCode(info.logStyle, 400, false) : QString::number(info.logStyle, 16),
                  info.angle.ToString(), info.direction.ToString(), info.groundSlope.ToString()});
     out += line({QStringLiteral("machine"), info.rigName, info.rigCapacity, QString::number(info.rigMethod),
                  info.engineName, info.engineCapacity.ToString(), info.engineUnit, info.pumpName,

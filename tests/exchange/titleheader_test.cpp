@@ -97,7 +97,10 @@ TEST_F(TitleHeader, TheExtendedFormKeepsTheWholeHeader)
     const TBoringLog read = roundTrip(log, 400, true);
     EXPECT_EQ(dumpTitleGroups(read.info, kByValue), dumpTitleGroups(log.info, kByValue));
     EXPECT_TRUE(mMessages.messages().isEmpty());
-    EXPECT_EQ(mErrors.warnings(), QStringList({"工学的地質区分名現場土質名がありません"})) << "the empty core's only";
+    // The standard demands a layer, our own form does not: a boring without layers is read without a word.
+    EXPECT_TRUE(mErrors.warnings().isEmpty()) << mErrors.warnings().join(u'\n').toStdString();
+    roundTrip(log, 400, false);
+    EXPECT_EQ(mErrors.warnings(), QStringList({"工学的地質区分名現場土質名がありません"})) << "the standard form's empty core";
 }
 
 // The 1.10 extended form carries the later survey period and every tool; the entry keeps its own edition's manner.

@@ -10,8 +10,8 @@
 class QWidget;
 class TMainFormDialogs;
 
-// What an import or export command could not read or carry, per file, for the one report the command shows when
-// it is done.
+// What an import, export, open or save command could not read or carry, per file, for the one report the command
+// shows when it is done.
 
 struct TReportRow
 {
@@ -28,7 +28,7 @@ struct TFileReport
 
 struct TCommandReport
 {
-    enum Kind { Import, Export };
+    enum Kind { Import, Export, Open, Save };
 
     Kind kind = Import;
     std::vector<TFileReport> files; // only files with something to say, in the order the command ran them

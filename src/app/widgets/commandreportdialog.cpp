@@ -7,16 +7,35 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+QString reportTitle(TCommandReport::Kind kind)
+{
+    switch (kind) {
+    case TCommandReport::Import:
+        return QStringLiteral("インポートの結果");
+    case TCommandReport::Export:
+        return QStringLiteral("エクスポートの結果");
+    case TCommandReport::Open:
+        return QStringLiteral("読み込みの結果");
+    case TCommandReport::Save:
+        return QStringLiteral("保存の結果");
+    }
+    return {};
+}
+
+} // namespace
+
 TCommandReportDialog::TCommandReportDialog(QWidget *owner, const TCommandReport &report)
     : QDialog(owner)
     , CaptionLabel(new QLabel(this))
     , ReportTree(new QTreeWidget(this))
 {
-    const bool import = report.kind == TCommandReport::Import;
-    setWindowTitle(import ? QStringLiteral("インポートの結果") : QStringLiteral("エクスポートの結果"));
+    setWindowTitle(reportTitle(report.kind));
     CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
-    CaptionLabel->setText(import ? QStringLiteral("次のファイルで読み込めなかった内容があります")
-                                 : QStringLiteral("次の内容はファイルに書き出せませんでした"));
+    const bool reading = report.kind == TCommandReport::Import || report.kind == TCommandReport::Open;
+    CaptionLabel->setText(reading ? QStringLiteral("次のファイルで読み込めなかった内容があります")
+                                  : QStringLiteral("次の内容はファイルに書き出せませんでした"));
     ReportTree->setObjectName(QStringLiteral("ReportTree"));
     ReportTree->setHeaderLabels({QStringLiteral("ファイル / 要素"), QStringLiteral("深度"), QStringLiteral("内容")});
     ReportTree->setRootIsDecorated(true);

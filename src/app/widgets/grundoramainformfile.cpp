@@ -1,6 +1,7 @@
 #include "app/widgets/grundoramainform.h"
 
 #include "app/widgets/commanddialogs.h"
+#include "app/widgets/commandreport.h"
 #include "app/widgets/previewform.h"
 #include "app/widgets/shellexecute.h"
 #include "platform/failurereasons.h"
@@ -23,12 +24,15 @@ using platform::WaitCursor;
 namespace {
 
 // Runs work on the document under a progress dialog "<file name><doing>", a step per boring. Taking a file over
-// and committing one are all or nothing, so the dialog has no cancel button.
-bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString &doing,
+// and committing one are all or nothing, so the dialog has no cancel button. What the work's readers or writers
+// said goes into report, for the command to show when it is done.
+bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString &doing, TCommandReport &report,
                      const std::function<bool(const grundora::TBoringStep &)> &work)
 {
     const auto progress = CommandDialogs(form).startProgress(&form, {QFileInfo(path).fileName() + doing, 0, false});
-    return work(ProgressSteps(*progress));
+    bool done = false;
+    RunReported(report, path, [&] { done = work(ProgressSteps(*progress)); });
+    return done;
 }
 
 } // namespace
@@ -130,7 +134,8 @@ void TGrundoraMainForm::mfHistsClick()
 bool TGrundoraMainForm::OpenDocument(const QString &path)
 {
     const platform::TFailureReasons reasons;
-    const bool loaded = withBoringSteps(*this, path, QStringLiteral("を開いています"),
+    TCommandReport report{TCommandReport::Open, {}};
+    const bool loaded = withBoringSteps(*this, path, QStringLiteral("を開いています"), report,
                                         [&](const grundora::TBoringStep &step) {
                                             return settingData.LoadFromFile(path, step);
                                         });
@@ -142,6 +147,7 @@ bool TGrundoraMainForm::OpenDocument(const QString &path)
     RefreshDocumentView();
     UpdateHistoryMenu();
     storeRecentFiles();
+    ShowReportIfAny(CommandDialogs(*this), this, report);
     return true;
 }
 
@@ -152,7 +158,8 @@ bool TGrundoraMainForm::SaveDocument(const QString &path)
         return false;
     }
     const platform::TFailureReasons reasons;
-    const bool saved = withBoringSteps(*this, path, QStringLiteral("を保存しています"),
+    TCommandReport report{TCommandReport::Save, {}};
+    const bool saved = withBoringSteps(*this, path, QStringLiteral("を保存しています"), report,
                                        [&](const grundora::TBoringStep &step) {
                                            return settingData.SaveToFile(path, step);
                                        });
@@ -164,6 +171,7 @@ bool TGrundoraMainForm::SaveDocument(const QString &path)
     UpdateHistoryMenu();
     UpdateCaption();
     storeRecentFiles();
+    ShowReportIfAny(CommandDialogs(*this), this, report);
     return true;
 }
 
@@ -195,7 +203,10 @@ void TGrundoraMainForm::msDefaultHachClick()
     if (platform::askQuestion(QStringLiteral("標準ハッチを読み込みします"), platform::QuestionButtons::YesNo)
         != platform::Answer::Yes)
         return;
-    settingData.LoadDefaultHatch();
+    if (!settingData.LoadDefaultHatch()) {
+        platform::showMessage(QStringLiteral("ハッチの読み込みに失敗しました"));
+        return;
+    }
     SetModified();
     UpdatePreviewForm(BoringTabs->currentIndex());
 }

@@ -113,12 +113,13 @@ void TGrundoraMainForm::SitePermeabilitySheetCellValidate(int row, int column, Q
     text = platform::trimmed(text);
     const QString &previous = sheetByUndo.selectedCellText;
     if (column == TopDepthColumn || column == BottomDepthColumn) {
-        valid = zandrel::NormalizeDecimalText(text, previous, CellDecimals, false);
-        // A depth no test can hold is refused like any other bad text, not stored empty behind the number shown.
-        if (valid && !text.isEmpty() && DepthOfCell(text).IsEmpty()) {
+        // A depth no test can hold is refused and told, as in the other sheets, not stored empty behind the
+        // number shown; the decimal check alone refuses numbers beyond its range without a word.
+        valid = zandrel::NormalizeDecimalText(text, previous, CellDecimals, false)
+                && (text.isEmpty() || !DepthOfCell(text).IsEmpty());
+        if (!valid) {
             const QString field = column == TopDepthColumn ? QStringLiteral("上端深度") : QStringLiteral("下端深度");
             RefuseCellNumber(*SitePermeabilitySheet, row, column, text, field);
-            valid = false;
         }
     }
     else if (column == CoefficientColumn)

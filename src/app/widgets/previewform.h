@@ -108,6 +108,7 @@ private:
     void checkedPaperSize(int &width, int &height);
     void setZoom(int zoomPercent);
     void saveDxf(const QString &path);
+    void hatchSetLoaded(bool loaded);
 
     zandrel::TDrawIF mDrawIF;
     TGrundoraSettingData *mDocument;

@@ -1,6 +1,7 @@
 #include "app/widgets/previewform.h"
 
 #include "app/widgets/filedialogsetup.h"
+#include "app/widgets/grundoramainform.h"
 #include "app/widgets/mainformdialogs.h"
 #include "app/widgets/previewsetupdialog.h"
 #include "app/widgets/previewview.h"
@@ -229,10 +230,19 @@ void TPreviewForm::mfLoadHachClick()
     const QStringList chosen = mDialogs->openFileNames(this, OpenHachDialog());
     if (chosen.isEmpty() || !mDocument)
         return;
-    if (mDocument->LoadHatchFile(chosen.first()))
-        DrawChart();
-    else
+    hatchSetLoaded(mDocument->LoadHatchFile(chosen.first()));
+}
+
+// The hatch set is saved with the document: a loaded set changes the document and the chart.
+void TPreviewForm::hatchSetLoaded(bool loaded)
+{
+    if (!loaded) {
         platform::showMessage(QStringLiteral("ハッチの読み込みに失敗しました"));
+        return;
+    }
+    if (TGrundoraMainForm *form = GrundoraMainForm())
+        form->SetModified();
+    DrawChart();
 }
 
 void TPreviewForm::msDefaultHachClick()
@@ -242,8 +252,7 @@ void TPreviewForm::msDefaultHachClick()
         return;
     if (!mDocument)
         return;
-    mDocument->LoadDefaultHatch();
-    DrawChart();
+    hatchSetLoaded(mDocument->LoadDefaultHatch());
 }
 
 void TPreviewForm::msSetupClick()

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 // Showing a boring in the editor's controls and writing them back.
@@ -31,20 +32,37 @@ constexpr ComboCodes kAcquisitionMethods{{1, 2, 3, 9}, 4, 9};
 constexpr ComboCodes kAccuracies{{0, 1, 2, 3, 4}, 5, 9};
 constexpr ComboCodes kDatums{{0, 1, 2}, 3, 99};
 
-void selectCode(QComboBox *combo, const ComboCodes &codes, std::int32_t code)
+int itemOfCode(const ComboCodes &codes, std::int32_t code)
 {
     int index = -1;
     for (int i = 0; i < codes.count; ++i) {
         if (codes.codes[std::size_t(i)] == code)
             index = i;
     }
-    combo->setCurrentIndex(index);
+    return index;
+}
+
+void selectCode(QComboBox *combo, const ComboCodes &codes, std::int32_t code)
+{
+    combo->setCurrentIndex(itemOfCode(codes, code));
 }
 
 std::int32_t selectedCode(const QComboBox *combo, const ComboCodes &codes)
 {
     const int index = combo->currentIndex();
     return index >= 0 && index < codes.count ? codes.codes[std::size_t(index)] : codes.unselected;
+}
+
+// The code a combo stands for: the stored one while the combo still shows it (a code without an item shows no
+// selection), so that a boring only looked at keeps codes the list does not offer.
+std::int32_t storedCode(const QComboBox *combo, const ComboCodes &codes, std::int32_t stored)
+{
+    return combo->currentIndex() == itemOfCode(codes, stored) ? stored : selectedCode(combo, codes);
+}
+
+bool anyText(std::initializer_list<const QLineEdit *> edits)
+{
+    return std::any_of(edits.begin(), edits.end(), [](const QLineEdit *edit) { return !platform::trimmed(edit->text()).isEmpty(); });
 }
 
 struct AngleEdits
@@ -159,7 +177,7 @@ void TStbSheetDialog::StoreBoring()
     StoreSamples(*boring);
 }
 
-// An empty coordinate list shows empty edits and no selection; storing creates its entry.
+// An empty coordinate list shows empty edits and no selection; storing creates its entry once something is entered.
 void TStbSheetDialog::LoadCoordinates(const grundora::TBoring &boring)
 {
     const TCoordinateList &list = boring.log.info.coordinates;
@@ -175,11 +193,20 @@ void TStbSheetDialog::LoadCoordinates(const grundora::TBoring &boring)
 void TStbSheetDialog::StoreCoordinates(grundora::TBoring &boring)
 {
     TCoordinateList &list = boring.log.info.coordinates;
-    list.SetDatum(selectedCode(GeodeticSystemCombo, kDatums));
+    // A boring without a position gets one only when something was entered: looking at it changes nothing.
+    if (list.empty() && GeodeticSystemCombo->currentIndex() < 0 && AcquisitionMethodCombo->currentIndex() < 0
+        && AccuracyCombo->currentIndex() < 0
+        && !anyText({AcquisitionTextEdit, LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit, LatitudeDegEdit,
+                     LatitudeMinEdit, LatitudeSecEdit}))
+        return;
+    if (list.empty())
+        list.emplace_back();
     TCoordinateEntry &entry = list.front();
-    entry.acquisitionMethod = selectedCode(AcquisitionMethodCombo, kAcquisitionMethods);
-    entry.acquisitionNote = platform::trimmed(AcquisitionTextEdit->text());
-    entry.precision = selectedCode(AccuracyCombo, kAccuracies);
+    entry.datum = storedCode(GeodeticSystemCombo, kDatums, entry.datum);
+    entry.acquisitionMethod = storedCode(AcquisitionMethodCombo, kAcquisitionMethods, entry.acquisitionMethod);
+    if (AcquisitionTextEdit->text() != entry.acquisitionNote)
+        entry.acquisitionNote = platform::trimmed(AcquisitionTextEdit->text());
+    entry.precision = storedCode(AccuracyCombo, kAccuracies, entry.precision);
     // Only an angle the user changed is parsed again, so that one shown and left keeps its value exactly.
     if (const auto longitude = editedAngle({LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit}, entry.longitude))
         entry.longitude = *longitude;

@@ -1,6 +1,9 @@
 #include "app/widgets/commanddialogs.h"
 #include "app/widgets/commandreport.h"
 #include "app/widgets/commandreportdialog.h"
+#include "app/widgets/grundoramainform.h"
+#include "document/grundorasettingdata.h"
+#include "document/settingcontainer.h"
 
 #include "bedtestsupport.h"
 #include "commandtest.h"
@@ -105,6 +108,70 @@ TEST_F(CommandReports, AnExportReportsWhatItsWriterCouldNotCarry)
     EXPECT_EQ(rowTexts(dialogs->reports.front().files[0]),
               QStringList{QStringLiteral("載荷試験|3.00|載荷試験を書き出せませんでした（試験方法コード 77）")});
     EXPECT_TRUE(zandrel::WarningList().empty()) << "the command's messages are its own";
+}
+
+// A survey document of one boring whose record of a colour tone at 2.50 m lacks its name.
+bool writeSurveyWithSkippedTone(const QString &path)
+{
+    TGrundoraSettingData survey;
+    survey.AddBoring()->log.info.boringName = QStringLiteral("B-1");
+    QByteArray xmlEntry;
+    QByteArray jsonEntry;
+    if (!survey.SaveToEntries(xmlEntry, jsonEntry))
+        return false;
+    QString xml = QString::fromUtf16(reinterpret_cast<const char16_t *>(xmlEntry.constData()), xmlEntry.size() / 2);
+    const QString emptyCore = QStringLiteral("<コア情報 />");
+    if (!xml.contains(emptyCore))
+        return false;
+    xml.replace(emptyCore, QStringLiteral("<コア情報><色調><色調_下端深度>2.50</色調_下端深度></色調></コア情報>"));
+    const QByteArray skipping(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
+    return WriteSettingEntries(path, skipping, jsonEntry);
+}
+
+// Opening a survey document tells what its borings' readers skipped, once, after the document is shown; a save
+// that carries everything says nothing.
+TEST_F(CommandReports, OpeningASurveyDocumentReportsWhatItsReadersSkipped)
+{
+    const QString path = folder.filePath(QStringLiteral("skipped.gdx"));
+    ASSERT_TRUE(writeSurveyWithSkippedTone(path));
+    ASSERT_TRUE(form->OpenDocument(path));
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    const TCommandReport &report = dialogs->reports.front();
+    EXPECT_EQ(report.kind, TCommandReport::Open);
+    ASSERT_EQ(report.files.size(), 1u);
+    EXPECT_EQ(report.files[0].path, path);
+    EXPECT_EQ(rowTexts(report.files[0]),
+              QStringList{QStringLiteral("色調|2.50|色調を読み飛ばしました（色調_色調名がありません）")});
+    EXPECT_TRUE(zandrel::WarningList().empty()) << "the command's messages are its own";
+
+    dialogs->reports.clear();
+    ASSERT_TRUE(form->SaveDocument(folder.filePath(QStringLiteral("saved.gdx"))));
+    EXPECT_TRUE(dialogs->reports.isEmpty());
+    ASSERT_TRUE(form->OpenDocument(folder.filePath(QStringLiteral("saved.gdx"))));
+    EXPECT_TRUE(dialogs->reports.isEmpty()) << "the skipped record was not saved, and nothing else is said";
+}
+
+TEST(CommandReportDialog, TitleAndCaptionByCommand)
+{
+    const struct
+    {
+        TCommandReport::Kind kind;
+        const char *title;
+        const char *caption;
+    } cases[] = {
+        {TCommandReport::Import, "インポートの結果", "次のファイルで読み込めなかった内容があります"},
+        {TCommandReport::Export, "エクスポートの結果", "次の内容はファイルに書き出せませんでした"},
+        {TCommandReport::Open, "読み込みの結果", "次のファイルで読み込めなかった内容があります"},
+        {TCommandReport::Save, "保存の結果", "次の内容はファイルに書き出せませんでした"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        TCommandReport report{c.kind, {}};
+        report.files.push_back({QStringLiteral("/data/a.gdx"), {{"色調", "2.50", "理由"}}});
+        const TCommandReportDialog dialog(nullptr, report);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog.CaptionLabel->text(), QString::fromUtf8(c.caption));
+    }
 }
 
 TEST(CommandReportDialog, ListsEachFileWithItsRows)

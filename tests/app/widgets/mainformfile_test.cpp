@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -312,6 +313,20 @@ TEST_F(FileCommands, HatchFileThatIsNoHatchSetIsRefused)
     form->msDefaultHachClick();
     EXPECT_EQ(hatchText(form->settingData.hatchSet), before);
     EXPECT_EQ(questionsAsked(), QStringList({"標準ハッチを読み込みします", "標準ハッチを読み込みします"}));
+}
+
+TEST_F(FileCommands, AStandardHatchSetThatDoesNotLoadIsToldAndChangesNothing)
+{
+    const QString userCopy = QDir(TGrundoraSetting::Instance().GetUserProductFolder()).filePath("default.tvhach");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userCopy).path()));
+    ASSERT_TRUE(grundora::test::writeFile(userCopy, "not json"));
+    const QByteArray before = hatchText(form->settingData.hatchSet);
+    answerQuestions({Answer::Yes});
+    form->msDefaultHachClick();
+    QFile::remove(userCopy);
+    EXPECT_EQ(messages.messages(), QStringList({"ハッチの読み込みに失敗しました"}));
+    EXPECT_EQ(hatchText(form->settingData.hatchSet), before);
+    EXPECT_FALSE(form->IsModified());
 }
 
 TEST_F(FileCommands, SetupChangesUnitsOnlyWhenConfirmed)

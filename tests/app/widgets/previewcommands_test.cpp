@@ -475,12 +475,16 @@ TEST_F(PreviewCommandTest, HatchSetsRedrawWhenTheyLoad)
     EXPECT_EQ(beginDrawCount(*recording), 0);
     EXPECT_EQ(dialogs->fileDialogs.last().filter, "ハッチ設定ファイル(*.tvhach)|*.tvhach");
 
+    EXPECT_FALSE(form->IsModified()) << "a set that did not load changes nothing";
+
     messages.clear();
     dialogs->openAnswers << QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default_e.tvhach")};
     preview->mfLoadHachClick();
     settle();
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(beginDrawCount(*recording), 1);
+    EXPECT_TRUE(form->IsModified()) << "the hatch set is saved with the document";
+    form->SetModified(false);
 
     answerQuestions({platform::Answer::No, platform::Answer::Yes});
     preview->msDefaultHachClick();
@@ -490,6 +494,7 @@ TEST_F(PreviewCommandTest, HatchSetsRedrawWhenTheyLoad)
     settle();
     EXPECT_EQ(beginDrawCount(*recording), 1);
     EXPECT_EQ(questionsAsked(), QStringList({"標準ハッチを読み込みします", "標準ハッチを読み込みします"}));
+    EXPECT_TRUE(form->IsModified());
 }
 
 TEST_F(PreviewCommandTest, PrinterSetupShowsThePrintDialogOnTheProgramsPrinter)

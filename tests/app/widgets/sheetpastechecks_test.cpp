@@ -126,15 +126,18 @@ TEST_F(SheetPasteChecks, TypedNumbersNoFieldCanHoldAreRefusedWithTheFieldsMessag
     } cases[] = {
         {"layer depth", &TGrundoraMainForm::SoilSheet, 1, "下端深度に入力できる数値ではありません"},
         {"SPT depth", &TGrundoraMainForm::SptSheet, 1, "上端深度に入力できる数値ではありません"},
+        {"permeability top", &TGrundoraMainForm::SitePermeabilitySheet, 1, "上端深度に入力できる数値ではありません"},
+        {"permeability bottom", &TGrundoraMainForm::SitePermeabilitySheet, 2, "下端深度に入力できる数値ではありません"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         platform::DataGrid *sheet = form.get()->*c.sheet;
         editCell(sheet, 1, c.column, QStringLiteral("2.5"));
+        const QString taken = sheet->cellText(1, c.column);
         messages.clear();
         editCell(sheet, 1, c.column, QStringLiteral("12345678901234567890"));
         QCoreApplication::processEvents();
-        EXPECT_EQ(sheet->cellText(1, c.column), QStringLiteral("2.5")) << "shown as if taken";
+        EXPECT_EQ(sheet->cellText(1, c.column), taken) << "not shown as if taken";
         EXPECT_EQ(messages.messages(), QStringList{QString::fromUtf8(c.message)});
     }
 }

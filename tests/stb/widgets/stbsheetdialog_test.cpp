@@ -75,32 +75,44 @@ TEST(StbSheetDialog, ShowsTheFirstBoringOfTheSurvey)
     EXPECT_EQ(d.TestSheet->cellText(4, 0), "連番");
 }
 
-TEST(StbSheetDialog, CombosWithoutAnItemStoreTheirFallbackCodes)
+// A boring only looked at keeps its codes, also those the combos do not offer; a changed combo stores its item's code,
+// or the fallback code when its selection was taken away.
+TEST(StbSheetDialog, CombosStoreOnlyWhatTheUserChanged)
 {
     struct Case
     {
         std::int32_t datum, method, precision;
         int datumItem, methodItem, precisionItem;
+        int chooseDatum, chooseMethod, choosePrecision; // item set before storing; -2 leaves the combo as shown
         std::int32_t storedDatum, storedMethod, storedPrecision;
     };
     const Case cases[] = {
-        {99, -1, 7, -1, -1, -1, 99, 9, 9},
-        {-1, 9, 0, -1, 3, 0, 99, 9, 0},
-        {2, 1, 4, 2, 0, 4, 2, 1, 4},
-        {0, 5, -1, 0, -1, -1, 0, 9, 9},
+        {99, -1, 7, -1, -1, -1, -2, -2, -2, 99, -1, 7},
+        {-1, 9, 0, -1, 3, 0, -2, -2, -2, -1, 9, 0},
+        {2, 1, 4, 2, 0, 4, -2, -2, -2, 2, 1, 4},
+        {0, 5, -1, 0, -1, -1, -2, -2, -2, 0, 5, -1},
+        {99, 5, 7, -1, -1, -1, 1, 2, 3, 1, 3, 3},
+        {2, 1, 4, 2, 0, 4, -1, -1, -1, 99, 9, 9},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.datum);
+        SCOPED_TRACE(testing::Message() << c.datum << ' ' << c.method << ' ' << c.precision << ' ' << c.chooseDatum);
         grundora::TData survey = surveyOf({"B-1"});
         TCoordinateEntry &entry = survey.borings[0]->log.info.coordinates.front();
         entry.datum = c.datum;
         entry.acquisitionMethod = c.method;
         entry.precision = c.precision;
         EditorTest t(std::move(survey));
-        EXPECT_EQ(t.dialog->GeodeticSystemCombo->currentIndex(), c.datumItem);
-        EXPECT_EQ(t.dialog->AcquisitionMethodCombo->currentIndex(), c.methodItem);
-        EXPECT_EQ(t.dialog->AccuracyCombo->currentIndex(), c.precisionItem);
-        t.dialog->StoreBoring();
+        TStbSheetDialog &d = *t.dialog;
+        EXPECT_EQ(d.GeodeticSystemCombo->currentIndex(), c.datumItem);
+        EXPECT_EQ(d.AcquisitionMethodCombo->currentIndex(), c.methodItem);
+        EXPECT_EQ(d.AccuracyCombo->currentIndex(), c.precisionItem);
+        if (c.chooseDatum != -2)
+            d.GeodeticSystemCombo->setCurrentIndex(c.chooseDatum);
+        if (c.chooseMethod != -2)
+            d.AcquisitionMethodCombo->setCurrentIndex(c.chooseMethod);
+        if (c.choosePrecision != -2)
+            d.AccuracyCombo->setCurrentIndex(c.choosePrecision);
+        d.StoreBoring();
         const TCoordinateEntry &stored = t.boring(0).log.info.coordinates.front();
         EXPECT_EQ(stored.datum, c.storedDatum);
         EXPECT_EQ(stored.acquisitionMethod, c.storedMethod);
@@ -108,20 +120,39 @@ TEST(StbSheetDialog, CombosWithoutAnItemStoreTheirFallbackCodes)
     }
 }
 
-TEST(StbSheetDialog, AnEmptyCoordinateListShowsNothingAndGetsItsEntryOnStore)
+TEST(StbSheetDialog, AnEmptyCoordinateListStaysEmptyUntilSomethingIsEntered)
 {
-    grundora::TData survey = surveyOf({"B-1"});
+    grundora::TData survey = surveyOf({"B-1", "B-2"});
     survey.borings[0]->log.info.coordinates.clear();
+    survey.borings[1]->log.info.coordinates.clear();
     EditorTest t(std::move(survey));
     EXPECT_EQ(t.dialog->LongitudeDegEdit->text(), "");
     EXPECT_EQ(t.dialog->GeodeticSystemCombo->currentIndex(), -1) << "the selection made at creation is replaced";
+    t.dialog->StoreBoring();
+    EXPECT_TRUE(t.boring(0).log.info.coordinates.empty()) << "a boring only looked at gains no position";
+
     t.dialog->AcquisitionTextEdit->setText(QStringLiteral(" GPS "));
     t.dialog->StoreBoring();
     const TCoordinateList &list = t.boring(0).log.info.coordinates;
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list.front().datum, 99);
+    EXPECT_EQ(list.front().datum, -1) << "a datum nobody chose stays not given";
     EXPECT_EQ(list.front().acquisitionNote, "GPS");
     EXPECT_TRUE(list.front().longitude.IsNull());
+
+    t.dialog->BoringTabs->setCurrentIndex(1);
+    t.dialog->GeodeticSystemCombo->setCurrentIndex(2);
+    t.dialog->StoreBoring();
+    ASSERT_EQ(t.boring(1).log.info.coordinates.size(), 1u);
+    EXPECT_EQ(t.boring(1).log.info.coordinates.front().datum, 2);
+}
+
+TEST(StbSheetDialog, AnAcquisitionNoteOnlyLookedAtKeepsItsSpaces)
+{
+    grundora::TData survey = surveyOf({"B-1"});
+    survey.borings[0]->log.info.coordinates.front().acquisitionNote = QStringLiteral(" 地形図 ");
+    EditorTest t(std::move(survey));
+    t.dialog->StoreBoring();
+    EXPECT_EQ(t.boring(0).log.info.coordinates.front().acquisitionNote, " 地形図 ");
 }
 
 TEST(StbSheetDialog, OnlyAnEditedAngleIsReadAgain)
