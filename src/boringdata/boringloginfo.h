@@ -32,6 +32,8 @@ public:
     // Member by member in declaration order; both lists are replaced by copies.
     TBoringLogInfo &operator=(const TBoringLogInfo &) = default;
 
+    static constexpr std::uint16_t kCapacityDecimals = 3;
+
     // Recomputes the three grid-square codes from the first coordinate entry; an empty coordinate list leaves
     // them as they are.
     void UpdateMeshCodes();
@@ -81,14 +83,15 @@ public:
     QString rigCapacity;
     std::int32_t rigMethod = -1;
     QString engineName;
-    zandrel::TInt engineCapacity;
+    // Capacities with the decimals a file may give them ("7.5"), written with the fewest they need.
+    zandrel::TFixFloat engineCapacity{kCapacityDecimals};
     QString engineUnit;
     std::int32_t hammerDropCode = -1;
     QString hammerDropName;
     std::int32_t nRecorderCode = -1;
     QString nRecorderName;
     QString pumpName;
-    zandrel::TInt pumpCapacity;
+    zandrel::TFixFloat pumpCapacity{kCapacityDecimals};
     QString pumpUnit;
     std::int32_t towerCode = -1;
     QString constructionBureau;

@@ -20,11 +20,13 @@ public:
     int32_t methodCode = -1;
     QString method;
     QString loadingPattern;
-    TFixFloat initialPressure{1};
-    TFixFloat yieldPressure{1};
-    TExponential deformationModulus{2, 2};
-    TExponential secantModulus{2, 2};
-    TExponential tangentModulus{2, 2};
+    // Wider than the texts they are usually given (one decimal, three significant figures), so that a file's
+    // "121.33" or "2761" is held as it stands.
+    TFixFloat initialPressure{3};
+    TFixFloat yieldPressure{3};
+    TExponential deformationModulus{8, 2};
+    TExponential secantModulus{8, 2};
+    TExponential tangentModulus{8, 2};
 };
 
 // A permeability test over a depth interval.

@@ -29,6 +29,12 @@ QString TKeptTexts::TextFor(QStringView key, const QString &written, int version
     return written;
 }
 
+bool TKeptTexts::AbsentIn(QStringView key, int version) const
+{
+    const TKeptText *kept = Find(key);
+    return kept && kept->absent && kept->version == version;
+}
+
 QString KeptTextKey(const QString &recordName, const QString &elementName)
 {
     const bool prefixed = elementName.size() > recordName.size() + 1 && elementName.startsWith(recordName)

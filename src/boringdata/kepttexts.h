@@ -17,6 +17,9 @@ struct TKeptText
     QString text;    // as the file has it
     QString written; // what the writer gives for the value read from it
     int version = 0; // the version code of the file the text came from
+    // The file had no such element (text and written are then empty): a write in its version leaves out the
+    // element while it would have no text.
+    bool absent = false;
 
     bool operator==(const TKeptText &) const = default;
 };
@@ -31,6 +34,8 @@ public:
     // The text to write for key in version: the kept text when written is what was written for the value read
     // and the version is the file's own, else written.
     QString TextFor(QStringView key, const QString &written, int version) const;
+    // True when the file of version had no element for key.
+    bool AbsentIn(QStringView key, int version) const;
 
     bool empty() const { return mEntries.empty(); }
     const std::vector<TKeptText> &entries() const { return mEntries; }

@@ -4,6 +4,7 @@
 #include "exchange/bedfile.h"
 #include "foundation/values/novalue.h"
 #include "platform/failurereasons.h"
+#include "platform/loadtoldonce.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 
@@ -67,28 +68,10 @@ bool ImportBedFileIntoBoring(const QString &path, grundora::TBoring &boring, con
                              const QString &datumText)
 {
     TBoringLog file;
-    const platform::TFailureReasons reasons;
-    // What the reader would show on its own (a parser's failure) is not a box of its own: a refused file is told
-    // in one message naming it, with the reader's reasons, or its messages where it gave no reason. A file that
-    // comes in shows them as before.
-    QStringList readerMessages;
-    bool loaded = false;
-    {
-        const platform::MessageRecorder recorder;
-        loaded = LoadBedFile(path, file, false, false);
-        readerMessages = recorder.messages();
-    }
-    if (!loaded) {
-        QStringList lines{QFileInfo(path).absoluteFilePath() + QStringLiteral("の読み込みに失敗しました")};
-        for (const QString &text : reasons.texts().isEmpty() ? readerMessages : reasons.texts()) {
-            if (!lines.contains(text))
-                lines << text;
-        }
-        platform::showMessage(lines.join(QLatin1Char('\n')));
+    // A refused file is told in one message naming it, not first in the reader's own box.
+    if (!platform::loadToldOnce(QFileInfo(path).absoluteFilePath() + QStringLiteral("の読み込みに失敗しました"),
+                                [&] { return LoadBedFile(path, file, false, false); }))
         return false;
-    }
-    for (const QString &text : readerMessages)
-        platform::showMessage(text);
     const QString fileName = QFileInfo(path).fileName();
     TBoringLogInfo &header = file.info;
     const bool otherSurvey = !surveyName.isEmpty() && surveyName != header.surveyName;

@@ -64,8 +64,13 @@ bool ReadBasicInfo(TTitleContext &context, TXmlNode *element)
     // The standards are not kept: the writer writes those of the version it writes.
     if (!reader.Find(kStandard))
         return false;
-    if (!carriesPublicFlag(context))
+    if (!carriesPublicFlag(context)) {
+        // The version's files have no place for it: it is not taken, so that the boring writes back as it was
+        // read, and the user is told.
+        if (reader.Find(kPublicFlag))
+            reader.WarnUndefined();
         return true;
+    }
     if (!reader.Find(kPublicFlag))
         return false;
     TXmlChildReader flag(reader.current);

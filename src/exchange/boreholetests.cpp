@@ -109,7 +109,13 @@ TRecordFamily<TPoreLoading> makeLoadingFamily(const QString &n)
                                                            &TPoreLoading::deformationModulus);
     modulus.write = [name = modulus.name](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
         element.AddChild(name, standardOldestForm(context) ? WholeNumberModulusText(test.deformationModulus)
-                                                           : test.deformationModulus.ToString());
+                                                           : recordfamily::ExponentialText(test.deformationModulus));
+    };
+    modulus.usualWrite = [name = modulus.name](const TCoreContext &context, TXmlNode &element,
+                                               const TPoreLoading &test) {
+        zandrel::TExponential usual;
+        usual = test.deformationModulus;
+        element.AddChild(name, standardOldestForm(context) ? WholeNumberModulusText(usual) : usual.ToString());
     };
     return {n,
             {
@@ -119,8 +125,10 @@ TRecordFamily<TPoreLoading> makeLoadingFamily(const QString &n)
                 laterChild(recordchild::text<TPoreLoading>(n + "_載荷パターン", TChildNeed::Optional,
                                                            &TPoreLoading::loadingPattern),
                            true),
-                recordchild::fixed<TPoreLoading>(n + "_初期圧", TChildNeed::Required, &TPoreLoading::initialPressure),
-                recordchild::fixed<TPoreLoading>(n + "_降伏圧", TChildNeed::Required, &TPoreLoading::yieldPressure),
+                recordchild::fixedAsNeeded<TPoreLoading>(n + "_初期圧", TChildNeed::Required,
+                                                         &TPoreLoading::initialPressure, 1),
+                recordchild::fixedAsNeeded<TPoreLoading>(n + "_降伏圧", TChildNeed::Required,
+                                                         &TPoreLoading::yieldPressure, 1),
                 modulus,
                 laterChild(recordchild::exponential<TPoreLoading>(n + "_割線弾性係数", TChildNeed::Optional,
                                                                   &TPoreLoading::secantModulus),
@@ -283,11 +291,15 @@ std::int32_t PoreLoadingMethodForVersion(const TCoreContext &context, std::int32
     return kOtherMethod;
 }
 
-// Written digit by digit, so that no exponent overflows a number.
+// Written digit by digit, so that no exponent overflows a number. Mantissa digits below the units are dropped.
 QString WholeNumberModulusText(const zandrel::TExponential &modulus)
 {
-    const std::int64_t zeros = std::int64_t(modulus.GetExponent()) - 2;
-    if (modulus.IsEmpty() || modulus.value == 0 || zeros < 0)
+    constexpr std::int32_t kFewestWrittenExponent = 2;
+    if (modulus.IsEmpty() || modulus.value == 0 || modulus.GetExponent() < kFewestWrittenExponent)
         return QStringLiteral("0");
-    return QString::number(modulus.value) + QString(qsizetype(zeros), QLatin1Char('0'));
+    std::int64_t zeros = std::int64_t(modulus.GetExponent()) - modulus.decimals;
+    std::int32_t digits = modulus.value;
+    for (; zeros < 0; ++zeros)
+        digits /= 10;
+    return QString::number(digits) + QString(qsizetype(zeros), QLatin1Char('0'));
 }

@@ -72,6 +72,19 @@ QString directionElement(const TTitleContext &context)
     return version <= 300 ? QStringLiteral("掘進方向") : QStringLiteral("方位");
 }
 
+// A later file that still uses the 1.10 name of a child: found under that name, with the warning that the
+// version does not define it; the value then goes out under the version's own name.
+bool findOrOlder(const TTitleContext &context, TXmlChildReader &reader, const QString &name, const QString &olderName,
+                 bool required)
+{
+    if (required ? reader.Find(name) : reader.FindNext(name))
+        return true;
+    if (context.versionCode() <= 110 || olderName == name || !reader.Find(olderName))
+        return false;
+    reader.WarnUndefined();
+    return true;
+}
+
 void readLogStyle(TTitleContext &context, const TXmlChildReader &reader)
 {
     const std::int32_t code = reader.ToInt(zandrel::NoValueInt);
@@ -123,13 +136,13 @@ bool ReadBoringBasicInfo(TTitleContext &context, TXmlNode *element)
         return false;
     header.totalLength = reader.ToDepth();
     header.autoTotalLength = reader.FindNext(kAutoLength) && reader.Text() == QStringLiteral("true");
-    if (!reader.Find(logStyleElement(context)))
+    if (!findOrOlder(context, reader, logStyleElement(context), QStringLiteral("地質柱状図様式"), true))
         return false;
     readLogStyle(context, reader);
 
     if (reader.FindNext(angleElement(context)))
         header.angle = reader.ToFixFloat(2);
-    if (reader.FindNext(directionElement(context)))
+    if (findOrOlder(context, reader, directionElement(context), QStringLiteral("掘進方位"), false))
         header.direction = reader.ToFixFloat(2);
     if (reader.FindNext(kGroundSlope))
         header.groundSlope = reader.ToFixFloat(2);

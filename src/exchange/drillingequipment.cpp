@@ -49,7 +49,7 @@ struct PowerUnit
 {
     QString element;
     QString TBoringLogInfo::*name;
-    TInt TBoringLogInfo::*capacity;
+    zandrel::TFixFloat TBoringLogInfo::*capacity;
     QString TBoringLogInfo::*unit;
 };
 
@@ -107,8 +107,8 @@ bool readPowerUnit(TTitleContext &context, TXmlNode *element, const PowerUnit &u
     header.*unit.name = reader.Text();
     const QString capacityElement = unit.element + QStringLiteral("_能力");
     if (reader.FindNext(capacityElement)) {
-        header.*unit.capacity = reader.ToTInt(zandrel::NoValueInt);
-        KeepHeaderText(context, capacityElement, reader.Text(), (header.*unit.capacity).ToString());
+        header.*unit.capacity = reader.ToFixFloat(TBoringLogInfo::kCapacityDecimals);
+        KeepHeaderText(context, capacityElement, reader.Text(), recordfamily::FixedText(header.*unit.capacity, 0));
     }
     if (reader.FindNext(unit.element + QStringLiteral("_単位")))
         header.*unit.unit = reader.Text();
@@ -137,11 +137,12 @@ void writePowerUnit(const TTitleContext &context, TXmlNode &title, const PowerUn
     const TBoringLogInfo &header = context.header;
     TXmlNode *element = title.AddChild(unit.element);
     element->AddChild(unit.element + kNameSuffix, header.*unit.name);
-    const TInt &capacity = header.*unit.capacity;
+    const zandrel::TFixFloat &capacity = header.*unit.capacity;
     const QString capacityElement = unit.element + QStringLiteral("_能力");
     // A capacity of 0 is a value too; a kept text goes out where the value could not be read.
     if ((!capacity.IsEmpty() && capacity.value >= 0) || HasHeaderText(context, capacityElement))
-        element->AddChild(capacityElement, HeaderTextFor(context, capacityElement, capacity.ToString()));
+        element->AddChild(capacityElement,
+                          HeaderTextFor(context, capacityElement, recordfamily::FixedText(capacity, 0)));
     else if (context.extended)
         element->AddChild(capacityElement);
     const QString &unitText = header.*unit.unit;
@@ -198,8 +199,15 @@ bool ReadPump(TTitleContext &context, TXmlNode *element)
     return readPowerUnit(context, element, kPump);
 }
 
+// A later file that still uses the 1.10 name is read as a 1.10 file is, with a warning; the tool then goes out
+// under the version's own name.
 bool ReadHammerTool(TTitleContext &context, TXmlNode *element)
 {
+    const Tool &older = hammerTool(110);
+    if (element && context.versionCode() > 110 && element->name == older.element) {
+        zandrel::AddWarning(QStringLiteral("このバージョンにおいて%1は定義されていません").arg(older.element));
+        return readTool(context, element, older);
+    }
     return readTool(context, element, hammerTool(context.versionCode()));
 }
 

@@ -56,25 +56,38 @@ const QString kRockGrade = QStringLiteral("岩級区分");
 const QString kRockGradeTable = QStringLiteral("岩級区分判定表");
 
 // The class judged, zero-filled to three digits. A judgement without its class child has no class (the empty
-// integer, written as an empty child), not class 0, which nobody gave; versions up to demandedUpTo warn about the
-// missing child. No class chosen (-1) is written empty in the standard form and "-001" in the program's own.
+// integer), not class 0, which nobody gave; versions up to demandedUpTo warn about the missing child, and a write
+// in the file's version leaves it out again while the judgement has no class where that version lets it (other
+// writes give an empty child).
+// No class chosen (-1) is written empty in the standard form and "-001" in the program's own.
 template <typename Record>
-TRecordChild<Record> judgedClass(const QString &name, int demandedUpTo)
+TRecordChild<Record> judgedClass(const QString &family, int demandedUpTo)
 {
+    const QString name = family + u'_' + family;
+    const QString key = zandrel::KeptTextKey(family, name);
     TRecordChild<Record> child = recordchild::make<Record>(
         name, TChildNeed::Optional,
-        [name, demandedUpTo](TCoreContext &context, TXmlChildReader &reader, Record &record) {
+        [name, key, demandedUpTo](TCoreContext &context, TXmlChildReader &reader, Record &record) {
             if (reader.Find(name)) {
                 record.value = reader.ToInt(zandrel::NoValueInt);
                 return;
             }
             record.value = zandrel::NoValueInt;
+            if (!context.extended && context.versionCode() > demandedUpTo) {
+                zandrel::TKeptText absent{key, {}, {}, context.versionCode()};
+                absent.absent = true;
+                record.kept.Keep(std::move(absent));
+            }
             if (context.versionCode() <= demandedUpTo)
                 reader.WarnRequired();
         },
-        [name](const TCoreContext &context, TXmlNode &element, const Record &record) {
+        [name, key](const TCoreContext &context, TXmlNode &element, const Record &record) {
             const bool noClass = record.value == kNoClass && !context.extended;
-            element.AddChild(name, zandrel::FormatIntOrEmpty(kCodePattern, noClass ? zandrel::NoValueInt : record.value));
+            const std::int32_t written = noClass ? zandrel::NoValueInt : record.value;
+            if (written == zandrel::NoValueInt && !context.extended
+                && record.kept.AbsentIn(key, context.versionCode()))
+                return;
+            element.AddChild(name, zandrel::FormatIntOrEmpty(kCodePattern, written));
         });
     // It looks itself up, so that a missing child can be told from a present one.
     child.repeated = true;
@@ -106,7 +119,7 @@ TRecordFamily<TDepthIntObject> classFamily(const QString &n)
     return {n,
             {
                 recordchild::depth<TDepthIntObject>(n + "_下端深度", TChildNeed::Required, &TDepthIntObject::depth),
-                judgedClass<TDepthIntObject>(n + u'_' + n, kLastVersionDemandingClass),
+                judgedClass<TDepthIntObject>(n, kLastVersionDemandingClass),
             },
             {}};
 }
@@ -138,7 +151,7 @@ TRecordFamily<TRangeDepthIntObject> rangeClassFamily(const QString &n)
             {
                 recordchild::depth<Record>(n + "_上端深度", TChildNeed::Required, &Record::topDepth),
                 recordchild::depth<Record>(n + "_下端深度", TChildNeed::Required, &Record::depth),
-                judgedClass<Record>(n + u'_' + n, 0),
+                judgedClass<Record>(n, 0),
             },
             {}};
 }

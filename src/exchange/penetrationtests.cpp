@@ -93,7 +93,9 @@ TRecordFamily<TSPT> testFamily()
     family.children.push_back(testInteger(kTest + "_合計打撃回数", TChildNeed::Required, &TSPT::totalBlows, false));
     family.children.push_back(
         testInteger(kTest + "_合計貫入量", TChildNeed::Required, &TSPT::totalPenetration, true));
-    family.children.push_back(recordchild::text<TSPT>(kTest + "_備考", TChildNeed::Optional, &TSPT::remark));
+    TRecordChild<TSPT> remark = recordchild::text<TSPT>(kTest + "_備考", TChildNeed::Optional, &TSPT::remark);
+    remark.leftOutAsRead = true;
+    family.children.push_back(remark);
     return family;
 }
 

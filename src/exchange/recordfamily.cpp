@@ -7,6 +7,7 @@ const QString kKeyElement = QStringLiteral("保持テキスト_要素");
 const QString kTextElement = QStringLiteral("保持テキスト_原文");
 const QString kWrittenElement = QStringLiteral("保持テキスト_書出");
 const QString kVersionElement = QStringLiteral("保持テキスト_版");
+const QString kAbsentElement = QStringLiteral("保持テキスト_要素なし");
 
 QString childText(const zandrel::TXmlNode &element, const QString &name)
 {
@@ -27,15 +28,58 @@ bool SameNumberText(const QString &first, const QString &second)
     return firstIsNumber && secondIsNumber && a == b;
 }
 
+namespace {
+int fewestDecimals(const zandrel::TFixFloat &value, int fewest)
+{
+    int decimals = value.decimals;
+    std::int32_t digits = value.value;
+    while (decimals > fewest && digits % 10 == 0) {
+        digits /= 10;
+        --decimals;
+    }
+    return decimals;
+}
+} // namespace
+
+QString FixedText(const zandrel::TFixFloat &value, int fewest)
+{
+    if (value.IsEmpty())
+        return {};
+    return value.ToString(fewestDecimals(value, fewest));
+}
+
+QString ExponentialText(const zandrel::TExponential &value)
+{
+    constexpr int kFewestMantissaDecimals = 2;
+    if (value.IsEmpty())
+        return {};
+    // The exponent as the value's own text has it, after its mantissa.
+    const QString own = value.ToString();
+    const QString mantissa =
+        static_cast<const zandrel::TFixFloat &>(value).ToString(fewestDecimals(value, kFewestMantissaDecimals));
+    return mantissa + own.sliced(own.indexOf(u'E'));
+}
+
+QString UsualExponentialText(const zandrel::TExponential &value)
+{
+    zandrel::TExponential usual; // two decimals, exponent width two
+    usual = value;
+    usual.exponentWidth = value.exponentWidth;
+    return usual.ToString();
+}
+
 void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept)
 {
     for (const zandrel::TXmlNodePtr &child : element.children) {
         if (child->kind != zandrel::TXmlNode::Element || child->name != kKeptElement)
             continue;
         const QString key = childText(*child, kKeyElement);
-        if (!key.isEmpty())
-            kept.Keep({key, childText(*child, kTextElement), childText(*child, kWrittenElement),
-                       childText(*child, kVersionElement).toInt()});
+        if (key.isEmpty())
+            continue;
+        zandrel::TKeptText entry{key, childText(*child, kTextElement), childText(*child, kWrittenElement),
+                                 childText(*child, kVersionElement).toInt()};
+        entry.absent = childText(*child, kAbsentElement) == QStringLiteral("true");
+        kept.Keep(std::move(entry));
     }
 }
 
@@ -47,6 +91,8 @@ void writeKeptTexts(zandrel::TXmlNode &element, const zandrel::TKeptTexts &kept)
         node->AddChild(kTextElement, entry.text);
         node->AddChild(kWrittenElement, entry.written);
         node->AddChild(kVersionElement, QString::number(entry.version));
+        if (entry.absent)
+            node->AddChild(kAbsentElement, QStringLiteral("true"));
     }
 }
 

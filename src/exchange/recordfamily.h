@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,12 @@ struct TRecordChild
     TVersionSpan undefinedIn = NoVersion;
     Reader read;
     Writer write;
+    // Where the field holds more than the version's usual texts: the usual text, which decides whether the file's
+    // text is kept (a text the usual form would not give back is kept, as it was before the field was widened).
+    Writer usualWrite;
+    // An optional child that a record may leave out (the standard lets it): when the file's record has none, a
+    // write in the file's version leaves it out too while it would have no text.
+    bool leftOutAsRead = false;
 };
 
 template <typename Record>
@@ -115,25 +122,53 @@ struct TFoundChild
 // of it needs no kept text.
 bool SameNumberText(const QString &first, const QString &second);
 
+// value's text with the fewest decimals, at least fewest (and at most its own), that give it exactly; "" when
+// empty.
+QString FixedText(const zandrel::TFixFloat &value, int fewest);
+// The same for an exponential's mantissa, at least two decimals, with its exponent as TExponential writes it.
+QString ExponentialText(const zandrel::TExponential &value);
+// The three significant figures the versions' files usually give ("2.76E+03"); "" when empty.
+QString UsualExponentialText(const zandrel::TExponential &value);
+
 // The extended form's element that carries one kept text inside its record element.
 inline const QString kKeptElement = QStringLiteral("保持テキスト");
 
+// The text write gives the child when it writes one element of the child's name with text only.
+template <typename Record>
+std::optional<QString> writtenText(const TCoreContext &context, const TRecordChild<Record> &child,
+                                   const typename TRecordChild<Record>::Writer &write, const Record &record)
+{
+    zandrel::TXmlNode scratch;
+    write(context, scratch, record);
+    if (scratch.children.size() != 1 || scratch.children.front()->name != child.name
+        || !scratch.children.front()->children.empty())
+        return std::nullopt;
+    return scratch.children.front()->text;
+}
+
 // Keeps the text of every found child that the version's writer would not give back for what the record holds now
 // (after its completing step, so that a value the reader filled in goes out as the file had it).
+// Children the element did not have are noted too, so that a write in the version read leaves them out while
+// they would have no text.
 template <typename Record>
 void keepTexts(const TCoreContext &context, const QString &recordName, const std::vector<TFoundChild<Record>> &found,
-               Record &record)
+               const std::vector<const TRecordChild<Record> *> &absent, Record &record)
 {
+    for (const TRecordChild<Record> *child : absent) {
+        zandrel::TKeptText entry{zandrel::KeptTextKey(recordName, child->name), {}, {}, context.versionCode()};
+        entry.absent = true;
+        record.kept.Keep(std::move(entry));
+    }
     for (const TFoundChild<Record> &entry : found) {
-        zandrel::TXmlNode scratch;
-        entry.child->write(context, scratch, record);
-        if (scratch.children.size() != 1 || scratch.children.front()->name != entry.child->name
-            || !scratch.children.front()->children.empty())
+        const std::optional<QString> written = writtenText(context, *entry.child, entry.child->write, record);
+        if (!written)
             continue;
-        const QString &written = scratch.children.front()->text;
-        if (written != entry.text && !SameNumberText(written, entry.text))
+        const std::optional<QString> usual = entry.child->usualWrite
+            ? writtenText(context, *entry.child, entry.child->usualWrite, record)
+            : written;
+        if (*written != entry.text && usual && *usual != entry.text && !SameNumberText(*usual, entry.text))
             record.kept.Keep(
-                {zandrel::KeptTextKey(recordName, entry.child->name), entry.text, written, context.versionCode()});
+                {zandrel::KeptTextKey(recordName, entry.child->name), entry.text, *written, context.versionCode()});
     }
 }
 
@@ -142,11 +177,13 @@ void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept);
 void writeKeptTexts(zandrel::TXmlNode &element, const zandrel::TKeptTexts &kept);
 
 // Reads the children of one record element into record; the name of the required child that is missing, or "".
-// found, when given, collects the children read from elements that hold text only.
+// found, when given, collects the children read from elements that hold text only, absent the children left out
+// as read that the element does not have.
 template <typename Record>
 QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
                      const std::vector<TRecordChild<Record>> &children, Record &record,
-                     std::vector<TFoundChild<Record>> *found = nullptr)
+                     std::vector<TFoundChild<Record>> *found = nullptr,
+                     std::vector<const TRecordChild<Record> *> *absent = nullptr)
 {
     for (const TRecordChild<Record> &child : children) {
         const bool read = child.readIn.contains(context);
@@ -169,6 +206,8 @@ QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
         }
         if (!present && read && child.need == TChildNeed::Required)
             return child.name;
+        if (!present && read && absent && child.leftOutAsRead)
+            absent->push_back(&child);
         if (!present && child.requiredBy.contains(context))
             reader.WarnRequired();
     }
@@ -187,13 +226,17 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
                       const TRecordFamily<Record> &family, std::vector<Record> &list)
 {
     std::vector<recordfamily::TFoundChild<Record>> found;
+    std::vector<const TRecordChild<Record> *> absent;
+    const bool keepsFileTexts = recordfamily::KeepsTexts<Record> && !context.extended;
     while (parentReader.FindNext(family.name)) {
         Record record;
         zandrel::TXmlNode *const element = parentReader.current;
         zandrel::TXmlChildReader reader(element);
         found.clear();
+        absent.clear();
         const QString missing = recordfamily::readChildren(context, reader, family.children, record,
-                                                           recordfamily::KeepsTexts<Record> && !context.extended ? &found : nullptr);
+                                                           keepsFileTexts ? &found : nullptr,
+                                                           keepsFileTexts ? &absent : nullptr);
         QString refusal = missing.isEmpty() ? QString() : missing + QStringLiteral("がありません");
         if (refusal.isEmpty() && family.complete)
             refusal = family.complete(context, record, list);
@@ -201,7 +244,7 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
             if (refusal.isEmpty() && context.extended)
                 recordfamily::readKeptTexts(*element, record.kept);
             else if (refusal.isEmpty())
-                recordfamily::keepTexts(context, family.name, found, record);
+                recordfamily::keepTexts(context, family.name, found, absent, record);
         }
         if (refusal.isEmpty())
             list.push_back(std::move(record));
@@ -244,9 +287,13 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
                     || element->children.size() != before + 1)
                     continue;
                 zandrel::TXmlNode &written = *element->children.back();
-                if (written.name == child.name && written.children.empty())
-                    written.text = record.kept.TextFor(zandrel::KeptTextKey(family.name, child.name), written.text,
-                                                       context.versionCode());
+                if (written.name != child.name || !written.children.empty())
+                    continue;
+                const QString key = zandrel::KeptTextKey(family.name, child.name);
+                if (written.text.isEmpty() && record.kept.AbsentIn(key, context.versionCode()))
+                    element->DeleteChild(qsizetype(element->children.size()) - 1);
+                else
+                    written.text = record.kept.TextFor(key, written.text, context.versionCode());
             }
         }
         if constexpr (recordfamily::KeepsTexts<Record>) {
@@ -372,14 +419,40 @@ TRecordChild<Record> fixed(const QString &name, TChildNeed need, Field field)
         [](const zandrel::TFixFloat &value) { return value.ToString(); });
 }
 
-// A number with an exponent ("1.50E-05").
+// A fixed-point number read into the field's own decimals, written with the fewest decimals, at least fewest,
+// that give it exactly: a field wider than its usual texts (fewest decimals) keeps every digit a file gives and
+// adds none.
+template <typename Record, typename Field>
+TRecordChild<Record> fixedAsNeeded(const QString &name, TChildNeed need, Field field, int fewest)
+{
+    TRecordChild<Record> child = converted<Record>(
+        name, need, field,
+        [](const zandrel::TXmlChildReader &reader, zandrel::TFixFloat &value) {
+            value = reader.ToFixFloat(value.decimals);
+        },
+        [fewest](const zandrel::TFixFloat &value) { return recordfamily::FixedText(value, fewest); });
+    child.usualWrite = [name, field, fewest](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
+        const zandrel::TFixFloat &value = std::invoke(field, record);
+        element.AddChild(name, value.IsEmpty() ? QString() : value.ToString(fewest));
+    };
+    return child;
+}
+
+// A number with an exponent ("1.50E-05"), its mantissa read into the field's own decimals and written with the
+// fewest of them, at least two, that give it exactly; the usual text has two.
 template <typename Record, typename Field>
 TRecordChild<Record> exponential(const QString &name, TChildNeed need, Field field)
 {
-    return converted<Record>(
+    TRecordChild<Record> child = converted<Record>(
         name, need, field,
-        [](const zandrel::TXmlChildReader &reader, zandrel::TExponential &value) { value = reader.ToExponential(); },
-        [](const zandrel::TExponential &value) { return value.ToString(); });
+        [](const zandrel::TXmlChildReader &reader, zandrel::TExponential &value) {
+            value = reader.ToExponential(value.decimals);
+        },
+        [](const zandrel::TExponential &value) { return recordfamily::ExponentialText(value); });
+    child.usualWrite = [name, field](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
+        element.AddChild(name, recordfamily::UsualExponentialText(std::invoke(field, record)));
+    };
+    return child;
 }
 
 // Repeated children with a text each, collected in document order into the list that field gives (QStringList or

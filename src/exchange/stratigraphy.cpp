@@ -157,14 +157,19 @@ struct Families
     TRecordFamily<TRangeDepthTextObject> strata;
 };
 
-const Families &families(const TCoreContext &context)
+const Families &families110()
 {
     static const Families form110{classificationFamily(QStringLiteral("地盤分類")), ageFamily(),
                                   stratumFamily(QStringLiteral("地層区分"), QStringLiteral("地層名"), Versions(0, 110))};
+    return form110;
+}
+
+const Families &families(const TCoreContext &context)
+{
     static const Families later{classificationFamily(QStringLiteral("地盤材料の工学的分類")), ageFamily(),
                                 stratumFamily(QStringLiteral("地層岩体区分"), QStringLiteral("地層岩体名"),
                                               Versions(200, 201))};
-    return context.versionCode() == 110 ? form110 : later;
+    return context.versionCode() == 110 ? families110() : later;
 }
 
 } // namespace
@@ -173,6 +178,11 @@ bool ReadStratigraphy(TCoreContext &context, TXmlChildReader &coreReader)
 {
     const Families &f = families(context);
     ReadRecordFamily(context, coreReader, f.classifications, context.data.engineeringClasses);
+    // Later files that still use the 1.10 element are read as a 1.10 file is, with a warning; its children have
+    // the same names in every version, so a write in the file's version carries them in the later element.
+    if (context.versionCode() != 110)
+        ReadRecordFamilyDefinedIn(context, coreReader, families110().classifications,
+                                  context.data.engineeringClasses, Versions(0, 110));
     ReadRecordFamily(context, coreReader, f.ages, context.data.geologicalAges);
     ReadRecordFamily(context, coreReader, f.strata, context.data.stratumNames);
     return true;

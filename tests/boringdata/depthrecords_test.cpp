@@ -64,7 +64,8 @@ TEST(DepthRecords, NewRecordsHoldTheirInitialValues)
     EXPECT_EQ(step.testNumber, 0);
     EXPECT_EQ(step.pressure.decimals, 3);
     EXPECT_EQ(step.injection.decimals, 2);
-    EXPECT_EQ(zandrel::TPoreLoading().initialPressure.decimals, 1);
+    EXPECT_EQ(zandrel::TPoreLoading().initialPressure.decimals, 3);
+    EXPECT_EQ(zandrel::TPoreLoading().deformationModulus.decimals, 8);
     EXPECT_EQ(zandrel::TWaterSupply().pressure.decimals, 4);
     EXPECT_EQ(zandrel::TCoreMass().mass.decimals, 1);
     EXPECT_EQ(zandrel::TGroundwaterFlow().electrolyteConcentration.decimals, 1);

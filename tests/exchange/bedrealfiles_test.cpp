@@ -493,9 +493,10 @@ void expectTitleCases(const QString &name, const TBoringLog &log, const std::vec
             EXPECT_EQ(warned(QStringLiteral("このバージョンにおいて調査会社_%1は定義されていません").arg(QString::fromUtf8(role))), 1);
     }
     if (name == u"CBRDB_BEDCB0185336021310006.xml") {
-        // A 3.00 file with the 1.10 name of the hammer tool.
-        EXPECT_EQ(warned(QStringLiteral("ハンマー落下用具がありません")), 1);
-        EXPECT_EQ(log.info.hammerDropCode, -1);
+        // A 3.00 file with the 1.10 name of the hammer tool: read as 1.10 reads it, with a warning.
+        EXPECT_EQ(warned(QStringLiteral("このバージョンにおいてハンマ落下用具は定義されていません")), 1);
+        EXPECT_EQ(warned(QStringLiteral("ハンマー落下用具がありません")), 0);
+        EXPECT_EQ(log.info.hammerDropCode, 2);
     }
 }
 
@@ -695,7 +696,7 @@ TEST(BedRealFiles, NumberTextsOfTheFieldTestsKeepTheirValue)
     const zandrel::TPoreLoading &test = loading.data.poreLoadings[0];
     EXPECT_EQ(test.depth.ToString(2), "3.50");
     EXPECT_EQ(test.methodCode, 2);
-    EXPECT_EQ(test.deformationModulus.ToString(), "5.41E+00");
+    EXPECT_EQ(test.deformationModulus.AsDouble(), 5.41);
     const QString as400 = writtenCore(loading, versionWithAgency(400));
     EXPECT_TRUE(as400.contains(u"0 孔内載荷試験\n"
                                u"  0 孔内載荷試験_試験深度 \"3.50\"\n"
@@ -712,6 +713,33 @@ TEST(BedRealFiles, NumberTextsOfTheFieldTestsKeepTheirValue)
     EXPECT_EQ(held, QStringList({"4.68E-06", "5.94E-06"})) << "in file order, both over 8.50 to 9.00 m";
     EXPECT_TRUE(writtenCore(permeability, versionWithAgency(300)).contains(u"  0 透水試験_透水係数 \"4.68E-04\"\n"));
     EXPECT_TRUE(writtenCore(permeability, versionWithAgency(400)).contains(u"  0 透水試験_透水係数 \"4.68E-06\"\n"));
+}
+
+} // namespace
+
+namespace {
+
+// A 3.00 file that uses 1.10 names in its header and core: their values are read and go out under the version's
+// own names, and the user is told of each name.
+TEST(BedRealFiles, OlderNamesInALaterFileAreReadWithAWarning)
+{
+    const QString path = publicDataDir(QStringLiteral("boring-xml-fidelity"))
+        + QStringLiteral("/CBRDB_BEDCB0185336020750001.xml");
+    TBoringLog log;
+    zandrel::TErrorCapture errors;
+    ASSERT_TRUE(LoadBedFile(path, log));
+    ASSERT_EQ(log.version.version, 300);
+    for (const char *name : {"地盤分類", "地質柱状図様式", "掘進方位", "ハンマ落下用具"})
+        EXPECT_TRUE(errors.warnings().contains(QStringLiteral("このバージョンにおいて%1は定義されていません").arg(QString::fromUtf8(name))))
+            << name;
+    // The ground slope stands after the older names.
+    EXPECT_EQ(log.info.groundSlope.ToString(2), "30.00");
+    EXPECT_NE(log.info.logStyle, 0);
+    EXPECT_EQ(log.info.hammerDropCode, 4);
+    EXPECT_EQ(log.info.hammerDropName, QStringLiteral("コーンプーリー法"));
+    ASSERT_EQ(log.data.engineeringClasses.size(), 1u);
+    const QString written = writtenCore(log, log.version);
+    EXPECT_TRUE(written.contains(u"0 地盤材料の工学的分類\n")) << written.toStdString();
 }
 
 } // namespace

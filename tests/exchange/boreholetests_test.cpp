@@ -5,6 +5,8 @@
 #include "exchange/corecontext.h"
 #include "foundation/errors/errorlist.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace grundora::test;
@@ -124,7 +126,7 @@ TEST(BoreholeTests, LoadingTestOf300WrittenAs300And400)
                                            .replace(QStringLiteral("1.23E+04"), QStringLiteral("00005.41")),
                                        300);
     ASSERT_EQ(data.poreLoadings.size(), 1u);
-    EXPECT_EQ(data.poreLoadings[0].deformationModulus.ToString(), "5.41E+00");
+    EXPECT_EQ(data.poreLoadings[0].deformationModulus.AsDouble(), 5.41);
     // The initial pressure has more digits than its field: the file's text is kept for a 3.00 write.
     EXPECT_EQ(writtenElements(data, 300, false, "孔内水平載荷試験"),
               QStringList{"0 孔内水平載荷試験\n"
@@ -142,6 +144,53 @@ TEST(BoreholeTests, LoadingTestOf300WrittenAs300And400)
     EXPECT_EQ(writtenChild(data, 400, false, "孔内載荷試験", "_試験方法"), "B型(等分布荷重方式3室型)");
     EXPECT_EQ(data.poreLoadings[0].methodCode, 2) << "the record keeps its code";
     EXPECT_TRUE(data.poreLoadings[0].method.isEmpty());
+}
+
+// A loading test holds the values its file states, with every digit: other versions and the extended form write
+// them so, a write in the version read gives the file's own text.
+TEST(BoreholeTests, LoadingTestValuesAreHeldWithTheirDigits)
+{
+    const struct
+    {
+        int version;
+        const char *suffix;
+        const char *text;
+        double held;
+        const char *asRead; // written in the version read
+        const char *as400;
+    } cases[] = {
+        {300, "_変形係数", "2761", 2761, "2761", "2.761E+03"},
+        {300, "_変形係数", "24656", 24656, "24656", "2.4656E+04"},
+        {300, "_変形係数", "1.23E+04", 12300, "1.23E+04", "1.23E+04"},
+        {300, "_変形係数", "00005.41", 5.41, "5.41E+00", "5.41E+00"},
+        {300, "_変形係数", "0.000123456", 0.000123456, "0.000123456", "1.23456E-04"},
+        {110, "_変形係数", "12345", 12345, "12345", "1.2345E+04"},
+        {300, "_初期圧", "121.33", 121.33, "121.33", "121.33"},
+        {300, "_初期圧", "00.19", 0.19, "00.19", "0.19"},
+        {300, "_初期圧", "12.345", 12.345, "12.345", "12.345"},
+        {300, "_初期圧", "7", 7, "7.0", "7.0"},
+    };
+    const QString family = QStringLiteral("孔内水平載荷試験");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + c.suffix + " " + c.text);
+        const QString suffix = QString::fromUtf8(c.suffix);
+        const QString element = family + suffix;
+        QString text = loading(family, QStringLiteral("3.50"), QStringLiteral("01"), QStringLiteral("1.23E+04"));
+        text.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(element)),
+                     QStringLiteral("<%1>%2</%1>").arg(element, QString::fromUtf8(c.text)));
+        TBoringLogData data = readCoreText(text, c.version);
+        ASSERT_EQ(data.poreLoadings.size(), 1u);
+        const TPoreLoading &test = data.poreLoadings[0];
+        const double held = suffix == u"_変形係数" ? test.deformationModulus.AsDouble() : test.initialPressure.AsDouble();
+        EXPECT_DOUBLE_EQ(held, c.held);
+        EXPECT_EQ(writtenChild(data, c.version, false, family, suffix), QString::fromUtf8(c.asRead));
+        EXPECT_EQ(writtenChild(data, 400, false, QStringLiteral("孔内載荷試験"), suffix), QString::fromUtf8(c.as400));
+        // Our own storage gives the value back, and with it the file's text for its version.
+        TBoringLogData stored = roundTrip(data, 400, true);
+        ASSERT_EQ(stored.poreLoadings.size(), 1u);
+        EXPECT_EQ(writtenChild(stored, c.version, false, family, suffix), QString::fromUtf8(c.asRead));
+        EXPECT_EQ(writtenChild(stored, 400, false, QStringLiteral("孔内載荷試験"), suffix), QString::fromUtf8(c.as400));
+    }
 }
 
 // The extended form is our own storage: a method code comes back as the test held it, also one the version does

@@ -74,7 +74,7 @@ TEST_F(DrillingEquipment, EngineAndPumpLeaveOutWhatIsNotGivenInTheStandardForm)
     setVersion(300, 1);
     ASSERT_TRUE(readGroup(ReadEngine, QStringLiteral("<エンジン><エンジン_名称>E</エンジン_名称><エンジン_能力>0</エンジン_能力></エンジン>")));
     ASSERT_TRUE(readGroup(ReadPump, QStringLiteral("<ポンプ><ポンプ_単位>L</ポンプ_単位><ポンプ_能力>40</ポンプ_能力><ポンプ_名称>P</ポンプ_名称></ポンプ>")));
-    EXPECT_EQ(header.engineCapacity.value, 0);
+    EXPECT_EQ(header.engineCapacity.AsDouble(), 0);
     // A capacity of 0 is given.
     EXPECT_EQ(writtenChildren(WriteEngine), QStringList({"エンジン_名称=E", "エンジン_能力=0"}));
     EXPECT_EQ(writtenChildren(WritePump), QStringList({"ポンプ_名称=P", "ポンプ_能力=40", "ポンプ_単位=L"}));
@@ -85,7 +85,37 @@ TEST_F(DrillingEquipment, EngineAndPumpLeaveOutWhatIsNotGivenInTheStandardForm)
     EXPECT_EQ(errors.warnings(), QStringList({"ポンプがありません"}));
 }
 
-// The first edition names the hammer tool "ハンマ落下用具"; each version's reader takes its own name only.
+// A capacity is held with the decimals its file gives, and written with the fewest it needs in any version.
+TEST_F(DrillingEquipment, CapacitiesKeepTheirDecimals)
+{
+    const struct
+    {
+        const char *text;
+        double held;
+        const char *asRead;  // in the version read
+        const char *as400;
+    } cases[] = {
+        {"7.5", 7.5, "7.5", "7.5"},
+        {"7.25", 7.25, "7.25", "7.25"},
+        {"40", 40, "40", "40"},
+        {"0", 0, "0", "0"},
+        {"86.00", 86, "86", "86"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        header = TBoringLogInfo();
+        setVersion(300, 1);
+        ASSERT_TRUE(readGroup(ReadEngine, QStringLiteral("<エンジン><エンジン_名称>E</エンジン_名称><エンジン_能力>%1"
+                                                         "</エンジン_能力></エンジン>")
+                                              .arg(QString::fromUtf8(c.text))));
+        EXPECT_EQ(header.engineCapacity.AsDouble(), c.held);
+        EXPECT_EQ(writtenChildren(WriteEngine).value(1), QStringLiteral("エンジン_能力=") + QString::fromUtf8(c.asRead));
+        setVersion(400, 2);
+        EXPECT_EQ(writtenChildren(WriteEngine).value(1), QStringLiteral("エンジン_能力=") + QString::fromUtf8(c.as400));
+    }
+}
+
+// The first edition names the hammer tool "ハンマ落下用具"; a later version takes that name too, with a warning.
 TEST_F(DrillingEquipment, TheHammerToolsNameIsTheVersions)
 {
     const QString shortName = QStringLiteral("<ハンマ落下用具><ハンマ落下用具_コード>2</ハンマ落下用具_コード>"
@@ -97,11 +127,14 @@ TEST_F(DrillingEquipment, TheHammerToolsNameIsTheVersions)
     EXPECT_EQ(writtenChildren(WriteHammerTool), QStringList({"ハンマ落下用具_コード=2", "ハンマ落下用具_名称=半自動"}));
 
     header = TBoringLogInfo();
+    // A later version reads the first edition's name as the first edition does, with a warning, and writes its own.
     setVersion(300, 1);
-    EXPECT_FALSE(readGroup(ReadHammerTool, shortName));
-    EXPECT_EQ(header.hammerDropCode, -1);
-    EXPECT_EQ(errors.warnings(), QStringList({"ハンマー落下用具がありません"}));
+    EXPECT_TRUE(readGroup(ReadHammerTool, shortName));
+    EXPECT_EQ(header.hammerDropCode, 2);
+    EXPECT_EQ(header.hammerDropName, QStringLiteral("半自動"));
+    EXPECT_EQ(errors.warnings(), QStringList({"このバージョンにおいてハンマ落下用具は定義されていません"}));
     EXPECT_EQ(writtenElements(WriteHammerTool), QStringList({"ハンマー落下用具"}));
+    EXPECT_EQ(writtenChildren(WriteHammerTool), QStringList({"ハンマー落下用具_コード=2", "ハンマー落下用具_名称=半自動"}));
 }
 
 TEST_F(DrillingEquipment, TheToolsNamesAreDemandedUpTo200)

@@ -1,5 +1,6 @@
 #include "exchange/judgements.h"
 
+#include "coretestsupport.h"
 #include "familytestsupport.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,17 @@ TEST(Judgements, AJudgementWithoutItsClassHasNoClass)
         ASSERT_NE(list, std::end(lists));
         EXPECT_EQ((*list)->front().value, zandrel::NoValueInt);
         EXPECT_EQ(familyWarnings(), c.warned ? QStringList{n + u'_' + n + QStringLiteral("は必須です")} : QStringList{});
-        EXPECT_EQ(writtenRecords(data, c.version, false, n), QStringList{QStringLiteral("%1_下端深度=1.00|%1_%1=").arg(n)});
+        // A version that lets the child be left out gets the judgement back as it was read, also through our own
+        // form; one that demands it, and other versions, an empty child.
+        const QString withEmptyClass = QStringLiteral("%1_下端深度=1.00|%1_%1=").arg(n);
+        EXPECT_EQ(writtenRecords(data, c.version, false, n),
+                  QStringList{c.warned ? withEmptyClass : QStringLiteral("%1_下端深度=1.00").arg(n)});
+        TBoringLogData stored = roundTrip(data, 400, true);
+        EXPECT_EQ(writtenRecords(stored, c.version, false, n), writtenRecords(data, c.version, false, n));
+        if (n == u"硬軟区分") {
+            const int other = c.version == 300 ? 210 : 300;
+            EXPECT_EQ(writtenRecords(data, other, false, n), QStringList{withEmptyClass}) << other;
+        }
     }
     TBoringLogData ranges = readCore(QStringLiteral("<破砕度><破砕度_上端深度>0</破砕度_上端深度><破砕度_下端深度>1</破砕度_下端深度></破砕度>"), 210);
     ASSERT_EQ(ranges.fractureDegrees.size(), 1u);

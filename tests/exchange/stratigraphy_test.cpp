@@ -191,7 +191,8 @@ TEST(Stratigraphy, ClassificationsAndStrataByVersion)
         SCOPED_TRACE(c.version);
         const QString classification = QString::fromUtf8(c.classification);
         const QString stratum = QString::fromUtf8(c.stratum);
-        // Each element once without its optional child, once with it; the other version's elements are not read.
+        // Each element once without its optional child, once with it. Of the other versions' empty elements only
+        // the 1.10 classification is looked at by a later version, and skipped for want of a depth.
         const QString core =
             QStringLiteral("<%1><地盤分類_下端深度>5</地盤分類_下端深度></%1>"
                            "<%1><地盤分類_下端深度></地盤分類_下端深度><地盤分類_工学的分類記号>CL</地盤分類_工学的分類記号></%1>"
@@ -208,6 +209,8 @@ TEST(Stratigraphy, ClassificationsAndStrataByVersion)
         QStringList expected;
         if (c.symbolDemanded)
             expected += QStringLiteral("地盤分類_工学的分類記号は必須です");
+        if (c.version != 110)
+            expected += QStringLiteral("地盤分類を読み飛ばしました");
         if (c.nameDemanded)
             expected += QString::fromUtf8(c.nameChild) + QStringLiteral("は必須です");
         EXPECT_EQ(familyWarnings(), expected);
@@ -219,6 +222,45 @@ TEST(Stratigraphy, ClassificationsAndStrataByVersion)
                   QStringList({QStringLiteral("%1_上端深度=3.00|%1_下端深度=1.00|%2=沖積層").arg(stratum, QString::fromUtf8(c.nameChild)),
                                QStringLiteral("%1_上端深度=0.00|%1_下端深度=3.00|%2=").arg(stratum, QString::fromUtf8(c.nameChild))}));
         EXPECT_EQ(writtenFamilies(data, c.version), QStringList({classification, stratum}));
+    }
+}
+
+// A later file that still uses the 1.10 element keeps its records, told once, and writes them in its own element;
+// an element stating nothing is kept too, so that a write gives back what was read.
+TEST(Stratigraphy, TheOlderClassificationElementInALaterFileIsKept)
+{
+    const QString older = QStringLiteral("<地盤分類><地盤分類_下端深度>3.5</地盤分類_下端深度>"
+                                         "<地盤分類_工学的分類記号>CL</地盤分類_工学的分類記号></地盤分類>"
+                                         "<地盤分類><地盤分類_下端深度></地盤分類_下端深度>"
+                                         "<地盤分類_工学的分類記号></地盤分類_工学的分類記号></地盤分類>");
+    const QString later = QStringLiteral("<地盤材料の工学的分類><地盤分類_下端深度>1</地盤分類_下端深度>"
+                                         "<地盤分類_工学的分類記号>S</地盤分類_工学的分類記号></地盤材料の工学的分類>");
+    const struct
+    {
+        int version;
+        QString core;
+        QStringList warnings;
+        QStringList written; // as 地盤材料の工学的分類 in the version read
+    } cases[] = {
+        {300, older, {QStringLiteral("このバージョンにおいて地盤分類は定義されていません")},
+         {QStringLiteral("地盤分類_下端深度=|地盤分類_工学的分類記号="),
+          QStringLiteral("地盤分類_下端深度=3.50|地盤分類_工学的分類記号=CL")}},
+        {400, later + older, {QStringLiteral("このバージョンにおいて地盤分類は定義されていません")},
+         {QStringLiteral("地盤分類_下端深度=|地盤分類_工学的分類記号="),
+          QStringLiteral("地盤分類_下端深度=1.00|地盤分類_工学的分類記号=S"),
+          QStringLiteral("地盤分類_下端深度=3.50|地盤分類_工学的分類記号=CL")}},
+        {210, QStringLiteral("<地盤分類><地盤分類_工学的分類記号>CL</地盤分類_工学的分類記号></地盤分類>"),
+         {QStringLiteral("地盤分類を読み飛ばしました")}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        TBoringLogData data = readCore(c.core, c.version);
+        EXPECT_EQ(familyWarnings(), c.warnings);
+        const QStringList written =
+            writtenRecords(data, c.version, false, QStringLiteral("地盤材料の工学的分類"));
+        EXPECT_EQ(written, c.written);
+        TBoringLogData again = roundTrip(data, c.version);
+        EXPECT_EQ(writtenRecords(again, c.version, false, QStringLiteral("地盤材料の工学的分類")), written);
     }
 }
 

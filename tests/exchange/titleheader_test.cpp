@@ -56,8 +56,8 @@ TBoringLogInfo fullHeader()
     info.direction.SetText(QStringLiteral("180"));
     info.groundSlope.SetText(QStringLiteral("1.5"));
     info.rigMethod = 9;
-    info.engineCapacity = zandrel::TInt(40);
-    info.pumpCapacity = zandrel::TInt(100);
+    info.engineCapacity.SetText(QStringLiteral("40"));
+    info.pumpCapacity.SetText(QStringLiteral("100"));
     info.hammerDropCode = 3;
     info.nRecorderCode = 2;
     info.towerCode = 9;
@@ -156,7 +156,7 @@ TEST_F(TitleHeader, TheHarbourRigUnderEitherName)
     EXPECT_EQ(mMessages.messages(), QStringList({"読み込みしたバージョンにおいて港湾局指定コードは定義されていません"}));
 }
 
-TEST_F(TitleHeader, The300ReaderTakesOnlyItsOwnHammerToolName)
+TEST_F(TitleHeader, The300ReaderTakesTheFirstEditionsHammerToolNameWithAWarning)
 {
     QString header = minimalHeader(300);
     header.replace(QStringLiteral("</標題情報>"),
@@ -164,8 +164,9 @@ TEST_F(TitleHeader, The300ReaderTakesOnlyItsOwnHammerToolName)
                                   "</標題情報>"));
     TBoringLog log;
     ASSERT_TRUE(readDocumentText(standardDocument(300, {}, header + QStringLiteral("<コア情報/>")), log));
-    EXPECT_EQ(log.info.hammerDropCode, -1);
-    EXPECT_TRUE(mErrors.warnings().contains("ハンマー落下用具がありません"));
+    EXPECT_EQ(log.info.hammerDropCode, 1);
+    EXPECT_TRUE(mErrors.warnings().contains("このバージョンにおいてハンマ落下用具は定義されていません"));
+    EXPECT_FALSE(mErrors.warnings().contains("ハンマー落下用具がありません"));
     EXPECT_TRUE(mMessages.messages().isEmpty());
 }
 

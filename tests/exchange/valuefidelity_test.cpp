@@ -185,6 +185,16 @@ const CoreCase kCoreCases[] = {
      "<送水条件_送水量>20-30</送水条件_送水量><送水条件_排水量>.70</送水条件_排水量>"
      "<送水条件_送水種類コード>1</送水条件_送水種類コード><送水条件_送水種類/></送水条件>",
      "送水条件_排水量", {".70"}},
+    // An optional value child the record does not have stays away; one present without text stays.
+    {"a hardness class without its value child", 300,
+     "<硬軟区分><硬軟区分_下端深度>12.65</硬軟区分_下端深度></硬軟区分>"
+     "<硬軟区分><硬軟区分_下端深度>15.25</硬軟区分_下端深度><硬軟区分_硬軟区分>014</硬軟区分_硬軟区分></硬軟区分>"
+     "<硬軟区分><硬軟区分_下端深度>20</硬軟区分_下端深度><硬軟区分_硬軟区分/></硬軟区分>",
+     "硬軟区分_硬軟区分", {"014", ""}},
+    {"a 4.00 penetration test without its remark", 400,
+     "<標準貫入試験><標準貫入試験_開始深度>1.00</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>10"
+     "</標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>",
+     "標準貫入試験_備考", {}},
 };
 
 // Small documents: a write in the version read gives back the element's texts, straight and after a round
@@ -207,6 +217,23 @@ TEST(ValueFidelity, ValuesTheFieldsCannotHoldGoOutAsRead)
         writeDocument(stored, version, false, throughExtended);
         EXPECT_EQ(elementTexts(throughExtended, element), entry.written);
     }
+}
+
+// A child left out by the file is left out only by a write in its version, and only while it has no value.
+TEST(ValueFidelity, AChildTheFileLeftOutIsWrittenByOtherVersionsAndOnceItHasAValue)
+{
+    TBoringLog log;
+    ASSERT_TRUE(readDocumentText(
+        standardDocument(300, QStringLiteral("<硬軟区分><硬軟区分_下端深度>12.65</硬軟区分_下端深度></硬軟区分>")), log));
+    const QString value = QStringLiteral("硬軟区分_硬軟区分");
+    zandrel::TXmlData as400;
+    writeDocument(log, zandrel::TBoringVersion(400), false, as400);
+    EXPECT_EQ(elementTexts(as400, value), QStringList{QString()});
+    ASSERT_EQ(log.data.hardnesses.size(), 1u);
+    log.data.hardnesses[0].value = 14;
+    zandrel::TXmlData edited;
+    writeDocument(log, zandrel::TBoringVersion(300), false, edited);
+    EXPECT_EQ(elementTexts(edited, value), QStringList{QStringLiteral("014")});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/widgets/commanddialogs.h"
 #include "document/bedimport.h"
 #include "platform/failurereasons.h"
+#include "platform/loadtoldonce.h"
 #include "platform/messages.h"
 #include "stb/stbio.h"
 #include "stb/testdatatext.h"
@@ -152,12 +153,11 @@ bool TGrundoraMainForm::ImportStbFile(const QString &path, bool asNew)
     grundora::TBoring imported;
     if (!asNew)
         CopyBoring(imported, *currentBoring);
-    const platform::TFailureReasons reasons;
-    if (!ReadStbFile(path, imported, asNew ? StbImport::AsNew : StbImport::Merge)) {
-        // The reader says nothing itself; a file that does not come in is told like every other import's.
-        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました")));
+    // A file that does not come in is told like every other import's: one message naming it, with the reasons.
+    if (!platform::loadToldOnce(path + QStringLiteral("の読み込みに失敗しました"), [&] {
+            return ReadStbFile(path, imported, asNew ? StbImport::AsNew : StbImport::Merge);
+        }))
         return false;
-    }
     TakeImportedBoring(imported, asNew);
     return true;
 }

@@ -178,9 +178,9 @@ TDepth TXmlChildReader::ToDepth() const
 // the exponential parse takes the digits before the point as they stand and keeps the exponent of a value below
 // one, so both would lose their digits to its rounding. The mantissa is therefore normalised first: one non-zero
 // digit before the point (none for zero), the exponent moved by the places shifted.
-TExponential TXmlChildReader::ToExponential() const
+TExponential TXmlChildReader::ToExponential(std::uint16_t decimals) const
 {
-    TExponential result;
+    TExponential result(decimals);
     const QString text = Text();
     if (text.isEmpty())
         return result;

@@ -51,8 +51,9 @@ public:
     TFixFloat ToFixFloat(std::uint16_t decimals) const;
     TMeter ToMeter() const;
     TDepth ToDepth() const;
-    // Plain number text with an optional exponent from -99 to 99 after "E" or "e"; 2 decimals; else empty.
-    TExponential ToExponential() const;
+    // Plain number text with an optional exponent from -99 to 99 after "E" or "e", its mantissa with that many
+    // decimals (0 to 8); else empty.
+    TExponential ToExponential(std::uint16_t decimals = 2) const;
 
     // Find(name), then the text (or its conversion); defaultValue when the child is missing.
     QString ReadText(const QString &name, const QString &defaultValue);

@@ -77,6 +77,33 @@ TEST_F(StbImportCommand, AFileThatDoesNotReadIsToldAndLeavesTheDocument)
     EXPECT_EQ(form->settingData.data.borings[1]->samples.size(), 2u) << "the merged boring is as it was";
 }
 
+// The parser's own box does not come up before the command's: one message names the file and says why.
+TEST_F(StbImportCommand, AFileThatDoesNotParseIsToldInOneMessage)
+{
+    const QString cut = folder.filePath(QStringLiteral("STB0001.xml"));
+    ASSERT_TRUE(grundora::test::writeFile(cut, "<?xml version=\"1.0\"?><SOILTESTLIST DTD_version=\"4.00\">"));
+    const QString missing = folder.filePath(QStringLiteral("STB0002.xml"));
+    const struct
+    {
+        QString path;
+        QString reasons; // under the headline
+    } cases[] = {
+        {stbFile("refused_not_well_formed.xml"), QStringLiteral("\n終了タグが一致しません(標題)")},
+        {cut, QStringLiteral("\nファイルが途中で終わっています(SOILTESTLIST)")},
+        {missing, QString()},
+    };
+    loadBorings({"A"});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        messages.clear();
+        dialogs->openAnswers << QStringList{c.path};
+        dialogs->importAnswers << 1;
+        form->mfStbImpotClick();
+        EXPECT_EQ(messages.messages(), QStringList{c.path + QStringLiteral("の読み込みに失敗しました") + c.reasons});
+        EXPECT_EQ(tabTexts(*form), QStringList({"A", "(孔の追加+)"}));
+    }
+}
+
 TEST_F(StbImportCommand, CancelAfterTheFirstFileKeepsItAndReadsNoOther)
 {
     loadBorings({"A"});
