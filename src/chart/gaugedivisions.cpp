@@ -46,8 +46,13 @@ QString GaugeLabel(std::int64_t value, int decimals, bool thousands)
     const qint32 stored = zandrel::draw::saturatedInt(value);
     if (!thousands)
         return zandrel::TFixFloat(std::uint16_t(decimals), stored).ToString();
-    if (decimals + ThousandsDecimals <= MostDecimals)
-        return zandrel::TFixFloat(std::uint16_t(decimals + ThousandsDecimals), stored).ToString(1);
+    if (decimals + ThousandsDecimals <= MostDecimals) {
+        // One decimal, or as many as the value needs: rounding to one would label 60 and 120 both "0.1".
+        int shown = decimals + ThousandsDecimals;
+        for (qint32 rest = stored; shown > 1 && rest % 10 == 0; rest /= 10)
+            --shown;
+        return zandrel::TFixFloat(std::uint16_t(decimals + ThousandsDecimals), stored).ToString(shown);
+    }
     return platform::formatFixed(double(stored) / std::pow(10.0, decimals + ThousandsDecimals), 1);
 }
 

@@ -17,7 +17,7 @@ class TColumnParam;
 std::int64_t GaugeDivisions(const TColumnParam &graph, qint32 width);
 
 // A stored value of a graph (value x 10^decimals) as its gauge label: plainly with its decimals, or in thousands
-// with one decimal.
+// with one decimal, more where the value has them (60 is "0.06", not "0.1").
 QString GaugeLabel(std::int64_t value, int decimals, bool thousands);
 
 // Where a gauge label's text lies along its row, from its left to its right end.

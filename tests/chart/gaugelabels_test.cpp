@@ -54,6 +54,24 @@ TEST(GaugeLabelChoice, LabelsThatWouldMeetAreLeftOutEndsFirstKept)
     }
 }
 
+TEST(GaugeLabelText, ThousandsShowOneDecimalOrAsManyAsTheValueHas)
+{
+    const struct {
+        std::int64_t value;
+        int decimals;
+        bool thousands;
+        const char *text;
+    } cases[] = {
+        {0, 0, true, "0.0"},      {100, 0, true, "0.1"},    {300, 0, true, "0.3"},   {60, 0, true, "0.06"},
+        {120, 0, true, "0.12"},   {1250, 0, true, "1.25"},  {5, 0, true, "0.005"},   {-60, 0, true, "-0.06"},
+        {2000, 0, true, "2.0"},   {605, 1, true, "0.0605"}, {12, 1, false, "1.2"},   {60, 0, false, "60"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(GaugeLabel(c.value, c.decimals, c.thousands), QString::fromUtf8(c.text));
+    }
+}
+
 TEST(GaugeLabelChoice, ManyCrowdedLabelsAreThinnedEvenly)
 {
     // 1001 labels 10 wide, 5 apart: every third keeps a gap of 5 between neighbours.
@@ -116,15 +134,15 @@ bool isGaugeLabel(const QString &text)
 TEST(GaugeLabels, NoTwoLabelsOfTheHeaderRowMeetInNarrowOrNormalColumns)
 {
     const WidthCase cases[] = {
-        // Columns: liquid limit, pressure (in thousands: the steps of 60 read 0.1 and 0.2 twice), density over
+        // Columns: liquid limit, pressure (in thousands, each with the decimals it needs: 0.06, 0.12), density over
         // void ratio, shear angle over cohesion, permeability, particle size over N value. The labels before
         // the right end's 100 would end within 0.15 mm of it.
         {"a4_normal", false, 2000,
-         "0 20 40 60 100 | 0.0 0.1 0.3 | 1.2 1.6 2.0 2.4 2.8 / 1.2 1.7 2.2 2.7 3.2 | 0 10 20 30 40 50 / "
+         "0 20 40 60 100 | 0.0 0.12 0.3 | 1.2 1.6 2.0 2.4 2.8 / 1.2 1.7 2.2 2.7 3.2 | 0 10 20 30 40 50 / "
          "0 20 40 60 100 | E-5 E-4 E-3 E-2 E-1 | 0 20 40 60 100 / 0 10 20 30 40 50"},
         // The larger font of A3 leaves every second label.
         {"a3_normal", true, 2000,
-         "0 20 40 60 100 | 0.0 0.1 0.3 | 1.2 2.0 2.8 / 1.2 2.2 3.2 | 0 10 20 30 50 / 0 20 40 60 100 | "
+         "0 20 40 60 100 | 0.0 0.12 0.3 | 1.2 2.0 2.8 / 1.2 2.2 3.2 | 0 10 20 30 50 / 0 20 40 60 100 | "
          "E-5 E-3 E-1 | 0 20 40 60 100 / 0 10 20 30 50"},
         {"a4_narrow", false, 1000,
          "0 40 100 | 0.0 0.3 | 1.2 2.0 2.8 / 1.2 2.2 3.2 | 0 20 50 / 0 40 100 | E-5 E-3 E-1 | 0 40 100 / 0 20 50"},
