@@ -291,11 +291,11 @@ std::int32_t PoreLoadingMethodForVersion(const TCoreContext &context, std::int32
     return kOtherMethod;
 }
 
-// Written digit by digit, so that no exponent overflows a number. Mantissa digits below the units are dropped.
+// Written digit by digit, so that no exponent overflows a number. Mantissa digits below the units are dropped; a
+// modulus under 100 keeps its whole units (45.6 is "45", not "0").
 QString WholeNumberModulusText(const zandrel::TExponential &modulus)
 {
-    constexpr std::int32_t kFewestWrittenExponent = 2;
-    if (modulus.IsEmpty() || modulus.value == 0 || modulus.GetExponent() < kFewestWrittenExponent)
+    if (modulus.IsEmpty() || modulus.value == 0)
         return QStringLiteral("0");
     std::int64_t zeros = std::int64_t(modulus.GetExponent()) - modulus.decimals;
     std::int32_t digits = modulus.value;

@@ -274,7 +274,9 @@ TEST(BoreholeTests, WholeNumberModulusNeverOverflows)
     } cases[] = {
         {"1.23E4", QStringLiteral("12300")},
         {"2.50E2", QStringLiteral("250")},
-        {"4.56E1", QStringLiteral("0")},
+        {"4.56E1", QStringLiteral("45")},
+        {"9.9E0", QStringLiteral("9")},
+        {"-4.56E1", QStringLiteral("-45")},
         {"", QStringLiteral("0")},
         {"0E7", QStringLiteral("0")},
         {"-1.5E3", QStringLiteral("-1500")},
