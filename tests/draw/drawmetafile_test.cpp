@@ -1,3 +1,4 @@
+#include "controlimage.h"
 #include "draw/backendfactory.h"
 #include "draw/displaylist.h"
 #include "draw/drawdisp.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+using grundora::test::compareOpaqueImages;
+using grundora::test::ImageDifference;
 
 namespace zandrel::draw {
 namespace {
@@ -200,30 +204,6 @@ void drawMixedPage(TDrawIF &facade)
     facade.EndDraw();
 }
 
-struct Difference
-{
-    int largest = 0;
-    qsizetype beyondTolerance = 0;
-};
-
-// Per channel; alpha left out, both are opaque.
-Difference compare(const QImage &actualImage, const QImage &expectedImage, int tolerance)
-{
-    const QImage actual = actualImage.convertToFormat(QImage::Format_RGB32);
-    const QImage expected = expectedImage.convertToFormat(QImage::Format_RGB32);
-    Difference difference;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const int channel = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                          std::abs(qBlue(a) - qBlue(e))});
-            difference.largest = std::max(difference.largest, channel);
-            difference.beyondTolerance += channel > tolerance;
-        }
-    }
-    return difference;
-}
 
 // The region of the page a strip of the view shows paints, with only the records it meets, what the whole page
 // shows there.
@@ -274,7 +254,7 @@ TEST(MetafileClipboard, TheSvgShowsWhatTheImageShows)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), image.size()));
     painter.end();
-    const Difference difference = compare(rendered, image, 48);
+    const ImageDifference difference = compareOpaqueImages(rendered, image, 48);
     // The SVG reader lays out and smooths glyphs on its own: their edges differ, some 1500 pixels of the page's
     // texts; a drawing out of place or missing differs in far more.
     EXPECT_LE(difference.beyondTolerance, 2000) << "largest channel difference " << difference.largest << ", "

@@ -1,3 +1,4 @@
+#include "controlimage.h"
 #include "draw/displaylist.h"
 #include "draw/displayrecorder.h"
 #include "draw/gdishapes.h"
@@ -15,6 +16,9 @@
 
 #include <array>
 #include <vector>
+
+using grundora::test::compareOpaqueImages;
+using grundora::test::ImageDifference;
 
 namespace zandrel::draw {
 namespace {
@@ -119,31 +123,6 @@ TDisplayList recurringShapes()
     return recorder.finish(QRect(0, 0, 21000, 21000));
 }
 
-struct Difference
-{
-    int largest = 0;
-    int beyondTolerance = 0;
-    int inked = 0;
-};
-
-Difference compare(const QImage &actualImage, const QImage &expectedImage, int tolerance)
-{
-    const QImage actual = actualImage.convertToFormat(QImage::Format_RGB32);
-    const QImage expected = expectedImage.convertToFormat(QImage::Format_RGB32);
-    Difference difference;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const int channel = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                          std::abs(qBlue(a) - qBlue(e))});
-            difference.largest = std::max(difference.largest, channel);
-            difference.beyondTolerance += channel > tolerance;
-            difference.inked += e != qRgb(255, 255, 255);
-        }
-    }
-    return difference;
-}
 
 struct ZoomCase
 {
@@ -200,7 +179,7 @@ TEST_P(ShapeImagesPlaying, PaintsWhatPaintingEachShapeAnewPaints)
     const std::array<QImage, 2> copied = {played(&images), played(&images)};
     EXPECT_GT(images.imageCount(), 10u);
     for (const QImage &image : copied) {
-        const Difference difference = compare(image, anew, 48);
+        const ImageDifference difference = compareOpaqueImages(image, anew, 48);
         EXPECT_GT(difference.inked, 1000);
         EXPECT_EQ(difference.beyondTolerance, 0) << "largest channel difference " << difference.largest;
     }
@@ -235,7 +214,7 @@ TEST(ShapeImagesPlaying, AStripCutsLongRulesToItselfAndKeepsTheirDashes)
     const QRect strips[] = {{0, 360, 793, 50}, {0, 700, 793, 50}, {380, 0, 30, 793}, {0, 0, 793, 50}};
     for (const QRect &strip : strips) {
         SCOPED_TRACE(testing::Message() << strip.x() << ", " << strip.y() << ", " << strip.width());
-        const Difference difference = compare(played(strip).copy(strip), whole.copy(strip), 4);
+        const ImageDifference difference = compareOpaqueImages(played(strip).copy(strip), whole.copy(strip), 4);
         EXPECT_GT(difference.inked, 100);
         EXPECT_EQ(difference.beyondTolerance, 0) << "largest channel difference " << difference.largest;
     }

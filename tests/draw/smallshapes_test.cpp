@@ -1,3 +1,4 @@
+#include "controlimage.h"
 #include "draw/gdishapes.h"
 #include "draw/smallshapes.h"
 
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using grundora::test::compareOpaqueImages;
+using grundora::test::ImageDifference;
 
 namespace zandrel::draw {
 namespace {
@@ -31,29 +35,6 @@ QImage painted(qreal scale, QPointF shift, const std::function<void(QPainter &)>
     return image;
 }
 
-struct Difference
-{
-    int largest = 0;
-    int beyondTolerance = 0;
-    int inked = 0;
-};
-
-Difference compare(const QImage &actual, const QImage &expected)
-{
-    Difference difference;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const int channel = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                          std::abs(qBlue(a) - qBlue(e))});
-            difference.largest = std::max(difference.largest, channel);
-            difference.beyondTolerance += channel > ChannelTolerance;
-            difference.inked += e != qRgb(255, 255, 255);
-        }
-    }
-    return difference;
-}
 
 QPen chartPen(QColor color, int width, Qt::PenCapStyle cap)
 {
@@ -111,7 +92,7 @@ TEST_P(SmallOutlinedPolygon, PaintsAsTheStrokerDoes)
         painter.setBrush(c.filled ? QBrush(c.fill) : QBrush(Qt::NoBrush));
         painter.drawPolygon(c.polygon, Qt::OddEvenFill);
     });
-    const Difference difference = compare(fast, stroked);
+    const ImageDifference difference = compareOpaqueImages(fast, stroked, ChannelTolerance);
     EXPECT_GT(difference.inked, 0);
     EXPECT_LE(difference.beyondTolerance * InkedPerDifferingPixel, difference.inked)
         << "largest channel difference " << difference.largest << ", inked " << difference.inked;
@@ -157,7 +138,7 @@ TEST_P(ThinSegment, PaintsAsTheStrokerDoes)
     });
     ASSERT_TRUE(handled);
     const QImage stroked = painted(c.scale, QPointF(), [&](QPainter &painter) { painter.strokePath(path, pen); });
-    const Difference difference = compare(fast, stroked);
+    const ImageDifference difference = compareOpaqueImages(fast, stroked, ChannelTolerance);
     EXPECT_GT(difference.inked, 0);
     EXPECT_EQ(difference.beyondTolerance, 0) << "largest channel difference " << difference.largest;
 }

@@ -58,6 +58,25 @@ QString writeBeside(const QImage &image, const QString &kind, const QString &fil
 
 } // namespace
 
+ImageDifference compareOpaqueImages(const QImage &actualImage, const QImage &expectedImage, int tolerance)
+{
+    const QImage actual = actualImage.convertToFormat(QImage::Format_RGB32);
+    const QImage expected = expectedImage.convertToFormat(QImage::Format_RGB32);
+    ImageDifference difference;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            const int channel = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                          std::abs(qBlue(a) - qBlue(e))});
+            difference.largest = std::max(difference.largest, channel);
+            difference.beyondTolerance += channel > tolerance;
+            difference.inked += e != qRgb(255, 255, 255);
+        }
+    }
+    return difference;
+}
+
 QString testOutputDir(const QString &kind)
 {
     const QString root = qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR")

@@ -29,6 +29,17 @@ QString testOutputDir(const QString &kind);
 // actual picture (<name>.actual.png) and, for a size match, a difference picture (<name>.difference.png: red where
 // a pixel differs beyond the tolerance, grey where it differs within it) are written to testOutputDir(kind) and
 // the message names them.
+// How far an opaque picture is from the one expected, compared per colour channel (alpha left out) over the
+// expected picture's size: the largest difference, how many pixels differ by more than tolerance, and how many of
+// the expected picture's pixels are not white (so that a test can tell an empty drawing from a matching one).
+struct ImageDifference
+{
+    int largest = 0;
+    qsizetype beyondTolerance = 0;
+    qsizetype inked = 0;
+};
+ImageDifference compareOpaqueImages(const QImage &actual, const QImage &expected, int tolerance);
+
 ::testing::AssertionResult matchesControlImage(const QImage &actual, const QString &controlPath,
                                                const QString &kind, ImageTolerance tolerance = {});
 

@@ -1,3 +1,4 @@
+#include "controlimage.h"
 #include "app/widgets/previewview.h"
 
 #include "draw/displayrecorder.h"
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+using grundora::test::compareOpaqueImages;
+using grundora::test::ImageDifference;
 
 namespace {
 
@@ -38,24 +42,6 @@ TDisplayList hatchedPage()
     return recorder.finish(QRect(0, 0, 6000, 4000));
 }
 
-int largestDifference(const QImage &actualImage, const QImage &expectedImage, int tolerance, int &beyond)
-{
-    const QImage actual = actualImage.convertToFormat(QImage::Format_RGB32);
-    const QImage expected = expectedImage.convertToFormat(QImage::Format_RGB32);
-    int largest = 0;
-    beyond = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const int channel = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                          std::abs(qBlue(a) - qBlue(e))});
-            largest = std::max(largest, channel);
-            beyond += channel > tolerance;
-        }
-    }
-    return largest;
-}
 
 // The page inside a window, away from its corner, painted again and again (its shapes copied from images from
 // the second paint on): each time what Qt's own stroking of every shape shows, within the control pictures'
@@ -80,9 +66,8 @@ TEST(PreviewView, PaintsThePageInPlaceFromItsImagesAsQtStrokesIt)
     for (int paint = 0; paint < 3; ++paint) {
         SCOPED_TRACE(paint);
         const QImage shown = window.grab().toImage().copy(QRect(QPoint(37, 23), size));
-        int beyond = 0;
-        const int largest = largestDifference(shown, expected, 48, beyond);
-        EXPECT_EQ(beyond, 0) << "largest channel difference " << largest;
+        const ImageDifference difference = compareOpaqueImages(shown, expected, 48);
+        EXPECT_EQ(difference.beyondTolerance, 0) << "largest channel difference " << difference.largest;
     }
 }
 
