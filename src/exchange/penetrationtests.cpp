@@ -5,6 +5,8 @@
 #include "foundation/values/novalue.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 
 using zandrel::TSInt;
 using zandrel::TSPT;
@@ -29,6 +31,26 @@ bool inCentimetres(const TCoreContext &context)
     return context.versionCode() <= kLastCentimetreVersion;
 }
 
+// Our own form writes a penetration that is not a whole centimetre with its millimetres as one decimal ("15.5"),
+// so that a ".bdf" of an older boring gives back what was saved; the standard form's whole centimetres cannot.
+QString centimetreText(std::int32_t millimetres)
+{
+    const QString whole = QString::number(qint64(millimetres) / kMillimetresPerCentimetre);
+    const int rest = std::abs(millimetres % kMillimetresPerCentimetre);
+    if (rest == 0)
+        return whole;
+    return (millimetres < 0 && whole == u"0" ? QStringLiteral("-0") : whole) + u'.' + QString::number(rest);
+}
+
+std::int64_t millimetresOfCentimetreText(const QString &text)
+{
+    bool ok = false;
+    const double centimetres = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(centimetres) || std::abs(centimetres) * kMillimetresPerCentimetre > 4e18)
+        return zandrel::NoValueInt;
+    return std::llround(centimetres * kMillimetresPerCentimetre);
+}
+
 // A count or a penetration of a test, read with owner 0 (read from a file) or the owner the extended form states,
 // and written with the extended form's owner attribute. A penetration in centimetres is scaled to millimetres and back (truncated); one that the scale
 // would carry out of range reads as empty.
@@ -38,14 +60,21 @@ TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT:
         name, need,
         [field, penetration](TCoreContext &context, TXmlChildReader &reader, TSPT &test) {
             std::int64_t value = reader.ToInt(zandrel::NoValueInt);
-            if (penetration && value != zandrel::NoValueInt && inCentimetres(context))
+            if (penetration && value == zandrel::NoValueInt && inCentimetres(context) && context.extended)
+                value = millimetresOfCentimetreText(reader.Text());
+            else if (penetration && value != zandrel::NoValueInt && inCentimetres(context))
                 value *= kMillimetresPerCentimetre;
             test.*field = TSInt(zandrel::fitsStoredInt(value) ? std::int32_t(value) : zandrel::NoValueInt,
                                 ReadOwnerAttribute(context, reader.current, 0));
         },
         [name, field, penetration](const TCoreContext &context, TXmlNode &element, const TSPT &test) {
             const bool scaled = penetration && inCentimetres(context);
-            WriteIntElement(context, element, name, test.*field, scaled ? kMillimetresPerCentimetre : 1);
+            const zandrel::TSInt &value = test.*field;
+            if (scaled && context.extended && !value.IsEmpty() && value.value % kMillimetresPerCentimetre != 0) {
+                WriteOwnerAttribute(context, *element.AddChild(name, centimetreText(value.value)), value);
+                return;
+            }
+            WriteIntElement(context, element, name, value, scaled ? kMillimetresPerCentimetre : 1);
         });
 }
 

@@ -134,6 +134,33 @@ TEST(PenetrationTests, TheExtendedFormGivesBackEveryOwner)
     }
 }
 
+// Versions up to 3.00 give penetrations in whole centimetres: the standard form can only truncate a millimetre
+// value, our own form keeps it.
+TEST(PenetrationTests, MillimetresOfAnOlderBoringSurviveOurOwnForm)
+{
+    TBoringLogData data = readCoreText(test300("7.15", "50", "30"), 300);
+    ASSERT_EQ(data.spts.size(), 1u);
+    data.spts[0].totalPenetration = zandrel::TSInt(305, 1);
+    data.spts[0].penetration1 = zandrel::TSInt(95, 1);
+    data.spts[0].penetration2 = zandrel::TSInt(100, 1);
+    const struct {
+        int version;
+        bool extended;
+        int total, first, second;
+    } cases[] = {
+        {300, true, 305, 95, 100}, {210, true, 305, 95, 100}, {400, true, 305, 95, 100},
+        {300, false, 300, 90, 100}, {400, false, 305, 95, 100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << (c.extended ? " extended" : " standard"));
+        const TBoringLogData back = roundTrip(data, c.version, c.extended);
+        ASSERT_EQ(back.spts.size(), 1u);
+        EXPECT_EQ(back.spts[0].totalPenetration.value, c.total);
+        EXPECT_EQ(back.spts[0].penetration1.value, c.first);
+        EXPECT_EQ(back.spts[0].penetration2.value, c.second);
+    }
+}
+
 TEST(PenetrationTests, BottomDepthWithoutStartOrTotal)
 {
     const TBoringLogData data =
