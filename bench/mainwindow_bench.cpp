@@ -5,6 +5,7 @@
 // into a temporary home; GRUNDORA_BENCH_DIR names the disk the document is written to (else the temporary
 // folder).
 #include "app/widgets/grundoramainform.h"
+#include "mainwindowhome.h"
 #include "platform/messages.h"
 #include "qtbenchmain.h"
 #include "surveybuilder.h"
@@ -72,14 +73,7 @@ private:
 
 bool prepare()
 {
-    // The window reads and writes its settings and last state; none of it may reach the real home.
-    grundora::test::startUp();
-    platform::setMessageHandler([](const QString &text) { qWarning("%s", qUtf8Printable(text)); });
-    const QDir appData(TGrundoraSetting::Instance().GetAppDataProductFolder());
-    QDir().mkpath(appData.path());
-    for (const char *name : {"default.tvhach", "default_e.tvhach"})
-        QFile::copy(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/") + QLatin1String(name),
-                    appData.filePath(QLatin1String(name)));
+    prepareMainWindowHome();
 
     Bench &made = bench();
     const QString base = qEnvironmentVariable("GRUNDORA_BENCH_DIR");

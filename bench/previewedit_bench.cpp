@@ -3,6 +3,7 @@
 // layer in the layer sheet, as an accepted cell edit does, and runs the event loop until the preview's page has
 // painted the new chart. The program's folders point into a temporary home.
 #include "app/widgets/grundoramainform.h"
+#include "mainwindowhome.h"
 #include "app/widgets/previewform.h"
 #include "platform/messages.h"
 #include "qtbenchmain.h"
@@ -68,13 +69,7 @@ bool untilPainted(int before)
 
 bool prepare()
 {
-    grundora::test::startUp();
-    platform::setMessageHandler([](const QString &text) { qWarning("%s", qUtf8Printable(text)); });
-    const QDir appData(TGrundoraSetting::Instance().GetAppDataProductFolder());
-    QDir().mkpath(appData.path());
-    for (const char *name : {"default.tvhach", "default_e.tvhach"})
-        QFile::copy(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/") + QLatin1String(name),
-                    appData.filePath(QLatin1String(name)));
+    prepareMainWindowHome();
 
     Bench &made = bench();
     made.folder = std::make_unique<QTemporaryDir>();

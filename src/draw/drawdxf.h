@@ -138,7 +138,7 @@ private:
     QString WriteEntityHead(QStringView type);
     QString nextHandleText() const;
 
-    // The extents take in a point, a box, or the part of the circle round the centre from angle start to end
+    // The drawing's box grows to take in a point, a box, or the arc round the centre from angle start to end
     // (degrees, anticlockwise with y upwards).
     void extendExtents(std::int64_t x, std::int64_t y);
     void extendExtents(const Box64 &box);

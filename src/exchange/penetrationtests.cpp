@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 using zandrel::TSInt;
 using zandrel::TSPT;
@@ -35,11 +34,7 @@ bool inCentimetres(const TCoreContext &context)
 // so that a ".bdf" of an older boring gives back what was saved; the standard form's whole centimetres cannot.
 QString centimetreText(std::int32_t millimetres)
 {
-    const QString whole = QString::number(qint64(millimetres) / kMillimetresPerCentimetre);
-    const int rest = std::abs(millimetres % kMillimetresPerCentimetre);
-    if (rest == 0)
-        return whole;
-    return (millimetres < 0 && whole == u"0" ? QStringLiteral("-0") : whole) + u'.' + QString::number(rest);
+    return QString::number(double(millimetres) / kMillimetresPerCentimetre, 'f', 1);
 }
 
 std::int64_t millimetresOfCentimetreText(const QString &text)

@@ -373,6 +373,7 @@ private:
     void buildMenus();
     void buildActions();
     void connectHandlers();
+    void ShowPopupItemsFor(bool rowZone, bool columnZone);
     void FormClose();
     // The save commands; false when cancelled or failed.
     bool saveDocumentToItsFile();

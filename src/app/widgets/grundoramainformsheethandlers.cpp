@@ -156,18 +156,24 @@ void TGrundoraMainForm::SheetMouseUp(QObject *sender, Qt::MouseButton button, Qt
     sheetByUndo.GridMouseUp(sender, button, shift, position);
 }
 
-void TGrundoraMainForm::SheetMouseMove(QObject *sender, Qt::KeyboardModifiers shift, const QPoint &position)
+// Over a row header the row commands, over a column header the column commands, elsewhere the edit commands.
+void TGrundoraMainForm::ShowPopupItemsFor(bool rowZone, bool columnZone)
 {
-    if (!sheetByUndo.GridMouseMove(sender, shift, position))
-        return;
-    const bool rowZone = sheetByUndo.overRowHeader;
-    const bool columnZone = sheetByUndo.overColHeader;
     for (QAction *item : {pmCut, pmCopy, pmPaste, pmDelete, pmUndo})
         item->setVisible(!rowZone && !columnZone);
     pmInsertRow->setVisible(rowZone);
     pmDeleteRow->setVisible(rowZone);
     pmInsertColumn->setVisible(columnZone);
     pmDeleteColumn->setVisible(columnZone);
+}
+
+void TGrundoraMainForm::SheetMouseMove(QObject *sender, Qt::KeyboardModifiers shift, const QPoint &position)
+{
+    if (!sheetByUndo.GridMouseMove(sender, shift, position))
+        return;
+    const bool rowZone = sheetByUndo.overRowHeader;
+    const bool columnZone = sheetByUndo.overColHeader;
+    ShowPopupItemsFor(rowZone, columnZone);
 }
 
 void TGrundoraMainForm::SheetGetAlignment(QObject *sender, int row, int column, Qt::Alignment &horizontal,
@@ -312,11 +318,6 @@ void TGrundoraMainForm::popupSheetMenu(DataGrid *sheet, const QPoint &globalPosi
         sheet->selectRows(cell.row, 1);
     if (columnZone && (cell.column < selected.left() || cell.column > selected.right()))
         sheet->setCurrentCell(sheet->fixedRows(), cell.column);
-    for (QAction *item : {pmCut, pmCopy, pmPaste, pmDelete, pmUndo})
-        item->setVisible(!rowZone && !columnZone);
-    pmInsertRow->setVisible(rowZone);
-    pmDeleteRow->setVisible(rowZone);
-    pmInsertColumn->setVisible(columnZone);
-    pmDeleteColumn->setVisible(columnZone);
+    ShowPopupItemsFor(rowZone, columnZone);
     SheetPopupMenu->popup(globalPosition);
 }
