@@ -1,6 +1,5 @@
 #include "app/widgets/commanddialogs.h"
 
-#include "app/widgets/commandreport.h"
 #include "app/widgets/grundoramainform.h"
 #include "app/widgets/qtmainformdialogs.h"
 
@@ -29,12 +28,13 @@ void ExportWithReport(TMainFormDialogs &dialogs, QWidget *owner, const QString &
     ShowReportIfAny(dialogs, owner, report);
 }
 
-int ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList &files,
-                   const std::function<void(const QString &path)> &importOne)
+TCommandReport ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList &files,
+                              const std::function<bool(const QString &path)> &importOne)
 {
     const int count = static_cast<int>(files.size());
     const auto progress = dialogs.startProgress(owner, {QString(), count, true});
     TCommandReport report;
+    QStringList notRead;
     int done = 0;
     while (done < count && !progress->wasCanceled()) {
         const QString &path = files[done];
@@ -42,9 +42,15 @@ int ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList 
                                    .arg(QFileInfo(path).fileName())
                                    .arg(done + 1)
                                    .arg(count));
-        RunReported(report, path, [&] { importOne(path); });
+        bool read = false;
+        RunReported(report, path, [&] { read = importOne(path); });
+        if (!read)
+            notRead << QFileInfo(path).fileName();
         progress->setValue(++done);
     }
-    ShowReportIfAny(dialogs, owner, report);
-    return done;
+    for (const QString &path : files.mid(done))
+        notRead << QFileInfo(path).fileName();
+    if (!notRead.isEmpty())
+        report.lists.push_back({QStringLiteral("読み込まなかったファイル"), notRead});
+    return report;
 }

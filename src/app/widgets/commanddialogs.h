@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/commandreport.h"
 #include "app/widgets/mainformdialogs.h"
 #include "document/data.h"
 
@@ -17,11 +18,13 @@ TMainFormDialogs &CommandDialogs(TGrundoraMainForm &form);
 // The steps of a document's open or save as progress: the count of borings is the maximum.
 grundora::TBoringStep ProgressSteps(TProgress &progress);
 
-// Runs importOne on each of files in order under one progress dialog "<file name>を読み込んでいます (i / n)" with a
-// cancel button; cancelling stops before the next file. Then one report lists, per file, what could not be read
-// (none when everything was). The count of files run.
-int ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList &files,
-                   const std::function<void(const QString &path)> &importOne);
+// Runs importOne, which tells whether the file came in, on each of files in order under one progress dialog
+// "<file name>を読み込んでいます (i / n)" with a cancel button; cancelling stops before the next file. The report
+// lists, per file, what could not be read, and under "読み込まなかったファイル" the names of the files that did not
+// come in: refused, declined, or not reached after a cancel. The caller adds what it has to say and shows it once
+// the command is done.
+TCommandReport ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList &files,
+                              const std::function<bool(const QString &path)> &importOne);
 
 // Runs exportOne, which writes path, and then reports what it could not carry (nothing when it carried all).
 void ExportWithReport(TMainFormDialogs &dialogs, QWidget *owner, const QString &path,

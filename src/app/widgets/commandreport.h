@@ -3,6 +3,7 @@
 #include "foundation/errors/errorlist.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -26,14 +27,22 @@ struct TFileReport
     std::vector<TReportRow> rows;
 };
 
+// A list the report shows after the files: a title and its lines, such as the files an import did not read.
+struct TReportList
+{
+    QString title;
+    QStringList lines;
+};
+
 struct TCommandReport
 {
     enum Kind { Import, Export, Open, Save };
 
     Kind kind = Import;
     std::vector<TFileReport> files; // only files with something to say, in the order the command ran them
+    std::vector<TReportList> lists;
 
-    bool empty() const { return files.empty(); }
+    bool empty() const { return files.empty() && lists.empty(); }
 };
 
 // The rows of one call's lists: errors first, then warnings, each in the order they were added.

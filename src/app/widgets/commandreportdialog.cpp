@@ -36,6 +36,8 @@ TCommandReportDialog::TCommandReportDialog(QWidget *owner, const TCommandReport 
     const bool reading = report.kind == TCommandReport::Import || report.kind == TCommandReport::Open;
     CaptionLabel->setText(reading ? QStringLiteral("次のファイルで読み込めなかった内容があります")
                                   : QStringLiteral("次の内容はファイルに書き出せませんでした"));
+    // A report of lists alone (files an import did not read) has no file whose contents it speaks of.
+    CaptionLabel->setVisible(!report.files.empty());
     ReportTree->setObjectName(QStringLiteral("ReportTree"));
     ReportTree->setHeaderLabels({QStringLiteral("ファイル / 要素"), QStringLiteral("深度"), QStringLiteral("内容")});
     ReportTree->setRootIsDecorated(true);
@@ -46,6 +48,12 @@ TCommandReportDialog::TCommandReportDialog(QWidget *owner, const TCommandReport 
         fileItem->setFirstColumnSpanned(true);
         for (const TReportRow &row : file.rows)
             new QTreeWidgetItem(fileItem, {row.element, row.depth, row.reason});
+    }
+    for (const TReportList &list : report.lists) {
+        auto *titleItem = new QTreeWidgetItem(ReportTree, {list.title});
+        titleItem->setFirstColumnSpanned(true);
+        for (const QString &line : list.lines)
+            new QTreeWidgetItem(titleItem, {line});
     }
     ReportTree->expandAll();
     ReportTree->header()->setStretchLastSection(true);

@@ -8,7 +8,7 @@ class QLabel;
 class QTreeWidget;
 
 // The report of an import or export command: a line per file, under it a line per thing that could not be read
-// or carried (element, depth, reason), and an OK button.
+// or carried (element, depth, reason), then each further list under its title, and an OK button.
 class TCommandReportDialog : public QDialog
 {
     Q_OBJECT

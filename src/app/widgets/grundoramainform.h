@@ -35,6 +35,7 @@ class DataGrid;
 // The file, choice and progress dialogs the commands run; defined with the commands, replaced by tests. The
 // window only keeps it (none: the commands use their own defaults).
 class TMainFormDialogs;
+struct TCommandReport;
 
 // The program's one long-lived window: the open document, the survey and boring headers, the boring tabs, the five
 // data sheets and the menus. Widget members keep the names the rest of the program and the tests know them by;
@@ -380,6 +381,9 @@ private:
     bool saveDocumentAs();
     // Writes the last-state file with the recent list.
     void storeRecentFiles();
+    // After a new survey was read from readFiles (one boring each, in order): every boring takes the first one's
+    // survey name, and report lists those whose file gave another.
+    void keepFirstSurveyName(const QStringList &readFiles, TCommandReport &report);
     // Texts of the focused grid or edit, to tell whether an edit command changed anything.
     QString focusedContents() const;
     // Reports, once, what a paste into grid could not take.
@@ -397,9 +401,10 @@ private:
     bool takeElevationEdit(zandrel::TMeter &stored) const;
     // The steps every import command takes once its files are chosen: the boring shown is stored, a single file
     // asks whether it is merged or new (several are new, after severalFilesMessage), importOne reads each file
-    // under a progress dialog, and the tabs and headers show the result.
+    // under a progress dialog and tells whether it came in, the tabs and headers show the result with the first
+    // boring the import brought, and the command's report follows.
     void ImportFiles(TMainFormDialogs &dialogs, const QStringList &files, const QString &severalFilesMessage,
-                     const std::function<void(const QString &path, bool asNew)> &importOne);
+                     const std::function<bool(const QString &path, bool asNew)> &importOne);
     // A boring a file was read into goes over the shown one (merged, or new into an empty shown boring) or is
     // appended.
     void TakeImportedBoring(const grundora::TBoring &imported, bool asNew);

@@ -1,5 +1,6 @@
 #include "app/widgets/grundoramainform.h"
 
+#include "app/widgets/boringheadertext.h"
 #include "app/widgets/commanddialogs.h"
 #include "app/widgets/commandreport.h"
 #include "app/widgets/previewform.h"
@@ -59,15 +60,48 @@ void TGrundoraMainForm::mfNewClick()
             return;
     }
     ResetDocument();
+    TCommandReport report;
     if (method == 1) {
-        ImportEachFile(dialogs, this, files,
-                       [this](const QString &path) { ImportBoringFile(path, QString(), QString(), true); });
+        // The reset survey holds one empty boring, which the first file fills; every other one is appended, so
+        // the borings stand in the order of the files read.
+        QStringList read;
+        report = ImportEachFile(dialogs, this, files, [&](const QString &path) {
+            if (!ImportBoringFile(path, QString(), QString(), true))
+                return false;
+            read << path;
+            return true;
+        });
+        keepFirstSurveyName(read, report);
     }
     {
         const QSignalBlocker blocker(BoringTabs);
         BoringTabs->setCurrentIndex(0);
     }
     RefreshDocumentView();
+    ShowReportIfAny(dialogs, this, report);
+}
+
+// A survey has one name: the first boring's. Borings read from files of another survey take it, and the report
+// names them with the name their file gave.
+void TGrundoraMainForm::keepFirstSurveyName(const QStringList &readFiles, TCommandReport &report)
+{
+    const auto &borings = settingData.data.borings;
+    if (borings.empty())
+        return;
+    const QString kept = borings.front()->log.info.surveyName;
+    QStringList others;
+    for (std::size_t i = 1; i < borings.size(); ++i) {
+        TBoringLogInfo &info = borings[i]->log.info;
+        if (info.surveyName == kept)
+            continue;
+        const QString file = i < std::size_t(readFiles.size()) ? QFileInfo(readFiles[qsizetype(i)]).fileName() : QString();
+        others << QStringLiteral("%1（%2）: %3").arg(BoringTabCaption(info.boringName), file, info.surveyName);
+        info.surveyName = kept;
+    }
+    if (!others.isEmpty()) {
+        report.lists.push_back(
+            {QStringLiteral("調査名は「%1」にしました。次の孔のファイルは別の調査名でした").arg(kept), others});
+    }
 }
 
 void TGrundoraMainForm::mfOpenClick()

@@ -40,12 +40,12 @@ void TGrundoraMainForm::mfImportClick()
     const QString surveyName = SurveyEdit->text();
     const QString datumText = ElevationTextEdit->text();
     ImportFiles(dialogs, files, QStringLiteral("複数選択されたため、全て新規の孔としてインポートします"),
-                [&](const QString &path, bool asNew) { ImportBoringFile(path, surveyName, datumText, asNew); });
+                [&](const QString &path, bool asNew) { return ImportBoringFile(path, surveyName, datumText, asNew); });
 }
 
 void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList &files,
                                     const QString &severalFilesMessage,
-                                    const std::function<void(const QString &path, bool asNew)> &importOne)
+                                    const std::function<bool(const QString &path, bool asNew)> &importOne)
 {
     StoreBoring();
     bool asNew = true;
@@ -57,15 +57,21 @@ void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList
     } else {
         platform::showMessage(severalFilesMessage);
     }
-    ImportEachFile(dialogs, this, files, [&](const QString &path) { importOne(path, asNew); });
+    // The first file as new fills the shown boring when it is empty, else it comes after the last one.
+    const int shownTab = BoringTabs->currentIndex();
+    const int firstNew = currentBoring && !holdsData(*currentBoring) ? currentBoringIndex
+                                                                     : int(settingData.data.borings.size());
+    int imported = 0;
+    const TCommandReport report = ImportEachFile(dialogs, this, files, [&](const QString &path) {
+        const bool read = importOne(path, asNew);
+        imported += read ? 1 : 0;
+        return read;
+    });
     if (asNew) {
-        // The tabs are rebuilt for the new borings; the second tab is shown when there is one.
+        // The tabs are rebuilt for the new borings; the first boring the import brought is shown.
         UpdateBoringTabs();
-        const int tab = BoringTabs->currentIndex();
-        if (tab < BoringTabs->count() - 2) {
-            const QSignalBlocker blocker(BoringTabs);
-            BoringTabs->setCurrentIndex(tab + 1);
-        }
+        const QSignalBlocker blocker(BoringTabs);
+        BoringTabs->setCurrentIndex(imported > 0 ? firstNew : shownTab);
     }
     if (currentBoring) {
         SurveyEdit->setText(currentBoring->log.info.surveyName);
@@ -74,6 +80,7 @@ void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList
     ShowBoring(BoringTabs->currentIndex());
     // Once for the whole command, after every file: an open preview shows what was read.
     UpdatePreview();
+    ShowReportIfAny(dialogs, this, report);
 }
 
 void TGrundoraMainForm::mfExportClick()
@@ -99,7 +106,7 @@ void TGrundoraMainForm::mfStbImpotClick()
     if (files.isEmpty())
         return;
     ImportFiles(dialogs, files, QStringLiteral("複数選択されたため、全て新規のデータとしてインポートします"),
-                [this](const QString &path, bool asNew) { ImportStbFile(path, asNew); });
+                [this](const QString &path, bool asNew) { return ImportStbFile(path, asNew); });
 }
 
 // The editor works on the survey in place: the boring shown is stored first and shown again afterwards, so that

@@ -7,30 +7,45 @@
 #include "stb/widgets/selectstbdtdverdialog.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProgressDialog>
+#include <QPushButton>
+
+#include <limits>
 
 namespace {
+
+// The cancel button stops a command halfway: it takes a click, or Escape on the dialog, never a key meant for
+// something else. It never holds the focus and is no default button, so an Enter or a space typed at a question
+// that has just closed cannot press it.
+QPushButton *deliberateCancelButton()
+{
+    auto *button = new QPushButton(QStringLiteral("キャンセル"));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
 
 class TQtProgress : public TProgress
 {
 public:
     TQtProgress(QWidget *owner, const TProgressSetup &setup, std::chrono::milliseconds showDelay)
-        : mDialog(std::make_unique<QProgressDialog>(owner))
+        : mDialog(std::make_unique<QProgressDialog>(owner)), mShowDelay(showDelay)
     {
         mDialog->setWindowModality(Qt::WindowModal);
         mDialog->setAutoReset(false);
         mDialog->setAutoClose(false);
         mDialog->setLabelText(setup.label);
-        if (setup.cancellable)
-            mDialog->setCancelButtonText(QStringLiteral("キャンセル"));
-        else
-            mDialog->setCancelButton(nullptr);
+        mDialog->setCancelButton(setup.cancellable ? deliberateCancelButton() : nullptr);
         mDialog->setRange(0, setup.maximum);
-        mDialog->setMinimumDuration(int(showDelay.count()));
+        // The dialog never comes up by its own timer: that timer fires in any event loop, the loop of a question
+        // that the work asks included, and the dialog would come up over the question and take its keyboard. It
+        // comes up at a step instead, once the delay has passed.
+        mDialog->setMinimumDuration(std::numeric_limits<int>::max());
         mDialog->setValue(0);
-        // Without a delay it is up at once: the first value only starts its timer, and a message of the first
-        // file would come up before it and end behind it.
+        mStarted.start();
         if (showDelay.count() <= 0)
             mDialog->show();
     }
@@ -41,16 +56,20 @@ public:
     void setValue(int value) override
     {
         mDialog->setValue(value);
-        // Until the dialog shows, it turns no event loop itself: keep the windows painted, but hold back the
-        // user's input until the work is done.
-        if (!mDialog->isVisible())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!mDialog->isVisible() && mStarted.hasExpired(mShowDelay.count()))
+            mDialog->show();
+        // Each step keeps the windows painted. The dialog up takes its cancel button's click (it is modal, nothing
+        // else takes input); until it is up, the user's input waits until the work is done.
+        QCoreApplication::processEvents(mDialog->isVisible() ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
     }
 
     bool wasCanceled() const override { return mDialog->wasCanceled(); }
 
 private:
     std::unique_ptr<QProgressDialog> mDialog;
+    std::chrono::milliseconds mShowDelay;
+    QElapsedTimer mStarted;
 };
 
 QStringList runFileDialog(QWidget *owner, const TFileDialogSetup &setup)

@@ -5,8 +5,8 @@
 #include <chrono>
 
 // The program's dialogs: Qt's own file dialogs (not the desktop's, so every platform shows the same filters and
-// prompts), the small choice dialogs and a window-modal QProgressDialog that appears only when the work lasts
-// longer than showDelay.
+// prompts), the small choice dialogs and a window-modal QProgressDialog that appears at the first step after
+// showDelay (never in the middle of a step, where a question may be up), with a cancel button that takes no key.
 class TQtMainFormDialogs : public TMainFormDialogs
 {
 public:

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QProgressDialog>
 
 #include <vector>
 
@@ -19,12 +18,8 @@ QWidget *messageBoxOwner()
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
-    // A progress dialog still waiting for its delay comes up while the box is up, modal over its window: the box
-    // it owns stays usable in front of it, a box of that window would be blocked behind it.
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QProgressDialog *>(window) && !window->isVisible() && window->isModal())
-            return window;
-    }
+    // A progress dialog still waiting for its delay stays down while a box is up (it comes up only at a step of
+    // the work), so the box stands over the window the user works in.
     if (QWidget *active = QApplication::activeWindow())
         return active;
     // No window is active yet (just started, or the desktop had the focus): the program's visible main window.
@@ -37,8 +32,8 @@ QWidget *messageBoxOwner()
 
 namespace {
 
-// The box is modal over its owner and its owner's dialogs: the whole program waits for it. A progress dialog that
-// only appears after its delay, once the box is up, must not cover it: the box stays on top while it is shown.
+// The box is modal over its owner and its owner's dialogs: the whole program waits for it, and it stays on top
+// while it is shown.
 void prepareBox(QMessageBox &box)
 {
     box.setWindowModality(Qt::ApplicationModal);

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -101,6 +103,10 @@ private:
     void StoreSamples(grundora::TBoring &boring);
     grundora::TBoring *ShownBoring() const;
     void CopyToEveryBoring(QString TBoringLogInfo::*field, const QString &text);
+    // The serial boring index is saved under, the shown boring's as its edit holds it.
+    std::int32_t serialToSave(int index) const;
+    // True when each of the borings has a serial; else one message names those without.
+    bool serialsSet(const std::vector<int> &indexes) const;
 
     TStbSaveDialogs &mDialogs;
     grundora::TData *mData = nullptr;

@@ -2,6 +2,7 @@
 
 #include "document/data.h"
 #include "foundation/values/novalue.h"
+#include "foundation/values/numbertext.h"
 #include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "platform/widgets/waitcursor.h"
@@ -9,7 +10,12 @@
 #include "stb/stbsheetrows.h"
 #include "stb/widgets/stbsavedialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+
+#include <numeric>
+#include <vector>
 #include <QTabBar>
 
 // Saving the shown boring or every boring as soil test result files.
@@ -47,35 +53,102 @@ bool TStbSheetDialog::SaveBoringStb(const QString &folder, int index, int versio
     return true;
 }
 
+std::int32_t TStbSheetDialog::serialToSave(int index) const
+{
+    const grundora::TBoring &boring = *mData->borings[std::size_t(index)];
+    // The shown boring is stored just before it is saved: what was typed into its serial counts.
+    if (index == mShownIndex && IndexEdit->isModified())
+        return zandrel::TextToIntDef(IndexEdit->text(), zandrel::NoValueInt, 0);
+    return boring.index.value;
+}
+
+bool TStbSheetDialog::serialsSet(const std::vector<int> &indexes) const
+{
+    QStringList lacking;
+    for (const int index : indexes) {
+        if (serialToSave(index) == zandrel::NoValueInt) {
+            lacking << mData->borings[std::size_t(index)]->log.info.boringName
+                           + QStringLiteral("は連番が設定されていないので保存できません");
+        }
+    }
+    if (lacking.isEmpty())
+        return true;
+    platform::showMessage(lacking.join(u'\n'));
+    return false;
+}
+
+namespace {
+
+// "STB0012.XML（B-1）": a file and the boring it holds.
+QString fileOfBoring(const grundora::TBoring &boring)
+{
+    return StbFileName(boring.index.value) + QStringLiteral("（") + boring.log.info.boringName + QStringLiteral("）");
+}
+
+// Where the files went and which were not written, so that nothing is left out unsaid.
+void tellSaved(const QString &folder, const QStringList &saved, const QStringList &notSaved)
+{
+    QStringList lines;
+    if (!saved.isEmpty())
+        lines << QDir::toNativeSeparators(folder) + QStringLiteral("に次のファイルを保存しました") << saved;
+    if (!notSaved.isEmpty())
+        lines << QStringLiteral("次のファイルは保存しませんでした") << notSaved;
+    platform::showMessage(lines.join(u'\n'));
+}
+
+} // namespace
+
+// The serial is checked before anything is asked: without it there is nothing to save.
 void TStbSheetDialog::mfSaveClick()
 {
+    const int index = BoringTabs->currentIndex();
+    if (!mData || index < 0 || index >= int(mData->borings.size()) || !serialsSet({index}))
+        return;
     QString folder;
     int version = 0;
     if (!AskSaveFolder(folder, version))
         return;
     StoreBoring();
     const platform::WaitCursor wait;
-    SaveBoringStb(folder, BoringTabs->currentIndex(), version);
+    const grundora::TBoring &boring = *mData->borings[std::size_t(index)];
+    if (SaveBoringStb(folder, index, version))
+        tellSaved(folder, {fileOfBoring(boring)}, {});
 }
 
 // Files already written stay when a boring fails or the user cancels; the editor stays open either way.
 void TStbSheetDialog::mfSaveAllClick()
 {
+    if (!mData)
+        return;
+    const int count = int(mData->borings.size());
+    std::vector<int> all(std::size_t(count), 0);
+    std::iota(all.begin(), all.end(), 0);
+    if (!serialsSet(all))
+        return;
     QString folder;
     int version = 0;
-    if (!AskSaveFolder(folder, version) || !mData)
+    if (!AskSaveFolder(folder, version))
         return;
     StoreBoring();
     const platform::WaitCursor wait;
-    const int count = int(mData->borings.size());
-    const auto progress = mDialogs.startProgress(this, {QString(), count, true});
-    for (int i = 0; i < count && !progress->wasCanceled(); ++i) {
-        progress->setLabelText(QStringLiteral("%1を保存しています (%2 / %3)")
-                                   .arg(mData->borings[std::size_t(i)]->log.info.boringName)
-                                   .arg(i + 1)
-                                   .arg(count));
-        if (!SaveBoringStb(folder, i, version))
-            break;
-        progress->setValue(i + 1);
+    QStringList saved;
+    int done = 0;
+    {
+        const auto progress = mDialogs.startProgress(this, {QString(), count, true});
+        for (; done < count && !progress->wasCanceled(); ++done) {
+            const grundora::TBoring &boring = *mData->borings[std::size_t(done)];
+            progress->setLabelText(QStringLiteral("%1を保存しています (%2 / %3)")
+                                       .arg(boring.log.info.boringName)
+                                       .arg(done + 1)
+                                       .arg(count));
+            if (!SaveBoringStb(folder, done, version))
+                break;
+            saved << fileOfBoring(boring);
+            progress->setValue(done + 1);
+        }
     }
+    QStringList notSaved;
+    for (int i = done; i < count; ++i)
+        notSaved << fileOfBoring(*mData->borings[std::size_t(i)]);
+    tellSaved(folder, saved, notSaved);
 }

@@ -191,6 +191,22 @@ TEST(CommandReportDialog, ListsEachFileWithItsRows)
     EXPECT_EQ(first->child(1)->text(2), QStringLiteral("理由2"));
     EXPECT_EQ(dialog.ReportTree->topLevelItem(1)->child(0)->text(1), QStringLiteral("30.4"));
 
+    // Lists follow the files, each under its title; a report of lists alone has no caption about contents.
+    report.lists.push_back({QStringLiteral("読み込まなかったファイル"), {"c.xml", "d.xml"}});
+    const TCommandReportDialog withList(nullptr, report);
+    ASSERT_EQ(withList.ReportTree->topLevelItemCount(), 3);
+    const QTreeWidgetItem *list = withList.ReportTree->topLevelItem(2);
+    EXPECT_EQ(list->text(0), QStringLiteral("読み込まなかったファイル"));
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(1)->text(0), QStringLiteral("d.xml"));
+    TCommandReport listsOnly;
+    listsOnly.lists = report.lists;
+    const TCommandReportDialog listsOnlyDialog(nullptr, listsOnly);
+    EXPECT_TRUE(listsOnlyDialog.CaptionLabel->isHidden());
+    EXPECT_EQ(listsOnlyDialog.ReportTree->topLevelItemCount(), 1);
+    EXPECT_FALSE(listsOnly.empty());
+    report.lists.clear();
+
     report.kind = TCommandReport::Export;
     const TCommandReportDialog exportDialog(nullptr, report);
     EXPECT_EQ(exportDialog.CaptionLabel->text(), QStringLiteral("次の内容はファイルに書き出せませんでした"));

@@ -48,7 +48,7 @@ TEST_F(ImportCommands, OneFileAsNewFillsAnEmptyFirstBoringThenAddsOne)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(ImportCommands, SeveralFilesAreAppendedAndTheSecondTabIsShown)
+TEST_F(ImportCommands, SeveralFilesAreAppendedAndTheFirstOfThemIsShown)
 {
     loadBorings({"A", "B", "C"});
     form->SurveyEdit->setText(QStringLiteral("調査"));
@@ -60,8 +60,9 @@ TEST_F(ImportCommands, SeveralFilesAreAppendedAndTheSecondTabIsShown)
     EXPECT_EQ(questionsAsked(),
               QStringList({surveyQuestion(kShigaFile), surveyQuestion(kKikNetFiles[0]), surveyQuestion(kKikNetFiles[1])}));
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "B", "C", kShigaBoring, "GIFH25", "GIFH27", "(孔の追加+)"}));
-    EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
-    EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("B"));
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 3);
+    EXPECT_EQ(form->currentBoringIndex, 3);
+    EXPECT_EQ(form->BoringEdit->text(), kShigaBoring);
     for (const auto &boring : form->settingData.data.borings)
         EXPECT_EQ(boring->log.info.surveyName, QStringLiteral("調査"));
     ASSERT_EQ(dialogs->progresses.size(), 1);
@@ -86,6 +87,57 @@ TEST_F(ImportCommands, AFileThatFailsOrIsDeclinedIsSkipped)
     EXPECT_EQ(messages.messages().last(),
               broken + "の読み込みに失敗しました\nファイルが途中で終わっています(ボーリング情報)");
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "GIFH27", "(孔の追加+)"}));
+    EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("GIFH27")) << "the boring the import brought is shown";
+    // The report names both files that did not come in, the refused and the declined one.
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    ASSERT_EQ(dialogs->reports[0].lists.size(), 1u);
+    EXPECT_EQ(dialogs->reports[0].lists[0].title, QStringLiteral("読み込まなかったファイル"));
+    EXPECT_EQ(dialogs->reports[0].lists[0].lines, QStringList({"broken.xml", kKikNetFiles[0]}));
+
+    // Nothing came in: the boring shown before stays shown.
+    dialogs->reports.clear();
+    answerQuestions({Answer::Cancel, Answer::Cancel});
+    dialogs->openAnswers << QStringList{exchangeFile(kKikNetFiles[0]), exchangeFile(kKikNetFiles[1])};
+    form->SelectBoringTab(0);
+    form->mfImportClick();
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "GIFH27", "(孔の追加+)"}));
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 0);
+    EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("A"));
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    EXPECT_EQ(dialogs->reports[0].lists.at(0).lines, QStringList({kKikNetFiles[0], kKikNetFiles[1]}));
+}
+
+// A new survey has one name, the first file's; the report names the borings whose files gave another, and asks
+// nothing.
+TEST_F(ImportCommands, ANewSurveyFromFilesOfOtherSurveysKeepsTheFirstName)
+{
+    dialogs->initAnswers << 1;
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile), exchangeFile(kKikNetFiles[0]),
+                                        exchangeFile(kKikNetFiles[1])};
+    form->mfNewClick();
+    EXPECT_TRUE(questionsAsked().isEmpty());
+    EXPECT_EQ(tabTexts(*form), QStringList({kShigaBoring, "GIFH25", "GIFH27", "(孔の追加+)"}));
+    for (const auto &boring : form->settingData.data.borings)
+        EXPECT_EQ(boring->log.info.surveyName, kShigaSurvey);
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    const TCommandReport &report = dialogs->reports[0];
+    EXPECT_TRUE(report.files.empty());
+    ASSERT_EQ(report.lists.size(), 1u);
+    EXPECT_EQ(report.lists[0].title,
+              QStringLiteral("調査名は「%1」にしました。次の孔のファイルは別の調査名でした").arg(kShigaSurvey));
+    const QString kikNetSurvey = QStringLiteral("防災科学技術研究所 高感度地震観測井掘削工事");
+    EXPECT_EQ(report.lists[0].lines,
+              QStringList({QStringLiteral("GIFH25（%1）: %2").arg(kKikNetFiles[0], kikNetSurvey),
+                           QStringLiteral("GIFH27（%1）: %2").arg(kKikNetFiles[1], kikNetSurvey)}));
+
+    // Files of one survey: nothing to say.
+    dialogs->reports.clear();
+    answerQuestions({Answer::Discard});
+    dialogs->initAnswers << 1;
+    dialogs->openAnswers << QStringList{exchangeFile(kKikNetFiles[0]), exchangeFile(kKikNetFiles[1])};
+    form->mfNewClick();
+    EXPECT_EQ(tabTexts(*form), QStringList({"GIFH25", "GIFH27", "(孔の追加+)"}));
+    EXPECT_TRUE(dialogs->reports.isEmpty());
 }
 
 TEST_F(ImportCommands, MergingIntoTheShownBoringKeepsTheTabs)
@@ -147,6 +199,11 @@ TEST_F(ImportCommands, CancelAfterTheFirstFileKeepsItAndReadsNoOther)
         EXPECT_EQ(form->SurveyEdit->text(), kShigaSurvey);
         ASSERT_EQ(dialogs->progresses.size(), 1);
         EXPECT_EQ(dialogs->progresses[0]->labels, QStringList({kShigaFile + "を読み込んでいます (1 / 3)"}));
+        // The files left out are named, never dropped in silence.
+        ASSERT_FALSE(dialogs->reports.isEmpty());
+        ASSERT_EQ(dialogs->reports.last().lists.size(), 1u);
+        EXPECT_EQ(dialogs->reports.last().lists[0].title, QStringLiteral("読み込まなかったファイル"));
+        EXPECT_EQ(dialogs->reports.last().lists[0].lines, QStringList({kFukuiFile, kKikNetFiles[0]}));
     }
 }
 

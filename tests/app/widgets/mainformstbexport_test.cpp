@@ -143,7 +143,9 @@ TEST_F(StbExportCommand, ARealBoringSavedByTheEditorReadsBackInBothVersions)
         form->mfStbExportClick();
         const QString path = folder + QStringLiteral("/STB0009.XML");
         ASSERT_TRUE(QFile::exists(path));
-        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
+        EXPECT_EQ(messages.messages(), QStringList{QDir::toNativeSeparators(folder) + "に次のファイルを保存しました\nSTB0009.XML（"
+                                                   + grundora::test::kShigaBoring + "）"});
+        messages.clear();
         if (grundora::test::haveXmllint()) {
             EXPECT_TRUE(grundora::test::validatesAgainstDtd(grundora::test::readFile(path), version));
         }

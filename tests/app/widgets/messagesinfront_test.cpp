@@ -4,11 +4,15 @@
 #include "commandtest.h"
 #include "testenvironment.h"
 
+#include "app/widgets/qtmainformdialogs.h"
 #include "platform/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -99,6 +103,143 @@ private:
     platform::QuestionHandler mQuestions;
     QTimer mTimer;
 };
+
+// Installs the program's boxes and answers each one as a user at the keyboard does: once it has been up a while
+// (longer than the progress dialog's delay), Enter goes to the widget with the keyboard focus. As a window manager
+// does, the window shown last is the active one (the offscreen platform alone leaves the activation where it
+// was). A box still up a while after the key is closed by its refusing button and noted, so that a fault fails
+// the test instead of hanging.
+class EnterAtBoxes : public QObject
+{
+public:
+    static constexpr std::chrono::milliseconds kWait{900};
+
+    EnterAtBoxes()
+        : mMessages(platform::setMessageHandler({})), mQuestions(platform::setQuestionHandler({}))
+    {
+        platform::installMessageBoxHandler();
+        platform::installQuestionBoxHandler();
+        qApp->installEventFilter(this);
+        mTimer.setInterval(10);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] { look(); });
+        mTimer.start();
+    }
+    ~EnterAtBoxes() override
+    {
+        qApp->removeEventFilter(this);
+        platform::setMessageHandler(std::move(mMessages));
+        platform::setQuestionHandler(std::move(mQuestions));
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->isWindow())
+                mShownLast = widget;
+        }
+        return false;
+    }
+    EnterAtBoxes(const EnterAtBoxes &) = delete;
+    EnterAtBoxes &operator=(const EnterAtBoxes &) = delete;
+
+    QStringList boxes;       // the text of each box answered with Enter
+    QStringList keysTakenBy; // "box" when Enter went to the box, else the class of the window it went to
+    QStringList leftWaiting; // boxes that Enter did not close
+
+private:
+    void look()
+    {
+        QMessageBox *box = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *shown = qobject_cast<QMessageBox *>(window); shown && shown->isVisible())
+                box = shown;
+        }
+        if (box != mBox) {
+            mBox = box;
+            mSince.start();
+            mPressed = false;
+        }
+        if (!box)
+            return;
+        if (!mPressed && mSince.hasExpired(kWait.count())) {
+            mPressed = true;
+            boxes << box->text();
+            if (mShownLast) {
+                mShownLast->activateWindow();
+                QCoreApplication::processEvents();
+            }
+            QWidget *target = QApplication::focusWidget();
+            if (!target)
+                target = QApplication::activeWindow();
+            if (!target)
+                target = box;
+            keysTakenBy << (target->window() == box ? QStringLiteral("box")
+                                                    : QString::fromLatin1(target->window()->metaObject()->className()));
+            QTest::keyClick(target, Qt::Key_Return);
+            mSince.start();
+        } else if (mPressed && mSince.hasExpired(1000)) {
+            leftWaiting << box->text();
+            box->buttons().constLast()->click();
+        }
+    }
+
+    platform::MessageHandler mMessages;
+    platform::QuestionHandler mQuestions;
+    QTimer mTimer;
+    QMessageBox *mBox = nullptr;
+    QPointer<QWidget> mShownLast;
+    QElapsedTimer mSince;
+    bool mPressed = false;
+};
+
+// A question that an import asks in the middle of its files owns the keyboard: the progress dialog waiting for
+// its delay does not come up over it, and Enter takes the question's own default button, never the progress
+// dialog's cancel. Every file comes in.
+TEST_F(CommandTest, TheEnterKeyAtAnImportsQuestionAnswersTheQuestion)
+{
+    loadBorings({"A"});
+    form->SurveyEdit->setText(kShigaSurvey);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // The delay outlasts the first file's import, so that the question comes while the dialog still waits.
+    dialogs->realProgressDelay = 700ms;
+    // The second file is of another survey: its import asks whether to go on.
+    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile), exchangeFile(kKikNetFiles[0]),
+                                        exchangeFile(kShigaFile)};
+    EnterAtBoxes keyboard;
+    form->mfImportClick();
+    EXPECT_EQ(keyboard.boxes, QStringList({QStringLiteral("複数選択されたため、全て新規の孔としてインポートします"),
+                                           kKikNetFiles[0] + QStringLiteral("は調査名が異なりますがインポートを続行しますか?")}));
+    EXPECT_EQ(keyboard.keysTakenBy, QStringList({"box", "box"}));
+    EXPECT_TRUE(keyboard.leftWaiting.isEmpty()) << keyboard.leftWaiting.join(u'|').toStdString();
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", kShigaBoring, "GIFH25", kShigaBoring, "(孔の追加+)"}));
+    EXPECT_TRUE(dialogs->reports.isEmpty());
+}
+
+// The progress dialog's cancel button is no default button and takes no focus: only a click (or Escape on the
+// dialog) cancels.
+TEST(QtProgressDialog, TheCancelButtonTakesNoKey)
+{
+    QWidget window;
+    window.show();
+    const auto progress = TQtMainFormDialogs(0ms).startProgress(&window, {QStringLiteral("x"), 3, true});
+    progress->setValue(1);
+    auto *dialog = window.findChild<QProgressDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    auto *cancel = dialog->findChild<QPushButton *>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->isDefault());
+    EXPECT_FALSE(cancel->autoDefault());
+    EXPECT_EQ(cancel->focusPolicy(), Qt::NoFocus);
+    // Keys go where the keyboard is: the dialog, or a widget of it holding the focus (none of them does).
+    EXPECT_EQ(dialog->focusWidget(), nullptr);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(dialog, key);
+    EXPECT_FALSE(progress->wasCanceled());
+    cancel->click();
+    EXPECT_TRUE(progress->wasCanceled());
+}
 
 TEST_F(CommandTest, AnImportErrorStandsInFrontOfItsProgressDialog)
 {

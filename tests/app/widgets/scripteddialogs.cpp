@@ -55,6 +55,8 @@ public:
 
     bool wasCanceled() const override
     {
+        if (mReal && mReal->wasCanceled())
+            return true;
         return mCancelAt && !mRecord->values.isEmpty() && mRecord->values.last() >= *mCancelAt;
     }
 

@@ -38,7 +38,7 @@ public:
     // Folders chosen for the soil test result files (an empty one cancels) and their versions (none cancels).
     QStringList folderAnswers;
     QList<std::optional<int>> versionAnswers;
-    // A progress dialog reports a cancel once its value reached this.
+    // A progress dialog reports a cancel once its value reached this (or when its real dialog was cancelled).
     std::optional<int> cancelAtValue;
     // When set, each progress dialog is also the program's real one, appearing after this delay.
     std::optional<std::chrono::milliseconds> realProgressDelay;

@@ -57,12 +57,57 @@ TEST(StbSheetSave, TheShownBoringIsSavedUnderItsSerial)
     grundora::TBoring read;
     ASSERT_TRUE(ReadStbFile(t.folder.filePath("STB12345.XML"), read));
     EXPECT_EQ(read.folder.value, "BRG0002");
-    EXPECT_TRUE(t.messages.messages().isEmpty());
+    // Where the file went is told.
+    EXPECT_EQ(t.messages.messages(),
+              QStringList{QDir::toNativeSeparators(t.folder.path() + u'/') + "に次のファイルを保存しました\nSTB12345.XML（B-2）"});
 
+    // A serial typed but not yet stored is the one checked and saved under.
+    t.messages.clear();
     typeInto(t.dialog->IndexEdit, QStringLiteral("7"));
     t.answer(t.folder.path());
     t.dialog->mfSaveClick();
     EXPECT_EQ(filesIn(t.folder.path()), QStringList({"STB0007.XML", "STB12345.XML"}));
+    EXPECT_EQ(t.messages.messages().size(), 1);
+}
+
+// Without a serial there is nothing to save: neither the folder nor the version is asked, nothing is written.
+TEST(StbSheetSave, ASerialIsCheckedBeforeTheFolderIsAsked)
+{
+    grundora::TData survey = surveyOf({"B-1", "B-2", "B-3"});
+    survey.borings[1]->index.value = zandrel::NoValueInt;
+    survey.borings[2]->index.value = zandrel::NoValueInt;
+    SaveTest t(std::move(survey));
+    const struct
+    {
+        const char *name;
+        int tab;
+        void (TStbSheetDialog::*command)();
+        const char *message;
+    } cases[] = {
+        {"save_all", 0, &TStbSheetDialog::mfSaveAllClick,
+         "B-2は連番が設定されていないので保存できません\nB-3は連番が設定されていないので保存できません"},
+        {"save_shown", 1, &TStbSheetDialog::mfSaveClick, "B-2は連番が設定されていないので保存できません"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        t.messages.clear();
+        t.dialog->BoringTabs->setCurrentIndex(c.tab);
+        t.answer(t.folder.path());
+        (t.dialog.get()->*c.command)();
+        EXPECT_EQ(t.messages.messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(t.dialogs.prompts.isEmpty());
+        EXPECT_TRUE(filesIn(t.folder.path()).isEmpty());
+        EXPECT_EQ(t.dialogs.progressCount, 0);
+        t.dialogs.folders.clear();
+        t.dialogs.versions.clear();
+    }
+    // Typed into the shown boring's edit, the serial counts before it is stored.
+    t.messages.clear();
+    t.dialog->BoringTabs->setCurrentIndex(1);
+    typeInto(t.dialog->IndexEdit, QStringLiteral("2"));
+    t.answer(t.folder.path());
+    t.dialog->mfSaveClick();
+    EXPECT_EQ(filesIn(t.folder.path()), QStringList{"STB0002.XML"});
 }
 
 TEST(StbSheetSave, CancelledChoicesStoreAndWriteNothing)
@@ -81,32 +126,26 @@ TEST(StbSheetSave, CancelledChoicesStoreAndWriteNothing)
     EXPECT_TRUE(t.messages.messages().isEmpty());
 }
 
-TEST(StbSheetSave, SaveAllStopsAtABoringWithoutSerial)
-{
-    grundora::TData survey = surveyOf({"B-1", "B-2", "B-3"});
-    survey.borings[1]->index.value = zandrel::NoValueInt;
-    SaveTest t(std::move(survey));
-    t.answer(t.folder.path());
-    t.dialog->mfSaveAllClick();
-    EXPECT_EQ(filesIn(t.folder.path()), QStringList{"STB0001.XML"});
-    EXPECT_EQ(t.messages.messages(), QStringList{"B-2は連番が設定されていないので保存できません"});
-    EXPECT_EQ(t.dialogs.progressLabels,
-              QStringList({"B-1を保存しています (1 / 3)", "B-2を保存しています (2 / 3)"}));
-}
-
-TEST(StbSheetSave, CancelStopsBeforeTheNextBoring)
+TEST(StbSheetSave, CancelStopsBeforeTheNextBoringAndTheFilesLeftAreNamed)
 {
     SaveTest t(surveyOf({"B-1", "B-2", "B-3"}));
     t.dialogs.cancelAtValue = 1;
     t.answer(t.folder.path());
     t.dialog->mfSaveAllClick();
     EXPECT_EQ(filesIn(t.folder.path()), QStringList{"STB0001.XML"});
-    EXPECT_TRUE(t.messages.messages().isEmpty());
+    EXPECT_EQ(t.messages.messages(),
+              QStringList{QDir::toNativeSeparators(t.folder.path()) + "に次のファイルを保存しました\nSTB0001.XML（B-1）\n"
+                          "次のファイルは保存しませんでした\nSTB0002.XML（B-2）\nSTB0003.XML（B-3）"});
+    EXPECT_EQ(t.dialogs.progressLabels, QStringList{"B-1を保存しています (1 / 3)"});
 
+    t.messages.clear();
     t.dialogs.cancelAtValue.reset();
     t.answer(t.folder.path());
     t.dialog->mfSaveAllClick();
     EXPECT_EQ(filesIn(t.folder.path()), QStringList({"STB0001.XML", "STB0002.XML", "STB0003.XML"}));
+    EXPECT_EQ(t.messages.messages(),
+              QStringList{QDir::toNativeSeparators(t.folder.path())
+                          + "に次のファイルを保存しました\nSTB0001.XML（B-1）\nSTB0002.XML（B-2）\nSTB0003.XML（B-3）"});
 }
 
 TEST(StbSheetSave, AFailedWriteIsToldAndEndsSaveAll)

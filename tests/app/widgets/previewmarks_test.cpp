@@ -1,0 +1,111 @@
+// Every preview command that changes what the survey saves marks the survey as changed, and only those do: run
+// each one and compare the document's saved form before and after.
+#include "commandtest.h"
+
+#include "app/widgets/previewform.h"
+#include "app/widgets/previewprintdialog.h"
+#include "app/widgets/previewsetupdialog.h"
+#include "document/bedimport.h"
+#include "draw/printerhelper.h"
+#include "modalscript.h"
+#include "urlcatcher.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QTabBar>
+
+#include <functional>
+
+namespace grundora::test {
+namespace {
+
+using PreviewMarks = CommandTest;
+
+QByteArray savedForm(TGrundoraSettingData &document)
+{
+    QByteArray data;
+    QByteArray settings;
+    EXPECT_TRUE(document.SaveToEntries(data, settings));
+    return data + '\0' + settings;
+}
+
+TEST_F(PreviewMarks, EachCommandMarksTheSurveyExactlyWhenItChangedWhatIsSaved)
+{
+    loadBorings({"A-1", "B-2"});
+    grundora::TBoring &boring = *form->settingData.data.borings[0];
+    boring.log.info.boringName.clear();
+    ASSERT_TRUE(ImportBedFileIntoBoring(exchangeFile(kShigaFile), boring, QString(), QString()));
+    form->mpGrundoraClick();
+    TPreviewForm *preview = PreviewForm();
+    ASSERT_NE(preview, nullptr);
+    preview->setDialogs(dialogs);
+    preview->setPrinterSetup([](QWidget *, QPrinter &) {});
+    QCoreApplication::processEvents();
+    UrlCatcher manual;
+    QPrinter &printer = zandrel::draw::CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> run;
+        std::function<void()> prepare = [] {};
+    } commands[] = {
+        {"dxf", [&] {
+             dialogs->saveAnswers << folder.filePath(QStringLiteral("chart.dxf"));
+             preview->mfSaveClick();
+         }},
+        {"dxf_at_fixed_scale",
+         [&] {
+             dialogs->saveAnswers << folder.filePath(QStringLiteral("fixed.dxf"));
+             preview->mfSaveClick();
+         },
+         [&] { form->settingData.chart.auto_scale.value = false; }},
+        {"print", [&] {
+             printer.setOutputFileName(folder.filePath(QStringLiteral("chart.pdf")));
+             onNextModal<TGdxPreviewPrintDialog>([](TGdxPreviewPrintDialog &dialog) { dialog.accept(); });
+             preview->mfPrintClick();
+             printer.setOutputFileName(QString());
+         }},
+        {"print_cancelled", [&] {
+             onNextModal<TGdxPreviewPrintDialog>([](TGdxPreviewPrintDialog &dialog) { dialog.reject(); });
+             preview->mfPrintClick();
+         }},
+        {"printer_setup", [&] { preview->mfPrinterSetupClick(); }},
+        {"copy", [&] { preview->meCopyClick(); }},
+        {"zoom_up", [&] { preview->meZoomUpClick(); }},
+        {"zoom_100", [&] { preview->me100Click(); }},
+        {"zoom_down", [&] { preview->meZoomDownClick(); }},
+        {"other_tab", [&] { preview->findChild<QTabBar *>()->setCurrentIndex(1); }},
+        {"settings_opened_and_closed", [&] {
+             preview->msSetupClick();
+             QCoreApplication::processEvents();
+             ClosePreviewSetupDialog();
+         }},
+        {"hatch_file", [&] {
+             dialogs->openAnswers << QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default_e.tvhach")};
+             preview->mfLoadHachClick();
+         }},
+        {"default_hatch", [&] {
+             answerQuestions({platform::Answer::Yes});
+             preview->msDefaultHachClick();
+         }},
+        {"manual", [&] { preview->findChild<QAction *>(QStringLiteral("mhManual"))->trigger(); }},
+    };
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(PreviewForm(), preview);
+        c.prepare();
+        form->SetModified(false);
+        const QByteArray before = savedForm(form->settingData);
+        c.run();
+        QCoreApplication::processEvents();
+        const bool changed = savedForm(form->settingData) != before;
+        EXPECT_EQ(form->IsModified(), changed);
+    }
+    ClosePreviewForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace grundora::test
