@@ -1,8 +1,10 @@
 // Every exchange file the project carries, value by value: read, written in its own version and read again gives
 // the same boring, and a second write the same bytes; the survey document (".gdx", saved and opened) and the
 // container (".bdf") give back the boring that was read. A 4.00 export of each is valid against its DTD.
+// Beside the boring, the file itself: every value it states is in the file written from it, or differs by a
+// rewrite that keeps the meaning, or the reader's warnings name its element.
 // GRUNDORA_TEST_XML_DIR runs the same over a folder of other files; the files that differ are listed, with their
-// first difference, in $GRUNDORA_TEST_OUT_DIR/fidelity/differences.tsv.
+// first difference, in $GRUNDORA_TEST_OUT_DIR/fidelity/differences.tsv, every value that differs in values.tsv.
 
 #include "exchange/bedfile.h"
 
@@ -182,7 +184,12 @@ protected:
             mRewrites[rewrite] += count;
         std::map<QString, QString> kinds;
         for (const ValueDifference &difference : comparison.differences) {
-            if (namedInWarnings(difference.path, warnings)) {
+            const bool warned = namedInWarnings(difference.path, warnings);
+            mValueLines += QStringList({QFileInfo(file).fileName(), difference.path, difference.before,
+                                        difference.after, warned ? QStringLiteral("warned") : QString()})
+                               .join(u'\t')
+                               .replace(u'\n', u' ');
+            if (warned) {
                 ++mWarnedValues;
                 continue;
             }
@@ -208,6 +215,7 @@ protected:
     std::vector<Difference> mDifferences;
     std::map<Rewrite, int> mRewrites;
     qsizetype mWarnedValues = 0;
+    QStringList mValueLines{QStringLiteral("file\tpath\tfile's value\twritten value\ttold")};
     qsizetype mTreeValues = 0;
 };
 
@@ -362,6 +370,7 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
     }
     if (!qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR")) {
         EXPECT_TRUE(writeFile(mRoot + QStringLiteral("/differences.tsv"), (tsv.join(u'\n') + u'\n').toUtf8()));
+        EXPECT_TRUE(writeFile(mRoot + QStringLiteral("/values.tsv"), (mValueLines.join(u'\n') + u'\n').toUtf8()));
     }
     std::cout << files.size() << " files, " << mTreeValues << " values, " << mDifferences.size()
               << " differences, " << mWarnedValues << " values differing as a warning says;";
