@@ -207,6 +207,8 @@ const std::map<QString, QString> &laterElementNames()
 {
     static const std::map<QString, QString> names = {
         {QStringLiteral("ハンマ落下用具"), QStringLiteral("ハンマー落下用具")},
+        {QStringLiteral("地質柱状図様式"), QStringLiteral("柱状図様式")},
+        {QStringLiteral("掘進方位"), QStringLiteral("掘進方向")},
     };
     return names;
 }
