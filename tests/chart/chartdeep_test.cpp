@@ -33,7 +33,7 @@ const QString Python = QStringLiteral("/usr/bin/python3");
 class ChartRealFilesDeep : public RealFileChartTest
 {
 protected:
-    static ChartInputs deepest() { return inputsOf(QDir(folder()).filePath(DeepestFile), closeSamples()); }
+    static ChartInputs deepest() { return inputsOf(QDir(ownFolder()).filePath(DeepestFile), closeSamples()); }
 
     // The script's run: its exit code (-1 when it did not run to its end) and what it printed.
     static int runCheck(const QStringList &arguments, QString &output, QString &errors)

@@ -135,7 +135,7 @@ qint32 rockCode(const zandrel::TRockSoil &layer)
 // 30.00 m deep: at 1:100 the body of 31.0 m does not fit an A4 page, at 1:150 it does (20666 high).
 TEST_F(ChartRealFiles, ARealBoringDrawnWithSamples)
 {
-    const ChartInputs inputs = inputsOf(folder() + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), builtSamples());
+    const ChartInputs inputs = inputsOf(ownFolder() + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), builtSamples());
     RecordingBackends backends;
     TGrundoraGraph chart;
     showPermeability(chart);
@@ -226,7 +226,7 @@ TEST_F(ChartRealFiles, ARealBoringDrawnWithSamples)
 // The page as the preview shows it, at a tenth.
 TEST_F(ChartRealFiles, ARealBoringMatchesItsControlPicture)
 {
-    const ChartInputs inputs = inputsOf(folder() + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), builtSamples());
+    const ChartInputs inputs = inputsOf(ownFolder() + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), builtSamples());
     TGrundoraGraph chart;
     showPermeability(chart);
     zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);

@@ -31,6 +31,8 @@ protected:
     }
 
     static QString folder() { return publicDataDir(QStringLiteral("boring-xml"), "GRUNDORA_TEST_XML_DIR"); }
+    // The project's own copy, for the tests of one named file, which another folder need not hold.
+    static QString ownFolder() { return publicDataDir(QStringLiteral("boring-xml")); }
 
     // The file's inputs as the survey document makes them, with the samples.
     static ChartInputs inputsOf(const QString &path, const std::vector<TSoilPropertyData> &samples = {})

@@ -47,6 +47,19 @@ QString comparable(const TBoringLog &log)
     return grundora::test::dumpBoringLog(log, options);
 }
 
+// One survey of every file would outgrow what a survey document holds when GRUNDORA_TEST_XML_DIR names a large
+// folder: then kSurveyedFiles of them, spread over it by name.
+QStringList surveyed(const QStringList &names)
+{
+    constexpr qsizetype kSurveyedFiles = 200;
+    if (names.size() <= kSurveyedFiles)
+        return names;
+    QStringList sample;
+    for (qsizetype i = 0; i < kSurveyedFiles; ++i)
+        sample += names[i * names.size() / kSurveyedFiles];
+    return sample;
+}
+
 QString samplesText(const grundora::TBoring &boring)
 {
     zandrel::TXmlData xml;
@@ -61,7 +74,7 @@ QString samplesText(const grundora::TBoring &boring)
 TEST(DocumentRealFiles, EveryImportedBoringReopensAsImported)
 {
     const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), "GRUNDORA_TEST_XML_DIR"));
-    const QStringList names = grundora::test::xmlFilesIn(folder);
+    const QStringList names = surveyed(grundora::test::xmlFilesIn(folder));
     if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
         EXPECT_EQ(names.size(), kPublicFileCount);
     }

@@ -1,8 +1,10 @@
 // Every exchange file the project carries, value by value: read, written in its own version and read again gives
 // the same boring, and a second write the same bytes; the survey document (".gdx", saved and opened) and the
 // container (".bdf") give back the boring that was read. A 4.00 export of each is valid against its DTD.
+// Beside the boring, the file itself: every value it states is in the file written from it, or differs by a
+// rewrite that keeps the meaning, or the reader's warnings name its element.
 // GRUNDORA_TEST_XML_DIR runs the same over a folder of other files; the files that differ are listed, with their
-// first difference, in $GRUNDORA_TEST_OUT_DIR/fidelity/differences.tsv.
+// first difference, in $GRUNDORA_TEST_OUT_DIR/fidelity/differences.tsv, every value that differs in values.tsv.
 
 #include "exchange/bedfile.h"
 
@@ -13,6 +15,7 @@
 #include "document/grundorasettingdata.h"
 #include "documenttestsupport.h"
 #include "expecteddifferences.h"
+#include "valuecomparison.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmltextcodec.h"
@@ -30,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <set>
@@ -38,15 +42,18 @@ namespace {
 
 using namespace grundora::test;
 
-// The public files: boring-xml, the standard's samples and the files with values that are easy to lose.
-constexpr int kPublicFileCount = 64 + 2 + 21;
+// The public files: boring-xml, the standard's samples and the files with values that are easy to lose, or that
+// were lost without a word.
+constexpr int kPublicFileCount = 64 + 2 + 21 + 8;
 
 // Where a boring goes and comes back from.
-enum class Route { Xml, Bytes, Gdx, Bdf, Export400 };
+enum class Route { Tree, Xml, Bytes, Gdx, Bdf, Export400 };
 
 const char *routeName(Route route)
 {
     switch (route) {
+    case Route::Tree:
+        return "tree";
     case Route::Xml:
         return "xml";
     case Route::Bytes:
@@ -162,9 +169,54 @@ protected:
         mDifferences.push_back({file, route, std::move(kinds), first});
     }
 
+    // The values the file states against those of the file written from what was read: a rewrite that keeps the
+    // meaning is counted, a difference the reader's warnings name (by an element of its path below the frame)
+    // is counted as told, any other is a difference of the path's kind.
+    void compareTrees(const QString &file, const QString &written, const QStringList &warnings)
+    {
+        XmlValues before;
+        XmlValues after;
+        QString error;
+        ASSERT_TRUE(xmlValuesOf(decoded(readFile(file)), before, error)) << error.toStdString();
+        ASSERT_TRUE(xmlValuesOf(decoded(readFile(written)), after, error)) << error.toStdString();
+        const ValueComparison comparison = compareValues(before, after);
+        for (const auto &[rewrite, count] : comparison.rewrites)
+            mRewrites[rewrite] += count;
+        std::map<QString, QString> kinds;
+        for (const ValueDifference &difference : comparison.differences) {
+            const bool warned = namedInWarnings(difference.path, warnings);
+            mValueLines += QStringList({QFileInfo(file).fileName(), difference.path, difference.before,
+                                        difference.after, warned ? QStringLiteral("warned") : QString()})
+                               .join(u'\t')
+                               .replace(u'\n', u' ');
+            if (warned) {
+                ++mWarnedValues;
+                continue;
+            }
+            QString &example = kinds[difference.path];
+            if (example.isEmpty())
+                example = difference.before + QStringLiteral(" -> ") + difference.after;
+        }
+        if (!kinds.empty())
+            mDifferences.push_back({QFileInfo(file).fileName(), Route::Tree, kinds, kinds.begin()->first + u' ' + kinds.begin()->second});
+        mTreeValues += qsizetype(before.values.size());
+    }
+
+    static bool namedInWarnings(const QString &path, const QStringList &warnings)
+    {
+        const QStringList names = path.split(u'/').mid(1);
+        return std::any_of(warnings.begin(), warnings.end(), [&](const QString &warning) {
+            return std::any_of(names.begin(), names.end(), [&](const QString &name) { return warning.contains(name); });
+        });
+    }
+
     std::unique_ptr<QTemporaryDir> mScratch;
     QString mRoot;
     std::vector<Difference> mDifferences;
+    std::map<Rewrite, int> mRewrites;
+    qsizetype mWarnedValues = 0;
+    QStringList mValueLines{QStringLiteral("file\tpath\tfile's value\twritten value\ttold")};
+    qsizetype mTreeValues = 0;
 };
 
 // The files the test runs over, as full paths.
@@ -174,7 +226,8 @@ QStringList exchangeFiles()
     QStringList folders = {corpus};
     if (corpus.isEmpty()) {
         folders = {publicDataDir(QStringLiteral("boring-xml")), publicDataDir(QStringLiteral("boring-xml-samples")),
-                   publicDataDir(QStringLiteral("boring-xml-fidelity"))};
+                   publicDataDir(QStringLiteral("boring-xml-fidelity")),
+                   publicDataDir(QStringLiteral("boring-xml-silent"))};
     }
     QStringList files;
     for (const QString &path : folders) {
@@ -195,7 +248,6 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
     // What the files say goes into the report of the import command, not into a message box.
     platform::MessageRecorder messages;
     platform::QuestionRecorder questions;
-    TGrundoraSettingData survey;
     std::vector<TBoringLog> read;
     QStringList exported;
 
@@ -205,8 +257,8 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
         const zandrel::TErrorCapture lists;
         TBoringLog first;
         ASSERT_TRUE(LoadBedFile(file, first));
+        const QStringList warnings = lists.warnings();
         read.push_back(first);
-        survey.AddBoring()->log = first;
 
         // The same version: read back equal, written again to the same bytes.
         TBoringLog written = first;
@@ -214,6 +266,7 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
         ASSERT_TRUE(SaveBedFile(same, written, first.version));
         TBoringLog second;
         ASSERT_TRUE(LoadBedFile(same, second));
+        compareTrees(file, same, warnings);
         compare(name, Route::Xml, dumpOf(first, false), dumpOf(second, false));
         const QString again = outFile("again", name);
         ASSERT_TRUE(SaveBedFile(again, second, first.version));
@@ -237,15 +290,23 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
         exported += copy;
     }
 
-    // The survey document keeps every boring as it was read, owners too.
+    // The survey document keeps every boring as it was read, owners too: in surveys of kSurveyBorings each, so
+    // that a large folder stays within what one survey document holds.
+    constexpr std::size_t kSurveyBorings = 200;
     const QString gdx = mScratch->filePath(QStringLiteral("fidelity.gdx"));
-    ASSERT_TRUE(survey.SaveToFile(gdx));
-    TGrundoraSettingData opened;
-    ASSERT_TRUE(opened.LoadFromFile(gdx));
-    ASSERT_EQ(opened.data.borings.size(), read.size());
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        compare(QFileInfo(files[qsizetype(i)]).fileName(), Route::Gdx, dumpOf(read[i], true),
-                dumpOf(opened.data.borings[i]->log, true));
+    for (std::size_t start = 0; start < read.size(); start += kSurveyBorings) {
+        const std::size_t end = std::min(read.size(), start + kSurveyBorings);
+        TGrundoraSettingData survey;
+        for (std::size_t i = start; i < end; ++i)
+            survey.AddBoring()->log = read[i];
+        ASSERT_TRUE(survey.SaveToFile(gdx));
+        TGrundoraSettingData opened;
+        ASSERT_TRUE(opened.LoadFromFile(gdx));
+        ASSERT_EQ(opened.data.borings.size(), end - start);
+        for (std::size_t i = start; i < end; ++i) {
+            compare(QFileInfo(files[qsizetype(i)]).fileName(), Route::Gdx, dumpOf(read[i], true),
+                    dumpOf(opened.data.borings[i - start]->log, true));
+        }
     }
 
     // Every 4.00 export is valid against the 4.00 DTD, where xmllint is installed.
@@ -281,10 +342,12 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
             kinds += kind;
             bool listed = false;
             for (const ExpectedDifference &entry : expectedDifferences()) {
+                const QString field = QString::fromUtf8(entry.field);
+                const bool covers = kind == field || (difference.route == Route::Tree && kind.startsWith(field + u'/'));
                 if (difference.file == QString::fromUtf8(entry.file) && route == QString::fromUtf8(entry.route)
-                    && kind == QString::fromUtf8(entry.field)) {
+                    && covers) {
                     listed = true;
-                    seen.insert({difference.file, route, kind});
+                    seen.insert({difference.file, route, field});
                 }
             }
             if (!listed)
@@ -307,8 +370,13 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
     }
     if (!qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR")) {
         EXPECT_TRUE(writeFile(mRoot + QStringLiteral("/differences.tsv"), (tsv.join(u'\n') + u'\n').toUtf8()));
+        EXPECT_TRUE(writeFile(mRoot + QStringLiteral("/values.tsv"), (mValueLines.join(u'\n') + u'\n').toUtf8()));
     }
-    std::cout << files.size() << " files, " << mDifferences.size() << " differences\n";
+    std::cout << files.size() << " files, " << mTreeValues << " values, " << mDifferences.size()
+              << " differences, " << mWarnedValues << " values differing as a warning says;";
+    for (const auto &[rewrite, count] : mRewrites)
+        std::cout << " " << rewriteName(rewrite) << " " << count << ";";
+    std::cout << "\n";
 }
 
 } // namespace

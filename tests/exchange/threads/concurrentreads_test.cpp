@@ -1,5 +1,6 @@
 // Readers on several threads at once: each read keeps its own messages and gives what a read alone gives. Kept in
-// an executable of its own, small enough to run under the thread sanitizer too.
+// an executable of its own, small enough to run under the thread sanitizer too. GRUNDORA_TEST_XML_DIR gives the
+// real files a sample of another folder.
 
 #include "exchange/beddocument.h"
 #include "exchange/bedfile.h"
@@ -11,12 +12,14 @@
 #include "foundation/xml/xmlio.h"
 #include "bedtestsupport.h"
 #include "testenvironment.h"
+#include "xmltestsupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -60,25 +63,40 @@ ReadResult readAndWrite(const QString &path)
     return result;
 }
 
+// The project's file with many skipped records, or, when GRUNDORA_TEST_XML_DIR names a folder, up to
+// kSampledFiles of its files spread over it by name.
+std::vector<QString> realFiles()
+{
+    constexpr qsizetype kSampledFiles = 8;
+    const QString corpus = qEnvironmentVariable("GRUNDORA_TEST_XML_DIR");
+    if (corpus.isEmpty())
+        return {publicDataDir(QStringLiteral("boring-xml-fidelity")) + QStringLiteral("/CBRDB_BEDCB0185336020750001.xml")};
+    const QDir dir(corpus);
+    const QStringList names = xmlFilesIn(dir);
+    std::vector<QString> files;
+    const qsizetype count = std::min(kSampledFiles, names.size());
+    for (qsizetype i = 0; i < count; ++i)
+        files.push_back(dir.filePath(names[i * names.size() / count]));
+    return files;
+}
+
 TEST(ConcurrentReads, EachThreadGetsItsOwnFilesBoringAndMessages)
 {
     ASSERT_TRUE(zandrel::TRockFormDatas::Instance().LoadRockFormData(
         QStringLiteral(GRUNDORA_DATA_DIR "/org/Grundora/RockFormData2.dat")));
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    // Two small documents whose records are skipped at different depths, and a real file.
+    // Two small documents whose records are skipped at different depths, and real files.
     const QString tones = QStringLiteral("<色調><色調_下端深度>1.00</色調_下端深度><色調_色調名>褐</色調_色調名></色調>"
                                          "<色調><色調_下端深度>2.50</色調_下端深度></色調>");
-    const std::array<QString, 3> paths = {
-        folder.filePath(QStringLiteral("a.xml")),
-        folder.filePath(QStringLiteral("b.xml")),
-        publicDataDir(QStringLiteral("boring-xml-fidelity")) + QStringLiteral("/CBRDB_BEDCB0185336020750001.xml"),
-    };
+    std::vector<QString> paths = {folder.filePath(QStringLiteral("a.xml")), folder.filePath(QStringLiteral("b.xml"))};
+    for (const QString &path : realFiles())
+        paths.push_back(path);
     ASSERT_TRUE(writeFile(paths[0], standardDocument(400, tones).toUtf8()));
     ASSERT_TRUE(writeFile(paths[1], standardDocument(300, tones + QStringLiteral(
         "<色調><色調_下端深度>7.25</色調_下端深度></色調><色調><色調_下端深度>8</色調_下端深度></色調>")).toUtf8()));
 
-    std::array<ReadResult, 3> alone;
+    std::vector<ReadResult> alone(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         alone[i] = readAndWrite(paths[i]);
         ASSERT_TRUE(alone[i].read) << paths[i].toStdString();
