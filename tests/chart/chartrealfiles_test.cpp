@@ -6,7 +6,8 @@
 // column shown instead of the shear column): the title "土       性       図" over the two title rows with the
 // survey's name, "～" alone for a period without a whole date, no boring name, the level "10.86m" and nothing after
 // it; the header row of eleven columns, the particle sizes' key over the N-value legend. The body down to 31.0 m at 1:150, the depth numbers 1 to 30. The log
-// column hatched layer by layer with the layer names beside it: the topsoil (表土) to 1.60 m as one diagonal across
+// column hatched layer by layer with the layer names beside it, the long ones on two or three lines at the size of
+// the short ones: the topsoil (表土) to 1.60 m as one diagonal across
 // the column, the silts' dashes, the sands' dots, gravels as circles, the gravelly layers with dotted slanting
 // marks, the two gravels with cobbles (玉石混り礫, 13.00-14.30 and 15.00-19.40 m) as circles with marks; the clayey
 // layers the names alone code (砂質粘性土, 砂利・礫混り粘性土) and the rock (岩盤) from 24.90 m stay white, the
@@ -274,8 +275,8 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
             const int left = chart.graph_org.x + column->left.value;
             for (const DrawnText &text : texts) {
                 EXPECT_GE(text.height, MinimumBandTextHeight) << text.text.toStdString();
-                EXPECT_GE(text.box.left(), left) << text.text.toStdString();
-                EXPECT_LE(text.box.right(), left + column->width.value) << text.text.toStdString();
+                EXPECT_GE(text.box.left(), left) << text.text.toStdString() << " " << text.box.left() << "+" << text.box.width() << " h" << text.height;
+                EXPECT_LE(text.box.right(), left + column->width.value) << text.text.toStdString() << " " << text.box.left() << "+" << text.box.width() << " h" << text.height;
                 EXPECT_GE(text.box.top(), bodyTop) << text.text.toStdString();
                 EXPECT_LE(text.box.bottom(), bodyTop + chart.BodyHeight()) << text.text.toStdString();
             }
