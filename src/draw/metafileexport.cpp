@@ -16,13 +16,12 @@ namespace zandrel::draw {
 
 namespace {
 
-// A family as a CSS font-family entry: a generic family as its keyword, any other name quoted.
+// A family as a CSS font-family entry: a generic family or a name of plain letters and digits as it is, any other
+// name quoted. The first entry stays bare for readers that take a value starting with a quote for one quoted name.
 QString cssFamily(const QString &family)
 {
-    static const QStringList generic = {QStringLiteral("serif"), QStringLiteral("sans-serif"),
-                                        QStringLiteral("monospace"), QStringLiteral("cursive"),
-                                        QStringLiteral("fantasy")};
-    if (generic.contains(family))
+    static const QRegularExpression bare(QStringLiteral("^[A-Za-z][A-Za-z0-9-]*$"));
+    if (bare.match(family).hasMatch())
         return family;
     QString quoted = family;
     quoted.remove(u'\'').remove(u'"');

@@ -335,7 +335,7 @@ TEST_F(ChartRealFiles, TheClipboardSvgDrawnElsewhereMatchesThePicture)
     drawPage(chart, draw, inputs);
     ASSERT_TRUE(draw.GetMetafile());
     const QByteArray svg = zandrel::draw::metafileToSvg(*draw.GetMetafile());
-    EXPECT_TRUE(svg.contains("font-family=\"'IPAMincho', 'ＭＳ 明朝', serif\""));
+    EXPECT_TRUE(svg.contains("font-family=\"IPAMincho, 'ＭＳ 明朝', serif\""));
     const QImage picture = zandrel::draw::metafileToImage(*draw.GetMetafile(), 150);
 
     QTemporaryDir temporary;
@@ -357,7 +357,7 @@ TEST_F(ChartRealFiles, TheClipboardSvgDrawnElsewhereMatchesThePicture)
     const ImageDifference difference = compareOpaqueImages(rendered, picture, 64);
     EXPECT_GT(difference.inked, 10000);
     // Glyph edges are smoothed differently; a text in another face moves thousands more pixels.
-    EXPECT_LE(difference.beyondTolerance, difference.inked / 20)
+    EXPECT_LE(difference.beyondTolerance, difference.inked / 40)
         << "largest channel difference " << difference.largest << ", " << difference.beyondTolerance
         << " pixels beyond the tolerance of " << difference.inked << " inked";
 }
