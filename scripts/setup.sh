@@ -26,6 +26,8 @@ test_packages=(
   libxml2-utils
   # pdfinfo, pdftoppm and pdftotext: the print tests read back the PDF the program prints
   poppler-utils
+  # rsvg-convert: the chart tests draw the clipboard's SVG with a reader other than Qt's
+  librsvg2-bin
   # the print service and its generic PDF printer driver: test.sh prints on a virtual queue (scripts/printqueue.sh)
   cups cups-filters
   # not used by the tests themselves: screenshots by hand, and scripts/wm-screenshot.sh driving the program

@@ -331,8 +331,8 @@ private:
     void setLinearScale(int width, double min, double max);
     // x values in page units from the device origin again, as after UpdateTransform.
     void useIdentityScale();
-    // A water-level mark with its apex at (x, y), in the current pen.
-    void drawWaterMark(double x, double y);
+    // A water-level mark with its apex at (x, y), in the current pen, at scale times its size (1 full size).
+    void drawWaterMark(double x, double y, double scale = 1);
     // The facade's pen and fill colour from the symbol, the plot style its marker.
     void preparePlotStyle(const grundora_graph::TSymbolParam &symbol);
     // The value's marker at the depth, or a series point when it lies outside the value scale's range; nothing

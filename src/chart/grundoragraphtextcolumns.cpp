@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace graph_ {
 
@@ -46,7 +47,9 @@ void TGrundoraGraph::DrawLayerNameColumn(const TColumn &column, const std::vecto
     }
 }
 
-// One line when it can be read so; else broken into lines of about equal width, which share the band.
+// One line when it can be read so at the font's height; else the number of lines, about equal in width, that
+// keeps it largest (the fewest of those that keep it as large), so that a long name is not drawn smaller than the
+// others while its band has room for it on more lines.
 void TGrundoraGraph::DrawBandText(double x, double y, qint32 width, qint32 bandHeight, const QString &text)
 {
     if (!mDrawIF || text.isEmpty())
@@ -56,6 +59,8 @@ void TGrundoraGraph::DrawBandText(double x, double y, qint32 width, qint32 bandH
     const qint32 room = bandHeight - 2 * BandLineClearance;
     const qint32 across = width - 2 * BandLineClearance; // clear of the column's rules too
     std::vector<int> unitWidths;
+    QStringList best;
+    std::optional<TBandTextFit> bestFit;
     for (int count = 1; count <= MaximumBandLines; ++count) {
         if (count > 1 && unitWidths.empty()) {
             for (const QChar unit : text)
@@ -63,7 +68,7 @@ void TGrundoraGraph::DrawBandText(double x, double y, qint32 width, qint32 bandH
         }
         const QStringList lines = count == 1 ? QStringList{text} : SplitIntoLines(text, unitWidths, count);
         if (lines.size() < count)
-            return;
+            break;
         int widest = 0;
         int cell = 0;
         for (const QString &line : lines) {
@@ -75,28 +80,35 @@ void TGrundoraGraph::DrawBandText(double x, double y, qint32 width, qint32 bandH
         }
         const std::optional<TBandTextFit> fit =
             FitTextToBand(fontHeight, widthRatio, widest, cell * count, across, room);
-        if (!fit)
-            continue;
-        if (fit->height != fontHeight)
-            mDrawIF->SetFontHeight(fit->height);
-        if (fit->widthRatio != widthRatio)
-            mDrawIF->SetFontWidthRatio(fit->widthRatio);
-        // The lines stand one cell of the font they are drawn in apart.
-        int pitch = 0;
-        for (const QString &line : count > 1 ? lines : QStringList()) {
-            int lineWidth = 0;
-            int lineHeight = 0;
-            mDrawIF->TextExtent(line, lineWidth, lineHeight);
-            pitch = std::max(pitch, lineHeight);
+        if (fit && (!bestFit || fit->height > bestFit->height)) {
+            bestFit = fit;
+            best = lines;
         }
-        for (int i = 0; i < count; ++i)
-            DrawFitText(x, y + (i - (count - 1) / 2.0) * pitch, across, AnchorCentreMiddle, lines[i]);
-        if (fit->widthRatio != widthRatio)
-            mDrawIF->SetFontWidthRatio(widthRatio);
-        if (fit->height != fontHeight)
-            mDrawIF->SetFontHeight(fontHeight);
-        return;
+        if (bestFit && bestFit->height == fontHeight)
+            break;
     }
+    if (!bestFit)
+        return;
+    const TBandTextFit fit = *bestFit;
+    const int count = int(best.size());
+    if (fit.height != fontHeight)
+        mDrawIF->SetFontHeight(fit.height);
+    if (fit.widthRatio != widthRatio)
+        mDrawIF->SetFontWidthRatio(fit.widthRatio);
+    // The lines stand one cell of the font they are drawn in apart.
+    int pitch = 0;
+    for (const QString &line : count > 1 ? best : QStringList()) {
+        int lineWidth = 0;
+        int lineHeight = 0;
+        mDrawIF->TextExtent(line, lineWidth, lineHeight);
+        pitch = std::max(pitch, lineHeight);
+    }
+    for (int i = 0; i < count; ++i)
+        DrawFitText(x, y + (i - (count - 1) / 2.0) * pitch, across, AnchorCentreMiddle, best[i]);
+    if (fit.widthRatio != widthRatio)
+        mDrawIF->SetFontWidthRatio(widthRatio);
+    if (fit.height != fontHeight)
+        mDrawIF->SetFontHeight(fontHeight);
 }
 
 // Each sample's text may take the column up and down to halfway to its neighbours' middles.

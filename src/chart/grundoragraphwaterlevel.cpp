@@ -3,7 +3,10 @@
 #include "boringdata/porewaterlevel.h"
 #include "chart/chartliterals.h"
 #include "chart/textanchor.h"
+#include "chart/watermarklanes.h"
 #include "draw/drawif.h"
+
+#include <algorithm>
 
 namespace graph_ {
 
@@ -30,8 +33,9 @@ constexpr double LegendFontPoints = 6.0;
 
 } // namespace
 
-// The mark at every shown level with a depth, around the column's centre; then the legend below the body, also
-// for a boring without water levels.
+// The mark at every shown level with a depth in the body, around the column's centre, or side by side where
+// levels lie close; then the legend below the body, also for a boring without water levels. A level above the
+// ground or below the body has no place on the depth scale.
 void TGrundoraGraph::DrawWaterLevelColumn(const TColumn &column, const std::vector<TPoreWaterLevel> &levels)
 {
     if (!mDrawIF)
@@ -39,11 +43,24 @@ void TGrundoraGraph::DrawWaterLevelColumn(const TColumn &column, const std::vect
     useIdentityScale();
     mOriginX = double(graph_org.x) + column.left.value + column.width.value / 2;
     const qint32 drawingScale = DrawingScale();
+    std::vector<const TPoreWaterLevel *> shown;
+    std::vector<qint32> apexes;
     for (const TPoreWaterLevel &level : levels) {
         if (!level.draw || level.waterLevel.IsEmpty())
             continue;
-        mDrawIF->SetPenColor(waterColor(level.levelKindCode));
-        drawWaterMark(0, level.waterLevel.value / drawingScale);
+        const qint32 y = level.waterLevel.value / drawingScale;
+        if (y < 0 || y > mChartHeight)
+            continue;
+        shown.push_back(&level);
+        apexes.push_back(y);
+    }
+    const TBodyPaperMetrics &sizes = BodyPaperMetrics[std::size_t(mPaperIndex)];
+    const TWaterMarkExtent extent{2 * sizes.waterMarkHalfWidth, sizes.waterMarkHeight,
+                                  std::max<qint32>(0, sizes.shortWaterLineDy)};
+    const std::vector<TWaterMarkPlace> places = PlaceWaterMarks(apexes, extent, column.width.value);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        mDrawIF->SetPenColor(waterColor(shown[i]->levelKindCode));
+        drawWaterMark(places[i].x, apexes[i], places[i].scale);
     }
 
     mOriginX = double(graph_org.x) + paper().columnsWidth - LegendFromRight;
@@ -65,19 +82,21 @@ void TGrundoraGraph::DrawWaterLevelColumn(const TColumn &column, const std::vect
     mDrawIF->SetPenColor(0);
 }
 
-// The triangle standing on its apex at (x, y), the line through the apex and the shorter one below it.
-void TGrundoraGraph::drawWaterMark(double x, double y)
+// The triangle standing on its apex at (x, y), the line through the apex and the shorter one below it, all at
+// scale times their size.
+void TGrundoraGraph::drawWaterMark(double x, double y, double scale)
 {
     const TBodyPaperMetrics &sizes = BodyPaperMetrics[std::size_t(mPaperIndex)];
-    const double a = sizes.waterMarkHalfWidth;
-    const double h = sizes.waterMarkHeight;
+    const double a = sizes.waterMarkHalfWidth * scale;
+    const double h = sizes.waterMarkHeight * scale;
     MoveToValue(x, y);
     LineToValue(x - a, y - h);
     LineToValue(x + a, y - h);
     LineToValue(x, y);
     mDrawIF->FlushPath(false, false, true);
-    HLineValue(x + sizes.waterLineX, y, sizes.waterLineLength);
-    HLineValue(x + sizes.shortWaterLineX, y + sizes.shortWaterLineDy, sizes.shortWaterLineLength);
+    HLineValue(x + sizes.waterLineX * scale, y, sizes.waterLineLength * scale);
+    HLineValue(x + sizes.shortWaterLineX * scale, y + sizes.shortWaterLineDy * scale,
+               sizes.shortWaterLineLength * scale);
 }
 
 } // namespace graph_

@@ -10,18 +10,42 @@ namespace zandrel::draw {
 
 namespace {
 
+// A standard face, the IPA face that stands in for it here, and the generic family of its style.
+struct TStandInFace
+{
+    const char16_t *face;
+    const char16_t *standIn;
+    const char16_t *generic;
+};
+
+constexpr TStandInFace StandInFaces[] = {
+    {u"ＭＳ 明朝", u"IPAMincho", u"serif"},
+    {u"ＭＳ ゴシック", u"IPAGothic", u"sans-serif"},
+};
+
 // The program's standard faces come with the platform they were chosen on; here the IPA faces stand in, by name,
 // since the font configuration's own guess for them is a Latin face.
 void installFaceSubstitutions()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-        QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+        for (const TStandInFace &face : StandInFaces)
+            QFont::insertSubstitution(QString::fromUtf16(face.face), QString::fromUtf16(face.standIn));
     });
 }
 
 } // namespace
+
+// The face the texts were measured in comes first, so that a reader on any platform that has it lays them out as
+// they were fitted; the standard face's own name next for a reader that has only that.
+QStringList documentFontFamilies(const QString &family)
+{
+    for (const TStandInFace &face : StandInFaces) {
+        if (family == QStringView(face.face))
+            return {QString::fromUtf16(face.standIn), family, QString::fromUtf16(face.generic)};
+    }
+    return {family};
+}
 
 TGdiFontRecord &TGdiFontRecord::operator=(const TGdiFontRecord &other)
 {

@@ -3,6 +3,7 @@
 #include "draw/fontrecord.h"
 
 #include <QFont>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,5 +29,9 @@ struct TGdiFontRecord : TFontRecord
 
 // The Qt font for the record's fields at the given width ratio.
 QFont makeFont(const TFontRecord &record, int widthRatio);
+
+// The families a document written for other programs names for a font of this family, most wanted first: for a
+// standard face the IPA face that stands in for it, the face itself and a generic family; else the family alone.
+QStringList documentFontFamilies(const QString &family);
 
 } // namespace zandrel::draw

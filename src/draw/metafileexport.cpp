@@ -1,6 +1,7 @@
 #include "draw/metafileexport.h"
 
 #include "draw/displaylist.h"
+#include "draw/gdifontrecord.h"
 #include "draw/saturatedint.h"
 
 #include <QBuffer>
@@ -8,9 +9,49 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 namespace zandrel::draw {
+
+namespace {
+
+// A family as a CSS font-family entry: a generic family or a name of plain letters and digits as it is, any other
+// name quoted. The first entry stays bare for readers that take a value starting with a quote for one quoted name.
+QString cssFamily(const QString &family)
+{
+    static const QRegularExpression bare(QStringLiteral("^[A-Za-z][A-Za-z0-9-]*$"));
+    if (bare.match(family).hasMatch())
+        return family;
+    QString quoted = family;
+    quoted.remove(u'\'').remove(u'"');
+    return u'\'' + quoted + u'\'';
+}
+
+// The generator names the one family of each font. A reader without that face would lay the texts out in a face
+// of its own choosing, wider or narrower than the one they were fitted in, so each font names the families it may
+// be found under.
+QByteArray withFamilyLists(const QByteArray &svg)
+{
+    static const QRegularExpression attribute(QStringLiteral("font-family=\"([^\"]*)\""));
+    const QString text = QString::fromUtf8(svg);
+    QString result;
+    result.reserve(text.size());
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = attribute.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QStringList entries;
+        for (const QString &family : documentFontFamilies(match.captured(1)))
+            entries << cssFamily(family);
+        result += QStringView(text).mid(done, match.capturedStart(1) - done);
+        result += entries.join(QStringLiteral(", "));
+        done = match.capturedEnd(1);
+    }
+    result += QStringView(text).mid(done);
+    return result.toUtf8();
+}
+
+} // namespace
 
 QByteArray metafileToSvg(const TDisplayList &drawing)
 {
@@ -26,7 +67,7 @@ QByteArray metafileToSvg(const TDisplayList &drawing)
     QPainter painter(&generator);
     drawing.play(painter, {}, PlayedOnto::Vectors);
     painter.end();
-    return buffer.data();
+    return withFamilyLists(buffer.data());
 }
 
 QImage metafileToImage(const TDisplayList &drawing, int dpi)

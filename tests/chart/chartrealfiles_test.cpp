@@ -6,7 +6,8 @@
 // column shown instead of the shear column): the title "土       性       図" over the two title rows with the
 // survey's name, "～" alone for a period without a whole date, no boring name, the level "10.86m" and nothing after
 // it; the header row of eleven columns, the particle sizes' key over the N-value legend. The body down to 31.0 m at 1:150, the depth numbers 1 to 30. The log
-// column hatched layer by layer with the layer names beside it: the topsoil (表土) to 1.60 m as one diagonal across
+// column hatched layer by layer with the layer names beside it, the long ones on two or three lines at the size of
+// the short ones: the topsoil (表土) to 1.60 m as one diagonal across
 // the column, the silts' dashes, the sands' dots, gravels as circles, the gravelly layers with dotted slanting
 // marks, the two gravels with cobbles (玉石混り礫, 13.00-14.30 and 15.00-19.40 m) as circles with marks; the clayey
 // layers the names alone code (砂質粘性土, 砂利・礫混り粘性土) and the rock (岩盤) from 24.90 m stay white, the
@@ -25,6 +26,7 @@
 
 #include "boringdata/boringlog.h"
 #include "chart/bandtext.h"
+#include "chart/chartliterals.h"
 #include "chart/chartpaper.h"
 #include "charttestsupport.h"
 #include "classification/rockformdatas.h"
@@ -38,8 +40,12 @@
 #include "realfilechart.h"
 #include "testenvironment.h"
 #include "textboxrecorder.h"
+#include "watermarkboxes.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -269,8 +275,8 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
             const int left = chart.graph_org.x + column->left.value;
             for (const DrawnText &text : texts) {
                 EXPECT_GE(text.height, MinimumBandTextHeight) << text.text.toStdString();
-                EXPECT_GE(text.box.left(), left) << text.text.toStdString();
-                EXPECT_LE(text.box.right(), left + column->width.value) << text.text.toStdString();
+                EXPECT_GE(text.box.left(), left) << text.text.toStdString() << " " << text.box.left() << "+" << text.box.width() << " h" << text.height;
+                EXPECT_LE(text.box.right(), left + column->width.value) << text.text.toStdString() << " " << text.box.left() << "+" << text.box.width() << " h" << text.height;
                 EXPECT_GE(text.box.top(), bodyTop) << text.text.toStdString();
                 EXPECT_LE(text.box.bottom(), bodyTop + chart.BodyHeight()) << text.text.toStdString();
             }
@@ -280,4 +286,78 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
     // legible name lose theirs.
     EXPECT_GT(names, named * 3 / 4) << named << " named layers";
     EXPECT_GT(numbers, 64);
+}
+
+// Every public file's water levels at its automatic scale on A4: each mark stands apart from the others and
+// inside its column and the body, levels a few centimetres apart included.
+TEST_F(ChartRealFiles, WaterMarksNeverMeetAndStayInTheirColumn)
+{
+    const QDir dir(folder());
+    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), PublicBoringFiles);
+    int marks = 0;
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        TextBoxBackends backends;
+        TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+        drawPage(chart, draw, inputsOf(dir.filePath(file)));
+        const DrawnPage page = backends.take();
+        const TGrundoraGraph::TColumnPtr water = shownColumnOf(chart, ColumnWaterLevel);
+        ASSERT_TRUE(water);
+        const QRect column(chart.graph_org.x + water->left.value, bodyTopOf(chart), water->width.value,
+                           chart.BodyHeight());
+        const TBodyPaperMetrics &sizes = BodyPaperMetrics[0];
+        const std::vector<DrawnWaterMark> drawn =
+            waterMarksIn(page, column.adjusted(0, -sizes.waterMarkHeight, 0, sizes.waterMarkHeight),
+                         sizes.waterMarkHeight, sizes.shortWaterLineDy);
+        marks += int(drawn.size());
+        EXPECT_EQ(meetingWaterMarks(drawn), QStringList());
+        for (const DrawnWaterMark &mark : drawn) {
+            EXPECT_EQ(mark.sides, 2) << mark.apex.x() << "," << mark.apex.y();
+            EXPECT_TRUE(column.contains(mark.box)) << mark.apex.x() << "," << mark.apex.y();
+        }
+    }
+    // Most of the files' 46 levels; four lie above the ground, where the depth scale has no place for them.
+    EXPECT_GT(marks, 30);
+}
+
+// The clipboard's SVG of a whole chart, drawn by a reader of its own (librsvg) with the fonts this machine has:
+// its texts are laid out in the face they were fitted in, so the page matches the picture beside it.
+TEST_F(ChartRealFiles, TheClipboardSvgDrawnElsewhereMatchesThePicture)
+{
+    const QString converter = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+    if (converter.isEmpty())
+        GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
+    const ChartInputs inputs = inputsOf(folder() + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), builtSamples());
+    TGrundoraGraph chart;
+    zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+    drawPage(chart, draw, inputs);
+    ASSERT_TRUE(draw.GetMetafile());
+    const QByteArray svg = zandrel::draw::metafileToSvg(*draw.GetMetafile());
+    EXPECT_TRUE(svg.contains("font-family=\"IPAMincho, 'ＭＳ 明朝', serif\""));
+    const QImage picture = zandrel::draw::metafileToImage(*draw.GetMetafile(), 150);
+
+    QTemporaryDir temporary;
+    const QString out = keptOrTemporary(temporary, QStringLiteral("chart-svg"));
+    const QString svgPath = out + QStringLiteral("/chart.svg");
+    const QString pngPath = out + QStringLiteral("/chart.rsvg.png");
+    QFile file(svgPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(svg);
+    file.close();
+    QProcess process;
+    process.start(converter, {QStringLiteral("-w"), QString::number(picture.width()), QStringLiteral("-h"),
+                              QString::number(picture.height()), QStringLiteral("-b"), QStringLiteral("white"),
+                              QStringLiteral("-o"), pngPath, svgPath});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QImage rendered(pngPath);
+    ASSERT_EQ(rendered.size(), picture.size());
+    const ImageDifference difference = compareOpaqueImages(rendered, picture, 64);
+    EXPECT_GT(difference.inked, 10000);
+    // Glyph edges are smoothed differently; a text in another face moves thousands more pixels.
+    EXPECT_LE(difference.beyondTolerance, difference.inked / 40)
+        << "largest channel difference " << difference.largest << ", " << difference.beyondTolerance
+        << " pixels beyond the tolerance of " << difference.inked << " inked";
 }

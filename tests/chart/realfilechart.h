@@ -97,6 +97,17 @@ inline std::vector<DrawnText> textsOfColumn(const graph_::TGrundoraGraph &chart,
     return found;
 }
 
+// The first shown column of that type (param1), or none.
+inline graph_::TGrundoraGraph::TColumnPtr shownColumnOf(const graph_::TGrundoraGraph &chart,
+                                                       graph_::grundora_graph::ecColumnType type)
+{
+    for (const graph_::TGrundoraGraph::TColumnPtr &column : chart.columns) {
+        if (column->show.value && column->param1.type.value == type)
+            return column;
+    }
+    return {};
+}
+
 // The page y of the body's top after a drawPage on A4.
 inline int bodyTopOf(const graph_::TGrundoraGraph &chart)
 {

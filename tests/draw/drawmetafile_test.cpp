@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -245,7 +246,16 @@ TEST(MetafileClipboard, TheSvgShowsWhatTheImageShows)
     ASSERT_NE(data, nullptr);
     const QImage image = QGuiApplication::clipboard()->image();
     ASSERT_EQ(image.size(), QSize(793, 559));
-    QSvgRenderer renderer(data->data(QStringLiteral("image/svg+xml")));
+    // The document names each font by a list of families; Qt's SVG reader takes such a value as one family name,
+    // so here it is told that name stands for the list's first family. (Readers that follow the list are shown
+    // by the chart's SVG drawn with librsvg.)
+    const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+    static const QRegularExpression family(QStringLiteral("font-family=\"(([^\",]+),[^\"]*)\""));
+    for (QRegularExpressionMatchIterator it = family.globalMatch(QString::fromUtf8(svg)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QFont::insertSubstitution(match.captured(1), match.captured(2));
+    }
+    QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 21000, 14800));
     QImage rendered(image.size(), QImage::Format_RGB32);

@@ -56,6 +56,25 @@ void TextBoxRecorder::StrokePath(bool close, bool fill, bool draw)
     TDrawGdi::StrokePath(close, fill, draw);
 }
 
+namespace {
+
+// The glyphs' outline, character by character at their pen positions: the tight box of a whole text misplaces its
+// right edge when the first glyph stands well inside its cell (a box 70 units too wide for "り粘土" at 317).
+QRectF inkBox(const QFontMetricsF &metrics, const QString &text)
+{
+    QRectF box;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QRectF glyph = metrics.tightBoundingRect(text.mid(i, length));
+        if (!glyph.isEmpty())
+            box = box.united(glyph.translated(metrics.horizontalAdvance(text.left(i)), 0));
+        i += length;
+    }
+    return box;
+}
+
+} // namespace
+
 // The fitted text of the canvas back-end comes here too, with its narrowed font in the painter.
 void TextBoxRecorder::TextOut(int x, int y, int align, const QString &text)
 {
@@ -70,7 +89,7 @@ void TextBoxRecorder::TextOut(int x, int y, int align, const QString &text)
         QRect box(anchor.point.x() - cell.height(), anchor.point.y(), cell.height(), cell.width());
         if (angle == 0) {
             const QFontMetricsF metrics(canvas()->font(), canvas()->device());
-            box = metrics.tightBoundingRect(text)
+            box = inkBox(metrics, text)
                       .translated(anchor.point.x(), anchor.point.y() + metrics.ascent())
                       .toAlignedRect();
         }
