@@ -3,6 +3,7 @@
 #include "document/data.h"
 #include "foundation/values/novalue.h"
 #include "platform/failurereasons.h"
+#include "platform/memoryshortage.h"
 #include "platform/messages.h"
 #include "platform/widgets/waitcursor.h"
 #include "stb/stbio.h"
@@ -39,7 +40,7 @@ bool TStbSheetDialog::SaveBoringStb(const QString &folder, int index, int versio
         return false;
     }
     const platform::TFailureReasons reasons;
-    if (!WriteStbFile(StbFilePath(folder, serial), boring, version)) {
+    if (!platform::failingOnMemoryShortage([&] { return WriteStbFile(StbFilePath(folder, serial), boring, version); })) {
         platform::showMessage(
             reasons.message(name + QStringLiteral("を") + StbFileName(serial) + QStringLiteral("で保存できませんでした")));
         return false;
