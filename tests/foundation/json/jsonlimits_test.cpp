@@ -1,7 +1,7 @@
-// The reader's bound on the number of values grows with the text: a text packed with more values than any file
-// may hold regardless of its length is refused, while as many values written by the writer read back.
+// The reader's bound on the number of values grows with the text: more values than any text may hold regardless
+// of its length read back when the writer wrote them. (A text packed with as many is refused by the memory tests
+// of the document, tests/document/swollenfiles_test.cpp.)
 
-#include "foundation/errors/errorlist.h"
 #include "foundation/json/jsonnode.h"
 #include "foundation/json/jsonparse.h"
 #include "foundation/json/jsonvalue.h"
@@ -18,20 +18,10 @@ constexpr qsizetype kManyValues = TJsonParse::MaximumItems + 100000;
 
 } // namespace
 
-TEST(JsonLimits, ValuesAreBoundedByTheTextsLength)
+TEST(JsonLimits, ValuesAreBoundedByTheTextsLengthAndTheWritersTextReadsBack)
 {
     EXPECT_EQ(TJsonParse::ItemLimit(0), TJsonParse::MaximumItems);
     EXPECT_EQ(TJsonParse::ItemLimit(4 * kManyValues + 3), kManyValues);
-
-    // Two characters a value.
-    {
-        const zandrel::TErrorCapture errors;
-        TJsonParse packed;
-        EXPECT_FALSE(packed.Parse("{\"a\":[" + QByteArray("0,").repeated(kManyValues) + "0]}"));
-        ASSERT_EQ(errors.errors().size(), 1);
-        EXPECT_TRUE(errors.errors().front().endsWith(QStringLiteral("項目が多すぎます")))
-            << errors.errors().front().toStdString();
-    }
 
     // The writer gives each value a line of its own.
     TJsonParse written;
