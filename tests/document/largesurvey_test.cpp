@@ -63,7 +63,8 @@ TEST(LargeSurvey, FiveThousandPublicBoringsSaveAndOpenWithEveryBoringEqual)
     for (std::size_t i = 0; i < kBorings && unequal < 5; ++i) {
         const grundora::TBoring &reopened = *opened.data.borings[i];
         const std::size_t source = i % imported.size();
-        const QString logDifference = grundora::test::firstLineDifference(grundora::test::comparableLog(reopened.log), logs[source]);
+        const QString logDifference =
+            grundora::test::firstLineDifference(grundora::test::comparableLog(reopened.log), logs[source]);
         const QString samplesDifference =
             grundora::test::firstLineDifference(grundora::test::samplesText(reopened), samples[source]);
         EXPECT_EQ(logDifference, QString()) << "boring " << i << ", " << names[qsizetype(source)].toStdString();

@@ -40,7 +40,8 @@ bool TStbSheetDialog::SaveBoringStb(const QString &folder, int index, int versio
         return false;
     }
     const platform::TFailureReasons reasons;
-    if (!platform::failingOnMemoryShortage([&] { return WriteStbFile(StbFilePath(folder, serial), boring, version); })) {
+    const QString path = StbFilePath(folder, serial);
+    if (!platform::failingOnMemoryShortage([&] { return WriteStbFile(path, boring, version); })) {
         platform::showMessage(
             reasons.message(name + QStringLiteral("を") + StbFileName(serial) + QStringLiteral("で保存できませんでした")));
         return false;

@@ -89,9 +89,9 @@ bool make(const QString &kind, const QString &path)
     if (kind == u"gdx-inflating") {
         // 64 MB of text, eight million elements (more memory than the limit allows, were they parsed), in a few
         // dozen kilobytes.
-        return writeGdxByHand(path, {utf16le(QStringLiteral("<root>")) + utf16le(QStringLiteral("<e/>")).repeated(8000000)
-                                         + utf16le(QStringLiteral("</root>")),
-                                     "{}"});
+        const QByteArray swollen = utf16le(QStringLiteral("<root>")) + utf16le(QStringLiteral("<e/>")).repeated(8000000)
+                                   + utf16le(QStringLiteral("</root>"));
+        return writeGdxByHand(path, {swollen, "{}"});
     }
     if (kind == u"gdx-elements") {
         QBuffer source;
