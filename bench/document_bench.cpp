@@ -1,7 +1,9 @@
 // Opening and saving a survey document of 100 borings (the tests' example survey with the shipped hatch set), the
-// size engineers keep in one file; the goal is under a second for each. The save replaces the file each time, so
+// size engineers keep in one file; the goal is under a second for each. GRUNDORA_BENCH_BORINGS sets another count
+// (a large road or river project holds a thousand). The save replaces the file each time, so
 // its time includes the backup and flushing the file and its folder to the disk: run it on the disk the documents
 // live on (GRUNDORA_BENCH_DIR, else the system's temporary folder). The counters give the file's size.
+#include "benchborings.h"
 #include "document/grundorasettingdata.h"
 #include "surveybuilder.h"
 
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr int kBorings = 100;
+const int kBorings = benchBoringCount(100);
 
 struct SavedSurvey
 {

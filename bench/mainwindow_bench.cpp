@@ -3,8 +3,9 @@
 // the time is how long the window stands without an event-loop turn: the counter longest_gap_ms (goal under
 // 500 ms) is the longest stretch without one, from the command's start to its end. The program's folders point
 // into a temporary home; GRUNDORA_BENCH_DIR names the disk the document is written to (else the temporary
-// folder).
+// folder); GRUNDORA_BENCH_BORINGS sets another count of borings.
 #include "app/widgets/grundoramainform.h"
+#include "benchborings.h"
 #include "mainwindowhome.h"
 #include "platform/messages.h"
 #include "qtbenchmain.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kBorings = 100;
+const int kBorings = benchBoringCount(100);
 
 struct Bench
 {

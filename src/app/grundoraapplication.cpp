@@ -1,6 +1,7 @@
 #include "grundoraapplication.h"
 
 #include "platform/designedexception.h"
+#include "platform/memoryshortage.h"
 #include "platform/messages.h"
 
 #include <QDebug>
@@ -10,6 +11,7 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 
 GrundoraApplication::GrundoraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -41,6 +43,10 @@ bool DeliverShowingFailures(const std::function<bool()> &deliver)
     } catch (platform::DesignedException) {
         // The operation has shown its own message before throwing; the event is dropped and the loop goes on.
         qWarning("an operation was abandoned by its designed exception");
+        return false;
+    } catch (const std::bad_alloc &) {
+        // The library's own text would mean nothing to the user.
+        platform::showMessage(platform::memoryShortageText());
         return false;
     } catch (const std::exception &failure) {
         platform::showMessage(QString::fromLocal8Bit(failure.what()));

@@ -17,5 +17,6 @@ public:
 // speaks one language; false when the translation files are not installed (Qt's English stays).
 bool InstallQtJapaneseTranslation(QCoreApplication &application);
 
-// Runs deliver; a designed exception gives false, a standard exception shows its text and gives false.
+// Runs deliver; a designed exception gives false, running out of memory shows "メモリが足りません" and any other
+// standard exception its text, and gives false.
 bool DeliverShowingFailures(const std::function<bool()> &deliver);

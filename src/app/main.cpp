@@ -4,12 +4,14 @@
 #include "foundation/dates/japaneseera.h"
 #include "foundation/settings/japaneseerasettings.h"
 #include "platform/designedexception.h"
+#include "platform/memoryshortage.h"
 #include "platform/messages.h"
 #include "platform/widgets/messagebox.h"
 
 #include <QFont>
 
 #include <exception>
+#include <new>
 #include <vector>
 
 int main(int argc, char **argv)
@@ -31,6 +33,9 @@ int main(int argc, char **argv)
         return app.exec();
     } catch (platform::DesignedException) {
         // Start-up could not complete; the failing step has already shown why.
+        return 1;
+    } catch (const std::bad_alloc &) {
+        platform::showMessage(platform::memoryShortageText());
         return 1;
     } catch (const std::exception &failure) {
         platform::showMessage(QString::fromLocal8Bit(failure.what()));

@@ -5,6 +5,7 @@
 #include "foundation/values/novalue.h"
 #include "platform/failurereasons.h"
 #include "platform/loadtoldonce.h"
+#include "platform/memoryshortage.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 
@@ -102,7 +103,7 @@ bool ExportBoringToBed(const QString &path, const TBoringLog &log)
     TBoringLog copy = log;
     const zandrel::TBoringVersion version = log.version;
     const platform::TFailureReasons reasons;
-    if (SaveBedFile(path, copy, version, nullptr))
+    if (platform::failingOnMemoryShortage([&] { return SaveBedFile(path, copy, version, nullptr); }))
         return true;
     platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));
     return false;

@@ -7,6 +7,7 @@
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmldata.h"
+#include "platform/memoryshortage.h"
 
 #include <cmath>
 
@@ -25,9 +26,11 @@ void TGrundoraSettingData::New()
 bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBoringStep &step)
 {
     const zandrel::TErrorScope messages;
-    QByteArray xmlEntry;
-    QByteArray jsonEntry;
-    return ReadSettingEntries(path, xmlEntry, jsonEntry) && LoadFromEntries(xmlEntry, jsonEntry, path, step);
+    return platform::failingOnMemoryShortage([&] {
+        QByteArray xmlEntry;
+        QByteArray jsonEntry;
+        return ReadSettingEntries(path, xmlEntry, jsonEntry) && LoadFromEntries(xmlEntry, jsonEntry, path, step);
+    });
 }
 
 bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry,
@@ -37,12 +40,16 @@ bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QBy
     const zandrel::TErrorScope messages;
     graph_::TGrundoraGraph newChart;
     THachSet newHatchSet;
-    zandrel::TXmlData xml;
-    if (!ParseSettingEntries(xmlEntry, jsonEntry, xml, newChart, newHatchSet))
-        return false;
     grundora::TData newData;
-    zandrel::TXmlNode *element = xml.document.FindChild(kRoot)->FindChild(newData.key);
-    if (element && !newData.ReadBorings(*element, step))
+    // Everything is read into new objects first, so that running out of memory leaves the document as it was.
+    const bool read = platform::failingOnMemoryShortage([&] {
+        zandrel::TXmlData xml;
+        if (!ParseSettingEntries(xmlEntry, jsonEntry, xml, newChart, newHatchSet))
+            return false;
+        zandrel::TXmlNode *element = xml.document.FindChild(kRoot)->FindChild(newData.key);
+        return !element || newData.ReadBorings(*element, step);
+    });
+    if (!read)
         return false;
     chart = newChart;
     data.borings = std::move(newData.borings);
@@ -54,9 +61,12 @@ bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QBy
 bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBoringStep &step)
 {
     const zandrel::TErrorScope messages;
-    QByteArray xmlEntry;
-    QByteArray jsonEntry;
-    if (!SaveToEntries(xmlEntry, jsonEntry, step) || !WriteSettingEntries(path, xmlEntry, jsonEntry))
+    const bool saved = platform::failingOnMemoryShortage([&] {
+        QByteArray xmlEntry;
+        QByteArray jsonEntry;
+        return SaveToEntries(xmlEntry, jsonEntry, step) && WriteSettingEntries(path, xmlEntry, jsonEntry);
+    });
+    if (!saved)
         return false;
     AddRecentFile(path);
     return true;
@@ -67,11 +77,13 @@ bool TGrundoraSettingData::SaveToEntries(QByteArray &xmlEntry, QByteArray &jsonE
 {
     // The save's own messages (what the exchange writers could not carry): the command that saves sees them.
     const zandrel::TErrorScope messages;
-    zandrel::TXmlData xml;
-    xml.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
-    zandrel::TXmlNode *root = xml.document.AddChild(kRoot);
-    return chart.WriteXml(*root) && data.WriteBorings(*root->AddChild(data.key), step)
-           && RenderSettingEntries(xml, hatchSet, xmlEntry, jsonEntry);
+    return platform::failingOnMemoryShortage([&] {
+        zandrel::TXmlData xml;
+        xml.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
+        zandrel::TXmlNode *root = xml.document.AddChild(kRoot);
+        return chart.WriteXml(*root) && data.WriteBorings(*root->AddChild(data.key), step)
+               && RenderSettingEntries(xml, hatchSet, xmlEntry, jsonEntry);
+    });
 }
 
 void TGrundoraSettingData::AddRecentFile(const QString &path)

@@ -4,6 +4,7 @@
 #include "exchange/savebytempfile.h"
 #include "exchange/zlibstream_p.h"
 #include "platform/failurereasons.h"
+#include "platform/memoryshortage.h"
 #include "platform/numberparse.h"
 #include "platform/regularfile.h"
 
@@ -197,7 +198,8 @@ bool TBdfFile::ReadEntry(int index, QIODevice &destination) const
     const char *record = mFileImage->constData() + entry.Offset;
     if (decimalOrMinusOne(fromUtf16Le(record, kStoredIdBytes)) != entry.Id)
         return failWith(QStringLiteral("ファイルのデータが壊れています"));
-    const qint64 limit = std::min(mInflateLimit, std::max(kInflateRatioFloor, kMaximumInflateRatio * entry.Size));
+    const qint64 ratioLimit = inflateRatioLimit(entry.Size);
+    const qint64 limit = std::min(mInflateLimit, ratioLimit);
     switch (zlibstream::inflateTo(record + kStoredIdBytes, entry.Size, destination, limit)) {
     case zlibstream::Inflated::Whole:
         break;
@@ -206,7 +208,8 @@ bool TBdfFile::ReadEntry(int index, QIODevice &destination) const
     case zlibstream::Inflated::Cut:
         return failWith(kCutText);
     case zlibstream::Inflated::TooLarge:
-        return failWith(QStringLiteral("展開したデータが大きすぎます"));
+        return failWith(limit == ratioLimit ? QStringLiteral("展開したデータが大きすぎます")
+                                            : platform::memoryShortageText());
     case zlibstream::Inflated::NotWritten:
         return failWith(QStringLiteral("データを展開できません"));
     }
@@ -221,10 +224,15 @@ bool TBdfFile::AddEntry(QIODevice &source)
     entry.Timestamp = DateTimeToValue(mClock());
     entry.Kind = Entries.isEmpty() ? 1 : 2;
     const qsizetype start = mPendingBody.size();
-    if (!zlibstream::deflateToEnd(source, mPendingBody))
+    qint64 read = 0;
+    if (!zlibstream::deflateToEnd(source, mPendingBody, &read))
         return false;
     entry.Offset = start;
     entry.Size = mPendingBody.size() - start;
+    if (read > inflateRatioLimit(entry.Size)) {
+        mPendingBody.truncate(start);
+        return failWith(QStringLiteral("データの圧縮率が高すぎるため、保存すると開けなくなります"));
+    }
     Entries.append(entry);
     return true;
 }
@@ -258,7 +266,7 @@ bool TBdfFile::SaveImage(QByteArray &image)
 // Entries read from the file are kept only when a date is set (no entry the program writes has one), so an
 // appended boring file holds the newest document alone. Refuses, leaving the container as it was, an entry whose
 // data are not where it says and anything beyond the format's limits: an index line that would not keep its
-// width, or that would break the index apart.
+// width, or that would break the index apart, and a whole larger than the loaders read.
 bool TBdfFile::assemble(QByteArray &image, QList<TBdfEntry> &kept) const
 {
     kept.clear();
@@ -287,6 +295,9 @@ bool TBdfFile::assemble(QByteArray &image, QList<TBdfEntry> &kept) const
         position += kStoredIdBytes + kept[i].Size;
     }
 
+    // A container its own open would refuse for its size is not written.
+    if (position > platform::MaximumLoadedFileSize)
+        return failWith(platform::regularFileReadText(platform::RegularFileRead::TooLarge));
     QByteArray assembled;
     assembled.reserve(position);
     appendUtf16Le(assembled, QString::asprintf("%08lld", static_cast<long long>(headerSize)));
@@ -326,6 +337,18 @@ void TBdfFile::setClock(TClock clock)
 {
     if (clock)
         mClock = std::move(clock);
+}
+
+qint64 TBdfFile::inflateRatioLimit(qint64 compressedSize)
+{
+    return std::max(kInflateRatioFloor, kMaximumInflateRatio * compressedSize);
+}
+
+// Worked out once: the machine does not change while the program runs.
+qint64 TBdfFile::memoryInflateLimit()
+{
+    static const qint64 limit = std::max(kMinimumInflateLimit, platform::usableMemory() / kMemoryPerInflatedByte);
+    return limit;
 }
 
 void TBdfFile::setInflateLimit(qint64 bytes)

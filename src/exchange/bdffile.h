@@ -26,14 +26,22 @@ class TBdfFile
 {
 public:
     using TClock = std::function<QDateTime()>;
-    // Inflating an entry stops with false beyond this many bytes, so a crafted file cannot exhaust memory; no
-    // entry the program writes comes near it.
-    static constexpr qint64 kMaximumInflatedSize = qint64(256) << 20;
-    static constexpr qint64 kDefaultInflateLimit = kMaximumInflatedSize;
-    // ... and beyond this many times its compressed size, once it is past kInflateRatioFloor bytes (text this
-    // repetitive is no survey; a small entry may compress better without costing anything).
+    // Inflating an entry stops with false beyond kMaximumInflateRatio times its compressed size, once past
+    // kInflateRatioFloor bytes: text this repetitive is no survey (a small entry may compress better without
+    // costing anything). AddEntry refuses an entry beyond the same ratio, so that no container the program writes
+    // is refused for it.
     static constexpr qint64 kMaximumInflateRatio = 100;
     static constexpr qint64 kInflateRatioFloor = qint64(1) << 20;
+    // Inflating also stops where the entry could not be worked on in memory: beyond usable memory divided by
+    // kMemoryPerInflatedByte (the text, its decoded copy and the tree made from it), but never below
+    // kMinimumInflateLimit. Told as a shortage of memory; a save is never refused for it.
+    static constexpr qint64 kMemoryPerInflatedByte = 16;
+    static constexpr qint64 kMinimumInflateLimit = qint64(256) << 20;
+
+    // The most an entry of compressedSize bytes may inflate to.
+    static qint64 inflateRatioLimit(qint64 compressedSize);
+    // The memory limit of this process (see kMemoryPerInflatedByte).
+    static qint64 memoryInflateLimit();
 
     TBdfFile();
     ~TBdfFile();
@@ -50,7 +58,8 @@ public:
     bool OpenImage(const QByteArray &image);
     // Drops every entry and what was read or added; FileName stays.
     void Clear();
-    // Compresses the source's whole content as a new entry; false, adding nothing, when it cannot be read.
+    // Compresses the source's whole content as a new entry; false, adding nothing, when it cannot be read or
+    // compresses beyond the inflate ratio (with the reason).
     bool AddEntry(QIODevice &source);
     // Inflates the data of the entry at index (one read from the file) at the destination's position and puts
     // the destination back to position 0; false for no such entry, an entry outside the file, a stored id that
@@ -67,7 +76,7 @@ public:
 
     // The clock AddEntry stamps entries with; the local current time unless a test sets another.
     void setClock(TClock clock);
-    // Lowers (or raises) the inflate limit, for tests.
+    // Lowers (or raises) the memory limit of inflating, for tests.
     void setInflateLimit(qint64 bytes);
 
     QString FileName;
@@ -85,7 +94,7 @@ private:
     qint64 mHeaderSize = 0;
     QByteArray mPendingBody;
     TClock mClock;
-    qint64 mInflateLimit = kDefaultInflateLimit;
+    qint64 mInflateLimit = memoryInflateLimit();
     bool mDamaged = false;
 };
 

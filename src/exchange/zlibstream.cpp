@@ -33,7 +33,7 @@ qint64 remainingSize(const QIODevice &device)
 
 } // namespace
 
-bool deflateToEnd(QIODevice &source, QByteArray &out)
+bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read)
 {
     if (!source.isReadable() || (!source.isSequential() && !source.seek(0)))
         return false;
@@ -74,6 +74,8 @@ bool deflateToEnd(QIODevice &source, QByteArray &out)
         } while (stream.avail_in > 0 || (flush == Z_FINISH && status != Z_STREAM_END));
     }
     out.truncate(used);
+    if (read)
+        *read = qint64(stream.total_in);
     return true;
 }
 

@@ -12,8 +12,9 @@ namespace zandrel::zlibstream {
 constexpr qint64 kCopyBufferSize = 1024 * 1024;
 
 // Compresses everything from the source's position 0 to its end (the source is left at its end) and appends the
-// stream to out, at the default level. False, with out as it was, when the source cannot be read or zlib fails.
-bool deflateToEnd(QIODevice &source, QByteArray &out);
+// stream to out, at the default level; *read, when given, receives the number of bytes compressed. False, with
+// out as it was, when the source cannot be read or zlib fails.
+bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read = nullptr);
 
 enum class Inflated {
     Whole,    // the stream up to its end mark and check, and nothing after it

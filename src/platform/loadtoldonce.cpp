@@ -1,6 +1,7 @@
 #include "platform/loadtoldonce.h"
 
 #include "platform/failurereasons.h"
+#include "platform/memoryshortage.h"
 #include "platform/messages.h"
 
 #include <QStringList>
@@ -8,7 +9,7 @@
 namespace platform {
 
 // A reader's own box (a parser's failure) would come up before the command's headline and say the same thing
-// without naming the file.
+// without naming the file. Running out of memory is one more reason the file did not come in.
 bool loadToldOnce(const QString &headline, const std::function<bool()> &load)
 {
     const TFailureReasons reasons;
@@ -16,7 +17,7 @@ bool loadToldOnce(const QString &headline, const std::function<bool()> &load)
     bool loaded = false;
     {
         const MessageRecorder recorder;
-        loaded = load();
+        loaded = failingOnMemoryShortage(load);
         readerMessages = recorder.messages();
     }
     if (!loaded) {

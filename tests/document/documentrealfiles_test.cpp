@@ -3,7 +3,6 @@
 
 #include "document/bedimport.h"
 #include "document/grundorasettingdata.h"
-#include "document/samplexml.h"
 
 #include "bedtestsupport.h"
 #include "boringdata/densityconsistency.h"
@@ -11,6 +10,7 @@
 #include "boringdata/drillingprocess.h"
 #include "boringdata/insitutests.h"
 #include "document/boring.h"
+#include "comparableboring.h"
 #include "documenttestsupport.h"
 #include "exchange/boreholetests.h"
 #include "exchange/corecontext.h"
@@ -33,48 +33,12 @@ namespace {
 
 constexpr int kPublicFileCount = 64;
 
-// A boring's dump without what a write and a read change on purpose in any edition: owners (readers set their
-// own) and the grid-square codes (recomputed). Every boring is stored in the extended form of 4.00, which keeps
-// what a boring read from an older edition holds: the 2.10 age code, the coordinate texts and the edition of each
-// coordinate entry, survey dates as written; density, consistency, sampling and loading codes, and drilling
-// entries without a casing, come back as the file stated them.
-QString comparable(const TBoringLog &log)
-{
-    grundora::test::BoringDumpOptions options;
-    options.owners = false;
-    options.meshCodes = false;
-    options.title = {.coordinateTexts = true, .logStyleCodes = true, .paddedDates = false};
-    return grundora::test::dumpBoringLog(log, options);
-}
-
-// One survey of every file would outgrow what a survey document holds when GRUNDORA_TEST_XML_DIR names a large
-// folder: then kSurveyedFiles of them, spread over it by name.
-QStringList surveyed(const QStringList &names)
-{
-    constexpr qsizetype kSurveyedFiles = 200;
-    if (names.size() <= kSurveyedFiles)
-        return names;
-    QStringList sample;
-    for (qsizetype i = 0; i < kSurveyedFiles; ++i)
-        sample += names[i * names.size() / kSurveyedFiles];
-    return sample;
-}
-
-QString samplesText(const grundora::TBoring &boring)
-{
-    zandrel::TXmlData xml;
-    zandrel::TXmlNode *list = xml.document.AddChild(QStringLiteral("samples"));
-    for (const TSoilPropertyData &sample : boring.samples)
-        grundora::WriteSampleXml(*list->AddChild(QStringLiteral("sample")), sample);
-    return xml.NodeToText(*list, QString());
-}
-
 } // namespace
 
 TEST(DocumentRealFiles, EveryImportedBoringReopensAsImported)
 {
     const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), "GRUNDORA_TEST_XML_DIR"));
-    const QStringList names = surveyed(grundora::test::xmlFilesIn(folder));
+    const QStringList names = grundora::test::xmlFilesIn(folder);
     if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
         EXPECT_EQ(names.size(), kPublicFileCount);
     }
@@ -100,9 +64,11 @@ TEST(DocumentRealFiles, EveryImportedBoringReopensAsImported)
         SCOPED_TRACE(names[i].toStdString());
         const grundora::TBoring &imported = *survey.data.borings[std::size_t(i)];
         const grundora::TBoring &reopened = *opened.data.borings[std::size_t(i)];
-        EXPECT_EQ(grundora::test::firstLineDifference(comparable(reopened.log), comparable(imported.log)),
+        EXPECT_EQ(grundora::test::firstLineDifference(grundora::test::comparableLog(reopened.log),
+                                                     grundora::test::comparableLog(imported.log)),
                   QString());
-        EXPECT_EQ(grundora::test::firstLineDifference(samplesText(reopened), samplesText(imported)), QString());
+        EXPECT_EQ(grundora::test::firstLineDifference(grundora::test::samplesText(reopened),
+                                                     grundora::test::samplesText(imported)), QString());
     }
 
     // Once in the document, a survey saves the same again.

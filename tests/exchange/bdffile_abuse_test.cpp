@@ -125,6 +125,7 @@ TEST(BdfFileAbuse, CorruptCompressedDataFails)
     EXPECT_FALSE(readsBack(container, 1, secondEntryData()));
 }
 
+// The memory limit stops an entry within the ratio, told as a shortage of memory.
 TEST(BdfFileAbuse, InflatingStopsPastTheLimit)
 {
     const QByteArray zeros(200000, '\0');
@@ -138,9 +139,40 @@ TEST(BdfFileAbuse, InflatingStopsPastTheLimit)
     ASSERT_LT(image.size(), 1000);
     ASSERT_TRUE(container.OpenImage(image));
     container.setInflateLimit(zeros.size() - 1);
-    EXPECT_FALSE(readsBack(container, 0, zeros));
+    {
+        const platform::TFailureReasons reasons;
+        EXPECT_FALSE(readsBack(container, 0, zeros));
+        EXPECT_EQ(reasons.texts(), QStringList{QStringLiteral("メモリが足りません")});
+    }
     container.setInflateLimit(zeros.size());
     EXPECT_TRUE(readsBack(container, 0, zeros));
+}
+
+// An entry that would swell beyond the ratio its open accepts is not added; one just within it is, and reads
+// back whole.
+TEST(BdfFileAbuse, AnEntryBeyondTheInflateRatioIsNotAdded)
+{
+    const QByteArray beyond(qsizetype(TBdfFile::kInflateRatioFloor) + 1, '\0');
+    TBdfFile container;
+    QBuffer source;
+    source.setData(beyond);
+    source.open(QIODevice::ReadOnly);
+    {
+        const platform::TFailureReasons reasons;
+        EXPECT_FALSE(container.AddEntry(source));
+        EXPECT_EQ(reasons.texts(),
+                  QStringList{QStringLiteral("データの圧縮率が高すぎるため、保存すると開けなくなります")});
+    }
+    EXPECT_TRUE(container.Entries.isEmpty());
+
+    QBuffer within;
+    within.setData(beyond.chopped(1));
+    within.open(QIODevice::ReadOnly);
+    ASSERT_TRUE(container.AddEntry(within));
+    QByteArray image;
+    ASSERT_TRUE(container.SaveImage(image));
+    ASSERT_TRUE(container.OpenImage(image));
+    EXPECT_TRUE(readsBack(container, 0, beyond.chopped(1)));
 }
 
 // An entry is exactly its zlib stream: one that swells beyond a hundred times its size (once past a megabyte),

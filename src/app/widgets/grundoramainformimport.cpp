@@ -4,6 +4,7 @@
 #include "document/bedimport.h"
 #include "platform/failurereasons.h"
 #include "platform/loadtoldonce.h"
+#include "platform/memoryshortage.h"
 #include "platform/messages.h"
 #include "stb/stbio.h"
 #include "stb/testdatatext.h"
@@ -134,7 +135,7 @@ void TGrundoraMainForm::mfCsvExportClick()
         return;
     StoreBoring();
     const platform::TFailureReasons reasons;
-    if (!WriteTestDataText(path, *currentBoring, settingData))
+    if (!platform::failingOnMemoryShortage([&] { return WriteTestDataText(path, *currentBoring, settingData); }))
         platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));
 }
 

@@ -5,6 +5,8 @@
 #include "foundation/json/jsonvalue.h"
 #include "platform/regularfile.h"
 
+#include <algorithm>
+
 namespace zandrel {
 
 TJsonParse::TJsonParse() = default;
@@ -33,6 +35,11 @@ bool TJsonParse::LoadFromFile(const QString &path)
     if (result != platform::RegularFileRead::Missing)
         AddError(path + QLatin1String(": ") + platform::regularFileReadText(result));
     return false;
+}
+
+qsizetype TJsonParse::ItemLimit(qsizetype textSize)
+{
+    return std::max(MaximumItems, textSize / CharactersPerItem);
 }
 
 bool TJsonParse::SaveToStream(QByteArray &stream) const

@@ -28,9 +28,13 @@ class TJsonParse
 {
 public:
     static constexpr int MaximumDepth = 256;
-    // Parse refuses a text of more values (containers included) than this: far more than any real file holds,
-    // and reached long before a crafted one could take all memory.
+    // Parse refuses a text of more values (containers included) than ItemLimit allows for its length: at least
+    // MaximumItems, and one value per CharactersPerItem characters beyond. The writer gives every value a line of
+    // its own with its indentation, more than that; a text packed with values, each costing far more memory than
+    // its few characters, is no file of the program's.
     static constexpr qsizetype MaximumItems = 1000000;
+    static constexpr qsizetype CharactersPerItem = 4;
+    static qsizetype ItemLimit(qsizetype textSize);
 
     TJsonParse();
     ~TJsonParse();
@@ -47,7 +51,8 @@ public:
     // its bytes.
     bool LoadFromFile(const QString &path);
     // Empties stream and writes the root as text. False, with stream left empty, when the tree cannot be written:
-    // an object member without a key, an array element or the root with one, or nesting deeper than MaximumDepth.
+    // an object member without a key, an array element or the root with one, nesting deeper than MaximumDepth, or
+    // more values than ItemLimit allows for the text (with the reason).
     bool SaveToStream(QByteArray &stream) const;
 
     // True when the first root member "file_type" is a string equal to text.

@@ -98,6 +98,7 @@ private:
     TreeBuilder mBuilder;
     std::vector<bool> mOpen; // true for an object, false for an array
     qsizetype mItems = 0; // values and containers read so far
+    const qsizetype mItemLimit = TJsonParse::ItemLimit(mText.size());
     Expect mExpect = Expect::MemberOrEnd;
     Failure mFailure;
 };
@@ -341,7 +342,7 @@ TJsonReadResult JsonScanner::run()
         case Expect::Value: {
             const bool mayEnd = mExpect == Expect::ValueOrEnd;
             mExpect = Expect::CommaOrEnd;
-            if (!(c == u']' && mayEnd) && ++mItems > TJsonParse::MaximumItems) {
+            if (!(c == u']' && mayEnd) && ++mItems > mItemLimit) {
                 ok = fail(QStringLiteral("項目が多すぎます"));
             } else if (c == u']' && mayEnd) {
                 close();

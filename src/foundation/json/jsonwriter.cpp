@@ -2,7 +2,9 @@
 
 #include "foundation/json/jsonreader_p.h"
 
+#include "foundation/json/jsonparse.h"
 #include "foundation/json/jsonvalue.h"
+#include "platform/failurereasons.h"
 
 #include <charconv>
 #include <cmath>
@@ -102,12 +104,14 @@ public:
     }
 
     bool container(const TBasicJsonArray &node, int level);
+    qsizetype items() const { return mItems; }
 
 private:
     bool value(const TBasicJsonObject &node);
     void indent(int level) { mOut.append(QString(2 * level, u' ')); }
 
     QString &mOut;
+    qsizetype mItems = 0; // values and containers written so far, as the reader counts them
 };
 
 bool JsonWriter::value(const TBasicJsonObject &node)
@@ -144,6 +148,7 @@ bool JsonWriter::container(const TBasicJsonArray &node, int level)
         if (!first)
             mOut.append(u',');
         first = false;
+        ++mItems;
         mOut.append(lineBreak);
         indent(level + 1);
         if (isObject) {
@@ -176,6 +181,11 @@ bool WriteJsonText(const TJsonObject &root, QByteArray &out)
     JsonWriter writer(text);
     if (!writer.container(root, 0))
         return false;
+    // A text its own reader would refuse is not written (measured without the carriage returns a reader may drop).
+    if (writer.items() > TJsonParse::ItemLimit(text.size() - text.count(u'\r'))) {
+        platform::addFailureReason(QStringLiteral("項目が多すぎます"));
+        return false;
+    }
     out = text.toUtf8();
     return true;
 }

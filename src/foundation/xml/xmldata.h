@@ -24,9 +24,7 @@ public:
     // Open elements nested deeper than this make Parse fail, so that no later recursive walk of a tree that came
     // from a file can run out of stack.
     static constexpr int MaximumDepth = 256;
-    // Parse refuses a document of more nodes than this: far more than any real file holds, and reached long before
-    // a crafted one could take all memory (a node costs a few hundred bytes).
-    static constexpr qsizetype MaximumNodes = 1000000;
+    // Parse also refuses a text of more nodes than xmlNodeLimit (xmllimits.h) allows for its length.
 
     TXmlData();
     virtual ~TXmlData();

@@ -4,6 +4,7 @@
 #include "foundation/encodings/jisconversion.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
+#include "foundation/xml/xmllimits.h"
 #include "foundation/xml/xmltextcodec.h"
 #include "platform/failurereasons.h"
 #include "platform/regularfile.h"
@@ -103,6 +104,11 @@ bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfCl
     QString text;
     if (!renderDocument(document, selfClosing, text))
         return false;
+    // A file the parser would refuse is not written at all: the user keeps the document and learns why.
+    if (const QString fault = xmlParseLimitFault(document, text); !fault.isEmpty()) {
+        platform::addFailureReason(fault);
+        return false;
+    }
     return encodeXmlText(text, code, bytes, unmappable);
 }
 

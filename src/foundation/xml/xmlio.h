@@ -38,7 +38,8 @@ bool SaveXmlToFile(const QString &path, TXmlData &document, int code, bool selfC
 // Renders document into lines (without their line ends); code, when 0, receives the document's code. False only
 // when rendering fails ("データのXML化に失敗しました").
 bool XmlToLines(QStringList &lines, TXmlData &document, int &code, bool selfClosing);
-// The bytes that the savers write for document in the encoding code (1-5); false for another code.
+// The bytes that the savers write for document in the encoding code (1-5); false for another code, and false with
+// the reason (a failure reason) for a document the parser would refuse (xmlParseLimitFault).
 // *unmappable, when given, receives the number of characters the encoding could not hold.
 bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfClosing, qsizetype *unmappable = nullptr);
 

@@ -6,6 +6,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/encodings/wordlanes.h"
 #include "foundation/xml/xmlescape.h"
+#include "foundation/xml/xmllimits.h"
 #include "foundation/xml/xmlnodearena.h"
 #include "foundation/xml/xmltag.h"
 #include "platform/designedexception.h"
@@ -80,6 +81,7 @@ private:
     XmlNodeArena *mArena;
     int mDepth = 0;
     qsizetype mNodes = 0;
+    const qsizetype mNodeLimit = xmlNodeLimit(mSize);
     // Element names repeat throughout a file: one shared copy of each saves an allocation per node. A small
     // direct-mapped cache is enough (a collision only costs an allocation) and is cheaper than a general hash.
     static constexpr size_t kNameSlots = 512;
@@ -182,7 +184,7 @@ void XmlScanner::addChild(QStringView name, size_t hash, int kind, QStringView a
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), name));
-    if (++mNodes > TXmlData::MaximumNodes)
+    if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
     // What AddChild does, with the node's memory from the arena. The cursor of a node under construction stays
     // reset throughout, as AddChild would keep it.

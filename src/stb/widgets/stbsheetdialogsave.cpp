@@ -4,6 +4,7 @@
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "platform/failurereasons.h"
+#include "platform/memoryshortage.h"
 #include "platform/messages.h"
 #include "platform/widgets/waitcursor.h"
 #include "stb/stbio.h"
@@ -45,7 +46,8 @@ bool TStbSheetDialog::SaveBoringStb(const QString &folder, int index, int versio
         return false;
     }
     const platform::TFailureReasons reasons;
-    if (!WriteStbFile(StbFilePath(folder, serial), boring, version)) {
+    const QString path = StbFilePath(folder, serial);
+    if (!platform::failingOnMemoryShortage([&] { return WriteStbFile(path, boring, version); })) {
         platform::showMessage(
             reasons.message(name + QStringLiteral("を") + StbFileName(serial) + QStringLiteral("で保存できませんでした")));
         return false;

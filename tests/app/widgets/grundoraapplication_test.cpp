@@ -24,7 +24,8 @@ TEST(GrundoraApplication, HandlerFailuresEndTheEventNotTheProgram)
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_FALSE(DeliverShowingFailures([]() -> bool { throw std::runtime_error("disk full"); }));
     EXPECT_FALSE(DeliverShowingFailures([]() -> bool { throw std::bad_alloc(); }));
-    EXPECT_EQ(messages.messages(), (QStringList{QStringLiteral("disk full"), QStringLiteral("std::bad_alloc")}));
+    // Running out of memory is told in the program's words, not as the library's class name.
+    EXPECT_EQ(messages.messages(), (QStringList{QStringLiteral("disk full"), QStringLiteral("メモリが足りません")}));
 }
 
 // Qt's own dialogs and buttons speak the program's language where the translations are installed.

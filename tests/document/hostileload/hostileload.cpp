@@ -43,6 +43,37 @@ QByteArray manyElements(const QString &root, bool asUtf16)
     return asUtf16 ? utf16le(text) : text.toUtf8();
 }
 
+// A container laid out as the program lays one out, but written here: the program itself refuses to write an
+// entry that swells beyond the ratio its open accepts.
+bool writeGdxByHand(const QString &path, const QList<QByteArray> &entries)
+{
+    const auto appendUtf16 = [](QByteArray &bytes, const QString &text) { bytes += utf16le(text); };
+    const qint64 headerSize = 16 + 2 * (4 + 2) + 2 * (189 + 2) * qint64(entries.size());
+    QList<zandrel::TBdfEntry> index;
+    QList<QByteArray> streams;
+    qint64 position = headerSize;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        streams.prepend(qCompress(entries[i]).sliced(4)); // the zlib stream without Qt's length in front
+        zandrel::TBdfEntry entry;
+        entry.Id = qint32(i + 1);
+        entry.Kind = i == 0 ? 1 : 2;
+        entry.Timestamp = 45000;
+        entry.Offset = position;
+        entry.Size = streams.front().size();
+        index.prepend(entry);
+        position += 8 + entry.Size;
+    }
+    QByteArray image;
+    appendUtf16(image, QString::asprintf("%08lld", static_cast<long long>(headerSize)) + QStringLiteral("0100\r\n"));
+    for (const zandrel::TBdfEntry &entry : index)
+        appendUtf16(image, zandrel::TBdfFile::FormatIndexLine(entry) + QStringLiteral("\r\n"));
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        appendUtf16(image, QString::asprintf("%04d", int(index[i].Id)));
+        image += streams[i];
+    }
+    return platform::saveWholeFile(path, image);
+}
+
 bool writeGdx(const QString &path, QIODevice &xmlEntry)
 {
     zandrel::TBdfFile container;
@@ -58,11 +89,9 @@ bool make(const QString &kind, const QString &path)
     if (kind == u"gdx-inflating") {
         // 64 MB of text, eight million elements (more memory than the limit allows, were they parsed), in a few
         // dozen kilobytes.
-        QBuffer source;
-        source.setData(utf16le(QStringLiteral("<root>")) + utf16le(QStringLiteral("<e/>")).repeated(8000000)
-                       + utf16le(QStringLiteral("</root>")));
-        source.open(QIODevice::ReadOnly);
-        return writeGdx(path, source);
+        const QByteArray swollen = utf16le(QStringLiteral("<root>")) + utf16le(QStringLiteral("<e/>")).repeated(8000000)
+                                   + utf16le(QStringLiteral("</root>"));
+        return writeGdxByHand(path, {swollen, "{}"});
     }
     if (kind == u"gdx-elements") {
         QBuffer source;

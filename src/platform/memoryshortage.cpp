@@ -1,0 +1,42 @@
+#include "platform/memoryshortage.h"
+
+#include "platform/failurereasons.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <new>
+
+namespace platform {
+
+QString memoryShortageText()
+{
+    return QStringLiteral("メモリが足りません");
+}
+
+// Only std::bad_alloc is caught: any other exception is no shortage of memory and goes on to the catchers above.
+bool failingOnMemoryShortage(const std::function<bool()> &work)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc &) {
+        addFailureReason(memoryShortageText());
+        return false;
+    }
+}
+
+qint64 usableMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    qint64 usable = pages > 0 && pageSize > 0 ? qint64(pages) * qint64(pageSize) : 0;
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const qint64 addressSpace = qint64(std::min<rlim_t>(limit.rlim_cur, rlim_t(INT64_MAX)));
+        usable = usable > 0 ? std::min(usable, addressSpace) : addressSpace;
+    }
+    return usable;
+}
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+// Running out of memory while a file is read or written: told in the program's words, never as the library's
+// exception text and never as a crash.
+namespace platform {
+
+// "メモリが足りません": the reason of a load or save that ran out of memory.
+QString memoryShortageText();
+
+// Runs work; an allocation failure inside it (std::bad_alloc) becomes false with memoryShortageText() added as a
+// failure reason. What work built before the failure is its own to undo; the loaders and savers it wraps build
+// into objects of their own and replace the document or the file only once they are done.
+bool failingOnMemoryShortage(const std::function<bool()> &work);
+
+// The bytes a load may count on: the machine's physical memory, or the process's address-space limit when that
+// is lower; 0 when neither can be told.
+qint64 usableMemory();
+
+} // namespace platform
