@@ -2,8 +2,10 @@
 
 #include "foundation/errors/errorlist.h"
 #include "foundation/encodings/jisconversion.h"
+#include "foundation/encodings/utf8decoder.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
+#include "foundation/xml/xmlparser_p.h"
 #include "foundation/xml/xmltextcodec.h"
 #include "platform/failurereasons.h"
 #include "platform/regularfile.h"
@@ -15,6 +17,7 @@ namespace zandrel {
 
 namespace {
 const QString kIndentUnit = QStringLiteral("  ");
+constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF", 3);
 
 bool failParse()
 {
@@ -49,6 +52,15 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         bytes = jisToShiftJis(bytes);
     else if (code == TXmlData::EucJp)
         bytes = eucJpToShiftJis(bytes);
+    if (code == TXmlData::Utf8) {
+        // UTF-8, the usual case, is parsed as it stands: only what the tree keeps is decoded.
+        QByteArrayView content = bytes;
+        if (content.startsWith(kUtf8ByteOrderMark))
+            content = content.sliced(kUtf8ByteOrderMark.size());
+        if (!isWellFormedUtf8(content) || !parseXmlUtf8(document, content, code))
+            return failParse();
+        return true;
+    }
     const int decodeAs = code >= TXmlData::Jis ? TXmlData::ShiftJis : code;
     QString text;
     // The parser drops whatever follows the last tag, so the line end of an unterminated last line changes
