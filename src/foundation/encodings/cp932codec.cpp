@@ -93,6 +93,75 @@ void Cp932Decoder::finish(QString &out)
     mPendingLead = -1;
 }
 
+qsizetype decodeCp932WithCrLf(QByteArrayView bytes, char16_t *out, qsizetype &invalid)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    char16_t *const begin = out;
+    invalid = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const uchar byte = p[i];
+        if (byte < 0x80) {
+            if (byte == '\r' || byte == '\n') {
+                // A lone CR or LF and a CR LF alike become CR LF.
+                out[0] = u'\r';
+                out[1] = u'\n';
+                out += 2;
+                i += byte == '\r' && i + 1 < size && p[i + 1] == '\n' ? 2 : 1;
+                continue;
+            }
+            *out++ = byte;
+            ++i;
+            continue;
+        }
+        switch (cp932::kByteKinds[byte]) {
+        case cp932::Character:
+            *out++ = cp932::kSingleBytes[byte];
+            ++i;
+            break;
+        case cp932::LeadByte:
+            if (const char16_t character = i + 1 < size ? pairCharacter(byte, p[i + 1]) : 0; character != 0) {
+                *out++ = character;
+                i += 2;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            *out++ = kReplacement;
+            ++invalid;
+            ++i;
+            break;
+        }
+    }
+    return out - begin;
+}
+
+qsizetype countCp932Invalid(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype invalid = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        while (size - i >= 8 && (loadLanes(p + i) & repeatedLane<quint8>(0x80)) == 0)
+            i += 8;
+        if (i == size)
+            break;
+        const uchar byte = p[i];
+        const unsigned kind = cp932::kByteKinds[byte];
+        if (kind == cp932::Character) {
+            ++i;
+        } else if (kind == cp932::LeadByte && i + 1 < size && pairCharacter(byte, p[i + 1]) != 0) {
+            i += 2;
+        } else {
+            ++invalid;
+            ++i;
+        }
+    }
+    return invalid;
+}
+
 Cp932Encoder::Cp932Encoder(Substitute substitute)
     : mSubstitute(substitute)
 {

@@ -28,6 +28,16 @@ private:
     qsizetype mInvalid = 0;
 };
 
+// Decodes the whole of bytes as Cp932Decoder does (decode, then finish) into out, which has room for twice as many
+// code units as there are bytes, ending every line with CR LF: a CR not followed by LF and an LF not preceded by
+// CR become CR LF. Returns the number of code units written; *invalid receives the count of U+FFFD written. (An
+// XML reader's pieces of text: the same as decoding the whole file and then mending its line breaks, as long as no
+// piece starts between a CR and its LF or between the two bytes of a character.)
+qsizetype decodeCp932WithCrLf(QByteArrayView bytes, char16_t *out, qsizetype &invalid);
+
+// The number of U+FFFD that Cp932Decoder writes for the whole of bytes, without the text.
+qsizetype countCp932Invalid(QByteArrayView bytes);
+
 class Cp932Encoder
 {
 public:

@@ -1,6 +1,7 @@
 #include "foundation/xml/xmlio.h"
 
 #include "foundation/errors/errorlist.h"
+#include "foundation/encodings/cp932codec.h"
 #include "foundation/encodings/jisconversion.h"
 #include "foundation/encodings/utf8decoder.h"
 #include "foundation/xml/xmldata.h"
@@ -61,11 +62,18 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
             return failParse();
         return true;
     }
-    const int decodeAs = code >= TXmlData::Jis ? TXmlData::ShiftJis : code;
+    if (code >= TXmlData::ShiftJis) {
+        // Code page 932 too: its markup stands alone in the bytes.
+        if (unmappable)
+            *unmappable = countCp932Invalid(bytes);
+        if (!parseXmlCp932(document, bytes, code))
+            return failParse();
+        return true;
+    }
     QString text;
     // The parser drops whatever follows the last tag, so the line end of an unterminated last line changes
     // nothing and its copy of the text is spared.
-    if (!decodeXmlDocumentText(bytes, decodeAs, text, unmappable))
+    if (!decodeXmlDocumentText(bytes, code, text, unmappable))
         return failParse();
     if (!document.Parse(text, code))
         return failParse();

@@ -1,11 +1,13 @@
 // The text parser of TXmlData: one forward pass, in place, over decoded UTF-16 text (Parse) or straight over UTF-8
-// bytes (the loader's parseXmlUtf8, which decodes only the texts and names it keeps). Syntax errors go to the error
+// or code page 932 bytes (the loader's parseXmlUtf8 and parseXmlCp932, which decode only the texts and names they
+// keep). Syntax errors go to the error
 // list and unwind the scan with the designed exception; the entry points catch it and return false.
 
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlparser_p.h"
 
 #include "foundation/errors/errorlist.h"
+#include "foundation/encodings/cp932codec.h"
 #include "foundation/encodings/utf8decoder.h"
 #include "foundation/encodings/wordlanes.h"
 #include "foundation/xml/xmlescape.h"
@@ -17,6 +19,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace zandrel {
 
@@ -55,43 +58,78 @@ bool sameUnits(Units<Unit> left, Units<Unit> right)
            && (left.size == 0 || std::memcmp(left.data, right.data, size_t(left.size) * sizeof(Unit)) == 0);
 }
 
-// The text of a stretch of code units: UTF-16 as it is, UTF-8 decoded with its line breaks made CR LF (what the
-// loader's decoding of the whole file would have given). Texts are made at their final size (append would leave
-// room to grow).
-template <typename Use>
-void withText(Units<char16_t> units, Use use)
+// How the parser turns a stretch of its input into text: decoded UTF-16 as it is; UTF-8 and code page 932 bytes
+// decoded with their line breaks made CR LF (what the loader's decoding of the whole file would have given). Texts
+// are made at their final size (append would leave room to grow).
+struct Utf16Text
 {
-    use(QStringView(units.data, units.size));
-}
+    using Unit = char16_t;
 
-template <typename Use>
-void withText(Units<uchar> units, Use use)
+    template <typename Use>
+    static void withText(Units<char16_t> units, Use use)
+    {
+        use(QStringView(units.data, units.size));
+    }
+};
+
+// Up to two code units a byte (a lone LF becomes CR LF). Short stretches, nearly all of them, are decoded on the
+// stack.
+template <typename Decode, typename Use>
+void withDecodedBytes(Units<uchar> units, Decode decode, Use use)
 {
-    // Up to two code units a byte (a lone LF becomes CR LF). Short stretches, nearly all of them, are decoded on
-    // the stack.
     constexpr qsizetype kStackBytes = 256;
     const QByteArrayView bytes(units.data, units.size);
     if (units.size <= kStackBytes) {
         char16_t buffer[2 * kStackBytes];
-        use(QStringView(buffer, decodeWellFormedUtf8WithCrLf(bytes, buffer)));
+        use(QStringView(buffer, decode(bytes, buffer)));
         return;
     }
     const auto buffer = std::make_unique_for_overwrite<char16_t[]>(size_t(2 * units.size));
-    use(QStringView(buffer.get(), decodeWellFormedUtf8WithCrLf(bytes, buffer.get())));
+    use(QStringView(buffer.get(), decode(bytes, buffer.get())));
 }
 
-template <typename Unit>
-QString textOf(Units<Unit> units)
+struct Utf8Bytes
+{
+    using Unit = uchar;
+
+    template <typename Use>
+    static void withText(Units<uchar> units, Use use)
+    {
+        withDecodedBytes(units, decodeWellFormedUtf8WithCrLf, use);
+    }
+};
+
+// Every byte the scan looks at (markup, blanks, quotes, line breaks, "&") is below 0x40, and no second byte of a
+// code page 932 character is: the markup stands alone in the bytes as it does in the decoded text. A lead byte cut
+// off at the end of a stretch meets markup in the whole file too, and decodes to the same U+FFFD. The loader counts
+// the U+FFFD of the whole file apart.
+struct Cp932Bytes
+{
+    using Unit = uchar;
+
+    template <typename Use>
+    static void withText(Units<uchar> units, Use use)
+    {
+        const auto decode = [](QByteArrayView bytes, char16_t *out) {
+            qsizetype invalid = 0;
+            return decodeCp932WithCrLf(bytes, out, invalid);
+        };
+        withDecodedBytes(units, decode, use);
+    }
+};
+
+template <typename Decoding>
+QString textOf(Units<typename Decoding::Unit> units)
 {
     QString text;
-    withText(units, [&text](QStringView decoded) { text = decoded.toString(); });
+    Decoding::withText(units, [&text](QStringView decoded) { text = decoded.toString(); });
     return text;
 }
 
-template <typename Unit>
-void appendText(QString &out, Units<Unit> units)
+template <typename Decoding>
+void appendText(QString &out, Units<typename Decoding::Unit> units)
 {
-    withText(units, [&out](QStringView decoded) { out.append(decoded); });
+    Decoding::withText(units, [&out](QStringView decoded) { out.append(decoded); });
 }
 
 // One slot of the name cache: the name as the input spells it and its text. For UTF-16 input the two are one.
@@ -108,9 +146,11 @@ struct NameSlot<char16_t>
     QString name;
 };
 
-template <typename Unit>
+template <typename Decoding>
 class XmlScanner
 {
+    using Unit = typename Decoding::Unit;
+
 public:
     XmlScanner(Units<Unit> text, TXmlNode &document)
         : mText(text)
@@ -154,11 +194,11 @@ private:
 };
 
 // Adds the message to the error list and abandons the parse.
-template <typename Unit>
-void XmlScanner<Unit>::fail(const QString &message)
+template <typename Decoding>
+void XmlScanner<Decoding>::fail(const QString &message)
 {
     AddError(message);
-    platform::throwDesignedFalse(); // caught by TXmlData::Parse and parseXmlUtf8
+    platform::throwDesignedFalse(); // caught by parseUnits
 }
 
 template <typename Unit>
@@ -170,18 +210,18 @@ size_t nameHash(Units<Unit> name)
     return hash;
 }
 
-template <typename Unit>
-const QString &XmlScanner<Unit>::intern(Units<Unit> name, size_t hash)
+template <typename Decoding>
+const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
 {
     NameSlot<Unit> &slot = mNames[hash % kNameSlots];
     if constexpr (std::is_same_v<Unit, char16_t>) {
         if (!sameText(slot.name, name.data, name.size))
-            slot.name = textOf(name);
+            slot.name = textOf<Decoding>(name);
     } else {
         const QByteArrayView spelling(name.data, name.size);
         if (slot.spelling != spelling) {
             slot.spelling = spelling.toByteArray();
-            slot.name = textOf(name);
+            slot.name = textOf<Decoding>(name);
         }
     }
     return slot.name;
@@ -189,8 +229,8 @@ const QString &XmlScanner<Unit>::intern(Units<Unit> name, size_t hash)
 
 // The index of the next "<" or ">" from from, or the size of the text. Or-ing 2 into a code unit maps "<" (0x3C)
 // onto ">" (0x3E) and nothing else onto it, so one zero-lane test per word finds both.
-template <typename Unit>
-qsizetype XmlScanner<Unit>::findAngleBracket(qsizetype from) const
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::findAngleBracket(qsizetype from) const
 {
     constexpr qsizetype kLanes = 8 / sizeof(Unit);
     qsizetype i = from;
@@ -208,8 +248,8 @@ qsizetype XmlScanner<Unit>::findAngleBracket(qsizetype from) const
 
 // A segment that is blank after trimming adds nothing, which keeps the indentation between tags free of cost. One
 // look over the trimmed text tells whether it can be taken as it is: no reference to decode, no blanks to fold.
-template <typename Unit>
-void XmlScanner<Unit>::appendSegment(qsizetype begin, qsizetype end)
+template <typename Decoding>
+void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
 {
     qsizetype first = begin;
     while (first < end && mData[first] <= Unit(' '))
@@ -233,12 +273,12 @@ void XmlScanner<Unit>::appendSegment(qsizetype begin, qsizetype end)
     if (!reference && !blankRun) {
         // The usual case, one text per element, is allocated at its final size (append would leave room to grow).
         if (target.isEmpty())
-            target = textOf(mText.sliced(first, last - first));
+            target = textOf<Decoding>(mText.sliced(first, last - first));
         else
-            appendText(target, mText.sliced(first, last - first));
+            appendText<Decoding>(target, mText.sliced(first, last - first));
         return;
     }
-    const QString segment = textOf(mText.sliced(begin, end - begin));
+    const QString segment = textOf<Decoding>(mText.sliced(begin, end - begin));
     if (!reference) {
         appendNormalizedXmlText(target, segment);
         return;
@@ -250,12 +290,12 @@ void XmlScanner<Unit>::appendSegment(qsizetype begin, qsizetype end)
 
 // The open element's name as spelt decides at once; only when the spellings differ are the texts compared (two
 // spellings may differ in their line breaks alone, which the decoding makes equal).
-template <typename Unit>
-void XmlScanner<Unit>::handleEndTag(Units<Unit> name)
+template <typename Decoding>
+void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
 {
     const bool sameSpelling = mDepth > 0 && sameUnits(mOpenNames[size_t(mDepth)], name);
     if (!sameSpelling) {
-        const QString text = textOf(name);
+        const QString text = textOf<Decoding>(name);
         if (mCurrent->name != text)
             fail(withName(QStringLiteral("終了タグが一致しません("), text));
     }
@@ -265,11 +305,11 @@ void XmlScanner<Unit>::handleEndTag(Units<Unit> name)
     --mDepth;
 }
 
-template <typename Unit>
-void XmlScanner<Unit>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens)
+template <typename Decoding>
+void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens)
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
-        fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf(name)));
+        fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
     if (++mNodes > TXmlData::MaximumNodes)
         fail(QStringLiteral("XMLの要素が多すぎます"));
     // What AddChild does, with the node's memory from the arena. The cursor of a node under construction stays
@@ -283,7 +323,7 @@ void XmlScanner<Unit>::addChild(Units<Unit> name, size_t hash, int kind, Units<U
         siblings.reserve(4); // most elements that have children have a few: skips the first regrowths
     siblings.push_back(std::move(shared));
     if (!attributeText.isEmpty())
-        child->attribute.rawText = textOf(attributeText);
+        child->attribute.rawText = textOf<Decoding>(attributeText);
     if (opens) {
         mCurrent = child;
         ++mDepth;
@@ -292,8 +332,8 @@ void XmlScanner<Unit>::addChild(Units<Unit> name, size_t hash, int kind, Units<U
 }
 
 // Any tag: the quote-aware end, then the name and attribute text split off.
-template <typename Unit>
-void XmlScanner<Unit>::handleTag(qsizetype begin, qsizetype end)
+template <typename Decoding>
+void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
 {
     const Units<Unit> tag = mText.sliced(begin, end - begin + 1);
     const Unit second = tag.size > 1 ? tag[1] : Unit(0);
@@ -332,8 +372,8 @@ void XmlScanner<Unit>::handleTag(qsizetype begin, qsizetype end)
 // The tag at begin; returns the index of its ">". Most tags are a bare start or end tag ("<name>", "<name/>",
 // "</name>"): their name is read, hashed and ended in one look. Tags with attribute text, quotes, and comments,
 // declarations and processing instructions take the general path.
-template <typename Unit>
-qsizetype XmlScanner<Unit>::scanTag(qsizetype begin)
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
 {
     const Unit second = begin + 1 < mSize ? mData[begin + 1] : Unit(0);
     if (second != Unit('!') && second != Unit('?')) {
@@ -368,8 +408,8 @@ qsizetype XmlScanner<Unit>::scanTag(qsizetype begin)
     return end;
 }
 
-template <typename Unit>
-void XmlScanner<Unit>::run()
+template <typename Decoding>
+void XmlScanner<Decoding>::run()
 {
     qsizetype segmentStart = 0;
     for (qsizetype i = findAngleBracket(0); i < mSize; i = findAngleBracket(i + 1)) {
@@ -385,14 +425,14 @@ void XmlScanner<Unit>::run()
         fail(withName(QStringLiteral("ファイルが途中で終わっています("), mCurrent->name));
 }
 
-template <typename Unit>
-bool parseUnits(TXmlData &data, Units<Unit> text, int code)
+template <typename Decoding>
+bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code)
 {
     data.document.children.clear();
     data.document.ResetFind();
     data.encodingCode = code;
     try {
-        XmlScanner<Unit>(text, data.document).run();
+        XmlScanner<Decoding>(text, data.document).run();
         return true;
     } catch (platform::DesignedException) {
         // A syntax error, thrown from any depth of the scan after its message was added. Running out of memory
@@ -406,12 +446,17 @@ bool TXmlData::Parse(const QString &text, int code)
 {
     // The text may belong to a node of the tree cleared here; this copy (a shared reference) keeps it.
     const QString source = text;
-    return parseUnits(*this, Units<char16_t>{QStringView(source).utf16(), source.size()}, code);
+    return parseUnits<Utf16Text>(*this, Units<char16_t>{QStringView(source).utf16(), source.size()}, code);
 }
 
 bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code)
 {
-    return parseUnits(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code);
+    return parseUnits<Utf8Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code);
+}
+
+bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code)
+{
+    return parseUnits<Cp932Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code);
 }
 
 } // namespace zandrel

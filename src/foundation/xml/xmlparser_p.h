@@ -11,4 +11,8 @@ class TXmlData;
 // names decoded (each name once per parse). For the XML loader only.
 bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code);
 
+// The same on code page 932 bytes: the tree that Parse gives for decodeXmlDocumentText(bytes, 5). The bytes that
+// decode to U+FFFD are not counted here (countCp932Invalid, cp932codec.h, counts them for the whole file).
+bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code);
+
 } // namespace zandrel

@@ -164,6 +164,51 @@ TEST(XmlParse, Utf8LoadAgreesWithTheDecodedTextOnLineBreaksAndLongTexts)
     }
 }
 
+// The markup of code page 932 bytes is read in the bytes too: a second byte is never markup, and a lead byte that
+// markup cuts off (before "<", a quote, a blank or a line break) decodes to U+FFFD as in the whole text. Each case
+// loads as its decoded text parses, with the count of U+FFFD of the whole file, markup and comments included.
+TEST(XmlParse, CodePage932LoadAgreesWithTheDecodedText)
+{
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        qsizetype unmappable;
+    } cases[] = {
+        {"second_byte_is_a_backslash", "<\x95\x5c>\x95\x5c x</\x95\x5c>", 0},
+        {"half_width_katakana", "<\xb1 x='\xb2'>\xb3</\xb1>", 0},
+        {"lead_byte_before_markup", "<a x='\x88'>\x88<b\x88/>\x88\r\n</a>", 4},
+        {"lead_byte_before_a_blank_in_a_name", "<a\x88 x='1'>t</a\x88>", 2},
+        {"bytes_of_no_character_in_names", "<\x80\xa0>t</\xfd\xff>", 4},
+        {"invalid_pair_inside_text", "<a>\x85\x81" "a</a>", 1},
+        {"bad_bytes_inside_a_comment_are_counted", "<a><!-- \x80 --></a>", 1},
+        {"bad_byte_after_the_last_tag_is_counted", "<a/>\xff", 1},
+        {"lead_byte_at_the_end", "<a/>\x88", 1},
+        {"lone_line_breaks", "<a\nb x='1'\r>\x88\x9f\n\x88\x9f</a\r\nb>", 0},
+        {"extension_characters", "<a>\x87\x40\x87\x54\xed\x40\xfa\x40</a>", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QString text;
+        qsizetype decodedUnmappable = -1;
+        ASSERT_TRUE(zandrel::decodeXmlDocumentText(c.bytes, 5, text, &decodedUnmappable));
+        EXPECT_EQ(decodedUnmappable, c.unmappable);
+        zandrel::TErrorCapture parsedErrors;
+        TXmlData parsed;
+        const bool parsedOk = parsed.Parse(text, 5);
+        const QStringList expectedErrors = parsedErrors.errors();
+        platform::MessageRecorder messages;
+        zandrel::TErrorCapture loadedErrors;
+        TXmlData loaded;
+        QByteArray bytes = c.bytes;
+        qsizetype unmappable = -1;
+        EXPECT_EQ(zandrel::loadXmlFromBytes(bytes, loaded, 5, &unmappable), parsedOk);
+        EXPECT_EQ(unmappable, c.unmappable);
+        EXPECT_EQ(loadedErrors.errors(), expectedErrors);
+        EXPECT_EQ(grundora::test::firstXmlDifference(loaded.document, parsed.document), "");
+    }
+}
+
 // A byte that is no UTF-8 anywhere, after the last tag too, refuses the whole file before any parsing.
 TEST(XmlParse, IllFormedUtf8AnywhereFailsTheLoad)
 {
