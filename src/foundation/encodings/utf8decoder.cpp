@@ -3,6 +3,7 @@
 #include "foundation/encodings/wordlanes.h"
 
 #include <bit>
+#include <cstring>
 
 namespace zandrel {
 
@@ -123,7 +124,9 @@ bool decodeUtf8Strict(QByteArrayView bytes, QString &text, bool *irregularLineBr
     return true;
 }
 
-// The ASCII bytes go eight at a time; a lead byte is checked with the bounds of decodeUtf8Strict.
+// The ASCII bytes go eight at a time; a lead byte is checked with the bounds of decodeUtf8Strict. Runs of
+// multi-byte characters (Japanese markup and text) stay in their own loop, and the three-byte characters of the
+// plain leads (all but E0 and ED) test both continuation bytes at once.
 bool isWellFormedUtf8(QByteArrayView bytes)
 {
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
@@ -131,31 +134,40 @@ bool isWellFormedUtf8(QByteArrayView bytes)
     while (p < end) {
         while (end - p >= 8 && (loadLanes(p) & repeatedLane<quint8>(0x80)) == 0)
             p += 8;
-        if (p == end)
-            break;
-        const uchar c = *p;
-        if (c < 0x80) {
-            ++p;
-        } else if (c < 0xE0) {
-            if (c < 0xC2 || end - p < 2 || !isContinuation(p[1]))
-                return false;
-            p += 2;
-        } else if (c < 0xF0) {
-            if (end - p < 3)
-                return false;
-            const uchar low = c == 0xE0 ? 0xA0 : 0x80;
-            const uchar high = c == 0xED ? 0x9F : 0xBF;
-            if (p[1] < low || p[1] > high || !isContinuation(p[2]))
-                return false;
-            p += 3;
-        } else {
-            if (c > 0xF4 || end - p < 4)
-                return false;
-            const uchar low = c == 0xF0 ? 0x90 : 0x80;
-            const uchar high = c == 0xF4 ? 0x8F : 0xBF;
-            if (p[1] < low || p[1] > high || !isContinuation(p[2]) || !isContinuation(p[3]))
-                return false;
-            p += 4;
+        while (p < end) {
+            const uchar c = *p;
+            if (c < 0x80) {
+                ++p;
+                if (end - p >= 8)
+                    break;
+            } else if (c < 0xE0) {
+                if (c < 0xC2 || end - p < 2 || !isContinuation(p[1]))
+                    return false;
+                p += 2;
+            } else if (c < 0xF0) {
+                if (end - p < 3)
+                    return false;
+                if (c != 0xE0 && c != 0xED) {
+                    quint16 pair;
+                    std::memcpy(&pair, p + 1, 2);
+                    if ((pair & 0xC0C0) != 0x8080)
+                        return false;
+                } else {
+                    const uchar low = c == 0xE0 ? 0xA0 : 0x80;
+                    const uchar high = c == 0xED ? 0x9F : 0xBF;
+                    if (p[1] < low || p[1] > high || !isContinuation(p[2]))
+                        return false;
+                }
+                p += 3;
+            } else {
+                if (c > 0xF4 || end - p < 4)
+                    return false;
+                const uchar low = c == 0xF0 ? 0x90 : 0x80;
+                const uchar high = c == 0xF4 ? 0x8F : 0xBF;
+                if (p[1] < low || p[1] > high || !isContinuation(p[2]) || !isContinuation(p[3]))
+                    return false;
+                p += 4;
+            }
         }
     }
     return true;
