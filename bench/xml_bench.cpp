@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <memory>
 #include <vector>
@@ -107,7 +108,34 @@ void BM_OurLoadShiftJis(benchmark::State &state)
     ourLoad(state, zandrel::TXmlData::ShiftJis);
 }
 
-// The two halves of a UTF-8 load, to see where the time goes.
+// The UTF-8 files again in code page 932 (their declaration naming shift_jis), so that the Shift_JIS load is
+// compared with the UTF-8 load of the same content.
+void BM_OurLoadUtf8FilesAsShiftJis(benchmark::State &state)
+{
+    std::vector<XmlFile> files;
+    for (const XmlFile &file : filesWithCode(zandrel::TXmlData::Utf8)) {
+        QString text = QString::fromUtf8(file.bytes);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        text.replace(QRegularExpression(QStringLiteral("encoding=\"utf-8\""),
+                                        QRegularExpression::CaseInsensitiveOption),
+                     QStringLiteral("encoding=\"shift_jis\""));
+        XmlFile converted{{}, zandrel::TXmlData::ShiftJis};
+        zandrel::encodeXmlText(text, zandrel::TXmlData::ShiftJis, converted.bytes);
+        files.push_back(converted);
+    }
+    for (auto _ : state) {
+        for (const XmlFile &file : files) {
+            QByteArray bytes = file.bytes;
+            zandrel::TXmlData data;
+            benchmark::DoNotOptimize(zandrel::loadXmlFromBytes(bytes, data, 0));
+        }
+    }
+    finish(state, files);
+}
+
+// The two halves of a UTF-8 load through decoded text (the path of the other encodings), to see where the time
+// goes.
 void BM_OurDecodeUtf8(benchmark::State &state)
 {
     const std::vector<XmlFile> files = filesWithCode(zandrel::TXmlData::Utf8);
@@ -188,6 +216,7 @@ BENCHMARK(BM_OurLoadAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurSaveAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLoadShiftJis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLoadUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurLoadUtf8FilesAsShiftJis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurDecodeUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurParseUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlParseUtf8)->Unit(benchmark::kMillisecond);

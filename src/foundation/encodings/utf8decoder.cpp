@@ -3,6 +3,7 @@
 #include "foundation/encodings/wordlanes.h"
 
 #include <bit>
+#include <cstring>
 
 namespace zandrel {
 
@@ -121,6 +122,91 @@ bool decodeUtf8Strict(QByteArrayView bytes, QString &text, bool *irregularLineBr
     if (irregularLineBreaks)
         *irregularLineBreaks = irregular;
     return true;
+}
+
+// The ASCII bytes go eight at a time; a lead byte is checked with the bounds of decodeUtf8Strict. Runs of
+// multi-byte characters (Japanese markup and text) stay in their own loop, and the three-byte characters of the
+// plain leads (all but E0 and ED) test both continuation bytes at once.
+bool isWellFormedUtf8(QByteArrayView bytes)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    while (p < end) {
+        while (end - p >= 8 && (loadLanes(p) & repeatedLane<quint8>(0x80)) == 0)
+            p += 8;
+        while (p < end) {
+            const uchar c = *p;
+            if (c < 0x80) {
+                ++p;
+                if (end - p >= 8)
+                    break;
+            } else if (c < 0xE0) {
+                if (c < 0xC2 || end - p < 2 || !isContinuation(p[1]))
+                    return false;
+                p += 2;
+            } else if (c < 0xF0) {
+                if (end - p < 3)
+                    return false;
+                if (c != 0xE0 && c != 0xED) {
+                    quint16 pair;
+                    std::memcpy(&pair, p + 1, 2);
+                    if ((pair & 0xC0C0) != 0x8080)
+                        return false;
+                } else {
+                    const uchar low = c == 0xE0 ? 0xA0 : 0x80;
+                    const uchar high = c == 0xED ? 0x9F : 0xBF;
+                    if (p[1] < low || p[1] > high || !isContinuation(p[2]))
+                        return false;
+                }
+                p += 3;
+            } else {
+                if (c > 0xF4 || end - p < 4)
+                    return false;
+                const uchar low = c == 0xF0 ? 0x90 : 0x80;
+                const uchar high = c == 0xF4 ? 0x8F : 0xBF;
+                if (p[1] < low || p[1] > high || !isContinuation(p[2]) || !isContinuation(p[3]))
+                    return false;
+                p += 4;
+            }
+        }
+    }
+    return true;
+}
+
+qsizetype decodeWellFormedUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    char16_t *const begin = out;
+    while (p < end) {
+        const uchar c = *p;
+        if (c < 0x80) {
+            if (c == '\r' || c == '\n') {
+                // A lone CR or LF and a CR LF alike become CR LF.
+                out[0] = u'\r';
+                out[1] = u'\n';
+                out += 2;
+                p += c == '\r' && end - p >= 2 && p[1] == '\n' ? 2 : 1;
+                continue;
+            }
+            *out++ = c;
+            ++p;
+        } else if (c < 0xE0) {
+            *out++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (c < 0xF0) {
+            *out++ = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            p += 3;
+        } else {
+            const char32_t point =
+                char32_t(((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F));
+            out[0] = QChar::highSurrogate(point);
+            out[1] = QChar::lowSurrogate(point);
+            out += 2;
+            p += 4;
+        }
+    }
+    return out - begin;
 }
 
 } // namespace zandrel

@@ -12,4 +12,13 @@ namespace zandrel {
 // can skip its own pass over a text that already has them.
 bool decodeUtf8Strict(QByteArrayView bytes, QString &text, bool *irregularLineBreaks = nullptr);
 
+// Whether bytes are well-formed UTF-8 by the same rules as decodeUtf8Strict.
+bool isWellFormedUtf8(QByteArrayView bytes);
+
+// Decodes bytes that isWellFormedUtf8 accepted into out, which has room for twice as many code units as there are
+// bytes, ending every line with CR LF: a CR not followed by LF and an LF not preceded by CR become CR LF. Returns
+// the number of code units written. (An XML reader's pieces of text: the same as decoding the whole file and then
+// mending its line breaks, as long as no piece starts between a CR and its LF.)
+qsizetype decodeWellFormedUtf8WithCrLf(QByteArrayView bytes, char16_t *out);
+
 } // namespace zandrel

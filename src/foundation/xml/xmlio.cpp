@@ -1,10 +1,13 @@
 #include "foundation/xml/xmlio.h"
 
 #include "foundation/errors/errorlist.h"
+#include "foundation/encodings/cp932codec.h"
 #include "foundation/encodings/jisconversion.h"
+#include "foundation/encodings/utf8decoder.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmllimits.h"
+#include "foundation/xml/xmlparser_p.h"
 #include "foundation/xml/xmltextcodec.h"
 #include "platform/failurereasons.h"
 #include "platform/regularfile.h"
@@ -16,6 +19,7 @@ namespace zandrel {
 
 namespace {
 const QString kIndentUnit = QStringLiteral("  ");
+constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF", 3);
 
 bool failParse()
 {
@@ -50,11 +54,27 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         bytes = jisToShiftJis(bytes);
     else if (code == TXmlData::EucJp)
         bytes = eucJpToShiftJis(bytes);
-    const int decodeAs = code >= TXmlData::Jis ? TXmlData::ShiftJis : code;
+    if (code == TXmlData::Utf8) {
+        // UTF-8, the usual case, is parsed as it stands: only what the tree keeps is decoded.
+        QByteArrayView content = bytes;
+        if (content.startsWith(kUtf8ByteOrderMark))
+            content = content.sliced(kUtf8ByteOrderMark.size());
+        if (!isWellFormedUtf8(content) || !parseXmlUtf8(document, content, code))
+            return failParse();
+        return true;
+    }
+    if (code >= TXmlData::ShiftJis) {
+        // Code page 932 too: its markup stands alone in the bytes.
+        if (unmappable)
+            *unmappable = countCp932Invalid(bytes);
+        if (!parseXmlCp932(document, bytes, code))
+            return failParse();
+        return true;
+    }
     QString text;
     // The parser drops whatever follows the last tag, so the line end of an unterminated last line changes
     // nothing and its copy of the text is spared.
-    if (!decodeXmlDocumentText(bytes, decodeAs, text, unmappable))
+    if (!decodeXmlDocumentText(bytes, code, text, unmappable))
         return failParse();
     if (!document.Parse(text, code))
         return failParse();

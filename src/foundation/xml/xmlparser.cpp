@@ -1,25 +1,34 @@
-// The text parser of TXmlData: one forward pass over the UTF-16 text, in place. Syntax errors go to the error
-// list and unwind the scan with the designed exception; Parse catches it (and anything else) and returns false.
+// The text parser of TXmlData: one forward pass, in place, over decoded UTF-16 text (Parse) or straight over UTF-8
+// or code page 932 bytes (the loader's parseXmlUtf8 and parseXmlCp932, which decode only the texts and names they
+// keep). Syntax errors go to the error
+// list and unwind the scan with the designed exception; the entry points catch it and return false.
 
 #include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlparser_p.h"
 
 #include "foundation/errors/errorlist.h"
+#include "foundation/encodings/cp932codec.h"
+#include "foundation/encodings/utf8decoder.h"
 #include "foundation/encodings/wordlanes.h"
 #include "foundation/xml/xmlescape.h"
 #include "foundation/xml/xmllimits.h"
 #include "foundation/xml/xmlnodearena.h"
 #include "foundation/xml/xmltag.h"
+#include "foundation/xml/xmltag_p.h"
 #include "platform/designedexception.h"
-#include "platform/text.h"
 
 #include <array>
 #include <cstring>
+#include <memory>
+#include <type_traits>
 
 namespace zandrel {
 
 namespace {
+using xmltag::Units;
+
 // message, then the name, then ")".
-QString withName(const QString &message, QStringView name)
+QString withName(const QString &message, const QString &name)
 {
     QString text = message;
     text.append(name);
@@ -27,13 +36,9 @@ QString withName(const QString &message, QStringView name)
     return text;
 }
 
-bool isBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 // The ASCII characters that end a tag name on the quick path: ">" closes it, a blank starts the attribute text and
-// a quote needs the quote-aware scan. Everything from U+0080 up belongs to the name.
+// a quote needs the quote-aware scan. Everything from U+0080 up (every byte of a multi-byte sequence) belongs to
+// the name.
 constexpr std::array<bool, 128> kNameStops = [] {
     std::array<bool, 128> stops{};
     for (char c : {'>', ' ', '\t', '"', '\''})
@@ -47,13 +52,111 @@ bool sameText(const QString &text, const char16_t *data, qsizetype size)
            && (size == 0 || std::memcmp(text.constData(), data, size_t(size) * sizeof(char16_t)) == 0);
 }
 
+template <typename Unit>
+bool sameUnits(Units<Unit> left, Units<Unit> right)
+{
+    return left.size == right.size
+           && (left.size == 0 || std::memcmp(left.data, right.data, size_t(left.size) * sizeof(Unit)) == 0);
+}
+
+// How the parser turns a stretch of its input into text: decoded UTF-16 as it is; UTF-8 and code page 932 bytes
+// decoded with their line breaks made CR LF (what the loader's decoding of the whole file would have given). Texts
+// are made at their final size (append would leave room to grow).
+struct Utf16Text
+{
+    using Unit = char16_t;
+
+    template <typename Use>
+    static void withText(Units<char16_t> units, Use use)
+    {
+        use(QStringView(units.data, units.size));
+    }
+};
+
+// Up to two code units a byte (a lone LF becomes CR LF). Short stretches, nearly all of them, are decoded on the
+// stack.
+template <typename Decode, typename Use>
+void withDecodedBytes(Units<uchar> units, Decode decode, Use use)
+{
+    constexpr qsizetype kStackBytes = 256;
+    const QByteArrayView bytes(units.data, units.size);
+    if (units.size <= kStackBytes) {
+        char16_t buffer[2 * kStackBytes];
+        use(QStringView(buffer, decode(bytes, buffer)));
+        return;
+    }
+    const auto buffer = std::make_unique_for_overwrite<char16_t[]>(size_t(2 * units.size));
+    use(QStringView(buffer.get(), decode(bytes, buffer.get())));
+}
+
+struct Utf8Bytes
+{
+    using Unit = uchar;
+
+    template <typename Use>
+    static void withText(Units<uchar> units, Use use)
+    {
+        withDecodedBytes(units, decodeWellFormedUtf8WithCrLf, use);
+    }
+};
+
+// Every byte the scan looks at (markup, blanks, quotes, line breaks, "&") is below 0x40, and no second byte of a
+// code page 932 character is: the markup stands alone in the bytes as it does in the decoded text. A lead byte cut
+// off at the end of a stretch meets markup in the whole file too, and decodes to the same U+FFFD. The loader counts
+// the U+FFFD of the whole file apart.
+struct Cp932Bytes
+{
+    using Unit = uchar;
+
+    template <typename Use>
+    static void withText(Units<uchar> units, Use use)
+    {
+        const auto decode = [](QByteArrayView bytes, char16_t *out) {
+            qsizetype invalid = 0;
+            return decodeCp932WithCrLf(bytes, out, invalid);
+        };
+        withDecodedBytes(units, decode, use);
+    }
+};
+
+template <typename Decoding>
+QString textOf(Units<typename Decoding::Unit> units)
+{
+    QString text;
+    Decoding::withText(units, [&text](QStringView decoded) { text = decoded.toString(); });
+    return text;
+}
+
+template <typename Decoding>
+void appendText(QString &out, Units<typename Decoding::Unit> units)
+{
+    Decoding::withText(units, [&out](QStringView decoded) { out.append(decoded); });
+}
+
+// One slot of the name cache: the name as the input spells it and its text. For UTF-16 input the two are one.
+template <typename Unit>
+struct NameSlot
+{
+    QByteArray spelling;
+    QString name;
+};
+
+template <>
+struct NameSlot<char16_t>
+{
+    QString name;
+};
+
+template <typename Decoding>
 class XmlScanner
 {
+    using Unit = typename Decoding::Unit;
+
 public:
-    XmlScanner(const QString &text, TXmlNode &document)
+    XmlScanner(Units<Unit> text, TXmlNode &document)
         : mText(text)
-        , mData(QStringView(text).utf16())
-        , mSize(text.size())
+        , mData(text.data)
+        , mSize(text.size)
         , mCurrent(&document)
         , mArena(XmlNodeArena::create())
     {
@@ -69,60 +172,79 @@ private:
     void appendSegment(qsizetype begin, qsizetype end);
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
-    void handleEndTag(QStringView name);
-    void addChild(QStringView name, size_t hash, int kind, QStringView attributeText, bool opens);
-    const QString &intern(QStringView name, size_t hash);
+    void handleEndTag(Units<Unit> name);
+    void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens);
+    const QString &intern(Units<Unit> name, size_t hash);
     qsizetype findAngleBracket(qsizetype from) const;
 
-    QStringView mText;
-    const char16_t *mData;
+    Units<Unit> mText;
+    const Unit *mData;
     qsizetype mSize;
     TXmlNode *mCurrent;
     XmlNodeArena *mArena;
     int mDepth = 0;
     qsizetype mNodes = 0;
+    // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
+    // spell, so a file the saver let through (counted in characters) is never refused here.
     const qsizetype mNodeLimit = xmlNodeLimit(mSize);
-    // Element names repeat throughout a file: one shared copy of each saves an allocation per node. A small
-    // direct-mapped cache is enough (a collision only costs an allocation) and is cheaper than a general hash.
+    // Element names repeat throughout a file: one shared copy of each saves an allocation (and, for UTF-8, a
+    // decoding) per node. A small direct-mapped cache is enough (a collision only costs a new copy) and is cheaper
+    // than a general hash.
     static constexpr size_t kNameSlots = 512;
-    std::array<QString, kNameSlots> mNames;
+    std::array<NameSlot<Unit>, kNameSlots> mNames;
+    // The names of the open elements as the input spells them, by depth (1 for a child of the document), so that
+    // an end tag is matched without decoding it.
+    std::array<Units<Unit>, TXmlData::MaximumDepth + 1> mOpenNames;
 };
 
 // Adds the message to the error list and abandons the parse.
-void XmlScanner::fail(const QString &message)
+template <typename Decoding>
+void XmlScanner<Decoding>::fail(const QString &message)
 {
     AddError(message);
-    platform::throwDesignedFalse(); // caught by TXmlData::Parse
+    platform::throwDesignedFalse(); // caught by parseUnits
 }
 
-size_t nameHash(QStringView name)
+template <typename Unit>
+size_t nameHash(Units<Unit> name)
 {
     size_t hash = 0;
-    for (QChar c : name)
-        hash = hash * 31 + c.unicode();
+    for (qsizetype i = 0; i < name.size; ++i)
+        hash = hash * 31 + name[i];
     return hash;
 }
 
-const QString &XmlScanner::intern(QStringView name, size_t hash)
+template <typename Decoding>
+const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
 {
-    QString &slot = mNames[hash % kNameSlots];
-    if (!sameText(slot, name.utf16(), name.size()))
-        slot = name.toString();
-    return slot;
+    NameSlot<Unit> &slot = mNames[hash % kNameSlots];
+    if constexpr (std::is_same_v<Unit, char16_t>) {
+        if (!sameText(slot.name, name.data, name.size))
+            slot.name = textOf<Decoding>(name);
+    } else {
+        const QByteArrayView spelling(name.data, name.size);
+        if (slot.spelling != spelling) {
+            slot.spelling = spelling.toByteArray();
+            slot.name = textOf<Decoding>(name);
+        }
+    }
+    return slot.name;
 }
 
 // The index of the next "<" or ">" from from, or the size of the text. Or-ing 2 into a code unit maps "<" (0x3C)
 // onto ">" (0x3E) and nothing else onto it, so one zero-lane test per word finds both.
-qsizetype XmlScanner::findAngleBracket(qsizetype from) const
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::findAngleBracket(qsizetype from) const
 {
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
     qsizetype i = from;
-    for (; i + 4 <= mSize; i += 4) {
-        const quint64 units = loadLanes(mData + i) | repeatedLane(u'\x02');
-        if (zeroLanes<char16_t>(units ^ repeatedLane(u'>')) != 0)
+    for (; i + kLanes <= mSize; i += kLanes) {
+        const quint64 units = loadLanes(mData + i) | repeatedLane(Unit(2));
+        if (zeroLanes<Unit>(units ^ repeatedLane(Unit('>'))) != 0)
             break;
     }
     for (; i < mSize; ++i) {
-        if ((mData[i] | 2) == u'>')
+        if ((mData[i] | 2) == Unit('>'))
             return i;
     }
     return mSize;
@@ -130,37 +252,37 @@ qsizetype XmlScanner::findAngleBracket(qsizetype from) const
 
 // A segment that is blank after trimming adds nothing, which keeps the indentation between tags free of cost. One
 // look over the trimmed text tells whether it can be taken as it is: no reference to decode, no blanks to fold.
-void XmlScanner::appendSegment(qsizetype begin, qsizetype end)
+template <typename Decoding>
+void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
 {
     qsizetype first = begin;
-    while (first < end && mData[first] <= u' ')
+    while (first < end && mData[first] <= Unit(' '))
         ++first;
     if (first == end)
         return;
     qsizetype last = end;
-    while (mData[last - 1] <= u' ')
+    while (mData[last - 1] <= Unit(' '))
         --last;
     bool reference = false;
     bool blankRun = false;
     bool previousBlank = false;
     for (qsizetype i = first; i < last; ++i) {
-        const char16_t c = mData[i];
-        const bool blank = isBlank(c);
-        reference = reference || c == u'&';
+        const Unit c = mData[i];
+        const bool blank = xmltag::isBlank(c);
+        reference = reference || c == Unit('&');
         blankRun = blankRun || (blank && previousBlank);
         previousBlank = blank;
     }
     QString &target = mCurrent->text;
     if (!reference && !blankRun) {
-        const QStringView trimmed(mData + first, last - first);
         // The usual case, one text per element, is allocated at its final size (append would leave room to grow).
         if (target.isEmpty())
-            target = trimmed.toString();
+            target = textOf<Decoding>(mText.sliced(first, last - first));
         else
-            target.append(trimmed);
+            appendText<Decoding>(target, mText.sliced(first, last - first));
         return;
     }
-    const QStringView segment = mText.sliced(begin, end - begin);
+    const QString segment = textOf<Decoding>(mText.sliced(begin, end - begin));
     if (!reference) {
         appendNormalizedXmlText(target, segment);
         return;
@@ -170,20 +292,28 @@ void XmlScanner::appendSegment(qsizetype begin, qsizetype end)
     appendXmlUnescaped(target, normalized);
 }
 
-void XmlScanner::handleEndTag(QStringView name)
+// The open element's name as spelt decides at once; only when the spellings differ are the texts compared (two
+// spellings may differ in their line breaks alone, which the decoding makes equal).
+template <typename Decoding>
+void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
 {
-    if (!sameText(mCurrent->name, name.utf16(), name.size()))
-        fail(withName(QStringLiteral("終了タグが一致しません("), name));
+    const bool sameSpelling = mDepth > 0 && sameUnits(mOpenNames[size_t(mDepth)], name);
+    if (!sameSpelling) {
+        const QString text = textOf<Decoding>(name);
+        if (mCurrent->name != text)
+            fail(withName(QStringLiteral("終了タグが一致しません("), text));
+    }
     mCurrent = mCurrent->parent;
     if (!mCurrent)
         fail(QStringLiteral("XMLのネスト構造が異常です"));
     --mDepth;
 }
 
-void XmlScanner::addChild(QStringView name, size_t hash, int kind, QStringView attributeText, bool opens)
+template <typename Decoding>
+void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens)
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
-        fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), name));
+        fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
     if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
     // What AddChild does, with the node's memory from the arena. The cursor of a node under construction stays
@@ -197,46 +327,46 @@ void XmlScanner::addChild(QStringView name, size_t hash, int kind, QStringView a
         siblings.reserve(4); // most elements that have children have a few: skips the first regrowths
     siblings.push_back(std::move(shared));
     if (!attributeText.isEmpty())
-        child->attribute.rawText = attributeText.toString();
+        child->attribute.rawText = textOf<Decoding>(attributeText);
     if (opens) {
         mCurrent = child;
         ++mDepth;
+        mOpenNames[size_t(mDepth)] = name;
     }
 }
 
 // Any tag: the quote-aware end, then the name and attribute text split off.
-void XmlScanner::handleTag(qsizetype begin, qsizetype end)
+template <typename Decoding>
+void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
 {
-    const QStringView tag = mText.sliced(begin, end - begin + 1);
-    const char16_t second = tag.size() > 1 ? tag[1].unicode() : 0;
-    QStringView name;
-    QStringView attributeText;
-    SplitXmlTag(tag, name, attributeText);
-    if (second == u'/') {
+    const Units<Unit> tag = mText.sliced(begin, end - begin + 1);
+    const Unit second = tag.size > 1 ? tag[1] : Unit(0);
+    Units<Unit> name;
+    Units<Unit> attributeText;
+    xmltag::splitTag(tag, name, attributeText);
+    if (second == Unit('/')) {
         handleEndTag(name);
         return;
     }
-    if (second == u'!' && tag.size() >= 5 && tag[2] == u'-' && tag[3] == u'-')
+    if (second == Unit('!') && tag.size >= 5 && tag[2] == Unit('-') && tag[3] == Unit('-'))
         return; // a comment
     int kind = TXmlNode::Element;
     bool opens = false;
-    if (second == u'?') {
+    if (second == Unit('?')) {
         kind = TXmlNode::ProcessingInstruction;
         // The closing "?" belongs to the attribute text when there is one, else to the name ("<?pi?>"); leaving
         // it on the name would make every save of the file add another "?".
-        if (!attributeText.isEmpty()) {
-            attributeText.chop(1);
-            attributeText = platform::trimmedView(attributeText);
-        } else if (name.endsWith(u'?')) {
-            name.chop(1);
-        }
-    } else if (second == u'!') {
-        kind = TXmlNode::Declaration;
-    } else if (tag.size() >= 2 && tag[tag.size() - 2] == u'/') {
         if (!attributeText.isEmpty())
-            attributeText = platform::trimmedView(attributeText.chopped(1));
-        else if (name.endsWith(u'/'))
-            name.chop(1);
+            attributeText = xmltag::trimmed(attributeText.chopped(1));
+        else if (name.endsWith('?'))
+            name = name.chopped(1);
+    } else if (second == Unit('!')) {
+        kind = TXmlNode::Declaration;
+    } else if (tag.size >= 2 && tag[tag.size - 2] == Unit('/')) {
+        if (!attributeText.isEmpty())
+            attributeText = xmltag::trimmed(attributeText.chopped(1));
+        else if (name.endsWith('/'))
+            name = name.chopped(1);
     } else {
         opens = true;
     }
@@ -246,47 +376,48 @@ void XmlScanner::handleTag(qsizetype begin, qsizetype end)
 // The tag at begin; returns the index of its ">". Most tags are a bare start or end tag ("<name>", "<name/>",
 // "</name>"): their name is read, hashed and ended in one look. Tags with attribute text, quotes, and comments,
 // declarations and processing instructions take the general path.
-qsizetype XmlScanner::scanTag(qsizetype begin)
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
 {
-    const char16_t second = begin + 1 < mSize ? mData[begin + 1] : 0;
-    if (second != u'!' && second != u'?') {
-        const bool closing = second == u'/';
+    const Unit second = begin + 1 < mSize ? mData[begin + 1] : Unit(0);
+    if (second != Unit('!') && second != Unit('?')) {
+        const bool closing = second == Unit('/');
         const qsizetype nameStart = begin + 1 + (closing ? 1 : 0);
         size_t hash = 0;
         size_t hashBeforeLast = 0;
         qsizetype i = nameStart;
         for (; i < mSize; ++i) {
-            const char16_t c = mData[i];
+            const Unit c = mData[i];
             if (c < kNameStops.size() && kNameStops[c])
                 break;
             hashBeforeLast = hash;
             hash = hash * 31 + c;
         }
-        if (i < mSize && mData[i] == u'>') {
-            QStringView name(mData + nameStart, i - nameStart);
+        if (i < mSize && mData[i] == Unit('>')) {
+            Units<Unit> name{mData + nameStart, i - nameStart};
             if (closing) {
                 handleEndTag(name);
-            } else if (name.endsWith(u'/')) {
-                name.chop(1);
-                addChild(name, hashBeforeLast, TXmlNode::Element, {}, false);
+            } else if (name.endsWith('/')) {
+                addChild(name.chopped(1), hashBeforeLast, TXmlNode::Element, {}, false);
             } else {
                 addChild(name, hash, TXmlNode::Element, {}, true);
             }
             return i;
         }
     }
-    const qsizetype end = findXmlTagEnd(mText, begin);
+    const qsizetype end = xmltag::findTagEnd(mText, begin);
     if (end < 0)
         fail(QStringLiteral("タグが閉じていません"));
     handleTag(begin, end);
     return end;
 }
 
-void XmlScanner::run()
+template <typename Decoding>
+void XmlScanner<Decoding>::run()
 {
     qsizetype segmentStart = 0;
     for (qsizetype i = findAngleBracket(0); i < mSize; i = findAngleBracket(i + 1)) {
-        if (mData[i] == u'>')
+        if (mData[i] == Unit('>'))
             fail(QStringLiteral("予期しない位置に>が存在します"));
         appendSegment(segmentStart, i);
         i = scanTag(i);
@@ -297,23 +428,39 @@ void XmlScanner::run()
     if (mDepth > 0)
         fail(withName(QStringLiteral("ファイルが途中で終わっています("), mCurrent->name));
 }
-} // namespace
 
-bool TXmlData::Parse(const QString &text, int code)
+template <typename Decoding>
+bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code)
 {
-    // The text may belong to a node of the tree cleared here; this copy (a shared reference) keeps it.
-    const QString source = text;
-    document.children.clear();
-    document.ResetFind();
-    encodingCode = code;
+    data.document.children.clear();
+    data.document.ResetFind();
+    data.encodingCode = code;
     try {
-        XmlScanner(source, document).run();
+        XmlScanner<Decoding>(text, data.document).run();
         return true;
     } catch (platform::DesignedException) {
         // A syntax error, thrown from any depth of the scan after its message was added. Running out of memory
         // is not a syntax error and passes on.
         return false;
     }
+}
+} // namespace
+
+bool TXmlData::Parse(const QString &text, int code)
+{
+    // The text may belong to a node of the tree cleared here; this copy (a shared reference) keeps it.
+    const QString source = text;
+    return parseUnits<Utf16Text>(*this, Units<char16_t>{QStringView(source).utf16(), source.size()}, code);
+}
+
+bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code)
+{
+    return parseUnits<Utf8Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code);
+}
+
+bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code)
+{
+    return parseUnits<Cp932Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code);
 }
 
 } // namespace zandrel

@@ -1,5 +1,6 @@
 #include "foundation/xml/xmltag.h"
 
+#include "foundation/xml/xmltag_p.h"
 #include "platform/text.h"
 
 namespace zandrel {
@@ -15,25 +16,7 @@ bool isBlank(char16_t c)
 // own "<!--" and "--" ("<!---->" at the least); any tag ends at a ">" outside quotes.
 qsizetype findXmlTagEnd(QStringView text, qsizetype start)
 {
-    const char16_t *data = text.utf16();
-    const qsizetype size = text.size();
-    const bool comment = start + 3 < size && data[start + 1] == u'!' && data[start + 2] == u'-' && data[start + 3] == u'-';
-    char16_t quote = 0;
-    for (qsizetype i = start; i < size; ++i) {
-        const char16_t c = data[i];
-        if (c == u'>') {
-            if (quote == 0)
-                return i;
-            if (comment && i - start >= 6 && data[i - 1] == u'-' && data[i - 2] == u'-')
-                return i;
-        } else if (c == u'"' || c == u'\'') {
-            if (quote == 0)
-                quote = c;
-            else if (quote == c)
-                quote = 0;
-        }
-    }
-    return -1;
+    return xmltag::findTagEnd(xmltag::Units<char16_t>{text.utf16(), text.size()}, start);
 }
 
 QString ReadXmlTag(QStringView text, qsizetype &position, qsizetype length)
@@ -51,20 +34,11 @@ QString ReadXmlTag(QStringView text, qsizetype &position, qsizetype length)
 
 void SplitXmlTag(QStringView tag, QStringView &name, QStringView &attributeText)
 {
-    const qsizetype size = tag.size();
-    qsizetype nameStart = 1;
-    if (size > 1 && (tag[1] == u'!' || tag[1] == u'/' || tag[1] == u'?'))
-        nameStart = 2;
-    const qsizetype last = size - 1; // the ">"
-    for (qsizetype i = nameStart; i <= size - 2; ++i) {
-        if (isBlank(tag[i].unicode())) {
-            name = tag.sliced(nameStart, i - nameStart);
-            attributeText = platform::trimmedView(tag.sliced(i, last - i));
-            return;
-        }
-    }
-    name = last > nameStart ? tag.sliced(nameStart, last - nameStart) : QStringView();
-    attributeText = QStringView();
+    xmltag::Units<char16_t> nameUnits;
+    xmltag::Units<char16_t> attributeUnits;
+    xmltag::splitTag(xmltag::Units<char16_t>{tag.utf16(), tag.size()}, nameUnits, attributeUnits);
+    name = QStringView(nameUnits.data, nameUnits.size);
+    attributeText = QStringView(attributeUnits.data, attributeUnits.size);
 }
 
 void SplitXmlTag(const QString &tag, QString &name, QString &attributeText)

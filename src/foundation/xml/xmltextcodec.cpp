@@ -1,5 +1,6 @@
 #include "foundation/xml/xmltextcodec.h"
 
+#include "foundation/encodings/cp932codec.h"
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/encodings/utf8decoder.h"
 #include "foundation/encodings/wordlanes.h"
@@ -47,15 +48,27 @@ bool decodeUtf16(QByteArrayView bytes, bool bigEndian, QString &text, qsizetype 
     return true;
 }
 
-bool decodeWithIconv(QByteArrayView bytes, int code, QString &text, qsizetype &unmappable)
+// Code page 932 goes through the program's own tables, which give what iconv gives.
+template <typename Decoder>
+void decodeWhole(Decoder &decoder, QByteArrayView bytes, QString &text, qsizetype &unmappable)
 {
-    IconvDecoder decoder(iconvName(code));
-    if (!decoder.isValid())
-        return false;
     text.clear();
     decoder.decode(bytes, text);
     decoder.finish(text);
     unmappable += decoder.invalidCount();
+}
+
+bool decodeWithConverter(QByteArrayView bytes, int code, QString &text, qsizetype &unmappable)
+{
+    if (code == TXmlData::ShiftJis) {
+        Cp932Decoder decoder;
+        decodeWhole(decoder, bytes, text, unmappable);
+        return true;
+    }
+    IconvDecoder decoder(iconvName(code));
+    if (!decoder.isValid())
+        return false;
+    decodeWhole(decoder, bytes, text, unmappable);
     return true;
 }
 
@@ -85,9 +98,16 @@ void appendUtf8(QStringView text, QByteArray &bytes, qsizetype &unmappable)
     bytes.append(encoder.encode(text));
 }
 
-bool appendWithIconv(QStringView text, int code, QByteArray &bytes, qsizetype &unmappable)
+bool appendWithConverter(QStringView text, int code, QByteArray &bytes, qsizetype &unmappable)
 {
     // The text is XML that our reader decodes references in, so a character the encoding lacks survives as one.
+    if (code == TXmlData::ShiftJis) {
+        Cp932Encoder encoder(Cp932Encoder::Substitute::CharacterReference);
+        encoder.encode(text, bytes);
+        encoder.finish(bytes);
+        unmappable += encoder.invalidCount();
+        return true;
+    }
     IconvEncoder encoder(iconvName(code), IconvEncoder::Substitute::CharacterReference);
     if (!encoder.isValid())
         return false;
@@ -116,7 +136,7 @@ bool decodeXmlBytes(QByteArrayView bytes, int code, QString &text, qsizetype *un
         break;
     case TXmlData::Utf7:
     case TXmlData::ShiftJis:
-        ok = decodeWithIconv(bytes, code, text, unmapped);
+        ok = decodeWithConverter(bytes, code, text, unmapped);
         break;
     default:
         break;
@@ -163,7 +183,7 @@ bool encodeXmlText(QStringView text, int code, QByteArray &bytes, qsizetype *unm
         break;
     case TXmlData::Utf7:
     case TXmlData::ShiftJis:
-        ok = appendWithIconv(text, code, bytes, unmapped);
+        ok = appendWithConverter(text, code, bytes, unmapped);
         break;
     default:
         ok = false;

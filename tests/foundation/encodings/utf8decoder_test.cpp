@@ -6,11 +6,30 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
+}
+
+// decodeWellFormedUtf8WithCrLf into a text.
+QString wellFormedWithCrLf(QByteArrayView bytes)
+{
+    std::vector<char16_t> buffer(size_t(2 * bytes.size() + 1));
+    const qsizetype length = zandrel::decodeWellFormedUtf8WithCrLf(bytes, buffer.data());
+    return QString(reinterpret_cast<const QChar *>(buffer.data()), length);
+}
+
+// Every CR LF, lone CR and lone LF made CR LF.
+QString withCrLf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
 }
 
 // The code units as written, byte-order marks included.
@@ -43,6 +62,8 @@ TEST(Utf8Decoder, DecodesWellFormedSequences)
         QString text = QStringLiteral("old");
         ASSERT_TRUE(zandrel::decodeUtf8Strict(hex(c.bytes), text));
         EXPECT_EQ(text, units(c.text));
+        EXPECT_TRUE(zandrel::isWellFormedUtf8(hex(c.bytes)));
+        EXPECT_EQ(wellFormedWithCrLf(hex(c.bytes)), text);
     }
     QString text = QStringLiteral("old");
     EXPECT_TRUE(zandrel::decodeUtf8Strict(QByteArrayView(), text));
@@ -80,6 +101,7 @@ TEST(Utf8Decoder, RefusesIllFormedSequences)
         QString text = QStringLiteral("old");
         EXPECT_FALSE(zandrel::decodeUtf8Strict(hex(c.bytes), text));
         EXPECT_TRUE(text.isEmpty());
+        EXPECT_FALSE(zandrel::isWellFormedUtf8(hex(c.bytes)));
     }
 }
 
@@ -96,7 +118,9 @@ TEST(Utf8Decoder, AgreesWithThePlatformDecoderOnEveryLeadAndSecondByte)
             const QString expected = reference.decode(bytes);
             QString text;
             const bool decoded = zandrel::decodeUtf8Strict(bytes, text);
-            if (decoded == reference.hasError() || (decoded && text != expected)) {
+            const bool consistent = zandrel::isWellFormedUtf8(bytes) == decoded
+                                    && (!decoded || wellFormedWithCrLf(bytes) == text);
+            if (decoded == reference.hasError() || (decoded && text != expected) || !consistent) {
                 ADD_FAILURE() << "bytes " << bytes.toByteArray().toHex(' ').constData();
                 if (++disagreements > 10)
                     return;
@@ -131,6 +155,7 @@ TEST(Utf8Decoder, ReportsLineBreaksThatAreNotCrLf)
         ASSERT_TRUE(zandrel::decodeUtf8Strict(hex(c.bytes), text, &irregular));
         EXPECT_EQ(irregular, c.irregular);
         EXPECT_EQ(text, QString::fromUtf8(hex(c.bytes)));
+        EXPECT_EQ(wellFormedWithCrLf(hex(c.bytes)), withCrLf(text));
     }
 }
 

@@ -1,7 +1,12 @@
 #include "foundation/xml/xmldata.h"
 
 #include "foundation/errors/errorlist.h"
+#include "foundation/encodings/utf8decoder.h"
+#include "foundation/xml/xmlparser_p.h"
 #include "foundation/xml/xmltag.h"
+#include "foundation/xml/xmlio.h"
+#include "foundation/xml/xmltextcodec.h"
+#include "platform/messages.h"
 #include "xmltestsupport.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +98,132 @@ TEST(XmlParse, SyntaxErrorsGoToTheErrorListAndFail)
         TXmlData data;
         EXPECT_FALSE(data.Parse(QString::fromUtf8(c.text), 3));
         EXPECT_EQ(errors.errors(), QStringList{QString::fromUtf8(c.error)});
+    }
+}
+
+// The loader parses UTF-8 bytes as they stand: the same rows give the same trees and the same errors.
+TEST(XmlParse, Utf8BytesGiveTheTreesAndErrorsOfTheirText)
+{
+    for (const ParseCase &c : kGoodCases) {
+        SCOPED_TRACE(c.label);
+        zandrel::TErrorCapture errors;
+        TXmlData data;
+        EXPECT_TRUE(zandrel::parseXmlUtf8(data, c.text, 3));
+        EXPECT_EQ(grundora::test::dumpXmlTree(data.document), QString::fromUtf8(c.tree));
+        EXPECT_EQ(data.document.text, QString::fromUtf8(c.documentText));
+        EXPECT_TRUE(errors.errors().isEmpty());
+    }
+    for (const ErrorCase &c : kErrorCases) {
+        SCOPED_TRACE(c.label);
+        zandrel::TErrorCapture errors;
+        TXmlData data;
+        EXPECT_FALSE(zandrel::parseXmlUtf8(data, c.text, 3));
+        EXPECT_EQ(errors.errors(), QStringList{QString::fromUtf8(c.error)});
+    }
+}
+
+// What only the byte parser decodes itself: line breaks of every form (made CR LF, as the decoding of a whole file
+// makes them) in names, texts, attribute texts and the segments that fold blanks or decode references; characters
+// of four bytes; byte-order marks inside; texts longer than the parser decodes on the stack. Each must load as the
+// decoded text parses.
+TEST(XmlParse, Utf8LoadAgreesWithTheDecodedTextOnLineBreaksAndLongTexts)
+{
+    const QByteArray longText = QByteArray("長い\n").repeated(200);
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+    } cases[] = {
+        {"lone_lf_and_cr_in_text", "<a>x\ny\rz\r\nw</a>"},
+        {"line_breaks_at_both_ends_trimmed", "<a>\n\rx\r</a>"},
+        {"lone_lf_in_attribute_text", "<a x='1'\ny='2'\r/>"},
+        {"lone_lf_in_name_matches_crlf_in_end_tag", "<a\nb>t</a\r\nb>"},
+        {"lone_cr_in_name_mismatch", "<a\rb>t</a\nc>"},
+        {"line_break_in_folded_text", "<a>x  \n  y</a>"},
+        {"line_break_in_text_with_reference", "<a>x&amp;\ny</a>"},
+        {"four_byte_characters", "<\xF0\xA0\xAE\x9F>\xF0\x9F\x98\x80 x</\xF0\xA0\xAE\x9F>"},
+        {"byte_order_mark_inside", "<a>\xEF\xBB\xBFx</a>"},
+        {"long_text_with_lone_line_breaks", "<a>" + longText + "</a>"},
+        {"long_attribute_text", "<a x='" + longText + "'/>"},
+        {"cut_inside_japanese_element", "<r><\xE6\xA8\x99>1"},
+        {"japanese_end_tag_mismatch", "<\xE6\xA8\x99>1</\xE5\x90\x8D>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QString text;
+        ASSERT_TRUE(zandrel::decodeXmlDocumentText(c.bytes, 3, text));
+        zandrel::TErrorCapture parsedErrors;
+        TXmlData parsed;
+        const bool parsedOk = parsed.Parse(text, 3);
+        const QStringList expectedErrors = parsedErrors.errors();
+        zandrel::TErrorCapture loadedErrors;
+        TXmlData loaded;
+        EXPECT_EQ(zandrel::parseXmlUtf8(loaded, c.bytes, 3), parsedOk);
+        EXPECT_EQ(loadedErrors.errors(), expectedErrors);
+        EXPECT_EQ(grundora::test::firstXmlDifference(loaded.document, parsed.document), "");
+    }
+}
+
+// The markup of code page 932 bytes is read in the bytes too: a second byte is never markup, and a lead byte that
+// markup cuts off (before "<", a quote, a blank or a line break) decodes to U+FFFD as in the whole text. Each case
+// loads as its decoded text parses, with the count of U+FFFD of the whole file, markup and comments included.
+TEST(XmlParse, CodePage932LoadAgreesWithTheDecodedText)
+{
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        qsizetype unmappable;
+    } cases[] = {
+        {"second_byte_is_a_backslash", "<\x95\x5c>\x95\x5c x</\x95\x5c>", 0},
+        {"half_width_katakana", "<\xb1 x='\xb2'>\xb3</\xb1>", 0},
+        {"lead_byte_before_markup", "<a x='\x88'>\x88<b\x88/>\x88\r\n</a>", 4},
+        {"lead_byte_before_a_blank_in_a_name", "<a\x88 x='1'>t</a\x88>", 2},
+        {"bytes_of_no_character_in_names", "<\x80\xa0>t</\xfd\xff>", 4},
+        {"invalid_pair_inside_text", "<a>\x85\x81" "a</a>", 1},
+        {"bad_bytes_inside_a_comment_are_counted", "<a><!-- \x80 --></a>", 1},
+        {"bad_byte_after_the_last_tag_is_counted", "<a/>\xff", 1},
+        {"lead_byte_at_the_end", "<a/>\x88", 1},
+        {"lone_line_breaks", "<a\nb x='1'\r>\x88\x9f\n\x88\x9f</a\r\nb>", 0},
+        {"extension_characters", "<a>\x87\x40\x87\x54\xed\x40\xfa\x40</a>", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QString text;
+        qsizetype decodedUnmappable = -1;
+        ASSERT_TRUE(zandrel::decodeXmlDocumentText(c.bytes, 5, text, &decodedUnmappable));
+        EXPECT_EQ(decodedUnmappable, c.unmappable);
+        zandrel::TErrorCapture parsedErrors;
+        TXmlData parsed;
+        const bool parsedOk = parsed.Parse(text, 5);
+        const QStringList expectedErrors = parsedErrors.errors();
+        platform::MessageRecorder messages;
+        zandrel::TErrorCapture loadedErrors;
+        TXmlData loaded;
+        QByteArray bytes = c.bytes;
+        qsizetype unmappable = -1;
+        EXPECT_EQ(zandrel::loadXmlFromBytes(bytes, loaded, 5, &unmappable), parsedOk);
+        EXPECT_EQ(unmappable, c.unmappable);
+        EXPECT_EQ(loadedErrors.errors(), expectedErrors);
+        EXPECT_EQ(grundora::test::firstXmlDifference(loaded.document, parsed.document), "");
+    }
+}
+
+// A byte that is no UTF-8 anywhere, after the last tag too, refuses the whole file before any parsing.
+TEST(XmlParse, IllFormedUtf8AnywhereFailsTheLoad)
+{
+    for (const QByteArray &bad : {QByteArray("<a>\xFF</a>"), QByteArray("<a/>\xC0\x80"), QByteArray("<a/>\xE6\xA8"),
+                                  QByteArray("<a></b>\xED\xA0\x80")}) {
+        SCOPED_TRACE(bad.toHex().toStdString());
+        EXPECT_FALSE(zandrel::isWellFormedUtf8(bad));
+        platform::MessageRecorder messages;
+        zandrel::TErrorCapture errors;
+        QByteArray bytes = bad;
+        TXmlData data;
+        EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 3));
+        EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("XMLファイルの解析に失敗しました")});
+        EXPECT_TRUE(errors.errors().isEmpty());
+        EXPECT_TRUE(data.document.children.empty());
     }
 }
 
