@@ -4,6 +4,7 @@
 #include "foundation/encodings/jisconversion.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
+#include "foundation/xml/xmlloadreasons.h"
 #include "foundation/xml/xmltextcodec.h"
 #include "platform/failurereasons.h"
 #include "platform/regularfile.h"
@@ -41,8 +42,11 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
 {
     if (unmappable)
         *unmappable = 0;
-    if (code == 0)
+    if (code == 0) {
         code = detectXmlEncoding(bytes);
+        if (code == 0)
+            platform::addFailureReason(noEncodingReason(bytes));
+    }
     if (code < 1 || code > TXmlData::EucJp)
         return false;
     if (code == TXmlData::Jis)
@@ -53,10 +57,17 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
     QString text;
     // The parser drops whatever follows the last tag, so the line end of an unterminated last line changes
     // nothing and its copy of the text is spared.
-    if (!decodeXmlDocumentText(bytes, decodeAs, text, unmappable))
+    qsizetype unmapped = 0;
+    if (!decodeXmlDocumentText(bytes, decodeAs, text, &unmapped)) {
+        platform::addFailureReason(undecodableReason(bytes, decodeAs));
         return failParse();
+    }
+    if (unmappable)
+        *unmappable = unmapped;
     if (!document.Parse(text, code))
         return failParse();
+    // Bytes that became U+FFFD are told, with where they stood.
+    warnUndecodableBytes(bytes, code, unmapped);
     return true;
 }
 
@@ -103,6 +114,8 @@ bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfCl
     QString text;
     if (!renderDocument(document, selfClosing, text))
         return false;
+    if (text.contains(QChar::ReplacementCharacter))
+        warnReplacementCharacters(document, code);
     return encodeXmlText(text, code, bytes, unmappable);
 }
 
