@@ -378,8 +378,11 @@ private:
     // The save commands; false when cancelled or failed.
     bool saveDocumentToItsFile();
     bool saveDocumentAs();
-    // Writes the last-state file with the recent list.
+    // Writes the last-state file with the recent list; a failure is told (once a run).
     void storeRecentFiles();
+    // Tells the failed save of what the program remembers between runs: headline, then reasons; each kind once a
+    // run, since every later open or save would only say it again.
+    void tellSettingsNotSaved(const QStringList &lastStateLines, const QStringList &placementLines);
     // Texts of the focused grid or edit, to tell whether an edit command changed anything.
     QString focusedContents() const;
     // Reports, once, what a paste into grid could not take.
@@ -411,6 +414,8 @@ private:
     std::shared_ptr<TMainFormDialogs> mDialogs;
     bool mShown = false;
     bool mModified = false;
+    bool mLastStateFailureTold = false;
+    bool mPlacementFailureTold = false;
     // Set while the program selects a tab itself, so the tab handlers do not run.
     bool mSelectingTab = false;
 };

@@ -44,7 +44,9 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         *unmappable = 0;
     if (code == 0) {
         code = detectXmlEncoding(bytes);
-        if (code == 0)
+        // A short file of blanks alone is taken for seven-bit text and parses to nothing; its reader refuses it
+        // then, for the same reason.
+        if (code == 0 || isBlankBytes(bytes))
             platform::addFailureReason(noEncodingReason(bytes));
     }
     if (code < 1 || code > TXmlData::EucJp)

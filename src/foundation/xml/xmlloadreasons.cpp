@@ -271,12 +271,18 @@ std::vector<TUndecodableBytes> findUndecodableShiftJis(QByteArrayView bytes)
     return found;
 }
 
+bool isBlankBytes(QByteArrayView bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    return !bytes.isEmpty() && std::all_of(data, data + bytes.size(), isBlank);
+}
+
 QString noEncodingReason(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return QStringLiteral("ファイルが空です");
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
-    if (std::all_of(data, data + bytes.size(), isBlank))
+    if (isBlankBytes(bytes))
         return QStringLiteral("空白だけのファイルで、XMLの要素がありません");
     const qsizetype probe = std::min<qsizetype>(bytes.size(), 256);
     const bool binary = std::any_of(data, data + probe, [](uchar b) { return (b < 0x20 && !isBlank(b)) || b == 0x7F; });

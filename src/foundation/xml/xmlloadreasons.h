@@ -25,6 +25,8 @@ struct TUndecodableBytes
 // The stretches of bytes in code page 932 text that the decoder turns into U+FFFD, in file order.
 std::vector<TUndecodableBytes> findUndecodableShiftJis(QByteArrayView bytes);
 
+// Whether bytes are blanks (space, tab, CR, LF) alone; false for no bytes.
+bool isBlankBytes(QByteArrayView bytes);
 // The reason the detection found no encoding for bytes (an empty file, blanks only, binary data, text that is no
 // XML), for the command that refused the file.
 QString noEncodingReason(QByteArrayView bytes);
