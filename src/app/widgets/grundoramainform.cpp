@@ -47,8 +47,10 @@ bool loadPlacement(QWidget *window)
 bool savePlacement(QWidget *window)
 {
     std::shared_ptr<zandrel::TProgramCache> cache;
-    if (!TGrundoraSetting::Instance().OpenWriteCache(cache, PlacementKeyDepth))
+    if (!TGrundoraSetting::Instance().OpenWriteCache(cache, PlacementKeyDepth)) {
+        platform::addFailureReason(QStringLiteral("設定を書き込めません"));
         return false;
+    }
     return zandrel::SaveWindowPlacement(window, cache, QString());
 }
 
