@@ -4,6 +4,7 @@
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlnode.h"
 #include "graph/paramgroup.h"
+#include "platform/failurereasons.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -30,7 +31,23 @@ constexpr std::size_t ColorCount = 12;
 
 bool readMembers(TXmlNode &element, std::initializer_list<TBasicParam *> members)
 {
-    return zandrel::graph::readXmlMembers(element, std::span(members.begin(), members.size()));
+    if (zandrel::graph::readXmlMembers(element, std::span(members.begin(), members.size())))
+        return true;
+    // An open that gives up tells which setting did not read.
+    for (TBasicParam *member : members) {
+        TXmlNode *child = element.FindChild(member->key);
+        if (child && !member->ReadXml(element, false)) {
+            platform::addFailureReason(QStringLiteral("要素%1の要素%2を読み込めません").arg(element.name, member->key));
+            break;
+        }
+    }
+    return false;
+}
+
+bool missingElement(const TXmlNode &element, const QString &child)
+{
+    platform::addFailureReason(QStringLiteral("要素%1に要素%2がありません").arg(element.name, child));
+    return false;
 }
 
 bool writeMembers(TXmlNode &element, std::initializer_list<const TBasicParam *> members)
@@ -43,12 +60,17 @@ bool readColumns(TXmlNode &element, std::vector<TGrundoraGraph::TColumnPtr> &col
 {
     TXmlNode *list = element.FindChild(ColumnsKey);
     if (!list)
-        return false;
+        return missingElement(element, ColumnsKey);
     columns.clear();
     for (TXmlNode *item = list->FindChild(ColumnKey); item; item = list->FindNext()) {
         auto column = std::make_shared<TColumn>();
-        if (!column->ReadXmlItem(*item))
+        if (!column->ReadXmlItem(*item)) {
+            platform::addFailureReason(QStringLiteral("要素%1の%2番目の要素%3を読み込めません")
+                                           .arg(ColumnsKey)
+                                           .arg(columns.size() + 1)
+                                           .arg(ColumnKey));
             return false;
+        }
         columns.push_back(std::move(column));
     }
     return true;
@@ -82,7 +104,7 @@ bool readParticleSizeColors(TXmlNode &element, std::vector<TColor> &colors)
     colors.clear();
     TXmlNode *list = element.FindChild(ColorsKey);
     if (!list)
-        return false;
+        return missingElement(element, ColorsKey);
     for (TXmlNode *item = list->FindChild(ColorKey); item; item = list->FindNext()) {
         const qint32 color = zandrel::TextToIntDef(item->text, zandrel::NoValueInt, 0);
         colors.push_back(zandrel::IsNoValue(color) ? ColorWhite : color);

@@ -4,6 +4,7 @@
 #include "exchange/bedcoreinfo.h"
 #include "exchange/bedtitleinfo.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/failurereasons.h"
 #include "platform/numberparse.h"
 
 namespace grundora {
@@ -31,6 +32,18 @@ zandrel::TBoringVersion storedVersion(const zandrel::TXmlNode &logData)
     zandrel::TBoringVersion stored(*version);
     stored.agency = *agency;
     return stored;
+}
+// The open that gave up tells which element it could not read.
+bool missingElement(const QString &parent, const QString &child)
+{
+    platform::addFailureReason(QStringLiteral("要素%1に要素%2がありません").arg(parent, child));
+    return false;
+}
+
+bool unreadElement(const QString &name)
+{
+    platform::addFailureReason(QStringLiteral("要素%1を読み込めません").arg(name));
+    return false;
 }
 } // namespace
 
@@ -60,21 +73,27 @@ bool TBoring::ReadXmlBody(zandrel::TXmlNode &element)
 {
     zandrel::TXmlNode *logData = element.FindChild(kLogData);
     if (!logData)
-        return false;
+        return missingElement(element.name, kLogData);
     // The reader may settle another agency from the survey purpose; the boring's own version stays.
     zandrel::TBoringVersion version = EmbeddedBoringVersion();
     zandrel::TXmlNode *info = logData->FindChild(kInfo);
     if (!info || info->children.empty())
-        return false;
+        return missingElement(kLogData, kInfo);
     zandrel::TXmlNode *basicInfo = info->FindChild(kBasicInfo);
+    if (!basicInfo)
+        return missingElement(kInfo, kBasicInfo);
     TBoringLogInfo header;
-    if (!basicInfo || !ReadBedTitleInfo(basicInfo, header, version, true))
-        return false;
+    if (!ReadBedTitleInfo(basicInfo, header, version, true))
+        return unreadElement(kBasicInfo);
     zandrel::TXmlNode *data = logData->FindChild(kData);
-    zandrel::TXmlNode *coreInfo = data ? data->FindChild(kCoreInfo) : nullptr;
+    if (!data)
+        return missingElement(kLogData, kData);
+    zandrel::TXmlNode *coreInfo = data->FindChild(kCoreInfo);
+    if (!coreInfo)
+        return missingElement(kData, kCoreInfo);
     TBoringLogData records;
-    if (!coreInfo || !ReadBedCoreInfo(coreInfo, records, version, true))
-        return false;
+    if (!ReadBedCoreInfo(coreInfo, records, version, true))
+        return unreadElement(kCoreInfo);
     log.info = header;
     log.data = std::move(records);
     log.version = storedVersion(*logData);

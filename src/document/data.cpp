@@ -1,6 +1,7 @@
 #include "document/data.h"
 
 #include "foundation/xml/xmlnode.h"
+#include "platform/failurereasons.h"
 
 namespace grundora {
 
@@ -53,8 +54,10 @@ bool TData::ReadBorings(zandrel::TXmlNode &element, const TBoringStep &step)
         ++total;
     for (zandrel::TXmlNode *node = list->FindChild(boringKey); node; node = list->FindNext()) {
         auto boring = std::make_shared<TBoring>();
-        if (!boring->ReadXmlItem(*node))
+        if (!boring->ReadXmlItem(*node)) {
+            platform::addFailureReason(QStringLiteral("%1番目の孔（要素boring）を読み込めません").arg(borings.size() + 1));
             return false;
+        }
         borings.push_back(std::move(boring));
         if (step)
             step(int(borings.size()), total);

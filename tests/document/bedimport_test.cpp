@@ -3,6 +3,7 @@
 
 #include "exchange/bdffile.h"
 #include "exchange/bedfile.h"
+#include "foundation/errors/errorlist.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 
@@ -229,4 +230,74 @@ TEST_F(BedImport, ExportWritesTheStandardFormOrAContainerEntry)
     ASSERT_TRUE(QDir().mkdir(blocked + "/x") || QDir().mkpath(blocked + "/x"));
     EXPECT_FALSE(ExportBoringToBed(blocked, log));
     EXPECT_EQ(mMessages.messages().last(), blocked + "の保存に失敗しました\n通常のファイルではありません");
+}
+
+// A file the loader refuses before parsing is told in one message: the path, then why.
+TEST_F(BedImport, RefusedFilesAreToldInOneMessageWithTheirReason)
+{
+    const QByteArray cutUtf8 = QByteArray("\xEF\xBB\xBF<ボーリング情報>").append(QByteArray("\xE8\xAA", 2));
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"empty.xml", {}, QStringLiteral("ファイルが空です")},
+        {"blanks.xml", "  \r\n\t\r\n", QStringLiteral("空白だけのファイルで、XMLの要素がありません")},
+        {"binary.xml", QByteArray("\x1F\x8B\x08\0\0\0\0\0", 8), QStringLiteral("テキストではないデータです。文字コードを判別できません")},
+        {"plain.xml", "No.1 0.00-1.00 fill\r\n",
+         QStringLiteral("XMLではないテキストです。先頭に「<」も文字コードの印もなく、文字コードを判別できません")},
+        {"cut.xml", cutUtf8, QStringLiteral("UTF-8の文字の途中でファイルが終わっています（%1バイト目から）").arg(cutUtf8.size() - 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = mFolder.filePath(QString::fromUtf8(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        mMessages.clear();
+        grundora::TBoring boring;
+        EXPECT_FALSE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+        EXPECT_EQ(mMessages.messages(), QStringList{path + "の読み込みに失敗しました\n" + c.reason});
+    }
+}
+
+// Bytes that are no Shift_JIS character in the survey name: the import warns with the element and where the bytes
+// stand, the name shows the replacement character, and the export warns again before it writes "&#xFFFD;".
+TEST_F(BedImport, UndecodableBytesAreWarnedOnImportAndOnExport)
+{
+    const QString path = writeFile(fileLog());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray name = QByteArray("\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xCC"); // ファイルの
+    const qsizetype at = bytes.indexOf(name);
+    ASSERT_GE(at, 0);
+    bytes.insert(at + name.size(), QByteArray("\x81\x20"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    grundora::TBoring boring;
+    {
+        const zandrel::TErrorCapture errors;
+        ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
+        EXPECT_TRUE(errors.warnings().contains(
+            QStringLiteral("調査名の%1バイト目のバイト（81）はShift_JISの文字として読めないため、「\uFFFD」に置き換えました")
+                .arg(at + name.size() + 1)))
+            << qPrintable(errors.warnings().join(u'\n'));
+    }
+    EXPECT_EQ(boring.log.info.surveyName, QStringLiteral("ファイルの\uFFFD 調査"));
+
+    const QString out = mFolder.filePath(QStringLiteral("out.XML"));
+    const zandrel::TErrorCapture errors;
+    ASSERT_TRUE(ExportBoringToBed(out, boring.log));
+    EXPECT_TRUE(errors.warnings().contains(QStringLiteral(
+        "調査名の「\uFFFD」は読み込めなかったバイトの置き換えで、元の文字が分からないため「&#xFFFD;」と書き出しました")))
+        << qPrintable(errors.warnings().join(u'\n'));
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("&#xFFFD;"));
 }

@@ -4,6 +4,7 @@
 #include "stb/stbio.h"
 
 #include "document/boring.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmltextcodec.h"
 #include "stbtestsupport.h"
@@ -121,6 +122,27 @@ TEST(StbFrame, RootIsWhatTheDoctypeNames)
     }
     grundora::TBoring boring;
     EXPECT_FALSE(ReadStbFile(QStringLiteral(GRUNDORA_TEST_DATA_DIR "/no such file.xml"), boring));
+}
+
+// Bytes that are no Shift_JIS character in a soil test file: the survey name shows the replacement character and
+// the read warns with the element and where the bytes stand in the file.
+TEST(StbFrame, UndecodableBytesAreWarnedWithElementAndPosition)
+{
+    QByteArray bytes;
+    ASSERT_TRUE(zandrel::encodeXmlText(QStringLiteral("<?xml version=\"1.0\" encoding=\"shift_jis\"?>\r\n"
+                                                      "<!DOCTYPE SOILTESTLIST SYSTEM \"ST0400.DTD\">\r\n"
+                                                      "<SOILTESTLIST DTD_version=\"4.00\"><標題情報><調査名>S@T</調査名>"
+                                                      "</標題情報></SOILTESTLIST>\r\n"),
+                                       zandrel::TXmlData::ShiftJis, bytes));
+    const qsizetype at = bytes.indexOf('@');
+    bytes.replace(at, 1, QByteArray("\x85\x40"));
+    const zandrel::TErrorCapture errors;
+    grundora::TBoring boring;
+    ASSERT_TRUE(ReadStbBytes(bytes, boring));
+    EXPECT_EQ(boring.log.info.surveyName, QStringLiteral("S\uFFFD@T"));
+    EXPECT_EQ(errors.warnings(),
+              QStringList{QStringLiteral("調査名の%1バイト目のバイト（85）はShift_JISの文字として読めないため、「\uFFFD」に置き換えました")
+                              .arg(at + 1)});
 }
 
 TEST(StbHeaderWriting, CoordinatesFromTheirValues)

@@ -47,8 +47,10 @@ bool loadPlacement(QWidget *window)
 bool savePlacement(QWidget *window)
 {
     std::shared_ptr<zandrel::TProgramCache> cache;
-    if (!TGrundoraSetting::Instance().OpenWriteCache(cache, PlacementKeyDepth))
+    if (!TGrundoraSetting::Instance().OpenWriteCache(cache, PlacementKeyDepth)) {
+        platform::addFailureReason(QStringLiteral("設定を書き込めません"));
         return false;
+    }
     return zandrel::SaveWindowPlacement(window, cache, QString());
 }
 
@@ -235,10 +237,24 @@ bool TGrundoraMainForm::QuerySaveChanges()
     }
 }
 
+// Both saves run whatever the other's result; what failed is told in one message.
 void TGrundoraMainForm::FormClose()
 {
-    savePlacement(this);
-    settingData.SaveLastSetting(TGrundoraSettingData::LastSettingFileName(), true);
+    QStringList placementLines;
+    {
+        const platform::TFailureReasons reasons;
+        // The placement writer itself reports no failure; a write that failed leaves its reason.
+        if (!savePlacement(this) || !reasons.texts().isEmpty())
+            placementLines = QStringList{QStringLiteral("ウィンドウの位置と大きさを保存できませんでした")} + reasons.texts();
+    }
+    QStringList lastStateLines;
+    {
+        const QString path = TGrundoraSettingData::LastSettingFileName();
+        const platform::TFailureReasons reasons;
+        if (!settingData.SaveLastSetting(path, true))
+            lastStateLines = QStringList{path + QStringLiteral("の保存に失敗しました")} + reasons.texts();
+    }
+    tellSettingsNotSaved(lastStateLines, placementLines);
 }
 
 void TGrundoraMainForm::mfCloseClick()

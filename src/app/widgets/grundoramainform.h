@@ -379,11 +379,14 @@ private:
     // The save commands; false when cancelled or failed.
     bool saveDocumentToItsFile();
     bool saveDocumentAs();
-    // Writes the last-state file with the recent list.
+    // Writes the last-state file with the recent list; a failure is told (once a run).
     void storeRecentFiles();
     // After a new survey was read from readFiles (one boring each, in order): every boring takes the first one's
     // survey name, and report lists those whose file gave another.
     void keepFirstSurveyName(const QStringList &readFiles, TCommandReport &report);
+    // Tells the failed save of what the program remembers between runs: headline, then reasons; each kind once a
+    // run, since every later open or save would only say it again.
+    void tellSettingsNotSaved(const QStringList &lastStateLines, const QStringList &placementLines);
     // Texts of the focused grid or edit, to tell whether an edit command changed anything.
     QString focusedContents() const;
     // Reports, once, what a paste into grid could not take.
@@ -416,6 +419,8 @@ private:
     std::shared_ptr<TMainFormDialogs> mDialogs;
     bool mShown = false;
     bool mModified = false;
+    bool mLastStateFailureTold = false;
+    bool mPlacementFailureTold = false;
     // Set while the program selects a tab itself, so the tab handlers do not run.
     bool mSelectingTab = false;
 };

@@ -6,6 +6,7 @@
 #include "app/widgets/previewform.h"
 #include "app/widgets/shellexecute.h"
 #include "platform/failurereasons.h"
+#include "platform/loadtoldonce.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 
@@ -17,6 +18,7 @@
 #include <QTabBar>
 
 #include <functional>
+#include <utility>
 
 // The document commands, the hatch and unit settings, the manual, and adding and deleting borings.
 
@@ -41,7 +43,22 @@ bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString
 // The recent list is written as soon as it changes, so that a program ended by force still knows the files.
 void TGrundoraMainForm::storeRecentFiles()
 {
-    settingData.SaveLastSetting(TGrundoraSettingData::LastSettingFileName(), true);
+    const QString path = TGrundoraSettingData::LastSettingFileName();
+    const platform::TFailureReasons reasons;
+    if (!settingData.SaveLastSetting(path, true))
+        tellSettingsNotSaved(QStringList{path + QStringLiteral("の保存に失敗しました")} + reasons.texts(), {});
+}
+
+void TGrundoraMainForm::tellSettingsNotSaved(const QStringList &lastStateLines, const QStringList &placementLines)
+{
+    QStringList lines;
+    if (!lastStateLines.isEmpty() && !std::exchange(mLastStateFailureTold, true))
+        lines << lastStateLines;
+    if (!placementLines.isEmpty() && !std::exchange(mPlacementFailureTold, true))
+        lines << placementLines;
+    lines.removeDuplicates();
+    if (!lines.isEmpty())
+        platform::showMessage(lines.join(QLatin1Char('\n')));
 }
 
 void TGrundoraMainForm::mfNewClick()
@@ -167,16 +184,14 @@ void TGrundoraMainForm::mfHistsClick()
 
 bool TGrundoraMainForm::OpenDocument(const QString &path)
 {
-    const platform::TFailureReasons reasons;
     TCommandReport report{TCommandReport::Open, {}};
-    const bool loaded = withBoringSteps(*this, path, QStringLiteral("を開いています"), report,
-                                        [&](const grundora::TBoringStep &step) {
-                                            return settingData.LoadFromFile(path, step);
-                                        });
-    if (!loaded) {
-        platform::showMessage(reasons.message(path + QStringLiteral("の読み込みに失敗しました")));
+    // A file that does not open is told in one message naming it, not first in the parser's own box.
+    const bool loaded = platform::loadToldOnce(path + QStringLiteral("の読み込みに失敗しました"), [&] {
+        return withBoringSteps(*this, path, QStringLiteral("を開いています"), report,
+                               [&](const grundora::TBoringStep &step) { return settingData.LoadFromFile(path, step); });
+    });
+    if (!loaded)
         return false;
-    }
     mModified = false;
     RefreshDocumentView();
     UpdateHistoryMenu();

@@ -7,6 +7,7 @@
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmllimits.h"
+#include "foundation/xml/xmlloadreasons.h"
 #include "foundation/xml/xmlparser_p.h"
 #include "foundation/xml/xmltextcodec.h"
 #include "platform/failurereasons.h"
@@ -46,8 +47,13 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
 {
     if (unmappable)
         *unmappable = 0;
-    if (code == 0)
+    if (code == 0) {
         code = detectXmlEncoding(bytes);
+        // A short file of blanks alone is taken for seven-bit text and parses to nothing; its reader refuses it
+        // then, for the same reason.
+        if (code == 0 || isBlankBytes(bytes))
+            platform::addFailureReason(noEncodingReason(bytes));
+    }
     if (code < 1 || code > TXmlData::EucJp)
         return false;
     if (code == TXmlData::Jis)
@@ -59,25 +65,38 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         QByteArrayView content = bytes;
         if (content.startsWith(kUtf8ByteOrderMark))
             content = content.sliced(kUtf8ByteOrderMark.size());
-        if (!isWellFormedUtf8(content) || !parseXmlUtf8(document, content, code))
+        if (!isWellFormedUtf8(content)) {
+            platform::addFailureReason(undecodableReason(bytes, code));
+            return failParse();
+        }
+        if (!parseXmlUtf8(document, content, code))
             return failParse();
         return true;
     }
     if (code >= TXmlData::ShiftJis) {
         // Code page 932 too: its markup stands alone in the bytes.
+        const qsizetype unmapped = countCp932Invalid(bytes);
         if (unmappable)
-            *unmappable = countCp932Invalid(bytes);
+            *unmappable = unmapped;
         if (!parseXmlCp932(document, bytes, code))
             return failParse();
+        // Bytes that became U+FFFD are told, with where they stood.
+        warnUndecodableBytes(bytes, code, unmapped);
         return true;
     }
     QString text;
     // The parser drops whatever follows the last tag, so the line end of an unterminated last line changes
     // nothing and its copy of the text is spared.
-    if (!decodeXmlDocumentText(bytes, code, text, unmappable))
+    qsizetype unmapped = 0;
+    if (!decodeXmlDocumentText(bytes, code, text, &unmapped)) {
+        platform::addFailureReason(undecodableReason(bytes, code));
         return failParse();
+    }
+    if (unmappable)
+        *unmappable = unmapped;
     if (!document.Parse(text, code))
         return failParse();
+    warnUndecodableBytes(bytes, code, unmapped);
     return true;
 }
 
@@ -129,6 +148,8 @@ bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfCl
         platform::addFailureReason(fault);
         return false;
     }
+    if (text.contains(QChar::ReplacementCharacter))
+        warnReplacementCharacters(document, code);
     return encodeXmlText(text, code, bytes, unmappable);
 }
 

@@ -16,7 +16,9 @@ class TXmlData;
 
 // Fills document from the stream's whole content. With code 6 or 7 the stream's content is replaced by the code
 // page 932 bytes it was converted to. False when detection finds no encoding or the code is outside 0-7 (no
-// message), or when the bytes do not decode or parse ("XMLファイルの解析に失敗しました" is shown).
+// message; a failure reason says why no encoding was found), or when the bytes do not decode or parse
+// ("XMLファイルの解析に失敗しました" is shown, with a failure reason for bytes that do not decode). Bytes that
+// became U+FFFD are warned about, with their element and position.
 bool LoadXmlFromStream(QBuffer &stream, TXmlData &document, int code);
 // Reads the file whole and loads it as LoadXmlFromStream does; false without a message when it is missing, no
 // regular file (a FIFO or a device is never opened) or cannot be read, and false with a message naming the file
@@ -39,7 +41,8 @@ bool SaveXmlToFile(const QString &path, TXmlData &document, int code, bool selfC
 // when rendering fails ("データのXML化に失敗しました").
 bool XmlToLines(QStringList &lines, TXmlData &document, int &code, bool selfClosing);
 // The bytes that the savers write for document in the encoding code (1-5); false for another code, and false with
-// the reason (a failure reason) for a document the parser would refuse (xmlParseLimitFault).
+// the reason (a failure reason) for a document the parser would refuse (xmlParseLimitFault). Code 5 writes U+FFFD
+// as "&#xFFFD;", with a warning naming each element that holds one.
 // *unmappable, when given, receives the number of characters the encoding could not hold.
 bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfClosing, qsizetype *unmappable = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include "document/grundorasetting.h"
 #include "foundation/json/jsonparse.h"
+#include "foundation/settings/settingsfileprogramcache.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -202,14 +203,14 @@ TEST_F(FileCommands, OpenAndSaveShowTheirStepsPerBoring)
     EXPECT_EQ(form->settingData.data.borings.size(), 100u);
 }
 
-// Each refusal says why under the headline naming the path, and the survey that was open stays.
+// Each refusal says why under the headline naming the path, in one message (the parser's own box is held back),
+// and the survey that was open stays.
 TEST_F(FileCommands, BadDocumentsLeaveTheWindowAsItWasAndSayWhy)
 {
     const QString good = savedShigaDocument(QStringLiteral("good.gdx"));
     const QByteArray goodBytes = grundora::test::readFile(good);
     const QList<QByteArray> entries = grundora::test::containerEntries(good);
     ASSERT_EQ(entries.size(), 2);
-    const QString parseFailure = QStringLiteral("XMLファイルの解析に失敗しました");
     const auto utf16 = [](const QString &text) {
         return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     };
@@ -224,18 +225,22 @@ TEST_F(FileCommands, BadDocumentsLeaveTheWindowAsItWasAndSayWhy)
         const char *name;
         Kind kind;
         QByteArray bytes;   // the file's bytes, or the container's XML entry
-        QStringList before; // messages before the one naming the path
-        const char *reason; // the start of the reason under it
+        const char *reason; // the start of the reason under the headline
     } cases[] = {
-        {"missing.gdx", NoFile, {}, {}, "ファイルが見つかりません"},
-        {"text.gdx", PlainFile, "not a container", {}, "ファイルの形式が正しくないか、ファイルが壊れています"},
-        {"cut_file.gdx", PlainFile, goodBytes.first(goodBytes.size() - 100), {}, "ファイルが途中で終わっています"},
-        {"broken_xml.gdx", Container, utf16(QStringLiteral("<root></other>")), {parseFailure},
-         "終了タグが一致しません(other)"},
-        {"cut_xml.gdx", Container, cutXml, {parseFailure}, "ファイルが途中で終わっています("},
-        {"too_deep.gdx", Container, deepXml, {parseFailure}, "XMLの入れ子が深すぎます(e)"},
-        {"folder.gdx", Folder, {}, {}, "通常のファイルではありません"},
-        {"fifo.gdx", Fifo, {}, {}, "通常のファイルではありません"},
+        {"missing.gdx", NoFile, {}, "ファイルが見つかりません"},
+        {"text.gdx", PlainFile, "not a container", "ファイルの形式が正しくないか、ファイルが壊れています"},
+        {"cut_file.gdx", PlainFile, goodBytes.first(goodBytes.size() - 100), "ファイルが途中で終わっています"},
+        {"broken_xml.gdx", Container, utf16(QStringLiteral("<root></other>")), "終了タグが一致しません(other)"},
+        {"cut_xml.gdx", Container, cutXml, "ファイルが途中で終わっています("},
+        {"too_deep.gdx", Container, deepXml, "XMLの入れ子が深すぎます(e)"},
+        {"odd_entry.gdx", Container, "<", "UTF-16のファイルなのに1バイトしかありません"},
+        {"boring_without_log.gdx", Container, utf16(QStringLiteral("<root><data><borings><boring/></borings></data></root>")),
+         "要素boringに要素boring_log_dataがありません\n1番目の孔（要素boring）を読み込めません"},
+        {"chart_with_level_text_only.gdx", Container,
+         utf16(QStringLiteral("<root><grundora_graph><level_text>GL</level_text></grundora_graph></root>")),
+         "要素grundora_graphに要素columnsがありません"},
+        {"folder.gdx", Folder, {}, "通常のファイルではありません"},
+        {"fifo.gdx", Fifo, {}, "通常のファイルではありません"},
     };
     const Shown before = shown();
     for (const auto &c : cases) {
@@ -260,13 +265,41 @@ TEST_F(FileCommands, BadDocumentsLeaveTheWindowAsItWasAndSayWhy)
         messages.clear();
         dialogs->openAnswers << QStringList{path};
         form->mfOpenClick();
-        ASSERT_EQ(messages.messages().size(), c.before.size() + 1) << qPrintable(messages.messages().join(u'|'));
-        EXPECT_EQ(messages.messages().mid(0, c.before.size()), c.before);
+        ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.messages().join(u'|'));
         EXPECT_TRUE(messages.messages().last().startsWith(path + "の読み込みに失敗しました\n" + QString::fromUtf8(c.reason)))
             << qPrintable(messages.messages().last());
         EXPECT_EQ(shown(), before);
         EXPECT_EQ(form->settingData.fileName, good);
     }
+}
+
+// The last-state file and the window placement that cannot be written are told once a run, with the reason: the
+// recent list is stored after every open and save, and closing stores both.
+TEST_F(FileCommands, FailedSavesOfWhatTheProgramRemembersAreToldOnce)
+{
+    const QString lastState = TGrundoraSettingData::LastSettingFileName();
+    QFile::remove(lastState);
+    ASSERT_TRUE(QDir().mkpath(lastState));
+    const QString path = savedShigaDocument(QStringLiteral("a.gdx"));
+    dialogs->saveAnswers << folder.filePath(QStringLiteral("b.gdx"));
+    form->mfSaveAsClick();
+    dialogs->openAnswers << QStringList{path};
+    form->mfOpenClick();
+    ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.messages().join(u'|'));
+    EXPECT_EQ(messages.messages().front(), lastState + "の保存に失敗しました\n通常のファイルではありません");
+
+    // Closing tells only what was not told yet: the placement, whose settings file is now a folder.
+    const QString settings = zandrel::DefaultSettingsRoot() + QStringLiteral("/ZandrelSoftware/Grundora.conf");
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    messages.clear();
+    form->close();
+    ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.messages().join(u'|'));
+    EXPECT_TRUE(messages.messages().front().startsWith(QStringLiteral("ウィンドウの位置と大きさを保存できませんでした\n")))
+        << qPrintable(messages.messages().front());
+    EXPECT_FALSE(messages.messages().front().contains(lastState));
+    ASSERT_TRUE(QDir(lastState).removeRecursively());
+    ASSERT_TRUE(QDir(settings).removeRecursively());
 }
 
 TEST_F(FileCommands, RecentItemOpensItsDocument)

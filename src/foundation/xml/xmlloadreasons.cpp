@@ -1,0 +1,376 @@
+#include "foundation/xml/xmlloadreasons.h"
+
+#include "foundation/encodings/iconvcodec.h"
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmldata.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+namespace zandrel {
+
+namespace {
+
+const QString kReplacement = QString(QChar::ReplacementCharacter);
+
+bool isLeadByte932(uchar byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool isBlank(uchar byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
+}
+
+// Byte positions are told the way a person counts them: the first byte is byte 1.
+QString bytePosition(qsizetype offset)
+{
+    return QStringLiteral("%1バイト目").arg(offset + 1);
+}
+
+QString hexOf(QByteArrayView bytes)
+{
+    return QString::fromLatin1(bytes.toByteArray().toHex(' ').toUpper());
+}
+
+// Decodes pieces of code page 932 text one after the other and tells how many characters of each were no
+// character; a piece ends the input, so nothing waits from one piece to the next.
+class TPieceDecoder
+{
+public:
+    TPieceDecoder() : mDecoder("CP932") {}
+    bool isValid() const { return mDecoder.isValid(); }
+    qsizetype invalidIn(QByteArrayView piece)
+    {
+        const qsizetype before = mDecoder.invalidCount();
+        mText.clear();
+        mDecoder.decode(piece, mText);
+        mDecoder.finish(mText);
+        return mDecoder.invalidCount() - before;
+    }
+    QString text(QByteArrayView piece)
+    {
+        mText.clear();
+        mDecoder.decode(piece, mText);
+        mDecoder.finish(mText);
+        return mText;
+    }
+
+private:
+    IconvDecoder mDecoder;
+    QString mText;
+};
+
+// The offset just after the next LF at or after from, or the end. A line feed is never the second byte of a
+// character, so text cut there decodes as it does whole.
+qsizetype afterLineFeed(std::string_view text, qsizetype from)
+{
+    const size_t found = text.find('\n', size_t(from));
+    return found == std::string_view::npos ? qsizetype(text.size()) : qsizetype(found) + 1;
+}
+
+// The offsets of the bytes in line that the decoder replaces, found as it reads: a lead byte with the byte after
+// it when the two make a character, otherwise the lead byte alone, and the next byte begins anew.
+void collectUndecodable(TPieceDecoder &decoder, QByteArrayView line, qsizetype base, std::vector<qsizetype> &offsets)
+{
+    const auto *data = reinterpret_cast<const uchar *>(line.data());
+    qsizetype p = 0;
+    while (p < line.size()) {
+        if (data[p] < 0x80) {
+            ++p;
+            continue;
+        }
+        const qsizetype length = isLeadByte932(data[p]) ? 2 : 1;
+        if (p + length <= line.size() && decoder.invalidIn(line.sliced(p, length)) == 0) {
+            p += length;
+            continue;
+        }
+        offsets.push_back(base + p);
+        ++p;
+    }
+}
+
+// Where each of the sorted offsets stands: the name of the innermost element open there, or of the tag it lies
+// in. Markup characters are below 0x40 and so never the second byte of a code page 932 character; only a CDATA
+// section's end may be missed, which names the wrong element at worst.
+std::vector<QByteArray> elementsAt(std::string_view text, const std::vector<qsizetype> &offsets)
+{
+    std::vector<QByteArray> names(offsets.size());
+    std::vector<QByteArray> open;
+    std::size_t next = 0;
+    const auto assignBefore = [&](qsizetype end, const QByteArray &name) {
+        while (next < offsets.size() && offsets[next] < end)
+            names[next++] = name;
+    };
+    const auto endOf = [&](qsizetype from, std::string_view closing) {
+        const size_t found = text.find(closing, size_t(from));
+        return found == std::string_view::npos ? qsizetype(text.size()) : qsizetype(found + closing.size());
+    };
+    const auto top = [&] { return open.empty() ? QByteArray() : open.back(); };
+    const qsizetype size = qsizetype(text.size());
+    qsizetype i = 0;
+    while (i < size && next < offsets.size()) {
+        const size_t found = text.find('<', size_t(i));
+        const qsizetype tag = found == std::string_view::npos ? size : qsizetype(found);
+        assignBefore(tag, top());
+        if (tag >= size)
+            break;
+        const std::string_view rest = text.substr(size_t(tag));
+        qsizetype end = size;
+        QByteArray name = top();
+        if (rest.starts_with("<!--")) {
+            end = endOf(tag + 4, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            end = endOf(tag + 9, "]]>");
+        } else if (rest.starts_with("<?")) {
+            end = endOf(tag + 2, "?>");
+        } else if (rest.starts_with("<!")) {
+            end = endOf(tag + 2, ">");
+        } else {
+            const bool closing = rest.starts_with("</");
+            qsizetype nameEnd = tag + (closing ? 2 : 1);
+            while (nameEnd < size && !isBlank(uchar(text[size_t(nameEnd)])) && text[size_t(nameEnd)] != '/'
+                   && text[size_t(nameEnd)] != '>')
+                ++nameEnd;
+            const qsizetype nameStart = tag + (closing ? 2 : 1);
+            name = QByteArray(text.data() + nameStart, nameEnd - nameStart);
+            // A quoted attribute value may hold ">".
+            char quote = 0;
+            end = nameEnd;
+            while (end < size && (quote || text[size_t(end)] != '>')) {
+                const char c = text[size_t(end)];
+                if (quote && c == quote)
+                    quote = 0;
+                else if (!quote && (c == '"' || c == '\''))
+                    quote = c;
+                ++end;
+            }
+            const bool selfClosing = end > nameEnd && end < size && text[size_t(end) - 1] == '/';
+            end = std::min(end + 1, size);
+            if (closing) {
+                // An end tag closes its element and whatever was left open inside it.
+                const auto match = std::find(open.rbegin(), open.rend(), name);
+                if (match != open.rend())
+                    open.erase(std::prev(match.base()), open.end());
+                else if (!open.empty())
+                    open.pop_back();
+            }
+            assignBefore(end, name);
+            if (!closing && !selfClosing)
+                open.push_back(name);
+            i = end;
+            continue;
+        }
+        assignBefore(end, name);
+        i = end;
+    }
+    while (next < offsets.size())
+        names[next++] = top();
+    return names;
+}
+
+// The first ill-formed sequence of UTF-8 bytes: its offset, and whether it is a character that the end cut off.
+struct TUtf8Fault
+{
+    qsizetype offset = 0;
+    bool cutByEnd = false;
+};
+
+std::optional<TUtf8Fault> firstUtf8Fault(QByteArrayView bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const uchar lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype length = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4;
+        else
+            return TUtf8Fault{i, false};
+        for (qsizetype k = 1; k < length; ++k) {
+            if (i + k >= size)
+                return TUtf8Fault{i, true};
+            const uchar c = data[i + k];
+            uchar low = 0x80;
+            uchar high = 0xBF;
+            if (k == 1) {
+                // No overlong forms, no surrogates, nothing above U+10FFFF.
+                if (lead == 0xE0)
+                    low = 0xA0;
+                else if (lead == 0xED)
+                    high = 0x9F;
+                else if (lead == 0xF0)
+                    low = 0x90;
+                else if (lead == 0xF4)
+                    high = 0x8F;
+            }
+            if (c < low || c > high)
+                return TUtf8Fault{i, false};
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
+QString elementPrefix(const QString &element)
+{
+    return element.isEmpty() ? QString() : element + QStringLiteral("の");
+}
+
+} // namespace
+
+std::vector<TUndecodableBytes> findUndecodableShiftJis(QByteArrayView bytes)
+{
+    std::vector<TUndecodableBytes> found;
+    TPieceDecoder decoder;
+    if (!decoder.isValid())
+        return found;
+    const std::string_view text(bytes.data(), size_t(bytes.size()));
+    // Whole blocks first, then the lines of a block that has some, then the bytes of such a line: a large file
+    // with one bad byte is not read a byte at a time.
+    constexpr qsizetype kBlock = 1 << 16;
+    std::vector<qsizetype> offsets;
+    for (qsizetype block = 0; block < bytes.size();) {
+        const qsizetype blockEnd = afterLineFeed(text, std::min(block + kBlock, bytes.size()) - 1);
+        if (decoder.invalidIn(bytes.sliced(block, blockEnd - block)) > 0) {
+            for (qsizetype line = block; line < blockEnd;) {
+                const qsizetype lineEnd = afterLineFeed(text, line);
+                const QByteArrayView piece = bytes.sliced(line, lineEnd - line);
+                if (decoder.invalidIn(piece) > 0)
+                    collectUndecodable(decoder, piece, line, offsets);
+                line = lineEnd;
+            }
+        }
+        block = blockEnd;
+    }
+    // Neighbouring bytes are told together.
+    std::vector<qsizetype> starts;
+    for (const qsizetype offset : offsets) {
+        if (!found.empty() && found.back().offset + found.back().bytes.size() == offset) {
+            found.back().bytes.append(bytes[offset]);
+            continue;
+        }
+        found.push_back({offset, QByteArray(1, bytes[offset]), {}});
+        starts.push_back(offset);
+    }
+    const std::vector<QByteArray> names = elementsAt(text, starts);
+    for (std::size_t k = 0; k < found.size(); ++k)
+        found[k].element = decoder.text(names[k]);
+    return found;
+}
+
+bool isBlankBytes(QByteArrayView bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    return !bytes.isEmpty() && std::all_of(data, data + bytes.size(), isBlank);
+}
+
+QString noEncodingReason(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("ファイルが空です");
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    if (isBlankBytes(bytes))
+        return QStringLiteral("空白だけのファイルで、XMLの要素がありません");
+    const qsizetype probe = std::min<qsizetype>(bytes.size(), 256);
+    const bool binary = std::any_of(data, data + probe, [](uchar b) { return (b < 0x20 && !isBlank(b)) || b == 0x7F; });
+    if (binary)
+        return QStringLiteral("テキストではないデータです。文字コードを判別できません");
+    return QStringLiteral("XMLではないテキストです。先頭に「<」も文字コードの印もなく、文字コードを判別できません");
+}
+
+QString undecodableReason(QByteArrayView bytes, int code)
+{
+    switch (code) {
+    case TXmlData::Utf8: {
+        const qsizetype mark = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        const std::optional<TUtf8Fault> fault = firstUtf8Fault(bytes.sliced(mark));
+        if (!fault)
+            return QStringLiteral("UTF-8として読めません");
+        const qsizetype offset = mark + fault->offset;
+        if (fault->cutByEnd) {
+            return QStringLiteral("UTF-8の文字の途中でファイルが終わっています（%1から）").arg(bytePosition(offset));
+        }
+        return QStringLiteral("UTF-8として読めないバイトがあります（%1: %2）")
+            .arg(bytePosition(offset), hexOf(bytes.sliced(offset, 1)));
+    }
+    case TXmlData::Utf16LE:
+    case TXmlData::Utf16BE:
+        return QStringLiteral("UTF-16のファイルなのに1バイトしかありません");
+    case TXmlData::Utf7:
+        return QStringLiteral("この環境ではUTF-7を読めません");
+    case TXmlData::ShiftJis:
+    case TXmlData::Jis:
+    case TXmlData::EucJp:
+        return QStringLiteral("この環境ではShift_JISを読めません");
+    default:
+        return {};
+    }
+}
+
+void warnUndecodableBytes(QByteArrayView bytes, int code, qsizetype unmapped)
+{
+    if (unmapped <= 0)
+        return;
+    switch (code) {
+    case TXmlData::Utf16LE:
+    case TXmlData::Utf16BE:
+        AddWarning(QStringLiteral("最後の1バイト（%1）は文字にならないため読み飛ばしました")
+                       .arg(bytePosition(bytes.size() - 1)));
+        return;
+    case TXmlData::ShiftJis:
+    case TXmlData::Jis:
+    case TXmlData::EucJp: {
+        const std::vector<TUndecodableBytes> found = findUndecodableShiftJis(bytes);
+        for (const TUndecodableBytes &stretch : found) {
+            // After a JIS or EUC-JP conversion the positions are those of the converted text, not the file's.
+            const QString where = code == TXmlData::ShiftJis
+                                      ? elementPrefix(stretch.element) + bytePosition(stretch.offset)
+                                      : (stretch.element.isEmpty() ? QStringLiteral("ファイル") : stretch.element);
+            AddWarning(QStringLiteral("%1のバイト（%2）はShift_JISの文字として読めないため、「%3」に置き換えました")
+                           .arg(where, hexOf(stretch.bytes), kReplacement),
+                       stretch.element);
+        }
+        if (!found.empty())
+            return;
+        break;
+    }
+    default:
+        break;
+    }
+    AddWarning(QStringLiteral("文字として読めないバイトが%1か所あり、「%2」に置き換えました").arg(unmapped).arg(kReplacement));
+}
+
+void warnReplacementCharacters(const TXmlData &document, int code)
+{
+    if (code != TXmlData::ShiftJis)
+        return;
+    std::vector<const TXmlNode *> pending{&document.document};
+    while (!pending.empty()) {
+        const TXmlNode *node = pending.back();
+        pending.pop_back();
+        if (node->kind == TXmlNode::Element && node != &document.document
+            && (node->text.contains(QChar::ReplacementCharacter)
+                || node->attribute.rawText.contains(QChar::ReplacementCharacter))) {
+            AddWarning(QStringLiteral("%1の「%2」は読み込めなかったバイトの置き換えで、元の文字が分からないため「&#xFFFD;」と書き出しました")
+                           .arg(node->name, kReplacement),
+                       node->name);
+        }
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.push_back(child->get());
+    }
+}
+
+} // namespace zandrel

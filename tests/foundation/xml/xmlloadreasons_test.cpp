@@ -1,0 +1,159 @@
+// What the loader says about bytes it could not take over: the reason a file was refused, and a warning with the
+// element and byte position for every stretch that became U+FFFD; the saver's warning before it writes one back.
+
+#include "foundation/xml/xmlloadreasons.h"
+
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlio.h"
+#include "foundation/xml/xmltextcodec.h"
+#include "platform/failurereasons.h"
+#include "platform/messages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zandrel::TXmlData;
+using zandrel::TXmlNode;
+
+const QString kParseFailed = QStringLiteral("XMLファイルの解析に失敗しました");
+
+QByteArray shiftJis(const QString &text)
+{
+    QByteArray bytes;
+    EXPECT_TRUE(zandrel::encodeXmlText(text, TXmlData::ShiftJis, bytes));
+    return bytes;
+}
+
+// Every refusal carries its reason; the parser's own box comes only where the bytes reached it.
+TEST(XmlLoadReasons, RefusedBytesSayWhy)
+{
+    const QByteArray cutUtf8 = QByteArray("\xEF\xBB\xBF<a>") + QStringLiteral("あい").toUtf8().chopped(1);
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        int code;
+        QString reason;
+        bool parserBox;
+    } cases[] = {
+        {"empty", {}, 0, QStringLiteral("ファイルが空です"), false},
+        {"blanks", QByteArray(200, ' '), 0, QStringLiteral("空白だけのファイルで、XMLの要素がありません"), false},
+        {"line_breaks_and_tabs", "\r\n\t \r\n", 0, QStringLiteral("空白だけのファイルで、XMLの要素がありません"), false},
+        {"binary", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), 0,
+         QStringLiteral("テキストではないデータです。文字コードを判別できません"), false},
+        {"plain_text", "Soil test results, 2021\r\n", 0,
+         QStringLiteral("XMLではないテキストです。先頭に「<」も文字コードの印もなく、文字コードを判別できません"), false},
+        {"utf8_cut_inside_a_character", cutUtf8, 0,
+         QStringLiteral("UTF-8の文字の途中でファイルが終わっています（10バイト目から）"), true},
+        {"utf8_stray_byte", "\xEF\xBB\xBF<a>\xFF</a>", 0, QStringLiteral("UTF-8として読めないバイトがあります（7バイト目: FF）"),
+         true},
+        {"utf16_single_byte", "<", TXmlData::Utf16LE, QStringLiteral("UTF-16のファイルなのに1バイトしかありません"), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const platform::MessageRecorder messages;
+        const zandrel::TErrorCapture errors;
+        const platform::TFailureReasons reasons;
+        QByteArray bytes = c.bytes;
+        TXmlData data;
+        EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, c.code));
+        EXPECT_EQ(reasons.texts(), QStringList{c.reason});
+        EXPECT_EQ(messages.messages(), c.parserBox ? QStringList{kParseFailed} : QStringList{});
+    }
+}
+
+// A survey name with bytes that are no code page 932 character: the text keeps U+FFFD where they stood, and a
+// warning names the element and the position of the bytes in the file.
+TEST(XmlLoadReasons, UndecodableShiftJisBytesAreWarnedWithElementAndPosition)
+{
+    const struct
+    {
+        const char *label;
+        QByteArray bad;
+        QString text;      // 調査名 as read
+        QString badBytes;  // the bytes named, as the warning writes them
+        qsizetype skipped; // bytes of bad that decode after the named ones
+    } cases[] = {
+        {"invalid_trail_byte", "\x81\x20", QStringLiteral("AB\uFFFD CD"), QStringLiteral("81"), 1},
+        {"bytes_no_character_starts_with", "\xFF\xA0\xFD", QStringLiteral("AB\uFFFD\uFFFD\uFFFDCD"),
+         QStringLiteral("FF A0 FD"), 0},
+        {"unassigned_row", "\x85\x40", QStringLiteral("AB\uFFFD@CD"), QStringLiteral("85"), 1},
+        {"lone_lead_byte_before_markup", "\x81", QStringLiteral("AB\uFFFD"), QStringLiteral("81"), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray tail = QByteArray(c.label) == "lone_lead_byte_before_markup" ? QByteArray() : "CD";
+        QByteArray bytes = shiftJis(QStringLiteral("<?xml version=\"1.0\" encoding=\"shift_jis\"?>\r\n"
+                                                   "<ボーリング情報>\r\n  <標題情報>\r\n    <調査名>AB@</調査名>\r\n"
+                                                   "  </標題情報>\r\n</ボーリング情報>\r\n"));
+        const qsizetype at = bytes.indexOf('@');
+        bytes.replace(at, 1, c.bad + tail);
+        const zandrel::TErrorCapture errors;
+        TXmlData data;
+        qsizetype unmappable = 0;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, data, 0, &unmappable));
+        EXPECT_EQ(unmappable, c.bad.size() - c.skipped);
+        TXmlNode *root = data.document.FindChild(u"ボーリング情報");
+        ASSERT_NE(root, nullptr);
+        TXmlNode *title = root->FindChild(u"標題情報");
+        ASSERT_NE(title, nullptr);
+        TXmlNode *name = title->FindChild(u"調査名");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text, c.text);
+        EXPECT_EQ(errors.warnings(),
+                  QStringList{QStringLiteral("調査名の%1バイト目のバイト（%2）はShift_JISの文字として読めないため、「\uFFFD」に置き換えました")
+                                  .arg(at + 1)
+                                  .arg(c.badBytes)});
+        EXPECT_EQ(zandrel::WarningList().front().secondArgument, QStringLiteral("調査名"));
+    }
+}
+
+// Where the bytes stand decides the element named: an attribute names its tag, text after a closed element
+// names the element around it, and each stretch is told once, in file order.
+TEST(XmlLoadReasons, EachStretchNamesTheElementItStandsIn)
+{
+    QByteArray bytes = shiftJis(QStringLiteral("<?xml version=\"1.0\" encoding=\"shift_jis\"?>\r\n<!-- 注記 -->\r\n"
+                                               "<情報 名=\"x@\">\r\n  <空/>\r\n  <a>1</a>@\r\n  <記事>a<![CDATA[@]]></記事>\r\n"
+                                               "</情報>\r\n"));
+    std::vector<qsizetype> offsets;
+    for (qsizetype at = bytes.indexOf('@'); at >= 0; at = bytes.indexOf('@', at + 1))
+        offsets.push_back(at);
+    bytes.replace('@', QByteArray("\x80"));
+    const auto found = zandrel::findUndecodableShiftJis(bytes);
+    ASSERT_EQ(found.size(), 3u);
+    const QString elements[] = {QStringLiteral("情報"), QStringLiteral("情報"), QStringLiteral("記事")};
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        EXPECT_EQ(found[k].offset, offsets[k]);
+        EXPECT_EQ(found[k].bytes, QByteArray("\x80"));
+        EXPECT_EQ(found[k].element, elements[k]);
+    }
+    EXPECT_TRUE(zandrel::findUndecodableShiftJis(shiftJis(QStringLiteral("<a>①㈱～</a>"))).empty());
+}
+
+// Saving in code page 932 writes U+FFFD as "&#xFFFD;" only after a warning naming the element; encodings that
+// hold U+FFFD write it as it is, without a word.
+TEST(XmlLoadReasons, SavingAReplacementCharacterWarnsFirst)
+{
+    TXmlData document;
+    document.SetDeclaration(1, 0, TXmlData::ShiftJis);
+    TXmlNode *root = document.document.AddChild(QStringLiteral("ボーリング情報"));
+    root->AddChild(QStringLiteral("調査名"), QStringLiteral("AB\uFFFDCD"));
+    root->AddChild(QStringLiteral("記事"), QStringLiteral("ok"));
+    for (const int code : {int(TXmlData::ShiftJis), int(TXmlData::Utf8), int(TXmlData::Utf16LE)}) {
+        SCOPED_TRACE(code);
+        const zandrel::TErrorCapture errors;
+        QByteArray bytes;
+        ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, document, code, true));
+        if (code == TXmlData::ShiftJis) {
+            EXPECT_TRUE(bytes.contains("AB&#xFFFD;CD"));
+            EXPECT_EQ(errors.warnings(),
+                      QStringList{QStringLiteral("調査名の「\uFFFD」は読み込めなかったバイトの置き換えで、元の文字が分からないため「&#xFFFD;」と書き出しました")});
+        } else {
+            EXPECT_TRUE(errors.warnings().isEmpty());
+        }
+    }
+}
+
+} // namespace
