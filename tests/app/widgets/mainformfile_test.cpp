@@ -1,6 +1,6 @@
 #include "commandtest.h"
 #include "containerfiles.h"
-#include "urlcatcher.h"
+#include "fileopenrecorder.h"
 
 #include "document/grundorasetting.h"
 #include "foundation/json/jsonparse.h"
@@ -373,13 +373,14 @@ TEST_F(FileCommands, SetupChangesUnitsOnlyWhenConfirmed)
     EXPECT_EQ(form->settingData.chart.permeability_unit.value, PermeabilityMeter);
 }
 
-TEST_F(FileCommands, ManualIsTheProgramsPdfBesideTheExecutable)
+TEST_F(FileCommands, ManualIsTheBuiltPdfBesideTheExecutable)
 {
-    grundora::test::UrlCatcher catcher;
+    grundora::test::FileOpenRecorder desktop;
     form->mhManualClick();
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0].toLocalFile(),
-              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Grundora マニュアル.pdf")));
+    const QString manual =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Grundora マニュアル.pdf"));
+    EXPECT_EQ(desktop.paths, QStringList{manual});
+    EXPECT_TRUE(QFileInfo(manual).isFile());
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

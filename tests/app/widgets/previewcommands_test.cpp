@@ -12,7 +12,7 @@
 #include "modalscript.h"
 #include "qtprinters.h"
 #include "testenvironment.h"
-#include "urlcatcher.h"
+#include "fileopenrecorder.h"
 #include "draw/displaylist.h"
 #include "draw/metafileexport.h"
 
@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -202,11 +203,14 @@ TEST_F(PreviewCommandTest, PageStaysWhileTheFacadeDrawsElsewhere)
 
 TEST_F(PreviewCommandTest, ManualIsTheMainWindowsManual)
 {
-    UrlCatcher catcher;
+    platform::MessageRecorder messages;
+    FileOpenRecorder desktop;
     preview->findChild<QAction *>(QStringLiteral("mhManual"))->trigger();
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0].toLocalFile(),
-              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Grundora マニュアル.pdf")));
+    const QString manual =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Grundora マニュアル.pdf"));
+    EXPECT_EQ(desktop.paths, QStringList{manual});
+    EXPECT_TRUE(QFileInfo(manual).isFile());
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 TEST_F(PreviewCommandTest, ZoomingAndScrollingNeverRedrawTheChart)
