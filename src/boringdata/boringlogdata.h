@@ -10,6 +10,7 @@
 #include "boringdata/porewaterlevel.h"
 #include "boringdata/rocksoil.h"
 #include "boringdata/simplerecords.h"
+#include "boringdata/soiltestresult.h"
 #include "boringdata/spt.h"
 #include "boringdata/sptdetail.h"
 #include "boringdata/textlisttable.h"
@@ -18,7 +19,7 @@
 
 #include <vector>
 
-// The fifty record lists of one boring, in the order of the record elements of the exchange model's core
+// The fifty-one record lists of one boring, in the order of the record elements of the exchange model's core
 // information; the comment before each list is its slot number, by which other code names it. Records are held
 // by value, so copies are deep. Sort orders the depth-keyed and date-keyed lists; the others keep file order.
 class TBoringLogData
@@ -26,7 +27,7 @@ class TBoringLogData
 public:
     // Sorts in place every list that has a key (slots 0-6, 8, 16-48): depth-keyed lists by their depth (the
     // bottom depth for range records), an empty depth first; water levels and drilling progress by their date
-    // text. The sort is stable: records with equal keys keep their order. Slots 7, 9-15 and 49 are untouched.
+    // text. The sort is stable: records with equal keys keep their order. Slots 7, 9-15, 49 and 50 are untouched.
     void Sort();
 
     /* 0 */ std::vector<zandrel::TRockSoil> rockSoils;
@@ -79,4 +80,5 @@ public:
     /* 47 */ std::vector<zandrel::TRangeDepthTextObject> groundwaterFlowResults;
     /* 48 */ std::vector<zandrel::TRemark> remarks;
     /* 49 */ QStringList freeInfos;
+    /* 50 */ std::vector<TSoilTestResult> soilTestResults; // 1.10's laboratory results, in file order
 };

@@ -21,11 +21,6 @@
 // Each row names the elements of its family; a row without a function is passed over until that family is
 // built. Conditions that only choose a family's form or element names are the family's own.
 namespace {
-bool is110(const TCoreContext &context)
-{
-    return context.versionCode() == 110;
-}
-
 bool isNot110(const TCoreContext &context)
 {
     return context.versionCode() != 110;
@@ -89,7 +84,7 @@ TCoreFrame makeFrame()
         {nullptr, ReadPermeabilityTests}, // 透水試験
         {nullptr, ReadPAndSWaveTests}, // P波試験, S波試験
         {nullptr, ReadSiteTestsAndSamplings}, // other in-situ tests, samplings
-        {is110, SkipSoilTestResults}, // 土質試験結果 (recognised and dropped)
+        {nullptr, ReadSoilTestResults}, // 土質試験結果
         {nullptr, ReadStratigraphy},  // 地盤材料の工学的分類, 地質時代, strata
         {nullptr, ReadWaterLevels},   // 孔内水位
         {nullptr, ReadDrillingProcesses}, // 掘削工程
@@ -119,6 +114,7 @@ TCoreFrame makeFrame()
         {from400, WriteFractureDegrees}, // 破砕度
         {nullptr, WriteBoreholeTests}, // loading, 透水試験, P波試験, S波試験
         {nullptr, WriteSiteTestsAndSamplings}, // other in-situ tests, samplings
+        {nullptr, WriteSoilTestResults}, // 土質試験結果 (1.10 and the extended form)
         {nullptr, WriteStratigraphy}, // 地盤材料の工学的分類, 地質時代, strata
         {nullptr, WriteWaterLevels},  // 孔内水位
         {nullptr, WriteDrillingProcesses}, // 掘削工程

@@ -55,12 +55,15 @@ TRecordFamily<TPoreSizeProtection> laterFamily()
 }
 
 // A 1.10 element: the hole record, the top depth it is written with, and the water supply it names (read from its
-// words, or the boring's supply at its depth to write).
+// words, or the boring's supply at its depth to write). kept holds the hole record's kept texts while the element
+// is read or written; statedTop is the top depth's text as read.
 struct Hole110
 {
     TPoreSizeProtection hole;
     zandrel::TDepth top;
     TWaterSupply supply;
+    zandrel::TKeptTexts kept;
+    QString statedTop;
 };
 
 // 1.10 names the water supply in words: the three it knows by their kind, anything else as "other" with the words.
@@ -99,9 +102,14 @@ TRecordFamily<Hole110> family110()
     const QString supply = p + "送水条件";
     return {kHole,
             {
-                // The top is the bottom of the record before; the file's own is not kept.
+                // The top is the bottom of the record before; a top the file states otherwise (the first
+                // record's "0.00") is kept once the records are in depth order (keepStatedTops).
                 recordchild::make<Hole110>(
-                    p + "上端深度", TChildNeed::Required, [](TCoreContext &, TXmlChildReader &, Hole110 &) {},
+                    p + "上端深度", TChildNeed::Required,
+                    [](TCoreContext &, TXmlChildReader &reader, Hole110 &hole) {
+                        hole.statedTop = reader.Text();
+                        hole.top = reader.ToDepth();
+                    },
                     [name = p + "上端深度"](const TCoreContext &, TXmlNode &element, const Hole110 &hole) {
                         element.AddChild(name, hole.top.ToString(2));
                     }),
@@ -135,6 +143,22 @@ const TRecordFamily<TPoreSizeProtection> &holes()
     return family;
 }
 
+// Puts the elements read in depth order, as the boring keeps and writes them, and keeps each top depth that differs
+// from what the writer gives it there (the bottom of the record before, nothing for the first).
+void keepStatedTops(const TCoreContext &context, std::vector<Hole110> &read)
+{
+    std::stable_sort(read.begin(), read.end(),
+                     [](const Hole110 &first, const Hole110 &second) { return first.hole < second.hole; });
+    const QString key = zandrel::KeptTextKey(kHole, kHole + QStringLiteral("_上端深度"));
+    zandrel::TDepth previous;
+    for (Hole110 &element : read) {
+        const QString written = previous.ToString(2);
+        if (element.statedTop != written && !recordfamily::SameNumberText(element.statedTop, written))
+            element.kept.Keep({key, element.statedTop, written, context.versionCode()});
+        previous = element.hole.depth;
+    }
+}
+
 // The 1.10 elements of holes (sorted): each with the bottom of the one before as its top, and the water supply of
 // its depth. The n-th hole at a depth names the n-th supply there, so a boring read from 1.10 writes back every
 // supply it read.
@@ -151,6 +175,7 @@ std::vector<Hole110> elements110(const std::vector<TPoreSizeProtection> &holes,
     for (const TPoreSizeProtection &hole : holes) {
         Hole110 &element = elements.emplace_back();
         element.hole = hole;
+        element.kept = hole.kept;
         element.top = previous;
         previous = hole.depth;
         const auto found = suppliesAt.find(hole.depth.value);
@@ -171,7 +196,10 @@ bool ReadPoreSizeProtections(TCoreContext &context, TXmlChildReader &coreReader)
     }
     std::vector<Hole110> read;
     ReadRecordFamily(context, coreReader, holes110(), read);
+    if (!context.extended)
+        keepStatedTops(context, read);
     for (Hole110 &element : read) {
+        element.hole.kept = std::move(element.kept);
         context.data.poreSizeProtections.push_back(std::move(element.hole));
         context.data.waterSupplies.push_back(std::move(element.supply));
     }

@@ -15,5 +15,6 @@ class TXmlNode;
 // Always true.
 bool ReadPoreSizeProtections(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
 // Sorts the records by depth in place and writes them, in the 1.10 layout below version 2.00. There each record
-// takes its top depth from the record before it and names the water supply of its depth. Always true.
+// takes its top depth from the record before it, unless a write in the file's version gives back the top the file
+// stated, and names the water supply of its depth. Always true.
 bool WritePoreSizeProtections(TCoreContext &context, zandrel::TXmlNode &coreNode);

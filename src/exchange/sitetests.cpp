@@ -17,6 +17,14 @@ bool oldestForm(const TCoreContext &context)
     return context.versionCode() < 200;
 }
 
+const QString kSoilTestResult = QStringLiteral("土質試験結果");
+
+// Only 1.10 defines the soil test results; our own extended form carries them in every version.
+bool soilTestResultsBelong(const TCoreContext &context)
+{
+    return context.versionCode() == 110 || context.extended;
+}
+
 const TRecordFamily<TSiteTest> &siteTestFamily()
 {
     static const TRecordFamily<TSiteTest> family = [] {
@@ -183,11 +191,32 @@ bool ReadSiteTestsAndSamplings(TCoreContext &context, zandrel::TXmlChildReader &
     return ReadSamplings(context, coreReader);
 }
 
-bool SkipSoilTestResults(TCoreContext &, zandrel::TXmlChildReader &coreReader)
+bool ReadSoilTestResults(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
 {
-    while (coreReader.FindNext(QStringLiteral("土質試験結果"))) {
+    std::vector<TSoilTestResult> &list = context.data.soilTestResults;
+    const std::size_t before = list.size();
+    while (coreReader.FindNext(kSoilTestResult)) {
+        TSoilTestResult &result = list.emplace_back();
+        for (const zandrel::TXmlNodePtr &child : coreReader.current->children) {
+            if (child->kind == zandrel::TXmlNode::Element)
+                result.values.push_back({child->name, child->text});
+        }
     }
     coreReader.restart = true;
+    if (!soilTestResultsBelong(context) && list.size() > before)
+        WarnFamilyUndefined(kSoilTestResult);
+    return true;
+}
+
+bool WriteSoilTestResults(TCoreContext &context, TXmlNode &coreNode)
+{
+    if (!soilTestResultsBelong(context))
+        return true;
+    for (const TSoilTestResult &result : context.data.soilTestResults) {
+        TXmlNode *element = coreNode.AddChild(kSoilTestResult);
+        for (const TSoilTestResult::TValue &value : result.values)
+            element->AddChild(value.name, value.text);
+    }
     return true;
 }
 

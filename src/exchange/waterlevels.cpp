@@ -195,13 +195,25 @@ TRecordFamily<TPoreWaterLevel> laterFamily()
             readKindKeywords};
 }
 
-// The drilled depth of the drilling progress entry of the level's date; -99.99 when there is none.
+// The depth drilled when the level was measured: 1.10 states it with each level, and a 1.10 write gives that text
+// back. A level without one takes the drilled depth of the drilling progress entry of its date, -99.99 when there
+// is none.
 Child drilledDepthOfDate()
 {
     const QString name = kPrefix + "掘削深度";
+    const QString key = zandrel::KeptTextKey(kLevel, name);
     return recordchild::make<TPoreWaterLevel>(
-        name, TChildNeed::Required, [](TCoreContext &, TXmlChildReader &, TPoreWaterLevel &) {},
-        [name](const TCoreContext &context, TXmlNode &element, const TPoreWaterLevel &level) {
+        name, TChildNeed::Required,
+        [key](TCoreContext &context, TXmlChildReader &reader, TPoreWaterLevel &level) {
+            const QString stated = reader.Text();
+            level.kept.Keep({key, stated, stated, context.versionCode()});
+        },
+        [name, key](const TCoreContext &context, TXmlNode &element, const TPoreWaterLevel &level) {
+            const zandrel::TKeptText *stated = level.kept.Find(key);
+            if (stated && !stated->absent && stated->version == context.versionCode()) {
+                element.AddChild(name, stated->text);
+                return;
+            }
             const std::vector<TDrillingProcess> &processes = context.data.drillingProcesses;
             const auto process = std::find_if(processes.begin(), processes.end(),
                                               [&level](const TDrillingProcess &p) { return p.date == level.date; });

@@ -21,8 +21,8 @@ class TXmlNode;
 // hold either form: an element with "孔内水位_測定年" is read in the 1.10 form. Always true.
 bool ReadWaterLevels(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
 // Sorts the levels by date in place and writes them: the 1.10 form for a standard document of version 1.10, which
-// takes each level's drilled depth from the drilling progress of the same date, the later form otherwise. Always
-// true.
+// gives each level the drilled depth its file stated, or else that of the drilling progress of the same date; the
+// later form otherwise. Always true.
 bool WriteWaterLevels(TCoreContext &context, zandrel::TXmlNode &coreNode);
 
 // Removes the first occurrence of word from text and gives code; gives 0, leaving text as it was, when text does

@@ -15,7 +15,7 @@ TDepth metres(const char *text)
     return TDepth(QString::fromUtf8(text));
 }
 
-// The sizes of all fifty lists, in slot order.
+// The sizes of all fifty-one lists, in slot order.
 std::vector<size_t> listSizes(const TBoringLogData &d)
 {
     return {d.rockSoils.size(), d.colorTones.size(), d.observations.size(), d.observationLines.size(),
@@ -31,10 +31,10 @@ std::vector<size_t> listSizes(const TBoringLogData &d)
             d.waterSupplies.size(), d.faultFractureClasses.size(), d.coreLengthInfos.size(), d.coreMasses.size(),
             d.protectionTubes.size(), d.measuringEquipments.size(), d.groundwaterFlows.size(),
             d.groundwaterFlowDetails.size(), d.groundwaterFlowResults.size(), d.remarks.size(),
-            size_t(d.freeInfos.size())};
+            size_t(d.freeInfos.size()), d.soilTestResults.size()};
 }
 
-TEST(BoringLog, NewLogHasUnsetVersionDefaultHeaderAndFiftyEmptyLists)
+TEST(BoringLog, NewLogHasUnsetVersionDefaultHeaderAndFiftyOneEmptyLists)
 {
     const TBoringLog log;
     EXPECT_EQ(log.version.version, 0);
@@ -43,8 +43,8 @@ TEST(BoringLog, NewLogHasUnsetVersionDefaultHeaderAndFiftyEmptyLists)
     EXPECT_EQ(log.info.publicFlag, 1);
     EXPECT_EQ(log.info.coordinates.size(), 1u);
     const std::vector<size_t> sizes = listSizes(log.data);
-    EXPECT_EQ(sizes.size(), 50u);
-    EXPECT_EQ(sizes, std::vector<size_t>(50, 0));
+    EXPECT_EQ(sizes.size(), 51u);
+    EXPECT_EQ(sizes, std::vector<size_t>(51, 0));
     EXPECT_TRUE(log.additionalData.nodes.children.empty());
     EXPECT_TRUE(log.coreDataFile.isEmpty());
 }
@@ -53,7 +53,7 @@ TEST(BoringLogData, SortOnEmptyListsChangesNothing)
 {
     TBoringLogData data;
     data.Sort();
-    EXPECT_EQ(listSizes(data), std::vector<size_t>(50, 0));
+    EXPECT_EQ(listSizes(data), std::vector<size_t>(51, 0));
 }
 
 // Fills a depth-keyed list with depths 5.0, empty, 2.0 and expects empty, 2.0, 5.0 after Sort; a range record's

@@ -153,6 +153,8 @@ const std::vector<CountedFamily> &countedFamilies()
         counted(always("S波試験"), &D::sWaves),
         counted(always("その他原位置試験"), &D::siteTests),
         counted(renamed("採取試料", 200, "試料採取"), &D::samplings),
+        counted([](int version) { return version == 110 ? QStringLiteral("土質試験結果") : QString(); },
+                &D::soilTestResults, [](int version) { return version == 110; }),
         counted(renamed("", 200, "保孔管"), &D::protectionTubes, from200),
         counted(renamed("", 200, "計測機器"), &D::measuringEquipments, from200),
         counted(logging(""), &D::groundwaterFlows, from200),
@@ -265,6 +267,7 @@ TBoringLog expectedReadBack(TBoringLog log, int version, bool container)
     }
     if (container)
         return log;
+    data.soilTestResults.clear(); // only 1.10 has a place for them
     using zandrel::TCoreLengthInfo;
     using zandrel::TDrillingCoreInfo;
     rewriteStandard(data.drillingCoreInfos, &TDrillingCoreInfo::drillingSpeed, &TDrillingCoreInfo::recoveryRate, true,
@@ -585,10 +588,9 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
         ASSERT_TRUE(LoadBedFile(file, first));
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
         const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
-        // Every child of the core is read by a family, or skipped with a warning; only 1.10's soil test results
-        // are passed over on purpose.
+        // Every child of the core is read by a family, or skipped with a warning.
         const QStringList children = coreChildren(file);
-        QStringList counted = {first.version.version == 110 ? QStringLiteral("土質試験結果") : QString()};
+        QStringList counted;
         for (const CountedFamily &family : countedFamilies()) {
             const QString element = family.name(first.version.version);
             if (element.isEmpty() || !family.readIn(false))

@@ -219,6 +219,12 @@ QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options)
             casings += casing.depth.ToString(5) + u'/' + casing.size.ToString();
         out += line({QStringLiteral("drilling"), process.date, process.drilledDepth.ToString(5), casings.join(u' ')});
     }
+    for (const TSoilTestResult &result : log.data.soilTestResults) {
+        QStringList values;
+        for (const TSoilTestResult::TValue &value : result.values)
+            values += value.name + u'=' + value.text;
+        out += line({QStringLiteral("soil test"), values.join(u'|')});
+    }
     out += dumpDescriptiveFamilies(log.data);
     out += dumpFieldRecords(log.data);
     out += dumpDrillingRecords(log.data, options.owners);

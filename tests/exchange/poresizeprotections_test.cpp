@@ -66,7 +66,7 @@ TEST(PoreSizeProtections110, TheWaterSupplyWordsBecomeARecordOfTheirOwn)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.words.toStdString());
-        TBoringLogData data = readCoreText(hole110("9.99", "2.00", "ケーシング", c.words), 110);
+        TBoringLogData data = readCoreText(hole110("", "2.00", "ケーシング", c.words), 110);
         ASSERT_EQ(data.poreSizeProtections.size(), 1u);
         EXPECT_EQ(data.poreSizeProtections[0].protectionMethod, "ケーシング");
         EXPECT_EQ(data.poreSizeProtections[0].protectionCode, -1);
@@ -82,17 +82,45 @@ TEST(PoreSizeProtections110, TheWaterSupplyWordsBecomeARecordOfTheirOwn)
     }
 }
 
-TEST(PoreSizeProtections110, TopDepthsComeFromTheRecordBefore)
+// The writer gives each top as the bottom of the record before (nothing for the first); a write in the file's own
+// version, in either form, gives back the tops the file stated, in depth order whatever the file's order.
+TEST(PoreSizeProtections110, TheTopDepthsAFileStatesComeBackInItsVersion)
 {
-    TBoringLogData data = readCoreText(hole110("1.00", "5.00", "", "清水") + hole110("0.50", "2.00", "", "泥水"), 110);
-    EXPECT_EQ(writtenRows(data, 110, false, kHole), QStringList({"|2.00|86||泥水", "2.00|5.00|86||清水"}));
-    EXPECT_EQ(writtenElements(data, 110, false, kHole).first(),
-              "0 孔径孔壁保護\n"
-              "  0 孔径孔壁保護_上端深度\n"
-              "  0 孔径孔壁保護_下端深度 \"2.00\"\n"
-              "  0 孔径孔壁保護_孔径 \"86\"\n"
-              "  0 孔径孔壁保護_孔壁保護\n"
-              "  0 孔径孔壁保護_送水条件 \"泥水\"\n");
+    const struct
+    {
+        const char *name;
+        QString elements;
+        QStringList rows;
+    } cases[] = {
+        {"the first from the surface",
+         hole110("0.00", "1.80", "", "") + hole110("1.80", "3.00", "ケーシング", "清水"),
+         {"0.00|1.80|86||", "1.80|3.00|86|ケーシング|清水"}},
+        {"an empty top stays empty", hole110("", "2.00", "", "") + hole110("2.00", "5.00", "", ""),
+         {"|2.00|86||", "2.00|5.00|86||"}},
+        {"a number text as written", hole110("0", "2.00", "", "") + hole110("2", "5.00", "", ""),
+         {"0|2.00|86||", "2.00|5.00|86||"}},
+        {"gaps and overlaps, out of order", hole110("1.00", "5.00", "", "清水") + hole110("0.50", "2.00", "", "泥水"),
+         {"0.50|2.00|86||泥水", "1.00|5.00|86||清水"}},
+        {"a text that is no depth", hole110("地表", "2.00", "", ""), {"地表|2.00|86||"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TBoringLogData data = readCoreText(c.elements, 110);
+        EXPECT_EQ(writtenRows(data, 110, false, kHole), c.rows);
+        // The survey document and the container keep the boring in the extended form.
+        TBoringLogData kept = roundTrip(data, 110, true);
+        EXPECT_EQ(writtenRows(kept, 110, false, kHole), c.rows);
+    }
+}
+
+TEST(PoreSizeProtections110, AnEditedBottomGivesTheNextTopItsDepth)
+{
+    TBoringLogData data = readCoreText(hole110("0.00", "2.00", "", "") + hole110("1.50", "5.00", "", ""), 110);
+    data.poreSizeProtections[0].depth = zandrel::TDepth(QStringLiteral("2.50"));
+    EXPECT_EQ(writtenRows(data, 110, false, kHole), QStringList({"0.00|2.50|86||", "2.50|5.00|86||"}));
+    // A boring the program made has no stated tops.
+    data.poreSizeProtections[0].kept = {};
+    EXPECT_EQ(writtenRows(data, 110, false, kHole).first(), "|2.50|86||");
 }
 
 TEST(PoreSizeProtections110, TheWaterSupplyOfTheSameDepthIsNamed)

@@ -197,16 +197,58 @@ TEST(SiteTests, MissingRequiredChildrenSkipOneRecordEach)
     EXPECT_EQ(errors.warnings(), QStringList({"その他原位置試験を読み飛ばしました", "試料採取を読み飛ばしました"}));
 }
 
-TEST(SiteTests, SoilTestResultsOf110LeaveNoTrace)
+// 1.10's laboratory results: two elements as BED0110.XML gives them (one child with a blank before ">", empty
+// values, children in file order).
+const QString kSoilTestResults110 = QStringLiteral(
+    "<土質試験結果><土質試験結果_試料番号>T001</土質試験結果_試料番号><土質試験結果_上端深度>3.00</土質試験結果_上端深度>"
+    "<土質試験結果_下端深度>3.70</土質試験結果_下端深度><土質試験結果_湿潤密度>1.953</土質試験結果_湿潤密度>"
+    "<土質試験結果_液性限界 ></土質試験結果_液性限界 ><土質試験結果_せん断試験条件>04</土質試験結果_せん断試験条件>"
+    "</土質試験結果>"
+    "<土質試験結果><土質試験結果_試料番号>T002</土質試験結果_試料番号><土質試験結果_上端深度>9.00</土質試験結果_上端深度>"
+    "<土質試験結果_下端深度>9.80</土質試験結果_下端深度><土質試験結果_粒度_最大粒径>0.850</土質試験結果_粒度_最大粒径>"
+    "</土質試験結果>");
+
+const QStringList kSoilTestElements = {
+    "0 土質試験結果\n"
+    "  0 土質試験結果_試料番号 \"T001\"\n"
+    "  0 土質試験結果_上端深度 \"3.00\"\n"
+    "  0 土質試験結果_下端深度 \"3.70\"\n"
+    "  0 土質試験結果_湿潤密度 \"1.953\"\n"
+    "  0 土質試験結果_液性限界\n"
+    "  0 土質試験結果_せん断試験条件 \"04\"\n",
+    "0 土質試験結果\n"
+    "  0 土質試験結果_試料番号 \"T002\"\n"
+    "  0 土質試験結果_上端深度 \"9.00\"\n"
+    "  0 土質試験結果_下端深度 \"9.80\"\n"
+    "  0 土質試験結果_粒度_最大粒径 \"0.850\"\n",
+};
+
+TEST(SoilTestResults, A110FileGivesThemBackAsWritten)
 {
     zandrel::TErrorCapture errors;
-    const QString results = QStringLiteral("<土質試験結果><土質試験結果_試料番号>T-1</土質試験結果_試料番号></土質試験結果>"
-                                           "<土質試験結果/>");
-    TBoringLogData data = readCoreText(results + sampling("採取試料", "100") + results, 110);
-    EXPECT_EQ(data.samplings.size(), 1u);
+    TBoringLogData data = readCoreText(kSoilTestResults110 + sampling("採取試料", "100"), 110);
     EXPECT_TRUE(errors.warnings().isEmpty());
-    EXPECT_TRUE(writtenElements(data, 110, false, "土質試験結果").isEmpty());
-    EXPECT_TRUE(writtenElements(data, 110, true, "土質試験結果").isEmpty());
+    EXPECT_EQ(data.samplings.size(), 1u);
+    ASSERT_EQ(data.soilTestResults.size(), 2u);
+    EXPECT_EQ(data.soilTestResults[0].values.size(), 6u);
+    EXPECT_EQ(writtenElements(data, 110, false, "土質試験結果"), kSoilTestElements);
+    // Our own form keeps them in any version, for a boring whose version was changed too.
+    for (const int version : {110, 210, 400}) {
+        SCOPED_TRACE(version);
+        const TBoringLogData kept = roundTrip(data, version, true);
+        EXPECT_EQ(kept.soilTestResults, data.soilTestResults);
+    }
+    // The standard form of later versions has no element for them.
+    for (const int version : {200, 300, 400})
+        EXPECT_TRUE(writtenElements(data, version, false, "土質試験結果").isEmpty()) << version;
+}
+
+TEST(SoilTestResults, ALaterStandardFileHasThemKeptAndSaid)
+{
+    zandrel::TErrorCapture errors;
+    const TBoringLogData data = readCoreText(kSoilTestResults110, 210);
+    EXPECT_EQ(data.soilTestResults.size(), 2u);
+    EXPECT_EQ(errors.warnings(), QStringList{"このバージョンにおいて土質試験結果は定義されていません"});
 }
 
 TEST(SiteTests, WrittenSortedByBottomDepthKeepingTheOrderOfEqualOnes)

@@ -121,6 +121,34 @@ TEST(WaterLevels110, WrittenWithDatePartsAndTheDrilledDepthOfTheSameDate)
     EXPECT_EQ(childText(written[1], "孔内水位_測定日"), "3");
 }
 
+// 1.10 states the depth drilled at each measurement; a 1.10 write gives it back as the file has it, in preference
+// to the drilling progress of the same date, also after the extended form of the survey document or container.
+TEST(WaterLevels110, TheDrilledDepthAFileStatesComesBack)
+{
+    const struct
+    {
+        QString stated;
+        QString processDate; // of a drilling progress entry at 3.00 m
+    } cases[] = {
+        {"10.00", "2001-5-2"}, {"25.00", "2001-5-20"}, {"", "2001-5-20"}, {"10", "2001-5-20"}, {"-99.99", ""},
+        {"不明", "2001-5-20"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stated.toStdString());
+        TBoringLogData data = readCoreText(
+            level110("2001", "5", "20", "<孔内水位_掘削深度>" + c.stated + "</孔内水位_掘削深度>"), 110);
+        TDrillingProcess process;
+        process.date = c.processDate;
+        process.drilledDepth = zandrel::TDepth(QStringLiteral("3.00"));
+        data.drillingProcesses = {process};
+        ASSERT_EQ(data.poreWaterLevels.size(), 1u);
+        EXPECT_EQ(childText(writtenElements(data, 110, false, "孔内水位").first(), "孔内水位_掘削深度"), c.stated);
+        TBoringLogData kept = roundTrip(data, 110, true);
+        ASSERT_EQ(kept.poreWaterLevels.size(), 1u);
+        EXPECT_EQ(childText(writtenElements(kept, 110, false, "孔内水位").first(), "孔内水位_掘削深度"), c.stated);
+    }
+}
+
 TEST(WaterLevels, SituationCodesOutsideTheKnownOnesReadAsNone)
 {
     const struct
@@ -138,10 +166,11 @@ TEST(WaterLevels, SituationCodesOutsideTheKnownOnesReadAsNone)
             ASSERT_EQ(data.poreWaterLevels.size(), 1u) << c.text.toStdString();
             EXPECT_EQ(data.poreWaterLevels[0].drillingStateCode, c.code) << c.text.toStdString();
             const QString name = version == 400 ? "孔内水位_削孔状況コード" : "孔内水位_掘削状況コード";
+            // The file's own text goes out again in its version.
             for (const int target : {300, 400})
                 EXPECT_EQ(childText(writtenElements(data, target, false, "孔内水位")[0],
                                     target == 400 ? "孔内水位_削孔状況コード" : "孔内水位_掘削状況コード"),
-                          c.written)
+                          target == version ? c.text : c.written)
                     << c.text.toStdString() << " " << name.toStdString();
         }
     }

@@ -24,9 +24,6 @@ const std::vector<ExpectedDifference> &expectedDifferences()
         {"BOREHOLE_FUKUI_18000231551000128-BED0001.xml", "tree", "標題情報/ボーリング基本情報/地盤勾配", "the number text \"54.\" is dropped"},
         {"CBRDB_BEDCB0185336021300003.xml", "tree", "標題情報/ローカル座標/座標", "local coordinates in the 2.x form inside a 3.00 file are dropped"},
         {"CBRDB_BEDCB53360747330.xml", "tree", "コア情報/孔内水位/孔内水位_孔内水位", "a water level given as a range, \"0-1.20\", is dropped"},
-        {"BED0110.XML", "tree", "コア情報/土質試験結果", "1.10's soil test results are not read"},
-        {"BED0110.XML", "tree", "コア情報/孔内水位/孔内水位_掘削深度", "1.10 water levels: the drilled depths 10.00 and 25.00 are written as -99.99"},
-        {"BED0110.XML", "tree", "コア情報/孔径孔壁保護/孔径孔壁保護_上端深度", "1.10 hole diameters: the top depth 0.00 is written empty"},
     };
     // clang-format on
     return list;
