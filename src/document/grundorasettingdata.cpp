@@ -22,23 +22,47 @@ void TGrundoraSettingData::New()
     LoadDefaultHatch();
 }
 
-bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBoringStep &step)
+namespace {
+void runJob(const TFileJobRunner &runFileJob, const std::function<void()> &job)
+{
+    if (runFileJob)
+        runFileJob(job);
+    else
+        job();
+}
+} // namespace
+
+bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBoringStep &step,
+                                        const TFileJobRunner &runFileJob)
 {
     const zandrel::TErrorScope messages;
-    QByteArray xmlEntry;
+    zandrel::TXmlData xml;
     QByteArray jsonEntry;
-    return ReadSettingEntries(path, xmlEntry, jsonEntry) && LoadFromEntries(xmlEntry, jsonEntry, path, step);
+    bool parsed = false;
+    runJob(runFileJob, [&] {
+        QByteArray xmlEntry;
+        parsed = ReadSettingEntries(path, xmlEntry, jsonEntry) && ParseSettingXml(xmlEntry, xml);
+    });
+    return parsed && LoadFromTree(xml, jsonEntry, path, step);
 }
 
 bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry,
                                            const QString &path, const grundora::TBoringStep &step)
 {
+    const zandrel::TErrorScope messages;
+    zandrel::TXmlData xml;
+    QByteArray xmlBytes = xmlEntry;
+    return ParseSettingXml(xmlBytes, xml) && LoadFromTree(xml, jsonEntry, path, step);
+}
+
+bool TGrundoraSettingData::LoadFromTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, const QString &path,
+                                        const grundora::TBoringStep &step)
+{
     // The open's own messages (records the exchange readers skipped): the command that opens sees them.
     const zandrel::TErrorScope messages;
     graph_::TGrundoraGraph newChart;
     THachSet newHatchSet;
-    zandrel::TXmlData xml;
-    if (!ParseSettingEntries(xmlEntry, jsonEntry, xml, newChart, newHatchSet))
+    if (!ReadSettingTree(xml, jsonEntry, newChart, newHatchSet))
         return false;
     grundora::TData newData;
     zandrel::TXmlNode *element = xml.document.FindChild(kRoot)->FindChild(newData.key);
@@ -51,12 +75,20 @@ bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QBy
     return true;
 }
 
-bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBoringStep &step)
+bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBoringStep &step,
+                                      const TFileJobRunner &runFileJob)
 {
     const zandrel::TErrorScope messages;
-    QByteArray xmlEntry;
+    zandrel::TXmlData xml;
     QByteArray jsonEntry;
-    if (!SaveToEntries(xmlEntry, jsonEntry, step) || !WriteSettingEntries(path, xmlEntry, jsonEntry))
+    if (!WriteTree(xml, step) || !RenderSettingJson(hatchSet, jsonEntry))
+        return false;
+    bool saved = false;
+    runJob(runFileJob, [&] {
+        QByteArray xmlEntry;
+        saved = RenderSettingXml(xml, xmlEntry) && WriteSettingEntries(path, xmlEntry, jsonEntry);
+    });
+    if (!saved)
         return false;
     AddRecentFile(path);
     return true;
@@ -65,13 +97,17 @@ bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBori
 bool TGrundoraSettingData::SaveToEntries(QByteArray &xmlEntry, QByteArray &jsonEntry,
                                          const grundora::TBoringStep &step) const
 {
+    zandrel::TXmlData xml;
+    return WriteTree(xml, step) && RenderSettingEntries(xml, hatchSet, xmlEntry, jsonEntry);
+}
+
+bool TGrundoraSettingData::WriteTree(zandrel::TXmlData &xml, const grundora::TBoringStep &step) const
+{
     // The save's own messages (what the exchange writers could not carry): the command that saves sees them.
     const zandrel::TErrorScope messages;
-    zandrel::TXmlData xml;
     xml.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
     zandrel::TXmlNode *root = xml.document.AddChild(kRoot);
-    return chart.WriteXml(*root) && data.WriteBorings(*root->AddChild(data.key), step)
-           && RenderSettingEntries(xml, hatchSet, xmlEntry, jsonEntry);
+    return chart.WriteXml(*root) && data.WriteBorings(*root->AddChild(data.key), step);
 }
 
 void TGrundoraSettingData::AddRecentFile(const QString &path)
