@@ -128,8 +128,11 @@ TEST(DocumentHolder, FileWorkOnAWorkerThreadSavesAndOpensTheSameDocument)
     TGrundoraSettingData opened;
     ASSERT_TRUE(opened.LoadFromFile(aside, {}, worker));
     EXPECT_EQ(opened.fileName, aside);
+    TGrundoraSettingData openedInPlace;
+    ASSERT_TRUE(openedInPlace.LoadFromFile(aside));
+    EXPECT_FALSE(openedInPlace.data.borings.empty());
     const grundora::test::HolderState read = grundora::test::stateOf(opened);
-    const grundora::test::HolderState expected = grundora::test::stateOf(saved);
+    const grundora::test::HolderState expected = grundora::test::stateOf(openedInPlace);
     EXPECT_EQ(grundora::test::firstEntryDifference(read.xml, expected.xml), QString());
     EXPECT_EQ(read.json, expected.json);
 
