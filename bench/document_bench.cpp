@@ -16,7 +16,11 @@
 
 namespace {
 
-const int kBorings = benchBoringCount(100);
+int boringCount()
+{
+    static const int count = benchBoringCount(100);
+    return count;
+}
 
 struct SavedSurvey
 {
@@ -33,7 +37,7 @@ SavedSurvey &savedSurvey()
         made.folder = base.isEmpty() ? std::make_unique<QTemporaryDir>()
                                      : std::make_unique<QTemporaryDir>(base + QStringLiteral("/document_bench-XXXXXX"));
         made.path = made.folder->filePath(QStringLiteral("survey.gdx"));
-        if (!grundora::test::fillExampleDocument(made.document, kBorings, QStringLiteral("A"))
+        if (!grundora::test::fillExampleDocument(made.document, boringCount(), QStringLiteral("A"))
             || !made.document.SaveToFile(made.path))
             made.path.clear();
         return made;
@@ -58,7 +62,10 @@ void measure(benchmark::State &state, const char *failure, Step step)
     }
     const qint64 size = QFileInfo(survey.path).size();
     state.counters["file_bytes"] = double(size);
-    state.counters["borings"] = kBorings;
+    state.counters["borings"] = boringCount();
+    // Seconds per boring, the figure that stays flat when open and save grow in proportion to the survey.
+    state.counters["per_boring"] = benchmark::Counter(double(state.iterations()) * boringCount(),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(state.iterations() * size);
 }
 

@@ -1,6 +1,7 @@
 // The main window opening and saving a survey document of 100 borings (the tests' example survey) with the
-// program's own progress dialog, on the offscreen platform. Both run on the GUI thread, so what counts besides
-// the time is how long the window stands without an event-loop turn: the counter longest_gap_ms (goal under
+// program's own progress dialog, on the offscreen platform. The file's work runs on a worker thread, the borings
+// are read and written on the GUI thread, so what counts besides the time is how long the window stands without
+// an event-loop turn: the counter longest_gap_ms (goal under
 // 500 ms) is the longest stretch without one, from the command's start to its end. The program's folders point
 // into a temporary home; GRUNDORA_BENCH_DIR names the disk the document is written to (else the temporary
 // folder); GRUNDORA_BENCH_BORINGS sets another count of borings.
@@ -26,7 +27,11 @@
 
 namespace {
 
-const int kBorings = benchBoringCount(100);
+int boringCount()
+{
+    static const int count = benchBoringCount(100);
+    return count;
+}
 
 struct Bench
 {
@@ -82,7 +87,7 @@ bool prepare()
                                  : std::make_unique<QTemporaryDir>(base + QStringLiteral("/mainwindow_bench-XXXXXX"));
     made.path = made.folder->filePath(QStringLiteral("survey.gdx"));
     TGrundoraSettingData survey;
-    if (!grundora::test::fillExampleDocument(survey, kBorings, QStringLiteral("A")) || !survey.SaveToFile(made.path))
+    if (!grundora::test::fillExampleDocument(survey, boringCount(), QStringLiteral("A")) || !survey.SaveToFile(made.path))
         return false;
     made.form = std::make_unique<TGrundoraMainForm>();
     made.form->show();
@@ -106,6 +111,8 @@ template <typename Step> void measure(benchmark::State &state, const char *failu
     }
     state.counters["longest_gap_ms"] = longest;
     state.counters["borings"] = double(form.settingData.data.borings.size());
+    state.counters["per_boring"] = benchmark::Counter(double(state.iterations()) * boringCount(),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_WindowOpen(benchmark::State &state)

@@ -23,18 +23,45 @@ void TGrundoraSettingData::New()
     LoadDefaultHatch();
 }
 
-bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBoringStep &step)
+namespace {
+void runJob(const TFileJobRunner &runFileJob, const std::function<void()> &job)
+{
+    if (runFileJob)
+        runFileJob(job);
+    else
+        job();
+}
+} // namespace
+
+bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBoringStep &step,
+                                        const TFileJobRunner &runFileJob)
 {
     const zandrel::TErrorScope messages;
     return platform::failingOnMemoryShortage([&] {
-        QByteArray xmlEntry;
+        zandrel::TXmlData xml;
         QByteArray jsonEntry;
-        return ReadSettingEntries(path, xmlEntry, jsonEntry) && LoadFromEntries(xmlEntry, jsonEntry, path, step);
+        bool parsed = false;
+        runJob(runFileJob, [&] {
+            QByteArray xmlEntry;
+            parsed = ReadSettingEntries(path, xmlEntry, jsonEntry) && ParseSettingXml(xmlEntry, xml);
+        });
+        return parsed && LoadFromTree(xml, jsonEntry, path, step);
     });
 }
 
 bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry,
                                            const QString &path, const grundora::TBoringStep &step)
+{
+    const zandrel::TErrorScope messages;
+    return platform::failingOnMemoryShortage([&] {
+        zandrel::TXmlData xml;
+        QByteArray xmlBytes = xmlEntry;
+        return ParseSettingXml(xmlBytes, xml) && LoadFromTree(xml, jsonEntry, path, step);
+    });
+}
+
+bool TGrundoraSettingData::LoadFromTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, const QString &path,
+                                        const grundora::TBoringStep &step)
 {
     // The open's own messages (records the exchange readers skipped): the command that opens sees them.
     const zandrel::TErrorScope messages;
@@ -43,8 +70,7 @@ bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QBy
     grundora::TData newData;
     // Everything is read into new objects first, so that running out of memory leaves the document as it was.
     const bool read = platform::failingOnMemoryShortage([&] {
-        zandrel::TXmlData xml;
-        if (!ParseSettingEntries(xmlEntry, jsonEntry, xml, newChart, newHatchSet))
+        if (!ReadSettingTree(xml, jsonEntry, newChart, newHatchSet))
             return false;
         zandrel::TXmlNode *element = xml.document.FindChild(kRoot)->FindChild(newData.key);
         return !element || newData.ReadBorings(*element, step);
@@ -58,13 +84,21 @@ bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QBy
     return true;
 }
 
-bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBoringStep &step)
+bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBoringStep &step,
+                                      const TFileJobRunner &runFileJob)
 {
     const zandrel::TErrorScope messages;
     const bool saved = platform::failingOnMemoryShortage([&] {
-        QByteArray xmlEntry;
+        zandrel::TXmlData xml;
         QByteArray jsonEntry;
-        return SaveToEntries(xmlEntry, jsonEntry, step) && WriteSettingEntries(path, xmlEntry, jsonEntry);
+        if (!WriteTree(xml, step) || !RenderSettingJson(hatchSet, jsonEntry))
+            return false;
+        bool written = false;
+        runJob(runFileJob, [&] {
+            QByteArray xmlEntry;
+            written = RenderSettingXml(xml, xmlEntry) && WriteSettingEntries(path, xmlEntry, jsonEntry);
+        });
+        return written;
     });
     if (!saved)
         return false;
@@ -75,15 +109,19 @@ bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBori
 bool TGrundoraSettingData::SaveToEntries(QByteArray &xmlEntry, QByteArray &jsonEntry,
                                          const grundora::TBoringStep &step) const
 {
-    // The save's own messages (what the exchange writers could not carry): the command that saves sees them.
-    const zandrel::TErrorScope messages;
     return platform::failingOnMemoryShortage([&] {
         zandrel::TXmlData xml;
-        xml.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
-        zandrel::TXmlNode *root = xml.document.AddChild(kRoot);
-        return chart.WriteXml(*root) && data.WriteBorings(*root->AddChild(data.key), step)
-               && RenderSettingEntries(xml, hatchSet, xmlEntry, jsonEntry);
+        return WriteTree(xml, step) && RenderSettingEntries(xml, hatchSet, xmlEntry, jsonEntry);
     });
+}
+
+bool TGrundoraSettingData::WriteTree(zandrel::TXmlData &xml, const grundora::TBoringStep &step) const
+{
+    // The save's own messages (what the exchange writers could not carry): the command that saves sees them.
+    const zandrel::TErrorScope messages;
+    xml.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
+    zandrel::TXmlNode *root = xml.document.AddChild(kRoot);
+    return chart.WriteXml(*root) && data.WriteBorings(*root->AddChild(data.key), step);
 }
 
 void TGrundoraSettingData::AddRecentFile(const QString &path)

@@ -8,7 +8,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+namespace zandrel {
+class TXmlData;
+}
+
+// Runs a job of an open or save that touches nothing but its file, its bytes and its XML tree (reading, inflating
+// and parsing; rendering, compressing and writing), on another thread for the main window; left unset, the job
+// runs in place.
+using TFileJobRunner = std::function<void(const std::function<void()> &job)>;
 
 // The open document: the survey, the chart settings, the hatch set of the log column, the recently used document
 // files and the document's path. Saved as a ".gdx" container (entry 0 "root" > "grundora_graph", "data"; entry
@@ -24,13 +34,18 @@ public:
     // Replaces the document by the file's only when the whole file reads; false leaves everything as it was.
     // step, when set, is told after each boring read. Open and save hold error lists of their own (what the
     // exchange readers skipped, what the writers could not carry), handed to the caller's scope at the end.
-    bool LoadFromFile(const QString &path, const grundora::TBoringStep &step = {});
+    // The file's own work goes through runFileJob; the borings are read where the caller is.
+    bool LoadFromFile(const QString &path, const grundora::TBoringStep &step = {},
+                      const TFileJobRunner &runFileJob = {});
     // LoadFromFile on the two entries of a container already read; path becomes the document's path.
     bool LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, const QString &path,
                          const grundora::TBoringStep &step = {});
     // False leaves the path, the recent list and the file on disk as they were. step, when set, is told after
     // each boring written.
-    bool SaveToFile(const QString &path, const grundora::TBoringStep &step = {});
+    // each boring written. The borings are written into a tree where the caller is; rendering the tree and
+    // writing the file go through runFileJob.
+    bool SaveToFile(const QString &path, const grundora::TBoringStep &step = {},
+                    const TFileJobRunner &runFileJob = {});
     // The two entries SaveToFile stores; false when the document cannot be written.
     bool SaveToEntries(QByteArray &xmlEntry, QByteArray &jsonEntry, const grundora::TBoringStep &step = {}) const;
     // The document's path becomes path, and path the first recent file (at most 20, compared case-sensitively).
@@ -52,6 +67,13 @@ public:
     bool LoadLastSetting(const QString &path, bool withRecent);
     bool SaveLastSetting(const QString &path, bool withRecent) const;
 
+private:
+    bool LoadFromTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, const QString &path,
+                      const grundora::TBoringStep &step);
+    // The document as the tree of entry 0.
+    bool WriteTree(zandrel::TXmlData &xml, const grundora::TBoringStep &step) const;
+
+public:
     QString fileName;
     // The holder uses the chart's pressure unit, SetDefaults and its element's read and write.
     graph_::TGrundoraGraph chart;

@@ -44,8 +44,17 @@ bool ParseSettingEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry
                          zandrel::param::TBasicObjectParam &settings, THachSet &hatchSet)
 {
     QByteArray xmlBytes = xmlEntry;
-    if (!zandrel::loadXmlFromBytes(xmlBytes, xml, zandrel::TXmlData::Utf16LE))
-        return false;
+    return ParseSettingXml(xmlBytes, xml) && ReadSettingTree(xml, jsonEntry, settings, hatchSet);
+}
+
+bool ParseSettingXml(QByteArray &xmlEntry, zandrel::TXmlData &xml)
+{
+    return zandrel::loadXmlFromBytes(xmlEntry, xml, zandrel::TXmlData::Utf16LE);
+}
+
+bool ReadSettingTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, zandrel::param::TBasicObjectParam &settings,
+                     THachSet &hatchSet)
+{
     zandrel::TXmlNode *root = xml.document.FindChild(kRoot);
     if (!root) {
         platform::addFailureReason(QStringLiteral("要素") + kRoot + QStringLiteral("がありません"));
@@ -70,10 +79,18 @@ bool WriteSettingContainer(const TGrundoraSettingData &holder, const QString &pa
 bool RenderSettingEntries(zandrel::TXmlData &xml, const THachSet &hatchSet, QByteArray &xmlEntry,
                           QByteArray &jsonEntry)
 {
-    QBuffer xmlStream(&xmlEntry);
-    xmlStream.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!zandrel::SaveXmlToStream(xmlStream, xml, zandrel::TXmlData::Utf16LE, true))
-        return false;
+    return RenderSettingXml(xml, xmlEntry) && RenderSettingJson(hatchSet, jsonEntry);
+}
+
+bool RenderSettingXml(zandrel::TXmlData &xml, QByteArray &xmlEntry)
+{
+    // The encoded text is the entry itself: no stream copies it once more.
+    xmlEntry.clear();
+    return zandrel::saveXmlToBytes(xmlEntry, xml, zandrel::TXmlData::Utf16LE, true);
+}
+
+bool RenderSettingJson(const THachSet &hatchSet, QByteArray &jsonEntry)
+{
     zandrel::TJsonParse json;
     jsonEntry.clear();
     return hatchSet.SaveToJson(json.root) && json.SaveToStream(jsonEntry);

@@ -23,6 +23,12 @@ bool ReadSettingContainer(const QString &path, zandrel::TXmlData &xml, zandrel::
                           THachSet &hatchSet);
 // The stored bytes of entries 0 and 1; false when the container cannot be opened or either cannot be read.
 bool ReadSettingEntries(const QString &path, QByteArray &xmlEntry, QByteArray &jsonEntry);
+// The XML entry parsed into xml (its bytes may be replaced as the XML layer's loader does); false when it is no XML.
+bool ParseSettingXml(QByteArray &xmlEntry, zandrel::TXmlData &xml);
+// Lets settings read its element from the parsed entry's "root" and hatchSet the JSON entry, as
+// ReadSettingContainer does.
+bool ReadSettingTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, zandrel::param::TBasicObjectParam &settings,
+                     THachSet &hatchSet);
 // ReadSettingContainer on entries already read.
 bool ParseSettingEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, zandrel::TXmlData &xml,
                          zandrel::param::TBasicObjectParam &settings, THachSet &hatchSet);
@@ -33,5 +39,8 @@ bool WriteSettingContainer(const TGrundoraSettingData &holder, const QString &pa
 // The two entries as WriteSettingContainer stores them; false when either cannot be rendered.
 bool RenderSettingEntries(zandrel::TXmlData &xml, const THachSet &hatchSet, QByteArray &xmlEntry,
                           QByteArray &jsonEntry);
+// The two halves of RenderSettingEntries.
+bool RenderSettingXml(zandrel::TXmlData &xml, QByteArray &xmlEntry);
+bool RenderSettingJson(const THachSet &hatchSet, QByteArray &jsonEntry);
 // WriteSettingContainer with entries already rendered.
 bool WriteSettingEntries(const QString &path, const QByteArray &xmlEntry, const QByteArray &jsonEntry);

@@ -12,10 +12,20 @@ MessageHandler &currentHandler()
     static MessageHandler handler;
     return handler;
 }
+
+ThreadMessageRecorder *&threadRecorder()
+{
+    thread_local ThreadMessageRecorder *recorder = nullptr;
+    return recorder;
+}
 } // namespace
 
 void showMessage(const QString &text)
 {
+    if (ThreadMessageRecorder *recorder = threadRecorder()) {
+        recorder->mMessages.append(text);
+        return;
+    }
     if (const auto &handler = currentHandler())
         handler(text);
     else
@@ -35,6 +45,16 @@ MessageRecorder::MessageRecorder()
 MessageRecorder::~MessageRecorder()
 {
     setMessageHandler(std::move(mPrevious));
+}
+
+ThreadMessageRecorder::ThreadMessageRecorder()
+    : mPrevious(std::exchange(threadRecorder(), this))
+{
+}
+
+ThreadMessageRecorder::~ThreadMessageRecorder()
+{
+    threadRecorder() = mPrevious;
 }
 
 } // namespace platform

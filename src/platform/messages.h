@@ -35,4 +35,22 @@ private:
     MessageHandler mPrevious;
 };
 
+// Records the messages shown on its own thread while it lives, instead of showing them; other threads show theirs
+// as before. Work handed to another thread holds one, so that the GUI thread shows its messages once it is done.
+class ThreadMessageRecorder
+{
+public:
+    ThreadMessageRecorder();
+    ~ThreadMessageRecorder();
+    ThreadMessageRecorder(const ThreadMessageRecorder &) = delete;
+    ThreadMessageRecorder &operator=(const ThreadMessageRecorder &) = delete;
+
+    const QStringList &messages() const { return mMessages; }
+
+private:
+    friend void showMessage(const QString &text);
+    QStringList mMessages;
+    ThreadMessageRecorder *mPrevious;
+};
+
 } // namespace platform

@@ -6,7 +6,9 @@
 
 #include "exchange/bdffile.h"
 #include "foundation/errors/errorlist.h"
+#include "foundation/errors/offthread.h"
 #include "foundation/values/novalue.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 
 #include <QDir>
@@ -86,22 +88,59 @@ TEST(DocumentHolder, BadFilesFailAndLeaveTheHolderUntouched)
          },
          {}},
     };
+    // The file's work in place and on a worker thread, as the main window runs it.
+    const TFileJobRunner runners[] = {{}, [](const std::function<void()> &job) { zandrel::runOffThread(job); }};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".gdx"));
         if (c.make) {
             ASSERT_TRUE(c.make(path));
         }
-        TGrundoraSettingData holder;
-        grundora::test::fillSmallSurvey(holder);
-        holder.chart.pressure_unit.value = zandrel::PressureMegaNewton;
-        holder.AddRecentFile(QStringLiteral("/a.gdx"));
-        const grundora::test::HolderState before = grundora::test::stateOf(holder);
-        platform::MessageRecorder messages;
-        EXPECT_FALSE(holder.LoadFromFile(path));
-        EXPECT_EQ(messages.messages(), c.messages);
-        EXPECT_TRUE(grundora::test::stateOf(holder) == before);
+        for (const TFileJobRunner &runner : runners) {
+            SCOPED_TRACE(runner ? "worker thread" : "in place");
+            TGrundoraSettingData holder;
+            grundora::test::fillSmallSurvey(holder);
+            holder.chart.pressure_unit.value = zandrel::PressureMegaNewton;
+            holder.AddRecentFile(QStringLiteral("/a.gdx"));
+            const grundora::test::HolderState before = grundora::test::stateOf(holder);
+            platform::MessageRecorder messages;
+            EXPECT_FALSE(holder.LoadFromFile(path, {}, runner));
+            EXPECT_EQ(messages.messages(), c.messages);
+            EXPECT_TRUE(grundora::test::stateOf(holder) == before);
+        }
     }
+}
+
+// The main window saves and opens with the file's work on a worker thread: the same file, the same document.
+TEST(DocumentHolder, FileWorkOnAWorkerThreadSavesAndOpensTheSameDocument)
+{
+    QTemporaryDir folder;
+    const TFileJobRunner worker = [](const std::function<void()> &job) { zandrel::runOffThread(job); };
+    TGrundoraSettingData saved;
+    grundora::test::fillSmallSurvey(saved);
+    const QString inPlace = folder.filePath(QStringLiteral("in_place.gdx"));
+    const QString aside = folder.filePath(QStringLiteral("aside.gdx"));
+    ASSERT_TRUE(saved.SaveToFile(inPlace));
+    ASSERT_TRUE(saved.SaveToFile(aside, {}, worker));
+    EXPECT_EQ(saved.fileName, aside);
+    EXPECT_EQ(grundora::test::containerEntries(aside), grundora::test::containerEntries(inPlace));
+
+    TGrundoraSettingData opened;
+    ASSERT_TRUE(opened.LoadFromFile(aside, {}, worker));
+    EXPECT_EQ(opened.fileName, aside);
+    TGrundoraSettingData openedInPlace;
+    ASSERT_TRUE(openedInPlace.LoadFromFile(aside));
+    EXPECT_FALSE(openedInPlace.data.borings.empty());
+    const grundora::test::HolderState read = grundora::test::stateOf(opened);
+    const grundora::test::HolderState expected = grundora::test::stateOf(openedInPlace);
+    EXPECT_EQ(grundora::test::firstEntryDifference(read.xml, expected.xml), QString());
+    EXPECT_EQ(read.json, expected.json);
+
+    // A save that cannot write says why on the calling thread and leaves the path as it was.
+    const platform::TFailureReasons reasons;
+    EXPECT_FALSE(saved.SaveToFile(folder.filePath(QStringLiteral("in_place.gdx/x.gdx")), {}, worker));
+    EXPECT_FALSE(reasons.texts().isEmpty());
+    EXPECT_EQ(saved.fileName, aside);
 }
 
 TEST(DocumentHolder, NewStartsAnEmptyDocumentWithTheDefaultHatchSet)

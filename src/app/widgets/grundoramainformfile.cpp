@@ -5,6 +5,7 @@
 #include "app/widgets/commandreport.h"
 #include "app/widgets/previewform.h"
 #include "app/widgets/shellexecute.h"
+#include "foundation/errors/offthread.h"
 #include "platform/failurereasons.h"
 #include "platform/loadtoldonce.h"
 #include "platform/messages.h"
@@ -13,6 +14,8 @@
 #include "platform/widgets/waitcursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -26,15 +29,31 @@ using platform::WaitCursor;
 
 namespace {
 
+// The longest the window goes without an event-loop turn while the borings are read or written, before the
+// progress dialog is up and turns it at each step.
+constexpr qint64 kTurnEveryMs = 50;
+
 // Runs work on the document under a progress dialog "<file name><doing>", a step per boring. Taking a file over
 // and committing one are all or nothing, so the dialog has no cancel button. What the work's readers or writers
-// said goes into report, for the command to show when it is done.
+// said goes into report, for the command to show when it is done. The file's own work runs on a thread of its own
+// while the window goes on being drawn; user input waits until the command is done.
 bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString &doing, TCommandReport &report,
-                     const std::function<bool(const grundora::TBoringStep &)> &work)
+                     const std::function<bool(const grundora::TBoringStep &, const TFileJobRunner &)> &work)
 {
     const auto progress = CommandDialogs(form).startProgress(&form, {QFileInfo(path).fileName() + doing, 0, false});
+    const grundora::TBoringStep shown = ProgressSteps(*progress);
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
+    const grundora::TBoringStep step = [&](int done, int total) {
+        shown(done, total);
+        if (sinceTurn.hasExpired(kTurnEveryMs)) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceTurn.restart();
+        }
+    };
+    const TFileJobRunner aside = [](const std::function<void()> &job) { zandrel::runOffThread(job); };
     bool done = false;
-    RunReported(report, path, [&] { done = work(ProgressSteps(*progress)); });
+    RunReported(report, path, [&] { done = work(step, aside); });
     return done;
 }
 
@@ -188,7 +207,9 @@ bool TGrundoraMainForm::OpenDocument(const QString &path)
     // A file that does not open is told in one message naming it, not first in the parser's own box.
     const bool loaded = platform::loadToldOnce(path + QStringLiteral("の読み込みに失敗しました"), [&] {
         return withBoringSteps(*this, path, QStringLiteral("を開いています"), report,
-                               [&](const grundora::TBoringStep &step) { return settingData.LoadFromFile(path, step); });
+                               [&](const grundora::TBoringStep &step, const TFileJobRunner &aside) {
+                                   return settingData.LoadFromFile(path, step, aside);
+                               });
     });
     if (!loaded)
         return false;
@@ -209,8 +230,8 @@ bool TGrundoraMainForm::SaveDocument(const QString &path)
     const platform::TFailureReasons reasons;
     TCommandReport report{TCommandReport::Save, {}};
     const bool saved = withBoringSteps(*this, path, QStringLiteral("を保存しています"), report,
-                                       [&](const grundora::TBoringStep &step) {
-                                           return settingData.SaveToFile(path, step);
+                                       [&](const grundora::TBoringStep &step, const TFileJobRunner &aside) {
+                                           return settingData.SaveToFile(path, step, aside);
                                        });
     if (!saved) {
         platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));

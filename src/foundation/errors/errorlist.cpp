@@ -97,6 +97,12 @@ bool AddRecordWarning(const QString &message, const QString &second, const QStri
     return false;
 }
 
+void AddEntries(TErrorLists &&entries)
+{
+    append(errorStore(), std::move(entries.errors));
+    append(warningStore(), std::move(entries.warnings));
+}
+
 void ClearErrors()
 {
     errorStore().clear();

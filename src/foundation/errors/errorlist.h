@@ -40,6 +40,9 @@ void AddError(const QString &message, const QString &second = {}, const QString 
 bool AddWarning(const QString &message, const QString &second = {}, const QString &third = {});
 // AddWarning about the record at depth (as the file writes it). Always false.
 bool AddRecordWarning(const QString &message, const QString &second, const QString &third, const QString &depth);
+// Appends entries taken on another thread to the current lists, as though they had been added here (the failure
+// reasons of its errors are not added again: whoever carries the entries carries those).
+void AddEntries(TErrorLists &&entries);
 // Empties both lists of the current call.
 void ClearErrors();
 
