@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boringdata/kepttexts.h"
 #include "foundation/values/depth.h"
 #include "foundation/values/int.h"
 
@@ -21,4 +22,5 @@ public:
     zandrel::TInt levelKindCode;
     QString levelKindRemark;
     bool draw = true; // drawn on the chart
+    zandrel::TKeptTexts kept; // element texts of the file that the fields cannot give back
 };
