@@ -23,7 +23,8 @@ QString HeaderTextFor(const TTitleContext &context, const QString &key, const QS
     if (kept && LosesKeptText(*kept, written, context.versionCode(), written)) {
         if (across == TKeptAcross::EveryVersion)
             return kept->text;
-        WarnTextNotCarried(key, kept->text, written, {});
+        if (across == TKeptAcross::SameVersionOnly)
+            WarnTextNotCarried(key, kept->text, written, {});
     }
     return context.header.kept.TextFor(key, written, context.versionCode());
 }

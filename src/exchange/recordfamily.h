@@ -473,15 +473,19 @@ TRecordChild<Record> ownedCode(const QString &name, TChildNeed need, Field field
 }
 
 // A fixed-point number, read into the field's own decimals (empty unless plain number text) and written with them.
+// Such numbers are measured, the same in every version, so their kept texts go to every version (as for the
+// fixed-point children below).
 template <typename Record, typename Field>
 TRecordChild<Record> fixed(const QString &name, TChildNeed need, Field field)
 {
-    return converted<Record>(
+    TRecordChild<Record> child = converted<Record>(
         name, need, field,
         [](const zandrel::TXmlChildReader &reader, zandrel::TFixFloat &value) {
             value = reader.ToFixFloat(value.decimals);
         },
         [](const zandrel::TFixFloat &value) { return value.ToString(); });
+    child.keptAcrossVersions = true;
+    return child;
 }
 
 // A fixed-point number read into the field's own decimals, written with the fewest decimals, at least fewest,
@@ -500,6 +504,7 @@ TRecordChild<Record> fixedAsNeeded(const QString &name, TChildNeed need, Field f
         const zandrel::TFixFloat &value = std::invoke(field, record);
         element.AddChild(name, value.IsEmpty() ? QString() : value.ToString(fewest));
     };
+    child.keptAcrossVersions = true;
     return child;
 }
 
@@ -517,6 +522,7 @@ TRecordChild<Record> exponential(const QString &name, TChildNeed need, Field fie
     child.usualWrite = [name, field](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
         element.AddChild(name, recordfamily::UsualExponentialText(std::invoke(field, record)));
     };
+    child.keptAcrossVersions = true;
     return child;
 }
 

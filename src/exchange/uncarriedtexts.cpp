@@ -6,7 +6,7 @@
 
 bool LosesKeptText(const zandrel::TKeptText &kept, const QString &source, int version, const QString &written)
 {
-    return !kept.absent && kept.version != version && source == kept.written && kept.text != written
+    return !kept.absent && !kept.text.isEmpty() && kept.version != version && source == kept.written && kept.text != written
         && !recordfamily::SameNumberText(kept.text, written);
 }
 

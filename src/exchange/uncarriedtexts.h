@@ -13,8 +13,8 @@ struct TKeptText;
 // element and depth, so that the export report lists every value that did not go out as the file had it.
 
 // True when a write in version gives out written for the value that kept was read with (unedited, as the writer
-// of the file's version gives it: source) and that differs from the file's text, in another version than the
-// file's: a text the write loses unless it carries it.
+// of the file's version gives it: source) and that differs from the file's text (not empty: an empty text loses
+// nothing), in another version than the file's: a text the write loses unless it carries it.
 bool LosesKeptText(const zandrel::TKeptText &kept, const QString &source, int version, const QString &written);
 
 // Adds the warning "<element>の「<text>」を書き出せませんでした", captioned with the element's name, its detail
