@@ -1,6 +1,8 @@
 #include "exchange/boringbasicinfo.h"
 
 #include "boringdata/boringloginfo.h"
+#include "exchange/headerkepttexts.h"
+#include "exchange/numbertexts.h"
 #include "exchange/titlecontext.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
@@ -97,6 +99,33 @@ QString twoDecimals(const zandrel::TFixFloat &value)
 {
     return value.ToString(2);
 }
+
+// The keys of the kept texts: one name for every version, whatever the version calls the element.
+const QString kTotalLengthKey = QStringLiteral("総掘進長");
+const QString kAngleKey = QStringLiteral("掘進角度");
+const QString kDirectionKey = QStringLiteral("掘進方向");
+
+// A number of the basic information: what the text stands for, said where it is not written as a plain number
+// ("54.", "abc"); the file's text is kept for a write in its version.
+void readNumber(TTitleContext &context, const TXmlChildReader &reader, const QString &key, zandrel::TFixFloat &value)
+{
+    const QString text = reader.Text();
+    const QString plain = ReadNumberText(reader);
+    value.value = zandrel::NoValueInt;
+    if (!plain.isEmpty())
+        value.SetText(plain);
+    KeepHeaderText(context, key, text, twoDecimals(value),
+                   HasLoosePoint(text) ? TKeptNumberForm::AsWritten : TKeptNumberForm::SameValue);
+}
+
+// A required child that is missing: said, and the children after it are read all the same.
+bool findRequired(TXmlChildReader &reader, const QString &name)
+{
+    if (reader.Find(name))
+        return true;
+    reader.WarnRequired();
+    return false;
+}
 } // namespace
 
 std::int32_t LogStyleFromCode(std::int32_t code, bool oneDigitCodes, bool twoDigitCodes)
@@ -118,13 +147,19 @@ QString LogStyleToCode(std::int32_t logStyle, int version, bool extended)
     return {};
 }
 
+// A missing elevation, total length or log style is said and the reading goes on: the children after it are the
+// file's values all the same.
 bool ReadBoringBasicInfo(TTitleContext &context, TXmlNode *element)
 {
     TBoringLogInfo &header = context.header;
     TXmlChildReader reader(element);
-    if (!reader.Begin(QStringLiteral("ボーリング基本情報")) || !reader.Find(kElevation))
+    if (!reader.Begin(QStringLiteral("ボーリング基本情報")))
         return false;
-    header.groundElevation = reader.ToMeter();
+    bool complete = true;
+    if (findRequired(reader, kElevation))
+        readNumber(context, reader, kElevation, header.groundElevation);
+    else
+        complete = false;
     // The extended form's children are taken from any document that has them.
     if (reader.FindNext(kHeight))
         header.height = reader.ToMeter();
@@ -132,23 +167,28 @@ bool ReadBoringBasicInfo(TTitleContext &context, TXmlNode *element)
         header.tpCorrection = reader.ToMeter();
     if (reader.FindNext(kHeightDatum))
         header.heightDatum = reader.Text();
-    if (!reader.Find(totalLengthElement(context)))
-        return false;
-    header.totalLength = reader.ToDepth();
+    if (findRequired(reader, totalLengthElement(context)))
+        readNumber(context, reader, kTotalLengthKey, header.totalLength);
+    else
+        complete = false;
     header.autoTotalLength = reader.FindNext(kAutoLength) && reader.Text() == QStringLiteral("true");
-    if (!findOrOlder(context, reader, logStyleElement(context), QStringLiteral("地質柱状図様式"), true))
-        return false;
-    readLogStyle(context, reader);
+    if (findOrOlder(context, reader, logStyleElement(context), QStringLiteral("地質柱状図様式"), true)) {
+        readLogStyle(context, reader);
+    } else {
+        reader.expectedName = logStyleElement(context);
+        reader.WarnRequired();
+        complete = false;
+    }
 
     if (reader.FindNext(angleElement(context)))
-        header.angle = reader.ToFixFloat(2);
+        readNumber(context, reader, kAngleKey, header.angle);
     if (findOrOlder(context, reader, directionElement(context), QStringLiteral("掘進方位"), false))
-        header.direction = reader.ToFixFloat(2);
+        readNumber(context, reader, kDirectionKey, header.direction);
     if (reader.FindNext(kGroundSlope))
-        header.groundSlope = reader.ToFixFloat(2);
+        readNumber(context, reader, kGroundSlope, header.groundSlope);
     else if (context.versionCode() <= 200)
         reader.WarnRequired();
-    return true;
+    return complete;
 }
 
 bool WriteBoringBasicInfo(TTitleContext &context, TXmlNode &title)
@@ -156,18 +196,22 @@ bool WriteBoringBasicInfo(TTitleContext &context, TXmlNode &title)
     const TBoringLogInfo &header = context.header;
     const bool extended = context.extended;
     TXmlNode *basics = title.AddChild(QStringLiteral("ボーリング基本情報"));
-    basics->AddChild(kElevation, twoDecimals(header.groundElevation));
+    // Measured numbers, the same in every version: a file's text of one goes out while the value is unedited.
+    const auto number = [&context](const QString &key, const zandrel::TFixFloat &value) {
+        return HeaderTextFor(context, key, twoDecimals(value), TKeptAcross::EveryVersion);
+    };
+    basics->AddChild(kElevation, number(kElevation, header.groundElevation));
     if (extended) {
         basics->AddChild(kHeight, twoDecimals(header.height));
         basics->AddChild(kTpCorrection, twoDecimals(header.tpCorrection));
         basics->AddChild(kHeightDatum, header.heightDatum);
     }
-    basics->AddChild(totalLengthElement(context), twoDecimals(header.totalLength));
+    basics->AddChild(totalLengthElement(context), number(kTotalLengthKey, header.totalLength));
     if (extended)
         basics->AddChild(kAutoLength, zandrel::BoolToText(header.autoTotalLength));
     basics->AddChild(logStyleElement(context), LogStyleToCode(header.logStyle, context.versionCode(), extended));
-    basics->AddChild(angleElement(context), twoDecimals(header.angle));
-    basics->AddChild(directionElement(context), twoDecimals(header.direction));
-    basics->AddChild(kGroundSlope, twoDecimals(header.groundSlope));
+    basics->AddChild(angleElement(context), number(kAngleKey, header.angle));
+    basics->AddChild(directionElement(context), number(kDirectionKey, header.direction));
+    basics->AddChild(kGroundSlope, number(kGroundSlope, header.groundSlope));
     return true;
 }

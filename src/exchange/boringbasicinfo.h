@@ -16,8 +16,9 @@ class TXmlNode;
 // 2.00 to 3.00, 4.00).
 
 // False when element is missing or misnamed ("ボーリング基本情報がありません"), or lacks the elevation, the total
-// length or the log style (the members after it keep their values). The log style code is read by the scheme of
-// the version, in the extended form by both schemes.
+// length or the log style ("<name>は必須です"; the children after it are read all the same). The log style code is
+// read by the scheme of the version, in the extended form by both schemes; numbers as ReadNumberText reads them,
+// the file's text kept.
 bool ReadBoringBasicInfo(TTitleContext &context, zandrel::TXmlNode *element);
 // Always true.
 bool WriteBoringBasicInfo(TTitleContext &context, zandrel::TXmlNode &title);

@@ -192,6 +192,31 @@ void readOptionalAxes(TXmlChildReader &reader, std::vector<TTextPair> &pairs)
         pairs.push_back(pair);
     }
 }
+// A later file that still writes the axes of the versions up to 2.01: each axis that has a child gives a pair,
+// named as 2.01 names it, with the warning that the version does not define the first child found.
+bool readOlderAxes(TXmlChildReader &reader, std::vector<TTextPair> &pairs)
+{
+    bool warned = false;
+    for (const QString &axis : kAxes) {
+        const bool definition = reader.Find(axis + kDefinitionSuffix);
+        TTextPair pair;
+        if (definition)
+            pair.definition = reader.Text();
+        if (definition && !warned)
+            warned = !reader.WarnUndefined();
+        const bool value = reader.Find(axis + kValueSuffix);
+        if (value) {
+            pair.value = reader.Text();
+            if (pair.definition.isEmpty())
+                pair.definition = axis + kValueSuffix;
+            if (!warned)
+                warned = !reader.WarnUndefined();
+        }
+        if (definition || value)
+            pairs.push_back(pair);
+    }
+    return warned;
+}
 } // namespace
 
 bool ReadCoordinateParts(TXmlChildReader &reader, zandrel::TCoodinate &coordinate, const QString &prefix)
@@ -287,14 +312,22 @@ bool ReadLocalCoordinates(TTitleContext &context, TXmlNode *element)
         return true;
     }
     TTextPair pair;
-    if (!reader.Find(kDefinitionSuffix))
-        return false;
-    pair.definition = reader.Text();
-    if (!reader.Find(kValueSuffix))
-        return false;
-    pair.value = reader.Text();
-    pairs.push_back(pair);
-    return true;
+    const bool definition = reader.Find(kDefinitionSuffix);
+    if (definition)
+        pair.definition = reader.Text();
+    const bool value = reader.Find(kValueSuffix);
+    if (value)
+        pair.value = reader.Text();
+    if (definition || value) {
+        // A coordinate without its definition (or the reverse) is the file's value all the same.
+        if (!definition || !value) {
+            reader.expectedName = definition ? kValueSuffix : kDefinitionSuffix;
+            reader.WarnRequired();
+        }
+        pairs.push_back(pair);
+        return definition && value;
+    }
+    return readOlderAxes(reader, pairs);
 }
 
 bool WriteLocalCoordinates(TTitleContext &context, TXmlNode &title)

@@ -38,7 +38,8 @@ void WriteLatLonContent(zandrel::TXmlNode &element, const TCoordinateEntry &entr
 void WriteCoordinateAttributes(zandrel::TXmlNode &element, const zandrel::TBoringVersion &entryVersion);
 
 // Appends the pairs of one "ローカル座標": up to 2.00 the three axes, stopping at a missing child (false); 2.01
-// always three pairs; from 2.10 one pair, false when a child is missing.
+// always three pairs; from 2.10 one pair, with an empty text for a missing child ("<name>は必須です", false), or
+// the pairs of the axes of 2.01 when the element has those ("このバージョンにおいて<name>は定義されていません").
 bool ReadLocalCoordinates(TTitleContext &context, zandrel::TXmlNode *element);
 // Up to 2.01 one element with the three axes (2.01: only the axes that have a pair); from 2.10 one element per
 // pair. Always true.

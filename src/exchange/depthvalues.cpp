@@ -18,6 +18,8 @@ TRecordFamily<Record> recordFamily(const TDepthValueFamily &family)
     TRecordChild<Record> value =
         recordchild::integer<Record>(family.valueName, family.valueNeed, &TDepthIntObject::value);
     value.requiredBy = family.valueRequiredBy;
+    // Speeds, recoveries, core lengths and RQD are measured numbers in every version (4.00 renames the speed).
+    value.keptAcrossVersions = true;
     if (family.unmeasuredEmpty)
         value = recordchild::unmeasuredEmptyInStandard(std::move(value), &TDepthIntObject::value);
     return {family.name,

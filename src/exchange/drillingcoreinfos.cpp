@@ -90,14 +90,10 @@ TRecordFamily<TDepthIntObject> rotationFamily()
     const QString n = QStringLiteral("回転数");
     const QString p = n + u'_';
     using Rotation = TDepthIntObject;
-    return {n,
-            {
-                recordchild::depth<Rotation>(p + "下端深度", TChildNeed::Required, &Rotation::depth),
-                recordchild::unmeasuredEmptyInStandard(
-                    recordchild::integer<Rotation>(p + "回転数", TChildNeed::Required, &Rotation::value),
-                    &Rotation::value),
-            },
-            {}};
+    TRecordChild<Rotation> count = recordchild::unmeasuredEmptyInStandard(
+        recordchild::integer<Rotation>(p + "回転数", TChildNeed::Required, &Rotation::value), &Rotation::value);
+    count.keptAcrossVersions = true; // measured, the same in every version
+    return {n, {recordchild::depth<Rotation>(p + "下端深度", TChildNeed::Required, &Rotation::depth), count}, {}};
 }
 
 const TRecordFamily<TTubeBit> &tubeBits()

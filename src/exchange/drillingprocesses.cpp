@@ -62,6 +62,7 @@ Child casings(const QString &name)
                 setSize(*casing->AddChild(kNestedCasing, further->depth.ToString(2)), *further);
         });
     child.requiredBy = Versions(200, 200);
+    child.keptAcrossVersions = true; // a depth, the same in every version
     return child;
 }
 

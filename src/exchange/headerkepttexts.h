@@ -16,8 +16,14 @@ enum class TKeptNumberForm { SameValue, AsWritten };
 // read from it. Only the standard form keeps.
 void KeepHeaderText(TTitleContext &context, const QString &key, const QString &text, const QString &written,
                     TKeptNumberForm numbers = TKeptNumberForm::SameValue);
+// Whether a kept text goes to other versions than the file's too: a measured number means the same in all.
+// ValueOnly: another version writes the same value in its own form (a date), which loses nothing worth a word.
+enum class TKeptAcross { SameVersionOnly, EveryVersion, ValueOnly };
+
 // The text to write for key: in the standard form the kept text while written is what was written when it was
-// read, in the version it was read in; else written.
-QString HeaderTextFor(const TTitleContext &context, const QString &key, const QString &written);
+// read, in the version it was read in (in every version with EveryVersion); else written. In another version a
+// kept text that the write loses is said (WarnTextNotCarried).
+QString HeaderTextFor(const TTitleContext &context, const QString &key, const QString &written,
+                      TKeptAcross across = TKeptAcross::SameVersionOnly);
 // True when the standard form keeps a text for key.
 bool HasHeaderText(const TTitleContext &context, const QString &key);

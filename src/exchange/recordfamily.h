@@ -2,6 +2,8 @@
 
 #include "boringdata/kepttexts.h"
 #include "exchange/corecontext.h"
+#include "exchange/numbertexts.h"
+#include "exchange/uncarriedtexts.h"
 #include "foundation/values/depth.h"
 #include "foundation/values/exponential.h"
 #include "foundation/values/fixfloat.h"
@@ -91,6 +93,10 @@ struct TRecordChild
     // An optional child that a record may leave out (the standard lets it): when the file's record has none, a
     // write in the file's version leaves it out too while it would have no text.
     bool leftOutAsRead = false;
+    // The child's text means the same in every version that has it (a depth, a measured number): a write in
+    // another version gives back a kept text as well while the value is unedited. Other kept texts that such a
+    // write loses are said (WarnTextNotCarried).
+    bool keptAcrossVersions = false;
 };
 
 template <typename Record>
@@ -166,9 +172,56 @@ void keepTexts(const TCoreContext &context, const QString &recordName, const std
         const std::optional<QString> usual = entry.child->usualWrite
             ? writtenText(context, *entry.child, entry.child->usualWrite, record)
             : written;
-        if (*written != entry.text && usual && *usual != entry.text && !SameNumberText(*usual, entry.text))
+        // A number with a loose point ("54.") is the writer's number too, but not its text.
+        if (*written != entry.text && usual && *usual != entry.text
+            && (!SameNumberText(*usual, entry.text) || HasLoosePoint(entry.text)))
             record.kept.Keep(
                 {zandrel::KeptTextKey(recordName, entry.child->name), entry.text, *written, context.versionCode()});
+    }
+}
+
+// The text a write in the context's version, other than the version of kept, gives the child for what the record
+// holds: the kept text where the child carries it across versions, else written, said where that loses the
+// file's text of an unedited value. element is the record element written so far (for the depth it states).
+template <typename Record>
+QString textInOtherVersion(const TCoreContext &context, const TRecordChild<Record> &child, const Record &record,
+                           const zandrel::TKeptText &kept, const QString &written, const zandrel::TXmlNode &element)
+{
+    zandrel::TBoringVersion source = context.version;
+    source.version = kept.version;
+    const TCoreContext sourceContext(context.data, source, false);
+    const std::optional<QString> sourceText = writtenText(sourceContext, child, child.write, record);
+    if (!sourceText || !LosesKeptText(kept, *sourceText, context.versionCode(), written))
+        return written;
+    if (child.keptAcrossVersions)
+        return kept.text;
+    WarnTextNotCarried(child.name, kept.text, written, RecordDepthText(&element));
+    return written;
+}
+
+// Says every kept text of record from another version than the context's that no child of the version took
+// (the version renamed the element or has none) while its value is unedited. written holds the keys of the
+// children written.
+template <typename Record>
+void warnKeptTextsLeftOut(const TCoreContext &context, const TRecordFamily<Record> &family, const Record &record,
+                          const std::vector<QString> &written, const zandrel::TXmlNode &element)
+{
+    for (const zandrel::TKeptText &kept : record.kept.entries()) {
+        if (kept.absent || kept.text.isEmpty() || kept.version == context.versionCode()
+            || std::find(written.begin(), written.end(), kept.key) != written.end())
+            continue;
+        zandrel::TBoringVersion source = context.version;
+        source.version = kept.version;
+        const TCoreContext sourceContext(context.data, source, false);
+        for (const TRecordChild<Record> &child : family.children) {
+            if (child.repeated || zandrel::KeptTextKey(family.name, child.name) != kept.key
+                || !child.writeIn.contains(sourceContext))
+                continue;
+            const std::optional<QString> sourceText = writtenText(sourceContext, child, child.write, record);
+            if (sourceText && *sourceText == kept.written)
+                WarnTextNotCarried(child.name, kept.text, std::nullopt, RecordDepthText(&element));
+            break;
+        }
     }
 }
 
@@ -275,8 +328,10 @@ template <typename Record>
 void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, const TRecordFamily<Record> &family,
                        const std::vector<Record> &list)
 {
+    std::vector<QString> writtenKeys;
     for (const Record &record : list) {
         zandrel::TXmlNode *element = parent.AddChild(family.name);
+        writtenKeys.clear();
         for (const TRecordChild<Record> &child : family.children) {
             if (!child.writeIn.contains(context))
                 continue;
@@ -290,8 +345,13 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
                 if (written.name != child.name || !written.children.empty())
                     continue;
                 const QString key = zandrel::KeptTextKey(family.name, child.name);
+                writtenKeys.push_back(key);
+                const zandrel::TKeptText *kept = record.kept.Find(key);
                 if (written.text.isEmpty() && record.kept.AbsentIn(key, context.versionCode()))
                     element->DeleteChild(qsizetype(element->children.size()) - 1);
+                else if (kept && kept->version != context.versionCode())
+                    written.text = recordfamily::textInOtherVersion(context, child, record, *kept, written.text,
+                                                                    *element);
                 else
                     written.text = record.kept.TextFor(key, written.text, context.versionCode());
             }
@@ -299,6 +359,8 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
         if constexpr (recordfamily::KeepsTexts<Record>) {
             if (context.extended)
                 recordfamily::writeKeptTexts(*element, record.kept);
+            else if (!record.kept.empty())
+                recordfamily::warnKeptTextsLeftOut(context, family, record, writtenKeys, *element);
         }
     }
 }
@@ -352,14 +414,17 @@ TRecordChild<Record> text(const QString &name, TChildNeed need, Field field)
         [](const QString &value) { return value; });
 }
 
-// A depth in metres; written with two decimals, halves rounded away from zero.
+// A depth in metres; written with two decimals, halves rounded away from zero. A depth means the same in every
+// version, so its kept text goes to every version.
 template <typename Record, typename Field>
 TRecordChild<Record> depth(const QString &name, TChildNeed need, Field field)
 {
-    return converted<Record>(
+    TRecordChild<Record> child = converted<Record>(
         name, need, field,
         [](const zandrel::TXmlChildReader &reader, zandrel::TDepth &value) { value = reader.ToDepth(); },
         [](const zandrel::TDepth &value) { return value.ToString(2); });
+    child.keptAcrossVersions = true;
+    return child;
 }
 
 // A whole number in a plain int32 field (NoValueInt when empty or no whole number); written zero-filled to the
@@ -408,15 +473,19 @@ TRecordChild<Record> ownedCode(const QString &name, TChildNeed need, Field field
 }
 
 // A fixed-point number, read into the field's own decimals (empty unless plain number text) and written with them.
+// Such numbers are measured, the same in every version, so their kept texts go to every version (as for the
+// fixed-point children below).
 template <typename Record, typename Field>
 TRecordChild<Record> fixed(const QString &name, TChildNeed need, Field field)
 {
-    return converted<Record>(
+    TRecordChild<Record> child = converted<Record>(
         name, need, field,
         [](const zandrel::TXmlChildReader &reader, zandrel::TFixFloat &value) {
             value = reader.ToFixFloat(value.decimals);
         },
         [](const zandrel::TFixFloat &value) { return value.ToString(); });
+    child.keptAcrossVersions = true;
+    return child;
 }
 
 // A fixed-point number read into the field's own decimals, written with the fewest decimals, at least fewest,
@@ -435,6 +504,7 @@ TRecordChild<Record> fixedAsNeeded(const QString &name, TChildNeed need, Field f
         const zandrel::TFixFloat &value = std::invoke(field, record);
         element.AddChild(name, value.IsEmpty() ? QString() : value.ToString(fewest));
     };
+    child.keptAcrossVersions = true;
     return child;
 }
 
@@ -452,6 +522,7 @@ TRecordChild<Record> exponential(const QString &name, TChildNeed need, Field fie
     child.usualWrite = [name, field](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
         element.AddChild(name, recordfamily::UsualExponentialText(std::invoke(field, record)));
     };
+    child.keptAcrossVersions = true;
     return child;
 }
 

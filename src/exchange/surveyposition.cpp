@@ -216,10 +216,12 @@ void WriteSurveyDate(const TTitleContext &context, TXmlNode &period, const QStri
         return;
     }
     if (!writesFirstEditionPeriod(context.versionCode(), context.extended)) {
-        period.AddChild(base + kWholeDate, HeaderTextFor(context, base + kWholeDate, wholeDateText(date)));
+        period.AddChild(base + kWholeDate,
+                        HeaderTextFor(context, base + kWholeDate, wholeDateText(date), TKeptAcross::ValueOnly));
         return;
     }
     const std::array<QString, 3> parts = datePartTexts(date);
     for (std::size_t i = 0; i < parts.size(); ++i)
-        period.AddChild(base + kDateParts[i], HeaderTextFor(context, base + kDateParts[i], parts[i]));
+        period.AddChild(base + kDateParts[i],
+                        HeaderTextFor(context, base + kDateParts[i], parts[i], TKeptAcross::ValueOnly));
 }

@@ -2,6 +2,7 @@
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/datedfamily.h"
+#include "exchange/numbertexts.h"
 
 #include <algorithm>
 #include <array>
@@ -138,6 +139,19 @@ zandrel::TInt kindOfRemark(const QString &remark)
     return zandrel::TInt(water + units);
 }
 
+// The level is drawn: a number with a loose point ("1.") reads as its number, and a text that names none
+// ("0-1.20") is said; either text goes out again in the file's version.
+Child levelChild()
+{
+    Child child = recordchild::depth<TPoreWaterLevel>(kPrefix + "孔内水位", TChildNeed::Required,
+                                                      &TPoreWaterLevel::waterLevel);
+    child.read = [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &record) {
+        const QString plain = ReadNumberText(reader);
+        record.waterLevel = plain.isEmpty() ? zandrel::TDepth() : zandrel::TDepth(plain);
+    };
+    return child;
+}
+
 // The keywords lead the remark only where the remark does not already name the level's kind, so that a remark
 // read from a 4.00 file is written back as it was and a written remark does not grow at the next write.
 Child kindRemark()
@@ -178,8 +192,7 @@ TRecordFamily<TPoreWaterLevel> laterFamily()
                 recordchild::text<TPoreWaterLevel>(kPrefix + "削孔状況", TChildNeed::Optional,
                                                    &TPoreWaterLevel::drillingState)
                     .in(k400),
-                recordchild::depth<TPoreWaterLevel>(kPrefix + "孔内水位", TChildNeed::Required,
-                                                    &TPoreWaterLevel::waterLevel),
+                levelChild(),
                 [] {
                     Child child = kindCode(kBefore400);
                     child.requiredBy = Versions(200, 200, TVersionSpan::StandardForm);
@@ -229,8 +242,7 @@ TRecordFamily<TPoreWaterLevel> olderFamily()
     for (Child &part : datedfamily::dateParts<TPoreWaterLevel>(kLevel))
         family.children.push_back(std::move(part));
     family.children.push_back(drilledDepthOfDate());
-    family.children.push_back(recordchild::depth<TPoreWaterLevel>(kPrefix + "孔内水位", TChildNeed::Required,
-                                                                  &TPoreWaterLevel::waterLevel));
+    family.children.push_back(levelChild());
     family.children.push_back(recordchild::text<TPoreWaterLevel>(kPrefix + "水位種別", TChildNeed::Required,
                                                                  &TPoreWaterLevel::levelKindRemark));
     return family;

@@ -83,16 +83,21 @@ TRecordFamily<TWaterSupply> supplyFamily()
 {
     const QString p = kSupply + u'_';
     using recordchild::unmeasuredEmptyInStandard;
+    // The amounts are measured numbers in every version: a file's text of one goes to every version.
+    const auto measured = [](TRecordChild<TWaterSupply> child) {
+        child.keptAcrossVersions = true;
+        return child;
+    };
     return {kSupply,
             {
                 recordchild::depth<TWaterSupply>(p + "下端深度", TChildNeed::Required, &TWaterSupply::depth),
                 recordchild::pressure<TWaterSupply>(p + "送水圧", TChildNeed::Required, &TWaterSupply::pressure),
-                unmeasuredEmptyInStandard(recordchild::wholeNumber<TWaterSupply>(p + "送水量", TChildNeed::Required,
-                                                                                &TWaterSupply::supplyRate),
-                                          &TWaterSupply::supplyRate),
-                unmeasuredEmptyInStandard(recordchild::wholeNumber<TWaterSupply>(p + "排水量", TChildNeed::Required,
-                                                                                &TWaterSupply::drainageRate),
-                                          &TWaterSupply::drainageRate),
+                measured(unmeasuredEmptyInStandard(recordchild::wholeNumber<TWaterSupply>(
+                                                       p + "送水量", TChildNeed::Required, &TWaterSupply::supplyRate),
+                                                   &TWaterSupply::supplyRate)),
+                measured(unmeasuredEmptyInStandard(recordchild::wholeNumber<TWaterSupply>(
+                                                       p + "排水量", TChildNeed::Required, &TWaterSupply::drainageRate),
+                                                   &TWaterSupply::drainageRate)),
                 kindCode(p + "送水種類コード"),
                 kindText(p + "送水種類"),
             },

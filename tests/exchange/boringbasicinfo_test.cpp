@@ -135,7 +135,8 @@ TEST_F(BoringBasics, TheAutomaticLengthNeedsExactlyTrue)
     }
 }
 
-TEST_F(BoringBasics, ARequiredChildEndsTheGroup)
+// A missing required child is said, and what the file states after it is read all the same.
+TEST_F(BoringBasics, AMissingRequiredChildIsSaidAndTheRestRead)
 {
     header.angle.SetText(QStringLiteral("5"));
     header.autoTotalLength = true;
@@ -144,10 +145,27 @@ TEST_F(BoringBasics, ARequiredChildEndsTheGroup)
                                                               "<掘進角度>90</掘進角度></ボーリング基本情報>")));
     EXPECT_EQ(header.totalLength.value, 200000);
     EXPECT_FALSE(header.autoTotalLength);
-    EXPECT_EQ(header.angle.value, 500);
+    EXPECT_EQ(header.angle.value, 9000);
+    EXPECT_EQ(errors.warnings(), QStringList({"柱状図様式は必須です"}));
+    zandrel::ClearErrors();
     EXPECT_FALSE(readGroup(ReadBoringBasicInfo, QStringLiteral("<ボーリング基本情報><孔口標高>1</孔口標高>"
-                                                              "<総削孔長>2</総削孔長></ボーリング基本情報>")));
-    EXPECT_TRUE(errors.warnings().isEmpty());
+                                                              "<総削孔長>2</総削孔長><地盤勾配>3</地盤勾配></ボーリング基本情報>")));
+    EXPECT_EQ(header.groundSlope.value, 300);
+    EXPECT_EQ(errors.warnings(), QStringList({"総掘進長は必須です", "柱状図様式は必須です"}));
+}
+
+// A cut of a public file (CBRDB_BEDCB53360632009.xml, 3.00) without "柱状図様式": its direction "00" is read.
+TEST_F(BoringBasics, TheDirectionAfterAMissingLogStyleIsRead)
+{
+    setVersion(300, 1);
+    EXPECT_FALSE(readGroup(ReadBoringBasicInfo,
+                           QStringLiteral("<ボーリング基本情報><孔口標高>7.00</孔口標高><総掘進長>30.50</総掘進長>"
+                                          "<掘進角度></掘進角度><掘進方向>00</掘進方向><地盤勾配></地盤勾配>"
+                                          "</ボーリング基本情報>")));
+    EXPECT_EQ(header.direction.value, 0);
+    EXPECT_EQ(header.groundElevation.value, 700000);
+    EXPECT_EQ(writtenChildren(WriteBoringBasicInfo),
+              QStringList({"孔口標高=7.00", "総掘進長=30.50", "柱状図様式=", "掘進角度=", "掘進方向=0.00", "地盤勾配="}));
 }
 
 TEST_F(BoringBasics, TheGroundSlopeIsDemandedUpTo200)
@@ -164,17 +182,52 @@ TEST_F(BoringBasics, TheGroundSlopeIsDemandedUpTo200)
     }
 }
 
-TEST_F(BoringBasics, NumbersThatAreNoPlainNumbersAreEmpty)
+// Number texts as files write them (public files give "54.", ".00" and "23." as ground slopes): a number with a
+// point at an end is read as that number, anything else as none, each with a warning; a write in the version read
+// gives the file's text back, a write in another version the text or the same number.
+TEST_F(BoringBasics, NumberTextsAreReadAsTheyStandAndWrittenAsRead)
 {
+    const struct
+    {
+        const char *text;
+        std::int32_t stored; // hundredths; NoValueInt for none
+        const char *warning; // "" for none
+        const char *as400;
+    } cases[] = {
+        {"54.", 5400, "地盤勾配の「54.」を54として読みました", "54.00"},
+        {".00", 0, "地盤勾配の「.00」を0.00として読みました", "0.00"},
+        {"-.5", -50, "地盤勾配の「-.5」を-0.5として読みました", "-0.50"},
+        {"1,5", zandrel::NoValueInt, "地盤勾配の「1,5」は数値として読めません", "1,5"},
+        {"abc", zandrel::NoValueInt, "地盤勾配の「abc」は数値として読めません", "abc"},
+        {"12.5", 1250, "", "12.50"},
+        {"", zandrel::NoValueInt, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        zandrel::ClearErrors();
+        header = TBoringLogInfo();
+        setVersion(300, 1);
+        ASSERT_TRUE(readGroup(ReadBoringBasicInfo,
+                              basics("1", QStringLiteral("<地盤勾配>%1</地盤勾配>").arg(QString::fromUtf8(c.text)))));
+        EXPECT_EQ(header.groundSlope.value, c.stored);
+        EXPECT_EQ(errors.warnings(), *c.warning ? QStringList({QString::fromUtf8(c.warning)}) : QStringList());
+        const QString same = QString::fromUtf8(c.text) == QStringLiteral("12.5") ? QStringLiteral("12.50")
+                                                                                : QString::fromUtf8(c.text);
+        EXPECT_EQ(writtenChildren(WriteBoringBasicInfo).back(), QStringLiteral("地盤勾配=") + same);
+        zandrel::ClearErrors();
+        setVersion(400, 1);
+        EXPECT_EQ(writtenChildren(WriteBoringBasicInfo).back(), QStringLiteral("地盤勾配=") + QString::fromUtf8(c.as400));
+        EXPECT_EQ(errors.warnings(), QStringList()) << "a measured number goes to every version";
+        header.groundSlope.SetText(QStringLiteral("7"));
+        EXPECT_EQ(writtenChildren(WriteBoringBasicInfo).back(), QStringLiteral("地盤勾配=7.00")) << "edited";
+    }
     setVersion(300, 1);
     ASSERT_TRUE(readGroup(ReadBoringBasicInfo, QStringLiteral("<ボーリング基本情報><孔口標高>.5</孔口標高><総掘進長>1e2</総掘進長>"
-                                                             "<柱状図様式>x</柱状図様式><掘進角度>abc</掘進角度>"
-                                                             "<地盤勾配>1,5</地盤勾配></ボーリング基本情報>")));
-    EXPECT_TRUE(header.groundElevation.IsEmpty());
+                                                             "<柱状図様式>x</柱状図様式></ボーリング基本情報>")));
+    EXPECT_EQ(header.groundElevation.value, 50000);
     EXPECT_TRUE(header.totalLength.IsEmpty());
-    EXPECT_TRUE(header.angle.IsEmpty());
-    EXPECT_TRUE(header.groundSlope.IsEmpty());
     EXPECT_EQ(header.logStyle, 0);
+    EXPECT_EQ(writtenChildren(WriteBoringBasicInfo).mid(0, 2), QStringList({"孔口標高=.5", "総掘進長=1e2"}));
 }
 
 } // namespace

@@ -327,11 +327,47 @@ TEST_F(LocalCoordinates, From210OnePairPerElement)
     setVersion(300, 1);
     ASSERT_TRUE(readGroup(ReadLocalCoordinates, QStringLiteral("<ローカル座標><座標>3000</座標><座標定義>X</座標定義></ローカル座標>")));
     ASSERT_TRUE(readGroup(ReadLocalCoordinates, QStringLiteral("<ローカル座標><座標定義>D.L.</座標定義><座標>50.00</座標></ローカル座標>")));
-    EXPECT_FALSE(readGroup(ReadLocalCoordinates, QStringLiteral("<ローカル座標><座標定義>Y</座標定義></ローカル座標>")));
     const std::vector<std::pair<QString, QString>> expected = {{"X", "3000"}, {"D.L.", "50.00"}};
     EXPECT_EQ(pairs(), expected);
     EXPECT_EQ(writtenElements(WriteLocalCoordinates), QStringList({"ローカル座標", "ローカル座標"}));
     EXPECT_EQ(childTexts(*writeGroup(WriteLocalCoordinates).children.back()), QStringList({"座標定義=D.L.", "座標=50.00"}));
+}
+
+// Later files that leave out a child or still write the axes of 2.01 (a cut of the public file
+// CBRDB_BEDCB0185336021300003.xml, 3.00, gives the coordinates alone): what they state is read, and said.
+TEST_F(LocalCoordinates, From210AnIncompleteOrOlderElementIsReadAndSaid)
+{
+    const struct
+    {
+        const char *what;
+        const char *element;
+        std::vector<std::pair<QString, QString>> read;
+        QStringList warnings;
+    } cases[] = {
+        {"a coordinate without its definition", "<ローカル座標><座標>-70171.229</座標></ローカル座標>",
+         {{"", "-70171.229"}}, {"座標定義は必須です"}},
+        {"a definition without its coordinate", "<ローカル座標><座標定義>X</座標定義></ローカル座標>", {{"X", ""}},
+         {"座標は必須です"}},
+        {"the axes of 2.01", "<ローカル座標><X座標定義>X</X座標定義><X座標>3000.000</X座標><Y座標>2900.000</Y座標>"
+                             "</ローカル座標>",
+         {{"X", "3000.000"}, {"Y座標", "2900.000"}}, {"このバージョンにおいてX座標定義は定義されていません"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        zandrel::ClearErrors();
+        header.localCoordinates.clear();
+        setVersion(300, 1);
+        readGroup(ReadLocalCoordinates, QString::fromUtf8(c.element));
+        EXPECT_EQ(pairs(), c.read);
+        EXPECT_EQ(errors.warnings(), c.warnings);
+        QStringList written;
+        for (const auto &[definition, value] : c.read)
+            written << QStringLiteral("座標定義=") + definition << QStringLiteral("座標=") + value;
+        QStringList actual;
+        for (const zandrel::TXmlNodePtr &element : writeGroup(WriteLocalCoordinates).children)
+            actual << childTexts(*element);
+        EXPECT_EQ(actual, written);
+    }
 }
 
 } // namespace

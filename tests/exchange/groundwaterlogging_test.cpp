@@ -63,7 +63,7 @@ TEST(GroundwaterLogging, TestValuesAndTheirTexts)
     EXPECT_EQ(test.electrolyteConcentration.ToString(), "0.3");
     EXPECT_EQ(test.measuringTimes, (std::vector<std::int32_t>{5, 10}));
     // The lower depth and the concentration have more digits than their fields: a 3.00 write keeps the file's
-    // texts, a 4.00 one writes the values.
+    // texts, and so does a 4.00 one: a depth and a measured number mean the same there.
     EXPECT_EQ(writtenElements(data, 300, false, kTest),
               QStringList{"0 地下水検層試験\n"
                           "  0 地下水検層試験_試験番号 \"0001\"\n"
@@ -75,17 +75,19 @@ TEST(GroundwaterLogging, TestValuesAndTheirTexts)
                           "  0 地下水検層試験_電解質溶液濃度 \"0.25\"\n"
                           "  0 地下水検層試験_測定時間 \"5\"\n"
                           "  0 地下水検層試験_測定時間 \"10\"\n"});
+    zandrel::TErrorCapture capture;
     EXPECT_EQ(writtenElements(data, 400, false, kTest400),
               QStringList{"0 トレーサーによる地下水流動層検層\n"
                           "  0 トレーサーによる地下水流動層検層_検層番号 \"0001\"\n"
                           "  0 トレーサーによる地下水流動層検層_上端深度 \"10.00\"\n"
-                          "  0 トレーサーによる地下水流動層検層_下端深度 \"12.35\"\n"
+                          "  0 トレーサーによる地下水流動層検層_下端深度 \"12.345\"\n"
                           "  0 トレーサーによる地下水流動層検層_削孔深度 \"15.00\"\n"
                           "  0 トレーサーによる地下水流動層検層_孔内水位 \"3.00\"\n"
                           "  0 トレーサーによる地下水流動層検層_検層方法コード \"9\"\n"
-                          "  0 トレーサーによる地下水流動層検層_電解質溶液濃度 \"0.3\"\n"
+                          "  0 トレーサーによる地下水流動層検層_電解質溶液濃度 \"0.25\"\n"
                           "  0 トレーサーによる地下水流動層検層_測定時間 \"5\"\n"
                           "  0 トレーサーによる地下水流動層検層_測定時間 \"10\"\n"});
+    EXPECT_EQ(capture.warnings(), QStringList());
 }
 
 TEST(GroundwaterLogging, MethodCodesAndNumbers)

@@ -236,4 +236,27 @@ TEST(ValueFidelity, AChildTheFileLeftOutIsWrittenByOtherVersionsAndOnceItHasAVal
     EXPECT_EQ(elementTexts(edited, value), QStringList{QStringLiteral("014")});
 }
 
+// Number texts that are no plain numbers, as public files give them (a ground slope "54.", a water level
+// "0-1.20"): a write in the version read gives them back, straight and after a round through our own form.
+TEST(ValueFidelity, HeaderAndWaterLevelNumberTextsGoOutAsRead)
+{
+    QString text = standardDocument(
+        300, QStringLiteral("<孔内水位><孔内水位_測定年月日/><孔内水位_掘削状況コード/><孔内水位_掘削状況/>"
+                            "<孔内水位_孔内水位>0-1.20</孔内水位_孔内水位><孔内水位_水位種別コード/>"
+                            "<孔内水位_水位種別備考/></孔内水位>"));
+    text.replace(QStringLiteral("<地盤勾配/>"), QStringLiteral("<地盤勾配>54.</地盤勾配>"));
+    const zandrel::TBoringVersion version(300);
+    TBoringLog log;
+    ASSERT_TRUE(readDocumentText(text, log));
+    TBoringLog stored;
+    ASSERT_TRUE(readDocumentText(writtenText(log, version, true), stored, true));
+    for (TBoringLog *read : {&log, &stored}) {
+        SCOPED_TRACE(read == &log ? "straight" : "through the extended form");
+        zandrel::TXmlData written;
+        writeDocument(*read, version, false, written);
+        EXPECT_EQ(elementTexts(written, QStringLiteral("地盤勾配")), QStringList({"54."}));
+        EXPECT_EQ(elementTexts(written, QStringLiteral("孔内水位_孔内水位")), QStringList({"0-1.20"}));
+    }
+}
+
 } // namespace

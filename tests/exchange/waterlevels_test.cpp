@@ -176,6 +176,40 @@ TEST(WaterLevels, SituationCodesOutsideTheKnownOnesReadAsNone)
     }
 }
 
+// Levels as public files give them ("0-1.20", a range): a number with a point at an end reads as that number,
+// anything else as none, each said; a write in the version read gives the file's text back, and so does one in
+// another version, since a level means the same in every version.
+TEST(WaterLevels, ALevelThatIsNoPlainNumberIsSaidAndWrittenAsRead)
+{
+    const struct
+    {
+        QString text;
+        std::int32_t level; // as stored; NoValueInt for none
+        QStringList warnings;
+        QString as400;
+    } cases[] = {
+        {"0-1.20", zandrel::NoValueInt, {"孔内水位_孔内水位の「0-1.20」は数値として読めません"}, "0-1.20"},
+        {"1.", 100000, {"孔内水位_孔内水位の「1.」を1として読みました"}, "1.00"},
+        {"1.5", 150000, {}, "1.50"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        zandrel::TErrorCapture capture;
+        QString element = laterLevel("2001-01-01", "1", "12", "r");
+        element.replace(QStringLiteral(">2.25<"), u'>' + c.text + u'<');
+        TBoringLogData data = readCoreText(element, 300);
+        ASSERT_EQ(data.poreWaterLevels.size(), 1u);
+        EXPECT_EQ(data.poreWaterLevels[0].waterLevel.value, c.level);
+        EXPECT_EQ(capture.warnings(), c.warnings);
+        const QString same = c.text == QStringLiteral("1.5") ? QStringLiteral("1.50") : c.text;
+        EXPECT_EQ(childText(writtenElements(data, 300, false, "孔内水位")[0], "孔内水位_孔内水位"), same);
+        EXPECT_EQ(childText(writtenElements(data, 400, false, "孔内水位")[0], "孔内水位_孔内水位"), c.as400);
+        const TBoringLogData stored = roundTrip(data, 300, true);
+        ASSERT_EQ(stored.poreWaterLevels.size(), 1u);
+        EXPECT_EQ(stored.poreWaterLevels[0].kept, data.poreWaterLevels[0].kept) << "our own form gives them back";
+    }
+}
+
 TEST(WaterLevels, TheKindCodeIsDemandedBy200AndNotDefinedInStandard400)
 {
     const struct

@@ -1,0 +1,22 @@
+#include "exchange/uncarriedtexts.h"
+
+#include "boringdata/kepttexts.h"
+#include "exchange/recordfamily.h"
+#include "foundation/errors/errorlist.h"
+
+bool LosesKeptText(const zandrel::TKeptText &kept, const QString &source, int version, const QString &written)
+{
+    return !kept.absent && !kept.text.isEmpty() && kept.version != version && source == kept.written && kept.text != written
+        && !recordfamily::SameNumberText(kept.text, written);
+}
+
+bool WarnTextNotCarried(const QString &element, const QString &text, const std::optional<QString> &written,
+                        const QString &depth)
+{
+    QString detail = QStringLiteral("このバージョンには書き出す要素がありません");
+    if (written)
+        detail = written->isEmpty() ? QStringLiteral("空で書き出しました")
+                                    : QStringLiteral("「") + *written + QStringLiteral("」と書き出しました");
+    return zandrel::AddRecordWarning(element + QStringLiteral("の「") + text + QStringLiteral("」を書き出せませんでした"),
+                                     element, detail, depth);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace zandrel {
+struct TKeptText;
+} // namespace zandrel
+
+// A write in another version than the file's cannot always give back the texts a field could not hold: the
+// version's element may mean something else by it (a code of another list). What it writes instead is said, by
+// element and depth, so that the export report lists every value that did not go out as the file had it.
+
+// True when a write in version gives out written for the value that kept was read with (unedited, as the writer
+// of the file's version gives it: source) and that differs from the file's text (not empty: an empty text loses
+// nothing), in another version than the file's: a text the write loses unless it carries it.
+bool LosesKeptText(const zandrel::TKeptText &kept, const QString &source, int version, const QString &written);
+
+// Adds the warning "<element>の「<text>」を書き出せませんでした", captioned with the element's name, its detail
+// what went out instead ("空で書き出しました" or "「<written>」と書き出しました"; "このバージョンには書き出す要素が
+// ありません" without written), about the record at depth ("" for the header). Always false.
+bool WarnTextNotCarried(const QString &element, const QString &text, const std::optional<QString> &written,
+                        const QString &depth);
