@@ -15,6 +15,8 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # the LLVM linker: links the sanitizer test programs in less CPU time than the GNU linker
+  lld
   libpugixml-dev libxml2-dev
   # ezdxf for Debian's python3: the DXF tests read their drawings back with it, and draw them through its
   # matplotlib add-on to compare with the page
