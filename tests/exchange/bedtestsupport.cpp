@@ -5,6 +5,7 @@
 #include "exchange/beddocument.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlnode.h"
 #include "familytestsupport.h"
 #include "fieldrecorddump.h"
 #include "testenvironment.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace grundora::test {
 
@@ -231,6 +234,22 @@ QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options)
     out += line({QStringLiteral("core photo"), log.coreDataFile});
     out += dumpXmlTree(log.additionalData.nodes);
     return out;
+}
+
+QStringList elementTexts(const zandrel::TXmlData &document, const QString &name)
+{
+    QStringList texts;
+    const std::function<void(const zandrel::TXmlNode &)> walk = [&](const zandrel::TXmlNode &node) {
+        for (const zandrel::TXmlNodePtr &child : node.children) {
+            if (child->kind != zandrel::TXmlNode::Element)
+                continue;
+            if (child->name == name)
+                texts.append(child->text);
+            walk(*child);
+        }
+    };
+    walk(document.document);
+    return texts;
 }
 
 } // namespace grundora::test

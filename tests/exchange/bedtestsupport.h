@@ -65,4 +65,7 @@ struct BoringDumpOptions
 };
 QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options = {});
 
+// The texts of every element named name in document, in document order.
+QStringList elementTexts(const zandrel::TXmlData &document, const QString &name);
+
 } // namespace grundora::test

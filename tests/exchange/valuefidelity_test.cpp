@@ -13,28 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using namespace grundora::test;
 
-// The texts of every element named name in document, in document order.
-QStringList elementTexts(const zandrel::TXmlData &document, const QString &name)
-{
-    QStringList texts;
-    const std::function<void(const zandrel::TXmlNode &)> walk = [&](const zandrel::TXmlNode &node) {
-        for (const zandrel::TXmlNodePtr &child : node.children) {
-            if (child->kind != zandrel::TXmlNode::Element)
-                continue;
-            if (child->name == name)
-                texts.append(child->text);
-            walk(*child);
-        }
-    };
-    walk(document.document);
-    return texts;
-}
+using grundora::test::elementTexts;
 
 QStringList elementTexts(const QString &path, const QString &name)
 {

@@ -12,28 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using namespace grundora::test;
-
-// The texts of every element named name in document, in document order.
-QStringList elementTexts(const zandrel::TXmlData &document, const QString &name)
-{
-    QStringList texts;
-    const std::function<void(const zandrel::TXmlNode &)> walk = [&](const zandrel::TXmlNode &node) {
-        for (const zandrel::TXmlNodePtr &child : node.children) {
-            if (child->kind != zandrel::TXmlNode::Element)
-                continue;
-            if (child->name == name)
-                texts.append(child->text);
-            walk(*child);
-        }
-    };
-    walk(document.document);
-    return texts;
-}
 
 // Drilling speed elements of the versions up to 3.00 at 1.00, 2.00, ... m with the given texts.
 QString speeds(const QStringList &texts)

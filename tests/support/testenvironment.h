@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Test isolation and fixture lookup shared by every test executable.
 namespace grundora::test {
@@ -25,5 +26,8 @@ QString publicDataDir(const QString &subfolder, const char *overrideVariable = n
 QByteArray readFile(const QString &path);
 // Writes bytes to path, replacing what was there; false when that fails.
 bool writeFile(const QString &path, const QByteArray &bytes);
+
+// What program prints (UTF-8) when it runs to a clean exit within a minute; empty when it cannot run or fails.
+QString programOutput(const QString &program, const QStringList &arguments);
 
 } // namespace grundora::test

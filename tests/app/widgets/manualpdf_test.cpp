@@ -3,27 +3,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
+
+#include "testenvironment.h"
 
 #include <gtest/gtest.h>
 
 // The user manual as the build lays it out beside the program, read back with poppler's tools.
 namespace {
 
+using grundora::test::programOutput;
+
 QString builtManual()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(zandrel::ProgramManualName);
-}
-
-// Output of a poppler tool; empty when it cannot run.
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 bool havePoppler()
@@ -46,12 +39,12 @@ TEST(ManualPdf, HasItsTitleEverySectionHeadingAndBothScreenshotsOnA4Pages)
 {
     if (!havePoppler())
         GTEST_SKIP() << "pdfinfo, pdftotext and pdfimages are missing (scripts/setup.sh test installs poppler-utils)";
-    const QString info = run(QStringLiteral("pdfinfo"), {builtManual()});
+    const QString info = programOutput(QStringLiteral("pdfinfo"), {builtManual()});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Grundora マニュアル"))) << info.toStdString();
 
     // Headings are laid out as one line each; pdftotext keeps their text whole.
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+    const QString text = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
                                                           builtManual(), QStringLiteral("-")});
     ASSERT_FALSE(text.isEmpty());
     const QStringList headings = {
@@ -67,7 +60,7 @@ TEST(ManualPdf, HasItsTitleEverySectionHeadingAndBothScreenshotsOnA4Pages)
         EXPECT_TRUE(text.contains(QString::fromUtf8(menu) + u'\n')) << menu;
 
     // The main window and the chart settings, as the screenshot test shows them: two pictures.
-    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), builtManual()})
+    const QStringList images = programOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), builtManual()})
                                    .split(u'\n', Qt::SkipEmptyParts)
                                    .filter(QStringLiteral(" image "));
     EXPECT_EQ(images.size(), 2) << images.join(u'\n').toStdString();

@@ -24,7 +24,6 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -37,19 +36,12 @@
 
 namespace {
 
+using grundora::test::programOutput;
+
 const QString RealFileName = QStringLiteral("BOREHOLE_SHIGA_201735400410-BED0009.xml");
 const QString RealBoringName = QStringLiteral("L11+20 No.1");
 const QString JobTitle = QStringLiteral("土性図 - ") + RealBoringName;
 
-// Output of a program; empty when it cannot run.
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 bool havePoppler()
 {
@@ -137,18 +129,19 @@ TEST_F(PrintCommandTest, PrintsThePagesIntoARealPdf)
     // Only the finished file is left: nothing of the job's own beside it.
     EXPECT_EQ(filesInFolder(), QStringList{QFileInfo(path).fileName()});
 
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    const QString info = programOutput(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))))
         << info.toStdString();
     const QString prefix = folder + QStringLiteral("/print-page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"), path, prefix});
+    programOutput(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"), path, prefix});
     for (int page = 1; page <= 2; ++page) {
         const QImage image(prefix + QStringLiteral("-%1.png").arg(page));
         EXPECT_FALSE(image.isNull()) << page;
         EXPECT_NE(image.pixelColor(image.width() / 2, image.height() / 3), QColor()) << page;
     }
-    const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    const QString text = programOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("(L11+20 No.1)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("(1 / 2)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("(2 / 2)"))) << text.toStdString();
@@ -280,7 +273,7 @@ TEST_F(PrintCommandTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
 // "device for Q: file:/path"); empty for any other device.
 QString fileDeviceOutput(const QString &queue)
 {
-    const QString device = run(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue}).trimmed();
+    const QString device = programOutput(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue}).trimmed();
     const qsizetype colon = device.indexOf(QStringLiteral(": "));
     if (colon < 0)
         return QString();
@@ -293,7 +286,7 @@ QString fileDeviceOutput(const QString &queue)
 // The queue's jobs of one state ("completed" or "not-completed"), one line each.
 QStringList queueJobs(const QString &queue, const QString &state)
 {
-    return run(QStringLiteral("lpstat"), {QStringLiteral("-W"), state, QStringLiteral("-o"), queue})
+    return programOutput(QStringLiteral("lpstat"), {QStringLiteral("-W"), state, QStringLiteral("-o"), queue})
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
@@ -334,11 +327,11 @@ TEST_F(PrintCommandTest, PrintsOnAVirtualCupsQueue)
            waited.elapsed() < 60000)
         QThread::msleep(100);
     ASSERT_GT(queueJobs(queue, QStringLiteral("completed")).size(), jobsBefore) << "the job did not complete";
-    const QString info = run(QStringLiteral("pdfinfo"), {output});
+    const QString info = programOutput(QStringLiteral("pdfinfo"), {output});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))))
         << info.toStdString();
-    const QString text = run(QStringLiteral("pdftotext"), {output, QStringLiteral("-")});
+    const QString text = programOutput(QStringLiteral("pdftotext"), {output, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("(L11+20 No.1)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("(1 / 2)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("(2 / 2)"))) << text.toStdString();
