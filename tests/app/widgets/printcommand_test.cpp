@@ -62,11 +62,13 @@ protected:
         ASSERT_TRUE(ImportBedFileIntoBoring(file, *document.AddBoring(), QString(), QString()));
         document.chart.auto_scale.value = false;
         document.chart.show_number.value = true;
-        folder = grundora::test::testOutputDir(QStringLiteral("print"));
+        // A folder of each test's own: the tests of this suite run in parallel parts, and each clears its folder.
+        const QString name = QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = grundora::test::testOutputDir(QStringLiteral("print")) + u'/' + name;
         ASSERT_TRUE(QDir().mkpath(folder));
-        for (const QString &name : filesInFolder())
-            QFile::remove(folder + u'/' + name);
-        path = folder + QStringLiteral("/%1.pdf").arg(testing::UnitTest::GetInstance()->current_test_info()->name());
+        for (const QString &file : filesInFolder())
+            QFile::remove(folder + u'/' + file);
+        path = folder + QStringLiteral("/%1.pdf").arg(name);
         QFile::remove(path);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
