@@ -80,9 +80,9 @@ void finish(benchmark::State &state, const std::vector<XmlFile> &files)
     state.counters["files"] = double(files.size());
 }
 
-void ourLoad(benchmark::State &state, int code)
+// Our loader over files, each as its own bytes (the loader may convert them in place).
+void ourLoadOf(benchmark::State &state, const std::vector<XmlFile> &files)
 {
-    const std::vector<XmlFile> files = filesWithCode(code);
     for (auto _ : state) {
         for (const XmlFile &file : files) {
             QByteArray bytes = file.bytes;
@@ -91,6 +91,11 @@ void ourLoad(benchmark::State &state, int code)
         }
     }
     finish(state, files);
+}
+
+void ourLoad(benchmark::State &state, int code)
+{
+    ourLoadOf(state, filesWithCode(code));
 }
 
 void BM_OurLoadAll(benchmark::State &state)
@@ -124,14 +129,7 @@ void BM_OurLoadUtf8FilesAsShiftJis(benchmark::State &state)
         zandrel::encodeXmlText(text, zandrel::TXmlData::ShiftJis, converted.bytes);
         files.push_back(converted);
     }
-    for (auto _ : state) {
-        for (const XmlFile &file : files) {
-            QByteArray bytes = file.bytes;
-            zandrel::TXmlData data;
-            benchmark::DoNotOptimize(zandrel::loadXmlFromBytes(bytes, data, 0));
-        }
-    }
-    finish(state, files);
+    ourLoadOf(state, files);
 }
 
 // The two halves of a UTF-8 load through decoded text (the path of the other encodings), to see where the time
