@@ -2,6 +2,7 @@
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/recordfamily.h"
+#include "exchange/uncarriedtexts.h"
 
 #include <algorithm>
 #include <array>
@@ -208,10 +209,31 @@ bool ReadSoilTestResults(TCoreContext &context, zandrel::TXmlChildReader &coreRe
     return true;
 }
 
+// Later standard versions have no element for them: each result left out is said by its sample number and top
+// depth.
+void warnSoilTestResultsNotCarried(const std::vector<TSoilTestResult> &results)
+{
+    const auto textOf = [](const TSoilTestResult &result, const QString &name) {
+        for (const TSoilTestResult::TValue &value : result.values) {
+            if (value.name.trimmed() == name)
+                return value.text.trimmed();
+        }
+        return QString();
+    };
+    for (const TSoilTestResult &result : results) {
+        QString text = textOf(result, kSoilTestResult + "_試料番号");
+        for (auto value = result.values.begin(); text.isEmpty() && value != result.values.end(); ++value)
+            text = value->text.trimmed();
+        WarnTextNotCarried(kSoilTestResult, text, std::nullopt, textOf(result, kSoilTestResult + "_上端深度"));
+    }
+}
+
 bool WriteSoilTestResults(TCoreContext &context, TXmlNode &coreNode)
 {
-    if (!soilTestResultsBelong(context))
+    if (!soilTestResultsBelong(context)) {
+        warnSoilTestResultsNotCarried(context.data.soilTestResults);
         return true;
+    }
     for (const TSoilTestResult &result : context.data.soilTestResults) {
         TXmlNode *element = coreNode.AddChild(kSoilTestResult);
         for (const TSoilTestResult::TValue &value : result.values)

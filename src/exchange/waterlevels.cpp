@@ -3,6 +3,7 @@
 #include "boringdata/boringlogdata.h"
 #include "exchange/datedfamily.h"
 #include "exchange/numbertexts.h"
+#include "exchange/uncarriedtexts.h"
 
 #include <algorithm>
 #include <array>
@@ -208,12 +209,23 @@ TRecordFamily<TPoreWaterLevel> laterFamily()
             readKindKeywords};
 }
 
-// The depth drilled when the level was measured: 1.10 states it with each level, and a 1.10 write gives that text
-// back. A level without one takes the drilled depth of the drilling progress entry of its date, -99.99 when there
+const QString kDrilledDepth = kPrefix + "掘削深度";
+
+// The drilled depth a write derives for level: that of the drilling progress entry of its date, -99.99 when there
 // is none.
+QString derivedDrilledDepth(const TCoreContext &context, const TPoreWaterLevel &level)
+{
+    const std::vector<TDrillingProcess> &processes = context.data.drillingProcesses;
+    const auto process = std::find_if(processes.begin(), processes.end(),
+                                      [&level](const TDrillingProcess &p) { return p.date == level.date; });
+    return process != processes.end() ? process->drilledDepth.ToString(2) : QStringLiteral("-99.99");
+}
+
+// The depth drilled when the level was measured: 1.10 states it with each level, and a 1.10 write gives that text
+// back. A level without one takes the derived depth.
 Child drilledDepthOfDate()
 {
-    const QString name = kPrefix + "掘削深度";
+    const QString name = kDrilledDepth;
     const QString key = zandrel::KeptTextKey(kLevel, name);
     return recordchild::make<TPoreWaterLevel>(
         name, TChildNeed::Required,
@@ -227,12 +239,22 @@ Child drilledDepthOfDate()
                 element.AddChild(name, stated->text);
                 return;
             }
-            const std::vector<TDrillingProcess> &processes = context.data.drillingProcesses;
-            const auto process = std::find_if(processes.begin(), processes.end(),
-                                              [&level](const TDrillingProcess &p) { return p.date == level.date; });
-            element.AddChild(name, process != processes.end() ? process->drilledDepth.ToString(2)
-                                                              : QStringLiteral("-99.99"));
+            element.AddChild(name, derivedDrilledDepth(context, level));
         });
+}
+
+// Later versions have no element for a level's drilled depth: a stated one that a 1.10 write would not derive
+// again from the drilling progress is lost, and said.
+void warnDrilledDepthsNotCarried(const TCoreContext &context, const std::vector<TPoreWaterLevel> &levels)
+{
+    const QString key = zandrel::KeptTextKey(kLevel, kDrilledDepth);
+    for (const TPoreWaterLevel &level : levels) {
+        const zandrel::TKeptText *stated = level.kept.Find(key);
+        if (!stated || stated->absent || stated->text.trimmed().isEmpty()
+            || stated->text.trimmed() == derivedDrilledDepth(context, level))
+            continue;
+        WarnTextNotCarried(kDrilledDepth, stated->text, std::nullopt, level.waterLevel.ToString(2));
+    }
 }
 
 TRecordFamily<TPoreWaterLevel> olderFamily()
@@ -271,6 +293,8 @@ bool ReadWaterLevels(TCoreContext &context, TXmlChildReader &coreReader)
 bool WriteWaterLevels(TCoreContext &context, TXmlNode &coreNode)
 {
     datedfamily::write(context, coreNode, older(), later(), context.data.poreWaterLevels);
+    if (!context.extended && context.versionCode() != datedfamily::kVersion110)
+        warnDrilledDepthsNotCarried(context, context.data.poreWaterLevels);
     return true;
 }
 

@@ -103,8 +103,9 @@ TEST(DrillingRealFiles, ElementsWithoutAValueAreWrittenBackInTheStandardFormAndK
             TBoringLogData data = log.data;
             const QStringList rows = writtenRows(data, 300, false, element);
             EXPECT_EQ(rows.size(), elementsIn(publicDataDir(folder) + u'/' + c.file, element));
-            if (c.emptyElements.contains(element))
+            if (c.emptyElements.contains(element)) {
                 EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString &row) { return row.endsWith(u'|'); }));
+            }
         }
         const TBoringLogData back = roundTrip(log.data, 300, true);
         EXPECT_EQ(dumpDrillingRecords(back, false), containerRecords(log.data));

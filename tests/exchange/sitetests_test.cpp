@@ -238,9 +238,14 @@ TEST(SoilTestResults, A110FileGivesThemBackAsWritten)
         const TBoringLogData kept = roundTrip(data, version, true);
         EXPECT_EQ(kept.soilTestResults, data.soilTestResults);
     }
-    // The standard form of later versions has no element for them.
-    for (const int version : {200, 300, 400})
-        EXPECT_TRUE(writtenElements(data, version, false, "土質試験結果").isEmpty()) << version;
+    // The standard form of later versions has no element for them, and the export says what it leaves out.
+    for (const int version : {200, 300, 400}) {
+        SCOPED_TRACE(version);
+        zandrel::TErrorCapture written;
+        EXPECT_TRUE(writtenElements(data, version, false, "土質試験結果").isEmpty());
+        EXPECT_EQ(written.warnings(), QStringList({"土質試験結果の「T001」を書き出せませんでした",
+                                                   "土質試験結果の「T002」を書き出せませんでした"}));
+    }
 }
 
 TEST(SoilTestResults, ALaterStandardFileHasThemKeptAndSaid)

@@ -129,9 +129,11 @@ TEST(WaterLevels110, TheDrilledDepthAFileStatesComesBack)
     {
         QString stated;
         QString processDate; // of a drilling progress entry at 3.00 m
+        bool lostLater;      // a later version, which has no element for it, cannot derive it again
     } cases[] = {
-        {"10.00", "2001-5-2"}, {"25.00", "2001-5-20"}, {"", "2001-5-20"}, {"10", "2001-5-20"}, {"-99.99", ""},
-        {"不明", "2001-5-20"},
+        {"10.00", "2001-5-2", true}, {"25.00", "2001-5-20", true}, {"", "2001-5-20", false},
+        {"10", "2001-5-20", true},   {"-99.99", "", false},        {"不明", "2001-5-20", true},
+        {"3.00", "2001-5-20", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stated.toStdString());
@@ -146,6 +148,15 @@ TEST(WaterLevels110, TheDrilledDepthAFileStatesComesBack)
         TBoringLogData kept = roundTrip(data, 110, true);
         ASSERT_EQ(kept.poreWaterLevels.size(), 1u);
         EXPECT_EQ(childText(writtenElements(kept, 110, false, "孔内水位").first(), "孔内水位_掘削深度"), c.stated);
+        zandrel::TErrorCapture later;
+        writtenElements(data, 300, false, "孔内水位");
+        const QStringList said = c.lostLater ? QStringList{"孔内水位_掘削深度の「" + c.stated + "」を書き出せませんでした"}
+                                             : QStringList();
+        EXPECT_EQ(later.warnings(), said);
+        if (c.lostLater) {
+            ASSERT_EQ(zandrel::WarningList().size(), 1u);
+            EXPECT_EQ(zandrel::WarningList().front().depth, QStringLiteral("1.50"));
+        }
     }
 }
 
