@@ -100,6 +100,8 @@ bool TGrundoraMainForm::StoreSitePermeabilitySheet()
     rule.sameKey = [&cells](int, const zandrel::TPermeability &, const zandrel::TPermeability &existing) {
         return PermeabilityRowMatches(existing, cells);
     };
+    rule.recordKeys = PermeabilityTestKeys;
+    rule.rowKeys = [&cells](int, const zandrel::TPermeability &) { return PermeabilityRowKeys(cells); };
     rule.update = [&cells, centimetre](int, const zandrel::TPermeability &, zandrel::TPermeability &kept) {
         PermeabilityRowUpdate(kept, cells, centimetre);
     };

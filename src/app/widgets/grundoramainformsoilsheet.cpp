@@ -44,6 +44,19 @@ bool rowShowsLayer(const platform::DataGrid &sheet, int row, const TRockSoil &fr
     return depth && name;
 }
 
+// The key fields rowShowsLayer compares: the depth, and the name as stored or as the cell shows it (trimmed or
+// not), so a row's keys meet a layer's exactly when the row shows it.
+sheetcontract::KeyFields layerKeys(const TRockSoil &layer)
+{
+    return {DepthKeys(layer.depth), {sheetcontract::ValueKey(layer.name), sheetcontract::TextKey(layer.name)}};
+}
+
+sheetcontract::KeyFields rowLayerKeys(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow)
+{
+    return {DepthCellKeys(sheet.cellText(row, DepthColumn)),
+            {sheetcontract::ValueKey(fromRow.name), sheetcontract::TextKey(sheet.cellText(row, NameColumn))}};
+}
+
 // A new layer gets one default rock-class set analysed from its name; without a name there is no layer.
 bool analyseNewLayer(TRockSoil &layer)
 {
@@ -98,6 +111,8 @@ bool TGrundoraMainForm::StoreSoilSheet()
     rule.sameKey = [&sheet](int row, const TRockSoil &fromRow, const TRockSoil &layer) {
         return rowShowsLayer(sheet, row, fromRow, layer);
     };
+    rule.recordKeys = layerKeys;
+    rule.rowKeys = [&sheet](int row, const TRockSoil &fromRow) { return rowLayerKeys(sheet, row, fromRow); };
     rule.admit = analyseNewLayer;
     auto &layers = currentBoring->log.data.rockSoils;
     layers = sheetcontract::StoreSheetRecords(sheet, layers, rule);

@@ -81,6 +81,8 @@ bool TGrundoraMainForm::StoreSptSheet()
         return SptRowRecord(cells);
     };
     rule.sameKey = [&cells](int, const TSPT &, const TSPT &existing) { return SptRowMatches(existing, cells); };
+    rule.recordKeys = SptTestKeys;
+    rule.rowKeys = [&cells](int, const TSPT &) { return SptRowKeys(cells); };
     rule.update = [&cells](int, const TSPT &, TSPT &kept) { SptRowUpdate(kept, cells); };
     rule.showsNothing = SptShowsNothing;
     auto &tests = currentBoring->log.data.spts;

@@ -96,6 +96,8 @@ bool TGrundoraMainForm::StoreWaterLevelSheet()
     rule.sameKey = [&cells](int, const TPoreWaterLevel &, const TPoreWaterLevel &existing) {
         return WaterLevelRowMatches(existing, cells);
     };
+    rule.recordKeys = WaterLevelRecordKeys;
+    rule.rowKeys = [&cells](int, const TPoreWaterLevel &) { return WaterLevelRowKeys(cells); };
     rule.update = [&cells](int, const TPoreWaterLevel &, TPoreWaterLevel &kept) { WaterLevelRowUpdate(kept, cells); };
     rule.showsNothing = WaterLevelShowsNothing;
     auto &levels = currentBoring->log.data.poreWaterLevels;

@@ -91,6 +91,16 @@ bool PermeabilityRowMatches(const zandrel::TPermeability &test, const TPermeabil
     return depthMatches(test.topDepth, row.topDepth) && depthMatches(test.depth, row.bottomDepth);
 }
 
+sheetcontract::KeyFields PermeabilityTestKeys(const zandrel::TPermeability &test)
+{
+    return {DepthKeys(test.topDepth), DepthKeys(test.depth)};
+}
+
+sheetcontract::KeyFields PermeabilityRowKeys(const TPermeabilityRow &row)
+{
+    return {DepthCellKeys(row.topDepth), DepthCellKeys(row.bottomDepth)};
+}
+
 void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow &row, bool centimetre)
 {
     if (row.coefficient != CoefficientCellText(test.coefficient, centimetre))

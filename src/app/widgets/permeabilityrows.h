@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/sheetkeyindex.h"
 #include "boringdata/insitutests.h"
 
 #include <QString>
@@ -38,6 +39,10 @@ zandrel::TPermeability PermeabilityRowRecord(const TPermeabilityRow &row, bool c
 // True when both depth cells stand for the test's depths: equal stored values, or cells exactly as a load of the
 // test writes them.
 bool PermeabilityRowMatches(const zandrel::TPermeability &test, const TPermeabilityRow &row);
+// The key fields PermeabilityRowMatches compares, of a test and of a row: a row's keys meet a test's exactly when
+// it matches.
+sheetcontract::KeyFields PermeabilityTestKeys(const zandrel::TPermeability &test);
+sheetcontract::KeyFields PermeabilityRowKeys(const TPermeabilityRow &row);
 // Takes the row's coefficient and method into a matched test, each unless its cell is as the test loads; the
 // method only when it names one of the first three items.
 void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow &row, bool centimetre);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/sheetkeyindex.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/widgets/datagrid.h"
 
@@ -54,6 +55,10 @@ struct StoreRule {
     std::function<Record(int row)> read;
     // True when existing has the row's key fields; fromRow is what read made of the row.
     std::function<bool(int row, const Record &fromRow, const Record &existing)> sameKey;
+    // The key fields of a kept record and of a row (fromRow is what read made of it): every record sameKey accepts
+    // for a row must share a way of each field with it. None: sameKey is tried on every record.
+    std::function<KeyFields(const Record &existing)> recordKeys;
+    std::function<KeyFields(int row, const Record &fromRow)> rowKeys;
     // Updates the fields the sheet takes from the row in the kept copy of a matched record; none keeps it as is.
     std::function<void(int row, const Record &fromRow, Record &kept)> update;
     // Whether a row's record that matches none is stored; it may complete the record first. None: always.
@@ -68,13 +73,20 @@ struct StoreRule {
 // first match no earlier row took is used, so records with equal keys each keep their own row, else the first
 // match. Any other row gives its own record when the rule admits it. An empty row still in the place where the
 // load put a record that shows nothing keeps that record, which no edit can have reached. Records no row matched
-// are left out.
+// are left out. The rule's keys only spare trying records a row cannot match (`SheetKeyIndex`): a paste of n rows
+// over n records costs about n, not n squared, with the same result.
 template <typename Record>
 std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std::vector<Record> &current,
                                       const StoreRule<Record> &rule)
 {
     std::vector<Record> stored;
     std::vector<bool> taken(current.size(), false);
+    std::vector<KeyFields> currentKeys(current.size());
+    if (rule.recordKeys) {
+        for (std::size_t i = 0; i < current.size(); ++i)
+            currentKeys[i] = rule.recordKeys(current[i]);
+    }
+    SheetKeyIndex index(currentKeys);
     for (int row = sheet.fixedRows(); row < sheet.rowCount(); ++row) {
         if (!zandrel::advstringgrid::RowHasData(&sheet, row)) {
             const std::size_t loaded = static_cast<std::size_t>(row - sheet.fixedRows());
@@ -85,14 +97,10 @@ std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std
             continue;
         }
         Record fromRow = rule.read(row);
-        std::size_t match = current.size();
-        for (std::size_t i = 0; i < current.size(); ++i) {
-            if ((match == current.size() || !taken[i]) && rule.sameKey(row, fromRow, current[i])) {
-                match = i;
-                if (!taken[i])
-                    break;
-            }
-        }
+        const KeyFields rowKeys = rule.recordKeys ? rule.rowKeys(row, fromRow) : KeyFields();
+        const std::size_t match = index.match(rowKeys, taken, [&](std::size_t i) {
+            return rule.sameKey(row, fromRow, current[i]);
+        });
         if (match != current.size()) {
             taken[match] = true;
             stored.push_back(current[match]);

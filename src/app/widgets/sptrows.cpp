@@ -15,6 +15,12 @@ bool sameValue(const zandrel::TInt &a, const zandrel::TInt &b)
     return a.value == b.value;
 }
 
+// The blow count and penetration as one value key: equal exactly when both stored values are.
+QString totalKey(const zandrel::TInt &blows, const zandrel::TInt &penetration)
+{
+    return QString::number(blows.value) + u'/' + QString::number(penetration.value);
+}
+
 } // namespace
 
 TSptRow SptLoadRow(const zandrel::TSPT &test)
@@ -53,6 +59,20 @@ bool SptRowMatches(const zandrel::TSPT &test, const TSptRow &row)
         return true;
     const TSPTTotal total = TextToNValue(row.nValue);
     return sameValue(total.blows, test.totalBlows) && sameValue(total.penetration, test.totalPenetration);
+}
+
+sheetcontract::KeyFields SptTestKeys(const zandrel::TSPT &test)
+{
+    return {DepthKeys(test.topDepth),
+            {sheetcontract::TextKey(NValueToText(test.totalBlows, test.totalPenetration)),
+             sheetcontract::ValueKey(totalKey(test.totalBlows, test.totalPenetration))}};
+}
+
+sheetcontract::KeyFields SptRowKeys(const TSptRow &row)
+{
+    const TSPTTotal total = TextToNValue(row.nValue);
+    return {DepthCellKeys(row.topDepth),
+            {sheetcontract::TextKey(row.nValue), sheetcontract::ValueKey(totalKey(total.blows, total.penetration))}};
 }
 
 void SptRowUpdate(zandrel::TSPT &test, const TSptRow &row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/sheetkeyindex.h"
 #include "boringdata/spt.h"
 
 #include <QString>
@@ -25,5 +26,8 @@ zandrel::TSPT SptRowRecord(const TSptRow &row);
 // exactly as a load of the test writes them, so a test whose penetration the N value cannot show (305 mm, 295 mm,
 // none) keeps matching its unchanged row.
 bool SptRowMatches(const zandrel::TSPT &test, const TSptRow &row);
+// The key fields SptRowMatches compares, of a test and of a row: a row's keys meet a test's exactly when it matches.
+sheetcontract::KeyFields SptTestKeys(const zandrel::TSPT &test);
+sheetcontract::KeyFields SptRowKeys(const TSptRow &row);
 // Takes the row's trimmed remark into a matched test unless its cell is as the test loads.
 void SptRowUpdate(zandrel::TSPT &test, const TSptRow &row);

@@ -81,6 +81,20 @@ bool WaterLevelRowMatches(const TPoreWaterLevel &record, const TWaterLevelRow &r
            && (row.level == record.waterLevel.ToString() || DepthOfCell(row.level).value == record.waterLevel.value);
 }
 
+sheetcontract::KeyFields WaterLevelRecordKeys(const TPoreWaterLevel &record)
+{
+    const double date = zandrel::IsoTextToDate(record.date);
+    return {{sheetcontract::TextKey(DateCellText(date, true)), sheetcontract::TextKey(DateCellText(date, false)),
+             sheetcontract::ValueKey(record.date)},
+            DepthKeys(record.waterLevel)};
+}
+
+sheetcontract::KeyFields WaterLevelRowKeys(const TWaterLevelRow &row)
+{
+    return {{sheetcontract::TextKey(row.date), sheetcontract::ValueKey(StoredDateOfCell(row.date))},
+            DepthCellKeys(row.level)};
+}
+
 void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row)
 {
     if (row.kind != WaterLevelKindText(record.levelKindCode))

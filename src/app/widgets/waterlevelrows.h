@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/sheetkeyindex.h"
 #include "boringdata/porewaterlevel.h"
 
 #include <QString>
@@ -38,5 +39,9 @@ TPoreWaterLevel WaterLevelRowRecord(const TWaterLevelRow &row);
 // True when the row's date and level stand for the record's: equal stored values, or cells exactly as a load of
 // the record writes them (the date in either form), so a row nobody edited keeps its record.
 bool WaterLevelRowMatches(const TPoreWaterLevel &record, const TWaterLevelRow &row);
+// The key fields WaterLevelRowMatches compares, of a record and of a row: a row's keys meet a record's exactly when
+// it matches.
+sheetcontract::KeyFields WaterLevelRecordKeys(const TPoreWaterLevel &record);
+sheetcontract::KeyFields WaterLevelRowKeys(const TWaterLevelRow &row);
 // Takes the row's kind (unless its cell is as the record loads) and display flag into a matched record.
 void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row);
