@@ -3,8 +3,14 @@
 // (a large road or river project holds a thousand). The save replaces the file each time, so
 // its time includes the backup and flushing the file and its folder to the disk: run it on the disk the documents
 // live on (GRUNDORA_BENCH_DIR, else the system's temporary folder). The counters give the file's size.
+// Opening also reports its peak resident memory as a multiple of the survey's XML text (the inflated entry):
+// peak_over_text, goal at most 1.5 for 300 borings; BM_LongTextOpen opens a one-boring survey whose name is
+// GRUNDORA_BENCH_TEXT_MB (default 100) megabytes of that text, goal at most 3.
 #include "benchborings.h"
 #include "document/grundorasettingdata.h"
+#include "document/settingcontainer.h"
+#include "foundation/xml/xmldata.h"
+#include "residentpeak.h"
 #include "surveybuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -69,8 +75,46 @@ void measure(benchmark::State &state, const char *failure, Step step)
     state.SetBytesProcessed(state.iterations() * size);
 }
 
+// The size of the XML entry of the document at path, inflated; 0 when it cannot be read.
+qint64 xmlTextBytes(const QString &path)
+{
+    QByteArray xmlEntry;
+    QByteArray jsonEntry;
+    return ReadSettingEntries(path, xmlEntry, jsonEntry) ? xmlEntry.size() : 0;
+}
+
+// One open of the document at path outside the timed loop: its peak resident memory over the XML text size.
+void countOpenMemory(benchmark::State &state, const QString &path)
+{
+    const qint64 textBytes = xmlTextBytes(path);
+    bool opened = false;
+    const qint64 peak = residentpeak::growthDuring([&] {
+        TGrundoraSettingData document;
+        opened = document.LoadFromFile(path);
+    });
+    state.counters["xml_text_bytes"] = double(textBytes);
+    state.counters["open_peak_bytes"] = double(peak);
+    if (opened && peak >= 0 && textBytes > 0)
+        state.counters["peak_over_text"] = double(peak) / double(textBytes);
+    // The part of the peak that is the parsed tree: what stays resident while only the tree is kept.
+    zandrel::TXmlData tree;
+    const qint64 treeBytes = residentpeak::heldAfter([&] {
+        QByteArray xmlEntry;
+        QByteArray jsonEntry;
+        return ReadSettingEntries(path, xmlEntry, jsonEntry) && ParseSettingXml(xmlEntry, tree);
+    });
+    if (treeBytes >= 0 && textBytes > 0)
+        state.counters["tree_over_text"] = double(treeBytes) / double(textBytes);
+    // And what the opened document itself holds.
+    TGrundoraSettingData document;
+    const qint64 documentBytes = residentpeak::heldAfter([&] { return document.LoadFromFile(path); });
+    if (documentBytes >= 0 && textBytes > 0)
+        state.counters["document_over_text"] = double(documentBytes) / double(textBytes);
+}
+
 void BM_SurveyOpen(benchmark::State &state)
 {
+    countOpenMemory(state, savedSurvey().path);
     measure(state, "the example survey did not open", [](SavedSurvey &survey) {
         TGrundoraSettingData opened;
         return opened.LoadFromFile(survey.path);
@@ -84,6 +128,46 @@ void BM_SurveySave(benchmark::State &state)
             [](SavedSurvey &survey) { return survey.document.SaveToFile(survey.path); });
 }
 BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond);
+
+// A survey of one boring whose name fills GRUNDORA_BENCH_TEXT_MB megabytes (default 100) of the XML text: kana,
+// digits and letters in an order that deflate cannot squeeze past the container's inflate ratio.
+void BM_LongTextOpen(benchmark::State &state)
+{
+    bool ok = false;
+    const int megabytes = qEnvironmentVariableIntValue("GRUNDORA_BENCH_TEXT_MB", &ok);
+    const qsizetype characters = qsizetype(ok && megabytes > 0 ? megabytes : 100) * 1024 * 1024 / 2;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("longtext.gdx"));
+    {
+        TGrundoraSettingData document;
+        if (!grundora::test::fillExampleDocument(document, 1, QStringLiteral("A"))) {
+            state.SkipWithError("the example survey could not be made");
+            return;
+        }
+        QString name(characters, Qt::Uninitialized);
+        quint32 seed = 12345;
+        for (QChar &c : name) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint pick = (seed >> 24) % 90;
+            c = pick < 80 ? QChar(char16_t(u'\u3041' + pick)) : QChar(char16_t(u'0' + pick - 80));
+        }
+        document.data.borings.front()->log.info.surveyName = name;
+        if (!document.SaveToFile(path)) {
+            state.SkipWithError("the long-text survey could not be saved");
+            return;
+        }
+    }
+    countOpenMemory(state, path);
+    for (auto _ : state) {
+        TGrundoraSettingData opened;
+        if (!opened.LoadFromFile(path)) {
+            state.SkipWithError("the long-text survey did not open");
+            return;
+        }
+    }
+    state.counters["file_bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_LongTextOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -29,15 +29,8 @@ bool ReadSettingEntries(const QString &path, QByteArray &xmlEntry, QByteArray &j
     zandrel::TBdfFile container;
     if (!container.Open(path))
         return false;
-    QBuffer xmlStream;
-    QBuffer jsonStream;
-    xmlStream.open(QIODevice::ReadWrite);
-    jsonStream.open(QIODevice::ReadWrite);
-    if (!container.ReadEntry(0, xmlStream) || !container.ReadEntry(1, jsonStream))
-        return false;
-    xmlEntry = xmlStream.data();
-    jsonEntry = jsonStream.data();
-    return true;
+    // Into the byte arrays themselves: the survey's text is held once, at its own size.
+    return container.ReadEntry(0, xmlEntry) && container.ReadEntry(1, jsonEntry);
 }
 
 bool ParseSettingEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, zandrel::TXmlData &xml,

@@ -91,6 +91,25 @@ QList<QStringView> splitLines(QStringView text)
     return lines;
 }
 
+// True for a whole entry; otherwise false after adding the reason.
+bool inflatedWhole(zlibstream::Inflated result, qint64 limit, qint64 ratioLimit)
+{
+    switch (result) {
+    case zlibstream::Inflated::Whole:
+        return true;
+    case zlibstream::Inflated::Corrupt:
+        return failWith(QStringLiteral("圧縮されたデータが壊れています"));
+    case zlibstream::Inflated::Cut:
+        return failWith(kCutText);
+    case zlibstream::Inflated::TooLarge:
+        return failWith(limit == ratioLimit ? QStringLiteral("展開したデータが大きすぎます")
+                                            : platform::memoryShortageText());
+    case zlibstream::Inflated::NotWritten:
+        break;
+    }
+    return failWith(QStringLiteral("データを展開できません"));
+}
+
 } // namespace
 
 TBdfFile::TBdfFile() : mClock([] { return QDateTime::currentDateTime(); }) {}
@@ -182,40 +201,53 @@ bool TBdfFile::hasRecordInImage(const TBdfEntry &entry) const
         && entry.Offset <= mFileImage->size() - kStoredIdBytes - entry.Size;
 }
 
-bool TBdfFile::ReadEntry(int index, QIODevice &destination) const
+// The record of the entry at index, checked against the file and its id; nullopt after adding the reason.
+std::optional<TBdfFile::TRecord> TBdfFile::entryRecord(int index) const
 {
     // Entries added since Open have no record in the file image.
     if (!mFileImage) {
-        return failWith(QFileInfo(FileName).isDir() ? platform::regularFileReadText(platform::RegularFileRead::NotRegular)
-                                                    : QStringLiteral("ファイルが見つかりません"));
+        failWith(QFileInfo(FileName).isDir() ? platform::regularFileReadText(platform::RegularFileRead::NotRegular)
+                                             : QStringLiteral("ファイルが見つかりません"));
+        return std::nullopt;
     }
-    if (index < 0 || index >= FileEntryCount || index >= Entries.size())
-        return failWith(QStringLiteral("ファイルに必要なデータがありません"));
+    if (index < 0 || index >= FileEntryCount || index >= Entries.size()) {
+        failWith(QStringLiteral("ファイルに必要なデータがありません"));
+        return std::nullopt;
+    }
     const TBdfEntry &entry = Entries[index];
-    if (!hasRecordInImage(entry))
-        return failWith(entry.Offset >= mHeaderSize && entry.Size > 0 ? kCutText
-                                                                       : QStringLiteral("ファイルの索引が壊れています"));
-    const char *record = mFileImage->constData() + entry.Offset;
-    if (decimalOrMinusOne(fromUtf16Le(record, kStoredIdBytes)) != entry.Id)
-        return failWith(QStringLiteral("ファイルのデータが壊れています"));
-    const qint64 ratioLimit = inflateRatioLimit(entry.Size);
-    const qint64 limit = std::min(mInflateLimit, ratioLimit);
-    switch (zlibstream::inflateTo(record + kStoredIdBytes, entry.Size, destination, limit)) {
-    case zlibstream::Inflated::Whole:
-        break;
-    case zlibstream::Inflated::Corrupt:
-        return failWith(QStringLiteral("圧縮されたデータが壊れています"));
-    case zlibstream::Inflated::Cut:
-        return failWith(kCutText);
-    case zlibstream::Inflated::TooLarge:
-        return failWith(limit == ratioLimit ? QStringLiteral("展開したデータが大きすぎます")
-                                            : platform::memoryShortageText());
-    case zlibstream::Inflated::NotWritten:
-        return failWith(QStringLiteral("データを展開できません"));
+    if (!hasRecordInImage(entry)) {
+        failWith(entry.Offset >= mHeaderSize && entry.Size > 0 ? kCutText
+                                                                : QStringLiteral("ファイルの索引が壊れています"));
+        return std::nullopt;
     }
+    const char *record = mFileImage->constData() + entry.Offset;
+    if (decimalOrMinusOne(fromUtf16Le(record, kStoredIdBytes)) != entry.Id) {
+        failWith(QStringLiteral("ファイルのデータが壊れています"));
+        return std::nullopt;
+    }
+    const qint64 ratioLimit = inflateRatioLimit(entry.Size);
+    return TRecord{record + kStoredIdBytes, entry.Size, std::min(mInflateLimit, ratioLimit), ratioLimit};
+}
+
+bool TBdfFile::ReadEntry(int index, QIODevice &destination) const
+{
+    const std::optional<TRecord> record = entryRecord(index);
+    if (!record
+        || !inflatedWhole(zlibstream::inflateTo(record->data, record->size, destination, record->limit),
+                          record->limit, record->ratioLimit))
+        return false;
     if (!destination.isSequential())
         destination.seek(0);
     return true;
+}
+
+bool TBdfFile::ReadEntry(int index, QByteArray &destination) const
+{
+    destination.clear();
+    const std::optional<TRecord> record = entryRecord(index);
+    return record
+           && inflatedWhole(zlibstream::inflateToBytes(record->data, record->size, destination, record->limit),
+                            record->limit, record->ratioLimit);
 }
 
 bool TBdfFile::AddEntry(QIODevice &source)

@@ -66,6 +66,8 @@ public:
     // differs, corrupt or cut data, data beyond the inflate limits, or bytes after the data's end (the destination
     // may then hold part of it).
     bool ReadEntry(int index, QIODevice &destination) const;
+    // The same into destination, replaced by the entry's bytes (empty on failure); its memory is the entry's size.
+    bool ReadEntry(int index, QByteArray &destination) const;
     // Writes the entries added since Open and those read with a date set to FileName through a temporary file
     // (nothing is written when FileName is empty); false, writing nothing, beyond the format's limits.
     bool Save();
@@ -85,6 +87,16 @@ public:
     qint32 LatestIndex = -1;   // after Open the entry with the latest timestamp, after Save the last; -1 for none
 
 private:
+    // Where an entry's compressed data lie, and the limits of inflating it.
+    struct TRecord
+    {
+        const char *data = nullptr;
+        qint64 size = 0;
+        qint64 limit = 0;
+        qint64 ratioLimit = 0;
+    };
+    std::optional<TRecord> entryRecord(int index) const;
+
     bool ParseIndex(const QByteArray &image);
     bool hasRecordInImage(const TBdfEntry &entry) const;
     bool assemble(QByteArray &image, QList<TBdfEntry> &kept) const;

@@ -125,4 +125,52 @@ Inflated inflateTo(const char *data, qint64 size, QIODevice &destination, qint64
     }
 }
 
+Inflated inflateToBytes(const char *data, qint64 size, QByteArray &out, qint64 limit)
+{
+    out.clear();
+    if (size <= 0)
+        return Inflated::Cut;
+    z_stream stream{};
+    if (inflateInit2(&stream, 15) != Z_OK)
+        return Inflated::NotWritten;
+    const std::unique_ptr<z_stream, InflateEnd> end(&stream);
+
+    // One byte beyond the limit tells a stream that goes on past it.
+    QByteArray room(qsizetype(std::max<qint64>(limit, 0) + 1), Qt::Uninitialized);
+    qint64 consumed = 0;
+    qint64 produced = 0;
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        if (stream.avail_in == 0 && consumed < size) {
+            const qint64 slice = std::min(size - consumed, kMaxSlice);
+            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data + consumed));
+            stream.avail_in = uInt(slice);
+            consumed += slice;
+        }
+        stream.next_out = reinterpret_cast<Bytef *>(room.data() + produced);
+        stream.avail_out = uInt(std::min<qint64>(room.size() - produced, kMaxSlice));
+        const uInt before = stream.avail_out;
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0 && consumed == size)
+            return Inflated::Cut;
+        if (status == Z_MEM_ERROR)
+            return Inflated::NotWritten;
+        if (status != Z_OK && status != Z_STREAM_END)
+            return Inflated::Corrupt; // corrupt data, a failed check or a preset dictionary
+        const qint64 count = qint64(before - stream.avail_out);
+        produced += count;
+        if (produced > limit)
+            return Inflated::TooLarge;
+        if (status != Z_STREAM_END && count == 0 && stream.avail_in == 0 && consumed == size)
+            return Inflated::Cut; // all input taken and no end mark
+    }
+    // The stated size is the stream's: bytes left over mean the entry is not what was stored.
+    if (stream.avail_in != 0 || consumed != size)
+        return Inflated::Corrupt;
+    room.truncate(qsizetype(produced));
+    room.squeeze();
+    out = std::move(room);
+    return Inflated::Whole;
+}
+
 } // namespace zandrel::zlibstream

@@ -27,5 +27,9 @@ enum class Inflated {
 // Inflates the zlib stream in data[0, size) and writes what it gives at the destination's position; anything but
 // Whole leaves the destination with part of the data at most.
 Inflated inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 limit);
+// The same into out, which is replaced by exactly what the stream gives (empty unless Whole). The bytes are
+// inflated in place into room for limit bytes that is then given back: the stream does not state its size, and
+// room never written costs only address space, where growing by steps would hold old and new copies at once.
+Inflated inflateToBytes(const char *data, qint64 size, QByteArray &out, qint64 limit);
 
 } // namespace zandrel::zlibstream

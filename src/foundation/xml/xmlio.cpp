@@ -15,6 +15,9 @@
 #include "platform/savefile.h"
 
 #include <QBuffer>
+#include <QSysInfo>
+
+#include <optional>
 
 namespace zandrel {
 
@@ -38,6 +41,25 @@ bool renderDocument(TXmlData &document, bool selfClosing, QString &text)
     // The text of a node may hold a lone LF or CR; the file form ends every line with CR LF.
     text = normalizeLineBreaks(text);
     return true;
+}
+// UTF-16 in the machine's own byte order is already the parser's text: it is read where it lies instead of being
+// copied (a survey's text can be a large part of memory). Only a line break to mend makes a copy. Nothing when the
+// bytes do not lie that way (another order, a stray odd byte, a misaligned start); the text must not outlive bytes.
+std::optional<QString> textInPlace(const QByteArray &bytes, int code)
+{
+    const int hostCode = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TXmlData::Utf16LE : TXmlData::Utf16BE;
+    if (code != hostCode)
+        return std::nullopt;
+    QByteArrayView content = bytes;
+    const QByteArrayView mark = hostCode == TXmlData::Utf16LE ? QByteArrayView("\xFF\xFE", 2)
+                                                              : QByteArrayView("\xFE\xFF", 2);
+    if (content.startsWith(mark))
+        content = content.sliced(mark.size());
+    if (content.isEmpty() || content.size() % 2 != 0
+        || reinterpret_cast<quintptr>(content.data()) % alignof(char16_t) != 0)
+        return std::nullopt;
+    const QString units = QString::fromRawData(reinterpret_cast<const QChar *>(content.data()), content.size() / 2);
+    return normalizeLineBreaks(units, LastLine::Unterminated);
 }
 } // namespace
 
@@ -84,11 +106,12 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         warnUndecodableBytes(bytes, code, unmapped);
         return true;
     }
-    QString text;
     // The parser drops whatever follows the last tag, so the line end of an unterminated last line changes
     // nothing and its copy of the text is spared.
     qsizetype unmapped = 0;
-    if (!decodeXmlDocumentText(bytes, code, text, &unmapped)) {
+    std::optional<QString> inPlace = textInPlace(bytes, code);
+    QString text = inPlace ? std::move(*inPlace) : QString();
+    if (!inPlace && !decodeXmlDocumentText(bytes, code, text, &unmapped)) {
         platform::addFailureReason(undecodableReason(bytes, code));
         return failParse();
     }
