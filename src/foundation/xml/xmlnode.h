@@ -25,7 +25,7 @@ public:
     static constexpr int Declaration = 2;           // written "<!name ...>", such as the DOCTYPE
 
     explicit TXmlNode(TXmlNode *parent = nullptr);
-    virtual ~TXmlNode();
+    ~TXmlNode();
     TXmlNode(const TXmlNode &) = delete;
     // Copies kind, name, text, attribute text and the parent pointer, shares the other's children and takes the
     // place of its cursor.
@@ -55,20 +55,21 @@ public:
     qsizetype cursorIndex() const;
     bool isCursorReset() const { return mCursorReset; }
 
-    int kind = Element;
     QString name;
     QString text; // entity references already decoded
     TXmlAttribute attribute;
     TXmlNode *parent = nullptr;
     std::vector<TXmlNodePtr> children;
+    int kind = Element;
 
 private:
     void appendChild(TXmlNodePtr child);
     void restoreCursor(qsizetype noted);
     qsizetype find(QStringView name, qsizetype from) const;
 
-    qsizetype mCursor = -1; // -1: at the end
+    // A parse makes many nodes: no virtual table, and the flag packed beside kind.
     bool mCursorReset = true;
+    qsizetype mCursor = -1; // -1: at the end
 };
 
 } // namespace zandrel

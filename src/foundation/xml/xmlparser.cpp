@@ -15,6 +15,7 @@
 #include "foundation/xml/xmlnodearena.h"
 #include "foundation/xml/xmltag.h"
 #include "foundation/xml/xmltag_p.h"
+#include "foundation/xml/xmltextpool.h"
 #include "platform/designedexception.h"
 
 #include <array>
@@ -173,8 +174,11 @@ private:
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
     void handleEndTag(Units<Unit> name);
+    void closeChildren(TXmlNode &node);
     void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens);
     const QString &intern(Units<Unit> name, size_t hash);
+    QString keptText(Units<Unit> units);
+    void keepText(QString &target, const QString &text);
     qsizetype findAngleBracket(qsizetype from) const;
 
     Units<Unit> mText;
@@ -182,6 +186,7 @@ private:
     qsizetype mSize;
     TXmlNode *mCurrent;
     XmlNodeArena *mArena;
+    XmlTextPool mTexts;
     int mDepth = 0;
     qsizetype mNodes = 0;
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
@@ -195,12 +200,21 @@ private:
     // The names of the open elements as the input spells them, by depth (1 for a child of the document), so that
     // an end tag is matched without decoding it.
     std::array<Units<Unit>, TXmlData::MaximumDepth + 1> mOpenNames;
+    // The children of the open elements by depth (0 for the document), handed to their parent when it closes: one
+    // vector of the exact size, where appending would leave it up to twice too large.
+    std::array<std::vector<TXmlNodePtr>, TXmlData::MaximumDepth + 1> mOpenChildren;
 };
 
 // Adds the message to the error list and abandons the parse.
 template <typename Decoding>
 void XmlScanner<Decoding>::fail(const QString &message)
 {
+    // The partial tree keeps what was read, as a tree built child by child would.
+    for (TXmlNode *node = mCurrent; node; node = node->parent) {
+        closeChildren(*node);
+        if (mDepth > 0)
+            --mDepth;
+    }
     AddError(message);
     platform::throwDesignedFalse(); // caught by parseUnits
 }
@@ -229,6 +243,25 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
         }
     }
     return slot.name;
+}
+
+// A text the tree keeps, in the shared blocks of the parse.
+template <typename Decoding>
+QString XmlScanner<Decoding>::keptText(Units<Unit> units)
+{
+    QString text;
+    Decoding::withText(units, [this, &text](QStringView decoded) { text = mTexts.make(decoded); });
+    return text;
+}
+
+// Appends text to the text of a node, which keeps the first segment in the shared blocks.
+template <typename Decoding>
+void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
+{
+    if (target.isEmpty())
+        target = mTexts.make(text);
+    else
+        target.append(text);
 }
 
 // The index of the next "<" or ">" from from, or the size of the text. Or-ing 2 into a code unit maps "<" (0x3C)
@@ -275,21 +308,34 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     }
     QString &target = mCurrent->text;
     if (!reference && !blankRun) {
-        // The usual case, one text per element, is allocated at its final size (append would leave room to grow).
+        // The usual case, one text per element, goes straight into the shared blocks.
         if (target.isEmpty())
-            target = textOf<Decoding>(mText.sliced(first, last - first));
+            target = keptText(mText.sliced(first, last - first));
         else
             appendText<Decoding>(target, mText.sliced(first, last - first));
         return;
     }
     const QString segment = textOf<Decoding>(mText.sliced(begin, end - begin));
-    if (!reference) {
-        appendNormalizedXmlText(target, segment);
-        return;
-    }
     QString normalized;
     appendNormalizedXmlText(normalized, segment);
-    appendXmlUnescaped(target, normalized);
+    if (!reference) {
+        keepText(target, normalized);
+        return;
+    }
+    QString unescaped;
+    appendXmlUnescaped(unescaped, normalized);
+    keepText(target, unescaped);
+}
+
+// Hands the children gathered at the current depth to node, the element open there.
+template <typename Decoding>
+void XmlScanner<Decoding>::closeChildren(TXmlNode &node)
+{
+    std::vector<TXmlNodePtr> &gathered = mOpenChildren[size_t(mDepth)];
+    if (gathered.empty())
+        return;
+    node.children.assign(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
+    gathered.clear();
 }
 
 // The open element's name as spelt decides at once; only when the spellings differ are the texts compared (two
@@ -303,9 +349,10 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
         if (mCurrent->name != text)
             fail(withName(QStringLiteral("終了タグが一致しません("), text));
     }
-    mCurrent = mCurrent->parent;
-    if (!mCurrent)
+    if (!mCurrent->parent)
         fail(QStringLiteral("XMLのネスト構造が異常です"));
+    closeChildren(*mCurrent);
+    mCurrent = mCurrent->parent;
     --mDepth;
 }
 
@@ -322,12 +369,9 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     TXmlNode *child = shared.get();
     child->name = intern(name, hash);
     child->kind = kind;
-    std::vector<TXmlNodePtr> &siblings = mCurrent->children;
-    if (siblings.capacity() == 0)
-        siblings.reserve(4); // most elements that have children have a few: skips the first regrowths
-    siblings.push_back(std::move(shared));
+    mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
     if (!attributeText.isEmpty())
-        child->attribute.rawText = textOf<Decoding>(attributeText);
+        child->attribute.rawText = keptText(attributeText);
     if (opens) {
         mCurrent = child;
         ++mDepth;
@@ -427,6 +471,7 @@ void XmlScanner<Decoding>::run()
     // lost without a word.
     if (mDepth > 0)
         fail(withName(QStringLiteral("ファイルが途中で終わっています("), mCurrent->name));
+    closeChildren(*mCurrent);
 }
 
 template <typename Decoding>
