@@ -18,6 +18,7 @@
 #include "foundation/xml/xmltextpool.h"
 #include "platform/designedexception.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -175,7 +176,8 @@ private:
     void handleTag(qsizetype begin, qsizetype end);
     void handleEndTag(Units<Unit> name);
     void closeChildren(TXmlNode &node);
-    void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens);
+    void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
+                  bool quoteFree = true);
     const QString &intern(Units<Unit> name, size_t hash);
     QString keptText(Units<Unit> units);
     void keepText(QString &target, const QString &text);
@@ -200,6 +202,9 @@ private:
     // The names of the open elements as the input spells them, by depth (1 for a child of the document), so that
     // an end tag is matched without decoding it.
     std::array<Units<Unit>, TXmlData::MaximumDepth + 1> mOpenNames;
+    // Whether each open name is free of quotes: an end tag with a quote in its name is read with the quote-aware
+    // scan, which may end it elsewhere.
+    std::array<bool, TXmlData::MaximumDepth + 1> mOpenNameQuoteFree{};
     // The children of the open elements by depth (0 for the document), handed to their parent when it closes: one
     // vector of the exact size, where appending would leave it up to twice too large.
     std::array<std::vector<TXmlNodePtr>, TXmlData::MaximumDepth + 1> mOpenChildren;
@@ -219,13 +224,25 @@ void XmlScanner<Decoding>::fail(const QString &message)
     platform::throwDesignedFalse(); // caught by parseUnits
 }
 
+// Mixes eight bytes of the name at a time: the scan then only looks for the end of a name, and a long name (three
+// bytes a character in UTF-8) costs a few multiplications.
 template <typename Unit>
 size_t nameHash(Units<Unit> name)
 {
-    size_t hash = 0;
-    for (qsizetype i = 0; i < name.size; ++i)
-        hash = hash * 31 + name[i];
-    return hash;
+    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
+    const auto *bytes = reinterpret_cast<const uchar *>(name.data);
+    size_t left = size_t(name.size) * sizeof(Unit);
+    quint64 hash = left;
+    while (left > 0) {
+        quint64 word = 0;
+        const size_t taken = std::min<size_t>(left, sizeof word);
+        std::memcpy(&word, bytes, taken);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+        bytes += taken;
+        left -= taken;
+    }
+    return size_t(hash ^ (hash >> 32));
 }
 
 template <typename Decoding>
@@ -357,7 +374,8 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
 }
 
 template <typename Decoding>
-void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens)
+void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
+                                    bool quoteFree)
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
@@ -376,6 +394,7 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
         mCurrent = child;
         ++mDepth;
         mOpenNames[size_t(mDepth)] = name;
+        mOpenNameQuoteFree[size_t(mDepth)] = quoteFree;
     }
 }
 
@@ -414,7 +433,10 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     } else {
         opens = true;
     }
-    addChild(name, nameHash(name), kind, attributeText, opens);
+    bool quoteFree = true;
+    for (qsizetype i = 0; i < name.size; ++i)
+        quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
+    addChild(name, nameHash(name), kind, attributeText, opens, quoteFree);
 }
 
 // The tag at begin; returns the index of its ">". Most tags are a bare start or end tag ("<name>", "<name/>",
@@ -427,24 +449,27 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
     if (second != Unit('!') && second != Unit('?')) {
         const bool closing = second == Unit('/');
         const qsizetype nameStart = begin + 1 + (closing ? 1 : 0);
-        size_t hash = 0;
-        size_t hashBeforeLast = 0;
-        qsizetype i = nameStart;
-        for (; i < mSize; ++i) {
-            const Unit c = mData[i];
-            if (c < kNameStops.size() && kNameStops[c])
-                break;
-            hashBeforeLast = hash;
-            hash = hash * 31 + c;
+        if (closing && mDepth > 0 && mOpenNameQuoteFree[size_t(mDepth)]) {
+            // The end tag of the open element, as it nearly always is, is known by its spelling alone.
+            const Units<Unit> open = mOpenNames[size_t(mDepth)];
+            const qsizetype close = nameStart + open.size;
+            if (close < mSize && mData[close] == Unit('>')
+                && std::memcmp(mData + nameStart, open.data, size_t(open.size) * sizeof(Unit)) == 0) {
+                handleEndTag(open);
+                return close;
+            }
         }
+        qsizetype i = nameStart;
+        while (i < mSize && !(mData[i] < kNameStops.size() && kNameStops[mData[i]]))
+            ++i;
         if (i < mSize && mData[i] == Unit('>')) {
-            Units<Unit> name{mData + nameStart, i - nameStart};
+            const Units<Unit> name{mData + nameStart, i - nameStart};
             if (closing) {
                 handleEndTag(name);
             } else if (name.endsWith('/')) {
-                addChild(name.chopped(1), hashBeforeLast, TXmlNode::Element, {}, false);
+                addChild(name.chopped(1), nameHash(name.chopped(1)), TXmlNode::Element, {}, false);
             } else {
-                addChild(name, hash, TXmlNode::Element, {}, true);
+                addChild(name, nameHash(name), TXmlNode::Element, {}, true);
             }
             return i;
         }
