@@ -163,7 +163,7 @@ public:
         , mArena(XmlNodeArena::create())
     {
     }
-    ~XmlScanner() { mArena->release(); }
+    ~XmlScanner() { mArena->releaseCreator(); }
     XmlScanner(const XmlScanner &) = delete;
     XmlScanner &operator=(const XmlScanner &) = delete;
 
