@@ -153,8 +153,15 @@ bool isWellFormedUtf8(QByteArrayView bytes)
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *const end = p + bytes.size();
     while (p < end) {
-        while (end - p >= 8 && (loadLanes(p) & repeatedLane<quint8>(0x80)) == 0)
+        // The ASCII bytes before the next other byte are skipped in one step (the lowest marked lane is exact).
+        while (end - p >= 8) {
+            const quint64 marks = loadLanes(p) & repeatedLane<quint8>(0x80);
+            if (marks != 0) {
+                p += std::countr_zero(marks) / 8;
+                break;
+            }
             p += 8;
+        }
         while (p < end) {
             const uchar c = *p;
             if (c < 0x80) {
