@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -182,6 +183,7 @@ private:
     QString keptText(Units<Unit> units);
     void keepText(QString &target, const QString &text);
     qsizetype findAngleBracket(qsizetype from) const;
+    qsizetype findNameStop(qsizetype from) const;
 
     Units<Unit> mText;
     const Unit *mData;
@@ -224,23 +226,35 @@ void XmlScanner<Decoding>::fail(const QString &message)
     platform::throwDesignedFalse(); // caught by parseUnits
 }
 
-// Mixes eight bytes of the name at a time: the scan then only looks for the end of a name, and a long name (three
-// bytes a character in UTF-8) costs a few multiplications.
+// Mixes eight bytes of the name at a time (the last word, and a short name, read as overlapping loads): the scan
+// then only looks for the end of a name, and a long name (three bytes a character in UTF-8) costs a few
+// multiplications.
 template <typename Unit>
 size_t nameHash(Units<Unit> name)
 {
     constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
     const auto *bytes = reinterpret_cast<const uchar *>(name.data);
-    size_t left = size_t(name.size) * sizeof(Unit);
-    quint64 hash = left;
-    while (left > 0) {
-        quint64 word = 0;
-        const size_t taken = std::min<size_t>(left, sizeof word);
-        std::memcpy(&word, bytes, taken);
+    const size_t size = size_t(name.size) * sizeof(Unit);
+    quint64 hash = size;
+    const auto mix = [&hash](quint64 word) {
         hash = (hash ^ word) * kMultiplier;
         hash ^= hash >> 29;
-        bytes += taken;
-        left -= taken;
+    };
+    const auto load = [bytes]<typename Word>(Word, size_t at) {
+        Word word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        return quint64(word);
+    };
+    if (size >= 8) {
+        size_t at = 0;
+        for (; at + 8 <= size; at += 8)
+            mix(load(quint64(), at));
+        if (at < size)
+            mix(load(quint64(), size - 8));
+    } else if (size >= 4) {
+        mix(load(quint32(), 0) | (load(quint32(), size - 4) << 32));
+    } else if (size > 0) {
+        mix(quint64(bytes[0]) | quint64(bytes[size / 2]) << 8 | quint64(bytes[size - 1]) << 16);
     }
     return size_t(hash ^ (hash >> 32));
 }
@@ -398,6 +412,32 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     }
 }
 
+// The index of the first character from from that ends a tag name on the quick path, or the size of the text.
+// Every such character is below U+0040: words with no unit below it are passed whole (for UTF-8 names, most of
+// them), and the first unit below it is looked at (the lowest marked lane is exact).
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::findNameStop(qsizetype from) const
+{
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr int kLaneBits = 8 * sizeof(Unit);
+    const auto isStop = [](Unit c) { return c < kNameStops.size() && kNameStops[c]; };
+    qsizetype i = from;
+    while (i + kLanes <= mSize) {
+        const quint64 low = zeroLanes<Unit>(loadLanes(mData + i) & repeatedLane(Unit(~Unit(0x3F))));
+        if (low == 0) {
+            i += kLanes;
+            continue;
+        }
+        i += std::countr_zero(low) / kLaneBits;
+        if (isStop(mData[i]))
+            return i;
+        ++i;
+    }
+    while (i < mSize && !isStop(mData[i]))
+        ++i;
+    return i;
+}
+
 // Any tag: the quote-aware end, then the name and attribute text split off.
 template <typename Decoding>
 void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
@@ -459,9 +499,7 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
                 return close;
             }
         }
-        qsizetype i = nameStart;
-        while (i < mSize && !(mData[i] < kNameStops.size() && kNameStops[mData[i]]))
-            ++i;
+        const qsizetype i = findNameStop(nameStart);
         if (i < mSize && mData[i] == Unit('>')) {
             const Units<Unit> name{mData + nameStart, i - nameStart};
             if (closing) {
