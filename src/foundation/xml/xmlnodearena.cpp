@@ -6,9 +6,11 @@
 namespace zandrel {
 
 namespace {
-// Below the size from which the C library maps memory of its own, so that a block comes from (and goes back to)
-// the ordinary heap.
-constexpr std::size_t kBlockSize = 32 * 1024;
+// Blocks grow from the first size to the last by doubling, so that a small document leaves little of its last block
+// unused; the last is below the size from which the C library maps memory of its own, so that a block comes from
+// (and goes back to) the ordinary heap.
+constexpr std::size_t kFirstBlockSize = 2 * 1024;
+constexpr std::size_t kLastBlockSize = 32 * 1024;
 constexpr long kHoldsAhead = 256;
 } // namespace
 
@@ -21,7 +23,8 @@ void *XmlNodeArena::take(std::size_t bytes, std::size_t alignment)
 {
     const std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(mNext) % alignment) % alignment;
     if (mNext == nullptr || padding + bytes > mLeft) {
-        const std::size_t size = std::max(kBlockSize, bytes + alignment);
+        mBlockSize = mBlocks.empty() ? kFirstBlockSize : std::min(2 * mBlockSize, kLastBlockSize);
+        const std::size_t size = std::max(mBlockSize, bytes + alignment);
         mBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
         mNext = mBlocks.back().get();
         mLeft = size;

@@ -1,15 +1,18 @@
 #include "foundation/xml/xmltextpool.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zandrel {
 
 namespace {
-// Large enough that the per-block cost vanishes, small enough that a few texts kept after their document is gone
-// do not keep much of it alive.
-constexpr qsizetype kBlockUnits = 8192;
+// Blocks grow from the first size to the last by doubling, so that a small document leaves little of its last
+// block unused; the last is large enough that the per-block cost vanishes and small enough that a few texts kept
+// after their document is gone do not keep much alive.
+constexpr qsizetype kFirstBlockUnits = 512;
+constexpr qsizetype kLastBlockUnits = 8192;
 // A text longer than this gets a block of its own, so that no block is left mostly unused.
-constexpr qsizetype kOwnBlockUnits = kBlockUnits / 4;
+constexpr qsizetype kOwnBlockUnits = kLastBlockUnits / 4;
 } // namespace
 
 // The string shares the block's data (one more reference on it) and points into it; a null follows its units, so
@@ -21,8 +24,9 @@ QString XmlTextPool::make(QStringView text)
     const qsizetype size = text.size();
     if (size == 0 || size > kOwnBlockUnits)
         return text.toString();
-    if (mBlock.isNull() || mUsed + size + 1 > kBlockUnits) {
-        mBlock = QString(kBlockUnits, Qt::Uninitialized);
+    if (mBlock.isNull() || mUsed + size + 1 > mBlock.size()) {
+        const qsizetype units = mBlock.isNull() ? kFirstBlockUnits : std::min(2 * mBlock.size(), kLastBlockUnits);
+        mBlock = QString(std::max(units, size + 1), Qt::Uninitialized);
         mUsed = 0;
     }
     QString::DataPointer slice = mBlock.data_ptr(); // a counted reference to the block
