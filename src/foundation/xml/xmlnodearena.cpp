@@ -6,11 +6,9 @@
 namespace zandrel {
 
 namespace {
-// Blocks grow from the first size to the last by doubling, so that a small document leaves little of its last block
-// unused; the last is below the size from which the C library maps memory of its own, so that a block comes from
-// (and goes back to) the ordinary heap.
-constexpr std::size_t kFirstBlockSize = 2 * 1024;
-constexpr std::size_t kLastBlockSize = 32 * 1024;
+// Below the size from which the C library maps memory of its own, so that a block comes from (and goes back to)
+// the ordinary heap.
+constexpr std::size_t kBlockSize = 32 * 1024;
 constexpr long kHoldsAhead = 256;
 } // namespace
 
@@ -23,8 +21,7 @@ void *XmlNodeArena::take(std::size_t bytes, std::size_t alignment)
 {
     const std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(mNext) % alignment) % alignment;
     if (mNext == nullptr || padding + bytes > mLeft) {
-        mBlockSize = mBlocks.empty() ? kFirstBlockSize : std::min(2 * mBlockSize, kLastBlockSize);
-        const std::size_t size = std::max(mBlockSize, bytes + alignment);
+        const std::size_t size = std::max(kBlockSize, bytes + alignment);
         mBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
         mNext = mBlocks.back().get();
         mLeft = size;

@@ -37,7 +37,6 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> mBlocks;
     std::byte *mNext = nullptr;
     std::size_t mLeft = 0;
-    std::size_t mBlockSize = 0;
 };
 
 // The allocator that std::allocate_shared keeps beside each node: it takes from the arena and gives back to it.

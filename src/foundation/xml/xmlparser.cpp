@@ -162,6 +162,7 @@ public:
         , mSize(text.size)
         , mCurrent(&document)
         , mArena(XmlNodeArena::create())
+        , mTexts(text.size / 4) // the texts are a part of the file, most of them in multi-byte characters
     {
     }
     ~XmlScanner() { mArena->releaseCreator(); }

@@ -6,14 +6,19 @@
 namespace zandrel {
 
 namespace {
-// Blocks grow from the first size to the last by doubling, so that a small document leaves little of its last
-// block unused; the last is large enough that the per-block cost vanishes and small enough that a few texts kept
-// after their document is gone do not keep much alive.
-constexpr qsizetype kFirstBlockUnits = 512;
-constexpr qsizetype kLastBlockUnits = 8192;
+// Large enough that the per-block cost vanishes, small enough that a few texts kept after their document is gone
+// do not keep much of it alive.
+constexpr qsizetype kSmallestBlockUnits = 512;
+constexpr qsizetype kLargestBlockUnits = 8192;
 // A text longer than this gets a block of its own, so that no block is left mostly unused.
-constexpr qsizetype kOwnBlockUnits = kLastBlockUnits / 4;
+constexpr qsizetype kOwnBlockUnits = kLargestBlockUnits / 4;
 } // namespace
+
+// A small document's texts fit in one block of about their size, so that little of it stays unused.
+XmlTextPool::XmlTextPool(qsizetype expectedUnits)
+    : mBlockUnits(std::clamp(expectedUnits, kSmallestBlockUnits, kLargestBlockUnits))
+{
+}
 
 // The string shares the block's data (one more reference on it) and points into it; a null follows its units, so
 // that utf16() and the other calls that expect one find it. The block is never written where a string already
@@ -25,8 +30,7 @@ QString XmlTextPool::make(QStringView text)
     if (size == 0 || size > kOwnBlockUnits)
         return text.toString();
     if (mBlock.isNull() || mUsed + size + 1 > mBlock.size()) {
-        const qsizetype units = mBlock.isNull() ? kFirstBlockUnits : std::min(2 * mBlock.size(), kLastBlockUnits);
-        mBlock = QString(std::max(units, size + 1), Qt::Uninitialized);
+        mBlock = QString(std::max(mBlockUnits, size + 1), Qt::Uninitialized);
         mUsed = 0;
     }
     QString::DataPointer slice = mBlock.data_ptr(); // a counted reference to the block

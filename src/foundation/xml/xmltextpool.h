@@ -12,10 +12,14 @@ namespace zandrel {
 class XmlTextPool
 {
 public:
+    // expectedUnits: about how many units the texts will take in all (the blocks are sized from it).
+    explicit XmlTextPool(qsizetype expectedUnits);
+
     // A string with the units of text; a null string for an empty text.
     QString make(QStringView text);
 
 private:
+    qsizetype mBlockUnits;
     QString mBlock;
     qsizetype mUsed = 0;
 };

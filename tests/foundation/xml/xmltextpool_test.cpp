@@ -15,7 +15,7 @@ namespace {
 // The texts of a parse share blocks: each must still behave as a string of its own.
 TEST(XmlTextPool, TextsSharingABlockStayApartAndEndInANull)
 {
-    XmlTextPool pool;
+    XmlTextPool pool(0);
     QString first = pool.make(u"abc");
     const QString second = pool.make(u"def");
     EXPECT_EQ(first, QStringLiteral("abc"));
@@ -30,7 +30,7 @@ TEST(XmlTextPool, TextsSharingABlockStayApartAndEndInANull)
 
 TEST(XmlTextPool, ALongTextAndManyTextsFillBlocksWithoutLoss)
 {
-    XmlTextPool pool;
+    XmlTextPool pool(0);
     std::vector<QString> texts;
     for (int i = 0; i < 5000; ++i)
         texts.push_back(pool.make(QString::number(i).repeated(i % 7 + 1)));
