@@ -53,7 +53,7 @@ public:
 
     // The cursor's child index, or -1 when it stands at the end.
     qsizetype cursorIndex() const;
-    bool isCursorReset() const { return mCursorReset; }
+    bool isCursorReset() const { return mCursor == -1; }
 
     QString name;
     QString text; // entity references already decoded
@@ -67,9 +67,10 @@ private:
     void restoreCursor(qsizetype noted);
     qsizetype find(QStringView name, qsizetype from) const;
 
-    // A parse makes many nodes: no virtual table, and the flag packed beside kind.
-    bool mCursorReset = true;
-    qsizetype mCursor = -1; // -1: at the end
+    // A parse makes many nodes: no virtual table, and the cursor packed beside kind. -1: reset (at the end); an
+    // index from the child count on: at the end, not reset. (A node never holds 2^31 children: each costs over
+    // a hundred bytes.)
+    qint32 mCursor = -1;
 };
 
 } // namespace zandrel
