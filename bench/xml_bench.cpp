@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <malloc.h>
+
 #include <memory>
 #include <vector>
 
@@ -164,6 +166,48 @@ void BM_OurParseUtf8(benchmark::State &state)
     finish(state, files);
 }
 
+qsizetype nodeCount(const zandrel::TXmlNode &node)
+{
+    qsizetype count = 1;
+    for (const zandrel::TXmlNodePtr &child : node.children)
+        count += nodeCount(*child);
+    return count;
+}
+
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// What the trees of the loaded files keep on the heap while they are held, against the size of their files:
+// "tree_per_file_byte" is the figure the memory goal is about (the files' bytes are not counted; the loader's
+// temporaries are gone by then).
+void BM_OurTreeMemory(benchmark::State &state)
+{
+    const std::vector<XmlFile> files = filesWithCode(0);
+    std::size_t treeBytes = 0;
+    qsizetype nodes = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<zandrel::TXmlData>> documents;
+        documents.reserve(files.size());
+        const std::size_t before = heapInUse();
+        for (const XmlFile &file : files) {
+            QByteArray bytes = file.bytes;
+            documents.push_back(std::make_unique<zandrel::TXmlData>());
+            zandrel::loadXmlFromBytes(bytes, *documents.back(), 0);
+        }
+        treeBytes = heapInUse() - before;
+        nodes = 0;
+        for (const auto &document : documents)
+            nodes += nodeCount(document->document);
+    }
+    finish(state, files);
+    state.counters["nodes"] = double(nodes);
+    state.counters["bytes_per_node"] = double(treeBytes) / double(nodes);
+    state.counters["tree_per_file_byte"] = double(treeBytes) / double(totalBytes(files));
+}
+
 void BM_OurSaveAll(benchmark::State &state)
 {
     const std::vector<XmlFile> files = filesWithCode(0);
@@ -211,6 +255,7 @@ void BM_Libxml2ParseUtf8(benchmark::State &state)
 }
 
 BENCHMARK(BM_OurLoadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurTreeMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurSaveAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLoadShiftJis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLoadUtf8)->Unit(benchmark::kMillisecond);

@@ -124,16 +124,44 @@ bool decodeUtf8Strict(QByteArrayView bytes, QString &text, bool *irregularLineBr
     return true;
 }
 
+namespace {
+// Whether the twelve bytes at p are four three-byte characters with plain leads (E1 to EF but ED), the usual run of
+// Japanese text: the lead and continuation marks of all four are tested in two words.
+bool isPlainThreeByteRun(const uchar *p)
+{
+    // Little-endian lanes: lead, continuation, continuation, lead, ...
+    constexpr quint64 kFirstMask = 0xC0F0C0C0F0C0C0F0ULL;
+    constexpr quint64 kFirstMarks = 0x80E08080E08080E0ULL;
+    constexpr quint32 kLastMask = 0xC0C0F0C0U;
+    constexpr quint32 kLastMarks = 0x8080E080U;
+    quint64 first;
+    quint32 last;
+    std::memcpy(&first, p, sizeof first);
+    std::memcpy(&last, p + 8, sizeof last);
+    if ((first & kFirstMask) != kFirstMarks || (last & kLastMask) != kLastMarks)
+        return false;
+    const auto plain = [](uchar lead) { return lead != 0xE0 && lead != 0xED; };
+    return plain(p[0]) & plain(p[3]) & plain(p[6]) & plain(p[9]);
+}
+} // namespace
+
 // The ASCII bytes go eight at a time; a lead byte is checked with the bounds of decodeUtf8Strict. Runs of
-// multi-byte characters (Japanese markup and text) stay in their own loop, and the three-byte characters of the
-// plain leads (all but E0 and ED) test both continuation bytes at once.
+// multi-byte characters (Japanese markup and text) stay in their own loop, where four three-byte characters of
+// the plain leads are tested at once, and a single one tests both continuation bytes at once.
 bool isWellFormedUtf8(QByteArrayView bytes)
 {
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *const end = p + bytes.size();
     while (p < end) {
-        while (end - p >= 8 && (loadLanes(p) & repeatedLane<quint8>(0x80)) == 0)
+        // The ASCII bytes before the next other byte are skipped in one step (the lowest marked lane is exact).
+        while (end - p >= 8) {
+            const quint64 marks = loadLanes(p) & repeatedLane<quint8>(0x80);
+            if (marks != 0) {
+                p += std::countr_zero(marks) / 8;
+                break;
+            }
             p += 8;
+        }
         while (p < end) {
             const uchar c = *p;
             if (c < 0x80) {
@@ -145,6 +173,10 @@ bool isWellFormedUtf8(QByteArrayView bytes)
                     return false;
                 p += 2;
             } else if (c < 0xF0) {
+                if (end - p >= 12 && isPlainThreeByteRun(p)) {
+                    p += 12;
+                    continue;
+                }
                 if (end - p < 3)
                     return false;
                 if (c != 0xE0 && c != 0xED) {

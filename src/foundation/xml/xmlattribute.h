@@ -18,7 +18,7 @@ public:
         : rawText(std::move(text))
     {
     }
-    virtual ~TXmlAttribute() = default;
+    ~TXmlAttribute() = default;
     TXmlAttribute(const TXmlAttribute &) = default;
     TXmlAttribute &operator=(const TXmlAttribute &) = default;
 

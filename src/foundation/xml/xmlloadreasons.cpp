@@ -1,6 +1,6 @@
 #include "foundation/xml/xmlloadreasons.h"
 
-#include "foundation/encodings/iconvcodec.h"
+#include "foundation/encodings/cp932codec.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 
@@ -41,8 +41,6 @@ QString hexOf(QByteArrayView bytes)
 class TPieceDecoder
 {
 public:
-    TPieceDecoder() : mDecoder("CP932") {}
-    bool isValid() const { return mDecoder.isValid(); }
     qsizetype invalidIn(QByteArrayView piece)
     {
         const qsizetype before = mDecoder.invalidCount();
@@ -60,7 +58,7 @@ public:
     }
 
 private:
-    IconvDecoder mDecoder;
+    Cp932Decoder mDecoder;
     QString mText;
 };
 
@@ -235,8 +233,6 @@ std::vector<TUndecodableBytes> findUndecodableShiftJis(QByteArrayView bytes)
 {
     std::vector<TUndecodableBytes> found;
     TPieceDecoder decoder;
-    if (!decoder.isValid())
-        return found;
     const std::string_view text(bytes.data(), size_t(bytes.size()));
     // Whole blocks first, then the lines of a block that has some, then the bytes of such a line: a large file
     // with one bad byte is not read a byte at a time.

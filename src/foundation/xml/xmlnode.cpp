@@ -46,8 +46,7 @@ TXmlNode &TXmlNode::operator=(const TXmlNode &other)
     attribute = other.attribute;
     parent = other.parent;
     children.swap(sharedChildren);
-    mCursor = otherCursor;
-    mCursorReset = otherCursor == kEnd;
+    mCursor = qint32(otherCursor);
     return *this;
 }
 
@@ -61,11 +60,9 @@ qsizetype TXmlNode::cursorIndex() const
 void TXmlNode::restoreCursor(qsizetype noted)
 {
     if (noted != kEnd && noted < qsizetype(children.size())) {
-        mCursor = noted;
-        mCursorReset = false;
+        mCursor = qint32(noted);
     } else {
         mCursor = kEnd;
-        mCursorReset = true;
     }
 }
 
@@ -130,11 +127,9 @@ void TXmlNode::DeleteChild(qsizetype index)
     children.erase(children.begin() + index);
     if (noted == kEnd || noted == index) {
         mCursor = kEnd;
-        mCursorReset = true;
         return;
     }
-    mCursor = noted > index ? noted - 1 : noted;
-    mCursorReset = false;
+    mCursor = qint32(noted > index ? noted - 1 : noted);
 }
 
 qsizetype TXmlNode::find(QStringView name, qsizetype from) const
@@ -152,8 +147,7 @@ TXmlNode *TXmlNode::FindChild(QStringView name)
     const qsizetype found = find(name, 0);
     if (found == kEnd)
         return nullptr;
-    mCursor = found;
-    mCursorReset = false;
+    mCursor = qint32(found);
     return children[size_t(found)].get();
 }
 
@@ -167,35 +161,33 @@ TXmlNode *TXmlNode::FindNext()
     const QString &wanted = children[size_t(current)]->name;
     const qsizetype found = find(wanted, current + 1);
     if (found == kEnd) {
-        mCursor = current + 1;
+        mCursor = qint32(current + 1);
         return nullptr;
     }
-    mCursor = found;
+    mCursor = qint32(found);
     return children[size_t(found)].get();
 }
 
 TXmlNode *TXmlNode::NextChild()
 {
-    if (mCursorReset) {
+    if (isCursorReset()) {
         if (children.empty()) {
             mCursor = kEnd;
             return nullptr;
         }
         mCursor = 0;
-        mCursorReset = false;
         return children.front().get();
     }
     const qsizetype current = cursorIndex();
     if (current == kEnd)
         return nullptr;
-    mCursor = current + 1;
+    mCursor = qint32(current + 1);
     return mCursor < qsizetype(children.size()) ? children[size_t(mCursor)].get() : nullptr;
 }
 
 void TXmlNode::ResetFind()
 {
     mCursor = kEnd;
-    mCursorReset = true;
 }
 
 } // namespace zandrel

@@ -25,7 +25,7 @@ public:
     static constexpr int Declaration = 2;           // written "<!name ...>", such as the DOCTYPE
 
     explicit TXmlNode(TXmlNode *parent = nullptr);
-    virtual ~TXmlNode();
+    ~TXmlNode();
     TXmlNode(const TXmlNode &) = delete;
     // Copies kind, name, text, attribute text and the parent pointer, shares the other's children and takes the
     // place of its cursor.
@@ -53,22 +53,24 @@ public:
 
     // The cursor's child index, or -1 when it stands at the end.
     qsizetype cursorIndex() const;
-    bool isCursorReset() const { return mCursorReset; }
+    bool isCursorReset() const { return mCursor == -1; }
 
-    int kind = Element;
     QString name;
     QString text; // entity references already decoded
     TXmlAttribute attribute;
     TXmlNode *parent = nullptr;
     std::vector<TXmlNodePtr> children;
+    int kind = Element;
 
 private:
     void appendChild(TXmlNodePtr child);
     void restoreCursor(qsizetype noted);
     qsizetype find(QStringView name, qsizetype from) const;
 
-    qsizetype mCursor = -1; // -1: at the end
-    bool mCursorReset = true;
+    // A parse makes many nodes: no virtual table, and the cursor packed beside kind. -1: reset (at the end); an
+    // index from the child count on: at the end, not reset. (A node never holds 2^31 children: each costs over
+    // a hundred bytes.)
+    qint32 mCursor = -1;
 };
 
 } // namespace zandrel

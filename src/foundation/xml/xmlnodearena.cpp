@@ -9,6 +9,7 @@ namespace {
 // Below the size from which the C library maps memory of its own, so that a block comes from (and goes back to)
 // the ordinary heap.
 constexpr std::size_t kBlockSize = 32 * 1024;
+constexpr long kHoldsAhead = 256;
 } // namespace
 
 XmlNodeArena *XmlNodeArena::create()
@@ -29,8 +30,23 @@ void *XmlNodeArena::take(std::size_t bytes, std::size_t alignment)
     void *result = mNext + padding;
     mNext += padding + bytes;
     mLeft -= padding + bytes;
-    mHolds.fetch_add(1, std::memory_order_relaxed);
+    // The count is never below the holds handed out, so a node released on another thread in the meantime cannot
+    // free the blocks; counting ahead saves an atomic operation on nearly every node.
+    if (mHoldsAhead == 0) {
+        mHoldsAhead = kHoldsAhead;
+        mHolds.fetch_add(kHoldsAhead, std::memory_order_relaxed);
+    }
+    --mHoldsAhead;
     return result;
+}
+
+void XmlNodeArena::releaseCreator()
+{
+    const long ahead = mHoldsAhead;
+    mHoldsAhead = 0;
+    if (ahead > 0)
+        mHolds.fetch_sub(ahead, std::memory_order_relaxed); // the creator's own hold keeps the count above zero
+    release();
 }
 
 // The count may reach zero on any thread that releases a node; acquire-release orders the node's destruction before

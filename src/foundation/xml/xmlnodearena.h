@@ -15,7 +15,7 @@ namespace zandrel {
 class XmlNodeArena
 {
 public:
-    // A new arena, held once by its creator (release() gives that hold back).
+    // A new arena, held once by its creator (releaseCreator() gives that hold back).
     static XmlNodeArena *create();
     XmlNodeArena(const XmlNodeArena &) = delete;
     XmlNodeArena &operator=(const XmlNodeArena &) = delete;
@@ -23,6 +23,8 @@ public:
     // Memory for one object; counted as a hold until release().
     void *take(std::size_t bytes, std::size_t alignment);
     void release();
+    // Gives back the creator's hold (and the holds it counted ahead for take()).
+    void releaseCreator();
 
 private:
     friend struct std::default_delete<XmlNodeArena>;
@@ -30,6 +32,8 @@ private:
     ~XmlNodeArena() = default;
 
     std::atomic<long> mHolds{1};
+    // take() counts its holds in batches: this many are counted already and not yet handed out.
+    long mHoldsAhead = 0;
     std::vector<std::unique_ptr<std::byte[]>> mBlocks;
     std::byte *mNext = nullptr;
     std::size_t mLeft = 0;

@@ -15,9 +15,12 @@
 #include "foundation/xml/xmlnodearena.h"
 #include "foundation/xml/xmltag.h"
 #include "foundation/xml/xmltag_p.h"
+#include "foundation/xml/xmltextpool.h"
 #include "platform/designedexception.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -159,9 +162,10 @@ public:
         , mSize(text.size)
         , mCurrent(&document)
         , mArena(XmlNodeArena::create())
+        , mTexts(text.size / 4) // the texts are a part of the file, most of them in multi-byte characters
     {
     }
-    ~XmlScanner() { mArena->release(); }
+    ~XmlScanner() { mArena->releaseCreator(); }
     XmlScanner(const XmlScanner &) = delete;
     XmlScanner &operator=(const XmlScanner &) = delete;
 
@@ -173,15 +177,21 @@ private:
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
     void handleEndTag(Units<Unit> name);
-    void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens);
+    void closeChildren(TXmlNode &node);
+    void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
+                  bool quoteFree = true);
     const QString &intern(Units<Unit> name, size_t hash);
+    QString keptText(Units<Unit> units);
+    void keepText(QString &target, const QString &text);
     qsizetype findAngleBracket(qsizetype from) const;
+    qsizetype findNameStop(qsizetype from) const;
 
     Units<Unit> mText;
     const Unit *mData;
     qsizetype mSize;
     TXmlNode *mCurrent;
     XmlNodeArena *mArena;
+    XmlTextPool mTexts;
     int mDepth = 0;
     qsizetype mNodes = 0;
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
@@ -195,23 +205,59 @@ private:
     // The names of the open elements as the input spells them, by depth (1 for a child of the document), so that
     // an end tag is matched without decoding it.
     std::array<Units<Unit>, TXmlData::MaximumDepth + 1> mOpenNames;
+    // Whether each open name is free of quotes: an end tag with a quote in its name is read with the quote-aware
+    // scan, which may end it elsewhere.
+    std::array<bool, TXmlData::MaximumDepth + 1> mOpenNameQuoteFree{};
+    // The children of the open elements by depth (0 for the document), handed to their parent when it closes: one
+    // vector of the exact size, where appending would leave it up to twice too large.
+    std::array<std::vector<TXmlNodePtr>, TXmlData::MaximumDepth + 1> mOpenChildren;
 };
 
 // Adds the message to the error list and abandons the parse.
 template <typename Decoding>
 void XmlScanner<Decoding>::fail(const QString &message)
 {
+    // The partial tree keeps what was read, as a tree built child by child would.
+    for (TXmlNode *node = mCurrent; node; node = node->parent) {
+        closeChildren(*node);
+        if (mDepth > 0)
+            --mDepth;
+    }
     AddError(message);
     platform::throwDesignedFalse(); // caught by parseUnits
 }
 
+// Mixes eight bytes of the name at a time (the last word, and a short name, read as overlapping loads): the scan
+// then only looks for the end of a name, and a long name (three bytes a character in UTF-8) costs a few
+// multiplications.
 template <typename Unit>
 size_t nameHash(Units<Unit> name)
 {
-    size_t hash = 0;
-    for (qsizetype i = 0; i < name.size; ++i)
-        hash = hash * 31 + name[i];
-    return hash;
+    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
+    const auto *bytes = reinterpret_cast<const uchar *>(name.data);
+    const size_t size = size_t(name.size) * sizeof(Unit);
+    quint64 hash = size;
+    const auto mix = [&hash](quint64 word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    };
+    const auto load = [bytes]<typename Word>(Word, size_t at) {
+        Word word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        return quint64(word);
+    };
+    if (size >= 8) {
+        size_t at = 0;
+        for (; at + 8 <= size; at += 8)
+            mix(load(quint64(), at));
+        if (at < size)
+            mix(load(quint64(), size - 8));
+    } else if (size >= 4) {
+        mix(load(quint32(), 0) | (load(quint32(), size - 4) << 32));
+    } else if (size > 0) {
+        mix(quint64(bytes[0]) | quint64(bytes[size / 2]) << 8 | quint64(bytes[size - 1]) << 16);
+    }
+    return size_t(hash ^ (hash >> 32));
 }
 
 template <typename Decoding>
@@ -229,6 +275,25 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
         }
     }
     return slot.name;
+}
+
+// A text the tree keeps, in the shared blocks of the parse.
+template <typename Decoding>
+QString XmlScanner<Decoding>::keptText(Units<Unit> units)
+{
+    QString text;
+    Decoding::withText(units, [this, &text](QStringView decoded) { text = mTexts.make(decoded); });
+    return text;
+}
+
+// Appends text to the text of a node, which keeps the first segment in the shared blocks.
+template <typename Decoding>
+void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
+{
+    if (target.isEmpty())
+        target = mTexts.make(text);
+    else
+        target.append(text);
 }
 
 // The index of the next "<" or ">" from from, or the size of the text. Or-ing 2 into a code unit maps "<" (0x3C)
@@ -275,21 +340,34 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     }
     QString &target = mCurrent->text;
     if (!reference && !blankRun) {
-        // The usual case, one text per element, is allocated at its final size (append would leave room to grow).
+        // The usual case, one text per element, goes straight into the shared blocks.
         if (target.isEmpty())
-            target = textOf<Decoding>(mText.sliced(first, last - first));
+            target = keptText(mText.sliced(first, last - first));
         else
             appendText<Decoding>(target, mText.sliced(first, last - first));
         return;
     }
     const QString segment = textOf<Decoding>(mText.sliced(begin, end - begin));
-    if (!reference) {
-        appendNormalizedXmlText(target, segment);
-        return;
-    }
     QString normalized;
     appendNormalizedXmlText(normalized, segment);
-    appendXmlUnescaped(target, normalized);
+    if (!reference) {
+        keepText(target, normalized);
+        return;
+    }
+    QString unescaped;
+    appendXmlUnescaped(unescaped, normalized);
+    keepText(target, unescaped);
+}
+
+// Hands the children gathered at the current depth to node, the element open there.
+template <typename Decoding>
+void XmlScanner<Decoding>::closeChildren(TXmlNode &node)
+{
+    std::vector<TXmlNodePtr> &gathered = mOpenChildren[size_t(mDepth)];
+    if (gathered.empty())
+        return;
+    node.children.assign(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
+    gathered.clear();
 }
 
 // The open element's name as spelt decides at once; only when the spellings differ are the texts compared (two
@@ -303,14 +381,16 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
         if (mCurrent->name != text)
             fail(withName(QStringLiteral("終了タグが一致しません("), text));
     }
-    mCurrent = mCurrent->parent;
-    if (!mCurrent)
+    if (!mCurrent->parent)
         fail(QStringLiteral("XMLのネスト構造が異常です"));
+    closeChildren(*mCurrent);
+    mCurrent = mCurrent->parent;
     --mDepth;
 }
 
 template <typename Decoding>
-void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens)
+void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
+                                    bool quoteFree)
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
@@ -322,17 +402,41 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     TXmlNode *child = shared.get();
     child->name = intern(name, hash);
     child->kind = kind;
-    std::vector<TXmlNodePtr> &siblings = mCurrent->children;
-    if (siblings.capacity() == 0)
-        siblings.reserve(4); // most elements that have children have a few: skips the first regrowths
-    siblings.push_back(std::move(shared));
+    mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
     if (!attributeText.isEmpty())
-        child->attribute.rawText = textOf<Decoding>(attributeText);
+        child->attribute.rawText = keptText(attributeText);
     if (opens) {
         mCurrent = child;
         ++mDepth;
         mOpenNames[size_t(mDepth)] = name;
+        mOpenNameQuoteFree[size_t(mDepth)] = quoteFree;
     }
+}
+
+// The index of the first character from from that ends a tag name on the quick path, or the size of the text.
+// Every such character is below U+0040: words with no unit below it are passed whole (for UTF-8 names, most of
+// them), and the first unit below it is looked at (the lowest marked lane is exact).
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::findNameStop(qsizetype from) const
+{
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr int kLaneBits = 8 * sizeof(Unit);
+    const auto isStop = [](Unit c) { return c < kNameStops.size() && kNameStops[c]; };
+    qsizetype i = from;
+    while (i + kLanes <= mSize) {
+        const quint64 low = zeroLanes<Unit>(loadLanes(mData + i) & repeatedLane(Unit(~Unit(0x3F))));
+        if (low == 0) {
+            i += kLanes;
+            continue;
+        }
+        i += std::countr_zero(low) / kLaneBits;
+        if (isStop(mData[i]))
+            return i;
+        ++i;
+    }
+    while (i < mSize && !isStop(mData[i]))
+        ++i;
+    return i;
 }
 
 // Any tag: the quote-aware end, then the name and attribute text split off.
@@ -370,7 +474,10 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     } else {
         opens = true;
     }
-    addChild(name, nameHash(name), kind, attributeText, opens);
+    bool quoteFree = true;
+    for (qsizetype i = 0; i < name.size; ++i)
+        quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
+    addChild(name, nameHash(name), kind, attributeText, opens, quoteFree);
 }
 
 // The tag at begin; returns the index of its ">". Most tags are a bare start or end tag ("<name>", "<name/>",
@@ -383,24 +490,25 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
     if (second != Unit('!') && second != Unit('?')) {
         const bool closing = second == Unit('/');
         const qsizetype nameStart = begin + 1 + (closing ? 1 : 0);
-        size_t hash = 0;
-        size_t hashBeforeLast = 0;
-        qsizetype i = nameStart;
-        for (; i < mSize; ++i) {
-            const Unit c = mData[i];
-            if (c < kNameStops.size() && kNameStops[c])
-                break;
-            hashBeforeLast = hash;
-            hash = hash * 31 + c;
+        if (closing && mDepth > 0 && mOpenNameQuoteFree[size_t(mDepth)]) {
+            // The end tag of the open element, as it nearly always is, is known by its spelling alone.
+            const Units<Unit> open = mOpenNames[size_t(mDepth)];
+            const qsizetype close = nameStart + open.size;
+            if (close < mSize && mData[close] == Unit('>')
+                && std::memcmp(mData + nameStart, open.data, size_t(open.size) * sizeof(Unit)) == 0) {
+                handleEndTag(open);
+                return close;
+            }
         }
+        const qsizetype i = findNameStop(nameStart);
         if (i < mSize && mData[i] == Unit('>')) {
-            Units<Unit> name{mData + nameStart, i - nameStart};
+            const Units<Unit> name{mData + nameStart, i - nameStart};
             if (closing) {
                 handleEndTag(name);
             } else if (name.endsWith('/')) {
-                addChild(name.chopped(1), hashBeforeLast, TXmlNode::Element, {}, false);
+                addChild(name.chopped(1), nameHash(name.chopped(1)), TXmlNode::Element, {}, false);
             } else {
-                addChild(name, hash, TXmlNode::Element, {}, true);
+                addChild(name, nameHash(name), TXmlNode::Element, {}, true);
             }
             return i;
         }
@@ -427,6 +535,7 @@ void XmlScanner<Decoding>::run()
     // lost without a word.
     if (mDepth > 0)
         fail(withName(QStringLiteral("ファイルが途中で終わっています("), mCurrent->name));
+    closeChildren(*mCurrent);
 }
 
 template <typename Decoding>

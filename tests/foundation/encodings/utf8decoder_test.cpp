@@ -129,6 +129,28 @@ TEST(Utf8Decoder, AgreesWithThePlatformDecoderOnEveryLeadAndSecondByte)
     }
 }
 
+// A run of Japanese text is checked four characters at a time: any byte of the run replaced by any value must
+// still be judged as the platform's decoder judges it, wherever it stands in the run.
+TEST(Utf8Decoder, JudgesEveryByteOfAJapaneseRunLikeThePlatformDecoder)
+{
+    const QByteArray run = QByteArray::fromHex("e697a5e69cace8aa9eefbc91e4b880e382a2");
+    int disagreements = 0;
+    for (qsizetype position = 0; position < run.size(); ++position) {
+        for (int value = 0; value <= 0xFF; ++value) {
+            QByteArray bytes = "<a>" + run;
+            bytes[3 + position] = char(value);
+            bytes += "</a>";
+            QStringDecoder reference(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QString expected = reference.decode(bytes);
+            if (zandrel::isWellFormedUtf8(bytes) == reference.hasError()) {
+                ADD_FAILURE() << "bytes " << bytes.toHex(' ').constData();
+                if (++disagreements > 10)
+                    return;
+            }
+        }
+    }
+}
+
 TEST(Utf8Decoder, ReportsLineBreaksThatAreNotCrLf)
 {
     const struct
