@@ -3,6 +3,7 @@
 #include "boringdata/kepttexts.h"
 #include "exchange/corecontext.h"
 #include "exchange/numbertexts.h"
+#include "exchange/sortrecords.h"
 #include "exchange/uncarriedtexts.h"
 #include "foundation/values/depth.h"
 #include "foundation/values/exponential.h"
@@ -225,6 +226,16 @@ void warnKeptTextsLeftOut(const TCoreContext &context, const TRecordFamily<Recor
     }
 }
 
+// Makes room for count more children of node, growing its list at least twofold, so that a parent filled family
+// by family still grows only a few times.
+inline void reserveChildren(zandrel::TXmlNode &node, std::size_t count)
+{
+    std::vector<zandrel::TXmlNodePtr> &children = node.children;
+    const std::size_t needed = children.size() + count;
+    if (needed > children.capacity())
+        children.reserve(std::max(needed, 2 * children.capacity()));
+}
+
 // The kept texts the extended form carries in element.
 void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept);
 void writeKeptTexts(zandrel::TXmlNode &element, const zandrel::TKeptTexts &kept);
@@ -328,13 +339,29 @@ template <typename Record>
 void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, const TRecordFamily<Record> &family,
                        const std::vector<Record> &list)
 {
+    if (list.empty())
+        return;
+    // What every record shares is settled once: the children the version writes, and the key of a child's kept
+    // text when a record first needs it.
+    struct WrittenChild
+    {
+        const TRecordChild<Record> *child;
+        QString key; // null until needed
+    };
+    std::vector<WrittenChild> writable;
+    writable.reserve(family.children.size());
+    for (const TRecordChild<Record> &child : family.children) {
+        if (child.writeIn.contains(context))
+            writable.push_back({&child, {}});
+    }
+    recordfamily::reserveChildren(parent, list.size());
     std::vector<QString> writtenKeys;
     for (const Record &record : list) {
         zandrel::TXmlNode *element = parent.AddChild(family.name);
+        recordfamily::reserveChildren(*element, writable.size());
         writtenKeys.clear();
-        for (const TRecordChild<Record> &child : family.children) {
-            if (!child.writeIn.contains(context))
-                continue;
+        for (WrittenChild &entry : writable) {
+            const TRecordChild<Record> &child = *entry.child;
             const std::size_t before = element->children.size();
             child.write(context, *element, record);
             if constexpr (recordfamily::KeepsTexts<Record>) {
@@ -344,7 +371,9 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
                 zandrel::TXmlNode &written = *element->children.back();
                 if (written.name != child.name || !written.children.empty())
                     continue;
-                const QString key = zandrel::KeptTextKey(family.name, child.name);
+                if (entry.key.isNull())
+                    entry.key = zandrel::KeptTextKey(family.name, child.name);
+                const QString &key = entry.key;
                 writtenKeys.push_back(key);
                 const zandrel::TKeptText *kept = record.kept.Find(key);
                 if (written.text.isEmpty() && record.kept.AbsentIn(key, context.versionCode()))
@@ -370,7 +399,7 @@ template <typename Record>
 void WriteSortedRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent,
                              const TRecordFamily<Record> &family, std::vector<Record> &list)
 {
-    std::stable_sort(list.begin(), list.end());
+    SortRecords(list);
     WriteRecordFamily(context, parent, family, list);
 }
 
