@@ -2,6 +2,7 @@
 
 #include "boringdata/kepttexts.h"
 #include "exchange/corecontext.h"
+#include "exchange/integertext.h"
 #include "exchange/numbertexts.h"
 #include "exchange/sortrecords.h"
 #include "exchange/uncarriedtexts.h"
@@ -464,7 +465,9 @@ TRecordChild<Record> integer(const QString &name, TChildNeed need, Field field, 
     return converted<Record>(
         name, need, field,
         [](const zandrel::TXmlChildReader &reader, std::int32_t &value) { value = reader.ToInt(zandrel::NoValueInt); },
-        [pattern](std::int32_t value) { return zandrel::FormatIntOrEmpty(pattern, value); });
+        [digits = int(pattern.count(u'0'))](std::int32_t value) {
+            return zandrel::IsNoValue(value) ? QString() : IntegerText(value, digits);
+        });
 }
 
 // The same for a TInt field.
@@ -476,7 +479,9 @@ TRecordChild<Record> wholeNumber(const QString &name, TChildNeed need, Field fie
         [](const zandrel::TXmlChildReader &reader, zandrel::TInt &value) {
             value = zandrel::TInt(reader.ToInt(zandrel::NoValueInt));
         },
-        [pattern](const zandrel::TInt &value) { return value.Format(pattern); });
+        [digits = int(pattern.count(u'0'))](const zandrel::TInt &value) {
+            return value.IsEmpty() ? QString() : IntegerText(value.value, digits);
+        });
 }
 
 // A code with its owner (TSInt): read with owner 0, or with the owner the extended form states when owned is set;
@@ -492,10 +497,11 @@ TRecordChild<Record> ownedCode(const QString &name, TChildNeed need, Field field
             const std::int32_t owner = owned ? ReadOwnerAttribute(context, reader.current, 0) : 0;
             std::invoke(field, record) = zandrel::TSInt(reader.ToInt(zandrel::NoValueInt), owner);
         },
-        [field, name, pattern, owned](const TCoreContext &context, zandrel::TXmlNode &element,
-                                      const Record &record) {
+        [field, name, digits = int(pattern.count(u'0')), owned](const TCoreContext &context, zandrel::TXmlNode &element,
+                                                                const Record &record) {
             const zandrel::TSInt &value = std::invoke(field, record);
-            zandrel::TXmlNode *child = element.AddChild(name, value.Format(pattern));
+            zandrel::TXmlNode *child =
+                element.AddChild(name, value.IsEmpty() ? QString() : IntegerText(value.value, digits));
             if (owned)
                 WriteOwnerAttribute(context, *child, value);
         });
