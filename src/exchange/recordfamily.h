@@ -4,6 +4,7 @@
 #include "exchange/corecontext.h"
 #include "exchange/integertext.h"
 #include "exchange/numbertexts.h"
+#include "exchange/reservechildren.h"
 #include "exchange/sortrecords.h"
 #include "exchange/uncarriedtexts.h"
 #include "foundation/values/depth.h"
@@ -227,16 +228,6 @@ void warnKeptTextsLeftOut(const TCoreContext &context, const TRecordFamily<Recor
     }
 }
 
-// Makes room for count more children of node, growing its list at least twofold, so that a parent filled family
-// by family still grows only a few times.
-inline void reserveChildren(zandrel::TXmlNode &node, std::size_t count)
-{
-    std::vector<zandrel::TXmlNodePtr> &children = node.children;
-    const std::size_t needed = children.size() + count;
-    if (needed > children.capacity())
-        children.reserve(std::max(needed, 2 * children.capacity()));
-}
-
 // The kept texts the extended form carries in element.
 void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept);
 void writeKeptTexts(zandrel::TXmlNode &element, const zandrel::TKeptTexts &kept);
@@ -355,11 +346,11 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
         if (child.writeIn.contains(context))
             writable.push_back({&child, {}});
     }
-    recordfamily::reserveChildren(parent, list.size());
+    ReserveChildren(parent, list.size());
     std::vector<QString> writtenKeys;
     for (const Record &record : list) {
         zandrel::TXmlNode *element = parent.AddChild(family.name);
-        recordfamily::reserveChildren(*element, writable.size());
+        ReserveChildren(*element, writable.size());
         writtenKeys.clear();
         for (WrittenChild &entry : writable) {
             const TRecordChild<Record> &child = *entry.child;
