@@ -1,5 +1,6 @@
 #include "exchange/corecontext.h"
 
+#include "exchange/integertext.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/sint.h"
@@ -28,7 +29,7 @@ zandrel::TXmlNode *WriteIntElement(const TCoreContext &context, zandrel::TXmlNod
 {
     zandrel::TXmlNode *element = value.IsEmpty() || divisor == 0
         ? parent.AddChild(name)
-        : parent.AddChild(name, QString::number(qint64(value.value) / divisor));
+        : parent.AddChild(name, IntegerText(qint64(value.value) / divisor));
     WriteOwnerAttribute(context, *element, value);
     return element;
 }

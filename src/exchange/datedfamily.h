@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/recordfamily.h"
+#include "exchange/sortrecords.h"
 
 #include <QStringList>
 
@@ -74,7 +75,7 @@ template <typename Record>
 void write(TCoreContext &context, zandrel::TXmlNode &coreNode, const TRecordFamily<Record> &older,
            const TRecordFamily<Record> &later, std::vector<Record> &list)
 {
-    std::stable_sort(list.begin(), list.end());
+    SortRecords(list);
     const bool olderForm = !context.extended && context.versionCode() == kVersion110;
     WriteRecordFamily(context, coreNode, olderForm ? older : later, list);
 }

@@ -2,6 +2,7 @@
 
 #include "boringdata/simplerecords.h"
 #include "exchange/recordfamily.h"
+#include "exchange/sortrecords.h"
 #include "foundation/values/sint.h"
 
 #include <algorithm>
@@ -98,7 +99,7 @@ void MergeByDepth(std::vector<Record> &list, const std::vector<zandrel::TDepthIn
         record->*second = zandrel::TSInt(entry.value, kMergedOwner);
         depthvalues::keepInRecord(record->kept, secondField.key, entry);
     }
-    std::stable_sort(list.begin(), list.end());
+    SortRecords(list);
 }
 
 // Fills the two temporary lists from list: an entry for every value that is not empty or has a kept text (an

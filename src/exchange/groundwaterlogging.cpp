@@ -2,6 +2,7 @@
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/recordfamily.h"
+#include "exchange/sortrecords.h"
 
 #include <algorithm>
 
@@ -208,7 +209,7 @@ bool WriteGroundwaterLogging(TCoreContext &context, TXmlNode &coreNode)
 {
     WriteGroundwaterFlows(context, coreNode);
     std::vector<TGroundwaterFlowDetail> &rows = context.data.groundwaterFlowDetails;
-    std::stable_sort(rows.begin(), rows.end());
+    SortRecords(rows);
     if (form400(context))
         WriteGroundwaterFlowDetails400(context, coreNode);
     else

@@ -4,6 +4,7 @@
 #include "classification/analyzerocksoilname.h"
 #include "classification/setrockclassfromname.h"
 #include "exchange/recordfamily.h"
+#include "exchange/sortrecords.h"
 #include "foundation/errors/errorlist.h"
 
 #include <algorithm>
@@ -382,7 +383,7 @@ bool ReadLayers(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
 bool WriteLayers(TCoreContext &context, TXmlNode &coreNode)
 {
     std::vector<TRockSoil> &layers = context.data.rockSoils;
-    std::stable_sort(layers.begin(), layers.end());
+    SortRecords(layers);
     pruneLayers(layers);
     const TRecordFamily<TRockSoil> *family = layerFamily(context.versionCode());
     if (!family)

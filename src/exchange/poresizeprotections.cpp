@@ -2,6 +2,7 @@
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/recordfamily.h"
+#include "exchange/sortrecords.h"
 #include "exchange/watersupplyfaults.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ bool WritePoreSizeProtections(TCoreContext &context, TXmlNode &coreNode)
         WriteSortedRecordFamily(context, coreNode, holes(), list);
         return true;
     }
-    std::stable_sort(list.begin(), list.end());
+    SortRecords(list);
     WriteRecordFamily(context, coreNode, holes110(), elements110(list, context.data.waterSupplies));
     return true;
 }

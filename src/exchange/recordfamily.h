@@ -2,7 +2,10 @@
 
 #include "boringdata/kepttexts.h"
 #include "exchange/corecontext.h"
+#include "exchange/integertext.h"
 #include "exchange/numbertexts.h"
+#include "exchange/reservechildren.h"
+#include "exchange/sortrecords.h"
 #include "exchange/uncarriedtexts.h"
 #include "foundation/values/depth.h"
 #include "foundation/values/exponential.h"
@@ -328,13 +331,29 @@ template <typename Record>
 void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, const TRecordFamily<Record> &family,
                        const std::vector<Record> &list)
 {
+    if (list.empty())
+        return;
+    // What every record shares is settled once: the children the version writes, and the key of a child's kept
+    // text when a record first needs it.
+    struct WrittenChild
+    {
+        const TRecordChild<Record> *child;
+        QString key; // null until needed
+    };
+    std::vector<WrittenChild> writable;
+    writable.reserve(family.children.size());
+    for (const TRecordChild<Record> &child : family.children) {
+        if (child.writeIn.contains(context))
+            writable.push_back({&child, {}});
+    }
+    ReserveChildren(parent, list.size());
     std::vector<QString> writtenKeys;
     for (const Record &record : list) {
         zandrel::TXmlNode *element = parent.AddChild(family.name);
+        ReserveChildren(*element, writable.size());
         writtenKeys.clear();
-        for (const TRecordChild<Record> &child : family.children) {
-            if (!child.writeIn.contains(context))
-                continue;
+        for (WrittenChild &entry : writable) {
+            const TRecordChild<Record> &child = *entry.child;
             const std::size_t before = element->children.size();
             child.write(context, *element, record);
             if constexpr (recordfamily::KeepsTexts<Record>) {
@@ -344,7 +363,9 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
                 zandrel::TXmlNode &written = *element->children.back();
                 if (written.name != child.name || !written.children.empty())
                     continue;
-                const QString key = zandrel::KeptTextKey(family.name, child.name);
+                if (entry.key.isNull())
+                    entry.key = zandrel::KeptTextKey(family.name, child.name);
+                const QString &key = entry.key;
                 writtenKeys.push_back(key);
                 const zandrel::TKeptText *kept = record.kept.Find(key);
                 if (written.text.isEmpty() && record.kept.AbsentIn(key, context.versionCode()))
@@ -370,7 +391,7 @@ template <typename Record>
 void WriteSortedRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent,
                              const TRecordFamily<Record> &family, std::vector<Record> &list)
 {
-    std::stable_sort(list.begin(), list.end());
+    SortRecords(list);
     WriteRecordFamily(context, parent, family, list);
 }
 
@@ -435,7 +456,9 @@ TRecordChild<Record> integer(const QString &name, TChildNeed need, Field field, 
     return converted<Record>(
         name, need, field,
         [](const zandrel::TXmlChildReader &reader, std::int32_t &value) { value = reader.ToInt(zandrel::NoValueInt); },
-        [pattern](std::int32_t value) { return zandrel::FormatIntOrEmpty(pattern, value); });
+        [digits = int(pattern.count(u'0'))](std::int32_t value) {
+            return zandrel::IsNoValue(value) ? QString() : IntegerText(value, digits);
+        });
 }
 
 // The same for a TInt field.
@@ -447,7 +470,9 @@ TRecordChild<Record> wholeNumber(const QString &name, TChildNeed need, Field fie
         [](const zandrel::TXmlChildReader &reader, zandrel::TInt &value) {
             value = zandrel::TInt(reader.ToInt(zandrel::NoValueInt));
         },
-        [pattern](const zandrel::TInt &value) { return value.Format(pattern); });
+        [digits = int(pattern.count(u'0'))](const zandrel::TInt &value) {
+            return value.IsEmpty() ? QString() : IntegerText(value.value, digits);
+        });
 }
 
 // A code with its owner (TSInt): read with owner 0, or with the owner the extended form states when owned is set;
@@ -463,10 +488,11 @@ TRecordChild<Record> ownedCode(const QString &name, TChildNeed need, Field field
             const std::int32_t owner = owned ? ReadOwnerAttribute(context, reader.current, 0) : 0;
             std::invoke(field, record) = zandrel::TSInt(reader.ToInt(zandrel::NoValueInt), owner);
         },
-        [field, name, pattern, owned](const TCoreContext &context, zandrel::TXmlNode &element,
-                                      const Record &record) {
+        [field, name, digits = int(pattern.count(u'0')), owned](const TCoreContext &context, zandrel::TXmlNode &element,
+                                                                const Record &record) {
             const zandrel::TSInt &value = std::invoke(field, record);
-            zandrel::TXmlNode *child = element.AddChild(name, value.Format(pattern));
+            zandrel::TXmlNode *child =
+                element.AddChild(name, value.IsEmpty() ? QString() : IntegerText(value.value, digits));
             if (owned)
                 WriteOwnerAttribute(context, *child, value);
         });

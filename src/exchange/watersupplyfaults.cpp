@@ -236,8 +236,14 @@ bool ReadWaterSupplies(TCoreContext &context, TXmlChildReader &coreReader)
 
 bool WriteWaterSupplies(TCoreContext &context, TXmlNode &coreNode)
 {
-    // An empty value stays empty: filling it from the next deeper record would state what nobody measured.
-    std::vector<TWaterSupply> sorted = context.data.waterSupplies;
+    // An empty value stays empty: filling it from the next deeper record would state what nobody measured. The
+    // boring's list keeps its order; only a list out of order is copied to be sorted.
+    const std::vector<TWaterSupply> &list = context.data.waterSupplies;
+    if (std::is_sorted(list.begin(), list.end())) {
+        WriteRecordFamily(context, coreNode, supplies(), list);
+        return true;
+    }
+    std::vector<TWaterSupply> sorted = list;
     std::stable_sort(sorted.begin(), sorted.end());
     WriteRecordFamily(context, coreNode, supplies(), sorted);
     return true;

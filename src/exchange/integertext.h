@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// value in decimal, zero-filled to at least minDigits digits after its sign: the text platform::formatInteger
+// gives (and QString::number, for minDigits 1).
+QString IntegerText(std::int64_t value, int minDigits = 1);
