@@ -76,14 +76,14 @@ void BM_SurveyOpen(benchmark::State &state)
         return opened.LoadFromFile(survey.path);
     });
 }
-BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SurveySave(benchmark::State &state)
 {
     measure(state, "the example survey could not be saved",
             [](SavedSurvey &survey) { return survey.document.SaveToFile(survey.path); });
 }
-BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
