@@ -2,7 +2,8 @@
 // size engineers keep in one file; the goal is under a second for each. GRUNDORA_BENCH_BORINGS sets another count
 // (a large road or river project holds a thousand). The save replaces the file each time, so
 // its time includes the backup and flushing the file and its folder to the disk: run it on the disk the documents
-// live on (GRUNDORA_BENCH_DIR, else the system's temporary folder). The counters give the file's size.
+// live on (GRUNDORA_BENCH_DIR, else the system's temporary folder). The counters give the file's size and the time
+// per boring, whole and split into the file's own work and the conversion of the borings.
 // Opening also reports its peak resident memory as a multiple of the survey's XML text (the inflated entry):
 // peak_over_text, goal at most 1.5 for 300 borings; BM_LongTextOpen opens a one-boring survey whose name is
 // GRUNDORA_BENCH_TEXT_MB (default 100) megabytes of that text, goal at most 3.
@@ -15,9 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -51,6 +54,22 @@ SavedSurvey &savedSurvey()
     return survey;
 }
 
+// The time of the file's own work (reading, inflating and parsing; rendering, compressing and writing), which the
+// main window runs on a worker thread; the rest is the conversion of the borings, which runs where the caller is.
+struct FileWorkClock
+{
+    qint64 nanoseconds = 0;
+    TFileJobRunner runner()
+    {
+        return [this](const std::function<void()> &job) {
+            QElapsedTimer clock;
+            clock.start();
+            job();
+            nanoseconds += clock.nsecsElapsed();
+        };
+    }
+};
+
 // Runs step on the saved survey once per iteration; a false step ends the benchmark with failure.
 template <typename Step>
 void measure(benchmark::State &state, const char *failure, Step step)
@@ -60,8 +79,14 @@ void measure(benchmark::State &state, const char *failure, Step step)
         state.SkipWithError("the example survey could not be saved");
         return;
     }
+    FileWorkClock fileWork;
+    QElapsedTimer total;
+    qint64 totalNanoseconds = 0;
     for (auto _ : state) {
-        if (!step(survey)) {
+        total.start();
+        const bool done = step(survey, fileWork.runner());
+        totalNanoseconds += total.nsecsElapsed();
+        if (!done) {
             state.SkipWithError(failure);
             return;
         }
@@ -69,9 +94,13 @@ void measure(benchmark::State &state, const char *failure, Step step)
     const qint64 size = QFileInfo(survey.path).size();
     state.counters["file_bytes"] = double(size);
     state.counters["borings"] = boringCount();
-    // Seconds per boring, the figure that stays flat when open and save grow in proportion to the survey.
+    // Seconds per boring (wall time), the figure that stays flat when open and save grow in proportion to the
+    // survey; split into the file's own work and the conversion of the borings.
     state.counters["per_boring"] = benchmark::Counter(double(state.iterations()) * boringCount(),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double borings = double(state.iterations()) * boringCount();
+    state.counters["file_work_per_boring_us"] = double(fileWork.nanoseconds) / 1e3 / borings;
+    state.counters["conversion_per_boring_us"] = double(totalNanoseconds - fileWork.nanoseconds) / 1e3 / borings;
     state.SetBytesProcessed(state.iterations() * size);
 }
 
@@ -115,19 +144,21 @@ void countOpenMemory(benchmark::State &state, const QString &path)
 void BM_SurveyOpen(benchmark::State &state)
 {
     countOpenMemory(state, savedSurvey().path);
-    measure(state, "the example survey did not open", [](SavedSurvey &survey) {
+    measure(state, "the example survey did not open", [](SavedSurvey &survey, const TFileJobRunner &runner) {
         TGrundoraSettingData opened;
-        return opened.LoadFromFile(survey.path);
+        return opened.LoadFromFile(survey.path, {}, runner);
     });
 }
-BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SurveySave(benchmark::State &state)
 {
     measure(state, "the example survey could not be saved",
-            [](SavedSurvey &survey) { return survey.document.SaveToFile(survey.path); });
+            [](SavedSurvey &survey, const TFileJobRunner &runner) {
+                return survey.document.SaveToFile(survey.path, {}, runner);
+            });
 }
-BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A survey of one boring whose name fills GRUNDORA_BENCH_TEXT_MB megabytes (default 100) of the XML text: kana,
 // digits and letters in an order that deflate cannot squeeze past the container's inflate ratio.

@@ -120,14 +120,14 @@ void BM_WindowOpen(benchmark::State &state)
     measure(state, "the example survey did not open",
             [](TGrundoraMainForm &form) { return form.OpenDocument(bench().path); });
 }
-BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WindowSave(benchmark::State &state)
 {
     measure(state, "the example survey could not be saved",
             [](TGrundoraMainForm &form) { return form.SaveDocument(bench().path); });
 }
-BENCHMARK(BM_WindowSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

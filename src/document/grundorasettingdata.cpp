@@ -31,6 +31,14 @@ void runJob(const TFileJobRunner &runFileJob, const std::function<void()> &job)
     else
         job();
 }
+
+// A large survey's tree holds millions of nodes; giving them back takes long enough to stall the window, so it is
+// done where the file's own work runs.
+void dropNodes(zandrel::TXmlData &xml)
+{
+    xml.document.ResetFind();
+    xml.document.children.clear();
+}
 } // namespace
 
 bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBoringStep &step,
@@ -45,7 +53,9 @@ bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBo
             QByteArray xmlEntry;
             parsed = ReadSettingEntries(path, xmlEntry, jsonEntry) && ParseSettingXml(xmlEntry, xml);
         });
-        return parsed && LoadFromTree(xml, jsonEntry, path, step);
+        const bool loaded = parsed && LoadFromTree(xml, jsonEntry, path, step);
+        runJob(runFileJob, [&] { dropNodes(xml); });
+        return loaded;
     });
 }
 
@@ -97,6 +107,7 @@ bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBori
         runJob(runFileJob, [&] {
             QByteArray xmlEntry;
             written = RenderSettingXml(xml, xmlEntry) && WriteSettingEntries(path, xmlEntry, jsonEntry);
+            dropNodes(xml);
         });
         return written;
     });

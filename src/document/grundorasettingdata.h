@@ -34,16 +34,16 @@ public:
     // Replaces the document by the file's only when the whole file reads; false leaves everything as it was.
     // step, when set, is told after each boring read. Open and save hold error lists of their own (what the
     // exchange readers skipped, what the writers could not carry), handed to the caller's scope at the end.
-    // The file's own work goes through runFileJob; the borings are read where the caller is.
+    // The file's own work (and giving the tree back) goes through runFileJob; the borings are read where the
+    // caller is.
     bool LoadFromFile(const QString &path, const grundora::TBoringStep &step = {},
                       const TFileJobRunner &runFileJob = {});
     // LoadFromFile on the two entries of a container already read; path becomes the document's path.
     bool LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, const QString &path,
                          const grundora::TBoringStep &step = {});
     // False leaves the path, the recent list and the file on disk as they were. step, when set, is told after
-    // each boring written.
-    // each boring written. The borings are written into a tree where the caller is; rendering the tree and
-    // writing the file go through runFileJob.
+    // each boring written. The borings are written into a tree where the caller is; rendering the tree, writing
+    // the file and giving the tree back go through runFileJob.
     bool SaveToFile(const QString &path, const grundora::TBoringStep &step = {},
                     const TFileJobRunner &runFileJob = {});
     // The two entries SaveToFile stores; false when the document cannot be written.

@@ -2,6 +2,7 @@
 
 #include "app/widgets/boringheadertext.h"
 #include "app/widgets/previewform.h"
+#include "app/widgets/tabcaptions.h"
 #include "app/widgets/waterlevelrows.h"
 #include "foundation/dates/datetext.h"
 #include "platform/messages.h"
@@ -209,13 +210,14 @@ void TGrundoraMainForm::UpdateBoringTabs()
     {
         // Tabs made by the program select no boring of their own.
         const QSignalBlocker blocker(BoringTabs);
-        while (BoringTabs->count() > 0)
-            BoringTabs->removeTab(0);
         currentBoring = nullptr;
         currentBoringIndex = -1;
+        QStringList captions;
+        captions.reserve(qsizetype(borings.size()) + 1);
         for (const auto &boring : borings)
-            BoringTabs->addTab(BoringTabCaption(boring->log.info.boringName));
-        BoringTabs->addTab(AddBoringCaption);
+            captions << BoringTabCaption(boring->log.info.boringName);
+        captions << AddBoringCaption;
+        setTabCaptions(*BoringTabs, captions);
         BoringTabs->setCurrentIndex(0);
     }
     ShowBoring(0);

@@ -1,0 +1,63 @@
+#include "app/widgets/tabcaptions.h"
+
+#include <QTabBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CaptionCase
+{
+    const char *name;
+    QStringList before;
+    int current;
+    QStringList wanted;
+};
+
+const CaptionCase CaptionCases[] = {
+    {"from_none", {}, -1, {"B1", "B2", "(孔の追加+)"}},
+    {"renamed_in_place", {"A", "B", "C"}, 1, {"B1", "B2", "(孔の追加+)"}},
+    {"fewer_with_the_current_removed", {"A", "B", "C", "D", "E"}, 4, {"B1", "(孔の追加+)"}},
+    {"more_than_before", {"A", "B"}, 0, {"B1", "B2", "B3", "B4", "(孔の追加+)"}},
+    {"to_none", {"A", "B"}, 1, {}},
+};
+
+QStringList captionsOf(const QTabBar &bar)
+{
+    QStringList texts;
+    for (int i = 0; i < bar.count(); ++i)
+        texts << bar.tabText(i);
+    return texts;
+}
+
+} // namespace
+
+// Whatever the bar held, it ends with exactly the captions, every tab shown, and the bar as shown as before.
+TEST(TabCaptions, BarHoldsExactlyTheCaptions)
+{
+    for (const bool shown : {true, false}) {
+        for (const CaptionCase &c : CaptionCases) {
+            SCOPED_TRACE(std::string(c.name) + (shown ? " shown" : " hidden"));
+            QWidget window;
+            auto *bar = new QTabBar(&window);
+            for (const QString &text : c.before)
+                bar->addTab(text);
+            bar->setCurrentIndex(c.current);
+            bar->setVisible(shown);
+            window.show();
+
+            setTabCaptions(*bar, c.wanted);
+
+            EXPECT_EQ(captionsOf(*bar), c.wanted);
+            for (int i = 0; i < bar->count(); ++i)
+                EXPECT_TRUE(bar->isTabVisible(i)) << i;
+            EXPECT_EQ(bar->isVisible(), shown);
+            if (!c.wanted.isEmpty()) {
+                bar->setCurrentIndex(0);
+                EXPECT_EQ(bar->currentIndex(), 0);
+                EXPECT_FALSE(bar->tabRect(int(c.wanted.size()) - 1).isEmpty());
+            }
+        }
+    }
+}
