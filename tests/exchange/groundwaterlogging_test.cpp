@@ -208,8 +208,9 @@ TEST(GroundwaterLogging, ResistivitiesKeepTheirWholeNumberAcrossVersions)
 
 TEST(GroundwaterLogging, DetailRowsWrittenInDepthOrderWhateverTheirTest)
 {
-    TBoringLogData data = readCoreText(loggingDetail("1", "2", "1") + loggingDetail("1", "1", "2") + loggingDetail("2", "2", "3")
-                                           + loggingDetail("2", "1", "4") + loggingDetail("7", "0.5", ""),
+    TBoringLogData data = readCoreText(loggingDetail("1", "2", "1") + loggingDetail("1", "1", "2")
+                                           + loggingDetail("2", "2", "3") + loggingDetail("2", "1", "4")
+                                           + loggingDetail("7", "0.5", ""),
                                        300);
     ASSERT_EQ(data.groundwaterFlowDetails.size(), 5u);
     const QStringList written = writtenElements(data, 300, false, kTest + QStringLiteral("詳細データ"));
