@@ -7,17 +7,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
 build=build/test
-# ccache, where installed, lets several checkouts of the tree share their compiled objects.
+# ccache, where installed, lets several checkouts of the tree share their compiled objects. Both builds are unity
+# builds (GRUNDORA_UNITY): batches of sources share one compile, which halves their CPU time.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_SANITIZE=ON -DGRUNDORA_BUILD_TESTS=ON \
-  -DGRUNDORA_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
+  -DGRUNDORA_BUILD_BENCH=ON -DGRUNDORA_UNITY=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "${GRUNDORA_JOBS:-$(nproc)}"
 # The programs that run threads, once more with ThreadSanitizer: a second, small build of only those targets
 # (tests/CMakeLists.txt lists them) and what they link.
 tsan_build=build/tsan
 cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_TSAN=ON -DGRUNDORA_BUILD_TESTS=ON \
-  -DGRUNDORA_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DGRUNDORA_BUILD_BENCH=OFF -DGRUNDORA_UNITY=ON "${launcher[@]}" >/dev/null
 cmake --build "$tsan_build" -j "${GRUNDORA_JOBS:-$(nproc)}" --target thread_tests
 # A virtual default print queue, so that printing is tried on a real queue (as root; otherwise it says why not).
 scripts/printqueue.sh

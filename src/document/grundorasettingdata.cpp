@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace {
-const QString kRoot = QStringLiteral("root");
+const QString kSettingDataRoot = QStringLiteral("root");
 }
 
 void TGrundoraSettingData::New()
@@ -82,7 +82,7 @@ bool TGrundoraSettingData::LoadFromTree(zandrel::TXmlData &xml, const QByteArray
     const bool read = platform::failingOnMemoryShortage([&] {
         if (!ReadSettingTree(xml, jsonEntry, newChart, newHatchSet))
             return false;
-        zandrel::TXmlNode *element = xml.document.FindChild(kRoot)->FindChild(newData.key);
+        zandrel::TXmlNode *element = xml.document.FindChild(kSettingDataRoot)->FindChild(newData.key);
         return !element || newData.ReadBorings(*element, step);
     });
     if (!read)
@@ -131,7 +131,7 @@ bool TGrundoraSettingData::WriteTree(zandrel::TXmlData &xml, const grundora::TBo
     // The save's own messages (what the exchange writers could not carry): the command that saves sees them.
     const zandrel::TErrorScope messages;
     xml.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
-    zandrel::TXmlNode *root = xml.document.AddChild(kRoot);
+    zandrel::TXmlNode *root = xml.document.AddChild(kSettingDataRoot);
     return chart.WriteXml(*root) && data.WriteBorings(*root->AddChild(data.key), step);
 }
 

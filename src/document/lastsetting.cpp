@@ -7,7 +7,7 @@
 #include <QDir>
 
 namespace {
-const QString kRoot = QStringLiteral("root");
+const QString kLastSettingRoot = QStringLiteral("root");
 const QString kHists = QStringLiteral("hists");
 const QString kHist = QStringLiteral("hist");
 } // namespace
@@ -20,7 +20,7 @@ QString TGrundoraSettingData::LastSettingFileName()
 bool TGrundoraSettingData::SaveLastSetting(const QString &path, bool withRecent) const
 {
     zandrel::TXmlData xml;
-    zandrel::TXmlNode *root = xml.document.AddChild(kRoot);
+    zandrel::TXmlNode *root = xml.document.AddChild(kLastSettingRoot);
     if (!chart.WriteXml(*root))
         return false;
     if (withRecent) {
@@ -40,7 +40,7 @@ bool TGrundoraSettingData::LoadLastSetting(const QString &path, bool withRecent)
         return false;
     chart = newChart;
     hatchSet = std::move(newHatchSet);
-    zandrel::TXmlNode *hists = xml.document.FindChild(kRoot)->FindChild(kHists);
+    zandrel::TXmlNode *hists = xml.document.FindChild(kLastSettingRoot)->FindChild(kHists);
     if (withRecent && hists) {
         recentFiles.clear();
         for (zandrel::TXmlNode *hist = hists->FindChild(kHist); hist; hist = hists->FindNext())

@@ -12,7 +12,7 @@
 #include <QBuffer>
 
 namespace {
-const QString kRoot = QStringLiteral("root");
+const QString kContainerRoot = QStringLiteral("root");
 }
 
 bool ReadSettingContainer(const QString &path, zandrel::TXmlData &xml, zandrel::param::TBasicObjectParam &settings,
@@ -48,9 +48,9 @@ bool ParseSettingXml(QByteArray &xmlEntry, zandrel::TXmlData &xml)
 bool ReadSettingTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, zandrel::param::TBasicObjectParam &settings,
                      THachSet &hatchSet)
 {
-    zandrel::TXmlNode *root = xml.document.FindChild(kRoot);
+    zandrel::TXmlNode *root = xml.document.FindChild(kContainerRoot);
     if (!root) {
-        platform::addFailureReason(QStringLiteral("要素") + kRoot + QStringLiteral("がありません"));
+        platform::addFailureReason(QStringLiteral("要素") + kContainerRoot + QStringLiteral("がありません"));
         return false;
     }
     if (!settings.ReadXml(*root, false))

@@ -68,7 +68,7 @@ bool failWith(const QString &reason)
 
 const QString kCutText = QStringLiteral("ファイルが途中で終わっています");
 
-qint32 decimalOrMinusOne(QStringView text)
+qint32 fileDecimalOrMinusOne(QStringView text)
 {
     return platform::parseInt32(text).value_or(-1);
 }
@@ -168,13 +168,13 @@ void TBdfFile::Clear()
 bool TBdfFile::ParseIndex(const QByteArray &image)
 {
     const qint64 headerSize =
-        decimalOrMinusOne(fromUtf16Le(image.constData(), std::min(image.size(), kHeaderDigitsBytes)));
+        fileDecimalOrMinusOne(fromUtf16Le(image.constData(), std::min(image.size(), kHeaderDigitsBytes)));
     if (headerSize < headerSizeFor(0) || headerSize > image.size())
         return false;
     const QString text =
         fromUtf16Le(image.constData() + kHeaderDigitsBytes, qsizetype(headerSize) - kHeaderDigitsBytes);
     const QList<QStringView> lines = splitLines(text);
-    if (lines.isEmpty() || decimalOrMinusOne(lines.front()) != kVersion || lines.size() - 1 > kMaxEntries)
+    if (lines.isEmpty() || fileDecimalOrMinusOne(lines.front()) != kVersion || lines.size() - 1 > kMaxEntries)
         return false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const std::optional<TBdfEntry> entry = ReadIndexLine(lines[i]);
@@ -221,7 +221,7 @@ std::optional<TBdfFile::TRecord> TBdfFile::entryRecord(int index) const
         return std::nullopt;
     }
     const char *record = mFileImage->constData() + entry.Offset;
-    if (decimalOrMinusOne(fromUtf16Le(record, kStoredIdBytes)) != entry.Id) {
+    if (fileDecimalOrMinusOne(fromUtf16Le(record, kStoredIdBytes)) != entry.Id) {
         failWith(QStringLiteral("ファイルのデータが壊れています"));
         return std::nullopt;
     }

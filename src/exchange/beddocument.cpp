@@ -19,7 +19,7 @@ const QString kRootName = QStringLiteral("ボーリング情報");
 const QString kCoreName = QStringLiteral("コア情報");
 const QString kAddOns = QStringLiteral("AddOns");
 const QString kCoreDataFile = QStringLiteral("core_data_file");
-constexpr int kAgricultureAgency = 3;
+constexpr int kDocumentAgricultureAgency = 3;
 
 TXmlNode *firstElement(const std::vector<zandrel::TXmlNodePtr> &nodes, const QString &name = {})
 {
@@ -72,9 +72,9 @@ DocumentHead headOf(bool extended, const zandrel::TBoringVersion &version)
     const int code = version.version;
     DocumentHead head{TXmlData::ShiftJis, QStringLiteral("BED") + zandrel::FormatIntOrEmpty(QStringLiteral("0000"), code),
                       zandrel::TFixFloat(2, code).ToString()};
-    if (version.agency == kAgricultureAgency && code == 200) {
+    if (version.agency == kDocumentAgricultureAgency && code == 200) {
         head.dtd += u'N';
-    } else if (version.agency == kAgricultureAgency && code == 201) {
+    } else if (version.agency == kDocumentAgricultureAgency && code == 201) {
         head.dtd += u'N';
         head.dtdVersion = QStringLiteral("2.01_200404");
     }

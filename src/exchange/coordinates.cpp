@@ -19,7 +19,7 @@ using zandrel::TXmlChildReader;
 using zandrel::TXmlNode;
 
 namespace {
-const QString kLatLon = QStringLiteral("経度緯度情報");
+const QString kCoordinatesLatLon = QStringLiteral("経度緯度情報");
 const QString kLongitude = QStringLiteral("経度");
 const QString kLatitude = QStringLiteral("緯度");
 const QString kMethod = QStringLiteral("取得方法コード");
@@ -30,7 +30,7 @@ const QString kPrecision = QStringLiteral("読取精度コード");
 const QString kDatum = QStringLiteral("測地系");
 const QString kLocal = QStringLiteral("ローカル座標");
 
-constexpr std::int32_t kOtherMethod = 9;
+constexpr std::int32_t kOtherCoordinateMethod = 9;
 constexpr std::int32_t kMethodOfFirstEditions = 3; // the editions before 2.00 have no "other" method
 
 const std::array<QString, 3> kPartSuffixes = {QStringLiteral("_度"), QStringLiteral("_分"), QStringLiteral("_秒")};
@@ -142,7 +142,7 @@ void writeCoordinate(TXmlNode &element, const zandrel::TCoodinate &coordinate, c
 void appendLatLon(TXmlNode &title, const TCoordinateEntry &entry, bool extended)
 {
     const TBoringVersion version = versionOf(entry);
-    TXmlNode &element = *title.AddChild(kLatLon);
+    TXmlNode &element = *title.AddChild(kCoordinatesLatLon);
     WriteLatLonContent(element, entry, version);
     // A note of an edition that does not define it: the extended form keeps it, the standard form says so.
     if (version.version < 210 && !entry.acquisitionNote.isEmpty()) {
@@ -234,7 +234,7 @@ bool ReadCoordinateParts(TXmlChildReader &reader, zandrel::TCoodinate &coordinat
 bool ReadLatLon(TTitleContext &context, TXmlNode *element)
 {
     TXmlChildReader reader(element);
-    if (!reader.Begin(kLatLon))
+    if (!reader.Begin(kCoordinatesLatLon))
         return false;
     TCoordinateEntry entry;
     entry.versionCode = entryVersionCode(context, *element);
@@ -243,7 +243,7 @@ bool ReadLatLon(TTitleContext &context, TXmlNode *element)
         return false;
     if (!reader.Find(kMethod))
         return false;
-    entry.acquisitionMethod = AcceptedCode(reader.ToInt(zandrel::NoValueInt), {1, 2, 3, kOtherMethod});
+    entry.acquisitionMethod = AcceptedCode(reader.ToInt(zandrel::NoValueInt), {1, 2, 3, kOtherCoordinateMethod});
     // An edition that does not define the note still gets it kept, with the warning.
     if (reader.FindNext(kMethodNote)) {
         if (context.versionCode() <= 201 && !context.extended)
@@ -284,7 +284,7 @@ void WriteLatLonContent(TXmlNode &element, const TCoordinateEntry &entry, const 
     writeCoordinate(element, entry.longitude, kLongitude, QStringLiteral("000"));
     writeCoordinate(element, entry.latitude, kLatitude, QStringLiteral("00"));
     const std::int32_t method =
-        entry.acquisitionMethod == kOtherMethod && version < 200 ? kMethodOfFirstEditions : entry.acquisitionMethod;
+        entry.acquisitionMethod == kOtherCoordinateMethod && version < 200 ? kMethodOfFirstEditions : entry.acquisitionMethod;
     element.AddChild(kMethod, CodeText(method, QStringLiteral("00")));
     if (version >= 210)
         element.AddChild(kMethodNote, entry.acquisitionNote);

@@ -17,7 +17,7 @@ using zandrel::TXmlNode;
 namespace {
 
 const QString kTest = QStringLiteral("標準貫入試験");
-const QString kDetail = QStringLiteral("標準貫入試験詳細データ");
+const QString kSptDetail = QStringLiteral("標準貫入試験詳細データ");
 
 // Up to this version penetrations are centimetres in the file.
 constexpr int kLastCentimetreVersion = 300;
@@ -137,7 +137,7 @@ TRecordChild<TSPTDetailData> markingRejection(TRecordChild<TSPTDetailData> child
 
 TRecordFamily<TSPTDetailData> rowFamily()
 {
-    const QString p = kDetail + u'_';
+    const QString p = kSptDetail + u'_';
     return {p + "打撃",
             {
                 recordchild::wholeNumber<TSPTDetailData>(p + "打撃回数", TChildNeed::Required, &TSPTDetailData::blows),
@@ -151,11 +151,11 @@ TRecordFamily<TSPTDetailData> rowFamily()
             {}};
 }
 
-TRecordFamily<TSPTDetail> detailFamily()
+TRecordFamily<TSPTDetail> sptDetailFamily()
 {
-    return {kDetail,
+    return {kSptDetail,
             {
-                recordchild::depth<TSPTDetail>(kDetail + "_開始深度", TChildNeed::Required, &TSPTDetail::topDepth),
+                recordchild::depth<TSPTDetail>(kSptDetail + "_開始深度", TChildNeed::Required, &TSPTDetail::topDepth),
                 recordchild::group<TSPTDetail>(rowFamily(), &TSPTDetail::rows),
             },
             [](TCoreContext &, TSPTDetail &detail, const std::vector<TSPTDetail> &) {
@@ -180,9 +180,9 @@ const TRecordFamily<TSPT> &tests()
     return family;
 }
 
-const TRecordFamily<TSPTDetail> &details()
+const TRecordFamily<TSPTDetail> &sptDetails()
 {
-    static const TRecordFamily<TSPTDetail> family = detailFamily();
+    static const TRecordFamily<TSPTDetail> family = sptDetailFamily();
     return family;
 }
 
@@ -218,13 +218,13 @@ bool ReadSPT(TCoreContext &context, TXmlChildReader &coreReader)
 bool ReadSPTDetail(TCoreContext &context, TXmlChildReader &coreReader)
 {
     constexpr int kLastVersionWithoutDetails = 201;
-    return ReadRecordFamilyDefinedIn(context, coreReader, details(), context.data.sptDetails,
+    return ReadRecordFamilyDefinedIn(context, coreReader, sptDetails(), context.data.sptDetails,
                                      Versions(kLastVersionWithoutDetails + 1));
 }
 
 bool WriteSPT(TCoreContext &context, TXmlNode &coreNode)
 {
     WriteSortedRecordFamily(context, coreNode, tests(), context.data.spts);
-    WriteSortedRecordFamily(context, coreNode, details(), context.data.sptDetails);
+    WriteSortedRecordFamily(context, coreNode, sptDetails(), context.data.sptDetails);
     return true;
 }

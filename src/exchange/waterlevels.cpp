@@ -13,10 +13,10 @@ using zandrel::TXmlNode;
 
 namespace {
 
-using Child = TRecordChild<TPoreWaterLevel>;
+using WaterLevelChild = TRecordChild<TPoreWaterLevel>;
 
 const QString kLevel = QStringLiteral("孔内水位");
-const QString kPrefix = kLevel + u'_';
+const QString kWaterLevelPrefix = kLevel + u'_';
 constexpr int kFirstVersionOf400 = 400;
 const TVersionSpan kBefore400 = Versions(INT_MIN, kFirstVersionOf400 - 1);
 const TVersionSpan k400 = Versions(kFirstVersionOf400);
@@ -57,9 +57,9 @@ bool isSituationCode(std::int32_t code)
 }
 
 // The "draw" attribute of the element itself: only "0" hides the level. The extended form writes it.
-Child drawAttribute()
+WaterLevelChild drawAttribute()
 {
-    Child child = recordchild::make<TPoreWaterLevel>(
+    WaterLevelChild child = recordchild::make<TPoreWaterLevel>(
         QStringLiteral("draw"), TChildNeed::Optional,
         [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &level) {
             level.draw = reader.element->attribute.GetValue(u"draw") != u"0";
@@ -72,7 +72,7 @@ Child drawAttribute()
     return child;
 }
 
-Child situationCode(const QString &name, TVersionSpan span)
+WaterLevelChild situationCode(const QString &name, TVersionSpan span)
 {
     return recordchild::make<TPoreWaterLevel>(
                name, TChildNeed::Required,
@@ -87,9 +87,9 @@ Child situationCode(const QString &name, TVersionSpan span)
         .in(span);
 }
 
-Child kindCode(TVersionSpan span)
+WaterLevelChild kindCode(TVersionSpan span)
 {
-    return recordchild::wholeNumber<TPoreWaterLevel>(kPrefix + "水位種別コード", TChildNeed::Optional,
+    return recordchild::wholeNumber<TPoreWaterLevel>(kWaterLevelPrefix + "水位種別コード", TChildNeed::Optional,
                                                      &TPoreWaterLevel::levelKindCode)
         .in(span);
 }
@@ -142,9 +142,9 @@ zandrel::TInt kindOfRemark(const QString &remark)
 
 // The level is drawn: a number with a loose point ("1.") reads as its number, and a text that names none
 // ("0-1.20") is said; either text goes out again in the file's version.
-Child levelChild()
+WaterLevelChild levelChild()
 {
-    Child child = recordchild::depth<TPoreWaterLevel>(kPrefix + "孔内水位", TChildNeed::Required,
+    WaterLevelChild child = recordchild::depth<TPoreWaterLevel>(kWaterLevelPrefix + "孔内水位", TChildNeed::Required,
                                                       &TPoreWaterLevel::waterLevel);
     child.read = [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &record) {
         const QString plain = ReadNumberText(reader);
@@ -155,9 +155,9 @@ Child levelChild()
 
 // The keywords lead the remark only where the remark does not already name the level's kind, so that a remark
 // read from a 4.00 file is written back as it was and a written remark does not grow at the next write.
-Child kindRemark()
+WaterLevelChild kindRemark()
 {
-    const QString name = kPrefix + "水位種別備考";
+    const QString name = kWaterLevelPrefix + "水位種別備考";
     return recordchild::make<TPoreWaterLevel>(
         name, TChildNeed::Optional,
         [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &level) { level.levelKindRemark = reader.Text(); },
@@ -178,29 +178,29 @@ QString readKindKeywords(TCoreContext &context, TPoreWaterLevel &level, const st
     return {};
 }
 
-TRecordFamily<TPoreWaterLevel> laterFamily()
+TRecordFamily<TPoreWaterLevel> laterWaterLevelFamily()
 {
     return {kLevel,
             {
                 drawAttribute(),
-                recordchild::text<TPoreWaterLevel>(kPrefix + "測定年月日", TChildNeed::Required,
+                recordchild::text<TPoreWaterLevel>(kWaterLevelPrefix + "測定年月日", TChildNeed::Required,
                                                    &TPoreWaterLevel::date),
-                situationCode(kPrefix + "掘削状況コード", kBefore400),
-                situationCode(kPrefix + "削孔状況コード", k400),
-                recordchild::text<TPoreWaterLevel>(kPrefix + "掘削状況", TChildNeed::Optional,
+                situationCode(kWaterLevelPrefix + "掘削状況コード", kBefore400),
+                situationCode(kWaterLevelPrefix + "削孔状況コード", k400),
+                recordchild::text<TPoreWaterLevel>(kWaterLevelPrefix + "掘削状況", TChildNeed::Optional,
                                                    &TPoreWaterLevel::drillingState)
                     .in(kBefore400),
-                recordchild::text<TPoreWaterLevel>(kPrefix + "削孔状況", TChildNeed::Optional,
+                recordchild::text<TPoreWaterLevel>(kWaterLevelPrefix + "削孔状況", TChildNeed::Optional,
                                                    &TPoreWaterLevel::drillingState)
                     .in(k400),
                 levelChild(),
                 [] {
-                    Child child = kindCode(kBefore400);
+                    WaterLevelChild child = kindCode(kBefore400);
                     child.requiredBy = Versions(200, 200, TVersionSpan::StandardForm);
                     return child;
                 }(),
                 [] {
-                    Child child = kindCode(kExtended400);
+                    WaterLevelChild child = kindCode(kExtended400);
                     child.undefinedIn = kStandard400;
                     return child;
                 }(),
@@ -209,7 +209,7 @@ TRecordFamily<TPoreWaterLevel> laterFamily()
             readKindKeywords};
 }
 
-const QString kDrilledDepth = kPrefix + "掘削深度";
+const QString kWaterLevelDrilledDepth = kWaterLevelPrefix + "掘削深度";
 
 // The drilled depth a write derives for level: that of the drilling progress entry of its date, -99.99 when there
 // is none.
@@ -223,9 +223,9 @@ QString derivedDrilledDepth(const TCoreContext &context, const TPoreWaterLevel &
 
 // The depth drilled when the level was measured: 1.10 states it with each level, and a 1.10 write gives that text
 // back. A level without one takes the derived depth.
-Child drilledDepthOfDate()
+WaterLevelChild drilledDepthOfDate()
 {
-    const QString name = kDrilledDepth;
+    const QString name = kWaterLevelDrilledDepth;
     const QString key = zandrel::KeptTextKey(kLevel, name);
     return recordchild::make<TPoreWaterLevel>(
         name, TChildNeed::Required,
@@ -247,38 +247,38 @@ Child drilledDepthOfDate()
 // again from the drilling progress is lost, and said.
 void warnDrilledDepthsNotCarried(const TCoreContext &context, const std::vector<TPoreWaterLevel> &levels)
 {
-    const QString key = zandrel::KeptTextKey(kLevel, kDrilledDepth);
+    const QString key = zandrel::KeptTextKey(kLevel, kWaterLevelDrilledDepth);
     for (const TPoreWaterLevel &level : levels) {
         const zandrel::TKeptText *stated = level.kept.Find(key);
         if (!stated || stated->absent || stated->text.trimmed().isEmpty()
             || stated->text.trimmed() == derivedDrilledDepth(context, level))
             continue;
-        WarnTextNotCarried(kDrilledDepth, stated->text, std::nullopt, level.waterLevel.ToString(2));
+        WarnTextNotCarried(kWaterLevelDrilledDepth, stated->text, std::nullopt, level.waterLevel.ToString(2));
     }
 }
 
-TRecordFamily<TPoreWaterLevel> olderFamily()
+TRecordFamily<TPoreWaterLevel> olderWaterLevelFamily()
 {
     TRecordFamily<TPoreWaterLevel> family{kLevel, {drawAttribute()}, {}};
     family.children.back().writeIn = NoVersion;
-    for (Child &part : datedfamily::dateParts<TPoreWaterLevel>(kLevel))
+    for (WaterLevelChild &part : datedfamily::dateParts<TPoreWaterLevel>(kLevel))
         family.children.push_back(std::move(part));
     family.children.push_back(drilledDepthOfDate());
     family.children.push_back(levelChild());
-    family.children.push_back(recordchild::text<TPoreWaterLevel>(kPrefix + "水位種別", TChildNeed::Required,
+    family.children.push_back(recordchild::text<TPoreWaterLevel>(kWaterLevelPrefix + "水位種別", TChildNeed::Required,
                                                                  &TPoreWaterLevel::levelKindRemark));
     return family;
 }
 
-const TRecordFamily<TPoreWaterLevel> &older()
+const TRecordFamily<TPoreWaterLevel> &olderWaterLevels()
 {
-    static const TRecordFamily<TPoreWaterLevel> family = olderFamily();
+    static const TRecordFamily<TPoreWaterLevel> family = olderWaterLevelFamily();
     return family;
 }
 
 const TRecordFamily<TPoreWaterLevel> &later()
 {
-    static const TRecordFamily<TPoreWaterLevel> family = laterFamily();
+    static const TRecordFamily<TPoreWaterLevel> family = laterWaterLevelFamily();
     return family;
 }
 
@@ -286,13 +286,14 @@ const TRecordFamily<TPoreWaterLevel> &later()
 
 bool ReadWaterLevels(TCoreContext &context, TXmlChildReader &coreReader)
 {
-    datedfamily::read(context, coreReader, older(), later(), kPrefix + "測定年", context.data.poreWaterLevels);
+    datedfamily::read(context, coreReader, olderWaterLevels(), later(), kWaterLevelPrefix + "測定年",
+                      context.data.poreWaterLevels);
     return true;
 }
 
 bool WriteWaterLevels(TCoreContext &context, TXmlNode &coreNode)
 {
-    datedfamily::write(context, coreNode, older(), later(), context.data.poreWaterLevels);
+    datedfamily::write(context, coreNode, olderWaterLevels(), later(), context.data.poreWaterLevels);
     if (!context.extended && context.versionCode() != datedfamily::kVersion110)
         warnDrilledDepthsNotCarried(context, context.data.poreWaterLevels);
     return true;

@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-MessageHandler &currentHandler()
+MessageHandler &currentMessageHandler()
 {
     static MessageHandler handler;
     return handler;
@@ -26,7 +26,7 @@ void showMessage(const QString &text)
         recorder->mMessages.append(text);
         return;
     }
-    if (const auto &handler = currentHandler())
+    if (const auto &handler = currentMessageHandler())
         handler(text);
     else
         qInfo().noquote() << "message:" << text;
@@ -34,7 +34,7 @@ void showMessage(const QString &text)
 
 MessageHandler setMessageHandler(MessageHandler handler)
 {
-    return std::exchange(currentHandler(), std::move(handler));
+    return std::exchange(currentMessageHandler(), std::move(handler));
 }
 
 MessageRecorder::MessageRecorder()

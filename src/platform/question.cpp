@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-QuestionHandler &currentHandler()
+QuestionHandler &currentQuestionHandler()
 {
     static QuestionHandler handler;
     return handler;
@@ -21,7 +21,7 @@ Answer refusal(QuestionButtons buttons)
 
 Answer askQuestion(const QString &text, QuestionButtons buttons)
 {
-    if (const auto &handler = currentHandler())
+    if (const auto &handler = currentQuestionHandler())
         return handler(text, buttons);
     qInfo().noquote() << "question declined:" << text;
     return refusal(buttons);
@@ -29,7 +29,7 @@ Answer askQuestion(const QString &text, QuestionButtons buttons)
 
 QuestionHandler setQuestionHandler(QuestionHandler handler)
 {
-    return std::exchange(currentHandler(), std::move(handler));
+    return std::exchange(currentQuestionHandler(), std::move(handler));
 }
 
 QuestionRecorder::QuestionRecorder(QList<Answer> answers)

@@ -22,7 +22,7 @@ const TStbField kGeneral[] = {
     {u"間隙比", nullptr, &S::void_ratio, F::Fixed, 3},
     {u"飽和度", nullptr, &S::saturation, F::Fixed, 1},
 };
-const TStbField kGrainSize[] = {
+const TStbField kGrainSizeFields[] = {
     {u"石分", nullptr, &S::stone, F::Fixed, 1},
     {u"礫分", nullptr, &S::gravel, F::Fixed, 1},
     {u"砂分", nullptr, &S::sand, F::Fixed, 1},
@@ -34,16 +34,16 @@ const TStbField kGrainSize[] = {
     {u"D50", nullptr, &S::d50, F::Automatic},
     {u"D10", nullptr, &S::d10, F::Automatic},
 };
-const TStbField kConsistency[] = {
+const TStbField kConsistencyFields[] = {
     {u"液性限界", nullptr, &S::liquid_limit, F::Limit, 1},
     {u"塑性限界", nullptr, &S::plastic_limit, F::Limit, 1},
     {u"塑性指数", nullptr, &S::plasticity_index, F::Limit, 1},
 };
-const TStbField kClassification[] = {
+const TStbField kClassificationFields[] = {
     {u"地盤材料の分類名", &S::class_name},
     {u"分類記号", &S::symbol},
 };
-const TStbField kConsolidation[] = {
+const TStbField kConsolidationFields[] = {
     {u"圧密試験方法コード", &S::consolidation_test_code, nullptr, F::Fixed, 0, true},
     {u"圧密試験方法", &S::consolidation_test_method},
     {u"圧縮指数", nullptr, &S::consolidation_index, F::Fixed, 3},
@@ -52,7 +52,7 @@ const TStbField kConsolidation[] = {
     {u"圧密係数", nullptr, &S::consolidation_coefficient, F::Fixed, 0},
     {u"圧力範囲", &S::compression_range},
 };
-const TStbField kShear[] = {
+const TStbField kShearFields[] = {
     {u"せん断試験条件コード", &S::shear_test_code},
     {u"せん断試験条件", &S::shear_test_method},
     {u"せん断強さ_全応力", nullptr, &S::shear_total_strength, F::Fixed, 1},
@@ -60,7 +60,7 @@ const TStbField kShear[] = {
     {u"せん断強さ_有効応力", nullptr, &S::shear_effective_strength, F::Fixed, 1},
     {u"せん断抵抗角_有効応力", nullptr, &S::shear_effective_angle, F::Fixed, 2},
 };
-const TStbField kPermeability[] = {
+const TStbField kPermeabilityFields[] = {
     {u"透水試験方法コード", &S::permeability_test_code},
     {u"透水試験方法", &S::permeability_test_method},
 };
@@ -71,12 +71,12 @@ const QString kEmptyIntegerText = QString::number(zandrel::NoValueInt);
 
 namespace stbsections {
 const TStbSection General{u"一般", kGeneral};
-const TStbSection GrainSize{u"粒度", kGrainSize};
-const TStbSection Consistency{u"コンシステンシー特性", kConsistency};
-const TStbSection Classification{u"分類", kClassification};
-const TStbSection Consolidation{u"圧密", kConsolidation};
-const TStbSection Shear{u"せん断", kShear};
-const TStbSection Permeability{u"透水", kPermeability};
+const TStbSection GrainSize{u"粒度", kGrainSizeFields};
+const TStbSection Consistency{u"コンシステンシー特性", kConsistencyFields};
+const TStbSection Classification{u"分類", kClassificationFields};
+const TStbSection Consolidation{u"圧密", kConsolidationFields};
+const TStbSection Shear{u"せん断", kShearFields};
+const TStbSection Permeability{u"透水", kPermeabilityFields};
 } // namespace stbsections
 
 QString formatStbNumber(double value, StbNumberFormat format, int decimals)

@@ -45,14 +45,14 @@ struct Text
 struct Shown
 {
 };
-using Field = std::variant<Shown, Integer, IntegerList, TextList, Text, Decimal>;
+using SheetRowField = std::variant<Shown, Integer, IntegerList, TextList, Text, Decimal>;
 
 struct Row
 {
     const char16_t *header;
     StbRowEditor editor;
     QStringList items;
-    Field field;
+    SheetRowField field;
 };
 
 const QString kAnyOther = QStringLiteral("99999");
@@ -101,7 +101,7 @@ const Row *rowAt(int row)
 }
 
 // The consolidation code a document keeps for a missing element: the empty integer's text, which is no code.
-const QString kEmptyIntegerText = QString::number(zandrel::NoValueInt);
+const QString kEmptySheetIntegerText = QString::number(zandrel::NoValueInt);
 
 template <typename... F> struct Overloaded : F...
 {
@@ -191,7 +191,7 @@ void StoreStbSampleText(TSoilPropertyData &sample, int row, const QString &text)
                        QString &code = sample.*f.field;
                        if (!asShown)
                            code = f.codes.value(r->items.indexOf(text));
-                       else if (code == kEmptyIntegerText && f.field == &S::consolidation_test_code)
+                       else if (code == kEmptySheetIntegerText && f.field == &S::consolidation_test_code)
                            code.clear();
                    },
                    [&](const Text &f) { sample.*f.field = text; },

@@ -19,7 +19,7 @@ namespace {
 
 const QString kSampleInfo = QStringLiteral("試料情報");
 const QString kSampleName = QStringLiteral("試料番号");
-const QString kUnconfined = QStringLiteral("一軸圧縮");
+const QString kUnconfinedTest = QStringLiteral("一軸圧縮");
 const QString kStrength = QStringLiteral("一軸圧縮強さ");
 const QString kStrain = QStringLiteral("破壊ひずみ");
 const QString kE50 = QStringLiteral("E50");
@@ -91,7 +91,7 @@ bool ReadStbTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyD
     ReadStbClassification(child(element, stbsections::Classification), sample);
     ReadStbConsolidation(child(element, stbsections::Consolidation), sample);
     for (const zandrel::TXmlNodePtr &section : element.children) {
-        if (section->kind == TXmlNode::Element && section->name == kUnconfined)
+        if (section->kind == TXmlNode::Element && section->name == kUnconfinedTest)
             ReadStbUnconfinedCompression(section.get(), sample);
     }
     ReadStbShear(child(element, stbsections::Shear), sample);

@@ -83,7 +83,7 @@ TEST(Coodinate, NewCoordinateIsEmptyWithKindFour)
     EXPECT_TRUE(angle.ToString().isEmpty());
 }
 
-struct SplitCase
+struct CoordinateSplitCase
 {
     const char *name;
     std::int64_t value;
@@ -93,7 +93,7 @@ struct SplitCase
     bool negative;
 };
 
-const SplitCase kSplitCases[] = {
+const CoordinateSplitCase kCoordinateSplitCases[] = {
     {"positive", 1278155000, 35, 30, "15.5000", false},
     {"minus_zero_degrees", -18000000, 0, 30, "0.0000", true},
     {"negative", -(((135LL * 60 + 7) * 60) * 10000 + 12345), 135, 7, "1.2345", true},
@@ -103,7 +103,7 @@ const SplitCase kSplitCases[] = {
 
 TEST(Coodinate, GetDmsSplitsTheMagnitudeAndKeepsTheSignApart)
 {
-    for (const SplitCase &c : kSplitCases) {
+    for (const CoordinateSplitCase &c : kCoordinateSplitCases) {
         SCOPED_TRACE(c.name);
         TCoodinate angle;
         angle.value = c.value;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kEmpty = int(0x80000008);
+constexpr int kEmptyLayerCode = int(0x80000008);
 
 TEST(LayerCodeTables, HoldEveryRowOnce)
 {
@@ -106,7 +106,7 @@ TEST(LayerCodeConversion, SoilCodeToRockClass)
         {"negative_small_code", -5, false, 1, 0},
         {"hundreds_without_row", 7000, false, 1, 0},
         {"negative_hundreds", -150, false, 1, 0},
-        {"empty_code", kEmpty, false, 1, 0},
+        {"empty_code", kEmptyLayerCode, false, 1, 0},
     };
     for (const ReadCase &c : cases) {
         zandrel::TSInt soilCode(c.shortCode, 0);
@@ -132,7 +132,7 @@ TEST(LayerCodeConversion, GeologyCodeToRockClass)
         {"four_digit_unknown_group", 1600, false, 1, 0},
         {"below_any_group", 999, false, 1, 0},
         {"negative_five_digit", -11010, false, 1, 0},
-        {"empty_code", kEmpty, false, 1, 0},
+        {"empty_code", kEmptyLayerCode, false, 1, 0},
     };
     for (const ReadCase &c : cases) {
         zandrel::TSInt geologyCode(c.shortCode, 99);
@@ -168,7 +168,7 @@ TEST(LayerCodeConversion, GeologyGroupCodeToRockCode)
     }
 }
 
-TRockClass rockClass(int rock, int form = kEmpty, int mrock = kEmpty, int mform = kEmpty)
+TRockClass rockClass(int rock, int form = kEmptyLayerCode, int mrock = kEmptyLayerCode, int mform = kEmptyLayerCode)
 {
     TRockClass entry;
     entry.rock.value = rock;
@@ -188,7 +188,7 @@ TEST(LayerCodeConversion, RockClassToSoilCode)
     };
     const Case cases[] = {
         {"form_of_code_zero_wins_over_rock", rockClass(540130000, 599200003), 0},
-        {"form_of_code_one", rockClass(kEmpty, 599200002), 1},
+        {"form_of_code_one", rockClass(kEmptyLayerCode, 599200002), 1},
         {"fixed_small_code", rockClass(540130000), 10},
         {"fixed_first_hundred", rockClass(521111000), 101},
         {"fixed_outside_soil_range", rockClass(999010004), 93},
@@ -200,7 +200,7 @@ TEST(LayerCodeConversion, RockClassToSoilCode)
         {"no_hundreds_row", rockClass(535000000), 98},
         {"above_soil_range", rockClass(600000000), 99},
         {"below_soil_range", rockClass(499999999), 99},
-        {"empty_rock", rockClass(kEmpty), 99},
+        {"empty_rock", rockClass(kEmptyLayerCode), 99},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RockClassToSoilCode(c.entry), c.soilCode) << c.name;
@@ -220,12 +220,12 @@ TEST(LayerCodeConversion, RockClassToGeologyCode)
     const Case cases[] = {
         {"first_row", rockClass(531111000), 11010, 1100},
         {"second_row", rockClass(532100000), 11020, 3000},
-        {"form_row", rockClass(kEmpty, 210000000), 12010, 12010},
-        {"mrock_row", rockClass(kEmpty, kEmpty, 312010000), 20060, 20060},
+        {"form_row", rockClass(kEmptyLayerCode, 210000000), 12010, 12010},
+        {"mrock_row", rockClass(kEmptyLayerCode, kEmptyLayerCode, 312010000), 20060, 20060},
         {"row_without_rock_code", rockClass(999999999), 20170, 20170},
         {"first_hundred", rockClass(521111000), 1101, 1101},
-        {"form_group", rockClass(kEmpty, 599200001), 9400, 9400},
-        {"empty_class", rockClass(kEmpty), 99999, 99999},
+        {"form_group", rockClass(kEmptyLayerCode, 599200001), 9400, 9400},
+        {"empty_class", rockClass(kEmptyLayerCode), 99999, 99999},
         {"below_soil_rocks", rockClass(505000000), 99999, 99999},
         {"soil_below_rock_groups", rockClass(515000000), 7400, 7400},
         {"group_ten", rockClass(531100000), 1000, 1000},

@@ -10,7 +10,7 @@ namespace {
 using zandrel::TRockSoil;
 using zandrel::TSInt;
 
-constexpr int kEmpty = int(0x80000008);
+constexpr int kEmptySoilCode = int(0x80000008);
 
 enum class Form { Soil, Geology };
 
@@ -42,26 +42,26 @@ struct ReadCase
 TEST(RockSoilCodes, ReadBuildsTheFirstSetNameAndSymbol)
 {
     const ReadCase cases[] = {
-        {"soil_single", Form::Soil, 112, kEmpty, "砂", "", "", "", true, 1, {{531111011, kEmpty}}, "砂", "", 0, 99},
+        {"soil_single", Form::Soil, 112, kEmptySoilCode, "砂", "", "", "", true, 1, {{531111011, kEmptySoilCode}}, "砂", "", 0, 99},
         {"soil_second_code_completes_entry", Form::Soil, 112, 1, "砂", "粘土", "", "", true, 1,
          {{531111011, 599200002}}, "砂", "", 0, 0},
         {"soil_alternation", Form::Soil, 112, 110, "砂岩", "泥岩", "", "", true, 2,
-         {{531111011, kEmpty}, {531111009, kEmpty}}, "砂岩・泥岩互層", "・", 0, 0},
+         {{531111011, kEmptySoilCode}, {531111009, kEmptySoilCode}}, "砂岩・泥岩互層", "・", 0, 0},
         {"geology_second_code_joins_name", Form::Geology, 11010, 12010, "角礫", "礫質", "Ag", "g", true, 1,
          {{531111000, 210000000}}, "角礫・礫質", "Ag", 0, 0},
         {"geology_alternation", Form::Geology, 11010, 11020, "砂岩", "泥岩", "Ss", "Ms", true, 2,
-         {{531111000, kEmpty}, {532100000, kEmpty}}, "砂岩・泥岩互層", "Ss・Ms", 0, 0},
+         {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}}, "砂岩・泥岩互層", "Ss・Ms", 0, 0},
         {"names_already_alternating", Form::Geology, 11010, 11020, "砂岩互層", "泥岩互層", "", "", true, 2,
-         {{531111000, kEmpty}, {532100000, kEmpty}}, "砂岩互層・泥岩互層", "・", 0, 0},
+         {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}}, "砂岩互層・泥岩互層", "・", 0, 0},
         {"short_names_no_alternation_word", Form::Geology, 11010, 11020, "砂", "礫", "S", "G", true, 2,
-         {{531111000, kEmpty}, {532100000, kEmpty}}, "砂・礫", "S・G", 0, 0},
-        {"group_code", Form::Geology, 1101, kEmpty, "礫", "", "G", "", true, 1, {{521111000, kEmpty}}, "礫", "G",
+         {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}}, "砂・礫", "S・G", 0, 0},
+        {"group_code", Form::Geology, 1101, kEmptySoilCode, "礫", "", "G", "", true, 1, {{521111000, kEmptySoilCode}}, "礫", "G",
          0, 99},
-        {"first_code_fails", Form::Geology, 20170, kEmpty, "混在岩", "", "Mx", "", false, 1, {{kEmpty, kEmpty}},
+        {"first_code_fails", Form::Geology, 20170, kEmptySoilCode, "混在岩", "", "Mx", "", false, 1, {{kEmptySoilCode, kEmptySoilCode}},
          "混在岩", "Mx", 1, 99},
-        {"second_code_fails", Form::Soil, 112, 95, "砂", "不明", "", "", false, 1, {{kEmpty, kEmpty}}, "砂・不明互層",
+        {"second_code_fails", Form::Soil, 112, 95, "砂", "不明", "", "", false, 1, {{kEmptySoilCode, kEmptySoilCode}}, "砂・不明互層",
          "・", 0, 1},
-        {"empty_first_code", Form::Soil, kEmpty, kEmpty, "", "", "", "", false, 1, {{kEmpty, kEmpty}}, "", "", 1,
+        {"empty_first_code", Form::Soil, kEmptySoilCode, kEmptySoilCode, "", "", "", "", false, 1, {{kEmptySoilCode, kEmptySoilCode}}, "", "", 1,
          99},
     };
     for (const ReadCase &c : cases) {
@@ -69,7 +69,7 @@ TEST(RockSoilCodes, ReadBuildsTheFirstSetNameAndSymbol)
         TRockSoil layer;
         layer.name = QStringLiteral("old name");
         layer.nameCodes.code1 = TSInt(c.code1, 0);
-        if (c.code2 != kEmpty)
+        if (c.code2 != kEmptySoilCode)
             layer.nameCodes.code2 = TSInt(c.code2, 0);
         layer.nameCodes.name1 = c.name1;
         layer.nameCodes.name2 = c.name2;
@@ -147,31 +147,31 @@ struct WriteCase
 TEST(RockSoilCodes, WriteRebuildsTheNameCodes)
 {
     const WriteCase cases[] = {
-        {"soil_single", Form::Soil, 0, 1, {{540130000, kEmpty}}, "シルト", "", true, 10, kEmpty, "シルト", "", "", ""},
-        {"soil_form_zero_wins", Form::Soil, 0, 1, {{531111000, 599200003}}, "表土", "Ts", true, 0, kEmpty, "表土", "",
+        {"soil_single", Form::Soil, 0, 1, {{540130000, kEmptySoilCode}}, "シルト", "", true, 10, kEmptySoilCode, "シルト", "", "", ""},
+        {"soil_form_zero_wins", Form::Soil, 0, 1, {{531111000, 599200003}}, "表土", "Ts", true, 0, kEmptySoilCode, "表土", "",
          "Ts", ""},
-        {"soil_outside_range", Form::Soil, 0, 1, {{kEmpty, kEmpty}}, "不明", "", true, 99, kEmpty, "不明", "", "", ""},
-        {"soil_mixed", Form::Soil, 0, 3, {{kEmpty, kEmpty}}, "混在岩", "X", true, 98, kEmpty, "混在岩", "", "X", ""},
-        {"geology_mixed", Form::Geology, 0, 3, {}, "混在岩", "X", true, 20170, kEmpty, "混在岩", "", "Mx", ""},
-        {"geology_single", Form::Geology, 0, 1, {{531111000, kEmpty}}, "角礫", "Ag", true, 11010, kEmpty, "角礫", "",
+        {"soil_outside_range", Form::Soil, 0, 1, {{kEmptySoilCode, kEmptySoilCode}}, "不明", "", true, 99, kEmptySoilCode, "不明", "", "", ""},
+        {"soil_mixed", Form::Soil, 0, 3, {{kEmptySoilCode, kEmptySoilCode}}, "混在岩", "X", true, 98, kEmptySoilCode, "混在岩", "", "X", ""},
+        {"geology_mixed", Form::Geology, 0, 3, {}, "混在岩", "X", true, 20170, kEmptySoilCode, "混在岩", "", "Mx", ""},
+        {"geology_single", Form::Geology, 0, 1, {{531111000, kEmptySoilCode}}, "角礫", "Ag", true, 11010, kEmptySoilCode, "角礫", "",
          "Ag", ""},
-        {"geology_single_group_style", Form::Geology, 82, 1, {{531111000, kEmpty}}, "角礫", "Ag", true, 1100,
-         kEmpty, "角礫", "", "Ag", ""},
-        {"geology_style_without_group_bit", Form::Geology, 41, 1, {{532100000, kEmpty}}, "礫", "", true, 11020,
-         kEmpty, "礫", "", "", ""},
-        {"geology_alternation", Form::Geology, 0, 2, {{531111000, kEmpty}, {532100000, kEmpty}}, "砂岩・泥岩互層",
+        {"geology_single_group_style", Form::Geology, 82, 1, {{531111000, kEmptySoilCode}}, "角礫", "Ag", true, 1100,
+         kEmptySoilCode, "角礫", "", "Ag", ""},
+        {"geology_style_without_group_bit", Form::Geology, 41, 1, {{532100000, kEmptySoilCode}}, "礫", "", true, 11020,
+         kEmptySoilCode, "礫", "", "", ""},
+        {"geology_alternation", Form::Geology, 0, 2, {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}}, "砂岩・泥岩互層",
          "Ss・Ms", true, 11010, 11020, "砂岩", "泥岩", "Ss", "Ms"},
-        {"soil_alternation", Form::Soil, 0, 2, {{531111000, kEmpty}, {532100000, kEmpty}}, "砂岩・泥岩互層", "", true,
+        {"soil_alternation", Form::Soil, 0, 2, {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}}, "砂岩・泥岩互層", "", true,
          1, 6, "砂岩", "泥岩", "", ""},
-        {"alternation_of_three_names", Form::Geology, 0, 2, {{531111000, kEmpty}, {532100000, kEmpty}},
+        {"alternation_of_three_names", Form::Geology, 0, 2, {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}},
          "砂岩・泥岩・礫岩", "", true, 11010, 11020, "砂岩", "泥岩", "", ""},
-        {"alternation_one_name_geology", Form::Geology, 0, 2, {{531111000, kEmpty}, {532100000, kEmpty}},
+        {"alternation_one_name_geology", Form::Geology, 0, 2, {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}},
          "砂岩泥岩互層", "", false, 0, 0, "", "", "", ""},
-        {"alternation_one_name_soil", Form::Soil, 0, 2, {{531111000, kEmpty}, {532100000, kEmpty}}, "砂岩泥岩互層",
+        {"alternation_one_name_soil", Form::Soil, 0, 2, {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}}, "砂岩泥岩互層",
          "", false, 0, 0, "", "", "", ""},
-        {"alternation_empty_name", Form::Soil, 0, 2, {{531111000, kEmpty}, {532100000, kEmpty}}, "", "", false, 0,
+        {"alternation_empty_name", Form::Soil, 0, 2, {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}}, "", "", false, 0,
          0, "", "", "", ""},
-        {"alternation_one_symbol", Form::Geology, 0, 2, {{531111000, kEmpty}, {532100000, kEmpty}},
+        {"alternation_one_symbol", Form::Geology, 0, 2, {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}},
          "砂岩・泥岩互層", "SsMs", false, 0, 0, "", "", "", ""},
     };
     for (const WriteCase &c : cases) {
@@ -202,7 +202,7 @@ TEST(RockSoilCodes, WriteRebuildsTheNameCodes)
         EXPECT_EQ(codes.code1.value, c.code1);
         EXPECT_EQ(codes.code1.owner, 0);
         EXPECT_EQ(codes.code2.value, c.code2);
-        EXPECT_EQ(codes.code2.owner, c.code2 == kEmpty ? 99 : 0);
+        EXPECT_EQ(codes.code2.owner, c.code2 == kEmptySoilCode ? 99 : 0);
         EXPECT_EQ(codes.name1, c.name1);
         EXPECT_EQ(codes.name2, c.name2);
         EXPECT_EQ(codes.symbol1, c.symbol1);

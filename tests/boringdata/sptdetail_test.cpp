@@ -10,7 +10,7 @@ namespace {
 using zandrel::TSPTDetail;
 using zandrel::TSPTDetailData;
 
-constexpr int kEmpty = int(0x80000008);
+constexpr int kEmptySptValue = int(0x80000008);
 constexpr int kUntouched = 77; // a cumulative value the row held before
 
 TEST(SPTDetail, AccumulateSumsPenetrationsIntoTheEndDepth)
@@ -24,13 +24,13 @@ TEST(SPTDetail, AccumulateSumsPenetrationsIntoTheEndDepth)
         int endDepth;
     };
     const Case cases[] = {
-        {"empty_row_is_skipped", 1000000, {5, kEmpty, 7}, {5, kUntouched, 12}, 1001200},
+        {"empty_row_is_skipped", 1000000, {5, kEmptySptValue, 7}, {5, kUntouched, 12}, 1001200},
         {"no_rows_end_at_start", 1000000, {}, {}, 1000000},
-        {"only_empty_rows", 250000, {kEmpty, kEmpty}, {kUntouched, kUntouched}, 250000},
+        {"only_empty_rows", 250000, {kEmptySptValue, kEmptySptValue}, {kUntouched, kUntouched}, 250000},
         {"negative_penetration_counts", 100000, {10, -3}, {10, 7}, 100700},
-        {"empty_start_leaves_end_empty", kEmpty, {5, 7}, {5, 12}, kEmpty},
-        {"end_beyond_depth_range_is_empty", 2000000000, {300, 2000000}, {300, 2000300}, kEmpty},
-        {"sum_beyond_integer_range", 0, {INT_MAX, INT_MAX, -INT_MAX}, {INT_MAX, kEmpty, INT_MAX}, kEmpty},
+        {"empty_start_leaves_end_empty", kEmptySptValue, {5, 7}, {5, 12}, kEmptySptValue},
+        {"end_beyond_depth_range_is_empty", 2000000000, {300, 2000000}, {300, 2000300}, kEmptySptValue},
+        {"sum_beyond_integer_range", 0, {INT_MAX, INT_MAX, -INT_MAX}, {INT_MAX, kEmptySptValue, INT_MAX}, kEmptySptValue},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,7 +21,7 @@ using namespace grundora::test;
 namespace {
 
 // Debian's own interpreter, where python3-ezdxf installs; another python3 may come first on PATH.
-const QString Python = QStringLiteral("/usr/bin/python3");
+const QString kPython = QStringLiteral("/usr/bin/python3");
 
 // One TEXT or MTEXT read back: where it stands in the drawing's units and what it says.
 struct DxfText
@@ -36,9 +36,9 @@ struct DxfText
 TEST(ChartDxf, TheTestBoringsDrawingPassesTheAuditAndHoldsItsTexts)
 {
     QProcess probe;
-    probe.start(Python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    probe.start(kPython, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
     if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        GTEST_SKIP() << "no ezdxf for " << Python.toStdString()
+        GTEST_SKIP() << "no ezdxf for " << kPython.toStdString()
                      << ": the drawing is not read back (install python3-ezdxf, as scripts/setup.sh does)";
 
     ChartInputs inputs = chartInputsOf(testBoring(), testSamples());
@@ -59,7 +59,7 @@ TEST(ChartDxf, TheTestBoringsDrawingPassesTheAuditAndHoldsItsTexts)
     ASSERT_TRUE(draw.SaveToFile(path));
 
     QProcess check;
-    check.start(Python, {QStringLiteral(GRUNDORA_DXFCHECK), QStringLiteral("--texts"), path});
+    check.start(kPython, {QStringLiteral(GRUNDORA_DXFCHECK), QStringLiteral("--texts"), path});
     ASSERT_TRUE(check.waitForFinished(120000));
     const QString problems = QString::fromUtf8(check.readAllStandardError());
     EXPECT_EQ(check.exitCode(), 0) << problems.toStdString();

@@ -23,7 +23,7 @@ TColumn pressureColumn()
     return grundora::test::oneGraphColumn(ColumnPressure, 1000, 0, 500);
 }
 
-QStringList pathCalls(const QStringList &calls)
+QStringList pressurePathCalls(const QStringList &calls)
 {
     return calls.filter(QRegularExpression(QStringLiteral("^(MoveTo|LineTo)\\(")));
 }
@@ -66,7 +66,7 @@ TEST_F(BodyDrawingTest, AnOverburdenLineStartsAtDepthZeroAndEndsWhereItCrossesTh
         chart.SetValueScale(1000, pressureColumn().param1);
         chart.DrawOverburdenLine(c.points, chart.overburden_stress1, 500);
         const QStringList log = calls();
-        EXPECT_EQ(pathCalls(log), c.expected);
+        EXPECT_EQ(pressurePathCalls(log), c.expected);
         EXPECT_FALSE(log.last().startsWith(u"StrokePath")) << "the line is left pending";
     }
 }

@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qint32 Empty = zandrel::NoValueInt;
+constexpr qint32 kNoBlows = zandrel::NoValueInt;
 
 struct SymbolCase
 {
@@ -32,7 +32,7 @@ SPTOptions mode(ecSPTOver50 over50, ecSPTArrow arrow = SPTArrowInside, qint32 ci
     return options;
 }
 
-SPTOptions sixty(ecSPT60Line line)
+SPTOptions sixtyGraph(ecSPT60Line line)
 {
     SPTOptions options;
     options.maximum = 60;
@@ -58,11 +58,11 @@ const SymbolCase SymbolCases[] = {
      "MoveTo(0, 0)"},
     {"0_blows_in_0_mm_is_drawn_beyond_the_limit", mode(SPTOver50Normal), {sptPoint(0, 0, "1")},
      "MoveTo(0, 0); MoveTo(2300, 1000); LineTo(2500, 1000); LineTo(2450, 950)"},
-    {"a_refusal_is_drawn_beyond_the_limit", mode(SPTOver50Normal), {sptPoint(99, Empty, "1")},
+    {"a_refusal_is_drawn_beyond_the_limit", mode(SPTOver50Normal), {sptPoint(99, kNoBlows, "1")},
      "MoveTo(0, 0); MoveTo(2300, 1000); LineTo(2500, 1000); LineTo(2450, 950)"},
-    {"no_blow_count_has_no_symbol", mode(SPTOver50Normal), {sptPoint(Empty, 300, "1"), sptPoint(Empty, Empty, "1")},
+    {"no_blow_count_has_no_symbol", mode(SPTOver50Normal), {sptPoint(kNoBlows, 300, "1"), sptPoint(kNoBlows, kNoBlows, "1")},
      "MoveTo(0, 0)"},
-    {"no_blows_and_no_penetration_text_have_no_symbol", mode(SPTOver50Normal), {sptPoint(0, Empty, "1")},
+    {"no_blows_and_no_penetration_text_have_no_symbol", mode(SPTOver50Normal), {sptPoint(0, kNoBlows, "1")},
      "MoveTo(0, 0)"},
     {"a_point_without_a_depth_has_no_symbol", mode(SPTOver50Normal),
      {sptPoint(23, 300, "1"), sptPoint(30, 300, "")}, "MoveTo(0, 0); MoveTo(1150, 1000); Circle(1150, 1000, 50, true)"},
@@ -70,13 +70,13 @@ const SymbolCase SymbolCases[] = {
      {sptPoint(10, 300, "1"), sptPoint(20, 300, "5"), sptPoint(30, 300, "3")},
      "MoveTo(0, 0); MoveTo(500, 1000); Circle(500, 1000, 50, true); Circle(1000, 5000, 50, true); "
      "Circle(1500, 3000, 50, true)"},
-    {"just50_on_a_60_graph_is_an_arrow_at_50", sixty(SPT60LineJust50), {sptPoint(50, 150, "1")},
+    {"just50_on_a_60_graph_is_an_arrow_at_50", sixtyGraph(SPT60LineJust50), {sptPoint(50, 150, "1")},
      "MoveTo(0, 0); MoveTo(1883, 1000); LineTo(2083, 1000); LineTo(2033, 950)"},
-    {"ssl50_on_a_60_graph_is_an_arrow_at_50", sixty(SPT60LineSSL50), {sptPoint(55, 300, "1")},
+    {"ssl50_on_a_60_graph_is_an_arrow_at_50", sixtyGraph(SPT60LineSSL50), {sptPoint(55, 300, "1")},
      "MoveTo(0, 0); MoveTo(1883, 1000); LineTo(2083, 1000); LineTo(2033, 950)"},
-    {"ssl60_on_a_60_graph_circles_55", sixty(SPT60LineSSL60), {sptPoint(55, 300, "1")},
+    {"ssl60_on_a_60_graph_circles_55", sixtyGraph(SPT60LineSSL60), {sptPoint(55, 300, "1")},
      "MoveTo(0, 0); MoveTo(2291, 1000); Circle(2291, 1000, 50, true)"},
-    {"over50_on_a_60_graph_circles_55", sixty(SPT60LineOver50), {sptPoint(55, 300, "1")},
+    {"over50_on_a_60_graph_circles_55", sixtyGraph(SPT60LineOver50), {sptPoint(55, 300, "1")},
      "MoveTo(0, 0); MoveTo(2291, 1000); Circle(2291, 1000, 50, true)"},
 };
 
@@ -233,10 +233,10 @@ TEST_F(SPTGraph, ASecondDrawingOfAJust50ListDiffersAFreshListDoesNot)
 {
     const std::vector<TSPTGraphPoint> fresh = {sptPoint(30, 300, "1"), sptPoint(50, 150, "2")};
     std::vector<TSPTGraphPoint> points = fresh;
-    const QStringList first = drawn(points, sixty(SPT60LineJust50));
-    EXPECT_NE(drawn(points, sixty(SPT60LineJust50)), first);
+    const QStringList first = drawn(points, sixtyGraph(SPT60LineJust50));
+    EXPECT_NE(drawn(points, sixtyGraph(SPT60LineJust50)), first);
     points = fresh;
-    EXPECT_EQ(drawn(points, sixty(SPT60LineJust50)), first);
+    EXPECT_EQ(drawn(points, sixtyGraph(SPT60LineJust50)), first);
 }
 
 TEST_F(SPTGraph, ResultTextsAreWordedWithTheDrawersMillimetres)

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr qint32 Empty = zandrel::NoValueInt;
+constexpr qint32 kNoSptValue = zandrel::NoValueInt;
 
 // The options a case changes from the defaults (conversion on, "貫入不能" on, the rest off).
 enum Option : unsigned {
@@ -50,13 +50,13 @@ const TextCase TextCases[] = {
     {"rod_wins_over_the_others", 0, 300, Sinking, u"モンケン自沈、ロッド自沈、ハンマー自沈", u"0・ロッド自沈"},
     {"sinking_words_only_when_asked", 0, 300, Defaults, u"ロッド自沈", u"0"},
     {"no_penetration_at_all_is_empty_whatever_the_remark", 3, 0, NoNoLength | Sinking, u"ロッド自沈", u""},
-    {"an_empty_blow_count_is_no_text_of_its_own", Empty, 150, NoConversion | Sinking, u"ロッド自沈",
+    {"an_empty_blow_count_is_no_text_of_its_own", kNoSptValue, 150, NoConversion | Sinking, u"ロッド自沈",
      u"/15・ロッド自沈"},
-    // Empty totals are never written as numbers.
-    {"empty_penetration_is_a_refusal", 99, Empty, Defaults, u"", u"貫入不能"},
-    {"empty_penetration_converts_to_nothing", 99, Empty, NoNoLength | Sinking, u"ロッド自沈", u"ロッド自沈"},
-    {"empty_blows_convert_to_nothing", Empty, 300, Defaults, u"", u""},
-    {"empty_penetration_has_no_denominator", 99, Empty, NoConversion | NoNoLength, u"", u"99"},
+    // kNoSptValue totals are never written as numbers.
+    {"empty_penetration_is_a_refusal", 99, kNoSptValue, Defaults, u"", u"貫入不能"},
+    {"empty_penetration_converts_to_nothing", 99, kNoSptValue, NoNoLength | Sinking, u"ロッド自沈", u"ロッド自沈"},
+    {"empty_blows_convert_to_nothing", kNoSptValue, 300, Defaults, u"", u""},
+    {"empty_penetration_has_no_denominator", 99, kNoSptValue, NoConversion | NoNoLength, u"", u"99"},
 };
 
 class SPTText : public ::testing::TestWithParam<TextCase>

@@ -19,7 +19,7 @@ namespace {
 using namespace grundora::test;
 using zandrel::TBdfFile;
 
-std::optional<QByteArray> readEntry(const TBdfFile &container, int index)
+std::optional<QByteArray> readRealEntry(const TBdfFile &container, int index)
 {
     QBuffer destination;
     destination.open(QIODevice::ReadWrite);
@@ -67,7 +67,7 @@ TEST(BdfRealFiles, EveryExchangeFileIsStoredAndReadBackByteForByte)
         ASSERT_TRUE(container.Open(stored));
         ASSERT_EQ(container.Entries.size(), 1);
         EXPECT_EQ(container.LatestIndex, 0);
-        EXPECT_EQ(readEntry(container, 0), bytes);
+        EXPECT_EQ(readRealEntry(container, 0), bytes);
 
         QFile::remove(again);
         ASSERT_TRUE(saveAsOneEntry(again, bytes));
@@ -84,7 +84,7 @@ TEST(BdfRealFiles, EveryExchangeFileIsStoredAndReadBackByteForByte)
         ASSERT_TRUE(reopened.Open(appended));
         ASSERT_EQ(reopened.Entries.size(), 1);
         EXPECT_EQ(reopened.Entries[0].Kind, i == 0 ? 1 : 2);
-        EXPECT_EQ(readEntry(reopened, 0), bytes);
+        EXPECT_EQ(readRealEntry(reopened, 0), bytes);
     }
 }
 

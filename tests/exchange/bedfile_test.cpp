@@ -20,7 +20,7 @@ namespace {
 using namespace grundora::test;
 using zandrel::TBoringVersion;
 
-TBoringVersion versionOf(int code, int agency)
+TBoringVersion bedVersionOf(int code, int agency)
 {
     TBoringVersion version(code);
     version.agency = agency;
@@ -71,7 +71,7 @@ protected:
 TEST_F(BedFile, StandardFormOf400And300)
 {
     TBoringLog log = sampleLog();
-    ASSERT_TRUE(SaveBedFile(path("x.xml"), log, versionOf(400, 2)));
+    ASSERT_TRUE(SaveBedFile(path("x.xml"), log, bedVersionOf(400, 2)));
     const QByteArray bytes = readFile(path("x.xml"));
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"shift_jis\"?>\r\n")) << "no byte-order mark";
     const QString text = codePage932Text(bytes);
@@ -88,10 +88,10 @@ TEST_F(BedFile, StandardFormOf400And300)
     EXPECT_TRUE(text.contains(u"<調査名>調査 ①</調査名>"));
 
     log.info.publicFlag = 0;
-    ASSERT_TRUE(SaveBedFile(path("x.xml"), log, versionOf(400, 2)));
+    ASSERT_TRUE(SaveBedFile(path("x.xml"), log, bedVersionOf(400, 2)));
     EXPECT_TRUE(codePage932Text(readFile(path("x.xml"))).contains(u"<公開フラグ_コード>0</公開フラグ_コード>"));
 
-    ASSERT_TRUE(SaveBedFile(path("y.xml"), log, versionOf(300, 1)));
+    ASSERT_TRUE(SaveBedFile(path("y.xml"), log, bedVersionOf(300, 1)));
     const QString text300 = codePage932Text(readFile(path("y.xml")));
     EXPECT_TRUE(text300.contains(u"<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\">\r\n<ボーリング情報 DTD_version=\"3.00\">"));
     EXPECT_TRUE(text300.contains(u"<適用規格>JIS A 0205-2008</適用規格>\r\n    <適用規格>JIS A 0206-2008</適用規格>\r\n  </基礎情報>"));
@@ -102,7 +102,7 @@ TEST_F(BedFile, StandardFormOf400And300)
 TEST_F(BedFile, ContainerEntryInTheExtendedForm)
 {
     TBoringLog log = sampleLog();
-    ASSERT_TRUE(SaveBedFile(path("b.bdf"), log, versionOf(400, 2), &mState));
+    ASSERT_TRUE(SaveBedFile(path("b.bdf"), log, bedVersionOf(400, 2), &mState));
     zandrel::TBdfFile container;
     ASSERT_TRUE(container.Open(path("b.bdf")));
     ASSERT_EQ(container.Entries.size(), 1);
@@ -128,10 +128,10 @@ TEST_F(BedFile, ContainerEntryInTheExtendedForm)
 TEST_F(BedFile, EverySaveToAContainerAddsTheNewestDocument)
 {
     TBoringLog log = sampleLog();
-    ASSERT_TRUE(SaveBedFile(path("c.bdf"), log, versionOf(400, 2), &mState));
+    ASSERT_TRUE(SaveBedFile(path("c.bdf"), log, bedVersionOf(400, 2), &mState));
     log.info.boringName = QStringLiteral("B-2");
     mState.clock = fixedClock(exampleMoment(1));
-    ASSERT_TRUE(SaveBedFile(path("c.bdf"), log, versionOf(400, 2), &mState));
+    ASSERT_TRUE(SaveBedFile(path("c.bdf"), log, bedVersionOf(400, 2), &mState));
     TBoringLog read;
     ASSERT_TRUE(LoadBedFile(path("c.bdf"), read));
     EXPECT_EQ(read.info.boringName, "B-2");
@@ -155,9 +155,9 @@ TEST_F(BedFile, TheExtensionDecidesTheForm)
     // The standard form has no automatic-length switch: reading it turns the switch off. It marks the position
     // entry with the file's edition, where the container keeps the entry's own: the entry is of that edition.
     log.info.autoTotalLength = false;
-    log.info.coordinates.front().versionCode = versionOf(300, 2).GetCode();
-    ASSERT_TRUE(SaveBedFile(path("boring.Xml"), log, versionOf(300, 1)));
-    ASSERT_TRUE(SaveBedFile(path("boring"), log, versionOf(300, 1)));
+    log.info.coordinates.front().versionCode = bedVersionOf(300, 2).GetCode();
+    ASSERT_TRUE(SaveBedFile(path("boring.Xml"), log, bedVersionOf(300, 1)));
+    ASSERT_TRUE(SaveBedFile(path("boring"), log, bedVersionOf(300, 1)));
     EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"boring", "boring.Xml"}));
     TBoringLog fromXml;
     EXPECT_TRUE(LoadBedFile(path("boring.Xml"), fromXml));
@@ -180,7 +180,7 @@ TEST_F(BedFile, SavingOverAnOldFileKeepsItsBackupAndTheName)
 {
     ASSERT_TRUE(writeFile(path("a.xml"), "old"));
     TBoringLog log = sampleLog();
-    ASSERT_TRUE(SaveBedFile(path("a.xml"), log, versionOf(400, 2)));
+    ASSERT_TRUE(SaveBedFile(path("a.xml"), log, bedVersionOf(400, 2)));
     EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"a.bak", "a.xml"}));
     EXPECT_EQ(readFile(path("a.bak")), "old");
 }
@@ -189,7 +189,7 @@ TEST_F(BedFile, ACharacterCodePage932LacksTravelsAsAReference)
 {
     TBoringLog log = sampleLog();
     log.info.boringName = QStringLiteral("𠮟る &#x41;");
-    const TBoringLog read = roundTrip(log, "n.xml", versionOf(300, 1));
+    const TBoringLog read = roundTrip(log, "n.xml", bedVersionOf(300, 1));
     EXPECT_TRUE(readFile(path("n.xml")).contains("<\x83{\x81[\x83\x8a\x83\x93\x83O\x96\xbc>&#x20B9F;"));
     EXPECT_TRUE(readFile(path("n.xml")).contains(" &amp;#x41;<"));
     EXPECT_EQ(read.info.boringName, log.info.boringName);
@@ -222,7 +222,7 @@ TEST_F(BedFile, CorePhotoFileIsLookedForBesideTheContainer)
         mMessages.clear();
         TBoringLog log = sampleLog();
         log.coreDataFile = c.written;
-        ASSERT_TRUE(SaveBedFile(path("p.bdf"), log, versionOf(400, 2), &mState));
+        ASSERT_TRUE(SaveBedFile(path("p.bdf"), log, bedVersionOf(400, 2), &mState));
         TBoringLog read;
         ASSERT_TRUE(LoadBedFile(path("p.bdf"), read));
         EXPECT_EQ(read.coreDataFile, c.expected);
@@ -236,7 +236,7 @@ TEST_F(BedFile, CorePhotoFileIsLookedForBesideTheContainer)
 TEST_F(BedFile, ADocumentWithoutCorePhotoLeavesThePath)
 {
     TBoringLog log = sampleLog();
-    ASSERT_TRUE(SaveBedFile(path("q.bdf"), log, versionOf(400, 2), &mState));
+    ASSERT_TRUE(SaveBedFile(path("q.bdf"), log, bedVersionOf(400, 2), &mState));
     TBoringLog read;
     read.coreDataFile = QStringLiteral("as before");
     ASSERT_TRUE(LoadBedFile(path("q.bdf"), read));
@@ -277,7 +277,7 @@ TEST_F(BedFile, AFailedSaveLeavesWhatWasThere)
 {
     ASSERT_TRUE(writeFile(path("file"), "a file, not a folder"));
     TBoringLog log = sampleLog();
-    EXPECT_FALSE(SaveBedFile(path("file/x.xml"), log, versionOf(400, 2)));
+    EXPECT_FALSE(SaveBedFile(path("file/x.xml"), log, bedVersionOf(400, 2)));
     EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"file"}));
 }
 
@@ -287,7 +287,7 @@ TEST_F(BedFile, AFileThatIsNoContainerIsReplacedAndKeptAsTheBackup)
 {
     ASSERT_TRUE(writeFile(path("not a container.bdf"), "plain text"));
     TBoringLog log = sampleLog();
-    EXPECT_TRUE(SaveBedFile(path("not a container.bdf"), log, versionOf(400, 2)));
+    EXPECT_TRUE(SaveBedFile(path("not a container.bdf"), log, bedVersionOf(400, 2)));
     EXPECT_EQ(readFile(path("not a container.bak")), "plain text");
     TBoringLog read;
     EXPECT_TRUE(LoadBedFile(path("not a container.bdf"), read));

@@ -408,7 +408,7 @@ private:
 };
 
 // The text of a written file: the standard form in code page 932, the extended form as its container's entry.
-QString writtenText(const QString &path, bool container)
+QString writtenFileText(const QString &path, bool container)
 {
     QByteArray bytes = readFile(path);
     if (container) {
@@ -633,7 +633,7 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
 
             if (std::string_view(target.kind) == "same" && keepsPeriodTexts(first.info)) {
                 ++periodsKept;
-                const QString text = writtenText(out, false);
+                const QString text = writtenFileText(out, false);
                 EXPECT_TRUE(text.contains(QStringLiteral(">%1</調査期間_開始年月日>").arg(first.info.surveyStart)));
                 EXPECT_TRUE(text.contains(QStringLiteral(">%1</調査期間_終了年月日>").arg(first.info.surveyEnd)));
             }
@@ -654,9 +654,9 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
 
             const QString again = outputs.file("again", QString::fromUtf8(target.kind) + u'-' + outName);
             ASSERT_TRUE(SaveBedFile(again, read, version, &state));
-            EXPECT_EQ(withoutDeliberateConversions(writtenText(again, target.container), first.version.version,
+            EXPECT_EQ(withoutDeliberateConversions(writtenFileText(again, target.container), first.version.version,
                                                    version.version, target.container),
-                      withoutDeliberateConversions(writtenText(out, target.container), first.version.version,
+                      withoutDeliberateConversions(writtenFileText(out, target.container), first.version.version,
                                                    version.version, target.container))
                 << "a second write of what was read";
         }

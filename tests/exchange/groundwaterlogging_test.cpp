@@ -33,7 +33,7 @@ QString times(const QString &prefix, std::initializer_list<const char *> entries
     return text;
 }
 
-QString detail(const QString &number, const QString &depth, const QString &values, bool form400 = false)
+QString loggingDetail(const QString &number, const QString &depth, const QString &values, bool form400 = false)
 {
     const QString d = (form400 ? kTest400 : kTest) + QStringLiteral("詳細データ");
     const QString kind = form400 ? QStringLiteral("検層") : QStringLiteral("試験");
@@ -171,7 +171,7 @@ TEST(GroundwaterLogging, TestWithoutARequiredChildIsSkippedAlone)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.version);
         zandrel::TErrorCapture errors;
-        const TBoringLogData data = readCoreText(c.core + detail("1", "1", "10") + result("10"), c.version);
+        const TBoringLogData data = readCoreText(c.core + loggingDetail("1", "1", "10") + result("10"), c.version);
         EXPECT_EQ(data.groundwaterFlows.size(), c.tests);
         EXPECT_EQ(data.groundwaterFlows.back().number.value, 2);
         EXPECT_EQ(data.groundwaterFlowDetails.size(), 1u);
@@ -182,7 +182,7 @@ TEST(GroundwaterLogging, TestWithoutARequiredChildIsSkippedAlone)
 
 TEST(GroundwaterLogging, ResistivitiesKeepTheirWholeNumberAcrossVersions)
 {
-    TBoringLogData data400 = readCoreText(detail("1", "1", "12.3 0.5 -0.05 x", true), 400);
+    TBoringLogData data400 = readCoreText(loggingDetail("1", "1", "12.3 0.5 -0.05 x", true), 400);
     ASSERT_EQ(data400.groundwaterFlowDetails.size(), 1u);
     EXPECT_EQ(data400.groundwaterFlowDetails[0].resistivities,
               (std::vector<std::int32_t>{1230, 50, -5, zandrel::NoValueInt}));
@@ -199,7 +199,7 @@ TEST(GroundwaterLogging, ResistivitiesKeepTheirWholeNumberAcrossVersions)
                     .value(0)
                     .contains(u"  0 地下水検層試験詳細データ_比抵抗値 \"1230\"\n"));
 
-    TBoringLogData data300 = readCoreText(detail("1", "1", "45 x"), 300);
+    TBoringLogData data300 = readCoreText(loggingDetail("1", "1", "45 x"), 300);
     EXPECT_EQ(data300.groundwaterFlowDetails.at(0).resistivities, (std::vector<std::int32_t>{45, zandrel::NoValueInt}));
     EXPECT_EQ(roundTrip(data300, 300).groundwaterFlowDetails.at(0).resistivities,
               data300.groundwaterFlowDetails[0].resistivities);
@@ -208,8 +208,9 @@ TEST(GroundwaterLogging, ResistivitiesKeepTheirWholeNumberAcrossVersions)
 
 TEST(GroundwaterLogging, DetailRowsWrittenInDepthOrderWhateverTheirTest)
 {
-    TBoringLogData data = readCoreText(detail("1", "2", "1") + detail("1", "1", "2") + detail("2", "2", "3")
-                                           + detail("2", "1", "4") + detail("7", "0.5", ""),
+    TBoringLogData data = readCoreText(loggingDetail("1", "2", "1") + loggingDetail("1", "1", "2")
+                                           + loggingDetail("2", "2", "3") + loggingDetail("2", "1", "4")
+                                           + loggingDetail("7", "0.5", ""),
                                        300);
     ASSERT_EQ(data.groundwaterFlowDetails.size(), 5u);
     const QStringList written = writtenElements(data, 300, false, kTest + QStringLiteral("詳細データ"));
@@ -236,7 +237,7 @@ TEST(GroundwaterLogging, ResultsOfBothNameSets)
 
 TEST(GroundwaterLogging, Version110NeitherReadsNorWrites)
 {
-    const QString all = loggingTest("1", times(kTest, {"5"})) + detail("1", "1", "10") + result("10");
+    const QString all = loggingTest("1", times(kTest, {"5"})) + loggingDetail("1", "1", "10") + result("10");
     TBoringLogData data = readCoreText(all, 110);
     EXPECT_TRUE(data.groundwaterFlows.empty());
     EXPECT_TRUE(data.groundwaterFlowDetails.empty());

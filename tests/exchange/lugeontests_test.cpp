@@ -26,7 +26,7 @@ QString lugeon(const QString &number, const QString &extra = {}, const QString &
         .arg(number, QString::number(10 + number.toInt()), method, lugeonClass, extra);
 }
 
-QString detail(const QString &number, const QString &pressureName, const QString &pressure = QStringLiteral("0.1"))
+QString lugeonDetail(const QString &number, const QString &pressureName, const QString &pressure = QStringLiteral("0.1"))
 {
     return QStringLiteral("<ルジオン試験詳細データ><ルジオン試験詳細データ_試験番号>%1</ルジオン試験詳細データ_試験番号>"
                           "<ルジオン試験詳細データ_%2>%3</ルジオン試験詳細データ_%2>"
@@ -128,7 +128,7 @@ TEST(LugeonTests, LossHeadCorrectionsBelongTo200And201)
 TEST(LugeonTests, A110FileKeepsWhatItHoldsWithOneWarningPerElementName)
 {
     TBoringLogData data = readCore(lugeon(QStringLiteral("2")) + lugeon(QStringLiteral("1"))
-                                       + detail(QStringLiteral("1"), QStringLiteral("注入圧力")),
+                                       + lugeonDetail(QStringLiteral("1"), QStringLiteral("注入圧力")),
                                    110);
     EXPECT_EQ(data.lugeons.size(), 2u);
     EXPECT_EQ(data.lugeonDetails.size(), 1u);
@@ -148,10 +148,10 @@ TEST(LugeonTests, StepsTakeTheVersionsPressureNameAndAreWrittenByTestNumberKeepi
         SCOPED_TRACE(version);
         const QString own = version <= 201 ? QStringLiteral("注入圧力") : QStringLiteral("有効圧力");
         const QString other = version <= 201 ? QStringLiteral("有効圧力") : QStringLiteral("注入圧力");
-        TBoringLogData data = readCore(detail(QStringLiteral("12"), own, QStringLiteral("0.5"))
-                                           + detail(QStringLiteral("3"), own, QStringLiteral("0.2"))
-                                           + detail(QStringLiteral("12"), own, QStringLiteral("0.3"))
-                                           + detail(QStringLiteral("3"), other) + detail(QStringLiteral("x"), own),
+        TBoringLogData data = readCore(lugeonDetail(QStringLiteral("12"), own, QStringLiteral("0.5"))
+                                           + lugeonDetail(QStringLiteral("3"), own, QStringLiteral("0.2"))
+                                           + lugeonDetail(QStringLiteral("12"), own, QStringLiteral("0.3"))
+                                           + lugeonDetail(QStringLiteral("3"), other) + lugeonDetail(QStringLiteral("x"), own),
                                        version);
         ASSERT_EQ(data.lugeonDetails.size(), 4u) << "the step under the other version's name is skipped";
         EXPECT_EQ(familyWarnings().filter(QStringLiteral("を読み飛ばしました")).size(), 1);

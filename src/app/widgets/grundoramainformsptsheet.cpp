@@ -15,14 +15,14 @@ namespace {
 using platform::DataGrid;
 using zandrel::TSPT;
 
-constexpr int TopDepthColumn = 1;
+constexpr int SptTopDepthColumn = 1;
 constexpr int NValueColumn = 2;
 constexpr int RemarkColumn = 3;
 constexpr int SptSheetRows = 9;
 
-TSptRow rowCells(const DataGrid &sheet, int row)
+TSptRow sptRowCells(const DataGrid &sheet, int row)
 {
-    return {sheet.cellText(row, TopDepthColumn), sheet.cellText(row, NValueColumn), sheet.cellText(row, RemarkColumn)};
+    return {sheet.cellText(row, SptTopDepthColumn), sheet.cellText(row, NValueColumn), sheet.cellText(row, RemarkColumn)};
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void TGrundoraMainForm::LoadSptSheet()
     DataGrid &sheet = *SptSheet;
     sheetcontract::LoadSheetRecords(sheet, currentBoring->log.data.spts, [&sheet](int row, const TSPT &test) {
         const TSptRow cells = SptLoadRow(test);
-        sheet.setCellText(row, TopDepthColumn, cells.topDepth);
+        sheet.setCellText(row, SptTopDepthColumn, cells.topDepth);
         sheet.setCellText(row, NValueColumn, cells.nValue);
         sheet.setCellText(row, RemarkColumn, cells.remark);
     });
@@ -77,7 +77,7 @@ bool TGrundoraMainForm::StoreSptSheet()
     TSptRow cells;
     sheetcontract::StoreRule<TSPT> rule;
     rule.read = [&sheet, &cells](int row) {
-        cells = rowCells(sheet, row);
+        cells = sptRowCells(sheet, row);
         return SptRowRecord(cells);
     };
     rule.sameKey = [&cells](int, const TSPT &, const TSPT &existing) { return SptRowMatches(existing, cells); };
@@ -94,7 +94,7 @@ void TGrundoraMainForm::SptSheetCellValidate(int row, int column, QString &text,
 {
     text = platform::trimmed(text);
     switch (column) {
-    case TopDepthColumn:
+    case SptTopDepthColumn:
         // A depth no test can hold is refused, not stored as an empty depth behind a number still shown.
         valid = text.isEmpty() || !DepthOfCell(text).IsEmpty();
         if (!valid)
@@ -117,7 +117,7 @@ void TGrundoraMainForm::SptSheetCellValidate(int row, int column, QString &text,
 void TGrundoraMainForm::SptSheetSelectCell(int row, int column)
 {
     platform::ImeMode mode = platform::ImeMode::Close;
-    if (column == TopDepthColumn || column == NValueColumn)
+    if (column == SptTopDepthColumn || column == NValueColumn)
         mode = platform::ImeMode::Disable;
     else if (column == RemarkColumn)
         mode = platform::ImeMode::Open;
@@ -128,7 +128,7 @@ void TGrundoraMainForm::SptSheetSelectCell(int row, int column)
 void TGrundoraMainForm::SptSheetGetEditorType(int, int column, platform::GridEditor &editor)
 {
     switch (column) {
-    case TopDepthColumn:
+    case SptTopDepthColumn:
         editor = platform::GridEditor::PositiveFloat;
         break;
     case NValueColumn:
@@ -143,7 +143,7 @@ void TGrundoraMainForm::SptSheetGetEditorType(int, int column, platform::GridEdi
 
 void TGrundoraMainForm::SptSheetGetFloatFormat(int, int column, bool &isFloat, QString &format)
 {
-    isFloat = column == TopDepthColumn;
+    isFloat = column == SptTopDepthColumn;
     if (isFloat)
         format = QStringLiteral("0.00");
 }

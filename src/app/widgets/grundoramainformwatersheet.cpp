@@ -19,7 +19,7 @@ constexpr int KindColumn = 3;
 constexpr int DrawColumn = sheetcontract::WaterLevelDrawColumn;
 constexpr int WaterLevelSheetRows = 9;
 
-TWaterLevelRow rowCells(const DataGrid &sheet, int row)
+TWaterLevelRow waterLevelRowCells(const DataGrid &sheet, int row)
 {
     return {sheet.cellText(row, DateColumn), sheet.cellText(row, LevelColumn), sheet.cellText(row, KindColumn),
             sheet.isChecked(row, DrawColumn)};
@@ -90,7 +90,7 @@ bool TGrundoraMainForm::StoreWaterLevelSheet()
     TWaterLevelRow cells;
     sheetcontract::StoreRule<TPoreWaterLevel> rule;
     rule.read = [&sheet, &cells](int row) {
-        cells = rowCells(sheet, row);
+        cells = waterLevelRowCells(sheet, row);
         return WaterLevelRowRecord(cells);
     };
     rule.sameKey = [&cells](int, const TPoreWaterLevel &, const TPoreWaterLevel &existing) {

@@ -10,7 +10,7 @@
 namespace zandrel {
 
 namespace {
-bool isDigit(QChar c)
+bool isPlainDigit(QChar c)
 {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
@@ -87,7 +87,7 @@ bool IsIntegerText(QStringView text)
     if (i == text.size())
         return false;
     for (; i < text.size(); ++i) {
-        if (!isDigit(text[i]))
+        if (!isPlainDigit(text[i]))
             return false;
     }
     return true;
@@ -102,7 +102,7 @@ bool IsNumberText(QStringView text)
     bool point = false;
     bool digit = false;
     for (; i < text.size(); ++i) {
-        if (isDigit(text[i]))
+        if (isPlainDigit(text[i]))
             digit = true;
         else if (text[i] == u'.' && !point)
             point = true;

@@ -20,7 +20,7 @@ bool isLeadByte932(uchar byte)
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-bool isBlank(uchar byte)
+bool isBlankByte(uchar byte)
 {
     return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
 }
@@ -130,7 +130,7 @@ std::vector<QByteArray> elementsAt(std::string_view text, const std::vector<qsiz
         } else {
             const bool closing = rest.starts_with("</");
             qsizetype nameEnd = tag + (closing ? 2 : 1);
-            while (nameEnd < size && !isBlank(uchar(text[size_t(nameEnd)])) && text[size_t(nameEnd)] != '/'
+            while (nameEnd < size && !isBlankByte(uchar(text[size_t(nameEnd)])) && text[size_t(nameEnd)] != '/'
                    && text[size_t(nameEnd)] != '>')
                 ++nameEnd;
             const qsizetype nameStart = tag + (closing ? 2 : 1);
@@ -270,7 +270,7 @@ std::vector<TUndecodableBytes> findUndecodableShiftJis(QByteArrayView bytes)
 bool isBlankBytes(QByteArrayView bytes)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
-    return !bytes.isEmpty() && std::all_of(data, data + bytes.size(), isBlank);
+    return !bytes.isEmpty() && std::all_of(data, data + bytes.size(), isBlankByte);
 }
 
 QString noEncodingReason(QByteArrayView bytes)
@@ -281,7 +281,7 @@ QString noEncodingReason(QByteArrayView bytes)
     if (isBlankBytes(bytes))
         return QStringLiteral("空白だけのファイルで、XMLの要素がありません");
     const qsizetype probe = std::min<qsizetype>(bytes.size(), 256);
-    const bool binary = std::any_of(data, data + probe, [](uchar b) { return (b < 0x20 && !isBlank(b)) || b == 0x7F; });
+    const bool binary = std::any_of(data, data + probe, [](uchar b) { return (b < 0x20 && !isBlankByte(b)) || b == 0x7F; });
     if (binary)
         return QStringLiteral("テキストではないデータです。文字コードを判別できません");
     return QStringLiteral("XMLではないテキストです。先頭に「<」も文字コードの印もなく、文字コードを判別できません");

@@ -10,7 +10,7 @@
 
 namespace {
 
-QByteArray hex(const char *text)
+QByteArray hexBytes(const char *text)
 {
     return QByteArray::fromHex(text);
 }
@@ -32,8 +32,8 @@ QString withCrLf(QString text)
     return text;
 }
 
-// The code units as written, byte-order marks included.
-QString units(const char16_t *text)
+// The code codeUnits as written, byte-order marks included.
+QString codeUnits(const char16_t *text)
 {
     return QStringView(text).toString();
 }
@@ -60,10 +60,10 @@ TEST(Utf8Decoder, DecodesWellFormedSequences)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         QString text = QStringLiteral("old");
-        ASSERT_TRUE(zandrel::decodeUtf8Strict(hex(c.bytes), text));
-        EXPECT_EQ(text, units(c.text));
-        EXPECT_TRUE(zandrel::isWellFormedUtf8(hex(c.bytes)));
-        EXPECT_EQ(wellFormedWithCrLf(hex(c.bytes)), text);
+        ASSERT_TRUE(zandrel::decodeUtf8Strict(hexBytes(c.bytes), text));
+        EXPECT_EQ(text, codeUnits(c.text));
+        EXPECT_TRUE(zandrel::isWellFormedUtf8(hexBytes(c.bytes)));
+        EXPECT_EQ(wellFormedWithCrLf(hexBytes(c.bytes)), text);
     }
     QString text = QStringLiteral("old");
     EXPECT_TRUE(zandrel::decodeUtf8Strict(QByteArrayView(), text));
@@ -99,9 +99,9 @@ TEST(Utf8Decoder, RefusesIllFormedSequences)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         QString text = QStringLiteral("old");
-        EXPECT_FALSE(zandrel::decodeUtf8Strict(hex(c.bytes), text));
+        EXPECT_FALSE(zandrel::decodeUtf8Strict(hexBytes(c.bytes), text));
         EXPECT_TRUE(text.isEmpty());
-        EXPECT_FALSE(zandrel::isWellFormedUtf8(hex(c.bytes)));
+        EXPECT_FALSE(zandrel::isWellFormedUtf8(hexBytes(c.bytes)));
     }
 }
 
@@ -174,10 +174,10 @@ TEST(Utf8Decoder, ReportsLineBreaksThatAreNotCrLf)
         SCOPED_TRACE(c.label);
         QString text;
         bool irregular = !c.irregular;
-        ASSERT_TRUE(zandrel::decodeUtf8Strict(hex(c.bytes), text, &irregular));
+        ASSERT_TRUE(zandrel::decodeUtf8Strict(hexBytes(c.bytes), text, &irregular));
         EXPECT_EQ(irregular, c.irregular);
-        EXPECT_EQ(text, QString::fromUtf8(hex(c.bytes)));
-        EXPECT_EQ(wellFormedWithCrLf(hex(c.bytes)), withCrLf(text));
+        EXPECT_EQ(text, QString::fromUtf8(hexBytes(c.bytes)));
+        EXPECT_EQ(wellFormedWithCrLf(hexBytes(c.bytes)), withCrLf(text));
     }
 }
 

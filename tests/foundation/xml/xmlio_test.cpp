@@ -20,10 +20,10 @@ namespace {
 using zandrel::TXmlData;
 using zandrel::TXmlNode;
 
-const QString kParseFailed = QStringLiteral("XMLファイルの解析に失敗しました");
+const QString kLoadParseFailed = QStringLiteral("XMLファイルの解析に失敗しました");
 const QString kUnsupported = QStringLiteral("未対応のエンコード方式を選択しています");
 
-QByteArray readFile(const QString &path)
+QByteArray readFileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
@@ -87,15 +87,15 @@ TEST_F(XmlFiles, WorkedExampleInTheThreeFileForms)
     TXmlData data;
     buildExample(data, 1);
     ASSERT_TRUE(zandrel::SaveXmlToFile(path("a.xml"), data, 1, true));
-    EXPECT_EQ(readFile(path("a.xml")), QByteArray("\xFF\xFE") + utf16le(exampleText("utf-16")));
+    EXPECT_EQ(readFileBytes(path("a.xml")), QByteArray("\xFF\xFE") + utf16le(exampleText("utf-16")));
 
     data.SetDeclaration(1, 0, 3);
     ASSERT_TRUE(zandrel::SaveXmlToFile(path("a.xml"), data, 3, true));
-    EXPECT_EQ(readFile(path("a.xml")), QByteArray("\xEF\xBB\xBF") + exampleText("utf-8").toUtf8());
+    EXPECT_EQ(readFileBytes(path("a.xml")), QByteArray("\xEF\xBB\xBF") + exampleText("utf-8").toUtf8());
 
     data.SetDeclaration(1, 0, 5);
     ASSERT_TRUE(zandrel::SaveXmlToFile(path("a.xml"), data, 5, true));
-    EXPECT_EQ(readFile(path("a.xml")), exampleText("shift_jis").toLatin1());
+    EXPECT_EQ(readFileBytes(path("a.xml")), exampleText("shift_jis").toLatin1());
     EXPECT_TRUE(mMessages.messages().isEmpty());
 }
 
@@ -104,11 +104,11 @@ TEST_F(XmlFiles, FileFormTakesTheDocumentCodeAndKeepsTheDeclaration)
     TXmlData data;
     buildExample(data, 3);
     ASSERT_TRUE(zandrel::SaveXmlToFile(path("a.xml"), data, 1, true));
-    EXPECT_EQ(readFile(path("a.xml")), QByteArray("\xEF\xBB\xBF") + exampleText("utf-8").toUtf8());
+    EXPECT_EQ(readFileBytes(path("a.xml")), QByteArray("\xEF\xBB\xBF") + exampleText("utf-8").toUtf8());
 
     data.encodingCode = 5; // the declaration still says utf-8: saving does not rewrite it
     ASSERT_TRUE(zandrel::SaveXmlToFile(path("a.xml"), data, 0, true));
-    EXPECT_EQ(readFile(path("a.xml")), exampleText("utf-8").toLatin1());
+    EXPECT_EQ(readFileBytes(path("a.xml")), exampleText("utf-8").toLatin1());
 }
 
 TEST_F(XmlFiles, FileFormRefusesCodesItCannotWriteAndKeepsTheOldFile)
@@ -123,7 +123,7 @@ TEST_F(XmlFiles, FileFormRefusesCodesItCannotWriteAndKeepsTheOldFile)
         EXPECT_FALSE(zandrel::SaveXmlToFile(path("a.xml"), data, 3, true));
     }
     EXPECT_EQ(mMessages.messages(), QStringList(3, kUnsupported));
-    EXPECT_EQ(readFile(path("a.xml")), "good");
+    EXPECT_EQ(readFileBytes(path("a.xml")), "good");
     EXPECT_FALSE(zandrel::SaveXmlToFile(path("missing/a.xml"), data, 3, true));
 }
 
@@ -135,8 +135,8 @@ TEST_F(XmlFiles, SavingReplacesTheFileThroughATemporaryOne)
     TXmlData data;
     buildExample(data, 3);
     ASSERT_TRUE(zandrel::SaveXmlToFile(path("a.xml"), data, 3, true));
-    EXPECT_EQ(readFile(path("old.xml")), "old content");
-    EXPECT_TRUE(readFile(path("a.xml")).startsWith("\xEF\xBB\xBF<?xml"));
+    EXPECT_EQ(readFileBytes(path("old.xml")), "old content");
+    EXPECT_TRUE(readFileBytes(path("a.xml")).startsWith("\xEF\xBB\xBF<?xml"));
     EXPECT_EQ(QDir(mFolder.path()).entryList(QDir::Files), (QStringList{"a.xml", "old.xml"}));
 
     ASSERT_TRUE(QDir(mFolder.path()).mkdir("folder.xml"));
@@ -216,7 +216,7 @@ TEST_F(XmlFiles, LoadFailures)
         writeFile(path("in.xml"), c.bytes);
         TXmlData data;
         EXPECT_FALSE(zandrel::LoadXmlFromFile(path("in.xml"), data, c.code));
-        EXPECT_EQ(mMessages.messages(), c.message ? QStringList{kParseFailed} : QStringList{});
+        EXPECT_EQ(mMessages.messages(), c.message ? QStringList{kLoadParseFailed} : QStringList{});
     }
     mMessages.clear();
     TXmlData data;
@@ -290,7 +290,7 @@ TEST_F(XmlFiles, EveryEncodingRoundTripsWithDetection)
         TXmlData original;
         buildJapanese(original, code);
         ASSERT_TRUE(zandrel::SaveXmlToFile(path("rt.xml"), original, 0, true));
-        const QByteArray first = readFile(path("rt.xml"));
+        const QByteArray first = readFileBytes(path("rt.xml"));
 
         TXmlData loaded;
         ASSERT_TRUE(zandrel::LoadXmlFromFile(path("rt.xml"), loaded, 0));
