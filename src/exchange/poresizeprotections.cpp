@@ -94,7 +94,7 @@ QString supplyWords(const TWaterSupply &supply)
     }
 }
 
-TRecordFamily<Hole110> family110()
+TRecordFamily<Hole110> holeFamily110()
 {
     const QString p = kHole + u'_';
     const auto depth = [](auto &element) -> auto & { return element.hole.depth; };
@@ -134,7 +134,7 @@ TRecordFamily<Hole110> family110()
 
 const TRecordFamily<Hole110> &holes110()
 {
-    static const TRecordFamily<Hole110> family = family110();
+    static const TRecordFamily<Hole110> family = holeFamily110();
     return family;
 }
 

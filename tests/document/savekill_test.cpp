@@ -26,7 +26,7 @@ namespace {
 // A small survey: the test opens the file after every kill, and a hundred full-depth borings take a second to open
 // under the sanitizers. The delays follow the time of a save, so the kills land in every step of it whatever its
 // size.
-constexpr int kBorings = 10;
+constexpr int kSavedBorings = 10;
 constexpr int kDepth = 3;
 constexpr int kDefaultRounds = 30;
 const QString kVariants[] = {QStringLiteral("A"), QStringLiteral("B")};
@@ -93,7 +93,7 @@ class SaveKill : public testing::TestWithParam<KillCase>
 protected:
     bool lastSetting() const { return QByteArray(GetParam().loopArgument) == "last"; }
     // The last-state file holds no survey.
-    int borings() const { return lastSetting() ? 0 : kBorings; }
+    int borings() const { return lastSetting() ? 0 : kSavedBorings; }
     bool save(TGrundoraSettingData &holder, const QString &path) const
     {
         return lastSetting() ? holder.SaveLastSetting(path, true) : holder.SaveToFile(path);
@@ -157,7 +157,7 @@ TEST_P(SaveKill, ThePathAlwaysHoldsOneWholeSave)
         EXPECT_EQ(opened.chart.pressure_unit.value, variant == 0 ? zandrel::PressureKiloNewton
                                                                  : zandrel::PressureMegaNewton);
         if (!lastSetting()) {
-            ASSERT_EQ(opened.data.borings.size(), size_t(kBorings));
+            ASSERT_EQ(opened.data.borings.size(), size_t(kSavedBorings));
             EXPECT_TRUE(opened.data.borings.back()->log.info.surveyName.startsWith(kVariants[variant]));
         }
         if (QFileInfo::exists(backup)) {

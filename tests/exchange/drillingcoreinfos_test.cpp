@@ -46,7 +46,7 @@ QStringList mergedRecords(const TBoringLogData &data)
     return lines;
 }
 
-TDrillingCoreInfo info(const QString &depth, int speed, int rate)
+TDrillingCoreInfo drillingInfo(const QString &depth, int speed, int rate)
 {
     TDrillingCoreInfo record;
     record.depth = zandrel::TDepth(depth);
@@ -113,7 +113,7 @@ TEST(DrillingCoreInfos, UnmeasuredAndEmptyValuesInTheStandardForm)
 {
     TBoringLogData data;
     constexpr int empty = zandrel::NoValueInt;
-    data.drillingCoreInfos = {info("1.00", -1, -1), info("2.00", 7, empty), info("3.00", empty, 0)};
+    data.drillingCoreInfos = {drillingInfo("1.00", -1, -1), drillingInfo("2.00", 7, empty), drillingInfo("3.00", empty, 0)};
     // A speed of -1 has no element; a rate of -1 one without text; an empty value none.
     EXPECT_EQ(writtenRows(data, 300, false, "掘進速度"), QStringList{"2.00|7"});
     EXPECT_EQ(writtenRows(data, 300, false, "コア採取率"), QStringList({"1.00|", "3.00|0"}));
@@ -124,7 +124,7 @@ TEST(DrillingCoreInfos, UnmeasuredAndEmptyValuesInTheStandardForm)
 TEST(DrillingCoreInfos, TheExtendedFormKeepsEveryField)
 {
     TBoringLogData data;
-    TDrillingCoreInfo record = info("2.5", 12, 95);
+    TDrillingCoreInfo record = drillingInfo("2.5", 12, 95);
     record.drilledLength = zandrel::TInt(100);
     record.coreLength = zandrel::TInt(95);
     record.startTime = "9:00";
@@ -157,7 +157,7 @@ TEST(DrillingCoreInfos, TheExtendedFormGivesBackEveryOwner)
         + recoveryXml("3.00", QString()) + recordXml(QStringLiteral("最大コア長"), {{"下端深度", "1.00"}, {"コア長", "30"}})
         + recordXml(QStringLiteral("RQD"), {{"下端深度", "2.00"}, {"RQD", "40"}});
     TBoringLogData data = readCoreText(standard, 201);
-    data.drillingCoreInfos.push_back(info("4.00", 60, zandrel::NoValueInt));
+    data.drillingCoreInfos.push_back(drillingInfo("4.00", 60, zandrel::NoValueInt));
     data.drillingCoreInfos.back().drillingSpeed.owner = zandrel::DefaultOwner;
     const QString before = dumpDrillingRecords(data, true);
     ASSERT_TRUE(before.contains(u"/99")) << before.toStdString();
@@ -179,7 +179,7 @@ TEST(DrillingCoreInfos, EachFormReadsOnlyItsOwnElements)
     // extended form adds to it.
     for (const bool extended : {false, true}) {
         TBoringLogData data;
-        data.drillingCoreInfos = {info("9.00", 1, 1)};
+        data.drillingCoreInfos = {drillingInfo("9.00", 1, 1)};
         ReadBedCoreInfo(nullptr, data, zandrel::TBoringVersion(110), extended);
         EXPECT_EQ(data.drillingCoreInfos.size(), extended ? 1u : 0u);
     }
