@@ -31,7 +31,12 @@ void *XmlNodeArena::take(std::size_t bytes, std::size_t alignment)
     mNext += padding + bytes;
     mLeft -= padding + bytes;
     // The count is never below the holds handed out, so a node released on another thread in the meantime cannot
-    // free the blocks; counting ahead saves an atomic operation on nearly every node.
+    // free the blocks; counting ahead saves an atomic operation on nearly every node. Without the creator the
+    // caller's node holds the arena, and nothing would give the holds counted ahead back.
+    if (mCreatorGone) {
+        mHolds.fetch_add(1, std::memory_order_relaxed);
+        return result;
+    }
     if (mHoldsAhead == 0) {
         mHoldsAhead = kHoldsAhead;
         mHolds.fetch_add(kHoldsAhead, std::memory_order_relaxed);
@@ -44,6 +49,7 @@ void XmlNodeArena::releaseCreator()
 {
     const long ahead = mHoldsAhead;
     mHoldsAhead = 0;
+    mCreatorGone = true;
     if (ahead > 0)
         mHolds.fetch_sub(ahead, std::memory_order_relaxed); // the creator's own hold keeps the count above zero
     release();

@@ -7,11 +7,12 @@
 
 namespace zandrel {
 
-// The memory of the nodes one parse creates, taken in large blocks. Parsing makes thousands of nodes of one size
-// and frees none; taking them from a block saves the general allocator's bookkeeping on every node and every
-// release. The arena counts the allocations it has handed out (plus its creator's hold) and frees its blocks when
-// the last one is given back, so a node may outlive its document, like any other shared node; one kept node keeps
-// all the blocks of its parse. Only the parsing thread takes memory; nodes may be released on any thread.
+// The memory of many nodes of one size, taken in large blocks: those of one parse, or those a writer makes in one
+// document. Taking them from a block saves the general allocator's bookkeeping on every node and every release.
+// The arena counts the allocations it has handed out (plus its creator's hold) and frees its blocks when the last
+// one is given back, so a node may outlive its document, like any other shared node; one kept node keeps all the
+// blocks. Memory given back is not used again before the blocks go. One thread at a time takes memory (the one
+// building the document); nodes may be released on any thread.
 class XmlNodeArena
 {
 public:
@@ -32,8 +33,10 @@ private:
     ~XmlNodeArena() = default;
 
     std::atomic<long> mHolds{1};
-    // take() counts its holds in batches: this many are counted already and not yet handed out.
+    // take() counts its holds in batches while the creator holds the arena: this many are counted already and not
+    // yet handed out. Once the creator is gone, a node that outlived it may still make children: each counts then.
     long mHoldsAhead = 0;
+    bool mCreatorGone = false;
     std::vector<std::unique_ptr<std::byte[]>> mBlocks;
     std::byte *mNext = nullptr;
     std::size_t mLeft = 0;
