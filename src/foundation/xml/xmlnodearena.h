@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,14 @@ public:
     XmlNodeArena(const XmlNodeArena &) = delete;
     XmlNodeArena &operator=(const XmlNodeArena &) = delete;
 
-    // Memory for one object; counted as a hold until release().
-    void *take(std::size_t bytes, std::size_t alignment);
+    // Memory for one object (alignment a power of two); counted as a hold until release().
+    void *take(std::size_t bytes, std::size_t alignment)
+    {
+        const std::size_t padding = paddingFor(alignment);
+        if (padding + bytes > mLeft || mHoldsAhead == 0)
+            return takeCounting(bytes, alignment);
+        return cut(padding, bytes);
+    }
     void release();
     // Gives back the creator's hold (and the holds it counted ahead for take()).
     void releaseCreator();
@@ -31,6 +38,21 @@ private:
     friend struct std::default_delete<XmlNodeArena>;
     XmlNodeArena() = default;
     ~XmlNodeArena() = default;
+
+    std::size_t paddingFor(std::size_t alignment) const
+    {
+        return (std::uintptr_t(0) - reinterpret_cast<std::uintptr_t>(mNext)) & (alignment - 1);
+    }
+    void *cut(std::size_t padding, std::size_t bytes)
+    {
+        void *result = mNext + padding;
+        mNext += padding + bytes;
+        mLeft -= padding + bytes;
+        --mHoldsAhead;
+        return result;
+    }
+    // take() when it needs a new block or has no hold counted ahead.
+    void *takeCounting(std::size_t bytes, std::size_t alignment);
 
     std::atomic<long> mHolds{1};
     // take() counts its holds in batches while the creator holds the arena: this many are counted already and not
