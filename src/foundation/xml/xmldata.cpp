@@ -1,12 +1,22 @@
 #include "foundation/xml/xmldata.h"
 
+#include "foundation/xml/xmlnodearena.h"
+
 #include <QStringList>
 
 namespace zandrel {
 
-TXmlData::TXmlData() = default;
+// The document's own node holds the arena its nodes come from; the nodes, each holding it too, may outlive the
+// document.
+TXmlData::TXmlData()
+{
+    document.mArena = XmlNodeArena::create();
+}
 
-TXmlData::~TXmlData() = default;
+TXmlData::~TXmlData()
+{
+    document.mArena->releaseCreator();
+}
 
 QString TXmlData::encodingName(int code)
 {

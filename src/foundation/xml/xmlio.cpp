@@ -10,6 +10,7 @@
 #include "foundation/xml/xmlloadreasons.h"
 #include "foundation/xml/xmlparser_p.h"
 #include "foundation/xml/xmltextcodec.h"
+#include "foundation/xml/xmlwriter_p.h"
 #include "platform/failurereasons.h"
 #include "platform/regularfile.h"
 #include "platform/savefile.h"
@@ -31,10 +32,11 @@ bool failParse()
     return false;
 }
 
-// The rendered document with every line ended by CR LF; false when rendering fails (after its message).
-bool renderDocument(TXmlData &document, bool selfClosing, QString &text)
+// The rendered document with every line ended by CR LF, and what the writer saw of its tree; false when rendering
+// fails (after its message).
+bool renderDocument(TXmlData &document, bool selfClosing, QString &text, XmlTreeExtent &extent)
 {
-    if (!document.ToText(text, kIndentUnit, selfClosing)) {
+    if (!renderXmlText(document, text, kIndentUnit, selfClosing, extent)) {
         ShowErrorMessage(QStringLiteral("データのXML化に失敗しました"));
         return false;
     }
@@ -151,7 +153,8 @@ bool XmlToLines(QStringList &lines, TXmlData &document, int &code, bool selfClos
     if (code == 0)
         code = document.encodingCode;
     QString text;
-    if (!renderDocument(document, selfClosing, text))
+    XmlTreeExtent extent;
+    if (!renderDocument(document, selfClosing, text, extent))
         return false;
     lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.back().isEmpty())
@@ -164,10 +167,11 @@ bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfCl
     if (unmappable)
         *unmappable = 0;
     QString text;
-    if (!renderDocument(document, selfClosing, text))
+    XmlTreeExtent extent;
+    if (!renderDocument(document, selfClosing, text, extent))
         return false;
     // A file the parser would refuse is not written at all: the user keeps the document and learns why.
-    if (const QString fault = xmlParseLimitFault(document, text); !fault.isEmpty()) {
+    if (const QString fault = xmlParseLimitFault(document, text, extent); !fault.isEmpty()) {
         platform::addFailureReason(fault);
         return false;
     }

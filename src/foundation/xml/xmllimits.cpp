@@ -36,4 +36,13 @@ QString xmlParseLimitFault(const TXmlData &document, const QString &text)
     return QString();
 }
 
+// Within the least node limit and the depth limit no text is refused, whatever its length: the save spares the walk
+// and the count of carriage returns. Near a limit the full check says which fault it is, as for any tree.
+QString xmlParseLimitFault(const TXmlData &document, const QString &text, const XmlTreeExtent &extent)
+{
+    if (extent.nodes <= kMinimumXmlNodeLimit && extent.deepestElement < TXmlData::MaximumDepth)
+        return QString();
+    return xmlParseLimitFault(document, text);
+}
+
 } // namespace zandrel

@@ -23,4 +23,14 @@ qsizetype xmlNodeLimit(qsizetype textSize);
 // than TXmlData::MaximumDepth); "" when it would not.
 QString xmlParseLimitFault(const TXmlData &document, const QString &text);
 
+// What the writer saw of a tree while it rendered it: the nodes below the document's own, and the depth of the
+// deepest element (0 for a top-level one, -1 when there is none).
+struct XmlTreeExtent
+{
+    qsizetype nodes = 0;
+    int deepestElement = -1;
+};
+// The same for text rendered from document with the given extent.
+QString xmlParseLimitFault(const TXmlData &document, const QString &text, const XmlTreeExtent &extent);
+
 } // namespace zandrel

@@ -1,29 +1,41 @@
 #include "foundation/xml/xmlnode.h"
 
+#include "foundation/xml/xmlnodearena.h"
+
 #include <QtGlobal>
 
 namespace zandrel {
 
 namespace {
 constexpr qsizetype kEnd = -1;
+} // namespace
+
+// A document's nodes come from its blocks: a written document makes thousands, and giving them back costs the
+// blocks' count only.
+TXmlNodePtr TXmlNode::makeNode(XmlNodeArena *arena, TXmlNode *parent)
+{
+    TXmlNodePtr node = arena ? std::allocate_shared<TXmlNode>(XmlArenaAllocator<TXmlNode>(arena), parent)
+                             : std::make_shared<TXmlNode>(parent);
+    node->mArena = arena;
+    return node;
+}
 
 // A detached deep copy, built before it is attached so that copying a node into its own subtree cannot feed on
 // itself.
-std::unique_ptr<TXmlNode> detachedCopy(const TXmlNode &source)
+TXmlNodePtr TXmlNode::detachedCopy(const TXmlNode &source, XmlNodeArena *arena)
 {
-    auto copy = std::make_unique<TXmlNode>(nullptr);
+    TXmlNodePtr copy = makeNode(arena, nullptr);
     copy->name = source.name;
     copy->attribute = source.attribute;
     copy->text = source.text;
     copy->children.reserve(source.children.size());
     for (const TXmlNodePtr &child : source.children) {
-        std::unique_ptr<TXmlNode> childCopy = detachedCopy(*child);
+        TXmlNodePtr childCopy = detachedCopy(*child, arena);
         childCopy->parent = copy.get();
         copy->children.push_back(std::move(childCopy));
     }
     return copy;
 }
-} // namespace
 
 TXmlNode::TXmlNode(TXmlNode *parent)
     : parent(parent)
@@ -33,7 +45,8 @@ TXmlNode::TXmlNode(TXmlNode *parent)
 TXmlNode::~TXmlNode() = default;
 
 // other may be a node that only this node's subtree holds (one of its own children, say): replacing the children
-// releases it, so it is read in full first and the old children go only at the end.
+// releases it, so it is read in full first and the old children go only at the end. The node's memory stays where
+// it lies, and so does the arena its new children come from.
 TXmlNode &TXmlNode::operator=(const TXmlNode &other)
 {
     if (this == &other)
@@ -78,7 +91,7 @@ void TXmlNode::appendChild(TXmlNodePtr child)
 
 TXmlNode *TXmlNode::AddChild(const QString &name)
 {
-    auto child = std::make_shared<TXmlNode>(this);
+    TXmlNodePtr child = makeNode(mArena, this);
     child->name = name;
     TXmlNode *raw = child.get();
     appendChild(std::move(child));
@@ -97,7 +110,7 @@ TXmlNode *TXmlNode::InsertChild(qsizetype index, const QString &name)
     Q_ASSERT(index >= 0 && index <= qsizetype(children.size()));
     index = qBound(qsizetype(0), index, qsizetype(children.size()));
     const qsizetype noted = cursorIndex();
-    auto child = std::make_shared<TXmlNode>(this);
+    TXmlNodePtr child = makeNode(mArena, this);
     child->name = name;
     TXmlNode *raw = child.get();
     children.insert(children.begin() + index, std::move(child));
@@ -116,7 +129,10 @@ TXmlNode *TXmlNode::AdoptChild(std::unique_ptr<TXmlNode> node)
 
 TXmlNode *TXmlNode::AddCopy(const TXmlNode &source)
 {
-    return AdoptChild(detachedCopy(source));
+    TXmlNodePtr copy = detachedCopy(source, mArena);
+    TXmlNode *raw = copy.get();
+    appendChild(std::move(copy));
+    return raw;
 }
 
 void TXmlNode::DeleteChild(qsizetype index)

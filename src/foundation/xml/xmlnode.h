@@ -11,11 +11,14 @@
 namespace zandrel {
 
 class TXmlNode;
+class XmlNodeArena;
 using TXmlNodePtr = std::shared_ptr<TXmlNode>;
 
 // One node of the program's XML tree. Children are shared pointers (a subtree lives while any holder keeps it);
 // the parent pointer does not own. Every node has one find cursor over its children, shared by everything that
-// walks them: FindChild/FindNext/NextChild move it and the editing operations keep it on its child.
+// walks them: FindChild/FindNext/NextChild move it and the editing operations keep it on its child. The children
+// that AddChild, InsertChild and AddCopy make under a node of a TXmlData document take their memory from the
+// document's blocks; one thread at a time edits the nodes of one document.
 class TXmlNode
 {
 public:
@@ -63,6 +66,11 @@ public:
     int kind = Element;
 
 private:
+    friend class TXmlData;
+
+    // A new node whose memory comes from arena (from the general heap when null), itself making its children there.
+    static TXmlNodePtr makeNode(XmlNodeArena *arena, TXmlNode *parent);
+    static TXmlNodePtr detachedCopy(const TXmlNode &source, XmlNodeArena *arena);
     void appendChild(TXmlNodePtr child);
     void restoreCursor(qsizetype noted);
     qsizetype find(QStringView name, qsizetype from) const;
@@ -71,6 +79,10 @@ private:
     // index from the child count on: at the end, not reset. (A node never holds 2^31 children: each costs over
     // a hundred bytes.)
     qint32 mCursor = -1;
+    // Where the children this node makes take their memory; null: the general heap (a node made on its own, or
+    // read by the parser). A node that names an arena lies in it, or is its document's own node, whose document
+    // holds it: the arena outlives the node.
+    XmlNodeArena *mArena = nullptr;
 };
 
 } // namespace zandrel

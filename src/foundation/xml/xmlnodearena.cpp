@@ -1,7 +1,6 @@
 #include "foundation/xml/xmlnodearena.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace zandrel {
 
@@ -17,33 +16,33 @@ XmlNodeArena *XmlNodeArena::create()
     return new XmlNodeArena; // its last release() deletes it
 }
 
-void *XmlNodeArena::take(std::size_t bytes, std::size_t alignment)
+// The quick path of take() lies in the header: most nodes cost a few additions.
+void *XmlNodeArena::takeCounting(std::size_t bytes, std::size_t alignment)
 {
-    const std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(mNext) % alignment) % alignment;
-    if (mNext == nullptr || padding + bytes > mLeft) {
+    if (mNext == nullptr || paddingFor(alignment) + bytes > mLeft) {
         const std::size_t size = std::max(kBlockSize, bytes + alignment);
         mBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
         mNext = mBlocks.back().get();
         mLeft = size;
-        return take(bytes, alignment);
     }
-    void *result = mNext + padding;
-    mNext += padding + bytes;
-    mLeft -= padding + bytes;
     // The count is never below the holds handed out, so a node released on another thread in the meantime cannot
-    // free the blocks; counting ahead saves an atomic operation on nearly every node.
-    if (mHoldsAhead == 0) {
+    // free the blocks; counting ahead saves an atomic operation on nearly every node. Without the creator the
+    // caller's node holds the arena, and nothing would give the holds counted ahead back.
+    if (mCreatorGone) {
+        mHolds.fetch_add(1, std::memory_order_relaxed);
+        ++mHoldsAhead; // cut() takes it again
+    } else if (mHoldsAhead == 0) {
         mHoldsAhead = kHoldsAhead;
         mHolds.fetch_add(kHoldsAhead, std::memory_order_relaxed);
     }
-    --mHoldsAhead;
-    return result;
+    return cut(paddingFor(alignment), bytes);
 }
 
 void XmlNodeArena::releaseCreator()
 {
     const long ahead = mHoldsAhead;
     mHoldsAhead = 0;
+    mCreatorGone = true;
     if (ahead > 0)
         mHolds.fetch_sub(ahead, std::memory_order_relaxed); // the creator's own hold keeps the count above zero
     release();

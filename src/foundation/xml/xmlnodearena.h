@@ -2,16 +2,18 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace zandrel {
 
-// The memory of the nodes one parse creates, taken in large blocks. Parsing makes thousands of nodes of one size
-// and frees none; taking them from a block saves the general allocator's bookkeeping on every node and every
-// release. The arena counts the allocations it has handed out (plus its creator's hold) and frees its blocks when
-// the last one is given back, so a node may outlive its document, like any other shared node; one kept node keeps
-// all the blocks of its parse. Only the parsing thread takes memory; nodes may be released on any thread.
+// The memory of many nodes of one size, taken in large blocks: those of one parse, or those a writer makes in one
+// document. Taking them from a block saves the general allocator's bookkeeping on every node and every release.
+// The arena counts the allocations it has handed out (plus its creator's hold) and frees its blocks when the last
+// one is given back, so a node may outlive its document, like any other shared node; one kept node keeps all the
+// blocks. Memory given back is not used again before the blocks go. One thread at a time takes memory (the one
+// building the document); nodes may be released on any thread.
 class XmlNodeArena
 {
 public:
@@ -20,8 +22,14 @@ public:
     XmlNodeArena(const XmlNodeArena &) = delete;
     XmlNodeArena &operator=(const XmlNodeArena &) = delete;
 
-    // Memory for one object; counted as a hold until release().
-    void *take(std::size_t bytes, std::size_t alignment);
+    // Memory for one object (alignment a power of two); counted as a hold until release().
+    void *take(std::size_t bytes, std::size_t alignment)
+    {
+        const std::size_t padding = paddingFor(alignment);
+        if (padding + bytes > mLeft || mHoldsAhead == 0)
+            return takeCounting(bytes, alignment);
+        return cut(padding, bytes);
+    }
     void release();
     // Gives back the creator's hold (and the holds it counted ahead for take()).
     void releaseCreator();
@@ -31,9 +39,26 @@ private:
     XmlNodeArena() = default;
     ~XmlNodeArena() = default;
 
+    std::size_t paddingFor(std::size_t alignment) const
+    {
+        return (std::uintptr_t(0) - reinterpret_cast<std::uintptr_t>(mNext)) & (alignment - 1);
+    }
+    void *cut(std::size_t padding, std::size_t bytes)
+    {
+        void *result = mNext + padding;
+        mNext += padding + bytes;
+        mLeft -= padding + bytes;
+        --mHoldsAhead;
+        return result;
+    }
+    // take() when it needs a new block or has no hold counted ahead.
+    void *takeCounting(std::size_t bytes, std::size_t alignment);
+
     std::atomic<long> mHolds{1};
-    // take() counts its holds in batches: this many are counted already and not yet handed out.
+    // take() counts its holds in batches while the creator holds the arena: this many are counted already and not
+    // yet handed out. Once the creator is gone, a node that outlived it may still make children: each counts then.
     long mHoldsAhead = 0;
+    bool mCreatorGone = false;
     std::vector<std::unique_ptr<std::byte[]>> mBlocks;
     std::byte *mNext = nullptr;
     std::size_t mLeft = 0;

@@ -4,6 +4,10 @@
 #include "foundation/xml/xmldata.h"
 
 #include "foundation/xml/xmlescape.h"
+#include "foundation/xml/xmllimits.h"
+#include "foundation/xml/xmlwriter_p.h"
+
+#include <algorithm>
 
 namespace zandrel {
 
@@ -11,7 +15,8 @@ namespace {
 const QLatin1String kLineEnd("\r\n");
 
 // Appends into one output text; the indentation grows and shrinks in place, so writing costs no temporary text per
-// node or per level.
+// node or per level. It measures the tree on the way (extent(), the depth counted from the first node written), so
+// that the save need not walk it again.
 class XmlWriter
 {
 public:
@@ -23,15 +28,21 @@ public:
     }
 
     void write(const TXmlNode &node, QString &indentation);
+    const XmlTreeExtent &extent() const { return mExtent; }
 
 private:
     QString &mOut;
     const QString &mIndentUnit;
     bool mSelfClosingEmpty;
+    int mDepth = 0;
+    XmlTreeExtent mExtent;
 };
 
 void XmlWriter::write(const TXmlNode &node, QString &indentation)
 {
+    ++mExtent.nodes;
+    if (node.kind == TXmlNode::Element)
+        mExtent.deepestElement = std::max(mExtent.deepestElement, mDepth);
     mOut.append(indentation);
     mOut.append(QLatin1Char('<'));
     if (node.kind == TXmlNode::ProcessingInstruction)
@@ -69,8 +80,10 @@ void XmlWriter::write(const TXmlNode &node, QString &indentation)
         appendXmlEscaped(mOut, node.text);
         mOut.append(kLineEnd);
     }
+    ++mDepth;
     for (const TXmlNodePtr &child : node.children)
         write(*child, indentation);
+    --mDepth;
     indentation.truncate(outerLength);
     mOut.append(indentation);
     mOut.append(QLatin1String("</"));
@@ -80,16 +93,24 @@ void XmlWriter::write(const TXmlNode &node, QString &indentation)
 }
 } // namespace
 
+bool renderXmlText(TXmlData &document, QString &out, const QString &indentUnit, bool selfClosing,
+                   XmlTreeExtent &extent)
+{
+    document.indentUnit = indentUnit;
+    document.selfClosingEmpty = selfClosing;
+    out.clear();
+    XmlWriter writer(out, document.indentUnit, document.selfClosingEmpty);
+    QString indentation;
+    for (const TXmlNodePtr &node : document.document.children)
+        writer.write(*node, indentation);
+    extent = writer.extent();
+    return true;
+}
+
 bool TXmlData::ToText(QString &out, const QString &indentUnit, bool selfClosing)
 {
-    this->indentUnit = indentUnit;
-    selfClosingEmpty = selfClosing;
-    out.clear();
-    XmlWriter writer(out, this->indentUnit, selfClosingEmpty);
-    QString indentation;
-    for (const TXmlNodePtr &node : document.children)
-        writer.write(*node, indentation);
-    return true;
+    XmlTreeExtent extent;
+    return renderXmlText(*this, out, indentUnit, selfClosing, extent);
 }
 
 QString TXmlData::NodeToText(const TXmlNode &node, const QString &indentation) const

@@ -73,4 +73,27 @@ TEST(XmlData, NoRootElementWithoutAMatchingDocType)
     EXPECT_EQ(data.GetRootElement(), nullptr); // the root name is compared exactly
 }
 
+// A document's nodes share its memory: a subtree kept after the document is gone stays whole and can still grow,
+// copy and give its nodes back (the sanitizer's leak check sees a count that went astray).
+TEST(XmlData, NodesKeptAfterTheDocumentStillGrow)
+{
+    zandrel::TXmlNodePtr kept;
+    {
+        TXmlData data;
+        TXmlNode *root = data.document.AddChild(QStringLiteral("r"));
+        for (int i = 0; i < 300; ++i)
+            root->AddChild(QStringLiteral("e"), QString::number(i));
+        root->InsertChild(0, QStringLiteral("first"));
+        kept = data.document.children.front();
+    }
+    for (int i = 0; i < 300; ++i)
+        kept->AddChild(QStringLiteral("later"))->AddCopy(*kept->children[size_t(i)]);
+    kept->DeleteChild(1);
+    ASSERT_EQ(kept->children.size(), 600u);
+    EXPECT_EQ(kept->children[0]->name, "first");
+    EXPECT_EQ(kept->children[1]->text, "1");
+    EXPECT_EQ(grundora::test::dumpXmlTree(*kept->children[599]), "0 e \"298\"\n");
+    EXPECT_EQ(kept->children[599]->children[0]->parent, kept->children[599].get());
+}
+
 } // namespace
