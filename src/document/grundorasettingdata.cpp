@@ -105,8 +105,7 @@ bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBori
             return false;
         bool written = false;
         runJob(runFileJob, [&] {
-            QByteArray xmlEntry;
-            written = RenderSettingXml(xml, xmlEntry) && WriteSettingEntries(path, xmlEntry, jsonEntry);
+            written = WriteSettingDocument(path, xml, jsonEntry);
             dropNodes(xml);
         });
         return written;

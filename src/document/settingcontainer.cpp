@@ -7,9 +7,14 @@
 #include "foundation/params/basicobjectparam.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
+#include "foundation/xml/xmltextcodec.h"
 #include "platform/failurereasons.h"
 
-#include <QBuffer>
+#include <QByteArrayView>
+#include <QSysInfo>
+
+#include <array>
+#include <span>
 
 namespace {
 const QString kContainerRoot = QStringLiteral("root");
@@ -63,10 +68,8 @@ bool ReadSettingTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, zandre
 
 bool WriteSettingContainer(const TGrundoraSettingData &holder, const QString &path, zandrel::TXmlData &xml)
 {
-    QByteArray xmlEntry;
     QByteArray jsonEntry;
-    return RenderSettingEntries(xml, holder.hatchSet, xmlEntry, jsonEntry)
-           && WriteSettingEntries(path, xmlEntry, jsonEntry);
+    return RenderSettingJson(holder.hatchSet, jsonEntry) && WriteSettingDocument(path, xml, jsonEntry);
 }
 
 bool RenderSettingEntries(zandrel::TXmlData &xml, const THachSet &hatchSet, QByteArray &xmlEntry,
@@ -89,19 +92,41 @@ bool RenderSettingJson(const THachSet &hatchSet, QByteArray &jsonEntry)
     return hatchSet.SaveToJson(json.root) && json.SaveToStream(jsonEntry);
 }
 
+namespace {
 // A damaged file is replaced (and kept as the backup): refusing it would leave the user no way to save at all.
-// A file that cannot be read, or is no file, is never replaced.
-bool WriteSettingEntries(const QString &path, const QByteArray &xmlEntry, const QByteArray &jsonEntry)
+// A file that cannot be read, or is no file, is never replaced. The entries are compressed where they lie.
+bool writeEntries(const QString &path, std::span<const QByteArrayView> xmlPieces, const QByteArray &jsonEntry)
 {
     zandrel::TBdfFile container;
     if (!container.Open(path) && !container.isDamaged())
         return false;
     container.Clear();
-    QBuffer xmlStream;
-    QBuffer jsonStream;
-    xmlStream.setData(xmlEntry);
-    jsonStream.setData(jsonEntry);
-    xmlStream.open(QIODevice::ReadOnly);
-    jsonStream.open(QIODevice::ReadOnly);
-    return container.AddEntry(xmlStream) && container.AddEntry(jsonStream) && container.Save();
+    const std::array<QByteArrayView, 1> jsonPieces{jsonEntry};
+    return container.AddEntry(xmlPieces) && container.AddEntry(jsonPieces) && container.Save();
+}
+} // namespace
+
+bool WriteSettingEntries(const QString &path, const QByteArray &xmlEntry, const QByteArray &jsonEntry)
+{
+    const std::array<QByteArrayView, 1> xmlPieces{xmlEntry};
+    return writeEntries(path, xmlPieces, jsonEntry);
+}
+
+// In the machine's own byte order the rendered text is already the entry after its byte order mark: a survey's
+// text is compressed where it lies instead of being encoded into a copy of its own size first.
+bool WriteSettingDocument(const QString &path, zandrel::TXmlData &xml, const QByteArray &jsonEntry)
+{
+    QString text;
+    if (!zandrel::renderXmlForSaving(text, xml, zandrel::TXmlData::Utf16LE, true))
+        return false;
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        const std::array<QByteArrayView, 2> xmlPieces{
+            QByteArrayView("\xFF\xFE", 2),
+            QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)))};
+        return writeEntries(path, xmlPieces, jsonEntry);
+    } else {
+        QByteArray xmlEntry;
+        return zandrel::encodeXmlText(text, zandrel::TXmlData::Utf16LE, xmlEntry)
+               && WriteSettingEntries(path, xmlEntry, jsonEntry);
+    }
 }

@@ -44,3 +44,5 @@ bool RenderSettingXml(zandrel::TXmlData &xml, QByteArray &xmlEntry);
 bool RenderSettingJson(const THachSet &hatchSet, QByteArray &jsonEntry);
 // WriteSettingContainer with entries already rendered.
 bool WriteSettingEntries(const QString &path, const QByteArray &xmlEntry, const QByteArray &jsonEntry);
+// RenderSettingXml and WriteSettingEntries in one, the same file without the entry's encoded copy.
+bool WriteSettingDocument(const QString &path, zandrel::TXmlData &xml, const QByteArray &jsonEntry);

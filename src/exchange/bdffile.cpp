@@ -250,14 +250,15 @@ bool TBdfFile::ReadEntry(int index, QByteArray &destination) const
                             record->limit, record->ratioLimit);
 }
 
-bool TBdfFile::AddEntry(QIODevice &source)
+template <typename Deflate>
+bool TBdfFile::addDeflated(Deflate deflate)
 {
     TBdfEntry entry;
     entry.Timestamp = DateTimeToValue(mClock());
     entry.Kind = Entries.isEmpty() ? 1 : 2;
     const qsizetype start = mPendingBody.size();
     qint64 read = 0;
-    if (!zlibstream::deflateToEnd(source, mPendingBody, &read))
+    if (!deflate(mPendingBody, read))
         return false;
     entry.Offset = start;
     entry.Size = mPendingBody.size() - start;
@@ -267,6 +268,16 @@ bool TBdfFile::AddEntry(QIODevice &source)
     }
     Entries.append(entry);
     return true;
+}
+
+bool TBdfFile::AddEntry(QIODevice &source)
+{
+    return addDeflated([&](QByteArray &body, qint64 &read) { return zlibstream::deflateToEnd(source, body, &read); });
+}
+
+bool TBdfFile::AddEntry(std::span<const QByteArrayView> pieces)
+{
+    return addDeflated([&](QByteArray &body, qint64 &read) { return zlibstream::deflatePieces(pieces, body, &read); });
 }
 
 bool TBdfFile::Save()

@@ -3,12 +3,14 @@
 #include "exchange/bdfentry.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <span>
 
 class QIODevice;
 
@@ -61,6 +63,8 @@ public:
     // Compresses the source's whole content as a new entry; false, adding nothing, when it cannot be read or
     // compresses beyond the inflate ratio (with the reason).
     bool AddEntry(QIODevice &source);
+    // The same for bytes in memory, the pieces one after another as one entry, compressed where they lie.
+    bool AddEntry(std::span<const QByteArrayView> pieces);
     // Inflates the data of the entry at index (one read from the file) at the destination's position and puts
     // the destination back to position 0; false for no such entry, an entry outside the file, a stored id that
     // differs, corrupt or cut data, data beyond the inflate limits, or bytes after the data's end (the destination
@@ -96,6 +100,10 @@ private:
         qint64 ratioLimit = 0;
     };
     std::optional<TRecord> entryRecord(int index) const;
+    // Adds the entry whose data deflate() appended to the pending body; false, adding nothing, when it failed or
+    // compressed beyond the inflate ratio.
+    template <typename Deflate>
+    bool addDeflated(Deflate deflate);
 
     bool ParseIndex(const QByteArray &image);
     bool hasRecordInImage(const TBdfEntry &entry) const;

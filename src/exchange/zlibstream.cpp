@@ -31,12 +31,12 @@ qint64 remainingSize(const QIODevice &device)
     return device.isSequential() ? 0 : std::max<qint64>(0, device.size() - device.pos());
 }
 
-} // namespace
-
-bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read)
+// Appends the compressed stream to out from the slices that next() hands over (an empty one ends the input).
+// out is given room for sizeHint bytes of input at once, grown only past that; false, with out as it was, when
+// next() fails or zlib does.
+template <typename NextSlice>
+bool deflateSlices(qint64 sizeHint, QByteArray &out, qint64 *read, NextSlice next)
 {
-    if (!source.isReadable() || (!source.isSequential() && !source.seek(0)))
-        return false;
     z_stream stream{};
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
@@ -44,21 +44,17 @@ bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read)
 
     const qsizetype start = out.size();
     qsizetype used = start;
-    // One allocation for the usual case of a source that knows its size; the loop below grows it otherwise. The
-    // copy buffer is no larger than such a source, which saves mapping a megabyte for a small one.
-    const qint64 known = remainingSize(source);
-    out.resize(start + qsizetype(deflateBound(&stream, uLong(std::min(known, kMaxSlice)))) + 64);
-    QByteArray input(qsizetype(known > 0 ? std::min(known, kCopyBufferSize) : kCopyBufferSize), Qt::Uninitialized);
+    out.resize(start + qsizetype(deflateBound(&stream, uLong(std::min(sizeHint, kMaxSlice)))) + 64);
     int status = Z_OK;
     while (status != Z_STREAM_END) {
-        const qint64 got = source.read(input.data(), input.size());
-        if (got < 0) {
+        QByteArrayView slice;
+        if (!next(slice)) {
             out.truncate(start);
             return false;
         }
-        const int flush = got == 0 ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = reinterpret_cast<Bytef *>(input.data());
-        stream.avail_in = uInt(got);
+        const int flush = slice.isEmpty() ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(slice.data()));
+        stream.avail_in = uInt(slice.size());
         do {
             if (used == out.size())
                 out.resize(used + std::max<qsizetype>(used - start, 64 * 1024));
@@ -77,6 +73,45 @@ bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read)
     if (read)
         *read = qint64(stream.total_in);
     return true;
+}
+
+} // namespace
+
+bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint64 *read)
+{
+    qint64 total = 0;
+    for (QByteArrayView piece : pieces)
+        total += piece.size();
+    std::size_t index = 0;
+    qint64 offset = 0; // within pieces[index]
+    return deflateSlices(total, out, read, [&](QByteArrayView &slice) {
+        while (index < pieces.size() && offset == pieces[index].size()) {
+            ++index;
+            offset = 0;
+        }
+        if (index < pieces.size()) {
+            slice = pieces[index].sliced(offset, std::min(pieces[index].size() - offset, kMaxSlice));
+            offset += slice.size();
+        }
+        return true;
+    });
+}
+
+bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read)
+{
+    if (!source.isReadable() || (!source.isSequential() && !source.seek(0)))
+        return false;
+    // The copy buffer is no larger than a source that knows its size, which saves mapping a megabyte for a small
+    // one.
+    const qint64 known = remainingSize(source);
+    QByteArray input(qsizetype(known > 0 ? std::min(known, kCopyBufferSize) : kCopyBufferSize), Qt::Uninitialized);
+    return deflateSlices(known, out, read, [&](QByteArrayView &slice) {
+        const qint64 got = source.read(input.data(), input.size());
+        if (got < 0)
+            return false;
+        slice = QByteArrayView(input.constData(), qsizetype(got));
+        return true;
+    });
 }
 
 Inflated inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 limit)

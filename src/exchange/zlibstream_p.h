@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QtGlobal>
+
+#include <span>
 
 class QByteArray;
 class QIODevice;
@@ -15,6 +18,9 @@ constexpr qint64 kCopyBufferSize = 1024 * 1024;
 // stream to out, at the default level; *read, when given, receives the number of bytes compressed. False, with
 // out as it was, when the source cannot be read or zlib fails.
 bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read = nullptr);
+// The same for bytes already in memory, the pieces one after another as one stream: they are compressed where they
+// lie, with no copy through the buffer. The stream is the one deflateToEnd gives for the same bytes.
+bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint64 *read = nullptr);
 
 enum class Inflated {
     Whole,    // the stream up to its end mark and check, and nothing after it

@@ -162,11 +162,8 @@ bool XmlToLines(QStringList &lines, TXmlData &document, int &code, bool selfClos
     return true;
 }
 
-bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfClosing, qsizetype *unmappable)
+bool renderXmlForSaving(QString &text, TXmlData &document, int code, bool selfClosing)
 {
-    if (unmappable)
-        *unmappable = 0;
-    QString text;
     XmlTreeExtent extent;
     if (!renderDocument(document, selfClosing, text, extent))
         return false;
@@ -177,7 +174,15 @@ bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfCl
     }
     if (text.contains(QChar::ReplacementCharacter))
         warnReplacementCharacters(document, code);
-    return encodeXmlText(text, code, bytes, unmappable);
+    return true;
+}
+
+bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfClosing, qsizetype *unmappable)
+{
+    if (unmappable)
+        *unmappable = 0;
+    QString text;
+    return renderXmlForSaving(text, document, code, selfClosing) && encodeXmlText(text, code, bytes, unmappable);
 }
 
 bool SaveXmlToStream(QIODevice &stream, TXmlData &document, int code, bool selfClosing)

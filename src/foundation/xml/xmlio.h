@@ -45,5 +45,8 @@ bool XmlToLines(QStringList &lines, TXmlData &document, int &code, bool selfClos
 // as "&#xFFFD;", with a warning naming each element that holds one.
 // *unmappable, when given, receives the number of characters the encoding could not hold.
 bool saveXmlToBytes(QByteArray &bytes, TXmlData &document, int code, bool selfClosing, qsizetype *unmappable = nullptr);
+// The text that saveXmlToBytes encodes (with its checks, reasons and warnings), for a caller that can use it as it
+// lies: in UTF-16 of the machine's byte order its characters are already the bytes after the byte order mark.
+bool renderXmlForSaving(QString &text, TXmlData &document, int code, bool selfClosing);
 
 } // namespace zandrel

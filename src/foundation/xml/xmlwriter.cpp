@@ -91,6 +91,20 @@ void XmlWriter::write(const TXmlNode &node, QString &indentation)
     mOut.append(QLatin1Char('>'));
     mOut.append(kLineEnd);
 }
+// The characters write() gives for node at depth, references aside: the output is reserved at this size once
+// instead of being grown (and copied) as a large document's text comes in.
+qsizetype writtenSize(const TXmlNode &node, qsizetype depth, qsizetype indentUnit)
+{
+    constexpr qsizetype kMarkup = 9; // the brackets, slashes and blank around the names and the line ends
+    qsizetype size = depth * indentUnit + 2 * node.name.size() + node.attribute.rawText.size() + node.text.size()
+        + kMarkup;
+    if (node.children.empty())
+        return size;
+    size += (depth + 1) * indentUnit + depth * indentUnit + 2;
+    for (const TXmlNodePtr &child : node.children)
+        size += writtenSize(*child, depth + 1, indentUnit);
+    return size;
+}
 } // namespace
 
 bool renderXmlText(TXmlData &document, QString &out, const QString &indentUnit, bool selfClosing,
@@ -99,6 +113,10 @@ bool renderXmlText(TXmlData &document, QString &out, const QString &indentUnit, 
     document.indentUnit = indentUnit;
     document.selfClosingEmpty = selfClosing;
     out.clear();
+    qsizetype size = 0;
+    for (const TXmlNodePtr &node : document.document.children)
+        size += writtenSize(*node, 0, document.indentUnit.size());
+    out.reserve(size);
     XmlWriter writer(out, document.indentUnit, document.selfClosingEmpty);
     QString indentation;
     for (const TXmlNodePtr &node : document.document.children)
