@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <array>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -350,6 +353,43 @@ TEST(BdfFile, AddEntryCompressesTheWholeSourceAndLeavesItAtItsEnd)
     ASSERT_TRUE(container.SaveImage(image));
     ASSERT_TRUE(container.OpenImage(image));
     EXPECT_EQ(readEntry(container, 0), QByteArray("0123456789"));
+}
+
+// Bytes in memory are compressed where they lie, in pieces of any size (empty ones too), into the very entry the
+// stream gives: a survey saved either way is the same file. Larger than the stream's copy buffer, so that both
+// feed zlib in slices of their own.
+TEST(BdfFile, AddEntryFromPiecesStoresWhatTheStreamStores)
+{
+    QByteArray bytes;
+    quint32 seed = 7;
+    while (bytes.size() < 2'600'000) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes.append(seed % 3 == 0 ? QByteArray("<Layer>clay</Layer>\r\n") : QByteArray::number(seed >> 8));
+    }
+    const QDateTime when(QDate(2024, 5, 6), QTime(7, 8, 9));
+    const auto imageOf = [&](const std::function<bool(TBdfFile &)> &add) {
+        TBdfFile container;
+        container.setClock([&] { return when; });
+        QByteArray image;
+        EXPECT_TRUE(add(container) && container.SaveImage(image));
+        return image;
+    };
+    const QByteArray fromStream = imageOf([&](TBdfFile &container) { return addEntry(container, bytes); });
+    const QByteArrayView all(bytes);
+    const std::array<QByteArrayView, 4> pieces{all.first(2), QByteArrayView(), all.sliced(2, 1'500'000),
+                                               all.sliced(1'500'002)};
+    const QByteArray fromPieces = imageOf([&](TBdfFile &container) { return container.AddEntry(pieces); });
+    EXPECT_EQ(fromPieces, fromStream);
+    TBdfFile reopened;
+    ASSERT_TRUE(reopened.OpenImage(fromPieces));
+    EXPECT_EQ(readEntry(reopened, 0), bytes);
+
+    // The inflate ratio holds for pieces as for a stream.
+    const QByteArray zeros(2 << 20, '\0');
+    const std::array<QByteArrayView, 1> repetitive{zeros};
+    TBdfFile container;
+    EXPECT_FALSE(container.AddEntry(repetitive));
+    EXPECT_TRUE(container.Entries.isEmpty());
 }
 
 TEST(BdfTimeText, TimestampsAndDatesReadAndWriteInOneForm)
