@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 
 namespace zandrel::zlibstream {
 
@@ -75,6 +76,29 @@ bool deflateSlices(qint64 sizeHint, QByteArray &out, qint64 *read, NextSlice nex
     return true;
 }
 
+// Gives stream the next slice of the size bytes at data once it has taken the last one; consumed counts them.
+void feedInput(z_stream &stream, const char *data, qint64 size, qint64 &consumed)
+{
+    if (stream.avail_in != 0 || consumed >= size)
+        return;
+    const qint64 slice = std::min(size - consumed, kMaxSlice);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data + consumed));
+    stream.avail_in = uInt(slice);
+    consumed += slice;
+}
+
+// What a status of inflate says of the entry, when it cannot go on; allTaken: every input byte was taken.
+std::optional<Inflated> inflateFault(int status, bool allTaken)
+{
+    if (status == Z_BUF_ERROR && allTaken)
+        return Inflated::Cut;
+    if (status == Z_MEM_ERROR)
+        return Inflated::NotWritten;
+    if (status != Z_OK && status != Z_STREAM_END)
+        return Inflated::Corrupt; // corrupt data, a failed check or a preset dictionary
+    return std::nullopt;
+}
+
 } // namespace
 
 bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint64 *read)
@@ -130,21 +154,12 @@ Inflated inflateTo(const char *data, qint64 size, QIODevice &destination, qint64
     qint64 consumed = 0;
     qint64 produced = 0;
     for (;;) {
-        if (stream.avail_in == 0 && consumed < size) {
-            const qint64 slice = std::min(size - consumed, kMaxSlice);
-            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data + consumed));
-            stream.avail_in = uInt(slice);
-            consumed += slice;
-        }
+        feedInput(stream, data, size, consumed);
         stream.next_out = reinterpret_cast<Bytef *>(output.data());
         stream.avail_out = uInt(output.size());
         const int status = inflate(&stream, Z_NO_FLUSH);
-        if (status == Z_BUF_ERROR && stream.avail_in == 0 && consumed == size)
-            return Inflated::Cut;
-        if (status == Z_MEM_ERROR)
-            return Inflated::NotWritten;
-        if (status != Z_OK && status != Z_STREAM_END)
-            return Inflated::Corrupt; // corrupt data, a failed check or a preset dictionary
+        if (const std::optional<Inflated> fault = inflateFault(status, stream.avail_in == 0 && consumed == size))
+            return *fault;
         const qint64 count = output.size() - qint64(stream.avail_out);
         produced += count;
         if (produced > limit)
@@ -176,22 +191,13 @@ Inflated inflateToBytes(const char *data, qint64 size, QByteArray &out, qint64 l
     qint64 produced = 0;
     int status = Z_OK;
     while (status != Z_STREAM_END) {
-        if (stream.avail_in == 0 && consumed < size) {
-            const qint64 slice = std::min(size - consumed, kMaxSlice);
-            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data + consumed));
-            stream.avail_in = uInt(slice);
-            consumed += slice;
-        }
+        feedInput(stream, data, size, consumed);
         stream.next_out = reinterpret_cast<Bytef *>(room.data() + produced);
         stream.avail_out = uInt(std::min<qint64>(room.size() - produced, kMaxSlice));
         const uInt before = stream.avail_out;
         status = inflate(&stream, Z_NO_FLUSH);
-        if (status == Z_BUF_ERROR && stream.avail_in == 0 && consumed == size)
-            return Inflated::Cut;
-        if (status == Z_MEM_ERROR)
-            return Inflated::NotWritten;
-        if (status != Z_OK && status != Z_STREAM_END)
-            return Inflated::Corrupt; // corrupt data, a failed check or a preset dictionary
+        if (const std::optional<Inflated> fault = inflateFault(status, stream.avail_in == 0 && consumed == size))
+            return *fault;
         const qint64 count = qint64(before - stream.avail_out);
         produced += count;
         if (produced > limit)
