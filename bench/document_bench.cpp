@@ -125,7 +125,7 @@ void countOpenMemory(benchmark::State &state, const QString &path)
     state.counters["open_peak_bytes"] = double(peak);
     if (opened && peak >= 0 && textBytes > 0)
         state.counters["peak_over_text"] = double(peak) / double(textBytes);
-    // The part of the peak that is the parsed tree: what stays resident while only the tree is kept.
+    // How much of the peak the parsed tree holds: what stays resident while only the tree is kept.
     zandrel::TXmlData tree;
     const qint64 treeBytes = residentpeak::heldAfter([&] {
         QByteArray xmlEntry;
