@@ -284,6 +284,11 @@ void BM_OurLoadOverPugixmlUtf8(benchmark::State &state)
     }
     finish(state, files);
     state.counters["ours_over_pugixml"] = theirs.count() > 0 ? double(ours.count()) / double(theirs.count()) : 0.0;
+    const auto perIteration = [&state](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / double(state.iterations());
+    };
+    state.counters["ours_ms"] = perIteration(ours);
+    state.counters["pugixml_ms"] = perIteration(theirs);
 }
 
 BENCHMARK(BM_OurLoadAll)->Unit(benchmark::kMillisecond);

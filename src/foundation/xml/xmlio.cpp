@@ -3,7 +3,6 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/encodings/cp932codec.h"
 #include "foundation/encodings/jisconversion.h"
-#include "foundation/encodings/utf8decoder.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmllimits.h"
