@@ -3,7 +3,9 @@
 #include "foundation/encodings/cp932tables_p.h"
 #include "foundation/encodings/wordlanes.h"
 
+#include <array>
 #include <cstring>
+#include <vector>
 
 namespace zandrel {
 
@@ -137,8 +139,32 @@ qsizetype decodeCp932WithCrLf(QByteArrayView bytes, char16_t *out, qsizetype &in
     return out - begin;
 }
 
+namespace {
+// Which second bytes make a character with each lead byte, a bit each: the count reads 32 bytes of them a lead
+// instead of a row of 512.
+using PairBits = std::array<quint64, 4>;
+
+const std::vector<PairBits> &pairBits()
+{
+    static const std::vector<PairBits> bits = [] {
+        std::vector<PairBits> rows(size_t(cp932::kLeadCount));
+        for (int lead = 0; lead < cp932::kLeadCount; ++lead) {
+            for (unsigned second = 0; second < 256; ++second) {
+                if (cp932::kPairs[lead][second] != 0)
+                    rows[size_t(lead)][second / 64] |= quint64(1) << (second % 64);
+            }
+        }
+        return rows;
+    }();
+    return bits;
+}
+} // namespace
+
+// Runs of two-byte characters (most of a Japanese text) stay in their own loop up to the next ASCII byte, after
+// which the ASCII stretch is passed eight bytes at a time.
 qsizetype countCp932Invalid(QByteArrayView bytes)
 {
+    const std::vector<PairBits> &pairs = pairBits();
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype invalid = 0;
@@ -146,16 +172,22 @@ qsizetype countCp932Invalid(QByteArrayView bytes)
     while (i < size) {
         while (size - i >= 8 && (loadLanes(p + i) & repeatedLane<quint8>(0x80)) == 0)
             i += 8;
-        if (i == size)
-            break;
-        const uchar byte = p[i];
-        const unsigned kind = cp932::kByteKinds[byte];
-        if (kind == cp932::Character) {
-            ++i;
-        } else if (kind == cp932::LeadByte && i + 1 < size && pairCharacter(byte, p[i + 1]) != 0) {
-            i += 2;
-        } else {
-            ++invalid;
+        while (i < size) {
+            const uchar byte = p[i];
+            if (byte < 0x80) {
+                ++i;
+                break;
+            }
+            const unsigned kind = cp932::kByteKinds[byte];
+            if (kind == cp932::LeadByte && i + 1 < size) {
+                const uchar second = p[i + 1];
+                const PairBits &row = pairs[cp932::kLeadIndexes[byte]];
+                if ((row[second / 64] >> (second % 64)) & 1) {
+                    i += 2;
+                    continue;
+                }
+            }
+            invalid += kind != cp932::Character ? 1 : 0;
             ++i;
         }
     }
