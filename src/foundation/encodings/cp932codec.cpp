@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstring>
-#include <vector>
 
 namespace zandrel {
 
@@ -140,21 +139,23 @@ qsizetype decodeCp932WithCrLf(QByteArrayView bytes, char16_t *out, qsizetype &in
 }
 
 namespace {
-// Which second bytes make a character with each lead byte, a bit each: the count reads 32 bytes of them a lead
-// instead of a row of 512.
-using PairBits = std::array<quint64, 4>;
+// Which two bytes (lead << 8 | second) make a character, a bit each (8 KB): the count looks up a pair in one load.
+using PairBits = std::array<quint64, 65536 / 64>;
 
-const std::vector<PairBits> &pairBits()
+const PairBits &pairBits()
 {
-    static const std::vector<PairBits> bits = [] {
-        std::vector<PairBits> rows(size_t(cp932::kLeadCount));
-        for (int lead = 0; lead < cp932::kLeadCount; ++lead) {
+    static const PairBits bits = [] {
+        PairBits table{};
+        for (unsigned lead = 0; lead < 256; ++lead) {
+            if (cp932::kByteKinds[lead] != cp932::LeadByte)
+                continue;
             for (unsigned second = 0; second < 256; ++second) {
-                if (cp932::kPairs[lead][second] != 0)
-                    rows[size_t(lead)][second / 64] |= quint64(1) << (second % 64);
+                const unsigned pair = lead << 8 | second;
+                if (pairCharacter(lead, second) != 0)
+                    table[pair / 64] |= quint64(1) << (pair % 64);
             }
         }
-        return rows;
+        return table;
     }();
     return bits;
 }
@@ -164,7 +165,7 @@ const std::vector<PairBits> &pairBits()
 // which the ASCII stretch is passed eight bytes at a time.
 qsizetype countCp932Invalid(QByteArrayView bytes)
 {
-    const std::vector<PairBits> &pairs = pairBits();
+    const PairBits &pairs = pairBits();
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype invalid = 0;
@@ -178,16 +179,14 @@ qsizetype countCp932Invalid(QByteArrayView bytes)
                 ++i;
                 break;
             }
-            const unsigned kind = cp932::kByteKinds[byte];
-            if (kind == cp932::LeadByte && i + 1 < size) {
-                const uchar second = p[i + 1];
-                const PairBits &row = pairs[cp932::kLeadIndexes[byte]];
-                if ((row[second / 64] >> (second % 64)) & 1) {
+            if (i + 1 < size) {
+                const unsigned pair = unsigned(byte) << 8 | p[i + 1];
+                if ((pairs[pair / 64] >> (pair % 64)) & 1) {
                     i += 2;
                     continue;
                 }
             }
-            invalid += kind != cp932::Character ? 1 : 0;
+            invalid += cp932::kByteKinds[byte] != cp932::Character ? 1 : 0;
             ++i;
         }
     }
