@@ -165,6 +165,8 @@ struct NameSlot<char16_t>
 // copy) and is cheaper than a general hash. It lasts as long as its thread, one for each input form; a QString is
 // shared safely between threads, so a name outlives the cache as any text does.
 constexpr size_t kNameSlots = 1024;
+// Longer names (in input units) are decoded each time.
+constexpr qsizetype kLongestCachedName = 128;
 
 template <typename Unit>
 using NameCache = std::array<NameSlot<Unit>, kNameSlots>;
@@ -217,6 +219,7 @@ private:
     qsizetype findNameStop(qsizetype from) const;
 
     NameCache<Unit> &mNames;
+    QString mLongName; // the last name too long for the cache
     Units<Unit> mText;
     const Unit *mData;
     qsizetype mSize;
@@ -310,6 +313,12 @@ size_t nameHash(Units<Unit> name)
 template <typename Decoding>
 const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
 {
+    if (name.size > kLongestCachedName) {
+        // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
+        checkBytes(name);
+        mLongName = textOf<Decoding>(name);
+        return mLongName;
+    }
     NameSlot<Unit> &slot = mNames[hash % kNameSlots];
     if constexpr (std::is_same_v<Unit, char16_t>) {
         if (!sameText(slot.name, name.data, name.size))

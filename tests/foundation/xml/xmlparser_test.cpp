@@ -129,6 +129,7 @@ TEST(XmlParse, Utf8BytesGiveTheTreesAndErrorsOfTheirText)
 TEST(XmlParse, Utf8LoadAgreesWithTheDecodedTextOnLineBreaksAndLongTexts)
 {
     const QByteArray longText = QByteArray("長い\n").repeated(200);
+    const QByteArray longName = QByteArray("名").repeated(60); // longer than the names the parser keeps between loads
     const struct
     {
         const char *label;
@@ -147,6 +148,7 @@ TEST(XmlParse, Utf8LoadAgreesWithTheDecodedTextOnLineBreaksAndLongTexts)
         {"long_attribute_text", "<a x='" + longText + "'/>"},
         {"cut_inside_japanese_element", "<r><\xE6\xA8\x99>1"},
         {"japanese_end_tag_mismatch", "<\xE6\xA8\x99>1</\xE5\x90\x8D>"},
+        {"long_names", "<" + longName + "><" + longName + "/>t</" + longName + ">"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -234,6 +236,7 @@ TEST(XmlParse, IllFormedUtf8AnywhereFailsTheLoad)
         "<a>1</a>>\xFF",
         "<a><b\xFF",
         "<a>\xE6\xA8\x99 \xE6\xA8</a>",
+        QByteArray(200, 'a').prepend('<').append("\xFF/>"),
     };
     for (const QByteArray &bad : cases)
         EXPECT_FALSE(zandrel::isWellFormedUtf8(bad)) << bad.toHex().toStdString();
