@@ -16,6 +16,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -254,6 +255,44 @@ void BM_Libxml2ParseUtf8(benchmark::State &state)
     finish(state, files);
 }
 
+// Our load and pugixml's parse of the UTF-8 files in one loop, alternating per file, so that both meet the same
+// heap and core frequency: "ours_over_pugixml" is the ratio of the two times summed over the run. Each side builds
+// and frees its whole tree inside its own timed stretch. Whether the C library gives freed memory back to the system
+// (and faults it in again) depends on what ran before; GLIBC_TUNABLES=glibc.malloc.trim_threshold=268435456:
+// glibc.malloc.mmap_threshold=33554432 takes that out of the figures.
+void BM_OurLoadOverPugixmlUtf8(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::vector<XmlFile> files = filesWithCode(zandrel::TXmlData::Utf8);
+    Clock::duration ours{};
+    Clock::duration theirs{};
+    for (auto _ : state) {
+        for (const XmlFile &file : files) {
+            const Clock::time_point start = Clock::now();
+            {
+                QByteArray bytes = file.bytes;
+                zandrel::TXmlData data;
+                benchmark::DoNotOptimize(zandrel::loadXmlFromBytes(bytes, data, 0));
+            }
+            const Clock::time_point middle = Clock::now();
+            {
+                pugi::xml_document document;
+                benchmark::DoNotOptimize(document.load_buffer(file.bytes.constData(), size_t(file.bytes.size())));
+            }
+            const Clock::time_point end = Clock::now();
+            ours += middle - start;
+            theirs += end - middle;
+        }
+    }
+    finish(state, files);
+    state.counters["ours_over_pugixml"] = theirs.count() > 0 ? double(ours.count()) / double(theirs.count()) : 0.0;
+    const auto perIteration = [&state](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / double(state.iterations());
+    };
+    state.counters["ours_ms"] = perIteration(ours);
+    state.counters["pugixml_ms"] = perIteration(theirs);
+}
+
 BENCHMARK(BM_OurLoadAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurTreeMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurSaveAll)->Unit(benchmark::kMillisecond);
@@ -263,6 +302,7 @@ BENCHMARK(BM_OurLoadUtf8FilesAsShiftJis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurDecodeUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurParseUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlParseUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurLoadOverPugixmlUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Libxml2ParseUtf8)->Unit(benchmark::kMillisecond);
 
 } // namespace

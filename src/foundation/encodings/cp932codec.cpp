@@ -3,6 +3,7 @@
 #include "foundation/encodings/cp932tables_p.h"
 #include "foundation/encodings/wordlanes.h"
 
+#include <array>
 #include <cstring>
 
 namespace zandrel {
@@ -137,8 +138,34 @@ qsizetype decodeCp932WithCrLf(QByteArrayView bytes, char16_t *out, qsizetype &in
     return out - begin;
 }
 
+namespace {
+// Which two bytes (lead << 8 | second) make a character, a bit each (8 KB): the count looks up a pair in one load.
+using PairBits = std::array<quint64, 65536 / 64>;
+
+const PairBits &pairBits()
+{
+    static const PairBits bits = [] {
+        PairBits table{};
+        for (unsigned lead = 0; lead < 256; ++lead) {
+            if (cp932::kByteKinds[lead] != cp932::LeadByte)
+                continue;
+            for (unsigned second = 0; second < 256; ++second) {
+                const unsigned pair = lead << 8 | second;
+                if (pairCharacter(lead, second) != 0)
+                    table[pair / 64] |= quint64(1) << (pair % 64);
+            }
+        }
+        return table;
+    }();
+    return bits;
+}
+} // namespace
+
+// Runs of two-byte characters (most of a Japanese text) stay in their own loop up to the next ASCII byte, after
+// which the ASCII stretch is passed eight bytes at a time.
 qsizetype countCp932Invalid(QByteArrayView bytes)
 {
+    const PairBits &pairs = pairBits();
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype invalid = 0;
@@ -146,16 +173,20 @@ qsizetype countCp932Invalid(QByteArrayView bytes)
     while (i < size) {
         while (size - i >= 8 && (loadLanes(p + i) & repeatedLane<quint8>(0x80)) == 0)
             i += 8;
-        if (i == size)
-            break;
-        const uchar byte = p[i];
-        const unsigned kind = cp932::kByteKinds[byte];
-        if (kind == cp932::Character) {
-            ++i;
-        } else if (kind == cp932::LeadByte && i + 1 < size && pairCharacter(byte, p[i + 1]) != 0) {
-            i += 2;
-        } else {
-            ++invalid;
+        while (i < size) {
+            const uchar byte = p[i];
+            if (byte < 0x80) {
+                ++i;
+                break;
+            }
+            if (i + 1 < size) {
+                const unsigned pair = unsigned(byte) << 8 | p[i + 1];
+                if ((pairs[pair / 64] >> (pair % 64)) & 1) {
+                    i += 2;
+                    continue;
+                }
+            }
+            invalid += cp932::kByteKinds[byte] != cp932::Character ? 1 : 0;
             ++i;
         }
     }

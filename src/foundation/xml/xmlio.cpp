@@ -3,7 +3,6 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/encodings/cp932codec.h"
 #include "foundation/encodings/jisconversion.h"
-#include "foundation/encodings/utf8decoder.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmllimits.h"
@@ -89,12 +88,13 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         QByteArrayView content = bytes;
         if (content.startsWith(kUtf8ByteOrderMark))
             content = content.sliced(kUtf8ByteOrderMark.size());
-        if (!isWellFormedUtf8(content)) {
-            platform::addFailureReason(undecodableReason(bytes, code));
+        // The parser checks the bytes as it reads them: no pass of its own over the file.
+        bool undecodable = false;
+        if (!parseXmlUtf8(document, content, code, &undecodable)) {
+            if (undecodable)
+                platform::addFailureReason(undecodableReason(bytes, code));
             return failParse();
         }
-        if (!parseXmlUtf8(document, content, code))
-            return failParse();
         return true;
     }
     if (code >= TXmlData::ShiftJis) {

@@ -1,7 +1,7 @@
 // The text parser of TXmlData: one forward pass, in place, over decoded UTF-16 text (Parse) or straight over UTF-8
 // or code page 932 bytes (the loader's parseXmlUtf8 and parseXmlCp932, which decode only the texts and names they
-// keep). Syntax errors go to the error
-// list and unwind the scan with the designed exception; the entry points catch it and return false.
+// keep, and check the UTF-8 bytes as they go). Syntax errors go to the error list and unwind the scan with the
+// designed exception; the entry points catch it and return false.
 
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlparser_p.h"
@@ -68,6 +68,7 @@ bool sameUnits(Units<Unit> left, Units<Unit> right)
 struct Utf16Text
 {
     using Unit = char16_t;
+    static constexpr bool kChecksBytes = false;
 
     template <typename Use>
     static void withText(Units<char16_t> units, Use use)
@@ -92,9 +93,17 @@ void withDecodedBytes(Units<uchar> units, Decode decode, Use use)
     use(QStringView(buffer.get(), decode(bytes, buffer.get())));
 }
 
+// The bytes are checked as the scan goes (checkBytes): each stretch between two ASCII bytes once, and a name only
+// the first time the thread meets its spelling.
 struct Utf8Bytes
 {
     using Unit = uchar;
+    static constexpr bool kChecksBytes = true;
+
+    static bool isWellFormed(Units<uchar> units)
+    {
+        return isWellFormedUtf8(QByteArrayView(units.data, units.size));
+    }
 
     template <typename Use>
     static void withText(Units<uchar> units, Use use)
@@ -110,6 +119,7 @@ struct Utf8Bytes
 struct Cp932Bytes
 {
     using Unit = uchar;
+    static constexpr bool kChecksBytes = false;
 
     template <typename Use>
     static void withText(Units<uchar> units, Use use)
@@ -150,6 +160,24 @@ struct NameSlot<char16_t>
     QString name;
 };
 
+// Element names repeat throughout a file and from file to file: one shared copy of each saves an allocation (and,
+// for bytes, a decoding and a check) per node. A small direct-mapped cache is enough (a collision only costs a new
+// copy) and is cheaper than a general hash. It lasts as long as its thread, one for each input form; a QString is
+// shared safely between threads, so a name outlives the cache as any text does.
+constexpr size_t kNameSlots = 1024;
+// Longer names (in input units) are decoded each time.
+constexpr qsizetype kLongestCachedName = 128;
+
+template <typename Unit>
+using NameCache = std::array<NameSlot<Unit>, kNameSlots>;
+
+template <typename Decoding>
+NameCache<typename Decoding::Unit> &threadNameCache()
+{
+    thread_local const auto cache = std::make_unique<NameCache<typename Decoding::Unit>>();
+    return *cache;
+}
+
 template <typename Decoding>
 class XmlScanner
 {
@@ -157,7 +185,8 @@ class XmlScanner
 
 public:
     XmlScanner(Units<Unit> text, TXmlNode &document)
-        : mText(text)
+        : mNames(threadNameCache<Decoding>())
+        , mText(text)
         , mData(text.data)
         , mSize(text.size)
         , mCurrent(&document)
@@ -170,9 +199,12 @@ public:
     XmlScanner &operator=(const XmlScanner &) = delete;
 
     void run();
+    // Whether the scan stopped at bytes that are no well-formed UTF-8 (without a message).
+    bool isUndecodable() const { return mUndecodable; }
 
 private:
     [[noreturn]] void fail(const QString &message);
+    void checkBytes(Units<Unit> units);
     void appendSegment(qsizetype begin, qsizetype end);
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
@@ -186,6 +218,8 @@ private:
     qsizetype findAngleBracket(qsizetype from) const;
     qsizetype findNameStop(qsizetype from) const;
 
+    NameCache<Unit> &mNames;
+    QString mLongName; // the last name too long for the cache
     Units<Unit> mText;
     const Unit *mData;
     qsizetype mSize;
@@ -194,14 +228,10 @@ private:
     XmlTextPool mTexts;
     int mDepth = 0;
     qsizetype mNodes = 0;
+    bool mUndecodable = false;
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
     // spell, so a file the saver let through (counted in characters) is never refused here.
     const qsizetype mNodeLimit = xmlNodeLimit(mSize);
-    // Element names repeat throughout a file: one shared copy of each saves an allocation (and, for UTF-8, a
-    // decoding) per node. A small direct-mapped cache is enough (a collision only costs a new copy) and is cheaper
-    // than a general hash.
-    static constexpr size_t kNameSlots = 512;
-    std::array<NameSlot<Unit>, kNameSlots> mNames;
     // The names of the open elements as the input spells them, by depth (1 for a child of the document), so that
     // an end tag is matched without decoding it.
     std::array<Units<Unit>, TXmlData::MaximumDepth + 1> mOpenNames;
@@ -217,6 +247,13 @@ private:
 template <typename Decoding>
 void XmlScanner<Decoding>::fail(const QString &message)
 {
+    // Bytes that do not decode are the reason a file is refused, before any error of its markup.
+    if constexpr (Decoding::kChecksBytes) {
+        if (!Decoding::isWellFormed(mText)) {
+            mUndecodable = true;
+            platform::throwDesignedFalse(); // caught by parseUnits
+        }
+    }
     // The partial tree keeps what was read, as a tree built child by child would.
     for (TXmlNode *node = mCurrent; node; node = node->parent) {
         closeChildren(*node);
@@ -225,6 +262,19 @@ void XmlScanner<Decoding>::fail(const QString &message)
     }
     AddError(message);
     platform::throwDesignedFalse(); // caught by parseUnits
+}
+
+// Stops the scan when units (a stretch between ASCII bytes, or between one and an end of the input) are no
+// well-formed UTF-8. A well-formed input is well-formed at every ASCII byte, so the stretches together check it all.
+template <typename Decoding>
+void XmlScanner<Decoding>::checkBytes(Units<Unit> units)
+{
+    if constexpr (Decoding::kChecksBytes) {
+        if (!Decoding::isWellFormed(units)) {
+            mUndecodable = true;
+            platform::throwDesignedFalse(); // caught by parseUnits
+        }
+    }
 }
 
 // Mixes eight bytes of the name at a time (the last word, and a short name, read as overlapping loads): the scan
@@ -263,6 +313,12 @@ size_t nameHash(Units<Unit> name)
 template <typename Decoding>
 const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
 {
+    if (name.size > kLongestCachedName) {
+        // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
+        checkBytes(name);
+        mLongName = textOf<Decoding>(name);
+        return mLongName;
+    }
     NameSlot<Unit> &slot = mNames[hash % kNameSlots];
     if constexpr (std::is_same_v<Unit, char16_t>) {
         if (!sameText(slot.name, name.data, name.size))
@@ -270,6 +326,7 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
     } else {
         const QByteArrayView spelling(name.data, name.size);
         if (slot.spelling != spelling) {
+            checkBytes(name); // a spelling met before was checked then
             slot.spelling = spelling.toByteArray();
             slot.name = textOf<Decoding>(name);
         }
@@ -328,6 +385,7 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     qsizetype last = end;
     while (mData[last - 1] <= Unit(' '))
         --last;
+    checkBytes(mText.sliced(first, last - first));
     bool reference = false;
     bool blankRun = false;
     bool previousBlank = false;
@@ -377,6 +435,7 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
 {
     const bool sameSpelling = mDepth > 0 && sameUnits(mOpenNames[size_t(mDepth)], name);
     if (!sameSpelling) {
+        checkBytes(name);
         const QString text = textOf<Decoding>(name);
         if (mCurrent->name != text)
             fail(withName(QStringLiteral("終了タグが一致しません("), text));
@@ -444,6 +503,7 @@ template <typename Decoding>
 void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
 {
     const Units<Unit> tag = mText.sliced(begin, end - begin + 1);
+    checkBytes(tag); // comments and attribute texts included
     const Unit second = tag.size > 1 ? tag[1] : Unit(0);
     Units<Unit> name;
     Units<Unit> attributeText;
@@ -535,23 +595,39 @@ void XmlScanner<Decoding>::run()
     // lost without a word.
     if (mDepth > 0)
         fail(withName(QStringLiteral("ファイルが途中で終わっています("), mCurrent->name));
+    checkBytes(mText.sliced(segmentStart, mSize - segmentStart));
     closeChildren(*mCurrent);
 }
 
+// The tree grows under a node of its own and joins the document at the end, so that bytes which do not decode
+// leave the document as it was.
 template <typename Decoding>
-bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code)
+bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, bool *undecodable = nullptr)
 {
-    data.document.children.clear();
+    TXmlNode top;
+    top.text = data.document.text; // the document's own text is kept and added to, as its children are not
+    bool parsed = true;
+    {
+        XmlScanner<Decoding> scanner(text, top);
+        try {
+            scanner.run();
+        } catch (platform::DesignedException) {
+            // A syntax error, thrown from any depth of the scan after its message was added, or undecodable bytes.
+            // Running out of memory is neither and passes on.
+            parsed = false;
+        }
+        if (undecodable)
+            *undecodable = scanner.isUndecodable();
+        if (scanner.isUndecodable())
+            return false;
+    }
+    data.document.children.swap(top.children);
+    for (const TXmlNodePtr &child : data.document.children)
+        child->parent = &data.document;
+    data.document.text = std::move(top.text);
     data.document.ResetFind();
     data.encodingCode = code;
-    try {
-        XmlScanner<Decoding>(text, data.document).run();
-        return true;
-    } catch (platform::DesignedException) {
-        // A syntax error, thrown from any depth of the scan after its message was added. Running out of memory
-        // is not a syntax error and passes on.
-        return false;
-    }
+    return parsed;
 }
 } // namespace
 
@@ -562,9 +638,10 @@ bool TXmlData::Parse(const QString &text, int code)
     return parseUnits<Utf16Text>(*this, Units<char16_t>{QStringView(source).utf16(), source.size()}, code);
 }
 
-bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code)
+bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code, bool *undecodable)
 {
-    return parseUnits<Utf8Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code);
+    return parseUnits<Utf8Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code,
+                                 undecodable);
 }
 
 bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code)

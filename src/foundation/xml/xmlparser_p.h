@@ -6,10 +6,11 @@ namespace zandrel {
 
 class TXmlData;
 
-// TXmlData::Parse on UTF-8 bytes without a byte-order mark, which isWellFormedUtf8 (utf8decoder.h) has accepted:
-// the tree that Parse gives for decodeXmlDocumentText of the same bytes, with only the texts, attribute texts and
-// names decoded (each name once per parse). For the XML loader only.
-bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code);
+// TXmlData::Parse on UTF-8 bytes without a byte-order mark: the tree that Parse gives for decodeXmlDocumentText of
+// the same bytes, with only the texts, attribute texts and names decoded. Bytes that are no well-formed UTF-8
+// (isWellFormedUtf8, utf8decoder.h) give false without a message and leave data as it was, with *undecodable
+// (when given) true; a syntax error in well-formed bytes gives false with *undecodable false. For the XML loader only.
+bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code, bool *undecodable = nullptr);
 
 // The same on code page 932 bytes: the tree that Parse gives for decodeXmlDocumentText(bytes, 5). The bytes that
 // decode to U+FFFD are not counted here (countCp932Invalid, cp932codec.h, counts them for the whole file).

@@ -105,6 +105,8 @@ TEST(Cp932Codec, EveryByteAndBytePairDecodesAsIconvDoes)
         singles.append('A');
     }
     expectSameDecoding({singles});
+    // The count alone (what a load reports) agrees with the decoder's, a byte cut off at the end included.
+    EXPECT_EQ(zandrel::countCp932Invalid(singles), tableDecoded({singles}).invalid);
     for (int lead = 0x80; lead < 256; ++lead) {
         SCOPED_TRACE(lead);
         QByteArray row;
@@ -117,6 +119,9 @@ TEST(Cp932Codec, EveryByteAndBytePairDecodesAsIconvDoes)
         const Decoded iconv = iconvDecoded({row});
         ASSERT_EQ(table.text, iconv.text);
         ASSERT_EQ(table.invalid, iconv.invalid);
+        ASSERT_EQ(zandrel::countCp932Invalid(row), table.invalid);
+        const QByteArray alone(1, char(lead));
+        ASSERT_EQ(zandrel::countCp932Invalid(alone), tableDecoded({alone}).invalid);
     }
 }
 

@@ -129,6 +129,7 @@ TEST(XmlParse, Utf8BytesGiveTheTreesAndErrorsOfTheirText)
 TEST(XmlParse, Utf8LoadAgreesWithTheDecodedTextOnLineBreaksAndLongTexts)
 {
     const QByteArray longText = QByteArray("長い\n").repeated(200);
+    const QByteArray longName = QByteArray("名").repeated(60); // longer than the names the parser keeps between loads
     const struct
     {
         const char *label;
@@ -147,6 +148,7 @@ TEST(XmlParse, Utf8LoadAgreesWithTheDecodedTextOnLineBreaksAndLongTexts)
         {"long_attribute_text", "<a x='" + longText + "'/>"},
         {"cut_inside_japanese_element", "<r><\xE6\xA8\x99>1"},
         {"japanese_end_tag_mismatch", "<\xE6\xA8\x99>1</\xE5\x90\x8D>"},
+        {"long_names", "<" + longName + "><" + longName + "/>t</" + longName + ">"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -209,21 +211,52 @@ TEST(XmlParse, CodePage932LoadAgreesWithTheDecodedText)
     }
 }
 
-// A byte that is no UTF-8 anywhere, after the last tag too, refuses the whole file before any parsing.
+// A byte that is no UTF-8 anywhere refuses the whole file, before any error of its markup, and leaves the document
+// as it was. The parser checks the bytes as it reads them, so every place it reads differently is tried: texts,
+// names of start and end tags (a name met in an earlier load too), attribute texts, comments, declarations, an end
+// tag that does not match, a tag never closed, markup errors before the bad byte, and the bytes after the last tag.
 TEST(XmlParse, IllFormedUtf8AnywhereFailsTheLoad)
 {
-    for (const QByteArray &bad : {QByteArray("<a>\xFF</a>"), QByteArray("<a/>\xC0\x80"), QByteArray("<a/>\xE6\xA8"),
-                                  QByteArray("<a></b>\xED\xA0\x80")}) {
+    const QByteArray cases[] = {
+        "<a>\xFF</a>",
+        "<a/>\xC0\x80",
+        "<a/>\xE6\xA8",
+        "<a></b>\xED\xA0\x80",
+        "<\xE6\xA8\x99>1</\xE6\xA8\x99><\xE6\xA8\x99\x80/>",
+        "<\xE6\xA8\x99\xFF>1</\xE6\xA8\x99\xFF>",
+        "<a>1</a\xFF>",
+        "<a x='\xC1\xBF'/>",
+        "<a><!-- \xF5\x80\x80\x80 --></a>",
+        "<!DOCTYPE \xE0\x80\xAF SYSTEM \"x.dtd\"><a/>",
+        "<?pi \xF4\x90\x80\x80?><a/>",
+        "<a>x  \xFE  y</a>",
+        "<a>&amp;\x80</a>",
+        "<a x='1' \xFF/>",
+        "<a></a><b>\xC2",
+        "<a>1</a>>\xFF",
+        "<a><b\xFF",
+        "<a>\xE6\xA8\x99 \xE6\xA8</a>",
+        QByteArray(200, 'a').prepend('<').append("\xFF/>"),
+    };
+    for (const QByteArray &bad : cases)
+        EXPECT_FALSE(zandrel::isWellFormedUtf8(bad)) << bad.toHex().toStdString();
+    TXmlData earlier;
+    ASSERT_TRUE(zandrel::parseXmlUtf8(earlier, "<\xE6\xA8\x99/><a/>", 3)); // names the cases meet again
+    for (const QByteArray &bad : cases) {
         SCOPED_TRACE(bad.toHex().toStdString());
-        EXPECT_FALSE(zandrel::isWellFormedUtf8(bad));
         platform::MessageRecorder messages;
         zandrel::TErrorCapture errors;
         QByteArray bytes = bad;
         TXmlData data;
+        ASSERT_TRUE(data.Parse(QStringLiteral("<kept>t</kept>"), 7));
         EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 3));
         EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("XMLファイルの解析に失敗しました")});
         EXPECT_TRUE(errors.errors().isEmpty());
-        EXPECT_TRUE(data.document.children.empty());
+        EXPECT_EQ(grundora::test::dumpXmlTree(data.document), "0 kept \"t\"\n");
+        EXPECT_EQ(data.encodingCode, 7);
+        bool undecodable = false;
+        EXPECT_FALSE(zandrel::parseXmlUtf8(data, bad, 3, &undecodable));
+        EXPECT_TRUE(undecodable);
     }
 }
 
