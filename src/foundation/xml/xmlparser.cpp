@@ -12,6 +12,7 @@
 #include "foundation/encodings/wordlanes.h"
 #include "foundation/xml/xmlescape.h"
 #include "foundation/xml/xmllimits.h"
+#include "foundation/xml/xmlnamestore.h"
 #include "foundation/xml/xmlnodearena.h"
 #include "foundation/xml/xmltag.h"
 #include "foundation/xml/xmltag_p.h"
@@ -162,8 +163,9 @@ struct NameSlot<char16_t>
 
 // Element names repeat throughout a file and from file to file: one shared copy of each saves an allocation (and,
 // for bytes, a decoding and a check) per node. A small direct-mapped cache is enough (a collision only costs a new
-// copy) and is cheaper than a general hash. It lasts as long as its thread, one for each input form; a QString is
-// shared safely between threads, so a name outlives the cache as any text does.
+// copy) and is cheaper than a general hash. It lasts as long as its thread, one for each input form. The names it
+// hands out lie in permanent memory (xmlnamestore.h) while the budget lasts, so that a node's name costs no shared
+// count when it is made or destroyed; a name outlives the cache and its thread as any text does.
 constexpr size_t kNameSlots = 1024;
 // Longer names (in input units) are decoded each time.
 constexpr qsizetype kLongestCachedName = 128;
@@ -320,15 +322,16 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
         return mLongName;
     }
     NameSlot<Unit> &slot = mNames[hash % kNameSlots];
+    const auto keep = [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); };
     if constexpr (std::is_same_v<Unit, char16_t>) {
         if (!sameText(slot.name, name.data, name.size))
-            slot.name = textOf<Decoding>(name);
+            Decoding::withText(name, keep);
     } else {
         const QByteArrayView spelling(name.data, name.size);
         if (slot.spelling != spelling) {
             checkBytes(name); // a spelling met before was checked then
             slot.spelling = spelling.toByteArray();
-            slot.name = textOf<Decoding>(name);
+            Decoding::withText(name, keep);
         }
     }
     return slot.name;
@@ -459,7 +462,7 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     // reset throughout, as AddChild would keep it.
     auto shared = std::allocate_shared<TXmlNode>(XmlArenaAllocator<TXmlNode>(mArena), mCurrent);
     TXmlNode *child = shared.get();
-    child->name = intern(name, hash);
+    child->name = QString(intern(name, hash)); // a name in permanent memory is copied without a shared count
     child->kind = kind;
     mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
     if (!attributeText.isEmpty())
