@@ -9,6 +9,16 @@ namespace {
 // the ordinary heap.
 constexpr std::size_t kBlockSize = 32 * 1024;
 constexpr long kHoldsAhead = 256;
+
+// The batch of this thread: whether one is open, the arena it counts for (null until the first release) and the
+// holds it has gathered.
+struct ReleaseBatch
+{
+    bool open = false;
+    XmlNodeArena *arena = nullptr;
+    long holds = 0;
+};
+constinit thread_local ReleaseBatch tBatch;
 } // namespace
 
 XmlNodeArena *XmlNodeArena::create()
@@ -52,8 +62,36 @@ void XmlNodeArena::releaseCreator()
 // the blocks are freed.
 void XmlNodeArena::release()
 {
-    if (mHolds.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (tBatch.open && (tBatch.arena == this || tBatch.arena == nullptr)) {
+        // The gathered holds are still counted, so the arena cannot go before the batch gives them back.
+        tBatch.arena = this;
+        ++tBatch.holds;
+        return;
+    }
+    releaseMany(1);
+}
+
+void XmlNodeArena::releaseMany(long holds)
+{
+    if (mHolds.fetch_sub(holds, std::memory_order_acq_rel) == holds)
         std::unique_ptr<XmlNodeArena>(this).reset();
+}
+
+XmlNodeReleaseBatch::XmlNodeReleaseBatch()
+    : mOutermost(!tBatch.open)
+{
+    tBatch.open = true;
+}
+
+XmlNodeReleaseBatch::~XmlNodeReleaseBatch()
+{
+    if (!mOutermost)
+        return;
+    XmlNodeArena *const arena = tBatch.arena;
+    const long holds = tBatch.holds;
+    tBatch = ReleaseBatch();
+    if (arena)
+        arena->releaseMany(holds);
 }
 
 } // namespace zandrel

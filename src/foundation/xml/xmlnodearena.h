@@ -30,6 +30,7 @@ public:
             return takeCounting(bytes, alignment);
         return cut(padding, bytes);
     }
+    // Gives one hold back; inside an XmlNodeReleaseBatch on this thread, counted there and given back at its end.
     void release();
     // Gives back the creator's hold (and the holds it counted ahead for take()).
     void releaseCreator();
@@ -53,6 +54,9 @@ private:
     }
     // take() when it needs a new block or has no hold counted ahead.
     void *takeCounting(std::size_t bytes, std::size_t alignment);
+    void releaseMany(long holds);
+
+    friend class XmlNodeReleaseBatch;
 
     std::atomic<long> mHolds{1};
     // take() counts its holds in batches while the creator holds the arena: this many are counted already and not
@@ -62,6 +66,21 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> mBlocks;
     std::byte *mNext = nullptr;
     std::size_t mLeft = 0;
+};
+
+// While one lives on a thread, the nodes released there give their holds back to their arena together when it ends,
+// one atomic operation for a whole tree instead of one a node. Batches may nest (the outermost counts); holds of a
+// second arena released inside one are given back at once.
+class XmlNodeReleaseBatch
+{
+public:
+    XmlNodeReleaseBatch();
+    ~XmlNodeReleaseBatch();
+    XmlNodeReleaseBatch(const XmlNodeReleaseBatch &) = delete;
+    XmlNodeReleaseBatch &operator=(const XmlNodeReleaseBatch &) = delete;
+
+private:
+    bool mOutermost;
 };
 
 // The allocator that std::allocate_shared keeps beside each node: it takes from the arena and gives back to it.
