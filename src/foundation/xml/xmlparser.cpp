@@ -392,12 +392,26 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     bool reference = false;
     bool blankRun = false;
     bool previousBlank = false;
-    for (qsizetype i = first; i < last; ++i) {
-        const Unit c = mData[i];
-        const bool blank = xmltag::isBlank(c);
-        reference = reference || c == Unit('&');
-        blankRun = blankRun || (blank && previousBlank);
-        previousBlank = blank;
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    const auto hasLane = [](quint64 word, Unit c) { return zeroLanes<Unit>(word ^ repeatedLane(c)) != 0; };
+    for (qsizetype i = first; i < last;) {
+        // A word without "&" or a blank (most words of a text) neither starts nor ends a run of blanks.
+        if (i + kLanes <= last) {
+            const quint64 word = loadLanes(mData + i);
+            if (!hasLane(word, Unit('&')) && !hasLane(word, Unit(' ')) && !hasLane(word, Unit('\t'))) {
+                previousBlank = false;
+                i += kLanes;
+                continue;
+            }
+        }
+        const qsizetype wordEnd = std::min(i + kLanes, last);
+        for (; i < wordEnd; ++i) {
+            const Unit c = mData[i];
+            const bool blank = xmltag::isBlank(c);
+            reference = reference || c == Unit('&');
+            blankRun = blankRun || (blank && previousBlank);
+            previousBlank = blank;
+        }
     }
     QString &target = mCurrent->text;
     if (!reference && !blankRun) {
