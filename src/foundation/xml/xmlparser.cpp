@@ -50,17 +50,41 @@ constexpr std::array<bool, 128> kNameStops = [] {
     return stops;
 }();
 
+// Whether the bytes are equal. Names are short: eight bytes at a time (the last word overlapping), without the
+// call of a general comparison.
+bool sameBytes(const void *left, const void *right, size_t size)
+{
+    const auto *a = static_cast<const uchar *>(left);
+    const auto *b = static_cast<const uchar *>(right);
+    const auto load = [](const uchar *at, auto word) {
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    if (size >= 8) {
+        for (size_t i = 0; i + 8 < size; i += 8) {
+            if (load(a + i, quint64()) != load(b + i, quint64()))
+                return false;
+        }
+        return load(a + size - 8, quint64()) == load(b + size - 8, quint64());
+    }
+    if (size >= 4)
+        return load(a, quint32()) == load(b, quint32()) && load(a + size - 4, quint32()) == load(b + size - 4, quint32());
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 bool sameText(const QString &text, const char16_t *data, qsizetype size)
 {
-    return text.size() == size
-           && (size == 0 || std::memcmp(text.constData(), data, size_t(size) * sizeof(char16_t)) == 0);
+    return text.size() == size && sameBytes(text.constData(), data, size_t(size) * sizeof(char16_t));
 }
 
 template <typename Unit>
 bool sameUnits(Units<Unit> left, Units<Unit> right)
 {
-    return left.size == right.size
-           && (left.size == 0 || std::memcmp(left.data, right.data, size_t(left.size) * sizeof(Unit)) == 0);
+    return left.size == right.size && sameBytes(left.data, right.data, size_t(left.size) * sizeof(Unit));
 }
 
 // How the parser turns a stretch of its input into text: decoded UTF-16 as it is; UTF-8 and code page 932 bytes
@@ -166,7 +190,9 @@ struct NameSlot<char16_t>
 // copy) and is cheaper than a general hash. It lasts as long as its thread, one for each input form. The names it
 // hands out lie in permanent memory (xmlnamestore.h) while the budget lasts, so that a node's name costs no shared
 // count when it is made or destroyed; a name outlives the cache and its thread as any text does.
-constexpr size_t kNameSlots = 1024;
+// Two ways a set: names whose hashes meet in one set (a few in every file at this size) do not push each other out.
+constexpr size_t kNameSets = 1024;
+constexpr size_t kNameSlots = 2 * kNameSets;
 // Longer names (in input units) are decoded each time.
 constexpr qsizetype kLongestCachedName = 128;
 
@@ -321,19 +347,25 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
         mLongName = textOf<Decoding>(name);
         return mLongName;
     }
-    NameSlot<Unit> &slot = mNames[hash % kNameSlots];
-    const auto keep = [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); };
-    if constexpr (std::is_same_v<Unit, char16_t>) {
-        if (!sameText(slot.name, name.data, name.size))
-            Decoding::withText(name, keep);
-    } else {
-        const QByteArrayView spelling(name.data, name.size);
-        if (slot.spelling != spelling) {
-            checkBytes(name); // a spelling met before was checked then
-            slot.spelling = spelling.toByteArray();
-            Decoding::withText(name, keep);
-        }
+    NameSlot<Unit> *const set = &mNames[2 * (hash % kNameSets)];
+    const auto holds = [name](const NameSlot<Unit> &slot) {
+        if constexpr (std::is_same_v<Unit, char16_t>)
+            return sameText(slot.name, name.data, name.size);
+        else
+            return slot.spelling.size() == name.size && sameBytes(slot.spelling.constData(), name.data, size_t(name.size));
+    };
+    if (holds(set[0]))
+        return set[0].name;
+    if (holds(set[1]))
+        return set[1].name;
+    // The newer name goes first; the older one takes the place of the one before it.
+    std::swap(set[0], set[1]);
+    NameSlot<Unit> &slot = set[0];
+    if constexpr (!std::is_same_v<Unit, char16_t>) {
+        checkBytes(name); // a spelling met before was checked then
+        slot.spelling = QByteArrayView(name.data, name.size).toByteArray();
     }
+    Decoding::withText(name, [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); });
     return slot.name;
 }
 
@@ -572,7 +604,7 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
             const Units<Unit> open = mOpenNames[size_t(mDepth)];
             const qsizetype close = nameStart + open.size;
             if (close < mSize && mData[close] == Unit('>')
-                && std::memcmp(mData + nameStart, open.data, size_t(open.size) * sizeof(Unit)) == 0) {
+                && sameBytes(mData + nameStart, open.data, size_t(open.size) * sizeof(Unit))) {
                 handleEndTag(open);
                 return close;
             }
