@@ -46,10 +46,10 @@ TXmlNode::TXmlNode(TXmlNode *parent)
 // usual).
 TXmlNode::~TXmlNode()
 {
-    if (children.empty())
+    if (children.capacity() == 0)
         return;
     XmlNodeReleaseBatch batch;
-    children.clear();
+    TXmlNodeList().swap(children); // the list's own memory too, inside the batch
 }
 
 // other may be a node that only this node's subtree holds (one of its own children, say): replacing the children
@@ -59,7 +59,7 @@ TXmlNode &TXmlNode::operator=(const TXmlNode &other)
 {
     if (this == &other)
         return *this;
-    std::vector<TXmlNodePtr> sharedChildren = other.children;
+    TXmlNodeList sharedChildren = other.children;
     const qsizetype otherCursor = other.cursorIndex();
     kind = other.kind;
     name = other.name;

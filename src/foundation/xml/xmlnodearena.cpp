@@ -1,6 +1,8 @@
 #include "foundation/xml/xmlnodearena.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 namespace zandrel {
 
@@ -19,6 +21,13 @@ struct ReleaseBatch
     long holds = 0;
 };
 constinit thread_local ReleaseBatch tBatch;
+
+// The arena the child lists made on this thread come from; null: the general heap.
+constinit thread_local XmlNodeArena *tChildListArena = nullptr;
+
+// Before each child list: the arena it lies in, or null for the heap. Its size keeps the list aligned as the heap
+// would.
+constexpr std::size_t kListHeader = alignof(std::max_align_t);
 } // namespace
 
 XmlNodeArena *XmlNodeArena::create()
@@ -92,6 +101,38 @@ XmlNodeReleaseBatch::~XmlNodeReleaseBatch()
     tBatch = ReleaseBatch();
     if (arena)
         arena->releaseMany(holds);
+}
+
+XmlChildListArenaScope::XmlChildListArenaScope(XmlNodeArena *arena)
+    : mOuter(tChildListArena)
+{
+    tChildListArena = arena;
+}
+
+XmlChildListArenaScope::~XmlChildListArenaScope()
+{
+    tChildListArena = mOuter;
+}
+
+// A list in an arena holds it like a node: one hold, given back (in a batch, when one is open) when the list goes.
+void *xmlchildlist::allocate(std::size_t bytes)
+{
+    XmlNodeArena *const arena = tChildListArena;
+    auto *memory = static_cast<std::byte *>(arena ? arena->take(kListHeader + bytes, kListHeader)
+                                                  : ::operator new(kListHeader + bytes));
+    std::memcpy(memory, &arena, sizeof arena);
+    return memory + kListHeader;
+}
+
+void xmlchildlist::deallocate(void *memory)
+{
+    std::byte *const start = static_cast<std::byte *>(memory) - kListHeader;
+    XmlNodeArena *arena = nullptr;
+    std::memcpy(&arena, start, sizeof arena);
+    if (arena)
+        arena->release();
+    else
+        ::operator delete(start);
 }
 
 } // namespace zandrel

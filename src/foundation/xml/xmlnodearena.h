@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace zandrel {
@@ -112,6 +113,51 @@ public:
 
 private:
     XmlNodeArena *mArena;
+};
+
+// Where the child lists of nodes take their memory: from the arena of the innermost XmlChildListArenaScope on this
+// thread, else from the general heap. A few bytes before each list name its arena (or none), so any list frees
+// its memory to where it came from: lists of either kind swap, move and copy freely, and a copy made outside a
+// scope comes from the heap. The parser fills each parent's list once, at its exact size, in its arena.
+class XmlChildListArenaScope
+{
+public:
+    explicit XmlChildListArenaScope(XmlNodeArena *arena);
+    ~XmlChildListArenaScope();
+    XmlChildListArenaScope(const XmlChildListArenaScope &) = delete;
+    XmlChildListArenaScope &operator=(const XmlChildListArenaScope &) = delete;
+
+private:
+    XmlNodeArena *mOuter;
+};
+
+namespace xmlchildlist {
+// Memory of bytes (aligned for any child pointer) with its origin noted before it; deallocate() gives it back there.
+void *allocate(std::size_t bytes);
+void deallocate(void *memory);
+} // namespace xmlchildlist
+
+template <typename T>
+class XmlChildListAllocator
+{
+public:
+    using value_type = T;
+    using is_always_equal = std::true_type;
+
+    XmlChildListAllocator() = default;
+    template <typename U>
+    XmlChildListAllocator(const XmlChildListAllocator<U> &)
+    {
+    }
+
+    T *allocate(std::size_t count) { return static_cast<T *>(xmlchildlist::allocate(count * sizeof(T))); }
+    void deallocate(T *memory, std::size_t) { xmlchildlist::deallocate(memory); }
+
+    template <typename U>
+    bool operator==(const XmlChildListAllocator<U> &) const
+    {
+        return true;
+    }
 };
 
 } // namespace zandrel

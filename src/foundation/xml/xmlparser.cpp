@@ -473,6 +473,7 @@ void XmlScanner<Decoding>::closeChildren(TXmlNode &node)
     std::vector<TXmlNodePtr> &gathered = mOpenChildren[size_t(mDepth)];
     if (gathered.empty())
         return;
+    const XmlChildListArenaScope inArena(mArena);
     node.children.assign(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
     gathered.clear();
 }
