@@ -70,6 +70,10 @@ public:
 private:
     bool LoadFromTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, const QString &path,
                       const grundora::TBoringStep &step);
+    // Reads the settings of the parsed file and, with readBorings, its borings into new objects, and takes them
+    // over when all have read.
+    bool adoptTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, const QString &path,
+                   const std::function<bool(grundora::TData &)> &readBorings);
     // The document as the tree of entry 0.
     bool WriteTree(zandrel::TXmlData &xml, const grundora::TBoringStep &step) const;
 

@@ -1,0 +1,177 @@
+// Opening a survey file reads its borings while the file is parsed: the document, the borings, the messages and
+// the steps are what a reading of the whole tree gives, in place and on a worker thread as the main window runs it.
+
+#include "document/bedimport.h"
+#include "document/boring.h"
+#include "document/grundorasettingdata.h"
+
+#include "bedtestsupport.h"
+#include "comparableboring.h"
+#include "documenttestsupport.h"
+#include "foundation/errors/errorlist.h"
+#include "foundation/errors/offthread.h"
+#include "platform/failurereasons.h"
+#include "platform/messages.h"
+#include "platform/question.h"
+#include "surveybuilder.h"
+#include "testenvironment.h"
+#include "xmltestsupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Steps = std::vector<std::pair<int, int>>;
+
+const TFileJobRunner kWorker = [](const std::function<void()> &job) { zandrel::runOffThread(job); };
+
+struct Runner
+{
+    const char *label;
+    TFileJobRunner run;
+};
+const Runner kRunners[] = {{"in place", {}}, {"worker thread", kWorker}};
+
+// What an open said and left.
+struct Opened
+{
+    bool loaded = false;
+    QStringList reasons;
+    QStringList messages;
+    QStringList errors;
+    QStringList warnings;
+};
+
+template <typename Open>
+Opened openWith(Open open)
+{
+    Opened result;
+    const platform::TFailureReasons reasons;
+    const platform::MessageRecorder messages;
+    const zandrel::TErrorCapture entries;
+    result.loaded = open();
+    result.reasons = reasons.texts();
+    result.messages = messages.messages();
+    result.errors = entries.errors();
+    result.warnings = entries.warnings();
+    return result;
+}
+
+void expectSameOpen(const Opened &streamed, const Opened &tree)
+{
+    EXPECT_EQ(streamed.loaded, tree.loaded);
+    EXPECT_EQ(streamed.reasons, tree.reasons);
+    EXPECT_EQ(streamed.messages, tree.messages);
+    EXPECT_EQ(streamed.errors, tree.errors);
+    EXPECT_EQ(streamed.warnings, tree.warnings);
+}
+
+} // namespace
+
+TEST(StreamedOpen, EveryPublicBoringOpensAsTheTreeOpenGivesIt)
+{
+    const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), "GRUNDORA_TEST_XML_DIR"));
+    const QStringList names = grundora::test::xmlFilesIn(folder);
+    const platform::MessageRecorder importMessages;
+    const platform::QuestionRecorder questions;
+    TGrundoraSettingData survey;
+    for (const QString &name : names) {
+        zandrel::ClearErrors();
+        ASSERT_TRUE(ImportBedFileIntoBoring(folder.filePath(name), *survey.AddBoring(), QString(), QString()))
+            << name.toStdString();
+    }
+    const std::unique_ptr<QTemporaryDir> scratch = grundora::test::scratchFolder();
+    const QString path = scratch->filePath(QStringLiteral("public.gdx"));
+    ASSERT_TRUE(survey.SaveToFile(path));
+    const QList<QByteArray> entries = grundora::test::containerEntries(path);
+    ASSERT_EQ(entries.size(), 2);
+
+    TGrundoraSettingData tree;
+    const Opened treeOpen = openWith([&] { return tree.LoadFromEntries(entries[0], entries[1], path); });
+    ASSERT_TRUE(treeOpen.loaded);
+    ASSERT_EQ(tree.data.borings.size(), std::size_t(names.size()));
+    QByteArray treeSaved[2];
+    ASSERT_TRUE(tree.SaveToEntries(treeSaved[0], treeSaved[1]));
+
+    for (const Runner &runner : kRunners) {
+        SCOPED_TRACE(runner.label);
+        TGrundoraSettingData streamed;
+        Steps steps;
+        const Opened streamedOpen = openWith([&] {
+            return streamed.LoadFromFile(path, [&](int done, int total) { steps.emplace_back(done, total); },
+                                         runner.run);
+        });
+        expectSameOpen(streamedOpen, treeOpen);
+        ASSERT_EQ(streamed.data.borings.size(), tree.data.borings.size());
+        for (std::size_t i = 0; i < tree.data.borings.size(); ++i) {
+            SCOPED_TRACE(names[qsizetype(i)].toStdString());
+            const grundora::TBoring &read = *streamed.data.borings[i];
+            const grundora::TBoring &expected = *tree.data.borings[i];
+            EXPECT_EQ(grundora::test::firstLineDifference(grundora::test::comparableLog(read.log),
+                                                         grundora::test::comparableLog(expected.log)),
+                      QString());
+            EXPECT_EQ(grundora::test::firstLineDifference(grundora::test::samplesText(read),
+                                                         grundora::test::samplesText(expected)),
+                      QString());
+        }
+        QByteArray saved[2];
+        ASSERT_TRUE(streamed.SaveToEntries(saved[0], saved[1]));
+        EXPECT_EQ(grundora::test::firstEntryDifference(saved[0], treeSaved[0]), QString());
+        EXPECT_EQ(saved[1], treeSaved[1]);
+        // The steps go forward to their end, every one of them in place.
+        ASSERT_FALSE(steps.empty());
+        EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+        EXPECT_EQ(steps.back(), std::make_pair(int(names.size()), int(names.size())));
+        if (!runner.run) {
+            EXPECT_EQ(steps.size(), std::size_t(names.size()));
+        }
+    }
+}
+
+// A boring in the middle that cannot be read fails the open for the same reason as a reading of the tree, and the
+// document stays as it was.
+TEST(StreamedOpen, AFailingBoringInTheMiddleLeavesTheDocumentAsItWas)
+{
+    TGrundoraSettingData saved;
+    saved.data = grundora::test::exampleSurvey(5, QStringLiteral("A"), 3);
+    const std::unique_ptr<QTemporaryDir> scratch = grundora::test::scratchFolder();
+    const QString path = scratch->filePath(QStringLiteral("broken.gdx"));
+    ASSERT_TRUE(saved.SaveToFile(path));
+    const QList<QByteArray> entries = grundora::test::containerEntries(path);
+    ASSERT_EQ(entries.size(), 2);
+    const QByteArray broken = grundora::test::utf16le(
+        grundora::test::withoutElement(grundora::test::fromUtf16le(entries[0]), QStringLiteral("コア情報"), 2));
+    ASSERT_TRUE(grundora::test::writeContainer(path, {broken, entries[1]}));
+
+    TGrundoraSettingData tree;
+    const Opened treeOpen = openWith([&] { return tree.LoadFromEntries(broken, entries[1], path); });
+    ASSERT_FALSE(treeOpen.loaded);
+    EXPECT_TRUE(treeOpen.reasons.contains(QStringLiteral("3番目の孔（要素boring）を読み込めません")))
+        << treeOpen.reasons.join(u'\n').toStdString();
+
+    for (const Runner &runner : kRunners) {
+        SCOPED_TRACE(runner.label);
+        TGrundoraSettingData holder;
+        grundora::test::fillSmallSurvey(holder);
+        holder.AddRecentFile(QStringLiteral("/a.gdx"));
+        const grundora::test::HolderState before = grundora::test::stateOf(holder);
+        Steps steps;
+        const Opened streamedOpen = openWith([&] {
+            return holder.LoadFromFile(path, [&](int done, int total) { steps.emplace_back(done, total); },
+                                       runner.run);
+        });
+        expectSameOpen(streamedOpen, treeOpen);
+        EXPECT_TRUE(grundora::test::stateOf(holder) == before);
+        if (!runner.run) {
+            EXPECT_EQ(steps, (Steps{{1, 5}, {2, 5}}));
+        }
+    }
+}
