@@ -28,25 +28,34 @@ void TBoringStepRelay::tell(int done, int total)
 {
     if (!mStep)
         return;
-    mLatest.store(quint64(quint32(done)) << 32 | quint32(total), std::memory_order_release);
+    {
+        const std::lock_guard lock(mMutex);
+        mPending.emplace_back(done, total);
+    }
     if (QThread::currentThread() == mOwner)
         deliver();
 }
 
 void TBoringStepRelay::deliver()
 {
-    const quint64 latest = mLatest.load(std::memory_order_acquire);
-    if (!mStep || latest == 0 || latest == mDelivered || mThrown)
+    if (!mStep || mDelivering || mThrown)
         return;
-    mDelivered = latest;
+    std::vector<std::pair<int, int>> steps;
+    {
+        const std::lock_guard lock(mMutex);
+        steps.swap(mPending);
+    }
+    mDelivering = true;
     try {
-        mStep(int(latest >> 32), int(quint32(latest)));
+        for (const auto &[done, total] : steps)
+            mStep(done, total);
     } catch (...) {
         // The step may run from a turn of the event loop: what it throws goes back to the open once the work is
         // done, and the work stops at its next boring.
         mThrown = std::current_exception();
         mStop.store(true, std::memory_order_relaxed);
     }
+    mDelivering = false;
 }
 
 void TBoringStepRelay::rethrow() const

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 class QThread;
@@ -16,7 +18,7 @@ class QThread;
 namespace grundora {
 
 // The progress of work that may run on another thread, told to a step on the thread that made the relay: at once
-// when told there, else when deliver() runs there (the last progress only; the steps between are skipped).
+// when told there, else when deliver() runs there (every step told since, in order).
 // What the step throws stops the work at its next boring and is thrown again by rethrow().
 class TBoringStepRelay
 {
@@ -33,10 +35,12 @@ public:
 private:
     TBoringStep mStep;
     QThread *mOwner;
-    std::atomic<quint64> mLatest{0}; // done << 32 | total; 0 for none yet
-    quint64 mDelivered = 0;
+    std::mutex mMutex;
+    std::vector<std::pair<int, int>> mPending; // guarded by mMutex
     std::atomic<bool> mStop{false};
     std::exception_ptr mThrown;
+    // The step may turn the event loop, which may call deliver() again.
+    bool mDelivering = false;
 };
 
 // The borings of a survey file read while it is parsed: each "boring" element is read as it closes and its

@@ -17,12 +17,13 @@
 #include "testenvironment.h"
 #include "xmltestsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -105,10 +106,12 @@ TEST(StreamedOpen, EveryPublicBoringOpensAsTheTreeOpenGivesIt)
         SCOPED_TRACE(runner.label);
         TGrundoraSettingData streamed;
         Steps steps;
-        const Opened streamedOpen = openWith([&] {
-            return streamed.LoadFromFile(path, [&](int done, int total) { steps.emplace_back(done, total); },
-                                         runner.run);
-        });
+        bool stepOffThread = false;
+        const auto step = [&](int done, int total) {
+            steps.emplace_back(done, total);
+            stepOffThread = stepOffThread || QThread::currentThread() != qApp->thread();
+        };
+        const Opened streamedOpen = openWith([&] { return streamed.LoadFromFile(path, step, runner.run); });
         expectSameOpen(streamedOpen, treeOpen);
         ASSERT_EQ(streamed.data.borings.size(), tree.data.borings.size());
         for (std::size_t i = 0; i < tree.data.borings.size(); ++i) {
@@ -126,13 +129,12 @@ TEST(StreamedOpen, EveryPublicBoringOpensAsTheTreeOpenGivesIt)
         ASSERT_TRUE(streamed.SaveToEntries(saved[0], saved[1]));
         EXPECT_EQ(grundora::test::firstEntryDifference(saved[0], treeSaved[0]), QString());
         EXPECT_EQ(saved[1], treeSaved[1]);
-        // The steps go forward to their end, every one of them in place.
-        ASSERT_FALSE(steps.empty());
-        EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
-        EXPECT_EQ(steps.back(), std::make_pair(int(names.size()), int(names.size())));
-        if (!runner.run) {
-            EXPECT_EQ(steps.size(), std::size_t(names.size()));
-        }
+        // A step per boring, on this thread.
+        Steps expectedSteps;
+        for (int i = 1; i <= int(names.size()); ++i)
+            expectedSteps.emplace_back(i, int(names.size()));
+        EXPECT_EQ(steps, expectedSteps);
+        EXPECT_FALSE(stepOffThread);
     }
 }
 
@@ -170,8 +172,6 @@ TEST(StreamedOpen, AFailingBoringInTheMiddleLeavesTheDocumentAsItWas)
         });
         expectSameOpen(streamedOpen, treeOpen);
         EXPECT_TRUE(grundora::test::stateOf(holder) == before);
-        if (!runner.run) {
-            EXPECT_EQ(steps, (Steps{{1, 5}, {2, 5}}));
-        }
+        EXPECT_EQ(steps, (Steps{{1, 5}, {2, 5}}));
     }
 }

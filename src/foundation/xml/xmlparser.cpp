@@ -234,6 +234,7 @@ private:
                   bool quoteFree = true);
     const QString &intern(Units<Unit> name, size_t hash);
     QString keptText(Units<Unit> units);
+    QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
     qsizetype findAngleBracket(qsizetype from) const;
     qsizetype findNameStop(qsizetype from) const;
@@ -355,12 +356,20 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
     return slot.name;
 }
 
+// A text of the tree: in the shared blocks of the parse, but on its own inside an element for the sink, whose reader
+// may keep a few of its texts: one of them would keep a whole block, texts of the next elements with it.
+template <typename Decoding>
+QString XmlScanner<Decoding>::keep(QStringView text)
+{
+    return mSinkArena ? text.toString() : mTexts.make(text);
+}
+
 // A text the tree keeps, in the shared blocks of the parse.
 template <typename Decoding>
 QString XmlScanner<Decoding>::keptText(Units<Unit> units)
 {
     QString text;
-    Decoding::withText(units, [this, &text](QStringView decoded) { text = mTexts.make(decoded); });
+    Decoding::withText(units, [this, &text](QStringView decoded) { text = keep(decoded); });
     return text;
 }
 
@@ -369,7 +378,7 @@ template <typename Decoding>
 void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
 {
     if (target.isEmpty())
-        target = mTexts.make(text);
+        target = keep(text);
     else
         target.append(text);
 }
