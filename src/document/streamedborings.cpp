@@ -1,9 +1,9 @@
 #include "document/streamedborings.h"
 
-#include <QStringView>
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace grundora {
@@ -72,16 +72,28 @@ TStreamedBorings::TStreamedBorings(const TData &data, TBoringStep step)
 }
 
 // The writer puts every boring in a bare start tag; a hand-edited file may count otherwise, and the steps then
-// take the count read as their total.
+// take the count read as their total. The count is a pass over the whole text before the parse, made only for a
+// step; it looks for the tag's bytes (UTF-16LE) with the C library's search, far quicker than a search of the
+// text's characters.
 void TStreamedBorings::expectFrom(const QByteArray &xmlEntry)
 {
-    QByteArrayView bytes = xmlEntry;
-    if (bytes.startsWith("\xFF\xFE"))
-        bytes = bytes.sliced(2);
-    if (reinterpret_cast<quintptr>(bytes.data()) % alignof(char16_t) != 0)
+    if (!mRelay.wanted())
         return;
-    const QStringView text(reinterpret_cast<const char16_t *>(bytes.data()), bytes.size() / 2);
-    mExpected = int(std::min<qsizetype>(text.count(u"<boring>"), std::numeric_limits<int>::max()));
+    constexpr QByteArrayView kTag("<\0b\0o\0r\0i\0n\0g\0>\0", 16);
+    const char *begin = xmlEntry.constData();
+    const char *end = begin + xmlEntry.size();
+    qsizetype count = 0;
+    for (const char *at = begin;;) {
+        const auto *found =
+            static_cast<const char *>(memmem(at, size_t(end - at), kTag.data(), size_t(kTag.size())));
+        if (!found)
+            break;
+        // A match at an odd byte is no character of the text (the entry starts on a character, or its byte order
+        // mark).
+        count += (found - begin) % 2 == 0 ? 1 : 0;
+        at = found + 1;
+    }
+    mExpected = int(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
 }
 
 void TStreamedBorings::finish()

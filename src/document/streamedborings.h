@@ -25,6 +25,8 @@ class TBoringStepRelay
 public:
     explicit TBoringStepRelay(TBoringStep step);
 
+    // Whether there is a step to tell.
+    bool wanted() const { return bool(mStep); }
     void tell(int done, int total);
     // On the owner's thread. What the step throws is kept for rethrow() and asks the work to stop.
     void deliver();
@@ -56,7 +58,7 @@ public:
     // For the document's elementSink.
     zandrel::TXmlElementSink &sink() { return mSink; }
     TBoringStepRelay &relay() { return mRelay; }
-    // Counts the borings in the XML entry (UTF-16LE), the total the steps tell.
+    // Counts the borings in the XML entry (UTF-16LE), the total the steps tell (nothing without a step).
     void expectFrom(const QByteArray &xmlEntry);
     // After a whole parse: a last step when the count was wrong, so that the steps reach their end.
     void finish();
