@@ -175,3 +175,80 @@ TEST(StreamedOpen, AFailingBoringInTheMiddleLeavesTheDocumentAsItWas)
         EXPECT_EQ(steps, (Steps{{1, 5}, {2, 5}}));
     }
 }
+
+// Files edited by hand, with borings where the tree open does not look or with elements it reads first: the
+// streamed open reads what the tree open reads, and fails for the same reasons.
+TEST(StreamedOpen, HandEditedFilesOpenOrFailAsTheTreeOpenDoes)
+{
+    TGrundoraSettingData saved;
+    saved.data = grundora::test::exampleSurvey(2, QStringLiteral("A"), 3);
+    const std::unique_ptr<QTemporaryDir> scratch = grundora::test::scratchFolder();
+    const QString path = scratch->filePath(QStringLiteral("edited.gdx"));
+    ASSERT_TRUE(saved.SaveToFile(path));
+    const QList<QByteArray> entries = grundora::test::containerEntries(path);
+    ASSERT_EQ(entries.size(), 2);
+    const QString text = grundora::test::fromUtf16le(entries[0]);
+    ASSERT_EQ(text.count(QStringLiteral("<borings>")), 1);
+    ASSERT_EQ(text.count(QStringLiteral("</borings>")), 1);
+    ASSERT_EQ(text.count(QStringLiteral("</root>")), 1);
+
+    const struct
+    {
+        const char *label;
+        const char *from;
+        const char *to;
+        bool loads;
+    } cases[] = {
+        {"a_second_borings_list", "</borings>", "</borings><borings><boring/></borings>", true},
+        {"a_second_data", "</root>", "<data><borings><boring/></borings></data></root>", true},
+        {"a_second_root", "</root>", "</root><root><data><borings><boring/></borings></data></root>", true},
+        {"an_empty_borings_list_first", "<borings>", "<borings/><borings>", true},
+        {"a_boring_that_cannot_be_read_first", "<borings>", "<borings><boring/>", false},
+        {"boring_elements_elsewhere", "<borings>", "<boring/><borings>", true},
+        {"no_root", "root>", "rooot>", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QString edited = text;
+        edited.replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        const QByteArray entry = grundora::test::utf16le(edited);
+        ASSERT_TRUE(grundora::test::writeContainer(path, {entry, entries[1]}));
+        TGrundoraSettingData tree;
+        const Opened treeOpen = openWith([&] { return tree.LoadFromEntries(entry, entries[1], path); });
+        EXPECT_EQ(treeOpen.loaded, c.loads) << treeOpen.reasons.join(u'\n').toStdString();
+        TGrundoraSettingData streamed;
+        const Opened streamedOpen = openWith([&] { return streamed.LoadFromFile(path); });
+        expectSameOpen(streamedOpen, treeOpen);
+        EXPECT_EQ(streamed.data.borings.size(), c.loads ? 2u : 0u);
+        const grundora::test::HolderState read = grundora::test::stateOf(streamed);
+        const grundora::test::HolderState expected = grundora::test::stateOf(tree);
+        EXPECT_EQ(read.fileName, expected.fileName);
+        EXPECT_EQ(grundora::test::firstEntryDifference(read.xml, expected.xml), QString());
+        EXPECT_EQ(read.json, expected.json);
+    }
+}
+
+// Running out of memory while the borings are read on a worker leaves the document as it was and says why.
+TEST(StreamedOpen, RunningOutOfMemoryOnAWorkerLeavesTheDocumentAsItWas)
+{
+    TGrundoraSettingData saved;
+    saved.data = grundora::test::exampleSurvey(4, QStringLiteral("A"), 3);
+    const std::unique_ptr<QTemporaryDir> scratch = grundora::test::scratchFolder();
+    const QString path = scratch->filePath(QStringLiteral("short.gdx"));
+    ASSERT_TRUE(saved.SaveToFile(path));
+    TGrundoraSettingData holder;
+    grundora::test::fillSmallSurvey(holder);
+    const grundora::test::HolderState before = grundora::test::stateOf(holder);
+    const Opened opened = openWith([&] {
+        return holder.LoadFromFile(
+            path,
+            [](int done, int) {
+                if (done == 2)
+                    throw std::bad_alloc();
+            },
+            kWorker);
+    });
+    EXPECT_FALSE(opened.loaded);
+    EXPECT_EQ(opened.reasons, QStringList{QStringLiteral("メモリが足りません")});
+    EXPECT_TRUE(grundora::test::stateOf(holder) == before);
+}
