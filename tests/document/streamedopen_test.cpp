@@ -198,14 +198,15 @@ TEST(StreamedOpen, HandEditedFilesOpenOrFailAsTheTreeOpenDoes)
         const char *from;
         const char *to;
         bool loads;
+        std::size_t borings;
     } cases[] = {
-        {"a_second_borings_list", "</borings>", "</borings><borings><boring/></borings>", true},
-        {"a_second_data", "</root>", "<data><borings><boring/></borings></data></root>", true},
-        {"a_second_root", "</root>", "</root><root><data><borings><boring/></borings></data></root>", true},
-        {"an_empty_borings_list_first", "<borings>", "<borings/><borings>", true},
-        {"a_boring_that_cannot_be_read_first", "<borings>", "<borings><boring/>", false},
-        {"boring_elements_elsewhere", "<borings>", "<boring/><borings>", true},
-        {"no_root", "root>", "rooot>", false},
+        {"a_second_borings_list", "</borings>", "</borings><borings><boring/></borings>", true, 2},
+        {"a_second_data", "</root>", "<data><borings><boring/></borings></data></root>", true, 2},
+        {"a_second_root", "</root>", "</root><root><data><borings><boring/></borings></data></root>", true, 2},
+        {"an_empty_borings_list_first", "<borings>", "<borings/><borings>", true, 0},
+        {"a_boring_that_cannot_be_read_first", "<borings>", "<borings><boring/>", false, 0},
+        {"boring_elements_elsewhere", "<borings>", "<boring/><borings>", true, 2},
+        {"no_root", "root>", "rooot>", false, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -219,7 +220,7 @@ TEST(StreamedOpen, HandEditedFilesOpenOrFailAsTheTreeOpenDoes)
         TGrundoraSettingData streamed;
         const Opened streamedOpen = openWith([&] { return streamed.LoadFromFile(path); });
         expectSameOpen(streamedOpen, treeOpen);
-        EXPECT_EQ(streamed.data.borings.size(), c.loads ? 2u : 0u);
+        EXPECT_EQ(streamed.data.borings.size(), c.borings);
         const grundora::test::HolderState read = grundora::test::stateOf(streamed);
         const grundora::test::HolderState expected = grundora::test::stateOf(tree);
         EXPECT_EQ(read.fileName, expected.fileName);
