@@ -1,7 +1,5 @@
 #include "document/streamedborings.h"
 
-#include <QThread>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -17,52 +15,6 @@ void appendAll(std::vector<T> &to, std::vector<T> &&from)
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 } // namespace
-
-TBoringStepRelay::TBoringStepRelay(TBoringStep step)
-    : mStep(std::move(step))
-    , mOwner(QThread::currentThread())
-{
-}
-
-void TBoringStepRelay::tell(int done, int total)
-{
-    if (!mStep)
-        return;
-    {
-        const std::lock_guard lock(mMutex);
-        mPending.emplace_back(done, total);
-    }
-    if (QThread::currentThread() == mOwner)
-        deliver();
-}
-
-void TBoringStepRelay::deliver()
-{
-    if (!mStep || mDelivering || mThrown)
-        return;
-    std::vector<std::pair<int, int>> steps;
-    {
-        const std::lock_guard lock(mMutex);
-        steps.swap(mPending);
-    }
-    mDelivering = true;
-    try {
-        for (const auto &[done, total] : steps)
-            mStep(done, total);
-    } catch (...) {
-        // The step may run from a turn of the event loop: what it throws goes back to the open once the work is
-        // done, and the work stops at its next boring.
-        mThrown = std::current_exception();
-        mStop.store(true, std::memory_order_relaxed);
-    }
-    mDelivering = false;
-}
-
-void TBoringStepRelay::rethrow() const
-{
-    if (mThrown)
-        std::rethrow_exception(mThrown);
-}
 
 TStreamedBorings::TStreamedBorings(const TData &data, TBoringStep step)
     : mRelay(std::move(step))
@@ -99,7 +51,7 @@ void TStreamedBorings::expectFrom(const QByteArray &xmlEntry)
 void TStreamedBorings::finish()
 {
     const int done = int(mBorings.size());
-    if (done > 0 && done != mExpected)
+    if (done > 0 && done < mExpected)
         mRelay.tell(done, done);
 }
 
