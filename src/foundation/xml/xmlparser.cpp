@@ -23,6 +23,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -270,6 +271,7 @@ private:
     // element and let it go, its blocks go back to the heap for the next one.
     XmlNodeArena *mSinkArena = nullptr;
     int mSinkDepth = 0; // of the element open for the sink; 0: none
+    std::optional<XmlTextPool> mSinkTexts; // while an element for the sink is open
 };
 
 // Adds the message to the error list and abandons the parse.
@@ -356,12 +358,13 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
     return slot.name;
 }
 
-// A text of the tree: in the shared blocks of the parse, but on its own inside an element for the sink, whose reader
-// may keep a few of its texts: one of them would keep a whole block, texts of the next elements with it.
+// A text of the tree, in the shared blocks of the parse. Inside an element for the sink the blocks are the element's
+// own, and small: its reader may keep a few of its texts, and each keeps its block alive, which must not hold the
+// next elements' texts too.
 template <typename Decoding>
 QString XmlScanner<Decoding>::keep(QStringView text)
 {
-    return mSinkArena ? text.toString() : mTexts.make(text);
+    return mSinkArena ? mSinkTexts->make(text) : mTexts.make(text);
 }
 
 // A text the tree keeps, in the shared blocks of the parse.
@@ -476,6 +479,7 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
     --mDepth;
     if (forSink) {
         mSinkDepth = 0;
+        mSinkTexts.reset();
         std::exchange(mSinkArena, nullptr)->releaseCreator();
         offerToSink();
     }
@@ -491,8 +495,10 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
         fail(QStringLiteral("XMLの要素が多すぎます"));
     const QString &interned = intern(name, hash);
     const bool forSink = mSink && mSinkPath.added(mDepth + 1, interned, opens);
-    if (forSink && opens)
+    if (forSink && opens) {
         mSinkArena = XmlNodeArena::create();
+        mSinkTexts.emplace(0); // the smallest blocks
+    }
     // What AddChild does, with the node's memory from the arena. The cursor of a node under construction stays
     // reset throughout, as AddChild would keep it.
     auto shared = std::allocate_shared<TXmlNode>(XmlArenaAllocator<TXmlNode>(mSinkArena ? mSinkArena : mArena),
