@@ -55,7 +55,8 @@ SavedSurvey &savedSurvey()
 }
 
 // The time of the file's own work (reading, inflating and parsing; rendering, compressing and writing), which the
-// main window runs on a worker thread; the rest is the conversion of the borings, which runs where the caller is.
+// main window runs on a worker thread; the rest is the conversion of the borings, which runs where the caller is
+// (an open converts its borings during the parse: its file work holds them, the rest is the settings).
 struct FileWorkClock
 {
     qint64 nanoseconds = 0;

@@ -7,7 +7,8 @@ namespace grundora {
 
 namespace {
 const QString kBorings = QStringLiteral("borings");
-}
+const QString kBoring = QStringLiteral("boring");
+} // namespace
 
 TData::TData() : TBasicObjectParam(QStringLiteral("data")) {}
 
@@ -48,21 +49,32 @@ bool TData::ReadBorings(zandrel::TXmlNode &element, const TBoringStep &step)
     zandrel::TXmlNode *list = element.FindChild(kBorings);
     if (!list)
         return true;
-    const QString boringKey = QStringLiteral("boring");
     int total = 0;
-    for (zandrel::TXmlNode *node = list->FindChild(boringKey); node; node = list->FindNext())
+    for (zandrel::TXmlNode *node = list->FindChild(kBoring); node; node = list->FindNext())
         ++total;
-    for (zandrel::TXmlNode *node = list->FindChild(boringKey); node; node = list->FindNext()) {
-        auto boring = std::make_shared<TBoring>();
-        if (!boring->ReadXmlItem(*node)) {
-            platform::addFailureReason(QStringLiteral("%1番目の孔（要素boring）を読み込めません").arg(borings.size() + 1));
+    for (zandrel::TXmlNode *node = list->FindChild(kBoring); node; node = list->FindNext()) {
+        std::shared_ptr<TBoring> boring = ReadBoringElement(*node, int(borings.size()) + 1);
+        if (!boring)
             return false;
-        }
         borings.push_back(std::move(boring));
         if (step)
             step(int(borings.size()), total);
     }
     return true;
+}
+
+QStringList TData::BoringPath() const
+{
+    return {key, kBorings, kBoring};
+}
+
+std::shared_ptr<TBoring> ReadBoringElement(zandrel::TXmlNode &element, int number)
+{
+    auto boring = std::make_shared<TBoring>();
+    if (boring->ReadXmlItem(element))
+        return boring;
+    platform::addFailureReason(QStringLiteral("%1番目の孔（要素boring）を読み込めません").arg(number));
+    return nullptr;
 }
 
 bool TData::WriteBorings(zandrel::TXmlNode &element, const TBoringStep &step) const

@@ -30,9 +30,14 @@ public:
     bool WriteXmlBody(zandrel::TXmlNode &element) const override;
     // The bodies with a step after each boring (none when step is empty).
     bool ReadBorings(zandrel::TXmlNode &element, const TBoringStep &step);
+    // The elements that ReadBorings reads, below "root": this element, "borings", "boring".
+    QStringList BoringPath() const;
     bool WriteBorings(zandrel::TXmlNode &element, const TBoringStep &step) const;
 
     std::vector<std::shared_ptr<TBoring>> borings;
 };
+
+// The boring of element, the number-th of the survey (from 1); null when it cannot be read, after saying which.
+std::shared_ptr<TBoring> ReadBoringElement(zandrel::TXmlNode &element, int number);
 
 } // namespace grundora

@@ -2,6 +2,7 @@
 
 #include "document/grundorasetting.h"
 #include "document/settingcontainer.h"
+#include "document/streamedborings.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
@@ -9,11 +10,15 @@
 #include "foundation/xml/xmldata.h"
 #include "platform/memoryshortage.h"
 
+#include <QTimer>
+
 #include <cmath>
 
 namespace {
 const QString kSettingDataRoot = QStringLiteral("root");
-}
+// How often the steps of an open on a worker thread are looked at: about as often as its runner turns the loop.
+constexpr int kStepRelayMs = 20;
+} // namespace
 
 void TGrundoraSettingData::New()
 {
@@ -41,6 +46,9 @@ void dropNodes(zandrel::TXmlData &xml)
 }
 } // namespace
 
+// The borings are read where the file is parsed, each as its element closes: the tree of the whole file never
+// exists, only the text and the borings read so far. The steps come back to this thread through the relay,
+// between the turns of its event loop that a worker's runner makes.
 bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBoringStep &step,
                                         const TFileJobRunner &runFileJob)
 {
@@ -48,12 +56,37 @@ bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBo
     return platform::failingOnMemoryShortage([&] {
         zandrel::TXmlData xml;
         QByteArray jsonEntry;
+        grundora::TStreamedBorings borings(data, step);
+        xml.elementSink = &borings.sink();
         bool parsed = false;
-        runJob(runFileJob, [&] {
-            QByteArray xmlEntry;
-            parsed = ReadSettingEntries(path, xmlEntry, jsonEntry) && ParseSettingXml(xmlEntry, xml);
-        });
-        const bool loaded = parsed && LoadFromTree(xml, jsonEntry, path, step);
+        {
+            QTimer relayed;
+            QObject::connect(&relayed, &QTimer::timeout, [&borings] { borings.relay().deliver(); });
+            if (runFileJob && step)
+                relayed.start(kStepRelayMs);
+            runJob(runFileJob, [&] {
+                QByteArray xmlEntry;
+                if (!ReadSettingEntries(path, xmlEntry, jsonEntry))
+                    return;
+                borings.expectFrom(xmlEntry);
+                parsed = ParseSettingXml(xmlEntry, xml);
+            });
+        }
+        borings.relay().deliver();
+        if (parsed)
+            borings.finish();
+        borings.relay().rethrow();
+        xml.elementSink = nullptr;
+        bool loaded = false;
+        if (parsed) {
+            loaded = adoptTree(xml, jsonEntry, path, [&borings](grundora::TData &newData) {
+                newData.borings = borings.takeBorings();
+                borings.addEntries();
+                return true;
+            });
+        } else if (borings.failed()) {
+            borings.addEntries();
+        }
         runJob(runFileJob, [&] { dropNodes(xml); });
         return loaded;
     });
@@ -73,6 +106,15 @@ bool TGrundoraSettingData::LoadFromEntries(const QByteArray &xmlEntry, const QBy
 bool TGrundoraSettingData::LoadFromTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, const QString &path,
                                         const grundora::TBoringStep &step)
 {
+    return adoptTree(xml, jsonEntry, path, [&xml, &step](grundora::TData &newData) {
+        zandrel::TXmlNode *element = xml.document.FindChild(kSettingDataRoot)->FindChild(newData.key);
+        return !element || newData.ReadBorings(*element, step);
+    });
+}
+
+bool TGrundoraSettingData::adoptTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, const QString &path,
+                                     const std::function<bool(grundora::TData &)> &readBorings)
+{
     // The open's own messages (records the exchange readers skipped): the command that opens sees them.
     const zandrel::TErrorScope messages;
     graph_::TGrundoraGraph newChart;
@@ -80,10 +122,7 @@ bool TGrundoraSettingData::LoadFromTree(zandrel::TXmlData &xml, const QByteArray
     grundora::TData newData;
     // Everything is read into new objects first, so that running out of memory leaves the document as it was.
     const bool read = platform::failingOnMemoryShortage([&] {
-        if (!ReadSettingTree(xml, jsonEntry, newChart, newHatchSet))
-            return false;
-        zandrel::TXmlNode *element = xml.document.FindChild(kSettingDataRoot)->FindChild(newData.key);
-        return !element || newData.ReadBorings(*element, step);
+        return ReadSettingTree(xml, jsonEntry, newChart, newHatchSet) && readBorings(newData);
     });
     if (!read)
         return false;

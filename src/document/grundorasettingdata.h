@@ -32,10 +32,11 @@ public:
     // provided. The recent list stays.
     void New();
     // Replaces the document by the file's only when the whole file reads; false leaves everything as it was.
-    // step, when set, is told after each boring read. Open and save hold error lists of their own (what the
-    // exchange readers skipped, what the writers could not carry), handed to the caller's scope at the end.
-    // The file's own work (and giving the tree back) goes through runFileJob; the borings are read where the
-    // caller is.
+    // step, when set, is told after each boring read, on the caller's thread (from a worker thread at the turns of
+    // the caller's event loop, the rest at the end). Open and save hold error lists
+    // of their own (what the exchange readers skipped, what the writers could not carry), handed to the caller's
+    // scope at the end. The file's own work goes through runFileJob, and with it the reading of the borings, each
+    // as its element is parsed (the file's whole tree never exists); the settings are read where the caller is.
     bool LoadFromFile(const QString &path, const grundora::TBoringStep &step = {},
                       const TFileJobRunner &runFileJob = {});
     // LoadFromFile on the two entries of a container already read; path becomes the document's path.
@@ -70,6 +71,10 @@ public:
 private:
     bool LoadFromTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, const QString &path,
                       const grundora::TBoringStep &step);
+    // Reads the settings of the parsed file and, with readBorings, its borings into new objects, and takes them
+    // over when all have read.
+    bool adoptTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, const QString &path,
+                   const std::function<bool(grundora::TData &)> &readBorings);
     // The document as the tree of entry 0.
     bool WriteTree(zandrel::TXmlData &xml, const grundora::TBoringStep &step) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/xml/xmlelementsink.h"
 #include "foundation/xml/xmlnode.h"
 
 #include <QString>
@@ -58,6 +59,8 @@ public:
     QString indentUnit;
     bool selfClosingEmpty = true;
     int encodingCode = Utf16LE;
+    // When set, Parse and the loaders hand the nodes at its path to it as they close (the caller keeps it alive).
+    TXmlElementSink *elementSink = nullptr;
 };
 
 } // namespace zandrel

@@ -25,8 +25,11 @@ namespace {
 const QString kIndentUnit = QStringLiteral("  ");
 constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF", 3);
 
-bool failParse()
+// A parse that an element sink stopped has failed for the sink's reason, which its reader has given.
+bool failParse(const TXmlData &document)
 {
+    if (document.elementSink && document.elementSink->stopped)
+        return false;
     ShowErrorMessage(QStringLiteral("XMLファイルの解析に失敗しました"));
     return false;
 }
@@ -93,7 +96,7 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         if (!parseXmlUtf8(document, content, code, &undecodable)) {
             if (undecodable)
                 platform::addFailureReason(undecodableReason(bytes, code));
-            return failParse();
+            return failParse(document);
         }
         return true;
     }
@@ -103,7 +106,7 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         if (unmappable)
             *unmappable = unmapped;
         if (!parseXmlCp932(document, bytes, code))
-            return failParse();
+            return failParse(document);
         // Bytes that became U+FFFD are told, with where they stood.
         warnUndecodableBytes(bytes, code, unmapped);
         return true;
@@ -115,12 +118,12 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
     QString text = inPlace ? std::move(*inPlace) : QString();
     if (!inPlace && !decodeXmlDocumentText(bytes, code, text, &unmapped)) {
         platform::addFailureReason(undecodableReason(bytes, code));
-        return failParse();
+        return failParse(document);
     }
     if (unmappable)
         *unmappable = unmapped;
     if (!document.Parse(text, code))
-        return failParse();
+        return failParse(document);
     warnUndecodableBytes(bytes, code, unmapped);
     return true;
 }

@@ -24,7 +24,9 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace zandrel {
 
@@ -206,13 +208,55 @@ NameCache<typename Decoding::Unit> &threadNameCache()
     return *cache;
 }
 
+// Where the parse stands against an element sink's path (xmlelementsink.h): which open elements lie on it. Depth 1
+// is a node at the top level; a node at the path's full depth is one for the sink.
+class SinkPath
+{
+public:
+    explicit SinkPath(const TXmlElementSink *sink)
+        : mPath(sink ? sink->path : QStringList())
+        , mOn(size_t(mPath.size()), false)
+        , mSeen(size_t(mPath.size()), false)
+    {
+        if (!mOn.empty())
+            mOn[0] = true;
+    }
+
+    // A node named name was added at depth, and stays open there when opens. True when it is one for the sink.
+    bool added(int depth, const QString &name, bool opens)
+    {
+        const qsizetype length = mPath.size();
+        if (depth > length)
+            return false;
+        const bool named = mOn[size_t(depth - 1)] && name == mPath[depth - 1];
+        if (depth == length)
+            return named;
+        // Only the first node of its name is on the path, as FindChild finds it.
+        const bool first = named && !mSeen[size_t(depth)];
+        mSeen[size_t(depth)] = mSeen[size_t(depth)] || named;
+        if (opens) {
+            mOn[size_t(depth)] = first;
+            if (size_t(depth) + 1 < mSeen.size())
+                mSeen[size_t(depth) + 1] = false;
+        }
+        return false;
+    }
+
+private:
+    QStringList mPath;
+    // By depth, below the path's full depth: whether the open element there is on the path (the document is), and
+    // whether one of the path's names was already seen under the open element above it.
+    std::vector<bool> mOn;
+    std::vector<bool> mSeen;
+};
+
 template <typename Decoding>
 class XmlScanner
 {
     using Unit = typename Decoding::Unit;
 
 public:
-    XmlScanner(Units<Unit> text, TXmlNode &document)
+    XmlScanner(Units<Unit> text, TXmlNode &document, TXmlElementSink *sink)
         : mNames(threadNameCache<Decoding>())
         , mText(text)
         , mData(text.data)
@@ -220,9 +264,16 @@ public:
         , mCurrent(&document)
         , mArena(XmlNodeArena::create())
         , mTexts(text.size / 4) // the texts are a part of the file, most of them in multi-byte characters
+        , mSink(sink)
+        , mSinkPath(sink)
     {
     }
-    ~XmlScanner() { mArena->releaseCreator(); }
+    ~XmlScanner()
+    {
+        mArena->releaseCreator();
+        if (mSinkArena)
+            mSinkArena->releaseCreator();
+    }
     XmlScanner(const XmlScanner &) = delete;
     XmlScanner &operator=(const XmlScanner &) = delete;
 
@@ -232,7 +283,9 @@ public:
 
 private:
     [[noreturn]] void fail(const QString &message);
+    [[noreturn]] void stop();
     void checkBytes(Units<Unit> units);
+    void offerToSink();
     void appendSegment(qsizetype begin, qsizetype end);
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
@@ -242,6 +295,7 @@ private:
                   bool quoteFree = true);
     const QString &intern(Units<Unit> name, size_t hash);
     QString keptText(Units<Unit> units);
+    QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
     qsizetype findAngleBracket(qsizetype from) const;
     qsizetype findNameStop(qsizetype from) const;
@@ -269,6 +323,13 @@ private:
     // The children of the open elements by depth (0 for the document), handed to their parent when it closes: one
     // vector of the exact size, where appending would leave it up to twice too large.
     std::array<std::vector<TXmlNodePtr>, TXmlData::MaximumDepth + 1> mOpenChildren;
+    TXmlElementSink *mSink;
+    SinkPath mSinkPath;
+    // The nodes of an element open for the sink come from an arena of their own: once the sink has taken the
+    // element and let it go, its blocks go back to the heap for the next one.
+    XmlNodeArena *mSinkArena = nullptr;
+    int mSinkDepth = 0; // of the element open for the sink; 0: none
+    std::optional<XmlTextPool> mSinkTexts; // while an element for the sink is open
 };
 
 // Adds the message to the error list and abandons the parse.
@@ -282,13 +343,20 @@ void XmlScanner<Decoding>::fail(const QString &message)
             platform::throwDesignedFalse(); // caught by parseUnits
         }
     }
+    AddError(message);
+    stop();
+}
+
+// Abandons the parse.
+template <typename Decoding>
+void XmlScanner<Decoding>::stop()
+{
     // The partial tree keeps what was read, as a tree built child by child would.
     for (TXmlNode *node = mCurrent; node; node = node->parent) {
         closeChildren(*node);
         if (mDepth > 0)
             --mDepth;
     }
-    AddError(message);
     platform::throwDesignedFalse(); // caught by parseUnits
 }
 
@@ -303,6 +371,19 @@ void XmlScanner<Decoding>::checkBytes(Units<Unit> units)
             platform::throwDesignedFalse(); // caught by parseUnits
         }
     }
+}
+
+// The node added last at the current depth has closed and is one for the sink: taken, it leaves the tree (and
+// with it the memory of its subtree); refused, the parse stops.
+template <typename Decoding>
+void XmlScanner<Decoding>::offerToSink()
+{
+    std::vector<TXmlNodePtr> &siblings = mOpenChildren[size_t(mDepth)];
+    if (!mSink->closed(*siblings.back())) {
+        mSink->stopped = true;
+        stop();
+    }
+    siblings.pop_back();
 }
 
 // Mixes eight bytes of the name at a time (the last word, and a short name, read as overlapping loads): the scan
@@ -369,12 +450,21 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
     return slot.name;
 }
 
+// A text of the tree, in the shared blocks of the parse. Inside an element for the sink the blocks are the element's
+// own, and small: its reader may keep a few of its texts, and each keeps its block alive, which must not hold the
+// next elements' texts too.
+template <typename Decoding>
+QString XmlScanner<Decoding>::keep(QStringView text)
+{
+    return mSinkArena ? mSinkTexts->make(text) : mTexts.make(text);
+}
+
 // A text the tree keeps, in the shared blocks of the parse.
 template <typename Decoding>
 QString XmlScanner<Decoding>::keptText(Units<Unit> units)
 {
     QString text;
-    Decoding::withText(units, [this, &text](QStringView decoded) { text = mTexts.make(decoded); });
+    Decoding::withText(units, [this, &text](QStringView decoded) { text = keep(decoded); });
     return text;
 }
 
@@ -383,7 +473,7 @@ template <typename Decoding>
 void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
 {
     if (target.isEmpty())
-        target = mTexts.make(text);
+        target = keep(text);
     else
         target.append(text);
 }
@@ -473,7 +563,7 @@ void XmlScanner<Decoding>::closeChildren(TXmlNode &node)
     std::vector<TXmlNodePtr> &gathered = mOpenChildren[size_t(mDepth)];
     if (gathered.empty())
         return;
-    const XmlChildListArenaScope inArena(mArena);
+    const XmlChildListArenaScope inArena(mSinkArena ? mSinkArena : mArena); // where the node itself lies
     node.children.assign(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
     gathered.clear();
 }
@@ -494,7 +584,14 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
         fail(QStringLiteral("XMLのネスト構造が異常です"));
     closeChildren(*mCurrent);
     mCurrent = mCurrent->parent;
+    const bool forSink = mDepth == mSinkDepth;
     --mDepth;
+    if (forSink) {
+        mSinkDepth = 0;
+        mSinkTexts.reset();
+        std::exchange(mSinkArena, nullptr)->releaseCreator();
+        offerToSink();
+    }
 }
 
 template <typename Decoding>
@@ -505,11 +602,18 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
     if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
+    const QString &interned = intern(name, hash);
+    const bool forSink = mSink && mSinkPath.added(mDepth + 1, interned, opens);
+    if (forSink && opens) {
+        mSinkArena = XmlNodeArena::create();
+        mSinkTexts.emplace(0); // the smallest blocks
+    }
     // What AddChild does, with the node's memory from the arena. The cursor of a node under construction stays
     // reset throughout, as AddChild would keep it.
-    auto shared = std::allocate_shared<TXmlNode>(XmlArenaAllocator<TXmlNode>(mArena), mCurrent);
+    auto shared = std::allocate_shared<TXmlNode>(XmlArenaAllocator<TXmlNode>(mSinkArena ? mSinkArena : mArena),
+                                                 mCurrent);
     TXmlNode *child = shared.get();
-    child->name = QString(intern(name, hash)); // a name in permanent memory is copied without a shared count
+    child->name = QString(interned); // a name in permanent memory is copied without a shared count
     child->kind = kind;
     mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
     if (!attributeText.isEmpty())
@@ -519,6 +623,10 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
         ++mDepth;
         mOpenNames[size_t(mDepth)] = name;
         mOpenNameQuoteFree[size_t(mDepth)] = quoteFree;
+        if (forSink)
+            mSinkDepth = mDepth;
+    } else if (forSink) {
+        offerToSink();
     }
 }
 
@@ -656,9 +764,11 @@ bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, b
 {
     TXmlNode top;
     top.text = data.document.text; // the document's own text is kept and added to, as its children are not
+    if (data.elementSink)
+        data.elementSink->stopped = false;
     bool parsed = true;
     {
-        XmlScanner<Decoding> scanner(text, top);
+        XmlScanner<Decoding> scanner(text, top, data.elementSink);
         try {
             scanner.run();
         } catch (platform::DesignedException) {
