@@ -96,6 +96,7 @@ struct Utf16Text
 {
     using Unit = char16_t;
     static constexpr bool kChecksBytes = false;
+    static constexpr bool kCountsInvalid = false;
 
     template <typename Use>
     static void withText(Units<char16_t> units, Use use)
@@ -126,6 +127,7 @@ struct Utf8Bytes
 {
     using Unit = uchar;
     static constexpr bool kChecksBytes = true;
+    static constexpr bool kCountsInvalid = false;
 
     static bool isWellFormed(Units<uchar> units)
     {
@@ -141,12 +143,15 @@ struct Utf8Bytes
 
 // Every byte the scan looks at (markup, blanks, quotes, line breaks, "&") is below 0x40, and no second byte of a
 // code page 932 character is: the markup stands alone in the bytes as it does in the decoded text. A lead byte cut
-// off at the end of a stretch meets markup in the whole file too, and decodes to the same U+FFFD. The loader counts
-// the U+FFFD of the whole file apart.
+// off at the end of a stretch meets markup in the whole file too, and decodes to the same U+FFFD. So the bytes that
+// decode to U+FFFD are counted stretch by stretch as the scan goes (countBytes), a name once for its spelling.
 struct Cp932Bytes
 {
     using Unit = uchar;
     static constexpr bool kChecksBytes = false;
+    static constexpr bool kCountsInvalid = true;
+
+    static qsizetype invalidIn(Units<uchar> units) { return countCp932Invalid(QByteArrayView(units.data, units.size)); }
 
     template <typename Use>
     static void withText(Units<uchar> units, Use use)
@@ -179,6 +184,7 @@ struct NameSlot
 {
     QByteArray spelling;
     QString name;
+    qsizetype invalid = 0; // the bytes of the spelling that decode to U+FFFD (code page 932)
 };
 
 template <>
@@ -280,20 +286,23 @@ public:
     void run();
     // Whether the scan stopped at bytes that are no well-formed UTF-8 (without a message).
     bool isUndecodable() const { return mUndecodable; }
+    // The bytes that decode to U+FFFD (code page 932), complete once run() has returned.
+    qsizetype invalidCount() const { return mInvalid; }
 
 private:
     [[noreturn]] void fail(const QString &message);
     [[noreturn]] void stop();
     void checkBytes(Units<Unit> units);
+    void countBytes(Units<Unit> units);
     void offerToSink();
     void appendSegment(qsizetype begin, qsizetype end);
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
-    void handleEndTag(Units<Unit> name);
+    void handleEndTag(Units<Unit> name, bool counted = false);
     void closeChildren(TXmlNode &node);
     void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
-                  bool quoteFree = true);
-    const QString &intern(Units<Unit> name, size_t hash);
+                  bool quoteFree = true, bool counted = false);
+    const QString &intern(Units<Unit> name, size_t hash, qsizetype &invalid);
     QString keptText(Units<Unit> units);
     QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
@@ -311,6 +320,7 @@ private:
     int mDepth = 0;
     qsizetype mNodes = 0;
     bool mUndecodable = false;
+    qsizetype mInvalid = 0;
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
     // spell, so a file the saver let through (counted in characters) is never refused here.
     const qsizetype mNodeLimit = xmlNodeLimit(mSize);
@@ -320,6 +330,8 @@ private:
     // Whether each open name is free of quotes: an end tag with a quote in its name is read with the quote-aware
     // scan, which may end it elsewhere.
     std::array<bool, TXmlData::MaximumDepth + 1> mOpenNameQuoteFree{};
+    // How many bytes of each open name decode to U+FFFD, counted again for its end tag.
+    std::array<qsizetype, TXmlData::MaximumDepth + 1> mOpenNameInvalid{};
     // The children of the open elements by depth (0 for the document), handed to their parent when it closes: one
     // vector of the exact size, where appending would leave it up to twice too large.
     std::array<std::vector<TXmlNodePtr>, TXmlData::MaximumDepth + 1> mOpenChildren;
@@ -373,6 +385,15 @@ void XmlScanner<Decoding>::checkBytes(Units<Unit> units)
     }
 }
 
+// Counts the bytes of units that decode to U+FFFD. Each byte of the input is counted once: texts and whole tags
+// as they are read, and in bare tags (whose bytes are their name) the name's count.
+template <typename Decoding>
+void XmlScanner<Decoding>::countBytes(Units<Unit> units)
+{
+    if constexpr (Decoding::kCountsInvalid)
+        mInvalid += Decoding::invalidIn(units);
+}
+
 // The node added last at the current depth has closed and is one for the sink: taken, it leaves the tree (and
 // with it the memory of its subtree); refused, the parse stops.
 template <typename Decoding>
@@ -420,11 +441,14 @@ size_t nameHash(Units<Unit> name)
 }
 
 template <typename Decoding>
-const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
+const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsizetype &invalid)
 {
+    invalid = 0;
     if (name.size > kLongestCachedName) {
         // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
         checkBytes(name);
+        if constexpr (Decoding::kCountsInvalid)
+            invalid = Decoding::invalidIn(name);
         mLongName = textOf<Decoding>(name);
         return mLongName;
     }
@@ -435,16 +459,22 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
         else
             return slot.spelling.size() == name.size && sameBytes(slot.spelling.constData(), name.data, size_t(name.size));
     };
-    if (holds(set[0]))
-        return set[0].name;
-    if (holds(set[1]))
-        return set[1].name;
+    for (const NameSlot<Unit> *slot : {&set[0], &set[1]}) {
+        if (holds(*slot)) {
+            if constexpr (Decoding::kCountsInvalid)
+                invalid = slot->invalid;
+            return slot->name;
+        }
+    }
     // The newer name goes first; the older one takes the place of the one before it.
     std::swap(set[0], set[1]);
     NameSlot<Unit> &slot = set[0];
     if constexpr (!std::is_same_v<Unit, char16_t>) {
         checkBytes(name); // a spelling met before was checked then
         slot.spelling = QByteArrayView(name.data, name.size).toByteArray();
+        if constexpr (Decoding::kCountsInvalid)
+            slot.invalid = Decoding::invalidIn(name);
+        invalid = slot.invalid;
     }
     Decoding::withText(name, [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); });
     return slot.name;
@@ -511,6 +541,7 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     while (mData[last - 1] <= Unit(' '))
         --last;
     checkBytes(mText.sliced(first, last - first));
+    countBytes(mText.sliced(first, last - first));
     bool reference = false;
     bool blankRun = false;
     bool previousBlank = false;
@@ -571,9 +602,15 @@ void XmlScanner<Decoding>::closeChildren(TXmlNode &node)
 // The open element's name as spelt decides at once; only when the spellings differ are the texts compared (two
 // spellings may differ in their line breaks alone, which the decoding makes equal).
 template <typename Decoding>
-void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
+void XmlScanner<Decoding>::handleEndTag(Units<Unit> name, bool counted)
 {
     const bool sameSpelling = mDepth > 0 && sameUnits(mOpenNames[size_t(mDepth)], name);
+    if (!counted) {
+        if (sameSpelling)
+            mInvalid += mOpenNameInvalid[size_t(mDepth)];
+        else
+            countBytes(name);
+    }
     if (!sameSpelling) {
         checkBytes(name);
         const QString text = textOf<Decoding>(name);
@@ -596,13 +633,16 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
 
 template <typename Decoding>
 void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
-                                    bool quoteFree)
+                                    bool quoteFree, bool counted)
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
     if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
-    const QString &interned = intern(name, hash);
+    qsizetype nameInvalid = 0;
+    const QString &interned = intern(name, hash, nameInvalid);
+    if (!counted)
+        mInvalid += nameInvalid;
     const bool forSink = mSink && mSinkPath.added(mDepth + 1, interned, opens);
     if (forSink && opens) {
         mSinkArena = XmlNodeArena::create();
@@ -623,6 +663,7 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
         ++mDepth;
         mOpenNames[size_t(mDepth)] = name;
         mOpenNameQuoteFree[size_t(mDepth)] = quoteFree;
+        mOpenNameInvalid[size_t(mDepth)] = nameInvalid;
         if (forSink)
             mSinkDepth = mDepth;
     } else if (forSink) {
@@ -662,12 +703,13 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
 {
     const Units<Unit> tag = mText.sliced(begin, end - begin + 1);
     checkBytes(tag); // comments and attribute texts included
+    countBytes(tag);
     const Unit second = tag.size > 1 ? tag[1] : Unit(0);
     Units<Unit> name;
     Units<Unit> attributeText;
     xmltag::splitTag(tag, name, attributeText);
     if (second == Unit('/')) {
-        handleEndTag(name);
+        handleEndTag(name, true); // counted with the tag
         return;
     }
     if (second == Unit('!') && tag.size >= 5 && tag[2] == Unit('-') && tag[3] == Unit('-'))
@@ -695,7 +737,7 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     bool quoteFree = true;
     for (qsizetype i = 0; i < name.size; ++i)
         quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
-    addChild(name, nameHash(name), kind, attributeText, opens, quoteFree);
+    addChild(name, nameHash(name), kind, attributeText, opens, quoteFree, true);
 }
 
 // The tag at begin; returns the index of its ">". Most tags are a bare start or end tag ("<name>", "<name/>",
@@ -754,13 +796,15 @@ void XmlScanner<Decoding>::run()
     if (mDepth > 0)
         fail(withName(QStringLiteral("ファイルが途中で終わっています("), mCurrent->name));
     checkBytes(mText.sliced(segmentStart, mSize - segmentStart));
+    countBytes(mText.sliced(segmentStart, mSize - segmentStart));
     closeChildren(*mCurrent);
 }
 
 // The tree grows under a node of its own and joins the document at the end, so that bytes which do not decode
 // leave the document as it was.
 template <typename Decoding>
-bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, bool *undecodable = nullptr)
+bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, bool *undecodable = nullptr,
+                qsizetype *invalid = nullptr)
 {
     TXmlNode top;
     top.text = data.document.text; // the document's own text is kept and added to, as its children are not
@@ -778,6 +822,8 @@ bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, b
         }
         if (undecodable)
             *undecodable = scanner.isUndecodable();
+        if (invalid)
+            *invalid = scanner.invalidCount();
         if (scanner.isUndecodable())
             return false;
     }
@@ -804,9 +850,10 @@ bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code, bool *undecoda
                                  undecodable);
 }
 
-bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code)
+bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code, qsizetype *invalid)
 {
-    return parseUnits<Cp932Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code);
+    return parseUnits<Cp932Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code,
+                                  nullptr, invalid);
 }
 
 } // namespace zandrel

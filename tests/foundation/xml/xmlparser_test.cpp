@@ -192,6 +192,11 @@ TEST(XmlParse, CodePage932LoadAgreesWithTheDecodedText)
         {"lead_byte_at_the_end", "<a/>\x88", 1},
         {"lone_line_breaks", "<a\nb x='1'\r>\x88\x9f\n\x88\x9f</a\r\nb>", 0},
         {"extension_characters", "<a>\x87\x40\x87\x54\xed\x40\xfa\x40</a>", 0},
+        // The parse counts as it reads: a name read from the cache counts at every tag, bare or not.
+        {"bad_name_counted_at_each_of_its_tags", "<r><\x80n>1</\x80n><\x80n k='1'>2</\x80n ><\x80n/></r>", 5},
+        {"long_bad_name_counted_at_both_tags",
+         QByteArray("<") + QByteArray(130, '\x80') + ">t</" + QByteArray(130, '\x80') + ">", 260},
+        {"before_the_first_tag_in_an_instruction_and_a_folded_text", "\x80<?pi \x80?><a>&amp;  \x80</a>", 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
