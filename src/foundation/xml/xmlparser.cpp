@@ -54,7 +54,7 @@ constexpr std::array<bool, 128> kNameStops = [] {
 
 // Whether the bytes are equal. Names are short: eight bytes at a time (the last word overlapping), without the
 // call of a general comparison.
-bool sameBytes(const void *left, const void *right, size_t size)
+[[gnu::always_inline]] inline bool sameBytes(const void *left, const void *right, size_t size)
 {
     const auto *a = static_cast<const uchar *>(left);
     const auto *b = static_cast<const uchar *>(right);
