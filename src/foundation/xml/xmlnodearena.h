@@ -9,8 +9,8 @@
 
 namespace zandrel {
 
-// The memory of many nodes of one size, taken in large blocks: those of one parse, or those a writer makes in one
-// document. Taking them from a block saves the general allocator's bookkeeping on every node and every release.
+// The memory of many nodes of one size (and of the child lists the parser fills), taken in large blocks: those of
+// one parse, or those a writer makes in one document. Taking them from a block saves the general allocator's bookkeeping on every node and every release.
 // The arena counts the allocations it has handed out (plus its creator's hold) and frees its blocks when the last
 // one is given back, so a node may outlive its document, like any other shared node; one kept node keeps all the
 // blocks. Memory given back is not used again before the blocks go. One thread at a time takes memory (the one
