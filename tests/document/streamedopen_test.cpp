@@ -75,6 +75,26 @@ void expectSameOpen(const Opened &streamed, const Opened &tree)
     EXPECT_EQ(streamed.warnings, tree.warnings);
 }
 
+// An example survey of borings borings (depth 3 m) saved as name in a folder of its own, with its two entries.
+struct SavedSurvey
+{
+    std::unique_ptr<QTemporaryDir> scratch = grundora::test::scratchFolder();
+    QString path;
+    QList<QByteArray> entries;
+};
+
+SavedSurvey savedExampleSurvey(int borings, const QString &name)
+{
+    SavedSurvey file;
+    TGrundoraSettingData saved;
+    saved.data = grundora::test::exampleSurvey(borings, QStringLiteral("A"), 3);
+    file.path = file.scratch->filePath(name);
+    EXPECT_TRUE(saved.SaveToFile(file.path));
+    file.entries = grundora::test::containerEntries(file.path);
+    EXPECT_EQ(file.entries.size(), 2);
+    return file;
+}
+
 } // namespace
 
 TEST(StreamedOpen, EveryPublicBoringOpensAsTheTreeOpenGivesIt)
@@ -142,12 +162,9 @@ TEST(StreamedOpen, EveryPublicBoringOpensAsTheTreeOpenGivesIt)
 // document stays as it was.
 TEST(StreamedOpen, AFailingBoringInTheMiddleLeavesTheDocumentAsItWas)
 {
-    TGrundoraSettingData saved;
-    saved.data = grundora::test::exampleSurvey(5, QStringLiteral("A"), 3);
-    const std::unique_ptr<QTemporaryDir> scratch = grundora::test::scratchFolder();
-    const QString path = scratch->filePath(QStringLiteral("broken.gdx"));
-    ASSERT_TRUE(saved.SaveToFile(path));
-    const QList<QByteArray> entries = grundora::test::containerEntries(path);
+    const SavedSurvey file = savedExampleSurvey(5, QStringLiteral("broken.gdx"));
+    const QString &path = file.path;
+    const QList<QByteArray> &entries = file.entries;
     ASSERT_EQ(entries.size(), 2);
     const QByteArray broken = grundora::test::utf16le(
         grundora::test::withoutElement(grundora::test::fromUtf16le(entries[0]), QStringLiteral("コア情報"), 2));
@@ -180,12 +197,9 @@ TEST(StreamedOpen, AFailingBoringInTheMiddleLeavesTheDocumentAsItWas)
 // streamed open reads what the tree open reads, and fails for the same reasons.
 TEST(StreamedOpen, HandEditedFilesOpenOrFailAsTheTreeOpenDoes)
 {
-    TGrundoraSettingData saved;
-    saved.data = grundora::test::exampleSurvey(2, QStringLiteral("A"), 3);
-    const std::unique_ptr<QTemporaryDir> scratch = grundora::test::scratchFolder();
-    const QString path = scratch->filePath(QStringLiteral("edited.gdx"));
-    ASSERT_TRUE(saved.SaveToFile(path));
-    const QList<QByteArray> entries = grundora::test::containerEntries(path);
+    const SavedSurvey file = savedExampleSurvey(2, QStringLiteral("edited.gdx"));
+    const QString &path = file.path;
+    const QList<QByteArray> &entries = file.entries;
     ASSERT_EQ(entries.size(), 2);
     const QString text = grundora::test::fromUtf16le(entries[0]);
     ASSERT_EQ(text.count(QStringLiteral("<borings>")), 1);
@@ -232,11 +246,8 @@ TEST(StreamedOpen, HandEditedFilesOpenOrFailAsTheTreeOpenDoes)
 // Running out of memory while the borings are read on a worker leaves the document as it was and says why.
 TEST(StreamedOpen, RunningOutOfMemoryOnAWorkerLeavesTheDocumentAsItWas)
 {
-    TGrundoraSettingData saved;
-    saved.data = grundora::test::exampleSurvey(4, QStringLiteral("A"), 3);
-    const std::unique_ptr<QTemporaryDir> scratch = grundora::test::scratchFolder();
-    const QString path = scratch->filePath(QStringLiteral("short.gdx"));
-    ASSERT_TRUE(saved.SaveToFile(path));
+    const SavedSurvey file = savedExampleSurvey(4, QStringLiteral("short.gdx"));
+    const QString &path = file.path;
     TGrundoraSettingData holder;
     grundora::test::fillSmallSurvey(holder);
     const grundora::test::HolderState before = grundora::test::stateOf(holder);
