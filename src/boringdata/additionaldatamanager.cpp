@@ -17,7 +17,7 @@ bool TAdditionalDataManager::StoreNodes(const zandrel::TXmlNode &element, TAddit
 {
     if (&element == &store.nodes)
         return true; // storing a store's own elements into it leaves them as they are
-    const std::vector<zandrel::TXmlNodePtr> previous = store.nodes.children;
+    const zandrel::TXmlNodeList previous = store.nodes.children;
     store.nodes = zandrel::TXmlNode();
     for (const zandrel::TXmlNodePtr &child : element.children)
         store.nodes.AddCopy(*child);
@@ -27,7 +27,7 @@ bool TAdditionalDataManager::StoreNodes(const zandrel::TXmlNode &element, TAddit
 // Works from a snapshot of the stored children, so that appending to the target can never disturb the walk.
 bool TAdditionalDataManager::RestoreNodes(zandrel::TXmlNode &element, const TAdditionalDataStore &store)
 {
-    const std::vector<zandrel::TXmlNodePtr> stored = store.nodes.children;
+    const zandrel::TXmlNodeList stored = store.nodes.children;
     for (const zandrel::TXmlNodePtr &child : stored)
         element.AddCopy(*child);
     return true;

@@ -21,7 +21,7 @@ const QString kAddOns = QStringLiteral("AddOns");
 const QString kCoreDataFile = QStringLiteral("core_data_file");
 constexpr int kDocumentAgricultureAgency = 3;
 
-TXmlNode *firstElement(const std::vector<zandrel::TXmlNodePtr> &nodes, const QString &name = {})
+TXmlNode *firstElement(const zandrel::TXmlNodeList &nodes, const QString &name = {})
 {
     for (const zandrel::TXmlNodePtr &node : nodes) {
         if (node->kind == TXmlNode::Element && (name.isEmpty() || node->name == name))

@@ -10,7 +10,7 @@
 // by family still grows only a few times.
 inline void ReserveChildren(zandrel::TXmlNode &node, std::size_t count)
 {
-    std::vector<zandrel::TXmlNodePtr> &children = node.children;
+    zandrel::TXmlNodeList &children = node.children;
     const std::size_t needed = children.size() + count;
     if (needed > children.capacity())
         children.reserve(std::max(needed, 2 * children.capacity()));

@@ -101,11 +101,15 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         return true;
     }
     if (code >= TXmlData::ShiftJis) {
-        // Code page 932 too: its markup stands alone in the bytes.
-        const qsizetype unmapped = countCp932Invalid(bytes);
+        // Code page 932 too: its markup stands alone in the bytes. The parse counts what decodes to U+FFFD as it
+        // reads; a parse that stopped early leaves the count to a pass of its own.
+        qsizetype unmapped = 0;
+        const bool parsed = parseXmlCp932(document, bytes, code, &unmapped);
+        if (!parsed)
+            unmapped = countCp932Invalid(bytes);
         if (unmappable)
             *unmappable = unmapped;
-        if (!parseXmlCp932(document, bytes, code))
+        if (!parsed)
             return failParse(document);
         // Bytes that became U+FFFD are told, with where they stood.
         warnUndecodableBytes(bytes, code, unmapped);

@@ -42,7 +42,15 @@ TXmlNode::TXmlNode(TXmlNode *parent)
 {
 }
 
-TXmlNode::~TXmlNode() = default;
+// A subtree goes with one atomic operation on its arena's count (the shared pointers of its nodes are released as
+// usual).
+TXmlNode::~TXmlNode()
+{
+    if (children.capacity() == 0)
+        return;
+    XmlNodeReleaseBatch batch;
+    TXmlNodeList().swap(children); // the list's own memory too, inside the batch
+}
 
 // other may be a node that only this node's subtree holds (one of its own children, say): replacing the children
 // releases it, so it is read in full first and the old children go only at the end. The node's memory stays where
@@ -51,7 +59,7 @@ TXmlNode &TXmlNode::operator=(const TXmlNode &other)
 {
     if (this == &other)
         return *this;
-    std::vector<TXmlNodePtr> sharedChildren = other.children;
+    TXmlNodeList sharedChildren = other.children;
     const qsizetype otherCursor = other.cursorIndex();
     kind = other.kind;
     name = other.name;

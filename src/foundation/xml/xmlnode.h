@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/xml/xmlattribute.h"
+#include "foundation/xml/xmlnodearena.h"
 
 #include <QString>
 #include <QStringView>
@@ -13,6 +14,10 @@ namespace zandrel {
 class TXmlNode;
 class XmlNodeArena;
 using TXmlNodePtr = std::shared_ptr<TXmlNode>;
+template <typename T>
+class XmlChildListAllocator;
+// A node's children; the list's memory may lie in its parse's arena (xmlnodearena.h).
+using TXmlNodeList = std::vector<TXmlNodePtr, XmlChildListAllocator<TXmlNodePtr>>;
 
 // One node of the program's XML tree. Children are shared pointers (a subtree lives while any holder keeps it);
 // the parent pointer does not own. Every node has one find cursor over its children, shared by everything that
@@ -62,7 +67,7 @@ public:
     QString text; // entity references already decoded
     TXmlAttribute attribute;
     TXmlNode *parent = nullptr;
-    std::vector<TXmlNodePtr> children;
+    TXmlNodeList children;
     int kind = Element;
 
 private:

@@ -1,6 +1,8 @@
 #include "foundation/xml/xmlnodearena.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 namespace zandrel {
 
@@ -9,6 +11,23 @@ namespace {
 // the ordinary heap.
 constexpr std::size_t kBlockSize = 32 * 1024;
 constexpr long kHoldsAhead = 256;
+
+// The batch of this thread: whether one is open, the arena it counts for (null until the first release) and the
+// holds it has gathered.
+struct ReleaseBatch
+{
+    bool open = false;
+    XmlNodeArena *arena = nullptr;
+    long holds = 0;
+};
+constinit thread_local ReleaseBatch tBatch;
+
+// The arena the child lists made on this thread come from; null: the general heap.
+constinit thread_local XmlNodeArena *tChildListArena = nullptr;
+
+// Before each child list: the arena it lies in, or null for the heap. Its size keeps the list aligned as the heap
+// would.
+constexpr std::size_t kListHeader = alignof(std::max_align_t);
 } // namespace
 
 XmlNodeArena *XmlNodeArena::create()
@@ -52,8 +71,68 @@ void XmlNodeArena::releaseCreator()
 // the blocks are freed.
 void XmlNodeArena::release()
 {
-    if (mHolds.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (tBatch.open && (tBatch.arena == this || tBatch.arena == nullptr)) {
+        // The gathered holds are still counted, so the arena cannot go before the batch gives them back.
+        tBatch.arena = this;
+        ++tBatch.holds;
+        return;
+    }
+    releaseMany(1);
+}
+
+void XmlNodeArena::releaseMany(long holds)
+{
+    if (mHolds.fetch_sub(holds, std::memory_order_acq_rel) == holds)
         std::unique_ptr<XmlNodeArena>(this).reset();
+}
+
+XmlNodeReleaseBatch::XmlNodeReleaseBatch()
+    : mOutermost(!tBatch.open)
+{
+    tBatch.open = true;
+}
+
+XmlNodeReleaseBatch::~XmlNodeReleaseBatch()
+{
+    if (!mOutermost)
+        return;
+    XmlNodeArena *const arena = tBatch.arena;
+    const long holds = tBatch.holds;
+    tBatch = ReleaseBatch();
+    if (arena)
+        arena->releaseMany(holds);
+}
+
+XmlChildListArenaScope::XmlChildListArenaScope(XmlNodeArena *arena)
+    : mOuter(tChildListArena)
+{
+    tChildListArena = arena;
+}
+
+XmlChildListArenaScope::~XmlChildListArenaScope()
+{
+    tChildListArena = mOuter;
+}
+
+// A list in an arena holds it like a node: one hold, given back (in a batch, when one is open) when the list goes.
+void *xmlchildlist::allocate(std::size_t bytes)
+{
+    XmlNodeArena *const arena = tChildListArena;
+    auto *memory = static_cast<std::byte *>(arena ? arena->take(kListHeader + bytes, kListHeader)
+                                                  : ::operator new(kListHeader + bytes));
+    std::memcpy(memory, &arena, sizeof arena);
+    return memory + kListHeader;
+}
+
+void xmlchildlist::deallocate(void *memory)
+{
+    std::byte *const start = static_cast<std::byte *>(memory) - kListHeader;
+    XmlNodeArena *arena = nullptr;
+    std::memcpy(&arena, start, sizeof arena);
+    if (arena)
+        arena->release();
+    else
+        ::operator delete(start);
 }
 
 } // namespace zandrel

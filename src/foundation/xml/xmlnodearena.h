@@ -4,12 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace zandrel {
 
-// The memory of many nodes of one size, taken in large blocks: those of one parse, or those a writer makes in one
-// document. Taking them from a block saves the general allocator's bookkeeping on every node and every release.
+// The memory of many nodes of one size (and of the child lists the parser fills), taken in large blocks: those of
+// one parse, or those a writer makes in one document. Taking them from a block saves the general allocator's bookkeeping on every node and every release.
 // The arena counts the allocations it has handed out (plus its creator's hold) and frees its blocks when the last
 // one is given back, so a node may outlive its document, like any other shared node; one kept node keeps all the
 // blocks. Memory given back is not used again before the blocks go. One thread at a time takes memory (the one
@@ -30,6 +31,7 @@ public:
             return takeCounting(bytes, alignment);
         return cut(padding, bytes);
     }
+    // Gives one hold back; inside an XmlNodeReleaseBatch on this thread, counted there and given back at its end.
     void release();
     // Gives back the creator's hold (and the holds it counted ahead for take()).
     void releaseCreator();
@@ -53,6 +55,9 @@ private:
     }
     // take() when it needs a new block or has no hold counted ahead.
     void *takeCounting(std::size_t bytes, std::size_t alignment);
+    void releaseMany(long holds);
+
+    friend class XmlNodeReleaseBatch;
 
     std::atomic<long> mHolds{1};
     // take() counts its holds in batches while the creator holds the arena: this many are counted already and not
@@ -62,6 +67,21 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> mBlocks;
     std::byte *mNext = nullptr;
     std::size_t mLeft = 0;
+};
+
+// While one lives on a thread, the nodes released there give their holds back to their arena together when it ends,
+// one atomic operation for a whole tree instead of one a node. Batches may nest (the outermost counts); holds of a
+// second arena released inside one are given back at once.
+class XmlNodeReleaseBatch
+{
+public:
+    XmlNodeReleaseBatch();
+    ~XmlNodeReleaseBatch();
+    XmlNodeReleaseBatch(const XmlNodeReleaseBatch &) = delete;
+    XmlNodeReleaseBatch &operator=(const XmlNodeReleaseBatch &) = delete;
+
+private:
+    bool mOutermost;
 };
 
 // The allocator that std::allocate_shared keeps beside each node: it takes from the arena and gives back to it.
@@ -93,6 +113,51 @@ public:
 
 private:
     XmlNodeArena *mArena;
+};
+
+// Where the child lists of nodes take their memory: from the arena of the innermost XmlChildListArenaScope on this
+// thread, else from the general heap. A few bytes before each list name its arena (or none), so any list frees
+// its memory to where it came from: lists of either kind swap, move and copy freely, and a copy made outside a
+// scope comes from the heap. The parser fills each parent's list once, at its exact size, in its arena.
+class XmlChildListArenaScope
+{
+public:
+    explicit XmlChildListArenaScope(XmlNodeArena *arena);
+    ~XmlChildListArenaScope();
+    XmlChildListArenaScope(const XmlChildListArenaScope &) = delete;
+    XmlChildListArenaScope &operator=(const XmlChildListArenaScope &) = delete;
+
+private:
+    XmlNodeArena *mOuter;
+};
+
+namespace xmlchildlist {
+// Memory of bytes (aligned for any child pointer) with its origin noted before it; deallocate() gives it back there.
+void *allocate(std::size_t bytes);
+void deallocate(void *memory);
+} // namespace xmlchildlist
+
+template <typename T>
+class XmlChildListAllocator
+{
+public:
+    using value_type = T;
+    using is_always_equal = std::true_type;
+
+    XmlChildListAllocator() = default;
+    template <typename U>
+    XmlChildListAllocator(const XmlChildListAllocator<U> &)
+    {
+    }
+
+    T *allocate(std::size_t count) { return static_cast<T *>(xmlchildlist::allocate(count * sizeof(T))); }
+    void deallocate(T *memory, std::size_t) { xmlchildlist::deallocate(memory); }
+
+    template <typename U>
+    bool operator==(const XmlChildListAllocator<U> &) const
+    {
+        return true;
+    }
 };
 
 } // namespace zandrel

@@ -12,6 +12,7 @@
 #include "foundation/encodings/wordlanes.h"
 #include "foundation/xml/xmlescape.h"
 #include "foundation/xml/xmllimits.h"
+#include "foundation/xml/xmlnamestore.h"
 #include "foundation/xml/xmlnodearena.h"
 #include "foundation/xml/xmltag.h"
 #include "foundation/xml/xmltag_p.h"
@@ -51,17 +52,41 @@ constexpr std::array<bool, 128> kNameStops = [] {
     return stops;
 }();
 
+// Whether the bytes are equal. Names are short: eight bytes at a time (the last word overlapping), without the
+// call of a general comparison.
+[[gnu::always_inline]] inline bool sameBytes(const void *left, const void *right, size_t size)
+{
+    const auto *a = static_cast<const uchar *>(left);
+    const auto *b = static_cast<const uchar *>(right);
+    const auto load = [](const uchar *at, auto word) {
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    if (size >= 8) {
+        for (size_t i = 0; i + 8 < size; i += 8) {
+            if (load(a + i, quint64()) != load(b + i, quint64()))
+                return false;
+        }
+        return load(a + size - 8, quint64()) == load(b + size - 8, quint64());
+    }
+    if (size >= 4)
+        return load(a, quint32()) == load(b, quint32()) && load(a + size - 4, quint32()) == load(b + size - 4, quint32());
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 bool sameText(const QString &text, const char16_t *data, qsizetype size)
 {
-    return text.size() == size
-           && (size == 0 || std::memcmp(text.constData(), data, size_t(size) * sizeof(char16_t)) == 0);
+    return text.size() == size && sameBytes(text.constData(), data, size_t(size) * sizeof(char16_t));
 }
 
 template <typename Unit>
 bool sameUnits(Units<Unit> left, Units<Unit> right)
 {
-    return left.size == right.size
-           && (left.size == 0 || std::memcmp(left.data, right.data, size_t(left.size) * sizeof(Unit)) == 0);
+    return left.size == right.size && sameBytes(left.data, right.data, size_t(left.size) * sizeof(Unit));
 }
 
 // How the parser turns a stretch of its input into text: decoded UTF-16 as it is; UTF-8 and code page 932 bytes
@@ -71,6 +96,7 @@ struct Utf16Text
 {
     using Unit = char16_t;
     static constexpr bool kChecksBytes = false;
+    static constexpr bool kCountsInvalid = false;
 
     template <typename Use>
     static void withText(Units<char16_t> units, Use use)
@@ -101,6 +127,7 @@ struct Utf8Bytes
 {
     using Unit = uchar;
     static constexpr bool kChecksBytes = true;
+    static constexpr bool kCountsInvalid = false;
 
     static bool isWellFormed(Units<uchar> units)
     {
@@ -116,12 +143,15 @@ struct Utf8Bytes
 
 // Every byte the scan looks at (markup, blanks, quotes, line breaks, "&") is below 0x40, and no second byte of a
 // code page 932 character is: the markup stands alone in the bytes as it does in the decoded text. A lead byte cut
-// off at the end of a stretch meets markup in the whole file too, and decodes to the same U+FFFD. The loader counts
-// the U+FFFD of the whole file apart.
+// off at the end of a stretch meets markup in the whole file too, and decodes to the same U+FFFD. So the bytes that
+// decode to U+FFFD are counted stretch by stretch as the scan goes (countBytes), a name once for its spelling.
 struct Cp932Bytes
 {
     using Unit = uchar;
     static constexpr bool kChecksBytes = false;
+    static constexpr bool kCountsInvalid = true;
+
+    static qsizetype invalidIn(Units<uchar> units) { return countCp932Invalid(QByteArrayView(units.data, units.size)); }
 
     template <typename Use>
     static void withText(Units<uchar> units, Use use)
@@ -154,6 +184,7 @@ struct NameSlot
 {
     QByteArray spelling;
     QString name;
+    qsizetype invalid = 0; // the bytes of the spelling that decode to U+FFFD (code page 932)
 };
 
 template <>
@@ -164,9 +195,12 @@ struct NameSlot<char16_t>
 
 // Element names repeat throughout a file and from file to file: one shared copy of each saves an allocation (and,
 // for bytes, a decoding and a check) per node. A small direct-mapped cache is enough (a collision only costs a new
-// copy) and is cheaper than a general hash. It lasts as long as its thread, one for each input form; a QString is
-// shared safely between threads, so a name outlives the cache as any text does.
-constexpr size_t kNameSlots = 1024;
+// copy) and is cheaper than a general hash. It lasts as long as its thread, one for each input form. The names it
+// hands out lie in permanent memory (xmlnamestore.h) while the budget lasts, so that a node's name costs no shared
+// count when it is made or destroyed; a name outlives the cache and its thread as any text does.
+// Two ways a set: names whose hashes meet in one set (a few in every file at this size) do not push each other out.
+constexpr size_t kNameSets = 1024;
+constexpr size_t kNameSlots = 2 * kNameSets;
 // Longer names (in input units) are decoded each time.
 constexpr qsizetype kLongestCachedName = 128;
 
@@ -252,20 +286,23 @@ public:
     void run();
     // Whether the scan stopped at bytes that are no well-formed UTF-8 (without a message).
     bool isUndecodable() const { return mUndecodable; }
+    // The bytes that decode to U+FFFD (code page 932), complete once run() has returned.
+    qsizetype invalidCount() const { return mInvalid; }
 
 private:
     [[noreturn]] void fail(const QString &message);
     [[noreturn]] void stop();
     void checkBytes(Units<Unit> units);
+    void countBytes(Units<Unit> units);
     void offerToSink();
     void appendSegment(qsizetype begin, qsizetype end);
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
-    void handleEndTag(Units<Unit> name);
+    void handleEndTag(Units<Unit> name, bool counted = false);
     void closeChildren(TXmlNode &node);
     void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
-                  bool quoteFree = true);
-    const QString &intern(Units<Unit> name, size_t hash);
+                  bool quoteFree = true, bool counted = false);
+    const QString &intern(Units<Unit> name, size_t hash, qsizetype &invalid);
     QString keptText(Units<Unit> units);
     QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
@@ -283,6 +320,7 @@ private:
     int mDepth = 0;
     qsizetype mNodes = 0;
     bool mUndecodable = false;
+    qsizetype mInvalid = 0;
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
     // spell, so a file the saver let through (counted in characters) is never refused here.
     const qsizetype mNodeLimit = xmlNodeLimit(mSize);
@@ -292,6 +330,8 @@ private:
     // Whether each open name is free of quotes: an end tag with a quote in its name is read with the quote-aware
     // scan, which may end it elsewhere.
     std::array<bool, TXmlData::MaximumDepth + 1> mOpenNameQuoteFree{};
+    // How many bytes of each open name decode to U+FFFD, counted again for its end tag.
+    std::array<qsizetype, TXmlData::MaximumDepth + 1> mOpenNameInvalid{};
     // The children of the open elements by depth (0 for the document), handed to their parent when it closes: one
     // vector of the exact size, where appending would leave it up to twice too large.
     std::array<std::vector<TXmlNodePtr>, TXmlData::MaximumDepth + 1> mOpenChildren;
@@ -345,6 +385,15 @@ void XmlScanner<Decoding>::checkBytes(Units<Unit> units)
     }
 }
 
+// Counts the bytes of units that decode to U+FFFD. Each byte of the input is counted once: texts and whole tags
+// as they are read, and in bare tags (whose bytes are their name) the name's count.
+template <typename Decoding>
+void XmlScanner<Decoding>::countBytes(Units<Unit> units)
+{
+    if constexpr (Decoding::kCountsInvalid)
+        mInvalid += Decoding::invalidIn(units);
+}
+
 // The node added last at the current depth has closed and is one for the sink: taken, it leaves the tree (and
 // with it the memory of its subtree); refused, the parse stops.
 template <typename Decoding>
@@ -392,26 +441,42 @@ size_t nameHash(Units<Unit> name)
 }
 
 template <typename Decoding>
-const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash)
+const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsizetype &invalid)
 {
+    invalid = 0;
     if (name.size > kLongestCachedName) {
         // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
         checkBytes(name);
+        if constexpr (Decoding::kCountsInvalid)
+            invalid = Decoding::invalidIn(name);
         mLongName = textOf<Decoding>(name);
         return mLongName;
     }
-    NameSlot<Unit> &slot = mNames[hash % kNameSlots];
-    if constexpr (std::is_same_v<Unit, char16_t>) {
-        if (!sameText(slot.name, name.data, name.size))
-            slot.name = textOf<Decoding>(name);
-    } else {
-        const QByteArrayView spelling(name.data, name.size);
-        if (slot.spelling != spelling) {
-            checkBytes(name); // a spelling met before was checked then
-            slot.spelling = spelling.toByteArray();
-            slot.name = textOf<Decoding>(name);
+    NameSlot<Unit> *const set = &mNames[2 * (hash % kNameSets)];
+    const auto holds = [name](const NameSlot<Unit> &slot) {
+        if constexpr (std::is_same_v<Unit, char16_t>)
+            return sameText(slot.name, name.data, name.size);
+        else
+            return slot.spelling.size() == name.size && sameBytes(slot.spelling.constData(), name.data, size_t(name.size));
+    };
+    for (const NameSlot<Unit> *slot : {&set[0], &set[1]}) {
+        if (holds(*slot)) {
+            if constexpr (Decoding::kCountsInvalid)
+                invalid = slot->invalid;
+            return slot->name;
         }
     }
+    // The newer name goes first; the older one takes the place of the one before it.
+    std::swap(set[0], set[1]);
+    NameSlot<Unit> &slot = set[0];
+    if constexpr (!std::is_same_v<Unit, char16_t>) {
+        checkBytes(name); // a spelling met before was checked then
+        slot.spelling = QByteArrayView(name.data, name.size).toByteArray();
+        if constexpr (Decoding::kCountsInvalid)
+            slot.invalid = Decoding::invalidIn(name);
+        invalid = slot.invalid;
+    }
+    Decoding::withText(name, [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); });
     return slot.name;
 }
 
@@ -476,15 +541,30 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     while (mData[last - 1] <= Unit(' '))
         --last;
     checkBytes(mText.sliced(first, last - first));
+    countBytes(mText.sliced(first, last - first));
     bool reference = false;
     bool blankRun = false;
     bool previousBlank = false;
-    for (qsizetype i = first; i < last; ++i) {
-        const Unit c = mData[i];
-        const bool blank = xmltag::isBlank(c);
-        reference = reference || c == Unit('&');
-        blankRun = blankRun || (blank && previousBlank);
-        previousBlank = blank;
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    const auto hasLane = [](quint64 word, Unit c) { return zeroLanes<Unit>(word ^ repeatedLane(c)) != 0; };
+    for (qsizetype i = first; i < last;) {
+        // A word without "&" or a blank (most words of a text) neither starts nor ends a run of blanks.
+        if (i + kLanes <= last) {
+            const quint64 word = loadLanes(mData + i);
+            if (!hasLane(word, Unit('&')) && !hasLane(word, Unit(' ')) && !hasLane(word, Unit('\t'))) {
+                previousBlank = false;
+                i += kLanes;
+                continue;
+            }
+        }
+        const qsizetype wordEnd = std::min(i + kLanes, last);
+        for (; i < wordEnd; ++i) {
+            const Unit c = mData[i];
+            const bool blank = xmltag::isBlank(c);
+            reference = reference || c == Unit('&');
+            blankRun = blankRun || (blank && previousBlank);
+            previousBlank = blank;
+        }
     }
     QString &target = mCurrent->text;
     if (!reference && !blankRun) {
@@ -514,6 +594,7 @@ void XmlScanner<Decoding>::closeChildren(TXmlNode &node)
     std::vector<TXmlNodePtr> &gathered = mOpenChildren[size_t(mDepth)];
     if (gathered.empty())
         return;
+    const XmlChildListArenaScope inArena(mSinkArena ? mSinkArena : mArena); // where the node itself lies
     node.children.assign(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
     gathered.clear();
 }
@@ -521,9 +602,15 @@ void XmlScanner<Decoding>::closeChildren(TXmlNode &node)
 // The open element's name as spelt decides at once; only when the spellings differ are the texts compared (two
 // spellings may differ in their line breaks alone, which the decoding makes equal).
 template <typename Decoding>
-void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
+void XmlScanner<Decoding>::handleEndTag(Units<Unit> name, bool counted)
 {
     const bool sameSpelling = mDepth > 0 && sameUnits(mOpenNames[size_t(mDepth)], name);
+    if (!counted) {
+        if (sameSpelling)
+            mInvalid += mOpenNameInvalid[size_t(mDepth)];
+        else
+            countBytes(name);
+    }
     if (!sameSpelling) {
         checkBytes(name);
         const QString text = textOf<Decoding>(name);
@@ -546,13 +633,16 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name)
 
 template <typename Decoding>
 void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
-                                    bool quoteFree)
+                                    bool quoteFree, bool counted)
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
     if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
-    const QString &interned = intern(name, hash);
+    qsizetype nameInvalid = 0;
+    const QString &interned = intern(name, hash, nameInvalid);
+    if (!counted)
+        mInvalid += nameInvalid;
     const bool forSink = mSink && mSinkPath.added(mDepth + 1, interned, opens);
     if (forSink && opens) {
         mSinkArena = XmlNodeArena::create();
@@ -563,7 +653,7 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     auto shared = std::allocate_shared<TXmlNode>(XmlArenaAllocator<TXmlNode>(mSinkArena ? mSinkArena : mArena),
                                                  mCurrent);
     TXmlNode *child = shared.get();
-    child->name = interned;
+    child->name = QString(interned); // a name in permanent memory is copied without a shared count
     child->kind = kind;
     mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
     if (!attributeText.isEmpty())
@@ -573,6 +663,7 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
         ++mDepth;
         mOpenNames[size_t(mDepth)] = name;
         mOpenNameQuoteFree[size_t(mDepth)] = quoteFree;
+        mOpenNameInvalid[size_t(mDepth)] = nameInvalid;
         if (forSink)
             mSinkDepth = mDepth;
     } else if (forSink) {
@@ -612,12 +703,13 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
 {
     const Units<Unit> tag = mText.sliced(begin, end - begin + 1);
     checkBytes(tag); // comments and attribute texts included
+    countBytes(tag);
     const Unit second = tag.size > 1 ? tag[1] : Unit(0);
     Units<Unit> name;
     Units<Unit> attributeText;
     xmltag::splitTag(tag, name, attributeText);
     if (second == Unit('/')) {
-        handleEndTag(name);
+        handleEndTag(name, true); // counted with the tag
         return;
     }
     if (second == Unit('!') && tag.size >= 5 && tag[2] == Unit('-') && tag[3] == Unit('-'))
@@ -645,7 +737,7 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     bool quoteFree = true;
     for (qsizetype i = 0; i < name.size; ++i)
         quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
-    addChild(name, nameHash(name), kind, attributeText, opens, quoteFree);
+    addChild(name, nameHash(name), kind, attributeText, opens, quoteFree, true);
 }
 
 // The tag at begin; returns the index of its ">". Most tags are a bare start or end tag ("<name>", "<name/>",
@@ -663,7 +755,7 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
             const Units<Unit> open = mOpenNames[size_t(mDepth)];
             const qsizetype close = nameStart + open.size;
             if (close < mSize && mData[close] == Unit('>')
-                && std::memcmp(mData + nameStart, open.data, size_t(open.size) * sizeof(Unit)) == 0) {
+                && sameBytes(mData + nameStart, open.data, size_t(open.size) * sizeof(Unit))) {
                 handleEndTag(open);
                 return close;
             }
@@ -704,13 +796,15 @@ void XmlScanner<Decoding>::run()
     if (mDepth > 0)
         fail(withName(QStringLiteral("ファイルが途中で終わっています("), mCurrent->name));
     checkBytes(mText.sliced(segmentStart, mSize - segmentStart));
+    countBytes(mText.sliced(segmentStart, mSize - segmentStart));
     closeChildren(*mCurrent);
 }
 
 // The tree grows under a node of its own and joins the document at the end, so that bytes which do not decode
 // leave the document as it was.
 template <typename Decoding>
-bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, bool *undecodable = nullptr)
+bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, bool *undecodable = nullptr,
+                qsizetype *invalid = nullptr)
 {
     TXmlNode top;
     top.text = data.document.text; // the document's own text is kept and added to, as its children are not
@@ -728,6 +822,8 @@ bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, b
         }
         if (undecodable)
             *undecodable = scanner.isUndecodable();
+        if (invalid)
+            *invalid = scanner.invalidCount();
         if (scanner.isUndecodable())
             return false;
     }
@@ -754,9 +850,10 @@ bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code, bool *undecoda
                                  undecodable);
 }
 
-bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code)
+bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code, qsizetype *invalid)
 {
-    return parseUnits<Cp932Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code);
+    return parseUnits<Cp932Bytes>(data, Units<uchar>{reinterpret_cast<const uchar *>(bytes.data()), bytes.size()}, code,
+                                  nullptr, invalid);
 }
 
 } // namespace zandrel

@@ -12,8 +12,9 @@ class TXmlData;
 // (when given) true; a syntax error in well-formed bytes gives false with *undecodable false. For the XML loader only.
 bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code, bool *undecodable = nullptr);
 
-// The same on code page 932 bytes: the tree that Parse gives for decodeXmlDocumentText(bytes, 5). The bytes that
-// decode to U+FFFD are not counted here (countCp932Invalid, cp932codec.h, counts them for the whole file).
-bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code);
+// The same on code page 932 bytes: the tree that Parse gives for decodeXmlDocumentText(bytes, 5). *invalid (when
+// given) receives what countCp932Invalid (cp932codec.h) gives for the bytes when the parse succeeds; after a failure
+// it covers only what was read.
+bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code, qsizetype *invalid = nullptr);
 
 } // namespace zandrel

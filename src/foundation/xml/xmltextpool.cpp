@@ -20,6 +20,30 @@ XmlTextPool::XmlTextPool(qsizetype expectedUnits)
 {
 }
 
+XmlTextPool::~XmlTextPool()
+{
+    returnUnusedReferences();
+}
+
+// A block holds at most one text per two units (a unit and its null): that many references are counted on it at
+// once, so that making a text costs no atomic operation.
+void XmlTextPool::newBlock(qsizetype units)
+{
+    returnUnusedReferences();
+    mBlock = QString(units, Qt::Uninitialized);
+    mUsed = 0;
+    mReferencesAhead = int(units / 2);
+    mBlock.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(mReferencesAhead);
+}
+
+// The pool's own reference keeps the count above zero.
+void XmlTextPool::returnUnusedReferences()
+{
+    if (mReferencesAhead > 0)
+        mBlock.data_ptr().d_ptr()->ref_.fetchAndSubRelaxed(mReferencesAhead);
+    mReferencesAhead = 0;
+}
+
 // The string shares the block's data (one more reference on it) and points into it; a null follows its units, so
 // that utf16() and the other calls that expect one find it. The block is never written where a string already
 // points, and any change to a string copies it first, since the pool or another string also holds the block; a
@@ -29,18 +53,16 @@ QString XmlTextPool::make(QStringView text)
     const qsizetype size = text.size();
     if (size == 0 || size > kOwnBlockUnits)
         return text.toString();
-    if (mBlock.isNull() || mUsed + size + 1 > mBlock.size()) {
-        mBlock = QString(std::max(mBlockUnits, size + 1), Qt::Uninitialized);
-        mUsed = 0;
-    }
-    QString::DataPointer slice = mBlock.data_ptr(); // a counted reference to the block
-    char16_t *start = slice.data() + mUsed;
+    if (mBlock.isNull() || mUsed + size + 1 > mBlock.size())
+        newBlock(std::max(mBlockUnits, size + 1));
+    char16_t *start = mBlock.data_ptr().data() + mUsed;
     std::memcpy(start, text.utf16(), size_t(size) * sizeof(char16_t));
     start[size] = u'\0';
-    slice.ptr = start;
-    slice.size = size;
     mUsed += size + 1;
-    return QString(std::move(slice));
+    Q_ASSERT(mReferencesAhead > 0);
+    --mReferencesAhead;
+    // Takes over one of the references counted ahead.
+    return QString(QString::DataPointer(mBlock.data_ptr().d_ptr(), start, size));
 }
 
 } // namespace zandrel

@@ -14,14 +14,22 @@ class XmlTextPool
 public:
     // expectedUnits: about how many units the texts will take in all (the blocks are sized from it).
     explicit XmlTextPool(qsizetype expectedUnits);
+    ~XmlTextPool();
+    XmlTextPool(const XmlTextPool &) = delete;
+    XmlTextPool &operator=(const XmlTextPool &) = delete;
 
     // A string with the units of text; a null string for an empty text.
     QString make(QStringView text);
 
 private:
+    void newBlock(qsizetype units);
+    void returnUnusedReferences();
+
     qsizetype mBlockUnits;
     QString mBlock;
     qsizetype mUsed = 0;
+    // References on the block counted ahead, one for each text it could still hold, and handed to the texts made.
+    int mReferencesAhead = 0;
 };
 
 } // namespace zandrel

@@ -29,6 +29,10 @@ const ParseCase kGoodCases[] = {
     {"text_and_attributes", "<a x=\"1\" y='2'> t </a>", "0 a [x=\"1\" y='2'] \"t\"\n"},
     {"references_decoded_after_normalising", "<a>1  &lt;  2 &amp;amp;</a>", "0 a \"1 < 2 &amp;\"\n"},
     {"blank_runs_shrink_to_their_first_character", "<a> a   b\t\tc \t d </a>", "0 a \"a b\tc d\"\n"},
+    // The text scan looks at eight bytes (four UTF-16 units) at a time: runs and references across and after them.
+    {"blank_run_across_a_word_edge", "<a>abcdefg  hijklmn\t\topqrstuvwxyz</a>", "0 a \"abcdefg hijklmn\topqrstuvwxyz\"\n"},
+    {"reference_after_plain_words", "<a>abcdefghijklmnop&lt;q</a>", "0 a \"abcdefghijklmnop<q\"\n"},
+    {"single_blanks_only", "<a>abcdefg hijklmn opq</a>", "0 a \"abcdefg hijklmn opq\"\n"},
     {"line_breaks_inside_text_stay", "<a>x\r\n   y</a>", "0 a \"x\r\n y\"\n"},
     {"text_between_children_joined", "<a>x<b/>y<c></c> z</a>", "0 a \"xyz\"\n  0 b\n  0 c\n"},
     {"comment_dropped", "<a><!-- c 'q' --><b/></a>", "0 a\n  0 b\n"},
@@ -188,6 +192,11 @@ TEST(XmlParse, CodePage932LoadAgreesWithTheDecodedText)
         {"lead_byte_at_the_end", "<a/>\x88", 1},
         {"lone_line_breaks", "<a\nb x='1'\r>\x88\x9f\n\x88\x9f</a\r\nb>", 0},
         {"extension_characters", "<a>\x87\x40\x87\x54\xed\x40\xfa\x40</a>", 0},
+        // The parse counts as it reads: a name read from the cache counts at every tag, bare or not.
+        {"bad_name_counted_at_each_of_its_tags", "<r><\x80n>1</\x80n><\x80n k='1'>2</\x80n ><\x80n/></r>", 5},
+        {"long_bad_name_counted_at_both_tags",
+         QByteArray("<") + QByteArray(130, '\x80') + ">t</" + QByteArray(130, '\x80') + ">", 260},
+        {"before_the_first_tag_in_an_instruction_and_a_folded_text", "\x80<?pi \x80?><a>&amp;  \x80</a>", 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
