@@ -1,8 +1,14 @@
 #include "document/boringsteprelay.h"
 
 #include <QThread>
+#include <QTimer>
 
 namespace grundora {
+
+namespace {
+// How often the steps of work on a worker thread are looked at: about as often as its runner turns the loop.
+constexpr int kDeliveryMs = 20;
+} // namespace
 
 TBoringStepRelay::TBoringStepRelay(TBoringStep step)
     : mStep(std::move(step))
@@ -44,8 +50,20 @@ void TBoringStepRelay::deliver()
     mDelivering = false;
 }
 
-void TBoringStepRelay::rethrow() const
+void TBoringStepRelay::run(const std::function<void(const std::function<void()> &)> &runner,
+                           const std::function<void()> &job)
 {
+    {
+        QTimer delivery;
+        QObject::connect(&delivery, &QTimer::timeout, [this] { deliver(); });
+        if (runner && mStep)
+            delivery.start(kDeliveryMs);
+        if (runner)
+            runner(job);
+        else
+            job();
+    }
+    deliver();
     if (mThrown)
         std::rethrow_exception(mThrown);
 }

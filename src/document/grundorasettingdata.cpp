@@ -10,14 +10,10 @@
 #include "foundation/xml/xmldata.h"
 #include "platform/memoryshortage.h"
 
-#include <QTimer>
-
 #include <cmath>
 
 namespace {
 const QString kSettingDataRoot = QStringLiteral("root");
-// How often the steps of an open on a worker thread are looked at: about as often as its runner turns the loop.
-constexpr int kStepRelayMs = 20;
 } // namespace
 
 void TGrundoraSettingData::New()
@@ -59,23 +55,15 @@ bool TGrundoraSettingData::LoadFromFile(const QString &path, const grundora::TBo
         grundora::TStreamedBorings borings(data, step);
         xml.elementSink = &borings.sink();
         bool parsed = false;
-        {
-            QTimer relayed;
-            QObject::connect(&relayed, &QTimer::timeout, [&borings] { borings.relay().deliver(); });
-            if (runFileJob && step)
-                relayed.start(kStepRelayMs);
-            runJob(runFileJob, [&] {
-                QByteArray xmlEntry;
-                if (!ReadSettingEntries(path, xmlEntry, jsonEntry))
-                    return;
-                borings.expectFrom(xmlEntry);
-                parsed = ParseSettingXml(xmlEntry, xml);
-            });
-        }
-        borings.relay().deliver();
+        borings.relay().run(runFileJob, [&] {
+            QByteArray xmlEntry;
+            if (!ReadSettingEntries(path, xmlEntry, jsonEntry))
+                return;
+            borings.expectFrom(xmlEntry);
+            parsed = ParseSettingXml(xmlEntry, xml);
+        });
         if (parsed)
             borings.finish();
-        borings.relay().rethrow();
         xml.elementSink = nullptr;
         bool loaded = false;
         if (parsed) {
