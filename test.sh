@@ -11,8 +11,10 @@ build=build/test
 # builds (GRUNDORA_UNITY): batches of sources share one compile, which halves their CPU time.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The libraries are shared objects there (GRUNDORA_SHARED_LIBS): the test programs stay small, and the build tree
+# takes about 1.5 GB of disk instead of 6.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_SANITIZE=ON -DGRUNDORA_BUILD_TESTS=ON \
-  -DGRUNDORA_BUILD_BENCH=ON -DGRUNDORA_UNITY=ON "${launcher[@]}" >/dev/null
+  -DGRUNDORA_BUILD_BENCH=ON -DGRUNDORA_UNITY=ON -DGRUNDORA_SHARED_LIBS=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "${GRUNDORA_JOBS:-$(nproc)}"
 # The programs that run threads, once more with ThreadSanitizer: a second, small build of only those targets
 # (tests/CMakeLists.txt lists them) and what they link.
