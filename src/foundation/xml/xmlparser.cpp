@@ -78,11 +78,6 @@ constexpr std::array<bool, 128> kNameStops = [] {
     return true;
 }
 
-bool sameText(const QString &text, const char16_t *data, qsizetype size)
-{
-    return text.size() == size && sameBytes(text.constData(), data, size_t(size) * sizeof(char16_t));
-}
-
 template <typename Unit>
 bool sameUnits(Units<Unit> left, Units<Unit> right)
 {
@@ -97,12 +92,19 @@ struct Utf16Text
     using Unit = char16_t;
     static constexpr bool kChecksBytes = false;
     static constexpr bool kCountsInvalid = false;
+    static constexpr qsizetype kMostUnitsPerUnit = 1;
 
     template <typename Use>
     static void withText(Units<char16_t> units, Use use)
     {
         use(QStringView(units.data, units.size));
     }
+    static qsizetype decode(Units<char16_t> units, char16_t *out)
+    {
+        std::copy_n(units.data, units.size, out);
+        return units.size;
+    }
+    static qsizetype decodeChecked(Units<char16_t> units, char16_t *out) { return decode(units, out); }
 };
 
 // Up to two code units a byte (a lone LF becomes CR LF). Short stretches, nearly all of them, are decoded on the
@@ -129,6 +131,8 @@ struct Utf8Bytes
     static constexpr bool kChecksBytes = true;
     static constexpr bool kCountsInvalid = false;
 
+    static constexpr qsizetype kMostUnitsPerUnit = 2;
+
     static bool isWellFormed(Units<uchar> units)
     {
         return isWellFormedUtf8(QByteArrayView(units.data, units.size));
@@ -138,6 +142,15 @@ struct Utf8Bytes
     static void withText(Units<uchar> units, Use use)
     {
         withDecodedBytes(units, decodeWellFormedUtf8WithCrLf, use);
+    }
+    static qsizetype decode(Units<uchar> units, char16_t *out)
+    {
+        return decodeWellFormedUtf8WithCrLf(QByteArrayView(units.data, units.size), out);
+    }
+    // -1 for bytes that are no well-formed UTF-8.
+    static qsizetype decodeChecked(Units<uchar> units, char16_t *out)
+    {
+        return decodeUtf8WithCrLf(QByteArrayView(units.data, units.size), out);
     }
 };
 
@@ -151,7 +164,15 @@ struct Cp932Bytes
     static constexpr bool kChecksBytes = false;
     static constexpr bool kCountsInvalid = true;
 
+    static constexpr qsizetype kMostUnitsPerUnit = 2;
+
     static qsizetype invalidIn(Units<uchar> units) { return countCp932Invalid(QByteArrayView(units.data, units.size)); }
+    static qsizetype decode(Units<uchar> units, char16_t *out)
+    {
+        qsizetype invalid = 0;
+        return decodeCp932WithCrLf(QByteArrayView(units.data, units.size), out, invalid);
+    }
+    static qsizetype decodeChecked(Units<uchar> units, char16_t *out) { return decode(units, out); }
 
     template <typename Use>
     static void withText(Units<uchar> units, Use use)
@@ -178,19 +199,17 @@ void appendText(QString &out, Units<typename Decoding::Unit> units)
     Decoding::withText(units, [&out](QStringView decoded) { out.append(decoded); });
 }
 
-// One slot of the name cache: the name as the input spells it and its text. For UTF-16 input the two are one.
+// One slot of the name cache: the name as the input spells it and its text. The spelling lies in the slot itself,
+// its start in the same cache line as its size and text, so that a name met before costs the scan one line.
 template <typename Unit>
-struct NameSlot
+struct alignas(64) NameSlot
 {
-    QByteArray spelling;
-    QString name;
-    qsizetype invalid = 0; // the bytes of the spelling that decode to U+FFFD (code page 932)
-};
+    static constexpr qsizetype kCapacity = 96 / sizeof(Unit);
 
-template <>
-struct NameSlot<char16_t>
-{
+    qint32 size = -1; // of the spelling; -1: an empty slot
+    qint32 invalid = 0; // the bytes of the spelling that decode to U+FFFD (code page 932)
     QString name;
+    std::array<Unit, kCapacity> spelling;
 };
 
 // Element names repeat throughout a file and from file to file: one shared copy of each saves an allocation (and,
@@ -202,7 +221,8 @@ struct NameSlot<char16_t>
 constexpr size_t kNameSets = 1024;
 constexpr size_t kNameSlots = 2 * kNameSets;
 // Longer names (in input units) are decoded each time.
-constexpr qsizetype kLongestCachedName = 128;
+template <typename Unit>
+constexpr qsizetype kLongestCachedName = NameSlot<Unit>::kCapacity;
 
 template <typename Unit>
 using NameCache = std::array<NameSlot<Unit>, kNameSlots>;
@@ -303,6 +323,7 @@ private:
     void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
                   bool quoteFree = true, bool counted = false);
     const QString &intern(Units<Unit> name, size_t hash, qsizetype &invalid);
+    template <bool kChecks = false>
     QString keptText(Units<Unit> units);
     QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
@@ -407,20 +428,18 @@ void XmlScanner<Decoding>::offerToSink()
     siblings.pop_back();
 }
 
-// Mixes eight bytes of the name at a time (the last word, and a short name, read as overlapping loads): the scan
-// then only looks for the end of a name, and a long name (three bytes a character in UTF-8) costs a few
-// multiplications.
+// Takes eight bytes of the name at a time (the last word, and a short name, read as overlapping loads): the scan
+// then only looks for the end of a name. Each word is multiplied on its own and only a rotation and an exclusive or
+// chain them, so that a long name (three bytes a character in UTF-8) costs little more than a short one. Only the
+// name cache's set depends on it.
 template <typename Unit>
-size_t nameHash(Units<Unit> name)
+[[gnu::always_inline]] inline size_t nameHash(Units<Unit> name)
 {
     constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
     const auto *bytes = reinterpret_cast<const uchar *>(name.data);
     const size_t size = size_t(name.size) * sizeof(Unit);
     quint64 hash = size;
-    const auto mix = [&hash](quint64 word) {
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
-    };
+    const auto mix = [&hash](quint64 word) { hash = std::rotl(hash, 23) ^ (word * kMultiplier); };
     const auto load = [bytes]<typename Word>(Word, size_t at) {
         Word word;
         std::memcpy(&word, bytes + at, sizeof word);
@@ -437,14 +456,15 @@ size_t nameHash(Units<Unit> name)
     } else if (size > 0) {
         mix(quint64(bytes[0]) | quint64(bytes[size / 2]) << 8 | quint64(bytes[size - 1]) << 16);
     }
-    return size_t(hash ^ (hash >> 32));
+    hash *= kMultiplier;
+    return size_t(hash ^ (hash >> 29));
 }
 
 template <typename Decoding>
 const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsizetype &invalid)
 {
     invalid = 0;
-    if (name.size > kLongestCachedName) {
+    if (name.size > kLongestCachedName<Unit>) {
         // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
         checkBytes(name);
         if constexpr (Decoding::kCountsInvalid)
@@ -454,10 +474,7 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
     }
     NameSlot<Unit> *const set = &mNames[2 * (hash % kNameSets)];
     const auto holds = [name](const NameSlot<Unit> &slot) {
-        if constexpr (std::is_same_v<Unit, char16_t>)
-            return sameText(slot.name, name.data, name.size);
-        else
-            return slot.spelling.size() == name.size && sameBytes(slot.spelling.constData(), name.data, size_t(name.size));
+        return slot.size == name.size && sameBytes(slot.spelling.data(), name.data, size_t(name.size) * sizeof(Unit));
     };
     for (const NameSlot<Unit> *slot : {&set[0], &set[1]}) {
         if (holds(*slot)) {
@@ -469,14 +486,15 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
     // The newer name goes first; the older one takes the place of the one before it.
     std::swap(set[0], set[1]);
     NameSlot<Unit> &slot = set[0];
-    if constexpr (!std::is_same_v<Unit, char16_t>) {
-        checkBytes(name); // a spelling met before was checked then
-        slot.spelling = QByteArrayView(name.data, name.size).toByteArray();
-        if constexpr (Decoding::kCountsInvalid)
-            slot.invalid = Decoding::invalidIn(name);
-        invalid = slot.invalid;
-    }
+    slot.size = -1; // until it is filled
+    checkBytes(name); // a spelling met before was checked then
+    slot.invalid = 0;
+    if constexpr (Decoding::kCountsInvalid)
+        slot.invalid = qint32(Decoding::invalidIn(name));
+    invalid = slot.invalid;
     Decoding::withText(name, [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); });
+    std::copy_n(name.data, name.size, slot.spelling.begin());
+    slot.size = qint32(name.size);
     return slot.name;
 }
 
@@ -489,10 +507,28 @@ QString XmlScanner<Decoding>::keep(QStringView text)
     return mSinkArena ? mSinkTexts->make(text) : mTexts.make(text);
 }
 
-// A text the tree keeps, in the shared blocks of the parse.
+// A text the tree keeps, in the shared blocks of the parse, decoded straight into them unless it is long. With
+// kChecks, the bytes are checked as they are decoded (checkBytes).
 template <typename Decoding>
+template <bool kChecks>
 QString XmlScanner<Decoding>::keptText(Units<Unit> units)
 {
+    const qsizetype most = Decoding::kMostUnitsPerUnit * units.size;
+    if (most <= XmlTextPool::largestFilled()) {
+        bool refused = false;
+        QString text = (mSinkArena ? *mSinkTexts : mTexts).makeFilled(most, [units, &refused](char16_t *out) {
+            const qsizetype size = kChecks ? Decoding::decodeChecked(units, out) : Decoding::decode(units, out);
+            refused = size < 0;
+            return size;
+        });
+        if (refused) {
+            mUndecodable = true;
+            platform::throwDesignedFalse(); // caught by parseUnits
+        }
+        return text;
+    }
+    if constexpr (kChecks)
+        checkBytes(units);
     QString text;
     Decoding::withText(units, [this, &text](QStringView decoded) { text = keep(decoded); });
     return text;
@@ -540,7 +576,6 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     qsizetype last = end;
     while (mData[last - 1] <= Unit(' '))
         --last;
-    checkBytes(mText.sliced(first, last - first));
     countBytes(mText.sliced(first, last - first));
     bool reference = false;
     bool blankRun = false;
@@ -567,12 +602,14 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
         }
     }
     QString &target = mCurrent->text;
+    if (!reference && !blankRun && target.isEmpty()) {
+        // The usual case, one text per element, goes straight into the shared blocks, checked as it is decoded.
+        target = keptText<true>(mText.sliced(first, last - first));
+        return;
+    }
+    checkBytes(mText.sliced(first, last - first));
     if (!reference && !blankRun) {
-        // The usual case, one text per element, goes straight into the shared blocks.
-        if (target.isEmpty())
-            target = keptText(mText.sliced(first, last - first));
-        else
-            appendText<Decoding>(target, mText.sliced(first, last - first));
+        appendText<Decoding>(target, mText.sliced(first, last - first));
         return;
     }
     const QString segment = textOf<Decoding>(mText.sliced(begin, end - begin));
