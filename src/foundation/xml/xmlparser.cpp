@@ -78,10 +78,12 @@ constexpr std::array<bool, 128> kNameStops = [] {
     return true;
 }
 
+// The end tag the scan already matched by its spelling is the open name itself: no bytes to compare.
 template <typename Unit>
-bool sameUnits(Units<Unit> left, Units<Unit> right)
+[[gnu::always_inline]] inline bool sameUnits(Units<Unit> left, Units<Unit> right)
 {
-    return left.size == right.size && sameBytes(left.data, right.data, size_t(left.size) * sizeof(Unit));
+    return left.size == right.size
+           && (left.data == right.data || sameBytes(left.data, right.data, size_t(left.size) * sizeof(Unit)));
 }
 
 // How the parser turns a stretch of its input into text: decoded UTF-16 as it is; UTF-8 and code page 932 bytes
@@ -545,16 +547,22 @@ void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
 }
 
 // The index of the next "<" or ">" from from, or the size of the text. Or-ing 2 into a code unit maps "<" (0x3C)
-// onto ">" (0x3E) and nothing else onto it, so one zero-lane test per word finds both.
+// onto ">" (0x3E) and nothing else onto it, so one zero-lane test per word finds both; the lowest marked lane is
+// exact, which on a little-endian machine is the first in memory.
 template <typename Decoding>
 qsizetype XmlScanner<Decoding>::findAngleBracket(qsizetype from) const
 {
     constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr int kLaneBits = 8 * sizeof(Unit);
     qsizetype i = from;
     for (; i + kLanes <= mSize; i += kLanes) {
         const quint64 units = loadLanes(mData + i) | repeatedLane(Unit(2));
-        if (zeroLanes<Unit>(units ^ repeatedLane(Unit('>'))) != 0)
+        const quint64 marks = zeroLanes<Unit>(units ^ repeatedLane(Unit('>')));
+        if (marks != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + std::countr_zero(marks) / kLaneBits;
             break;
+        }
     }
     for (; i < mSize; ++i) {
         if ((mData[i] | 2) == Unit('>'))
