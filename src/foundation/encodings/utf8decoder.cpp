@@ -242,13 +242,30 @@ qsizetype decodeWellFormedUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
 }
 
 // One pass where a text would otherwise be checked and then decoded: the short texts of an XML file pay the call
-// and the walk over their bytes once.
+// and the walk over their bytes once. Eight ASCII bytes without a line break are widened at once, and four plain
+// three-byte characters (a run of Japanese text) are checked at once.
 qsizetype decodeUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
 {
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *const end = p + bytes.size();
     char16_t *const begin = out;
+    const auto decodeThree = [](const uchar *at) {
+        return char16_t(((at[0] & 0x0F) << 12) | ((at[1] & 0x3F) << 6) | (at[2] & 0x3F));
+    };
     while (p < end) {
+        if (end - p >= 8) {
+            const quint64 lanes = loadLanes(p);
+            const quint64 marks = (lanes & repeatedLane<quint8>(0x80))
+                                  | zeroLanes<quint8>(lanes ^ repeatedLane<quint8>('\r'))
+                                  | zeroLanes<quint8>(lanes ^ repeatedLane<quint8>('\n'));
+            if (marks == 0) {
+                for (int k = 0; k < 8; ++k)
+                    out[k] = p[k];
+                out += 8;
+                p += 8;
+                continue;
+            }
+        }
         const uchar c = *p;
         if (c < 0x80) {
             if (c == '\r' || c == '\n') {
@@ -266,6 +283,13 @@ qsizetype decodeUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
             *out++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
             p += 2;
         } else if (c < 0xF0) {
+            if (end - p >= 12 && isPlainThreeByteRun(p)) {
+                for (int k = 0; k < 4; ++k)
+                    out[k] = decodeThree(p + 3 * k);
+                out += 4;
+                p += 12;
+                continue;
+            }
             if (end - p < 3)
                 return -1;
             if (c != 0xE0 && c != 0xED) {
@@ -279,7 +303,7 @@ qsizetype decodeUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
                 if (p[1] < low || p[1] > high || !isContinuation(p[2]))
                     return -1;
             }
-            *out++ = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            *out++ = decodeThree(p);
             p += 3;
         } else {
             if (c > 0xF4 || end - p < 4)

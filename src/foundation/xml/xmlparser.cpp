@@ -5,6 +5,7 @@
 
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlparser_p.h"
+#include "foundation/xml/xmlscan_p.h"
 
 #include "foundation/errors/errorlist.h"
 #include "foundation/encodings/cp932codec.h"
@@ -41,16 +42,6 @@ QString withName(const QString &message, const QString &name)
     text.append(QLatin1Char(')'));
     return text;
 }
-
-// The ASCII characters that end a tag name on the quick path: ">" closes it, a blank starts the attribute text and
-// a quote needs the quote-aware scan. Everything from U+0080 up (every byte of a multi-byte sequence) belongs to
-// the name.
-constexpr std::array<bool, 128> kNameStops = [] {
-    std::array<bool, 128> stops{};
-    for (char c : {'>', ' ', '\t', '"', '\''})
-        stops[size_t(c)] = true;
-    return stops;
-}();
 
 // Whether the bytes are equal. Names are short: eight bytes at a time (the last word overlapping), without the
 // call of a general comparison.
@@ -329,8 +320,6 @@ private:
     QString keptText(Units<Unit> units);
     QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
-    qsizetype findAngleBracket(qsizetype from) const;
-    qsizetype findNameStop(qsizetype from) const;
 
     NameCache<Unit> &mNames;
     QString mLongName; // the last name too long for the cache
@@ -546,31 +535,6 @@ void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
         target.append(text);
 }
 
-// The index of the next "<" or ">" from from, or the size of the text. Or-ing 2 into a code unit maps "<" (0x3C)
-// onto ">" (0x3E) and nothing else onto it, so one zero-lane test per word finds both; the lowest marked lane is
-// exact, which on a little-endian machine is the first in memory.
-template <typename Decoding>
-qsizetype XmlScanner<Decoding>::findAngleBracket(qsizetype from) const
-{
-    constexpr qsizetype kLanes = 8 / sizeof(Unit);
-    constexpr int kLaneBits = 8 * sizeof(Unit);
-    qsizetype i = from;
-    for (; i + kLanes <= mSize; i += kLanes) {
-        const quint64 units = loadLanes(mData + i) | repeatedLane(Unit(2));
-        const quint64 marks = zeroLanes<Unit>(units ^ repeatedLane(Unit('>')));
-        if (marks != 0) {
-            if constexpr (std::endian::native == std::endian::little)
-                return i + std::countr_zero(marks) / kLaneBits;
-            break;
-        }
-    }
-    for (; i < mSize; ++i) {
-        if ((mData[i] | 2) == Unit('>'))
-            return i;
-    }
-    return mSize;
-}
-
 // A segment that is blank after trimming adds nothing, which keeps the indentation between tags free of cost. One
 // look over the trimmed text tells whether it can be taken as it is: no reference to decode, no blanks to fold.
 template <typename Decoding>
@@ -716,32 +680,6 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     }
 }
 
-// The index of the first character from from that ends a tag name on the quick path, or the size of the text.
-// Every such character is below U+0040: words with no unit below it are passed whole (for UTF-8 names, most of
-// them), and the first unit below it is looked at (the lowest marked lane is exact).
-template <typename Decoding>
-qsizetype XmlScanner<Decoding>::findNameStop(qsizetype from) const
-{
-    constexpr qsizetype kLanes = 8 / sizeof(Unit);
-    constexpr int kLaneBits = 8 * sizeof(Unit);
-    const auto isStop = [](Unit c) { return c < kNameStops.size() && kNameStops[c]; };
-    qsizetype i = from;
-    while (i + kLanes <= mSize) {
-        const quint64 low = zeroLanes<Unit>(loadLanes(mData + i) & repeatedLane(Unit(~Unit(0x3F))));
-        if (low == 0) {
-            i += kLanes;
-            continue;
-        }
-        i += std::countr_zero(low) / kLaneBits;
-        if (isStop(mData[i]))
-            return i;
-        ++i;
-    }
-    while (i < mSize && !isStop(mData[i]))
-        ++i;
-    return i;
-}
-
 // Any tag: the quote-aware end, then the name and attribute text split off.
 template <typename Decoding>
 void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
@@ -805,7 +743,7 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
                 return close;
             }
         }
-        const qsizetype i = findNameStop(nameStart);
+        const qsizetype i = xmlscan::findNameStop(mData, mSize, nameStart);
         if (i < mSize && mData[i] == Unit('>')) {
             const Units<Unit> name{mData + nameStart, i - nameStart};
             if (closing) {
@@ -829,7 +767,7 @@ template <typename Decoding>
 void XmlScanner<Decoding>::run()
 {
     qsizetype segmentStart = 0;
-    for (qsizetype i = findAngleBracket(0); i < mSize; i = findAngleBracket(i + 1)) {
+    for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, 0); i < mSize; i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
         if (mData[i] == Unit('>'))
             fail(QStringLiteral("予期しない位置に>が存在します"));
         appendSegment(segmentStart, i);
