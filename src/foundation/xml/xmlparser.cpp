@@ -540,9 +540,7 @@ void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
 template <typename Decoding>
 void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
 {
-    qsizetype first = begin;
-    while (first < end && mData[first] <= Unit(' '))
-        ++first;
+    const qsizetype first = xmlscan::findAboveSpace(mData, mSize, begin, end);
     if (first == end)
         return;
     qsizetype last = end;
