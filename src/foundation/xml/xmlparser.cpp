@@ -197,11 +197,17 @@ void appendText(QString &out, Units<typename Decoding::Unit> units)
 template <typename Unit>
 struct alignas(64) NameSlot
 {
-    static constexpr qsizetype kCapacity = 96 / sizeof(Unit);
+    static constexpr qsizetype kCapacity = 88 / sizeof(Unit);
 
     qint32 size = -1; // of the spelling; -1: an empty slot
-    qint32 invalid = 0; // the bytes of the spelling that decode to U+FFFD (code page 932)
+    qint16 invalid = 0; // the bytes of the spelling that decode to U+FFFD (code page 932)
+    // Whether the quick path of a start tag reads the spelling as a whole name: no character that ends a name on
+    // it, and no "/" at its end.
+    bool quick = false;
     QString name;
+    // The slot of the name that followed this one the last time (the next start tag, usually the same one as
+    // in the record before): the scan tries it first. Whatever the slot holds by then, its spelling decides.
+    NameSlot *next = nullptr;
     std::array<Unit, kCapacity> spelling;
 };
 
@@ -314,14 +320,17 @@ private:
     void handleEndTag(Units<Unit> name, bool counted = false);
     void closeChildren(TXmlNode &node);
     void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
-                  bool quoteFree = true, bool counted = false);
+                  bool quoteFree = true, bool counted = false, NameSlot<Unit> *known = nullptr);
     const QString &intern(Units<Unit> name, size_t hash, qsizetype &invalid);
+    const QString &noteName(NameSlot<Unit> *slot, qsizetype &invalid);
+    qsizetype guessedStartTag(qsizetype nameStart);
     template <bool kChecks = false>
     QString keptText(Units<Unit> units);
     QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
 
     NameCache<Unit> &mNames;
+    NameSlot<Unit> *mLastName = nullptr; // the slot of the last name interned (null after a long name)
     QString mLongName; // the last name too long for the cache
     Units<Unit> mText;
     const Unit *mData;
@@ -457,6 +466,7 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
     invalid = 0;
     if (name.size > kLongestCachedName<Unit>) {
         // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
+        mLastName = nullptr;
         checkBytes(name);
         if constexpr (Decoding::kCountsInvalid)
             invalid = Decoding::invalidIn(name);
@@ -467,12 +477,9 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
     const auto holds = [name](const NameSlot<Unit> &slot) {
         return slot.size == name.size && sameBytes(slot.spelling.data(), name.data, size_t(name.size) * sizeof(Unit));
     };
-    for (const NameSlot<Unit> *slot : {&set[0], &set[1]}) {
-        if (holds(*slot)) {
-            if constexpr (Decoding::kCountsInvalid)
-                invalid = slot->invalid;
-            return slot->name;
-        }
+    for (NameSlot<Unit> *slot : {&set[0], &set[1]}) {
+        if (holds(*slot))
+            return noteName(slot, invalid);
     }
     // The newer name goes first; the older one takes the place of the one before it.
     std::swap(set[0], set[1]);
@@ -481,12 +488,52 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
     checkBytes(name); // a spelling met before was checked then
     slot.invalid = 0;
     if constexpr (Decoding::kCountsInvalid)
-        slot.invalid = qint32(Decoding::invalidIn(name));
-    invalid = slot.invalid;
+        slot.invalid = qint16(Decoding::invalidIn(name));
     Decoding::withText(name, [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); });
     std::copy_n(name.data, name.size, slot.spelling.begin());
+    slot.quick = !name.endsWith('/') && xmlscan::findNameStop(name.data, name.size, 0) == name.size;
+    slot.next = nullptr;
     slot.size = qint32(name.size);
-    return slot.name;
+    return noteName(&slot, invalid);
+}
+
+// The name of slot is the one the scan met: it follows the one before.
+template <typename Decoding>
+const QString &XmlScanner<Decoding>::noteName(NameSlot<Unit> *slot, qsizetype &invalid)
+{
+    if (mLastName)
+        mLastName->next = slot;
+    mLastName = slot;
+    invalid = 0;
+    if constexpr (Decoding::kCountsInvalid)
+        invalid = slot->invalid;
+    return slot->name;
+}
+
+// A bare start tag ("<name>" or "<name/>") whose name is the one that followed the last name before: added
+// without looking for the name's end or hashing it, exactly as the quick path of scanTag would add it. Returns
+// the index of the tag's ">", or -1 when the guess does not hold.
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::guessedStartTag(qsizetype nameStart)
+{
+    NameSlot<Unit> *const guess = mLastName ? mLastName->next : nullptr;
+    if (!guess || !guess->quick)
+        return -1;
+    const qsizetype size = guess->size;
+    const qsizetype after = nameStart + size;
+    if (size <= 0 || after + 1 >= mSize
+        || !sameBytes(mData + nameStart, guess->spelling.data(), size_t(size) * sizeof(Unit)))
+        return -1;
+    const Units<Unit> name{mData + nameStart, size};
+    if (mData[after] == Unit('>')) {
+        addChild(name, 0, TXmlNode::Element, {}, true, true, false, guess);
+        return after;
+    }
+    if (mData[after] == Unit('/') && mData[after + 1] == Unit('>')) {
+        addChild(name, 0, TXmlNode::Element, {}, false, true, false, guess);
+        return after + 1;
+    }
+    return -1;
 }
 
 // A text of the tree, in the shared blocks of the parse. Inside an element for the sink the blocks are the element's
@@ -640,14 +687,14 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name, bool counted)
 
 template <typename Decoding>
 void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
-                                    bool quoteFree, bool counted)
+                                    bool quoteFree, bool counted, NameSlot<Unit> *known)
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
     if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
     qsizetype nameInvalid = 0;
-    const QString &interned = intern(name, hash, nameInvalid);
+    const QString &interned = known ? noteName(known, nameInvalid) : intern(name, hash, nameInvalid);
     if (!counted)
         mInvalid += nameInvalid;
     const bool forSink = mSink && mSinkPath.added(mDepth + 1, interned, opens);
@@ -740,6 +787,10 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
                 handleEndTag(open);
                 return close;
             }
+        }
+        if (!closing) {
+            if (const qsizetype close = guessedStartTag(nameStart); close >= 0)
+                return close;
         }
         const qsizetype i = xmlscan::findNameStop(mData, mSize, nameStart);
         if (i < mSize && mData[i] == Unit('>')) {
