@@ -241,4 +241,86 @@ qsizetype decodeWellFormedUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
     return out - begin;
 }
 
+// One pass where a text would otherwise be checked and then decoded: the short texts of an XML file pay the call
+// and the walk over their bytes once. Eight ASCII bytes without a line break are widened at once, and four plain
+// three-byte characters (a run of Japanese text) are checked at once.
+qsizetype decodeUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    char16_t *const begin = out;
+    const auto decodeThree = [](const uchar *at) {
+        return char16_t(((at[0] & 0x0F) << 12) | ((at[1] & 0x3F) << 6) | (at[2] & 0x3F));
+    };
+    while (p < end) {
+        if (end - p >= 8) {
+            const quint64 lanes = loadLanes(p);
+            const quint64 marks = (lanes & repeatedLane<quint8>(0x80))
+                                  | zeroLanes<quint8>(lanes ^ repeatedLane<quint8>('\r'))
+                                  | zeroLanes<quint8>(lanes ^ repeatedLane<quint8>('\n'));
+            if (marks == 0) {
+                for (int k = 0; k < 8; ++k)
+                    out[k] = p[k];
+                out += 8;
+                p += 8;
+                continue;
+            }
+        }
+        const uchar c = *p;
+        if (c < 0x80) {
+            if (c == '\r' || c == '\n') {
+                out[0] = u'\r';
+                out[1] = u'\n';
+                out += 2;
+                p += c == '\r' && end - p >= 2 && p[1] == '\n' ? 2 : 1;
+                continue;
+            }
+            *out++ = c;
+            ++p;
+        } else if (c < 0xE0) {
+            if (c < 0xC2 || end - p < 2 || !isContinuation(p[1]))
+                return -1;
+            *out++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (c < 0xF0) {
+            if (end - p >= 12 && isPlainThreeByteRun(p)) {
+                for (int k = 0; k < 4; ++k)
+                    out[k] = decodeThree(p + 3 * k);
+                out += 4;
+                p += 12;
+                continue;
+            }
+            if (end - p < 3)
+                return -1;
+            if (c != 0xE0 && c != 0xED) {
+                quint16 pair;
+                std::memcpy(&pair, p + 1, 2);
+                if ((pair & 0xC0C0) != 0x8080)
+                    return -1;
+            } else {
+                const uchar low = c == 0xE0 ? 0xA0 : 0x80;
+                const uchar high = c == 0xED ? 0x9F : 0xBF;
+                if (p[1] < low || p[1] > high || !isContinuation(p[2]))
+                    return -1;
+            }
+            *out++ = decodeThree(p);
+            p += 3;
+        } else {
+            if (c > 0xF4 || end - p < 4)
+                return -1;
+            const uchar low = c == 0xF0 ? 0x90 : 0x80;
+            const uchar high = c == 0xF4 ? 0x8F : 0xBF;
+            if (p[1] < low || p[1] > high || !isContinuation(p[2]) || !isContinuation(p[3]))
+                return -1;
+            const char32_t point =
+                char32_t(((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F));
+            out[0] = QChar::highSurrogate(point);
+            out[1] = QChar::lowSurrogate(point);
+            out += 2;
+            p += 4;
+        }
+    }
+    return out - begin;
+}
+
 } // namespace zandrel

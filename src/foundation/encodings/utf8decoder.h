@@ -21,4 +21,8 @@ bool isWellFormedUtf8(QByteArrayView bytes);
 // mending its line breaks, as long as no piece starts between a CR and its LF.)
 qsizetype decodeWellFormedUtf8WithCrLf(QByteArrayView bytes, char16_t *out);
 
+// decodeWellFormedUtf8WithCrLf that checks the bytes as it decodes them (by the rules of isWellFormedUtf8): -1 for
+// bytes that are no well-formed UTF-8, with out partly written.
+qsizetype decodeUtf8WithCrLf(QByteArrayView bytes, char16_t *out);
+
 } // namespace zandrel

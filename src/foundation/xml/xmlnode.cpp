@@ -37,11 +37,6 @@ TXmlNodePtr TXmlNode::detachedCopy(const TXmlNode &source, XmlNodeArena *arena)
     return copy;
 }
 
-TXmlNode::TXmlNode(TXmlNode *parent)
-    : parent(parent)
-{
-}
-
 // A subtree goes with one atomic operation on its arena's count (the shared pointers of its nodes are released as
 // usual).
 TXmlNode::~TXmlNode()

@@ -32,7 +32,10 @@ public:
     static constexpr int ProcessingInstruction = 1; // written "<?name ...?>"
     static constexpr int Declaration = 2;           // written "<!name ...>", such as the DOCTYPE
 
-    explicit TXmlNode(TXmlNode *parent = nullptr);
+    explicit TXmlNode(TXmlNode *parent = nullptr)
+        : parent(parent)
+    {
+    }
     ~TXmlNode();
     TXmlNode(const TXmlNode &) = delete;
     // Copies kind, name, text, attribute text and the parent pointer, shares the other's children and takes the

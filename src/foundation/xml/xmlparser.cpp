@@ -5,6 +5,7 @@
 
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlparser_p.h"
+#include "foundation/xml/xmlscan_p.h"
 
 #include "foundation/errors/errorlist.h"
 #include "foundation/encodings/cp932codec.h"
@@ -12,6 +13,7 @@
 #include "foundation/encodings/wordlanes.h"
 #include "foundation/xml/xmlescape.h"
 #include "foundation/xml/xmllimits.h"
+#include "foundation/xml/xmlnamecache_p.h"
 #include "foundation/xml/xmlnamestore.h"
 #include "foundation/xml/xmlnodearena.h"
 #include "foundation/xml/xmltag.h"
@@ -25,13 +27,17 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 namespace zandrel {
 
 namespace {
 using xmltag::Units;
+using xmlnamecache::kLongestCachedName;
+using xmlnamecache::kNameSets;
+using xmlnamecache::NameCache;
+using xmlnamecache::nameHash;
+using xmlnamecache::NameSlot;
 
 // message, then the name, then ")".
 QString withName(const QString &message, const QString &name)
@@ -41,16 +47,6 @@ QString withName(const QString &message, const QString &name)
     text.append(QLatin1Char(')'));
     return text;
 }
-
-// The ASCII characters that end a tag name on the quick path: ">" closes it, a blank starts the attribute text and
-// a quote needs the quote-aware scan. Everything from U+0080 up (every byte of a multi-byte sequence) belongs to
-// the name.
-constexpr std::array<bool, 128> kNameStops = [] {
-    std::array<bool, 128> stops{};
-    for (char c : {'>', ' ', '\t', '"', '\''})
-        stops[size_t(c)] = true;
-    return stops;
-}();
 
 // Whether the bytes are equal. Names are short: eight bytes at a time (the last word overlapping), without the
 // call of a general comparison.
@@ -78,15 +74,12 @@ constexpr std::array<bool, 128> kNameStops = [] {
     return true;
 }
 
-bool sameText(const QString &text, const char16_t *data, qsizetype size)
-{
-    return text.size() == size && sameBytes(text.constData(), data, size_t(size) * sizeof(char16_t));
-}
-
+// The end tag the scan already matched by its spelling is the open name itself: no bytes to compare.
 template <typename Unit>
-bool sameUnits(Units<Unit> left, Units<Unit> right)
+[[gnu::always_inline]] inline bool sameUnits(Units<Unit> left, Units<Unit> right)
 {
-    return left.size == right.size && sameBytes(left.data, right.data, size_t(left.size) * sizeof(Unit));
+    return left.size == right.size
+           && (left.data == right.data || sameBytes(left.data, right.data, size_t(left.size) * sizeof(Unit)));
 }
 
 // How the parser turns a stretch of its input into text: decoded UTF-16 as it is; UTF-8 and code page 932 bytes
@@ -97,12 +90,19 @@ struct Utf16Text
     using Unit = char16_t;
     static constexpr bool kChecksBytes = false;
     static constexpr bool kCountsInvalid = false;
+    static constexpr qsizetype kMostUnitsPerUnit = 1;
 
     template <typename Use>
     static void withText(Units<char16_t> units, Use use)
     {
         use(QStringView(units.data, units.size));
     }
+    static qsizetype decode(Units<char16_t> units, char16_t *out)
+    {
+        std::copy_n(units.data, units.size, out);
+        return units.size;
+    }
+    static qsizetype decodeChecked(Units<char16_t> units, char16_t *out) { return decode(units, out); }
 };
 
 // Up to two code units a byte (a lone LF becomes CR LF). Short stretches, nearly all of them, are decoded on the
@@ -129,6 +129,8 @@ struct Utf8Bytes
     static constexpr bool kChecksBytes = true;
     static constexpr bool kCountsInvalid = false;
 
+    static constexpr qsizetype kMostUnitsPerUnit = 2;
+
     static bool isWellFormed(Units<uchar> units)
     {
         return isWellFormedUtf8(QByteArrayView(units.data, units.size));
@@ -138,6 +140,15 @@ struct Utf8Bytes
     static void withText(Units<uchar> units, Use use)
     {
         withDecodedBytes(units, decodeWellFormedUtf8WithCrLf, use);
+    }
+    static qsizetype decode(Units<uchar> units, char16_t *out)
+    {
+        return decodeWellFormedUtf8WithCrLf(QByteArrayView(units.data, units.size), out);
+    }
+    // -1 for bytes that are no well-formed UTF-8.
+    static qsizetype decodeChecked(Units<uchar> units, char16_t *out)
+    {
+        return decodeUtf8WithCrLf(QByteArrayView(units.data, units.size), out);
     }
 };
 
@@ -151,7 +162,15 @@ struct Cp932Bytes
     static constexpr bool kChecksBytes = false;
     static constexpr bool kCountsInvalid = true;
 
+    static constexpr qsizetype kMostUnitsPerUnit = 2;
+
     static qsizetype invalidIn(Units<uchar> units) { return countCp932Invalid(QByteArrayView(units.data, units.size)); }
+    static qsizetype decode(Units<uchar> units, char16_t *out)
+    {
+        qsizetype invalid = 0;
+        return decodeCp932WithCrLf(QByteArrayView(units.data, units.size), out, invalid);
+    }
+    static qsizetype decodeChecked(Units<uchar> units, char16_t *out) { return decode(units, out); }
 
     template <typename Use>
     static void withText(Units<uchar> units, Use use)
@@ -177,35 +196,6 @@ void appendText(QString &out, Units<typename Decoding::Unit> units)
 {
     Decoding::withText(units, [&out](QStringView decoded) { out.append(decoded); });
 }
-
-// One slot of the name cache: the name as the input spells it and its text. For UTF-16 input the two are one.
-template <typename Unit>
-struct NameSlot
-{
-    QByteArray spelling;
-    QString name;
-    qsizetype invalid = 0; // the bytes of the spelling that decode to U+FFFD (code page 932)
-};
-
-template <>
-struct NameSlot<char16_t>
-{
-    QString name;
-};
-
-// Element names repeat throughout a file and from file to file: one shared copy of each saves an allocation (and,
-// for bytes, a decoding and a check) per node. A small direct-mapped cache is enough (a collision only costs a new
-// copy) and is cheaper than a general hash. It lasts as long as its thread, one for each input form. The names it
-// hands out lie in permanent memory (xmlnamestore.h) while the budget lasts, so that a node's name costs no shared
-// count when it is made or destroyed; a name outlives the cache and its thread as any text does.
-// Two ways a set: names whose hashes meet in one set (a few in every file at this size) do not push each other out.
-constexpr size_t kNameSets = 1024;
-constexpr size_t kNameSlots = 2 * kNameSets;
-// Longer names (in input units) are decoded each time.
-constexpr qsizetype kLongestCachedName = 128;
-
-template <typename Unit>
-using NameCache = std::array<NameSlot<Unit>, kNameSlots>;
 
 template <typename Decoding>
 NameCache<typename Decoding::Unit> &threadNameCache()
@@ -301,15 +291,17 @@ private:
     void handleEndTag(Units<Unit> name, bool counted = false);
     void closeChildren(TXmlNode &node);
     void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
-                  bool quoteFree = true, bool counted = false);
+                  bool quoteFree = true, bool counted = false, NameSlot<Unit> *known = nullptr);
     const QString &intern(Units<Unit> name, size_t hash, qsizetype &invalid);
+    const QString &noteName(NameSlot<Unit> *slot, qsizetype &invalid);
+    qsizetype guessedStartTag(qsizetype nameStart);
+    template <bool kChecks = false>
     QString keptText(Units<Unit> units);
     QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
-    qsizetype findAngleBracket(qsizetype from) const;
-    qsizetype findNameStop(qsizetype from) const;
 
     NameCache<Unit> &mNames;
+    NameSlot<Unit> *mLastName = nullptr; // the slot of the last name interned (null after a long name)
     QString mLongName; // the last name too long for the cache
     Units<Unit> mText;
     const Unit *mData;
@@ -407,45 +399,13 @@ void XmlScanner<Decoding>::offerToSink()
     siblings.pop_back();
 }
 
-// Mixes eight bytes of the name at a time (the last word, and a short name, read as overlapping loads): the scan
-// then only looks for the end of a name, and a long name (three bytes a character in UTF-8) costs a few
-// multiplications.
-template <typename Unit>
-size_t nameHash(Units<Unit> name)
-{
-    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
-    const auto *bytes = reinterpret_cast<const uchar *>(name.data);
-    const size_t size = size_t(name.size) * sizeof(Unit);
-    quint64 hash = size;
-    const auto mix = [&hash](quint64 word) {
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
-    };
-    const auto load = [bytes]<typename Word>(Word, size_t at) {
-        Word word;
-        std::memcpy(&word, bytes + at, sizeof word);
-        return quint64(word);
-    };
-    if (size >= 8) {
-        size_t at = 0;
-        for (; at + 8 <= size; at += 8)
-            mix(load(quint64(), at));
-        if (at < size)
-            mix(load(quint64(), size - 8));
-    } else if (size >= 4) {
-        mix(load(quint32(), 0) | (load(quint32(), size - 4) << 32));
-    } else if (size > 0) {
-        mix(quint64(bytes[0]) | quint64(bytes[size / 2]) << 8 | quint64(bytes[size - 1]) << 16);
-    }
-    return size_t(hash ^ (hash >> 32));
-}
-
 template <typename Decoding>
 const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsizetype &invalid)
 {
     invalid = 0;
-    if (name.size > kLongestCachedName) {
+    if (name.size > kLongestCachedName<Unit>) {
         // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
+        mLastName = nullptr;
         checkBytes(name);
         if constexpr (Decoding::kCountsInvalid)
             invalid = Decoding::invalidIn(name);
@@ -454,30 +414,65 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
     }
     NameSlot<Unit> *const set = &mNames[2 * (hash % kNameSets)];
     const auto holds = [name](const NameSlot<Unit> &slot) {
-        if constexpr (std::is_same_v<Unit, char16_t>)
-            return sameText(slot.name, name.data, name.size);
-        else
-            return slot.spelling.size() == name.size && sameBytes(slot.spelling.constData(), name.data, size_t(name.size));
+        return slot.size == name.size && sameBytes(slot.spelling.data(), name.data, size_t(name.size) * sizeof(Unit));
     };
-    for (const NameSlot<Unit> *slot : {&set[0], &set[1]}) {
-        if (holds(*slot)) {
-            if constexpr (Decoding::kCountsInvalid)
-                invalid = slot->invalid;
-            return slot->name;
-        }
+    for (NameSlot<Unit> *slot : {&set[0], &set[1]}) {
+        if (holds(*slot))
+            return noteName(slot, invalid);
     }
     // The newer name goes first; the older one takes the place of the one before it.
     std::swap(set[0], set[1]);
     NameSlot<Unit> &slot = set[0];
-    if constexpr (!std::is_same_v<Unit, char16_t>) {
-        checkBytes(name); // a spelling met before was checked then
-        slot.spelling = QByteArrayView(name.data, name.size).toByteArray();
-        if constexpr (Decoding::kCountsInvalid)
-            slot.invalid = Decoding::invalidIn(name);
-        invalid = slot.invalid;
-    }
+    slot.size = -1; // until it is filled
+    checkBytes(name); // a spelling met before was checked then
+    slot.invalid = 0;
+    if constexpr (Decoding::kCountsInvalid)
+        slot.invalid = qint16(Decoding::invalidIn(name));
     Decoding::withText(name, [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); });
-    return slot.name;
+    std::copy_n(name.data, name.size, slot.spelling.begin());
+    slot.quick = !name.endsWith('/') && xmlscan::findNameStop(name.data, name.size, 0) == name.size;
+    slot.next = nullptr;
+    slot.size = qint32(name.size);
+    return noteName(&slot, invalid);
+}
+
+// The name of slot is the one the scan met: it follows the one before.
+template <typename Decoding>
+const QString &XmlScanner<Decoding>::noteName(NameSlot<Unit> *slot, qsizetype &invalid)
+{
+    if (mLastName)
+        mLastName->next = slot;
+    mLastName = slot;
+    invalid = 0;
+    if constexpr (Decoding::kCountsInvalid)
+        invalid = slot->invalid;
+    return slot->name;
+}
+
+// A bare start tag ("<name>" or "<name/>") whose name is the one that followed the last name before: added
+// without looking for the name's end or hashing it, exactly as the quick path of scanTag would add it. Returns
+// the index of the tag's ">", or -1 when the guess does not hold.
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::guessedStartTag(qsizetype nameStart)
+{
+    NameSlot<Unit> *const guess = mLastName ? mLastName->next : nullptr;
+    if (!guess || !guess->quick)
+        return -1;
+    const qsizetype size = guess->size;
+    const qsizetype after = nameStart + size;
+    if (size <= 0 || after + 1 >= mSize
+        || !sameBytes(mData + nameStart, guess->spelling.data(), size_t(size) * sizeof(Unit)))
+        return -1;
+    const Units<Unit> name{mData + nameStart, size};
+    if (mData[after] == Unit('>')) {
+        addChild(name, 0, TXmlNode::Element, {}, true, true, false, guess);
+        return after;
+    }
+    if (mData[after] == Unit('/') && mData[after + 1] == Unit('>')) {
+        addChild(name, 0, TXmlNode::Element, {}, false, true, false, guess);
+        return after + 1;
+    }
+    return -1;
 }
 
 // A text of the tree, in the shared blocks of the parse. Inside an element for the sink the blocks are the element's
@@ -489,10 +484,28 @@ QString XmlScanner<Decoding>::keep(QStringView text)
     return mSinkArena ? mSinkTexts->make(text) : mTexts.make(text);
 }
 
-// A text the tree keeps, in the shared blocks of the parse.
+// A text the tree keeps, in the shared blocks of the parse, decoded straight into them unless it is long. With
+// kChecks, the bytes are checked as they are decoded (checkBytes).
 template <typename Decoding>
+template <bool kChecks>
 QString XmlScanner<Decoding>::keptText(Units<Unit> units)
 {
+    const qsizetype most = Decoding::kMostUnitsPerUnit * units.size;
+    if (most <= XmlTextPool::largestFilled()) {
+        bool refused = false;
+        QString text = (mSinkArena ? *mSinkTexts : mTexts).makeFilled(most, [units, &refused](char16_t *out) {
+            const qsizetype size = kChecks ? Decoding::decodeChecked(units, out) : Decoding::decode(units, out);
+            refused = size < 0;
+            return size;
+        });
+        if (refused) {
+            mUndecodable = true;
+            platform::throwDesignedFalse(); // caught by parseUnits
+        }
+        return text;
+    }
+    if constexpr (kChecks)
+        checkBytes(units);
     QString text;
     Decoding::withText(units, [this, &text](QStringView decoded) { text = keep(decoded); });
     return text;
@@ -508,39 +521,17 @@ void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
         target.append(text);
 }
 
-// The index of the next "<" or ">" from from, or the size of the text. Or-ing 2 into a code unit maps "<" (0x3C)
-// onto ">" (0x3E) and nothing else onto it, so one zero-lane test per word finds both.
-template <typename Decoding>
-qsizetype XmlScanner<Decoding>::findAngleBracket(qsizetype from) const
-{
-    constexpr qsizetype kLanes = 8 / sizeof(Unit);
-    qsizetype i = from;
-    for (; i + kLanes <= mSize; i += kLanes) {
-        const quint64 units = loadLanes(mData + i) | repeatedLane(Unit(2));
-        if (zeroLanes<Unit>(units ^ repeatedLane(Unit('>'))) != 0)
-            break;
-    }
-    for (; i < mSize; ++i) {
-        if ((mData[i] | 2) == Unit('>'))
-            return i;
-    }
-    return mSize;
-}
-
 // A segment that is blank after trimming adds nothing, which keeps the indentation between tags free of cost. One
 // look over the trimmed text tells whether it can be taken as it is: no reference to decode, no blanks to fold.
 template <typename Decoding>
 void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
 {
-    qsizetype first = begin;
-    while (first < end && mData[first] <= Unit(' '))
-        ++first;
+    const qsizetype first = xmlscan::findAboveSpace(mData, mSize, begin, end);
     if (first == end)
         return;
     qsizetype last = end;
     while (mData[last - 1] <= Unit(' '))
         --last;
-    checkBytes(mText.sliced(first, last - first));
     countBytes(mText.sliced(first, last - first));
     bool reference = false;
     bool blankRun = false;
@@ -567,12 +558,14 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
         }
     }
     QString &target = mCurrent->text;
+    if (!reference && !blankRun && target.isEmpty()) {
+        // The usual case, one text per element, goes straight into the shared blocks, checked as it is decoded.
+        target = keptText<true>(mText.sliced(first, last - first));
+        return;
+    }
+    checkBytes(mText.sliced(first, last - first));
     if (!reference && !blankRun) {
-        // The usual case, one text per element, goes straight into the shared blocks.
-        if (target.isEmpty())
-            target = keptText(mText.sliced(first, last - first));
-        else
-            appendText<Decoding>(target, mText.sliced(first, last - first));
+        appendText<Decoding>(target, mText.sliced(first, last - first));
         return;
     }
     const QString segment = textOf<Decoding>(mText.sliced(begin, end - begin));
@@ -633,14 +626,14 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name, bool counted)
 
 template <typename Decoding>
 void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
-                                    bool quoteFree, bool counted)
+                                    bool quoteFree, bool counted, NameSlot<Unit> *known)
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
     if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
     qsizetype nameInvalid = 0;
-    const QString &interned = intern(name, hash, nameInvalid);
+    const QString &interned = known ? noteName(known, nameInvalid) : intern(name, hash, nameInvalid);
     if (!counted)
         mInvalid += nameInvalid;
     const bool forSink = mSink && mSinkPath.added(mDepth + 1, interned, opens);
@@ -669,32 +662,6 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     } else if (forSink) {
         offerToSink();
     }
-}
-
-// The index of the first character from from that ends a tag name on the quick path, or the size of the text.
-// Every such character is below U+0040: words with no unit below it are passed whole (for UTF-8 names, most of
-// them), and the first unit below it is looked at (the lowest marked lane is exact).
-template <typename Decoding>
-qsizetype XmlScanner<Decoding>::findNameStop(qsizetype from) const
-{
-    constexpr qsizetype kLanes = 8 / sizeof(Unit);
-    constexpr int kLaneBits = 8 * sizeof(Unit);
-    const auto isStop = [](Unit c) { return c < kNameStops.size() && kNameStops[c]; };
-    qsizetype i = from;
-    while (i + kLanes <= mSize) {
-        const quint64 low = zeroLanes<Unit>(loadLanes(mData + i) & repeatedLane(Unit(~Unit(0x3F))));
-        if (low == 0) {
-            i += kLanes;
-            continue;
-        }
-        i += std::countr_zero(low) / kLaneBits;
-        if (isStop(mData[i]))
-            return i;
-        ++i;
-    }
-    while (i < mSize && !isStop(mData[i]))
-        ++i;
-    return i;
 }
 
 // Any tag: the quote-aware end, then the name and attribute text split off.
@@ -760,7 +727,11 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
                 return close;
             }
         }
-        const qsizetype i = findNameStop(nameStart);
+        if (!closing) {
+            if (const qsizetype close = guessedStartTag(nameStart); close >= 0)
+                return close;
+        }
+        const qsizetype i = xmlscan::findNameStop(mData, mSize, nameStart);
         if (i < mSize && mData[i] == Unit('>')) {
             const Units<Unit> name{mData + nameStart, i - nameStart};
             if (closing) {
@@ -784,7 +755,7 @@ template <typename Decoding>
 void XmlScanner<Decoding>::run()
 {
     qsizetype segmentStart = 0;
-    for (qsizetype i = findAngleBracket(0); i < mSize; i = findAngleBracket(i + 1)) {
+    for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, 0); i < mSize; i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
         if (mData[i] == Unit('>'))
             fail(QStringLiteral("予期しない位置に>が存在します"));
         appendSegment(segmentStart, i);

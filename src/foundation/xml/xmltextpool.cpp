@@ -10,8 +10,6 @@ namespace {
 // do not keep much of it alive.
 constexpr qsizetype kSmallestBlockUnits = 512;
 constexpr qsizetype kLargestBlockUnits = 8192;
-// A text longer than this gets a block of its own, so that no block is left mostly unused.
-constexpr qsizetype kOwnBlockUnits = kLargestBlockUnits / 4;
 } // namespace
 
 // A small document's texts fit in one block of about their size, so that little of it stays unused.
@@ -53,10 +51,23 @@ QString XmlTextPool::make(QStringView text)
     const qsizetype size = text.size();
     if (size == 0 || size > kOwnBlockUnits)
         return text.toString();
-    if (mBlock.isNull() || mUsed + size + 1 > mBlock.size())
-        newBlock(std::max(mBlockUnits, size + 1));
-    char16_t *start = mBlock.data_ptr().data() + mUsed;
+    char16_t *const start = roomFor(size);
     std::memcpy(start, text.utf16(), size_t(size) * sizeof(char16_t));
+    return taken(start, size);
+}
+
+// Room for units and the null after them at the end of the block (a new block when it has too little left).
+char16_t *XmlTextPool::roomFor(qsizetype units)
+{
+    Q_ASSERT(units <= kOwnBlockUnits);
+    if (mBlock.isNull() || mUsed + units + 1 > mBlock.size())
+        newBlock(std::max(mBlockUnits, units + 1));
+    return mBlock.data_ptr().data() + mUsed;
+}
+
+// The size units written at start, the end of the used part of the block, become a string.
+QString XmlTextPool::taken(char16_t *start, qsizetype size)
+{
     start[size] = u'\0';
     mUsed += size + 1;
     Q_ASSERT(mReferencesAhead > 0);

@@ -20,8 +20,25 @@ public:
 
     // A string with the units of text; a null string for an empty text.
     QString make(QStringView text);
+    // A string of the units fill(char16_t *room) writes straight into the block, in room for at most maxUnits; fill
+    // returns how many it wrote, or -1 to give up (then nothing is used and the result is null). A null string too
+    // when it wrote none. maxUnits is at most largestFilled(): the room it asks beyond the text may be left unused
+    // at the end of a block, so longer texts are made with make().
+    template <typename Fill>
+    QString makeFilled(qsizetype maxUnits, Fill fill)
+    {
+        char16_t *const start = roomFor(maxUnits);
+        const qsizetype size = fill(start);
+        return size > 0 ? taken(start, size) : QString();
+    }
+    static constexpr qsizetype largestFilled() { return 256; }
 
 private:
+    // A text longer than this gets a block of its own, so that no block is left mostly unused.
+    static constexpr qsizetype kOwnBlockUnits = 8192 / 4;
+
+    char16_t *roomFor(qsizetype units);
+    QString taken(char16_t *start, qsizetype size);
     void newBlock(qsizetype units);
     void returnUnusedReferences();
 

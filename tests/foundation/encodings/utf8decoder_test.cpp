@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -20,6 +21,16 @@ QString wellFormedWithCrLf(QByteArrayView bytes)
 {
     std::vector<char16_t> buffer(size_t(2 * bytes.size() + 1));
     const qsizetype length = zandrel::decodeWellFormedUtf8WithCrLf(bytes, buffer.data());
+    return QString(reinterpret_cast<const QChar *>(buffer.data()), length);
+}
+
+// decodeUtf8WithCrLf into a text; nothing for bytes it refuses.
+std::optional<QString> checkedWithCrLf(QByteArrayView bytes)
+{
+    std::vector<char16_t> buffer(size_t(2 * bytes.size() + 1));
+    const qsizetype length = zandrel::decodeUtf8WithCrLf(bytes, buffer.data());
+    if (length < 0)
+        return std::nullopt;
     return QString(reinterpret_cast<const QChar *>(buffer.data()), length);
 }
 
@@ -64,6 +75,7 @@ TEST(Utf8Decoder, DecodesWellFormedSequences)
         EXPECT_EQ(text, codeUnits(c.text));
         EXPECT_TRUE(zandrel::isWellFormedUtf8(hexBytes(c.bytes)));
         EXPECT_EQ(wellFormedWithCrLf(hexBytes(c.bytes)), text);
+        EXPECT_EQ(checkedWithCrLf(hexBytes(c.bytes)).value_or(QStringLiteral("refused")), text);
     }
     QString text = QStringLiteral("old");
     EXPECT_TRUE(zandrel::decodeUtf8Strict(QByteArrayView(), text));
@@ -102,6 +114,7 @@ TEST(Utf8Decoder, RefusesIllFormedSequences)
         EXPECT_FALSE(zandrel::decodeUtf8Strict(hexBytes(c.bytes), text));
         EXPECT_TRUE(text.isEmpty());
         EXPECT_FALSE(zandrel::isWellFormedUtf8(hexBytes(c.bytes)));
+        EXPECT_FALSE(checkedWithCrLf(hexBytes(c.bytes)));
     }
 }
 
@@ -118,8 +131,9 @@ TEST(Utf8Decoder, AgreesWithThePlatformDecoderOnEveryLeadAndSecondByte)
             const QString expected = reference.decode(bytes);
             QString text;
             const bool decoded = zandrel::decodeUtf8Strict(bytes, text);
-            const bool consistent = zandrel::isWellFormedUtf8(bytes) == decoded
-                                    && (!decoded || wellFormedWithCrLf(bytes) == text);
+            const std::optional<QString> checked = checkedWithCrLf(bytes);
+            const bool consistent = zandrel::isWellFormedUtf8(bytes) == decoded && checked.has_value() == decoded
+                                    && (!decoded || (wellFormedWithCrLf(bytes) == text && *checked == text));
             if (decoded == reference.hasError() || (decoded && text != expected) || !consistent) {
                 ADD_FAILURE() << "bytes " << bytes.toByteArray().toHex(' ').constData();
                 if (++disagreements > 10)
@@ -142,7 +156,9 @@ TEST(Utf8Decoder, JudgesEveryByteOfAJapaneseRunLikeThePlatformDecoder)
             bytes += "</a>";
             QStringDecoder reference(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
             const QString expected = reference.decode(bytes);
-            if (zandrel::isWellFormedUtf8(bytes) == reference.hasError()) {
+            const std::optional<QString> checked = checkedWithCrLf(bytes);
+            if (zandrel::isWellFormedUtf8(bytes) == reference.hasError() || checked.has_value() == reference.hasError()
+                || (checked && *checked != expected)) {
                 ADD_FAILURE() << "bytes " << bytes.toHex(' ').constData();
                 if (++disagreements > 10)
                     return;
@@ -178,6 +194,7 @@ TEST(Utf8Decoder, ReportsLineBreaksThatAreNotCrLf)
         EXPECT_EQ(irregular, c.irregular);
         EXPECT_EQ(text, QString::fromUtf8(hexBytes(c.bytes)));
         EXPECT_EQ(wellFormedWithCrLf(hexBytes(c.bytes)), withCrLf(text));
+        EXPECT_EQ(checkedWithCrLf(hexBytes(c.bytes)).value_or(QStringLiteral("refused")), withCrLf(text));
     }
 }
 

@@ -55,6 +55,14 @@ const ParseCase kGoodCases[] = {
     {"end_tag_with_blank_before_bracket", "<a>x</a >", "0 a \"x\"\n"},
     {"slash_inside_a_name", "<a/b>t</a/b><c//>", "0 a/b \"t\"\n0 c/\n"},
     {"quoted_stretch_inside_a_name", "<a\"b>\">t</a\"b>\">", "0 a\"b>\" \"t\"\n"},
+    // A start tag first tries the name that followed the name before it: each must still read as itself when
+    // the sequence of names changes.
+    {"repeated_names_that_change",
+     "<r><a/><b>1</b><a/><b>2</b><a/><bc>3</bc><a/><b x='1'>4</b><a/><b/><a/><b/c>5</b/c><a/><b >6</b></r>",
+     "0 r\n  0 a\n  0 b \"1\"\n  0 a\n  0 b \"2\"\n  0 a\n  0 bc \"3\"\n  0 a\n  0 b [x='1'] \"4\"\n  0 a\n  0 b\n"
+     "  0 a\n  0 b/c \"5\"\n  0 a\n  0 b \"6\"\n"},
+    {"repeated_name_with_a_quoted_stretch", "<r><x/><a\"b>\">t</a\"b>\"><x/><a\"b>\">u</a\"b>\"></r>",
+     "0 r\n  0 x\n  0 a\"b>\" \"t\"\n  0 x\n  0 a\"b>\" \"u\"\n"},
     {"japanese_names_and_text", "<ボーリング情報><標題>  調査　名 </標題></ボーリング情報>",
      "0 ボーリング情報\n  0 標題 \"調査　名\"\n"},
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using zandrel::TXmlData;
@@ -38,6 +39,32 @@ TEST(XmlTextPool, ALongTextAndManyTextsFillBlocksWithoutLoss)
     EXPECT_EQ(pool.make(longText), longText);
     for (int i = 0; i < 5000; ++i)
         ASSERT_EQ(texts[size_t(i)], QString::number(i).repeated(i % 7 + 1)) << i;
+}
+
+// A text written straight into the block: as long as it says, and a fill that gives up uses no room.
+TEST(XmlTextPool, FilledTextsTakeWhatTheFillWrote)
+{
+    XmlTextPool pool(0);
+    const auto write = [](QStringView text) {
+        return [text](char16_t *room) {
+            std::copy(text.utf16(), text.utf16() + text.size(), room);
+            return text.size();
+        };
+    };
+    const QString first = pool.makeFilled(8, write(u"ab"));
+    EXPECT_TRUE(pool.makeFilled(8, [](char16_t *room) {
+                        room[0] = u'x';
+                        return qsizetype(-1);
+                    }).isNull());
+    EXPECT_TRUE(pool.makeFilled(8, write(u"")).isNull());
+    // Given up and empty fills took no room: the next text follows the first one's null.
+    const QString third = pool.make(u"ef");
+    EXPECT_EQ(third.utf16(), first.utf16() + 3);
+    const QString second = pool.makeFilled(XmlTextPool::largestFilled(), write(u"cd"));
+    EXPECT_EQ(first, QStringLiteral("ab"));
+    EXPECT_EQ(first.utf16()[2], 0);
+    EXPECT_EQ(second, QStringLiteral("cd"));
+    EXPECT_EQ(third, QStringLiteral("ef"));
 }
 
 // A text taken from a tree outlives the tree, and an edit of a node's text leaves its neighbours as they were.

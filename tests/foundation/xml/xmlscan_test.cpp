@@ -1,0 +1,86 @@
+#include "foundation/xml/xmlscan_p.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Each search against a unit-by-unit reading, with its hit at every place of the words it reads (and none at
+// all), among units that sit just beside what it looks for, in bytes and in code units.
+template <typename Unit>
+void expectSearchesAgreeWithAPlainScan()
+{
+    using Search = std::function<qsizetype(const std::vector<Unit> &, qsizetype from, qsizetype end)>;
+    const struct
+    {
+        const char *label;
+        Search search;
+        std::function<bool(Unit)> isHit;
+        std::vector<Unit> hits;
+        std::vector<Unit> misses;
+        bool stopsAtEnd = false; // else at the end of the text
+    } searches[] = {
+        {"angle_bracket",
+         [](const std::vector<Unit> &units, qsizetype from, qsizetype) {
+             return zandrel::xmlscan::findAngleBracket(units.data(), qsizetype(units.size()), from);
+         },
+         [](Unit c) { return c == Unit('<') || c == Unit('>'); },
+         {Unit('<'), Unit('>')},
+         {Unit('='), Unit('?'), Unit(0xBC), Unit(0xBE)}},
+        {"name_stop",
+         [](const std::vector<Unit> &units, qsizetype from, qsizetype) {
+             return zandrel::xmlscan::findNameStop(units.data(), qsizetype(units.size()), from);
+         },
+         [](Unit c) {
+             return c == Unit('>') || c == Unit(' ') || c == Unit('\t') || c == Unit('"') || c == Unit('\'');
+         },
+         {Unit('>'), Unit(' '), Unit('\t'), Unit('"'), Unit('\'')},
+         {Unit('0'), Unit('/'), Unit('_'), Unit(0x80), Unit(0xE3)}},
+        {"above_space",
+         [](const std::vector<Unit> &units, qsizetype from, qsizetype end) {
+             return zandrel::xmlscan::findAboveSpace(units.data(), qsizetype(units.size()), from, end);
+         },
+         [](Unit c) { return c > Unit(' '); },
+         {Unit('!'), Unit('<'), Unit(0x7F), Unit(0x80), Unit(0xFF)},
+         {Unit(' '), Unit('\t'), Unit('\r'), Unit('\n'), Unit(0)},
+         true},
+    };
+    int disagreements = 0;
+    for (const auto &s : searches) {
+        SCOPED_TRACE(s.label);
+        for (qsizetype size = 0; size <= 20; ++size) {
+            for (qsizetype from = 0; from <= size; ++from) {
+                for (qsizetype at = -1; at < size; ++at) {
+                    for (Unit hit : s.hits) {
+                        std::vector<Unit> units(static_cast<size_t>(size));
+                        for (qsizetype i = 0; i < size; ++i)
+                            units[size_t(i)] = s.misses[size_t(i) % s.misses.size()];
+                        if (at >= 0)
+                            units[size_t(at)] = hit;
+                        const qsizetype end = std::max(from, size - 3); // a stretch that ends before the text
+                        const qsizetype limit = s.stopsAtEnd ? end : size;
+                        qsizetype expected = from;
+                        while (expected < limit && !s.isHit(units[size_t(expected)]))
+                            ++expected;
+                        if (s.search(units, from, end) != expected && ++disagreements <= 10)
+                            ADD_FAILURE() << "size " << size << " from " << from << " hit at " << at;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(XmlScan, SearchesOverBytesFindWhatAPlainScanFinds)
+{
+    expectSearchesAgreeWithAPlainScan<unsigned char>();
+}
+
+TEST(XmlScan, SearchesOverCodeUnitsFindWhatAPlainScanFinds)
+{
+    expectSearchesAgreeWithAPlainScan<char16_t>();
+}
+
+} // namespace
