@@ -4,6 +4,14 @@
 // its time includes the backup and flushing the file and its folder to the disk: run it on the disk the documents
 // live on (GRUNDORA_BENCH_DIR, else the system's temporary folder). The counters give the file's size and the time
 // per boring, whole and split into the file's own work and the conversion of the borings.
+// The time per boring should not depend on the count (goal: within 1.3 times from 10 to 5,000 borings). Every
+// count holds the same mix of borings (xml_bytes_per_boring). Beside the wall time per boring come the process's
+// CPU time (every thread; it leaves out other processes on a shared machine and the wait for the disk) and the
+// fastest run. What every open and save costs, whatever the survey holds, is measured once per process on the
+// same document without borings (fixed_open_us, fixed_save_us: the fastest of 60 runs, and in mean CPU time); the
+// cost per boring beyond it (open_per_boring_beyond_fixed_us, save_...) is what the count multiplies.
+// BM_FixedOpen and BM_FixedSave run that document on their own. On a shared machine run the program pinned to one
+// core with --benchmark_repetitions=3 or more and compare medians.
 // Opening also reports its peak resident memory as a multiple of the survey's XML text (the inflated entry):
 // peak_over_text, goal at most 1.5 for 300 borings; BM_LongTextOpen opens a one-boring survey whose name is
 // GRUNDORA_BENCH_TEXT_MB (default 100) megabytes of that text, goal at most 3.
