@@ -4,6 +4,14 @@
 // its time includes the backup and flushing the file and its folder to the disk: run it on the disk the documents
 // live on (GRUNDORA_BENCH_DIR, else the system's temporary folder). The counters give the file's size and the time
 // per boring, whole and split into the file's own work and the conversion of the borings.
+// The time per boring should not depend on the count (goal: within 1.3 times from 10 to 5,000 borings). Every
+// count holds the same mix of borings (xml_bytes_per_boring). Beside the wall time per boring come the process's
+// CPU time (every thread; it leaves out other processes on a shared machine and the wait for the disk) and the
+// fastest run. What every open and save costs, whatever the survey holds, is measured once per process on the
+// same document without borings (fixed_open_us, fixed_save_us: the fastest of 60 runs, and in mean CPU time); the
+// cost per boring beyond it (open_per_boring_beyond_fixed_us, save_...) is what the count multiplies.
+// BM_FixedOpen and BM_FixedSave run that document on their own. On a shared machine run the program pinned to one
+// core with --benchmark_repetitions=3 or more and compare medians.
 // Opening also reports its peak resident memory as a multiple of the survey's XML text (the inflated entry):
 // peak_over_text, goal at most 1.5 for 300 borings; BM_LongTextOpen opens a one-boring survey whose name is
 // GRUNDORA_BENCH_TEXT_MB (default 100) megabytes of that text, goal at most 3.
@@ -20,8 +28,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,20 +49,39 @@ struct SavedSurvey
     TGrundoraSettingData document;
 };
 
+// The example survey of borings borings saved once per process; its path is empty when it could not be saved.
+SavedSurvey makeSurvey(int borings)
+{
+    SavedSurvey made;
+    const QString base = qEnvironmentVariable("GRUNDORA_BENCH_DIR");
+    made.folder = base.isEmpty() ? std::make_unique<QTemporaryDir>()
+                                 : std::make_unique<QTemporaryDir>(base + QStringLiteral("/document_bench-XXXXXX"));
+    made.path = made.folder->filePath(QStringLiteral("survey.gdx"));
+    if (!grundora::test::fillExampleDocument(made.document, borings, QStringLiteral("A"))
+        || !made.document.SaveToFile(made.path))
+        made.path.clear();
+    return made;
+}
+
 SavedSurvey &savedSurvey()
 {
-    static SavedSurvey survey = [] {
-        SavedSurvey made;
-        const QString base = qEnvironmentVariable("GRUNDORA_BENCH_DIR");
-        made.folder = base.isEmpty() ? std::make_unique<QTemporaryDir>()
-                                     : std::make_unique<QTemporaryDir>(base + QStringLiteral("/document_bench-XXXXXX"));
-        made.path = made.folder->filePath(QStringLiteral("survey.gdx"));
-        if (!grundora::test::fillExampleDocument(made.document, boringCount(), QStringLiteral("A"))
-            || !made.document.SaveToFile(made.path))
-            made.path.clear();
-        return made;
-    }();
+    static SavedSurvey survey = makeSurvey(boringCount());
     return survey;
+}
+
+// The same document without borings: what an open or save costs whatever the survey holds.
+SavedSurvey &emptySurvey()
+{
+    static SavedSurvey survey = makeSurvey(0);
+    return survey;
+}
+
+// The CPU time of the whole process (every thread), beside the wall time the user waits.
+qint64 processCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 // The time of the file's own work (reading, inflating and parsing; rendering, compressing and writing), which the
@@ -71,38 +101,146 @@ struct FileWorkClock
     }
 };
 
-// Runs step on the saved survey once per iteration; a false step ends the benchmark with failure.
-template <typename Step>
-void measure(benchmark::State &state, const char *failure, Step step)
+// The times of the iterations of one run, in nanoseconds.
+struct IterationTimes
 {
-    SavedSurvey &survey = savedSurvey();
+    std::vector<qint64> wall;
+    qint64 wallTotal = 0;
+    qint64 cpuTotal = 0;
+    qint64 fileWork = 0;
+
+    qint64 fastestWall() const { return wall.empty() ? 0 : *std::min_element(wall.begin(), wall.end()); }
+};
+
+using SurveyStep = std::function<bool(SavedSurvey &, const TFileJobRunner &)>;
+
+// Runs step once on survey and adds its times; false when the step failed.
+bool timeOnce(SavedSurvey &survey, const SurveyStep &step, FileWorkClock &fileWork, IterationTimes &times)
+{
+    const qint64 cpuStart = processCpuNanoseconds();
+    QElapsedTimer wall;
+    wall.start();
+    const bool done = step(survey, fileWork.runner());
+    const qint64 wallNanoseconds = wall.nsecsElapsed();
+    times.cpuTotal += processCpuNanoseconds() - cpuStart;
+    times.wall.push_back(wallNanoseconds);
+    times.wallTotal += wallNanoseconds;
+    return done;
+}
+
+// The cost of one open or save of the survey without borings: the fastest of many runs in wall time and their
+// mean CPU time (microseconds), measured once per process so that every count's figure beyond it subtracts the same.
+struct FixedCost
+{
+    double wallUs = -1;
+    double cpuUs = -1;
+};
+
+FixedCost measureFixed(const SurveyStep &step)
+{
+    SavedSurvey &survey = emptySurvey();
+    if (survey.path.isEmpty())
+        return {};
+    constexpr int kWarmUp = 3;
+    constexpr int kRuns = 60;
+    FileWorkClock fileWork;
+    IterationTimes warmUp;
+    for (int i = 0; i < kWarmUp; ++i) {
+        if (!timeOnce(survey, step, fileWork, warmUp))
+            return {};
+    }
+    IterationTimes times;
+    for (int i = 0; i < kRuns; ++i) {
+        if (!timeOnce(survey, step, fileWork, times))
+            return {};
+    }
+    return {double(times.fastestWall()) / 1e3, double(times.cpuTotal) / 1e3 / kRuns};
+}
+
+bool openSurvey(SavedSurvey &survey, const TFileJobRunner &runner)
+{
+    TGrundoraSettingData opened;
+    return opened.LoadFromFile(survey.path, {}, runner);
+}
+
+bool saveSurvey(SavedSurvey &survey, const TFileJobRunner &runner)
+{
+    return survey.document.SaveToFile(survey.path, {}, runner);
+}
+
+const FixedCost &fixedOpen()
+{
+    static const FixedCost cost = measureFixed(openSurvey);
+    return cost;
+}
+
+const FixedCost &fixedSave()
+{
+    static const FixedCost cost = measureFixed(saveSurvey);
+    return cost;
+}
+
+// The names of the counters of the fixed cost and of the cost per boring beyond it, wall and CPU time.
+struct FixedNames
+{
+    const char *fixed;
+    const char *fixedCpu;
+    const char *beyond;
+    const char *beyondCpu;
+};
+
+constexpr FixedNames kOpenNames{"fixed_open_us", "fixed_open_cpu_us", "open_per_boring_beyond_fixed_us",
+                                "open_per_boring_beyond_fixed_cpu_us"};
+constexpr FixedNames kSaveNames{"fixed_save_us", "fixed_save_cpu_us", "save_per_boring_beyond_fixed_us",
+                                "save_per_boring_beyond_fixed_cpu_us"};
+
+// Runs step on survey once per iteration; a false step ends the benchmark with failure. borings is the number of
+// borings the survey holds (0 for the empty survey: no figures per boring); fixed, the cost of the empty survey.
+void measure(benchmark::State &state, SavedSurvey &survey, int borings, const char *failure, const SurveyStep &step,
+             const FixedCost &fixed = {}, const FixedNames &names = kOpenNames)
+{
     if (survey.path.isEmpty()) {
         state.SkipWithError("the example survey could not be saved");
         return;
     }
     FileWorkClock fileWork;
-    QElapsedTimer total;
-    qint64 totalNanoseconds = 0;
+    IterationTimes times;
     for (auto _ : state) {
-        total.start();
-        const bool done = step(survey, fileWork.runner());
-        totalNanoseconds += total.nsecsElapsed();
-        if (!done) {
+        if (!timeOnce(survey, step, fileWork, times)) {
             state.SkipWithError(failure);
             return;
         }
     }
     const qint64 size = QFileInfo(survey.path).size();
     state.counters["file_bytes"] = double(size);
-    state.counters["borings"] = boringCount();
+    state.counters["borings"] = borings;
+    state.SetBytesProcessed(state.iterations() * size);
+    const double iterations = double(state.iterations());
+    if (fixed.wallUs >= 0) {
+        state.counters[names.fixed] = fixed.wallUs;
+        state.counters[names.fixedCpu] = fixed.cpuUs;
+    }
+    if (borings == 0) {
+        state.counters["fastest_us"] = double(times.fastestWall()) / 1e3;
+        state.counters["cpu_us"] = double(times.cpuTotal) / 1e3 / iterations;
+        return;
+    }
     // Seconds per boring (wall time), the figure that stays flat when open and save grow in proportion to the
     // survey; split into the file's own work and the conversion of the borings.
-    state.counters["per_boring"] = benchmark::Counter(double(state.iterations()) * boringCount(),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    const double borings = double(state.iterations()) * boringCount();
-    state.counters["file_work_per_boring_us"] = double(fileWork.nanoseconds) / 1e3 / borings;
-    state.counters["conversion_per_boring_us"] = double(totalNanoseconds - fileWork.nanoseconds) / 1e3 / borings;
-    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["per_boring"] =
+        benchmark::Counter(iterations * borings, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double boringRuns = iterations * borings;
+    state.counters["file_work_per_boring_us"] = double(fileWork.nanoseconds) / 1e3 / boringRuns;
+    state.counters["conversion_per_boring_us"] = double(times.wallTotal - fileWork.nanoseconds) / 1e3 / boringRuns;
+    // The same with less of the machine's noise: the process's CPU time (every thread) and the fastest run.
+    state.counters["per_boring_cpu_us"] = double(times.cpuTotal) / 1e3 / boringRuns;
+    const double fastestUs = double(times.fastestWall()) / 1e3;
+    state.counters["per_boring_fastest_us"] = fastestUs / borings;
+    // What a boring adds beyond the cost of the empty survey (fastest runs of both; and in CPU time).
+    if (fixed.wallUs >= 0) {
+        state.counters[names.beyond] = (fastestUs - fixed.wallUs) / borings;
+        state.counters[names.beyondCpu] = (double(times.cpuTotal) / 1e3 / iterations - fixed.cpuUs) / borings;
+    }
 }
 
 // The size of the XML entry of the document at path, inflated; 0 when it cannot be read.
@@ -142,24 +280,44 @@ void countOpenMemory(benchmark::State &state, const QString &path)
         state.counters["document_over_text"] = double(documentBytes) / double(textBytes);
 }
 
+// The survey's XML text per boring beyond the empty survey's: the same at every count, as every count repeats
+// the same mix of borings.
+void countTextPerBoring(benchmark::State &state)
+{
+    const qint64 text = xmlTextBytes(savedSurvey().path);
+    const qint64 emptyText = xmlTextBytes(emptySurvey().path);
+    if (text > 0 && emptyText > 0)
+        state.counters["xml_bytes_per_boring"] = double(text - emptyText) / boringCount();
+}
+
 void BM_SurveyOpen(benchmark::State &state)
 {
     countOpenMemory(state, savedSurvey().path);
-    measure(state, "the example survey did not open", [](SavedSurvey &survey, const TFileJobRunner &runner) {
-        TGrundoraSettingData opened;
-        return opened.LoadFromFile(survey.path, {}, runner);
-    });
+    countTextPerBoring(state);
+    measure(state, savedSurvey(), boringCount(), "the example survey did not open", openSurvey, fixedOpen(),
+            kOpenNames);
 }
-BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_SurveySave(benchmark::State &state)
 {
-    measure(state, "the example survey could not be saved",
-            [](SavedSurvey &survey, const TFileJobRunner &runner) {
-                return survey.document.SaveToFile(survey.path, {}, runner);
-            });
+    measure(state, savedSurvey(), boringCount(), "the example survey could not be saved", saveSurvey, fixedSave(),
+            kSaveNames);
 }
-BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SurveySave)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The survey without borings on its own (settings, hatch set, recent files): what every open and save costs.
+void BM_FixedOpen(benchmark::State &state)
+{
+    measure(state, emptySurvey(), 0, "the empty survey did not open", openSurvey);
+}
+BENCHMARK(BM_FixedOpen)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+
+void BM_FixedSave(benchmark::State &state)
+{
+    measure(state, emptySurvey(), 0, "the empty survey could not be saved", saveSurvey);
+}
+BENCHMARK(BM_FixedSave)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // A survey of one boring whose name fills GRUNDORA_BENCH_TEXT_MB megabytes (default 100) of the XML text: kana,
 // digits and letters in an order that deflate cannot squeeze past the container's inflate ratio.

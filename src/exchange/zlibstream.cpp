@@ -1,5 +1,7 @@
 #include "exchange/zlibstream_p.h"
 
+#include "platform/hugepages.h"
+
 #include <QByteArray>
 #include <QIODevice>
 
@@ -26,6 +28,18 @@ struct InflateEnd
     void operator()(z_stream *stream) const { inflateEnd(stream); }
 };
 
+// The room an inflate into memory starts with: enough for what text usually inflates to (a survey's UTF-16 text
+// about 8 to 25 times its compressed size), at most most bytes. A small entry stays in the allocator's heap
+// instead of mapping (and unmapping) the room for the largest entry it could be, which costs an open more than
+// inflating it; the room grows by doubling past the guess.
+qint64 firstInflateRoom(qint64 compressedSize, qint64 most)
+{
+    constexpr qint64 kGuessRatio = 32;
+    constexpr qint64 kSmallestRoom = 16 * 1024;
+    const qint64 guess = compressedSize > most / kGuessRatio ? most : compressedSize * kGuessRatio;
+    return std::min(most, std::max(kSmallestRoom, guess));
+}
+
 // The bytes still to come from a device that knows its size; 0 when it cannot tell.
 qint64 remainingSize(const QIODevice &device)
 {
@@ -46,6 +60,7 @@ bool deflateSlices(qint64 sizeHint, QByteArray &out, qint64 *read, NextSlice nex
     const qsizetype start = out.size();
     qsizetype used = start;
     out.resize(start + qsizetype(deflateBound(&stream, uLong(std::min(sizeHint, kMaxSlice)))) + 64);
+    platform::preferHugePages(out.data() + start, out.size() - start);
     int status = Z_OK;
     while (status != Z_STREAM_END) {
         QByteArrayView slice;
@@ -186,11 +201,18 @@ Inflated inflateToBytes(const char *data, qint64 size, QByteArray &out, qint64 l
     const std::unique_ptr<z_stream, InflateEnd> end(&stream);
 
     // One byte beyond the limit tells a stream that goes on past it.
-    QByteArray room(qsizetype(std::max<qint64>(limit, 0) + 1), Qt::Uninitialized);
+    const qint64 most = std::max<qint64>(limit, 0) + 1;
+    QByteArray room(qsizetype(firstInflateRoom(size, most)), Qt::Uninitialized);
+    platform::preferHugePages(room.data(), room.size());
     qint64 consumed = 0;
     qint64 produced = 0;
     int status = Z_OK;
     while (status != Z_STREAM_END) {
+        if (produced == room.size()) {
+            // A large room is mapped memory, which grows where it lies: nothing is copied.
+            room.resize(qsizetype(std::min(most, qint64(room.size()) * 2)));
+            platform::preferHugePages(room.data(), room.size());
+        }
         feedInput(stream, data, size, consumed);
         stream.next_out = reinterpret_cast<Bytef *>(room.data() + produced);
         stream.avail_out = uInt(std::min<qint64>(room.size() - produced, kMaxSlice));

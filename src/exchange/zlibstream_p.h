@@ -34,8 +34,9 @@ enum class Inflated {
 // Whole leaves the destination with part of the data at most.
 Inflated inflateTo(const char *data, qint64 size, QIODevice &destination, qint64 limit);
 // The same into out, which is replaced by exactly what the stream gives (empty unless Whole). The bytes are
-// inflated in place into room for limit bytes that is then given back: the stream does not state its size, and
-// room never written costs only address space, where growing by steps would hold old and new copies at once.
+// inflated in place into room for a generous guess at the size (the stream does not state it), grown by doubling
+// up to the limit and then given back to the size inflated: room never written costs only address space, and a
+// large room grows where it lies.
 Inflated inflateToBytes(const char *data, qint64 size, QByteArray &out, qint64 limit);
 
 } // namespace zandrel::zlibstream

@@ -56,6 +56,9 @@ TEST(BdfEntryBytes, ReadsAsTheStreamFormDoesAndHoldsNoSpareRoom)
     const QByteArray text = incompressibleBytes(300000) + QByteArray("boring ").repeated(100000);
     const QByteArray compressed = zlibCompressed(text);
     const QByteArray swollen = zlibCompressed(QByteArray(3 << 20, '\0'));
+    // Text that inflates to far more than the first room guessed from its compressed size: the room grows.
+    const QByteArray repetitive = QByteArray("boring ").repeated(130000);
+    const QByteArray squeezed = zlibCompressed(repetitive);
     const struct
     {
         const char *name;
@@ -71,6 +74,9 @@ TEST(BdfEntryBytes, ReadsAsTheStreamFormDoesAndHoldsNoSpareRoom)
         {"empty_entry", oneEntryImage(QByteArray("\x78\x9C\x03\x00\x00\x00\x00\x01", 8)), 0, 0, true},
         {"at_the_memory_limit", oneEntryImage(compressed), 0, text.size(), true},
         {"past_the_memory_limit", oneEntryImage(compressed), 0, text.size() - 1, false},
+        {"grows_past_the_first_room", oneEntryImage(squeezed), 0, 0, true},
+        {"grown_to_the_memory_limit", oneEntryImage(squeezed), 0, repetitive.size(), true},
+        {"grown_past_the_memory_limit", oneEntryImage(squeezed), 0, repetitive.size() - 1, false},
         {"swollen", oneEntryImage(swollen), 0, 0, false},
         {"stream_cut", oneEntryImage(compressed.chopped(5)), 0, 0, false},
         {"bytes_after_the_stream", oneEntryImage(compressed + "tail"), 0, 0, false},

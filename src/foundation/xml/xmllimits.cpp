@@ -36,11 +36,14 @@ QString xmlParseLimitFault(const TXmlData &document, const QString &text)
     return QString();
 }
 
-// Within the least node limit and the depth limit no text is refused, whatever its length: the save spares the walk
-// and the count of carriage returns. Near a limit the full check says which fault it is, as for any tree.
+// The writer counted the nodes and the depth as the walk would: within the least node limit and the depth limit no
+// text is refused, whatever its length (the save spares the count of carriage returns too); a larger tree needs only
+// that count, not a second walk of its millions of nodes. Past a limit the full check says which fault it is, as
+// for any tree.
 QString xmlParseLimitFault(const TXmlData &document, const QString &text, const XmlTreeExtent &extent)
 {
-    if (extent.nodes <= kMinimumXmlNodeLimit && extent.deepestElement < TXmlData::MaximumDepth)
+    if (extent.deepestElement < TXmlData::MaximumDepth
+        && (extent.nodes <= kMinimumXmlNodeLimit || extent.nodes <= xmlNodeLimit(text.size() - text.count(u'\r'))))
         return QString();
     return xmlParseLimitFault(document, text);
 }

@@ -6,6 +6,7 @@
 #include "foundation/xml/xmlescape.h"
 #include "foundation/xml/xmllimits.h"
 #include "foundation/xml/xmlwriter_p.h"
+#include "platform/hugepages.h"
 
 #include <algorithm>
 
@@ -117,6 +118,7 @@ bool renderXmlText(TXmlData &document, QString &out, const QString &indentUnit, 
     for (const TXmlNodePtr &node : document.document.children)
         size += writtenSize(*node, 0, document.indentUnit.size());
     out.reserve(size);
+    platform::preferHugePages(out.data(), out.capacity() * qsizetype(sizeof(QChar)));
     XmlWriter writer(out, document.indentUnit, document.selfClosingEmpty);
     QString indentation;
     for (const TXmlNodePtr &node : document.document.children)
