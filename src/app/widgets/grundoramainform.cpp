@@ -345,9 +345,3 @@ std::array<platform::DataGrid *, TGrundoraMainForm::SheetCount> TGrundoraMainFor
 {
     return {SoilSheet, WaterLevelSheet, SitePermeabilitySheet, SptSheet, TestSheet};
 }
-
-void SelectMainFormBoring(int index)
-{
-    if (TGrundoraMainForm *form = GrundoraMainForm())
-        form->SelectBoringTab(index);
-}

@@ -415,6 +415,10 @@ private:
     void recordTestSheet();
     // testSheetRows again in step with the test sheet's rows after an undo changed them.
     void syncTestSheetRows();
+    // The preview's signals (grundoramainformpreview.cpp): a boring chosen on its tabs is shown here as
+    // SelectBoringTab shows it; a change it made to the document marks the document.
+    void SelectMainFormBoring(int index);
+    void previewChangedDocument();
 
     std::shared_ptr<TMainFormDialogs> mDialogs;
     bool mShown = false;
@@ -427,5 +431,3 @@ private:
 
 // The window the program runs; null before it is made and after it is gone.
 TGrundoraMainForm *GrundoraMainForm();
-// Shows boring index in the main window, as a choice of its tab would; the preview calls it.
-void SelectMainFormBoring(int index);

@@ -1,7 +1,6 @@
 #include "app/widgets/previewform.h"
 
 #include "app/widgets/boringheadertext.h"
-#include "app/widgets/grundoramainform.h"
 #include "app/widgets/keptonscreen.h"
 #include "app/widgets/previewformtext.h"
 #include "app/widgets/previewview.h"
@@ -153,7 +152,7 @@ void TPreviewForm::BoringTabsChange(int index)
         showBoringAt(index);
     else
         DrawChart();
-    SelectMainFormBoring(index);
+    emit boringChosen(index);
 }
 
 grundora::TBoring *TPreviewForm::shownBoring()
@@ -170,6 +169,12 @@ grundora::TBoring *TPreviewForm::shownBoring()
     mBoring.reset();
     mBoringIndex = -1;
     return nullptr;
+}
+
+void TPreviewForm::ChartChanged()
+{
+    emit documentChanged();
+    DrawChart();
 }
 
 void TPreviewForm::DrawChart()

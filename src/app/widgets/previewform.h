@@ -31,8 +31,9 @@ TPreviewPrinterPaper CurrentPrinterPaper();
 
 // The chart preview: the soil property chart of one boring of the open survey, one tab per boring, drawn once per
 // change into the facade's recorded picture and shown from it at the zoom. Modeless, at most one open
-// (ShowPreviewForm); it works on the main window's document in place and tells the main window when the user picks
-// another boring on its tabs. The chart leaves the program only from here: as DXF, on the clipboard and printed.
+// (ShowPreviewForm); it works on the main window's document in place and tells whoever opened it, by its signals,
+// when the user picks another boring on its tabs and when it changed the document. The chart leaves the program only
+// from here: as DXF, on the clipboard and printed.
 class TPreviewForm : public QMainWindow
 {
     Q_OBJECT
@@ -56,6 +57,9 @@ public:
     void RenderPreviewBitmap();
     // Puts the printer's paper in line with the chart's paper before printing; always true.
     bool MatchPrinterPaper();
+    // The document's chart settings or hatch set changed here or in the chart settings dialog: documentChanged, then
+    // a new drawing.
+    void ChartChanged();
 
     // The menu commands.
     void mfSaveClick();
@@ -86,6 +90,12 @@ public:
     void setPrinterPaper(TPreviewPrinterPaper paper);
     // Runs the printer set-up; the program's shows the print dialog of the platform on the printer.
     void setPrinterSetup(std::function<void(QWidget *owner, QPrinter &printer)> setup);
+
+signals:
+    // The user picked the boring of tab index on the preview's tabs (an index outside the survey too).
+    void boringChosen(int index);
+    // The preview changed what the document saves.
+    void documentChanged();
 
 protected:
     // The window goes when closed and is no longer the open preview from then on.

@@ -1,7 +1,6 @@
 #include "app/widgets/previewform.h"
 
 #include "app/widgets/filedialogsetup.h"
-#include "app/widgets/grundoramainform.h"
 #include "app/widgets/mainformdialogs.h"
 #include "app/widgets/previewsetupdialog.h"
 #include "app/widgets/previewview.h"
@@ -240,9 +239,7 @@ void TPreviewForm::hatchSetLoaded(bool loaded)
         platform::showMessage(QStringLiteral("ハッチの読み込みに失敗しました"));
         return;
     }
-    if (TGrundoraMainForm *form = GrundoraMainForm())
-        form->SetModified();
-    DrawChart();
+    ChartChanged();
 }
 
 void TPreviewForm::msDefaultHachClick()

@@ -1,7 +1,5 @@
 #include "app/widgets/previewsetupdialog.h"
 
-#include "app/widgets/grundoramainform.h"
-
 #include "app/widgets/previewform.h"
 #include "chart/grundoragraph.h"
 #include "foundation/widgets/advstringgridhelper.h"
@@ -102,10 +100,8 @@ void TPreviewSetupDialog::FormShow()
     mSettingManager.SetColorDialog(mSelColorDialog);
     mSettingManager.SetOnChange([preview = mPreviewForm](QObject *, int, int) {
         // The chart settings are saved with the document: a change is a change of the document.
-        if (TGrundoraMainForm *form = GrundoraMainForm())
-            form->SetModified();
         if (preview)
-            preview->DrawChart();
+            preview->ChartChanged();
     });
     mSettingManager.SetGraph(mChart, true);
     mSettingManager.ShowPage(pageIndex());

@@ -83,7 +83,7 @@ TEST_F(MainFormTest, SelectingATabByProgramAsksNothingAndKeepsWhatWasTyped)
     showForm();
     loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
     form->StDateEdit->setText(QStringLiteral("2020/4/1"));
-    SelectMainFormBoring(1);
+    form->SelectBoringTab(1);
     EXPECT_TRUE(questions.questions().isEmpty());
     EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
     EXPECT_EQ(form->currentBoringIndex, 1);

@@ -8,12 +8,14 @@
 #include "document/bedimport.h"
 #include "draw/printerhelper.h"
 #include "modalscript.h"
+#include "platform/widgets/datagrid.h"
 #include "urlcatcher.h"
 
 #include <QAction>
 #include <QPrinter>
 #include <QTabBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace grundora::test {
@@ -82,6 +84,24 @@ TEST_F(PreviewMarks, EachCommandMarksTheSurveyExactlyWhenItChangedWhatIsSaved)
              QCoreApplication::processEvents();
              ClosePreviewSetupDialog();
          }},
+        {"chart_setting",
+         [&] {
+             preview->msSetupClick();
+             QCoreApplication::processEvents();
+             TPreviewSetupDialog *dialog = PreviewSetupDialog();
+             ASSERT_NE(dialog, nullptr);
+             const auto &items = dialog->settingManager().items();
+             const auto autoScale = std::find_if(items.begin(), items.end(), [](const auto &item) {
+                 return item->caption() == "自動尺度" && item->kind() != zandrel::graph::ItemKindNode;
+             });
+             ASSERT_NE(autoScale, items.end());
+             auto *grid = dialog->findChild<platform::DataGrid *>(QStringLiteral("ParamSheet"));
+             const int row = grid->fixedRows() + int(autoScale - items.begin());
+             emit grid->comboChange(row, 2, 1, QStringLiteral("しない"));
+             EXPECT_FALSE(form->settingData.chart.auto_scale.value);
+             ClosePreviewSetupDialog();
+         },
+         [&] { form->settingData.chart.auto_scale.value = true; }},
         {"hatch_file", [&] {
              dialogs->openAnswers << QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default_e.tvhach")};
              preview->mfLoadHachClick();
