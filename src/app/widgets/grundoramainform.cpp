@@ -1,6 +1,7 @@
 #include "app/widgets/grundoramainform.h"
 
 #include "app/widgets/previewform.h"
+#include "app/widgets/qtmainformdialogs.h"
 #include "classification/rockformdatas.h"
 #include "document/grundorasetting.h"
 #include "foundation/settings/programcache.h"
@@ -339,6 +340,13 @@ void TGrundoraMainForm::UpdateHistoryMenu()
 void TGrundoraMainForm::SetDialogs(std::shared_ptr<TMainFormDialogs> dialogs)
 {
     mDialogs = std::move(dialogs);
+}
+
+TMainFormDialogs &TGrundoraMainForm::CommandDialogs()
+{
+    if (!mDialogs)
+        mDialogs = std::make_shared<TQtMainFormDialogs>();
+    return *mDialogs;
 }
 
 std::array<platform::DataGrid *, TGrundoraMainForm::SheetCount> TGrundoraMainForm::Sheets() const

@@ -196,6 +196,8 @@ public:
     // The dialogs the commands run; tests set scripted ones.
     void SetDialogs(std::shared_ptr<TMainFormDialogs> dialogs);
     TMainFormDialogs *Dialogs() const { return mDialogs.get(); }
+    // The dialogs the commands run: those a test set, else the program's own, set on first use.
+    TMainFormDialogs &CommandDialogs();
 
     // The document and what the window shows of it.
     TGrundoraSettingData settingData;

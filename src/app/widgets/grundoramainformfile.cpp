@@ -1,7 +1,7 @@
 #include "app/widgets/grundoramainform.h"
 
 #include "app/widgets/boringheadertext.h"
-#include "app/widgets/commanddialogs.h"
+#include "app/widgets/commandrun.h"
 #include "app/widgets/commandreport.h"
 #include "app/widgets/previewform.h"
 #include "app/widgets/shellexecute.h"
@@ -40,7 +40,7 @@ constexpr qint64 kTurnEveryMs = 50;
 bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString &doing, TCommandReport &report,
                      const std::function<bool(const grundora::TBoringStep &, const TFileJobRunner &)> &work)
 {
-    const auto progress = CommandDialogs(form).startProgress(&form, {QFileInfo(path).fileName() + doing, 0, false});
+    const auto progress = form.CommandDialogs().startProgress(&form, {QFileInfo(path).fileName() + doing, 0, false});
     const grundora::TBoringStep shown = ProgressSteps(*progress);
     QElapsedTimer sinceTurn;
     sinceTurn.start();
@@ -84,7 +84,7 @@ void TGrundoraMainForm::mfNewClick()
 {
     if (!QuerySaveChanges())
         return;
-    TMainFormDialogs &dialogs = CommandDialogs(*this);
+    TMainFormDialogs &dialogs = CommandDialogs();
     const int method = dialogs.initSelect(this);
     if (method < 0)
         return;
@@ -144,7 +144,7 @@ void TGrundoraMainForm::mfOpenClick()
 {
     if (!QuerySaveChanges())
         return;
-    const QStringList chosen = CommandDialogs(*this).openFileNames(this, OpenDataDialog());
+    const QStringList chosen = CommandDialogs().openFileNames(this, OpenDataDialog());
     if (chosen.isEmpty())
         return;
     const WaitCursor wait;
@@ -178,7 +178,7 @@ bool TGrundoraMainForm::saveDocumentAs()
         setup.folder = file.absolutePath();
         setup.fileName = file.fileName();
     }
-    const QString path = CommandDialogs(*this).saveFileName(this, setup);
+    const QString path = CommandDialogs().saveFileName(this, setup);
     if (path.isEmpty())
         return false;
     const WaitCursor wait;
@@ -217,7 +217,7 @@ bool TGrundoraMainForm::OpenDocument(const QString &path)
     RefreshDocumentView();
     UpdateHistoryMenu();
     storeRecentFiles();
-    ShowReportIfAny(CommandDialogs(*this), this, report);
+    ShowReportIfAny(CommandDialogs(), this, report);
     return true;
 }
 
@@ -241,13 +241,13 @@ bool TGrundoraMainForm::SaveDocument(const QString &path)
     UpdateHistoryMenu();
     UpdateCaption();
     storeRecentFiles();
-    ShowReportIfAny(CommandDialogs(*this), this, report);
+    ShowReportIfAny(CommandDialogs(), this, report);
     return true;
 }
 
 void TGrundoraMainForm::mfLoadHachClick()
 {
-    const QStringList chosen = CommandDialogs(*this).openFileNames(this, OpenHachDialog());
+    const QStringList chosen = CommandDialogs().openFileNames(this, OpenHachDialog());
     if (chosen.isEmpty())
         return;
     if (settingData.LoadHatchFile(chosen.first())) {
@@ -260,7 +260,7 @@ void TGrundoraMainForm::mfLoadHachClick()
 void TGrundoraMainForm::msSetupClick()
 {
     StoreBoring();
-    if (!CommandDialogs(*this).setup(this, settingData))
+    if (!CommandDialogs().setup(this, settingData))
         return;
     SetModified();
     // The sheets show their values in the new units.

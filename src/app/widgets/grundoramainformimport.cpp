@@ -1,6 +1,6 @@
 #include "app/widgets/grundoramainform.h"
 
-#include "app/widgets/commanddialogs.h"
+#include "app/widgets/commandrun.h"
 #include "document/bedimport.h"
 #include "platform/failurereasons.h"
 #include "platform/loadtoldonce.h"
@@ -34,7 +34,7 @@ bool holdsData(const grundora::TBoring &boring)
 
 void TGrundoraMainForm::mfImportClick()
 {
-    TMainFormDialogs &dialogs = CommandDialogs(*this);
+    TMainFormDialogs &dialogs = CommandDialogs();
     const QStringList files = dialogs.openFileNames(this, OpenBedDialog());
     if (files.isEmpty())
         return;
@@ -92,17 +92,17 @@ void TGrundoraMainForm::mfExportClick()
         setup.folder = document.absolutePath();
         setup.fileName = document.completeBaseName() + QStringLiteral(".bdf");
     }
-    const QString path = CommandDialogs(*this).saveFileName(this, setup);
+    const QString path = CommandDialogs().saveFileName(this, setup);
     if (path.isEmpty())
         return;
     StoreBoring();
     if (currentBoring)
-        ExportWithReport(CommandDialogs(*this), this, path, [&] { ExportBoringToBed(path, currentBoring->log); });
+        ExportWithReport(CommandDialogs(), this, path, [&] { ExportBoringToBed(path, currentBoring->log); });
 }
 
 void TGrundoraMainForm::mfStbImpotClick()
 {
-    TMainFormDialogs &dialogs = CommandDialogs(*this);
+    TMainFormDialogs &dialogs = CommandDialogs();
     const QStringList files = dialogs.openFileNames(this, OpenStbDialog());
     if (files.isEmpty())
         return;
@@ -119,7 +119,7 @@ void TGrundoraMainForm::mfStbExportClick()
     QByteArray before;
     QByteArray settings;
     settingData.SaveToEntries(before, settings);
-    ShowStbSheetDialog(this, settingData.data, CommandDialogs(*this));
+    ShowStbSheetDialog(this, settingData.data, CommandDialogs());
     QByteArray after;
     if (!settingData.SaveToEntries(after, settings) || after != before)
         SetModified();
@@ -130,7 +130,7 @@ void TGrundoraMainForm::mfStbExportClick()
 // The boring shown is stored first, so cells pasted but not yet stored are in the table too.
 void TGrundoraMainForm::mfCsvExportClick()
 {
-    const QString path = CommandDialogs(*this).saveFileName(this, SaveTextDialog());
+    const QString path = CommandDialogs().saveFileName(this, SaveTextDialog());
     if (path.isEmpty() || !currentBoring)
         return;
     StoreBoring();

@@ -1,4 +1,4 @@
-#include "app/widgets/commanddialogs.h"
+#include "app/widgets/commandrun.h"
 #include "app/widgets/commandreport.h"
 #include "app/widgets/commandreportdialog.h"
 #include "app/widgets/grundoramainform.h"

@@ -8,12 +8,7 @@
 
 #include <functional>
 
-class TGrundoraMainForm;
-
-// How the main window's commands use their dialogs.
-
-// The dialogs form's commands run: those a test set, else the program's own, set on first use.
-TMainFormDialogs &CommandDialogs(TGrundoraMainForm &form);
+// How the commands run their work under the dialogs they are given: progress, the import loop, the export report.
 
 // The steps of a document's open or save as progress: the count of borings is the maximum.
 grundora::TBoringStep ProgressSteps(TProgress &progress);

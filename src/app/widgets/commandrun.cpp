@@ -1,16 +1,6 @@
-#include "app/widgets/commanddialogs.h"
-
-#include "app/widgets/grundoramainform.h"
-#include "app/widgets/qtmainformdialogs.h"
+#include "app/widgets/commandrun.h"
 
 #include <QFileInfo>
-
-TMainFormDialogs &CommandDialogs(TGrundoraMainForm &form)
-{
-    if (!form.Dialogs())
-        form.SetDialogs(std::make_shared<TQtMainFormDialogs>());
-    return *form.Dialogs();
-}
 
 grundora::TBoringStep ProgressSteps(TProgress &progress)
 {
