@@ -2,6 +2,6 @@
 # stands still (the builder and the home isolation of the tests are compiled in).
 grundora_bench(mainwindow_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_bench.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/surveybuilder.cpp ${PROJECT_SOURCE_DIR}/tests/support/testenvironment.cpp
-  LIBS app_widgets)
+  LIBS app_mainwindow)
 target_include_directories(mainwindow_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(mainwindow_bench PRIVATE GRUNDORA_SHIPPED_DATA_DIR="${PROJECT_SOURCE_DIR}/data/org/Grundora")

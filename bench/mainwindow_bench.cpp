@@ -5,7 +5,7 @@
 // 500 ms) is the longest stretch without one, from the command's start to its end. The program's folders point
 // into a temporary home; GRUNDORA_BENCH_DIR names the disk the document is written to (else the temporary
 // folder); GRUNDORA_BENCH_BORINGS sets another count of borings.
-#include "app/widgets/grundoramainform.h"
+#include "app/mainwindow/grundoramainform.h"
 #include "benchborings.h"
 #include "mainwindowhome.h"
 #include "platform/messages.h"

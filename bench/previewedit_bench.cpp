@@ -2,9 +2,9 @@
 // of one 60 m boring with its preview open beside it, on the offscreen platform; each iteration renames the first
 // layer in the layer sheet, as an accepted cell edit does, and runs the event loop until the preview's page has
 // painted the new chart. The program's folders point into a temporary home.
-#include "app/widgets/grundoramainform.h"
+#include "app/mainwindow/grundoramainform.h"
 #include "mainwindowhome.h"
-#include "app/widgets/previewform.h"
+#include "app/preview/previewform.h"
 #include "platform/messages.h"
 #include "qtbenchmain.h"
 #include "surveybuilder.h"

@@ -4,7 +4,7 @@
 
 #include "fuzzsupport.h"
 
-#include "app/widgets/droppedfiles.h"
+#include "app/mainwindow/droppedfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "sheetpastecheck.h"
 
-#include "app/widgets/grundoramainform.h"
+#include "app/mainwindow/grundoramainform.h"
 #include "document/boring.h"
 #include "platform/question.h"
 

@@ -8,7 +8,7 @@
 
 #include "testsheetpastecheck.h"
 
-#include "app/widgets/testsheetrows.h"
+#include "app/sheets/testsheetrows.h"
 #include "document/grundorasettingdata.h"
 
 #include <QString>

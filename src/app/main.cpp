@@ -1,6 +1,6 @@
 #include "grundoraapplication.h"
 
-#include "app/widgets/grundoramainform.h"
+#include "app/mainwindow/grundoramainform.h"
 #include "foundation/dates/japaneseera.h"
 #include "foundation/settings/japaneseerasettings.h"
 #include "platform/designedexception.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/boringheadertext.h"
+#include "app/preview/boringheadertext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/widgets/commandrun.h"
-#include "app/widgets/commandreport.h"
-#include "app/widgets/commandreportdialog.h"
-#include "app/widgets/grundoramainform.h"
+#include "app/dialogs/commandrun.h"
+#include "app/dialogs/commandreport.h"
+#include "app/dialogs/commandreportdialog.h"
+#include "app/mainwindow/grundoramainform.h"
 #include "document/grundorasettingdata.h"
 #include "document/settingcontainer.h"
 

@@ -1,7 +1,7 @@
 // What a drag can carry that the window must survive and refuse: lists of nothing, of very many, of malformed or
 // foreign URLs, and a folder that is named like a document.
 
-#include "app/widgets/droppedfiles.h"
+#include "app/mainwindow/droppedfiles.h"
 
 #include <QDir>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "app/widgets/droppedfiles.h"
+#include "app/mainwindow/droppedfiles.h"
 
 #include <QFile>
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/shellexecute.h"
+#include "app/dialogs/shellexecute.h"
 
 #include <QStringList>
 

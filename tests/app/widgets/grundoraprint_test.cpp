@@ -1,4 +1,4 @@
-#include "app/widgets/grundoraprint.h"
+#include "app/print/grundoraprint.h"
 
 #include "draw/printerhelper.h"
 #include "printjobfixture.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/keptonscreen.h"
+#include "app/dialogs/keptonscreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/grundoramainform.h"
+#include "app/mainwindow/grundoramainform.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 

@@ -1,6 +1,6 @@
 #include "commandtest.h"
 
-#include "app/widgets/previewform.h"
+#include "app/preview/previewform.h"
 #include "drawrecorder.h"
 
 #include <QCoreApplication>

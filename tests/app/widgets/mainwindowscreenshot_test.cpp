@@ -1,8 +1,8 @@
 #include "commandtest.h"
 
-#include "app/widgets/commandreportdialog.h"
-#include "app/widgets/previewform.h"
-#include "app/widgets/previewsetupdialog.h"
+#include "app/dialogs/commandreportdialog.h"
+#include "app/preview/previewform.h"
+#include "app/preview/previewsetupdialog.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/widgets/datagrid.h"
 #include "bedtestsupport.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/shellexecute.h"
+#include "app/dialogs/shellexecute.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "commandtest.h"
 #include "testenvironment.h"
 
-#include "app/widgets/qtmainformdialogs.h"
+#include "app/dialogs/qtmainformdialogs.h"
 #include "platform/widgets/messagebox.h"
 
 #include <QApplication>

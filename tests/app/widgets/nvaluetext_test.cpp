@@ -1,4 +1,4 @@
-#include "app/widgets/nvaluetext.h"
+#include "app/sheets/nvaluetext.h"
 
 #include "foundation/values/novalue.h"
 

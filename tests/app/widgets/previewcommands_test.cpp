@@ -2,8 +2,8 @@
 // printer set-up and the print command around its job.
 #include "commandtest.h"
 
-#include "app/widgets/previewform.h"
-#include "app/widgets/previewprintdialog.h"
+#include "app/preview/previewform.h"
+#include "app/print/previewprintdialog.h"
 #include "document/bedimport.h"
 #include "document/boringgraphdata.h"
 #include "draw/backendfactory.h"

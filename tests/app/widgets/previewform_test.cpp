@@ -1,4 +1,4 @@
-#include "app/widgets/previewform.h"
+#include "app/preview/previewform.h"
 
 #include "document/bedimport.h"
 #include "document/grundorasettingdata.h"

@@ -2,9 +2,9 @@
 // each one and compare the document's saved form before and after.
 #include "commandtest.h"
 
-#include "app/widgets/previewform.h"
-#include "app/widgets/previewprintdialog.h"
-#include "app/widgets/previewsetupdialog.h"
+#include "app/preview/previewform.h"
+#include "app/print/previewprintdialog.h"
+#include "app/preview/previewsetupdialog.h"
 #include "document/bedimport.h"
 #include "draw/printerhelper.h"
 #include "modalscript.h"

@@ -1,6 +1,6 @@
-#include "app/widgets/previewprintdialog.h"
+#include "app/print/previewprintdialog.h"
 
-#include "app/widgets/printersetup.h"
+#include "app/print/printersetup.h"
 #include "modalscript.h"
 #include "platform/messages.h"
 #include "printjobfixture.h"

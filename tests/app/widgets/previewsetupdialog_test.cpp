@@ -1,6 +1,6 @@
-#include "app/widgets/previewsetupdialog.h"
+#include "app/preview/previewsetupdialog.h"
 
-#include "app/widgets/previewform.h"
+#include "app/preview/previewform.h"
 #include "drawrecorder.h"
 #include "document/grundorasettingdata.h"
 #include "platform/messages.h"

@@ -1,5 +1,5 @@
 #include "controlimage.h"
-#include "app/widgets/previewview.h"
+#include "app/preview/previewview.h"
 
 #include "draw/displayrecorder.h"
 #include "draw/gdishapes.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/previewzoom.h"
+#include "app/preview/previewzoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/widgets/printcommand.h"
+#include "app/print/printcommand.h"
 
-#include "app/widgets/grundoraprint.h"
-#include "app/widgets/previewprintdialog.h"
+#include "app/print/grundoraprint.h"
+#include "app/print/previewprintdialog.h"
 #include "controlimage.h"
 #include "document/bedimport.h"
 #include "document/boring.h"

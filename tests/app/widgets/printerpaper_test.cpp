@@ -1,4 +1,4 @@
-#include "app/widgets/printerpaper.h"
+#include "app/print/printerpaper.h"
 
 #include "qtprinters.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/grundoraprint.h"
+#include "app/print/grundoraprint.h"
 #include "document/boring.h"
 #include "document/grundorasettingdata.h"
 #include "draw/backendfactory.h"

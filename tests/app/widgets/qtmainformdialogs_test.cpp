@@ -1,4 +1,4 @@
-#include "app/widgets/qtmainformdialogs.h"
+#include "app/dialogs/qtmainformdialogs.h"
 #include "modalscript.h"
 
 #include <QFile>

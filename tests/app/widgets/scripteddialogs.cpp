@@ -1,8 +1,8 @@
 #include "scripteddialogs.h"
 
-#include "app/widgets/qtmainformdialogs.h"
-#include "app/widgets/radiogroup.h"
-#include "app/widgets/setupdialog.h"
+#include "app/dialogs/qtmainformdialogs.h"
+#include "app/dialogs/radiogroup.h"
+#include "app/dialogs/setupdialog.h"
 
 #include <QProgressDialog>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/widgets/commandreport.h"
-#include "app/widgets/mainformdialogs.h"
+#include "app/dialogs/commandreport.h"
+#include "app/dialogs/mainformdialogs.h"
 
 #include <QList>
 #include <QString>

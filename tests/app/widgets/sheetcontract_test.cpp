@@ -2,7 +2,7 @@
 
 #include "sheetfixture.h"
 
-#include "app/widgets/sheetcontract.h"
+#include "app/sheets/sheetcontract.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "app/widgets/permeabilityrows.h"
-#include "app/widgets/sheetkeyindex.h"
-#include "app/widgets/sptrows.h"
-#include "app/widgets/waterlevelrows.h"
+#include "app/sheets/permeabilityrows.h"
+#include "app/sheets/sheetkeyindex.h"
+#include "app/sheets/sptrows.h"
+#include "app/sheets/waterlevelrows.h"
 
 #include "foundation/values/novalue.h"
 

@@ -1,6 +1,6 @@
 #include "sheetpastecheck.h"
 
-#include "app/widgets/grundoramainform.h"
+#include "app/mainwindow/grundoramainform.h"
 #include "document/boring.h"
 #include "platform/widgets/datagrid.h"
 

@@ -1,6 +1,6 @@
-#include "app/widgets/permeabilityrows.h"
-#include "app/widgets/sptrows.h"
-#include "app/widgets/waterlevelrows.h"
+#include "app/sheets/permeabilityrows.h"
+#include "app/sheets/sptrows.h"
+#include "app/sheets/waterlevelrows.h"
 
 #include "foundation/values/novalue.h"
 

@@ -1,4 +1,4 @@
-#include "app/widgets/shellexecute.h"
+#include "app/dialogs/shellexecute.h"
 #include "fileopenrecorder.h"
 #include "controlimage.h"
 #include "platform/messages.h"

@@ -1,7 +1,7 @@
-#include "app/widgets/importselectdialog.h"
-#include "app/widgets/initselectdialog.h"
-#include "app/widgets/radiogroup.h"
-#include "app/widgets/setupdialog.h"
+#include "app/dialogs/importselectdialog.h"
+#include "app/dialogs/initselectdialog.h"
+#include "app/dialogs/radiogroup.h"
+#include "app/dialogs/setupdialog.h"
 #include "document/grundorasettingdata.h"
 #include "modalscript.h"
 

@@ -1,4 +1,4 @@
-#include "app/widgets/tabcaptions.h"
+#include "app/mainwindow/tabcaptions.h"
 
 #include <QTabBar>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "sheetfixture.h"
 
-#include "app/widgets/previewform.h"
+#include "app/preview/previewform.h"
 #include "drawrecorder.h"
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/values/novalue.h"

@@ -2,7 +2,7 @@
 
 #include "commandtest.h"
 
-#include "app/widgets/testsheetrows.h"
+#include "app/sheets/testsheetrows.h"
 #include "boringdata/soilpropertydata.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "testsheetpastecheck.h"
 
-#include "app/widgets/testsheetcolumn.h"
-#include "app/widgets/testsheetrows.h"
+#include "app/sheets/testsheetcolumn.h"
+#include "app/sheets/testsheetrows.h"
 #include "document/grundorasettingdata.h"
 #include "foundation/values/novalue.h"
 

@@ -1,4 +1,4 @@
-#include "app/widgets/testsheetrows.h"
+#include "app/sheets/testsheetrows.h"
 
 #include "document/grundorasettingdata.h"
 #include "foundation/values/novalue.h"

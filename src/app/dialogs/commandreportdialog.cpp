@@ -1,0 +1,76 @@
+#include "app/dialogs/commandreportdialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString reportTitle(TCommandReport::Kind kind)
+{
+    switch (kind) {
+    case TCommandReport::Import:
+        return QStringLiteral("インポートの結果");
+    case TCommandReport::Export:
+        return QStringLiteral("エクスポートの結果");
+    case TCommandReport::Open:
+        return QStringLiteral("読み込みの結果");
+    case TCommandReport::Save:
+        return QStringLiteral("保存の結果");
+    }
+    return {};
+}
+
+} // namespace
+
+TCommandReportDialog::TCommandReportDialog(QWidget *owner, const TCommandReport &report)
+    : QDialog(owner)
+    , CaptionLabel(new QLabel(this))
+    , ReportTree(new QTreeWidget(this))
+{
+    setWindowTitle(reportTitle(report.kind));
+    CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
+    const bool reading = report.kind == TCommandReport::Import || report.kind == TCommandReport::Open;
+    CaptionLabel->setText(reading ? QStringLiteral("次のファイルで読み込めなかった内容があります")
+                                  : QStringLiteral("次の内容はファイルに書き出せませんでした"));
+    // A report of lists alone (files an import did not read) has no file whose contents it speaks of.
+    CaptionLabel->setVisible(!report.files.empty());
+    ReportTree->setObjectName(QStringLiteral("ReportTree"));
+    ReportTree->setHeaderLabels({QStringLiteral("ファイル / 要素"), QStringLiteral("深度"), QStringLiteral("内容")});
+    ReportTree->setRootIsDecorated(true);
+    ReportTree->setSelectionMode(QAbstractItemView::NoSelection);
+    for (const TFileReport &file : report.files) {
+        auto *fileItem = new QTreeWidgetItem(ReportTree, {QFileInfo(file.path).fileName()});
+        fileItem->setToolTip(0, file.path);
+        fileItem->setFirstColumnSpanned(true);
+        for (const TReportRow &row : file.rows)
+            new QTreeWidgetItem(fileItem, {row.element, row.depth, row.reason});
+    }
+    for (const TReportList &list : report.lists) {
+        auto *titleItem = new QTreeWidgetItem(ReportTree, {list.title});
+        titleItem->setFirstColumnSpanned(true);
+        for (const QString &line : list.lines)
+            new QTreeWidgetItem(titleItem, {line});
+    }
+    ReportTree->expandAll();
+    ReportTree->header()->setStretchLastSection(true);
+    ReportTree->resizeColumnToContents(0);
+    ReportTree->resizeColumnToContents(1);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(CaptionLabel);
+    layout->addWidget(ReportTree);
+    layout->addWidget(buttons);
+    resize(640, 400);
+}
+
+void ShowCommandReportDialog(QWidget *owner, const TCommandReport &report)
+{
+    TCommandReportDialog dialog(owner, report);
+    dialog.exec();
+}

@@ -1,0 +1,279 @@
+#include "app/mainwindow/grundoramainform.h"
+
+#include "app/preview/boringheadertext.h"
+#include "app/preview/previewform.h"
+#include "app/mainwindow/tabcaptions.h"
+#include "app/sheets/waterlevelrows.h"
+#include "foundation/dates/datetext.h"
+#include "platform/messages.h"
+#include "platform/question.h"
+#include "platform/text.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+const QString AddBoringCaption = QStringLiteral("(孔の追加+)");
+
+} // namespace
+
+void TGrundoraMainForm::SurveyEditChange()
+{
+    const QString text = SurveyEdit->text();
+    for (const auto &boring : settingData.data.borings)
+        boring->log.info.surveyName = text;
+    UpdatePreview();
+}
+
+void TGrundoraMainForm::ElevationTextEditChange()
+{
+    const QString text = ElevationTextEdit->text();
+    for (const auto &boring : settingData.data.borings)
+        boring->log.info.heightDatum = text;
+    UpdatePreview();
+}
+
+void TGrundoraMainForm::BoringEditChange()
+{
+    const QString name = platform::trimmed(BoringEdit->text());
+    const int tab = BoringTabs->currentIndex();
+    if (tab >= 0)
+        BoringTabs->setTabText(tab, BoringTabCaption(name));
+    if (currentBoring) {
+        currentBoring->log.info.boringName = name;
+        UpdatePreview();
+    }
+}
+
+void TGrundoraMainForm::SurveyEditExit()
+{
+    controlUndoSet.GetUndoRedo()->Record(SurveyEdit);
+}
+
+void TGrundoraMainForm::ElevationTextEditExit()
+{
+    controlUndoSet.GetUndoRedo()->Record(ElevationTextEdit);
+}
+
+void TGrundoraMainForm::BoringEditExit()
+{
+    controlUndoSet.GetUndoRedo()->Record(BoringEdit);
+}
+
+bool TGrundoraMainForm::ElevationEditKeyPress(QKeyEvent *event)
+{
+    // Keys without a character (arrows, Delete) and shortcuts (copy, paste, undo) are no typing.
+    if (event->text().isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    switch (ElevationKeyRule(event->text().front(), ElevationEdit->cursorPosition())) {
+    case ElevationKey::Accept:
+        return false;
+    case ElevationKey::NextControl:
+        focusNextChild();
+        return true;
+    case ElevationKey::Refuse:
+        break;
+    }
+    return true;
+}
+
+void TGrundoraMainForm::ElevationEditExit()
+{
+    if (!currentBoring)
+        return;
+    controlUndoSet.GetUndoRedo()->Record(ElevationEdit);
+    if (!takeElevationEdit(currentBoring->log.info.height)) {
+        platform::showMessage(QStringLiteral("標高に入力できる数値ではありません"));
+        ElevationEdit->setText(currentBoring->log.info.height.ToString(2));
+        return;
+    }
+    UpdatePreview();
+}
+
+void TGrundoraMainForm::StDateEditExit()
+{
+    storeDateEdit(StDateEdit, true);
+}
+
+void TGrundoraMainForm::EdDateEditExit()
+{
+    storeDateEdit(EdDateEdit, false);
+}
+
+void TGrundoraMainForm::storeDateEdit(QLineEdit *edit, bool start)
+{
+    if (!currentBoring)
+        return;
+    QString &stored = start ? currentBoring->log.info.surveyStart : currentBoring->log.info.surveyEnd;
+    takeDateEdit(*edit, stored);
+    edit->setText(StoredDateToText(stored));
+    controlUndoSet.GetUndoRedo()->Record(edit);
+    UpdatePreview();
+}
+
+// An edit still showing the stored date as the boring's load wrote it leaves the date alone: a stored text that
+// is no full date ("2001-03", kept from an exchange file) shows empty and would otherwise be lost.
+void TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) const
+{
+    if (edit.text() != StoredDateToText(stored))
+        stored = TextToStoredDate(edit.text());
+}
+
+// The edit shows two decimals: one still showing the stored height as the load wrote it leaves the height alone,
+// so that a height with more decimals (3.456 from an exchange file) is not rounded by a mere visit or store.
+// A text that is no height the value can hold (a 20-digit number, a pasted word) leaves it alone too, never
+// turning it empty behind the text still shown.
+bool TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
+{
+    if (ElevationEdit->text() == stored.ToString(2))
+        return true;
+    const QString text = platform::trimmed(ElevationEdit->text());
+    // Read into an empty value: a text that does not read leaves the value as it was, which must not pass for it.
+    zandrel::TMeter typed;
+    typed.SetText(text);
+    if (!text.isEmpty() && typed.IsEmpty())
+        return false;
+    stored = typed;
+    return true;
+}
+
+QString TGrundoraMainForm::FormatDate(double date) const
+{
+    return DateCellText(date, settingData.chart.gengo.value);
+}
+
+QString TGrundoraMainForm::TextToStoredDate(const QString &text)
+{
+    return StoredDateOfCell(text);
+}
+
+QString TGrundoraMainForm::StoredDateToText(const QString &stored) const
+{
+    return FormatDate(zandrel::IsoTextToDate(stored));
+}
+
+bool TGrundoraMainForm::StoreBoring()
+{
+    if (!currentBoring)
+        return false;
+    TBoringLogInfo &info = currentBoring->log.info;
+    info.boringName = BoringEdit->text();
+    if (!takeElevationEdit(info.height))
+        ElevationEdit->setText(info.height.ToString(2));
+    takeDateEdit(*StDateEdit, info.surveyStart);
+    takeDateEdit(*EdDateEdit, info.surveyEnd);
+    if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
+        info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
+    // Every sheet is stored, also after one has failed.
+    bool stored = StoreSoilSheet();
+    stored = StoreWaterLevelSheet() && stored;
+    stored = StoreSitePermeabilitySheet() && stored;
+    stored = StoreSptSheet() && stored;
+    stored = StoreTestSheet() && stored;
+    return stored;
+}
+
+void TGrundoraMainForm::ShowBoring(int index)
+{
+    const auto &borings = settingData.data.borings;
+    if (index < 0 || index >= static_cast<int>(borings.size()))
+        return;
+    currentBoring = borings[index].get();
+    currentBoringIndex = index;
+    const TBoringLogInfo &info = currentBoring->log.info;
+    BoringEdit->setText(info.boringName);
+    ElevationEdit->setText(info.height.ToString(2));
+    StDateEdit->setText(StoredDateToText(info.surveyStart));
+    EdDateEdit->setText(StoredDateToText(info.surveyEnd));
+    BoringEdit->setFocus();
+    LoadSoilSheet();
+    LoadWaterLevelSheet();
+    LoadSitePermeabilitySheet();
+    LoadSptSheet();
+    LoadTestSheet();
+    const auto sheets = Sheets();
+    for (int i = 0; i < SheetCount; ++i)
+        sheetUndoSets[i].Attach(sheets[i]);
+}
+
+void TGrundoraMainForm::UpdateBoringTabs()
+{
+    const auto &borings = settingData.data.borings;
+    if (borings.empty()) {
+        RefreshDocumentView();
+        return;
+    }
+    {
+        // Tabs made by the program select no boring of their own.
+        const QSignalBlocker blocker(BoringTabs);
+        currentBoring = nullptr;
+        currentBoringIndex = -1;
+        QStringList captions;
+        captions.reserve(qsizetype(borings.size()) + 1);
+        for (const auto &boring : borings)
+            captions << BoringTabCaption(boring->log.info.boringName);
+        captions << AddBoringCaption;
+        setTabCaptions(*BoringTabs, captions);
+        BoringTabs->setCurrentIndex(0);
+    }
+    ShowBoring(0);
+}
+
+void TGrundoraMainForm::BoringTabsChanging()
+{
+    StoreBoring();
+}
+
+void TGrundoraMainForm::BoringTabsChange(int index)
+{
+    if (index < 0)
+        return;
+    if (BoringTabs->tabText(index) == AddBoringCaption) {
+        if (platform::askQuestion(QStringLiteral("孔を追加します"), platform::QuestionButtons::YesNo)
+            != platform::Answer::Yes) {
+            const QSignalBlocker blocker(BoringTabs);
+            BoringTabs->setCurrentIndex(currentBoringIndex);
+            return;
+        }
+        index = AppendBoringTab();
+        SetModified();
+    }
+    ShowBoring(index);
+}
+
+int TGrundoraMainForm::AppendBoringTab()
+{
+    settingData.AddBoring();
+    const QSignalBlocker blocker(BoringTabs);
+    const int index = BoringTabs->count() - 1;
+    BoringTabs->setTabText(index, BoringTabCaption(QString()));
+    BoringTabs->addTab(AddBoringCaption);
+    return index;
+}
+
+void TGrundoraMainForm::SelectBoringTab(int index)
+{
+    if (index < 0 || index >= static_cast<int>(settingData.data.borings.size()))
+        return;
+    // A boring typed into but not yet left would otherwise lose what was typed.
+    StoreBoring();
+    {
+        const QSignalBlocker blocker(BoringTabs);
+        BoringTabs->setCurrentIndex(index);
+    }
+    ShowBoring(index);
+}
+
+void TGrundoraMainForm::BoringPagesChange()
+{
+    meAddUniaxialCompressionRow->setVisible(BoringPages->currentWidget() == TestTab);
+}
+
+void TGrundoraMainForm::UpdatePreview()
+{
+    UpdatePreviewForm(BoringTabs->currentIndex());
+}

@@ -1,0 +1,158 @@
+#include "app/mainwindow/grundoramainform.h"
+
+#include "app/sheets/depthcell.h"
+#include "app/sheets/sheetcontract.h"
+#include "classification/analyzerocksoilname.h"
+#include "document/boring.h"
+#include "foundation/values/depth.h"
+#include "platform/text.h"
+#include "platform/widgets/datagrid.h"
+
+// The soil layer sheet: a row per layer, its bottom depth and its field soil name.
+
+namespace {
+
+using zandrel::TRockSoil;
+
+constexpr int DepthColumn = 1;
+constexpr int NameColumn = 2;
+constexpr int SoilSheetRows = 9;
+
+// The depth as the sheet shows it after a load.
+QString loadedDepthText(const TRockSoil &layer)
+{
+    return layer.depth.ToString();
+}
+
+// The layer a row of the sheet describes; an empty name analyses to nothing and is refused by the store.
+TRockSoil layerFromRow(const platform::DataGrid &sheet, int row)
+{
+    TRockSoil layer;
+    layer.depth = DepthOfCell(sheet.cellText(row, DepthColumn));
+    layer.name = platform::trimmed(sheet.cellText(row, NameColumn));
+    return layer;
+}
+
+// Both key cells match: equal depth and name, or cells that still show the layer as loaded (the load writes the
+// depth cut to two decimals and the name untrimmed, so an untouched row always finds its layer again).
+bool rowShowsLayer(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, const TRockSoil &layer)
+{
+    const bool depth = sheetcontract::KeyCellMatches(fromRow.depth == layer.depth, sheet.cellText(row, DepthColumn),
+                                                     loadedDepthText(layer));
+    const bool name = sheetcontract::KeyCellMatches(fromRow.name == layer.name, sheet.cellText(row, NameColumn),
+                                                    layer.name);
+    return depth && name;
+}
+
+// The key fields rowShowsLayer compares: the depth, and the name as stored or as the cell shows it (trimmed or
+// not), so a row's keys meet a layer's exactly when the row shows it.
+sheetcontract::KeyFields layerKeys(const TRockSoil &layer)
+{
+    return {DepthKeys(layer.depth), {sheetcontract::ValueKey(layer.name), sheetcontract::TextKey(layer.name)}};
+}
+
+sheetcontract::KeyFields rowLayerKeys(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow)
+{
+    return {DepthCellKeys(sheet.cellText(row, DepthColumn)),
+            {sheetcontract::ValueKey(fromRow.name), sheetcontract::TextKey(sheet.cellText(row, NameColumn))}};
+}
+
+// A new layer gets one default rock-class set analysed from its name; without a name there is no layer.
+bool analyseNewLayer(TRockSoil &layer)
+{
+    std::vector<TRockSoilNamePart> parts;
+    return AnalyzeRockSoilName(layer.name, layer.AddRockClassSet(), parts);
+}
+
+} // namespace
+
+void TGrundoraMainForm::SetupSoilSheet()
+{
+    sheetcontract::SetupRecordSheet(
+        *SoilSheet, {{QStringLiteral("下端深度(m)"), 67}, {QStringLiteral("現場土質名"), 180}}, SoilSheetRows);
+    SoilSheet->setEditorTypeHandler(
+        [this](int row, int column, platform::GridEditor &editor) { SoilSheetGetEditorType(row, column, editor); });
+    SoilSheet->setFloatFormatHandler([this](int row, int column, bool &isFloat, QString &format) {
+        SoilSheetGetFloatFormat(row, column, isFloat, format);
+    });
+    SoilSheet->setCellValidateHandler([this](int row, int column, QString &text, bool &valid) {
+        SoilSheetCellValidate(row, column, text, valid);
+    });
+    connect(SoilSheet, &platform::DataGrid::selectCell, this, &TGrundoraMainForm::SoilSheetSelectCell);
+    ConnectSheetHandlers(SoilSheet, SheetBindEnterExit | SheetBindHeaderAlignment | SheetBindAutoAddRowStep);
+}
+
+void TGrundoraMainForm::InitSoilSheet()
+{
+    SoilSheet->clearNormalCells();
+}
+
+void TGrundoraMainForm::LoadSoilSheet()
+{
+    InitSoilSheet();
+    if (!currentBoring)
+        return;
+    sheetcontract::LoadSheetRecords(*SoilSheet, currentBoring->log.data.rockSoils,
+                                    [this](int row, const TRockSoil &layer) {
+                                        SoilSheet->setCellText(row, DepthColumn, loadedDepthText(layer));
+                                        SoilSheet->setCellText(row, NameColumn, layer.name);
+                                    });
+}
+
+// A layer is rebuilt, its name analysed afresh, exactly when its depth or name was changed; an untouched layer
+// keeps every code it came with.
+bool TGrundoraMainForm::StoreSoilSheet()
+{
+    if (!currentBoring)
+        return false;
+    const platform::DataGrid &sheet = *SoilSheet;
+    sheetcontract::StoreRule<TRockSoil> rule;
+    rule.read = [&sheet](int row) { return layerFromRow(sheet, row); };
+    rule.sameKey = [&sheet](int row, const TRockSoil &fromRow, const TRockSoil &layer) {
+        return rowShowsLayer(sheet, row, fromRow, layer);
+    };
+    rule.recordKeys = layerKeys;
+    rule.rowKeys = [&sheet](int row, const TRockSoil &fromRow) { return rowLayerKeys(sheet, row, fromRow); };
+    rule.admit = analyseNewLayer;
+    auto &layers = currentBoring->log.data.rockSoils;
+    layers = sheetcontract::StoreSheetRecords(sheet, layers, rule);
+    return true;
+}
+
+void TGrundoraMainForm::SoilSheetCellValidate(int row, int column, QString &text, bool &valid)
+{
+    text = platform::trimmed(text);
+    // A depth the layer cannot hold is refused, not stored as an empty depth behind a number still shown.
+    valid = column == NameColumn
+            || (column == DepthColumn && (text.isEmpty() || !DepthOfCell(text).IsEmpty()));
+    if (!valid && column == DepthColumn)
+        RefuseCellNumber(*SoilSheet, row, column, text, QStringLiteral("下端深度"));
+    if (valid)
+        RunCellEdit(SoilSheet, row, column, text, &TGrundoraMainForm::StoreSoilSheet);
+}
+
+void TGrundoraMainForm::SoilSheetSelectCell(int row, int column)
+{
+    platform::ImeMode mode = platform::ImeMode::Close;
+    if (column == DepthColumn)
+        mode = platform::ImeMode::Disable;
+    else if (column == NameColumn)
+        mode = platform::ImeMode::Open;
+    SoilSheet->setImeMode(mode);
+    SheetSelectCell(SoilSheet, column, row);
+}
+
+void TGrundoraMainForm::SoilSheetGetEditorType(int, int column, platform::GridEditor &editor)
+{
+    if (column == DepthColumn)
+        editor = platform::GridEditor::PositiveFloat;
+    else if (column == NameColumn)
+        editor = platform::GridEditor::Normal;
+}
+
+void TGrundoraMainForm::SoilSheetGetFloatFormat(int, int column, bool &isFloat, QString &format)
+{
+    isFloat = column == DepthColumn;
+    if (isFloat)
+        format = QStringLiteral("0.00");
+}

@@ -1,0 +1,319 @@
+#include "app/mainwindow/grundoramainform.h"
+
+#include "app/sheets/testsheetcolumn.h"
+#include "app/sheets/testsheetrows.h"
+#include "foundation/widgets/advstringgridhelper.h"
+#include "platform/widgets/datagrid.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+#include <memory>
+
+// The laboratory test sheet: one sample per column from column 4, one row per sample field, and the commands on
+// its columns.
+
+namespace {
+
+using platform::DataGrid;
+using zandrel::advstringgrid::undo::undoSetOf;
+
+constexpr int FixedColumns = 4;
+constexpr int MinimumSampleColumns = 5;
+constexpr int LabelColumn = 0;
+constexpr int ItemColumn = 1;
+constexpr int SymbolColumn = 2;
+constexpr int UnitColumn = 3;
+
+// The sample a column stands for, as the last load or store made it. Never changed: every store links the column
+// to a new one, and an undo step keeps the links of its moment, so a column brought back compares its texts with
+// the sample as it was then.
+struct SampleLink
+{
+    TSoilPropertyData sample;
+};
+using SampleLinkPtr = std::shared_ptr<const SampleLink>;
+
+SampleLinkPtr linkOf(const DataGrid &sheet, int column)
+{
+    return sheet.columnData(column).value<SampleLinkPtr>();
+}
+
+void setLink(DataGrid &sheet, int column, const TSoilPropertyData &sample)
+{
+    sheet.setColumnData(column, QVariant::fromValue(SampleLinkPtr(std::make_shared<SampleLink>(SampleLink{sample}))));
+}
+
+// The header cells of a row: a one-part label spans the item column too, and further to the symbol and unit
+// columns while they are empty; a two-part label without its group text shares the group cell of the row above.
+void writeRowHeader(DataGrid &sheet, int row, const testsheet::LayoutRow &layout)
+{
+    if (layout.label.isEmpty())
+        return;
+    const qsizetype separator = layout.label.indexOf(u'?');
+    if (separator < 0) {
+        int span = 2;
+        if (layout.symbol.isEmpty())
+            span = layout.unit.isEmpty() ? 4 : 3;
+        sheet.setCellText(row, LabelColumn, layout.label);
+        sheet.mergeCells(row, LabelColumn, 1, span);
+    } else {
+        const QString group = layout.label.left(separator);
+        if (group.isEmpty())
+            sheet.mergeCells(row - 1, LabelColumn, 2, 1);
+        else
+            sheet.setCellText(row, LabelColumn, group);
+        sheet.setCellText(row, ItemColumn, layout.label.mid(separator + 1));
+    }
+    if (!layout.symbol.isEmpty())
+        sheet.setCellText(row, SymbolColumn, layout.symbol);
+    if (!layout.unit.isEmpty())
+        sheet.setCellText(row, UnitColumn, layout.unit);
+}
+
+// The label, symbol and unit cells of a group's first row, as high as the group.
+void mergeGroupHeader(DataGrid &sheet, int firstRow, int rows)
+{
+    if (rows < 2)
+        return;
+    sheet.mergeCells(firstRow, LabelColumn, rows, 2);
+    sheet.mergeCells(firstRow, SymbolColumn, rows, 1);
+    sheet.mergeCells(firstRow, UnitColumn, rows, 1);
+}
+
+QStringList columnTexts(const DataGrid &sheet, int column, std::size_t rows)
+{
+    QStringList texts;
+    for (std::size_t i = 0; i < rows; ++i)
+        texts.append(sheet.cellText(sheet.fixedRows() + int(i), column));
+    return texts;
+}
+
+} // namespace
+
+void TGrundoraMainForm::SetupTestSheet()
+{
+    DataGrid &sheet = *TestSheet;
+    sheet.setColumnCount(FixedColumns + MinimumSampleColumns);
+    sheet.setRowCount(2);
+    sheet.setFixedRows(1);
+    sheet.setFixedCols(FixedColumns);
+    sheet.horizontalHeader()->setDefaultSectionSize(80);
+    sheet.verticalHeader()->setDefaultSectionSize(23);
+    sheet.setRowHeight(0, 15);
+    sheet.setNavigation({});
+    sheet.setEditorTypeHandler(
+        [this](int row, int column, platform::GridEditor &editor) { TestSheetGetEditorType(row, column, editor); });
+    sheet.setFloatFormatHandler([this](int row, int column, bool &isFloat, QString &format) {
+        TestSheetGetFloatFormat(row, column, isFloat, format);
+    });
+    sheet.setCellValidateHandler(
+        [this](int row, int column, QString &value, bool &valid) { TestSheetCellValidate(row, column, value, valid); });
+    connect(TestSheet, &DataGrid::selectCell, this, &TGrundoraMainForm::TestSheetSelectCell);
+    connect(TestSheet, &DataGrid::gridEnter, this, &TGrundoraMainForm::TestSheetEnter);
+    connect(TestSheet, &DataGrid::gridExit, this, [this] { SheetExit(TestSheet); });
+    ConnectSheetHandlers(TestSheet, SheetBindHeaderAlignment);
+}
+
+int TGrundoraMainForm::TestSheetRowCode(int row)
+{
+    syncTestSheetRows();
+    const int index = row - TestSheet->fixedRows();
+    if (index < 0 || index >= int(testSheetRows.size()))
+        return -1;
+    return testSheetRows[std::size_t(index)];
+}
+
+// An undo gives the sheet the rows of another moment, which differ only in the rows per unconfined-compression
+// group; the codes follow them, or a store would read every row below the groups as another field.
+void TGrundoraMainForm::syncTestSheetRows()
+{
+    const int rows = TestSheet->rowCount() - TestSheet->fixedRows();
+    if (rows == int(testSheetRows.size()))
+        return;
+    const int oneRowEach = int(testsheet::LayoutRows(settingData.chart, 1).size());
+    testSheetRows.clear();
+    for (const testsheet::LayoutRow &row : testsheet::LayoutRows(settingData.chart, (rows - oneRowEach) / 3 + 1))
+        testSheetRows.push_back(row.code);
+}
+
+void TGrundoraMainForm::InitTestSheet(int quRowCount)
+{
+    DataGrid &sheet = *TestSheet;
+    const DataGrid::UpdateGuard guard(sheet);
+    sheet.splitAllCells();
+    sheet.clearCellTexts(QRect(0, 0, sheet.columnCount(), sheet.rowCount()));
+    // A new layout holds no sample yet.
+    for (int column = 0; column < sheet.columnCount(); ++column)
+        sheet.setColumnData(column, QVariant());
+
+    const std::vector<testsheet::LayoutRow> rows = testsheet::LayoutRows(settingData.chart, quRowCount);
+    testSheetRows.clear();
+    for (const testsheet::LayoutRow &row : rows)
+        testSheetRows.push_back(row.code);
+
+    const int widths[FixedColumns] = {40, 80, 35, 55};
+    for (int column = 0; column < FixedColumns; ++column)
+        sheet.setColumnWidth(column, widths[column]);
+    sheet.setRowCount(int(rows.size()) + sheet.fixedRows());
+    sheet.mergeCells(0, 0, 1, FixedColumns);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = sheet.fixedRows() + int(i);
+        writeRowHeader(sheet, row, rows[i]);
+        if (!rows[i].label.isEmpty() && i + 1 < rows.size() && rows[i + 1].label.isEmpty()) {
+            int count = 1;
+            while (i + count < rows.size() && rows[i + count].code == rows[i].code)
+                ++count;
+            mergeGroupHeader(sheet, row, count);
+        }
+    }
+}
+
+void TGrundoraMainForm::LoadTestSheet()
+{
+    if (!currentBoring) {
+        InitTestSheet(1);
+        return;
+    }
+    const std::vector<TSoilPropertyData> &samples = currentBoring->samples;
+    std::size_t strengths = 1;
+    for (const TSoilPropertyData &sample : samples)
+        strengths = std::max(strengths, sample.uniaxial_compressions.size());
+    InitTestSheet(int(strengths));
+    DataGrid &sheet = *TestSheet;
+    const DataGrid::UpdateGuard guard(sheet);
+    sheet.setColumnCount(FixedColumns + std::max(int(samples.size()), MinimumSampleColumns));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const int column = FixedColumns + int(i);
+        const QStringList texts = testsheet::LoadColumn(testSheetRows, samples[i], settingData);
+        for (qsizetype k = 0; k < texts.size(); ++k)
+            sheet.setCellText(sheet.fixedRows() + int(k), column, texts[k]);
+        setLink(sheet, column, samples[i]);
+    }
+}
+
+// Columns without text are left out, so the samples come back packed. A column is linked to the sample it stored,
+// which the next store compares its texts with.
+bool TGrundoraMainForm::StoreTestSheet()
+{
+    if (!currentBoring)
+        return false;
+    syncTestSheetRows();
+    DataGrid &sheet = *TestSheet;
+    std::vector<TSoilPropertyData> samples;
+    for (int column = FixedColumns; column < sheet.columnCount(); ++column) {
+        if (!zandrel::advstringgrid::ColHasData(&sheet, column))
+            continue;
+        const SampleLinkPtr link = linkOf(sheet, column);
+        samples.push_back(testsheet::StoreColumn(testSheetRows, columnTexts(sheet, column, testSheetRows.size()),
+                                                 link ? &link->sample : nullptr, settingData));
+        setLink(sheet, column, samples.back());
+    }
+    currentBoring->samples = std::move(samples);
+    return true;
+}
+
+void TGrundoraMainForm::TestSheetEnter()
+{
+    sheetByUndo.GridEnter(TestSheet);
+    // Here a click on a column header selects the sample; the other sheets select rows.
+    sheetByUndo.rowHeaderSelect = false;
+    sheetByUndo.colHeaderSelect = true;
+}
+
+void TGrundoraMainForm::TestSheetSelectCell(int row, int column)
+{
+    zandrel::advstringgrid::SetFocusedImeMode(platform::ImeMode::Close);
+    SheetSelectCell(TestSheet, column, row);
+}
+
+void TGrundoraMainForm::TestSheetGetEditorType(int row, int, platform::GridEditor &editor)
+{
+    editor = testsheet::RowEditor(TestSheetRowCode(row));
+}
+
+void TGrundoraMainForm::TestSheetGetFloatFormat(int row, int, bool &isFloat, QString &format)
+{
+    isFloat = testsheet::RowFloatFormat(TestSheetRowCode(row), settingData.chart, format);
+}
+
+void TGrundoraMainForm::TestSheetCellValidate(int row, int column, QString &value, bool &valid)
+{
+    valid = testsheet::ValidateCell(TestSheetRowCode(row), value, sheetByUndo.selectedCellText, settingData);
+    if (valid)
+        RunCellEdit(TestSheet, row, column, value, &TGrundoraMainForm::StoreTestSheet);
+}
+
+void TGrundoraMainForm::AddSampleButtonClick()
+{
+    if (!currentBoring)
+        return;
+    TestSheet->setColumnCount(TestSheet->columnCount() + 1);
+    recordTestSheet();
+    StoreTestSheet();
+}
+
+void TGrundoraMainForm::aInsertTestColumnExecute()
+{
+    if (!currentBoring)
+        return;
+    TestSheet->insertColumns(std::max(TestSheet->currentColumn(), FixedColumns), 1);
+    recordTestSheet();
+    StoreTestSheet();
+}
+
+void TGrundoraMainForm::aDeleteTestColumnExecute()
+{
+    const int column = TestSheet->currentColumn();
+    if (!currentBoring || column < FixedColumns)
+        return;
+    TestSheet->removeColumns(column, 1);
+    recordTestSheet();
+    StoreTestSheet();
+    UpdatePreview();
+}
+
+void TGrundoraMainForm::recordTestSheet()
+{
+    if (auto *set = undoSetOf(TestSheet))
+        set->GetUndoRedo()->Record(TestSheet);
+    SetModified();
+}
+
+// A group is the row holding its label and the rows below it whose label cell is empty. The new rows are an undo
+// step: a later step recorded on the grid as it was before them would put its cell into the wrong row.
+void TGrundoraMainForm::meAddUniaxialCompressionRowClick()
+{
+    syncTestSheetRows();
+    DataGrid &sheet = *TestSheet;
+    const std::pair<int, QString> groups[] = {{testsheet::UniaxialCompression, QStringLiteral("一軸圧縮強さ")},
+                                              {testsheet::FractureStrain, QStringLiteral("破壊ひずみ")},
+                                              {testsheet::E50, QStringLiteral("E50")}};
+    for (const auto &[code, label] : groups) {
+        int first = sheet.fixedRows();
+        while (first < sheet.rowCount() && sheet.cellText(first, LabelColumn) != label)
+            ++first;
+        if (first >= sheet.rowCount())
+            continue;
+        int end = first + 1;
+        while (end < sheet.rowCount() && sheet.cellText(end, LabelColumn).isEmpty())
+            ++end;
+        sheet.insertRows(end, 1);
+        const std::size_t index = std::size_t(end - sheet.fixedRows());
+        testSheetRows.insert(testSheetRows.begin() + std::ptrdiff_t(std::min(index, testSheetRows.size())), code);
+        mergeGroupHeader(sheet, first, end + 1 - first);
+    }
+    recordTestSheet();
+}
+
+// The samples get their empty derived values; the sheet shows them after the reload.
+void TGrundoraMainForm::aCalcExecute()
+{
+    if (!currentBoring)
+        return;
+    StoreTestSheet();
+    for (TSoilPropertyData &sample : currentBoring->samples)
+        sample.ComputeDerived();
+    SetModified();
+    LoadTestSheet();
+}

@@ -1,0 +1,173 @@
+#include "app/mainwindow/grundoramainform.h"
+
+#include "app/sheets/sheetcontract.h"
+#include "app/sheets/waterlevelrows.h"
+#include "document/boring.h"
+#include "foundation/dates/datetext.h"
+#include "platform/text.h"
+#include "platform/widgets/datagrid.h"
+
+// The water-level sheet: a row per groundwater level reading, its date, level, kind of water and display box.
+
+namespace {
+
+using platform::DataGrid;
+
+constexpr int DateColumn = 1;
+constexpr int LevelColumn = 2;
+constexpr int KindColumn = 3;
+constexpr int DrawColumn = sheetcontract::WaterLevelDrawColumn;
+constexpr int WaterLevelSheetRows = 9;
+
+TWaterLevelRow waterLevelRowCells(const DataGrid &sheet, int row)
+{
+    return {sheet.cellText(row, DateColumn), sheet.cellText(row, LevelColumn), sheet.cellText(row, KindColumn),
+            sheet.isChecked(row, DrawColumn)};
+}
+
+} // namespace
+
+void TGrundoraMainForm::SetupWaterLevelSheet()
+{
+    sheetcontract::SetupRecordSheet(*WaterLevelSheet,
+                                    {{QStringLiteral("計測年月日"), 106},
+                                     {QStringLiteral("水位(GL-m)"), 77},
+                                     {QStringLiteral("孔内水"), 70},
+                                     {QStringLiteral("表示"), 41}},
+                                    WaterLevelSheetRows);
+    WaterLevelSheet->setEditorTypeHandler([this](int row, int column, platform::GridEditor &editor) {
+        WaterLevelSheetGetEditorType(row, column, editor);
+    });
+    WaterLevelSheet->setEditorPropHandler([this](int row, int column) { WaterLevelSheetGetEditorProp(row, column); });
+    WaterLevelSheet->setFloatFormatHandler([this](int row, int column, bool &isFloat, QString &format) {
+        WaterLevelSheetGetFloatFormat(row, column, isFloat, format);
+    });
+    WaterLevelSheet->setCellValidateHandler([this](int row, int column, QString &text, bool &valid) {
+        WaterLevelSheetCellValidate(row, column, text, valid);
+    });
+    connect(WaterLevelSheet, &DataGrid::selectCell, this, &TGrundoraMainForm::WaterLevelSheetSelectCell);
+    connect(WaterLevelSheet, &DataGrid::checkBoxChange, this, &TGrundoraMainForm::WaterLevelSheetCheckBoxChange);
+    connect(WaterLevelSheet, &DataGrid::autoAddRow, this, &TGrundoraMainForm::WaterLevelSheetAutoAddRow);
+    ConnectSheetHandlers(WaterLevelSheet, SheetBindEnterExit | SheetBindHeaderAlignment);
+}
+
+void TGrundoraMainForm::InitWaterLevelSheet()
+{
+    if (waterLevelKinds.isEmpty())
+        waterLevelKinds = WaterLevelKindItems();
+    WaterLevelSheet->clearNormalCells();
+    WaterLevelSheet->addCheckBoxColumn(DrawColumn, true);
+}
+
+void TGrundoraMainForm::LoadWaterLevelSheet()
+{
+    InitWaterLevelSheet();
+    if (!currentBoring)
+        return;
+    const bool gengo = settingData.chart.gengo.value;
+    DataGrid &sheet = *WaterLevelSheet;
+    sheetcontract::LoadSheetRecords(sheet, currentBoring->log.data.poreWaterLevels,
+                                    [&sheet, gengo](int row, const TPoreWaterLevel &record) {
+                                        const TWaterLevelRow cells = WaterLevelLoadRow(record, gengo);
+                                        sheet.setCellText(row, DateColumn, cells.date);
+                                        sheet.setCellText(row, LevelColumn, cells.level);
+                                        sheet.setCellText(row, KindColumn, cells.kind);
+                                        sheet.addCheckBox(row, DrawColumn, cells.draw);
+                                    });
+    // Rows below the records get their ticked box too (the rows the load added have none yet).
+    for (int row = sheet.fixedRows() + int(currentBoring->log.data.poreWaterLevels.size()); row < sheet.rowCount();
+         ++row)
+        sheet.addCheckBox(row, DrawColumn, true);
+}
+
+// A row whose cells are as its record loads keeps that record untouched but for its display flag, which the box
+// always gives.
+bool TGrundoraMainForm::StoreWaterLevelSheet()
+{
+    if (!currentBoring)
+        return false;
+    const DataGrid &sheet = *WaterLevelSheet;
+    TWaterLevelRow cells;
+    sheetcontract::StoreRule<TPoreWaterLevel> rule;
+    rule.read = [&sheet, &cells](int row) {
+        cells = waterLevelRowCells(sheet, row);
+        return WaterLevelRowRecord(cells);
+    };
+    rule.sameKey = [&cells](int, const TPoreWaterLevel &, const TPoreWaterLevel &existing) {
+        return WaterLevelRowMatches(existing, cells);
+    };
+    rule.recordKeys = WaterLevelRecordKeys;
+    rule.rowKeys = [&cells](int, const TPoreWaterLevel &) { return WaterLevelRowKeys(cells); };
+    rule.update = [&cells](int, const TPoreWaterLevel &, TPoreWaterLevel &kept) { WaterLevelRowUpdate(kept, cells); };
+    rule.showsNothing = WaterLevelShowsNothing;
+    auto &levels = currentBoring->log.data.poreWaterLevels;
+    levels = sheetcontract::StoreSheetRecords(sheet, levels, rule);
+    return true;
+}
+
+void TGrundoraMainForm::WaterLevelSheetCellValidate(int row, int column, QString &text, bool &valid)
+{
+    text = platform::trimmed(text);
+    if (column == DateColumn) {
+        const double date = zandrel::TextToDateValue(text);
+        if (date == 0.0 && !text.isEmpty()) {
+            valid = false;
+            return;
+        }
+        text = FormatDate(date);
+    }
+    valid = true;
+    RunCellEdit(WaterLevelSheet, row, column, text, &TGrundoraMainForm::StoreWaterLevelSheet);
+}
+
+void TGrundoraMainForm::WaterLevelSheetCheckBoxChange(int row, int column, bool)
+{
+    if (column != DrawColumn || !currentBoring)
+        return;
+    RunCellEdit(WaterLevelSheet, row, column, QString(), &TGrundoraMainForm::StoreWaterLevelSheet);
+}
+
+void TGrundoraMainForm::WaterLevelSheetAutoAddRow(int row)
+{
+    WaterLevelSheet->addCheckBox(row, DrawColumn, true);
+}
+
+void TGrundoraMainForm::WaterLevelSheetSelectCell(int row, int column)
+{
+    const bool choice = column >= LevelColumn && column <= DrawColumn;
+    WaterLevelSheet->setImeMode(choice ? platform::ImeMode::Disable : platform::ImeMode::Close);
+    SheetSelectCell(WaterLevelSheet, column, row);
+}
+
+void TGrundoraMainForm::WaterLevelSheetGetEditorType(int, int column, platform::GridEditor &editor)
+{
+    switch (column) {
+    case DateColumn:
+        editor = platform::GridEditor::Normal;
+        break;
+    case LevelColumn:
+        editor = platform::GridEditor::Float;
+        break;
+    case KindColumn:
+        editor = platform::GridEditor::ComboList;
+        break;
+    case DrawColumn:
+        editor = platform::GridEditor::CheckBox;
+        break;
+    default:
+        break;
+    }
+}
+
+void TGrundoraMainForm::WaterLevelSheetGetEditorProp(int, int column)
+{
+    if (column == KindColumn)
+        WaterLevelSheet->setComboItems(waterLevelKinds);
+}
+
+void TGrundoraMainForm::WaterLevelSheetGetFloatFormat(int, int column, bool &isFloat, QString &format)
+{
+    isFloat = column == LevelColumn;
+    if (isFloat)
+        format = QStringLiteral("0.00");
+}

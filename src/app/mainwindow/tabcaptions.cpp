@@ -1,0 +1,35 @@
+#include "app/mainwindow/tabcaptions.h"
+
+#include <QTabBar>
+
+// The bar is hidden meanwhile (a hidden bar only notes that its layout is stale), and its tabs are made invisible
+// first: adding a tab still measures every visible one, and hiding or removing the current tab moves the current
+// index, which lays the bar out; the current tab goes last, when no other is left to move to.
+void setTabCaptions(QTabBar &bar, const QStringList &captions)
+{
+    const bool wasHidden = bar.isHidden();
+    const bool hadFocus = bar.hasFocus();
+    bar.hide();
+    const int current = bar.currentIndex();
+    for (int i = 0; i < bar.count(); ++i) {
+        if (i != current)
+            bar.setTabVisible(i, false);
+    }
+    if (current >= 0)
+        bar.setTabVisible(current, false);
+    const int wanted = int(captions.size());
+    while (bar.count() > wanted)
+        bar.removeTab(bar.count() - 1);
+    for (int i = bar.count(); i < wanted; ++i) {
+        bar.addTab(QString());
+        bar.setTabVisible(i, false);
+    }
+    for (int i = 0; i < wanted; ++i) {
+        bar.setTabText(i, captions[i]);
+        bar.setTabVisible(i, true);
+    }
+    if (!wasHidden)
+        bar.show();
+    if (hadFocus)
+        bar.setFocus();
+}

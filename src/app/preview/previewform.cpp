@@ -1,0 +1,305 @@
+#include "app/preview/previewform.h"
+
+#include "app/preview/boringheadertext.h"
+#include "app/dialogs/keptonscreen.h"
+#include "app/preview/previewformtext.h"
+#include "app/preview/previewview.h"
+#include "app/dialogs/qtmainformdialogs.h"
+#include "app/preview/previewsetupdialog.h"
+#include "document/boringgraphdata.h"
+#include "document/grundorasettingdata.h"
+#include "draw/backendfactory.h"
+#include "draw/displaylist.h"
+#include "draw/printerhelper.h"
+#include "platform/messages.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QPointer<TPreviewForm> &openPreview()
+{
+    static QPointer<TPreviewForm> form;
+    return form;
+}
+
+} // namespace
+
+TPreviewPrinterPaper CurrentPrinterPaper()
+{
+    return {[](int &width, int &height) { zandrel::draw::GetPrinterPaperSize(width, height); },
+            [](int paperCode, bool portrait) { zandrel::draw::SetPrinterPaper(paperCode, portrait); }};
+}
+
+TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
+    : QMainWindow(owner, Qt::Window), mDrawIF(zandrel::draw::TargetMetafile, 0), mDocument(document),
+      mDialogs(std::make_shared<TQtMainFormDialogs>()), mPrinterPaper(CurrentPrinterPaper())
+{
+    setObjectName(QStringLiteral("PreviewForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(PreviewTitle(nullptr));
+    QFont font(QStringLiteral("MS UI Gothic"));
+    font.setPixelSize(13);
+    setFont(font);
+
+    auto *client = new QWidget(this);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+    mBoringTabs = new QTabBar(client);
+    mBoringTabs->setObjectName(QStringLiteral("BoringTabs"));
+    mBoringTabs->setExpanding(false);
+    mBoringTabs->setUsesScrollButtons(true);
+    mViewBox = new QScrollArea(client);
+    mViewBox->setObjectName(QStringLiteral("ViewBox"));
+    mViewBox->setFrameShape(QFrame::NoFrame);
+    mViewBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mViewImage = new TPreviewView;
+    mViewImage->setObjectName(QStringLiteral("ViewImage"));
+    mViewBox->setWidget(mViewImage);
+    // The page and the margin around it take the wheel alike.
+    mViewImage->installEventFilter(this);
+    mViewBox->viewport()->installEventFilter(this);
+    layout->addWidget(mBoringTabs);
+    layout->addWidget(mViewBox, 1);
+    setCentralWidget(client);
+    resize(695, 781);
+    if (owner) {
+        // Centred on the main window, but never off its screen (no window manager moves it back).
+        const QRect centred(owner->geometry().center() - QPoint(width() / 2, height() / 2), size());
+        const QScreen *screen = owner->screen();
+        move(screen ? KeptOnScreen(centred, screen->availableGeometry()) : centred.topLeft());
+    }
+
+    createMenus();
+    connect(mBoringTabs, &QTabBar::currentChanged, this, &TPreviewForm::BoringTabsChange);
+}
+
+TPreviewForm::~TPreviewForm() = default;
+
+void TPreviewForm::FillBoringTabs()
+{
+    const QSignalBlocker blocker(mBoringTabs);
+    while (mBoringTabs->count() > 0)
+        mBoringTabs->removeTab(mBoringTabs->count() - 1);
+    if (!mDocument)
+        return;
+    for (const auto &boring : mDocument->data.borings)
+        mBoringTabs->addTab(BoringTabCaption(boring->log.info.boringName));
+}
+
+bool TPreviewForm::tabsInStep() const
+{
+    const auto &borings = mDocument->data.borings;
+    if (std::size_t(mBoringTabs->count()) != borings.size())
+        return false;
+    // An unnamed boring's tab never matches its empty name, so it always re-fills.
+    for (std::size_t i = 0; i < borings.size(); ++i)
+        if (mBoringTabs->tabText(int(i)) != borings[i]->log.info.boringName)
+            return false;
+    return true;
+}
+
+bool TPreviewForm::SetBoringIndex(int index)
+{
+    if (!mDocument)
+        return false;
+    const bool wasShowing = mBoringIndex >= 0;
+    const bool showing = shownBoring() != nullptr;
+    if (!tabsInStep()) {
+        FillBoringTabs();
+        selectTab(mBoringIndex);
+    }
+    if (index < 0 || std::size_t(index) >= mDocument->data.borings.size()) {
+        // A boring deleted since it was shown leaves an empty page, never a drawing of it.
+        if (wasShowing && !showing)
+            DrawChart();
+        return false;
+    }
+    mBoringIndex = -1;
+    selectTab(index);
+    showBoringAt(index);
+    return true;
+}
+
+void TPreviewForm::selectTab(int index)
+{
+    const QSignalBlocker blocker(mBoringTabs);
+    mBoringTabs->setCurrentIndex(index);
+}
+
+void TPreviewForm::showBoringAt(int index)
+{
+    mBoring = mDocument->data.borings[std::size_t(index)];
+    mBoringIndex = index;
+    DrawChart();
+    UpdatePreviewSetupDialog();
+}
+
+void TPreviewForm::BoringTabsChange(int index)
+{
+    if (!mDocument || mDocument->data.borings.empty())
+        return;
+    if (index >= 0 && std::size_t(index) < mDocument->data.borings.size())
+        showBoringAt(index);
+    else
+        DrawChart();
+    emit boringChosen(index);
+}
+
+grundora::TBoring *TPreviewForm::shownBoring()
+{
+    const std::shared_ptr<grundora::TBoring> boring = mBoring.lock();
+    if (boring && mDocument) {
+        const auto &borings = mDocument->data.borings;
+        const auto found = std::find(borings.begin(), borings.end(), boring);
+        if (found != borings.end()) {
+            mBoringIndex = int(found - borings.begin());
+            return boring.get();
+        }
+    }
+    mBoring.reset();
+    mBoringIndex = -1;
+    return nullptr;
+}
+
+void TPreviewForm::ChartChanged()
+{
+    emit documentChanged();
+    DrawChart();
+}
+
+void TPreviewForm::DrawChart()
+{
+    setWindowTitle(PreviewTitle(shownBoring()));
+    if (mDrawPending)
+        return;
+    mDrawPending = true;
+    // Queued on this window: a window closed meanwhile draws nothing.
+    QMetaObject::invokeMethod(this, &TPreviewForm::drawRequested, Qt::QueuedConnection);
+}
+
+void TPreviewForm::drawRequested()
+{
+    mDrawPending = false;
+    drawNow();
+}
+
+void TPreviewForm::drawNow()
+{
+    const grundora::TBoring *boring = shownBoring();
+    setWindowTitle(PreviewTitle(boring));
+    if (!boring) {
+        RenderPreviewBitmap();
+        return;
+    }
+    TBoringGraphData inputs;
+    ExtractBoringGraphData(*boring, inputs);
+    mDrawIF.SetTarget(zandrel::draw::TargetMetafile, -1);
+    int pageWidth = 0;
+    int pageHeight = 0;
+    checkedPaperSize(pageWidth, pageHeight);
+
+    graph_::TGrundoraGraph &chart = mDocument->chart;
+    chart.SetDrawIF(&mDrawIF);
+    chart.PrepareHatchCorrection(mDocument->hatchSet);
+    chart.Layout(inputs.depth, pageHeight);
+    mDrawIF.BeginDraw();
+    chart.Draw(inputs.header, inputs.layers, inputs.points, inputs.samples, inputs.stress1, inputs.stress2,
+               inputs.waterLevels, inputs.permeabilities);
+    mDrawIF.EndDraw();
+    // The chart outlives this window: it keeps no pointer to the facade between drawings.
+    chart.SetDrawIF(nullptr);
+    if (mDrawIF.GetTarget() == zandrel::draw::TargetMetafile)
+        RenderPreviewBitmap();
+}
+
+void TPreviewForm::checkedPaperSize(int &width, int &height)
+{
+    mPrinterPaper.read(width, height);
+    const std::optional<TPaperChange> change = PaperCheck(mDocument->chart.paper_size_a3.value, width);
+    if (!change)
+        return;
+    platform::showMessage(change->message);
+    mPrinterPaper.set(change->paperCode, true);
+    mPrinterPaper.read(width, height);
+}
+
+double TPreviewForm::pixelsPerInch() const
+{
+    if (mPixelsPerInch > 0)
+        return mPixelsPerInch;
+    const QScreen *monitor = screen();
+    return monitor ? monitor->logicalDotsPerInchY() : 96.0;
+}
+
+void TPreviewForm::setPixelsPerInch(double dpi)
+{
+    mPixelsPerInch = dpi;
+    RenderPreviewBitmap();
+}
+
+void TPreviewForm::RenderPreviewBitmap()
+{
+    const zandrel::draw::TDisplayList *picture = mDrawIF.GetMetafile();
+    if (!picture || !mDocument)
+        return;
+    const graph_::TGrundoraGraph &chart = mDocument->chart;
+    const QSize size = PreviewViewSize(chart.size.x, chart.size.y, mZoomPercent, pixelsPerInch());
+    using Drawing = std::optional<zandrel::draw::TDisplayList>;
+    mViewImage->showPicture(mBoringIndex >= 0 ? Drawing(*picture) : std::nullopt, size);
+}
+
+void TPreviewForm::closeEvent(QCloseEvent *event)
+{
+    ClosePreviewSetupDialog();
+    if (openPreview() == this)
+        openPreview() = nullptr;
+    QMainWindow::closeEvent(event);
+}
+
+TPreviewForm *PreviewForm()
+{
+    return openPreview();
+}
+
+bool ShowPreviewForm(QWidget *owner, TGrundoraSettingData *document, int index)
+{
+    if (TPreviewForm *open = openPreview()) {
+        if (!open->SetBoringIndex(index))
+            return false;
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return true;
+    }
+    if (!document || index < 0 || std::size_t(index) >= document->data.borings.size())
+        return false;
+    // Owned here until it is shown; the owner window (or its own closing) takes it over then.
+    auto form = std::make_unique<TPreviewForm>(owner, document);
+    form->FillBoringTabs();
+    form->SetBoringIndex(index);
+    openPreview() = form.release();
+    openPreview()->show();
+    return true;
+}
+
+bool UpdatePreviewForm(int index)
+{
+    TPreviewForm *open = openPreview();
+    return open && open->SetBoringIndex(index);
+}
+
+void ClosePreviewForm()
+{
+    if (TPreviewForm *open = openPreview())
+        open->close();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/sheets/sheetkeyindex.h"
+#include "boringdata/insitutests.h"
+
+#include <QString>
+#include <QStringList>
+
+// The site permeability sheet's rows and the permeability tests behind them, without the grid. The coefficient is
+// stored in m/s; with centimetre set the sheet shows and takes it in cm/s (the exponent 2 higher).
+
+// The cells of one row as they stand (not trimmed).
+struct TPermeabilityRow
+{
+    QString topDepth;
+    QString bottomDepth;
+    QString method;
+    QString coefficient;
+};
+
+// The method list: "回復法" (code 1), "注水法" (2), "定常法" (3), "その他" (any other code; 99 for a new test).
+QStringList PermeabilityMethodItems();
+// The list item of a test code.
+QString PermeabilityMethodText(std::int32_t code);
+// 1, 2 or 3 for the first three items, 99 for every other text.
+std::int32_t PermeabilityMethodCode(const QString &text);
+inline constexpr std::int32_t OtherPermeabilityMethod = 99;
+
+// The coefficient as the sheet shows it; empty for an empty coefficient and for one whose exponent has no
+// counterpart in centimetres.
+QString CoefficientCellText(const zandrel::TExponential &coefficient, bool centimetre);
+// A coefficient cell's text as the stored value in m/s; empty when empty, unreadable or out of range.
+zandrel::TExponential CoefficientOfCell(const QString &text, bool centimetre);
+
+// The row a test loads into.
+TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool centimetre);
+// The test a row makes when no kept test matches it.
+zandrel::TPermeability PermeabilityRowRecord(const TPermeabilityRow &row, bool centimetre);
+// True when both depth cells stand for the test's depths: equal stored values, or cells exactly as a load of the
+// test writes them.
+bool PermeabilityRowMatches(const zandrel::TPermeability &test, const TPermeabilityRow &row);
+// The key fields PermeabilityRowMatches compares, of a test and of a row: a row's keys meet a test's exactly when
+// it matches.
+sheetcontract::KeyFields PermeabilityTestKeys(const zandrel::TPermeability &test);
+sheetcontract::KeyFields PermeabilityRowKeys(const TPermeabilityRow &row);
+// Takes the row's coefficient and method into a matched test, each unless its cell is as the test loads; the
+// method only when it names one of the first three items.
+void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow &row, bool centimetre);

@@ -1,0 +1,82 @@
+#include "app/sheets/sptrows.h"
+
+#include "app/sheets/depthcell.h"
+#include "app/sheets/nvaluetext.h"
+#include "foundation/values/novalue.h"
+#include "platform/text.h"
+
+namespace {
+
+// Depth units (0.00001 m) in one millimetre of penetration.
+constexpr std::int64_t DepthUnitsPerMillimetre = 100;
+
+bool sameValue(const zandrel::TInt &a, const zandrel::TInt &b)
+{
+    return a.value == b.value;
+}
+
+// The blow count and penetration as one value key: equal exactly when both stored values are.
+QString totalKey(const zandrel::TInt &blows, const zandrel::TInt &penetration)
+{
+    return QString::number(blows.value) + u'/' + QString::number(penetration.value);
+}
+
+} // namespace
+
+TSptRow SptLoadRow(const zandrel::TSPT &test)
+{
+    return {test.topDepth.ToString(), NValueToText(test.totalBlows, test.totalPenetration), test.remark};
+}
+
+bool SptShowsNothing(const zandrel::TSPT &test)
+{
+    const TSptRow row = SptLoadRow(test);
+    return row.topDepth.isEmpty() && row.nValue.isEmpty() && row.remark.isEmpty();
+}
+
+zandrel::TSPT SptRowRecord(const TSptRow &row)
+{
+    zandrel::TSPT test;
+    test.topDepth = DepthOfCell(row.topDepth);
+    const TSPTTotal total = TextToNValue(row.nValue);
+    test.totalBlows = total.blows;
+    test.totalPenetration = total.penetration;
+    test.remark = platform::trimmed(row.remark);
+    if (!test.topDepth.IsEmpty() && !test.totalPenetration.IsEmpty()) {
+        const std::int64_t bottom =
+            std::int64_t(test.topDepth.value) + std::int64_t(test.totalPenetration.value) * DepthUnitsPerMillimetre;
+        if (zandrel::fitsStoredInt(bottom))
+            test.depth = zandrel::TDepth(std::int32_t(bottom));
+    }
+    return test;
+}
+
+bool SptRowMatches(const zandrel::TSPT &test, const TSptRow &row)
+{
+    if (row.topDepth != test.topDepth.ToString() && DepthOfCell(row.topDepth).value != test.topDepth.value)
+        return false;
+    if (row.nValue == NValueToText(test.totalBlows, test.totalPenetration))
+        return true;
+    const TSPTTotal total = TextToNValue(row.nValue);
+    return sameValue(total.blows, test.totalBlows) && sameValue(total.penetration, test.totalPenetration);
+}
+
+sheetcontract::KeyFields SptTestKeys(const zandrel::TSPT &test)
+{
+    return {DepthKeys(test.topDepth),
+            {sheetcontract::TextKey(NValueToText(test.totalBlows, test.totalPenetration)),
+             sheetcontract::ValueKey(totalKey(test.totalBlows, test.totalPenetration))}};
+}
+
+sheetcontract::KeyFields SptRowKeys(const TSptRow &row)
+{
+    const TSPTTotal total = TextToNValue(row.nValue);
+    return {DepthCellKeys(row.topDepth),
+            {sheetcontract::TextKey(row.nValue), sheetcontract::ValueKey(totalKey(total.blows, total.penetration))}};
+}
+
+void SptRowUpdate(zandrel::TSPT &test, const TSptRow &row)
+{
+    if (row.remark != test.remark)
+        test.remark = platform::trimmed(row.remark);
+}

@@ -1,0 +1,103 @@
+#include "app/sheets/waterlevelrows.h"
+
+#include "app/sheets/depthcell.h"
+#include "foundation/dates/datetext.h"
+#include "foundation/dates/japaneseera.h"
+
+namespace {
+
+const QString ClearWater = QStringLiteral("清水位");
+const QString MudWater = QStringLiteral("泥水位");
+constexpr std::int32_t ClearWaterCode = 10;
+constexpr std::int32_t MudWaterCode = 20;
+
+} // namespace
+
+QStringList WaterLevelKindItems()
+{
+    return {ClearWater, MudWater};
+}
+
+QString WaterLevelKindText(const zandrel::TInt &code)
+{
+    if (code.IsEmpty())
+        return QString();
+    if (code.value >= ClearWaterCode && code.value < ClearWaterCode + 10)
+        return ClearWater;
+    if (code.value >= MudWaterCode && code.value < MudWaterCode + 10)
+        return MudWater;
+    return QString();
+}
+
+zandrel::TInt WaterLevelKindCode(const QString &text)
+{
+    return zandrel::TInt(text == MudWater ? MudWaterCode : ClearWaterCode);
+}
+
+QString DateCellText(double date, bool gengo)
+{
+    if (date == 0.0)
+        return QString();
+    if (gengo)
+        return zandrel::DateToEraText(date);
+    return zandrel::FormatDateOrEmpty(date, QStringLiteral("yyyy年m月d日"));
+}
+
+QString StoredDateOfCell(const QString &text)
+{
+    const double date = zandrel::TextToDateValue(text);
+    return date != 0.0 ? zandrel::DateToIsoText(date) : QString();
+}
+
+TWaterLevelRow WaterLevelLoadRow(const TPoreWaterLevel &record, bool gengo)
+{
+    return {DateCellText(zandrel::IsoTextToDate(record.date), gengo), record.waterLevel.ToString(),
+            WaterLevelKindText(record.levelKindCode), record.draw};
+}
+
+bool WaterLevelShowsNothing(const TPoreWaterLevel &record)
+{
+    const TWaterLevelRow row = WaterLevelLoadRow(record, false);
+    return row.date.isEmpty() && row.level.isEmpty() && row.kind.isEmpty();
+}
+
+TPoreWaterLevel WaterLevelRowRecord(const TWaterLevelRow &row)
+{
+    TPoreWaterLevel record;
+    record.date = StoredDateOfCell(row.date);
+    record.waterLevel = DepthOfCell(row.level);
+    record.levelKindCode = WaterLevelKindCode(row.kind);
+    record.draw = row.draw;
+    return record;
+}
+
+bool WaterLevelRowMatches(const TPoreWaterLevel &record, const TWaterLevelRow &row)
+{
+    // Either form of the date: switching the era display while a boring is shown changes no record.
+    const double date = zandrel::IsoTextToDate(record.date);
+    const bool dateMatches = row.date == DateCellText(date, true) || row.date == DateCellText(date, false)
+                             || StoredDateOfCell(row.date) == record.date;
+    return dateMatches
+           && (row.level == record.waterLevel.ToString() || DepthOfCell(row.level).value == record.waterLevel.value);
+}
+
+sheetcontract::KeyFields WaterLevelRecordKeys(const TPoreWaterLevel &record)
+{
+    const double date = zandrel::IsoTextToDate(record.date);
+    return {{sheetcontract::TextKey(DateCellText(date, true)), sheetcontract::TextKey(DateCellText(date, false)),
+             sheetcontract::ValueKey(record.date)},
+            DepthKeys(record.waterLevel)};
+}
+
+sheetcontract::KeyFields WaterLevelRowKeys(const TWaterLevelRow &row)
+{
+    return {{sheetcontract::TextKey(row.date), sheetcontract::ValueKey(StoredDateOfCell(row.date))},
+            DepthCellKeys(row.level)};
+}
+
+void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row)
+{
+    if (row.kind != WaterLevelKindText(record.levelKindCode))
+        record.levelKindCode = WaterLevelKindCode(row.kind);
+    record.draw = row.draw;
+}

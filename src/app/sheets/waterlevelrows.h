@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/sheets/sheetkeyindex.h"
+#include "boringdata/porewaterlevel.h"
+
+#include <QString>
+#include <QStringList>
+
+// The water-level sheet's rows and the groundwater level records behind them, without the grid: what a record's
+// row shows, the record a new row makes, and which kept record an unchanged row stands for.
+
+// The cells of one row as they stand (not trimmed) and the state of its display box.
+struct TWaterLevelRow
+{
+    QString date;
+    QString level;
+    QString kind;
+    bool draw = true;
+};
+
+// The kind list: "清水位" (clear water, code 10) and "泥水位" (mud water, code 20).
+QStringList WaterLevelKindItems();
+// "清水位" for codes 10-19, "泥水位" for 20-29, the empty text for every other code and an empty one.
+QString WaterLevelKindText(const zandrel::TInt &code);
+// 20 for "泥水位", 10 for every other text.
+zandrel::TInt WaterLevelKindCode(const QString &text);
+
+// A date as the date cells show it: era text with gengo set, else "yyyy年m月d日"; empty for the empty date.
+QString DateCellText(double date, bool gengo);
+// A date cell's text as the stored "yyyy-mm-dd"; empty when it is no date.
+QString StoredDateOfCell(const QString &text);
+
+// The row a record loads into.
+TWaterLevelRow WaterLevelLoadRow(const TPoreWaterLevel &record, bool gengo);
+// True when the record loads as a row without text (no date, no level, a kind the list does not name).
+bool WaterLevelShowsNothing(const TPoreWaterLevel &record);
+// The record a row makes when no kept record matches it.
+TPoreWaterLevel WaterLevelRowRecord(const TWaterLevelRow &row);
+// True when the row's date and level stand for the record's: equal stored values, or cells exactly as a load of
+// the record writes them (the date in either form), so a row nobody edited keeps its record.
+bool WaterLevelRowMatches(const TPoreWaterLevel &record, const TWaterLevelRow &row);
+// The key fields WaterLevelRowMatches compares, of a record and of a row: a row's keys meet a record's exactly when
+// it matches.
+sheetcontract::KeyFields WaterLevelRecordKeys(const TPoreWaterLevel &record);
+sheetcontract::KeyFields WaterLevelRowKeys(const TWaterLevelRow &row);
+// Takes the row's kind (unless its cell is as the record loads) and display flag into a matched record.
+void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row);
