@@ -14,7 +14,7 @@ namespace {
 
 using grundora::test::programOutput;
 
-QString builtManual()
+QString manualPdfPath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(zandrel::ProgramManualName);
 }
@@ -29,8 +29,8 @@ bool havePoppler()
 
 TEST(ManualPdf, IsBuiltBesideTheProgramAsAPdf)
 {
-    QFile file(builtManual());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << builtManual().toStdString();
+    QFile file(manualPdfPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << manualPdfPath().toStdString();
     EXPECT_TRUE(file.read(5) == "%PDF-");
     EXPECT_GT(file.size(), 10000);
 }
@@ -39,13 +39,13 @@ TEST(ManualPdf, HasItsTitleEverySectionHeadingAndBothScreenshotsOnA4Pages)
 {
     if (!havePoppler())
         GTEST_SKIP() << "pdfinfo, pdftotext and pdfimages are missing (scripts/setup.sh test installs poppler-utils)";
-    const QString info = programOutput(QStringLiteral("pdfinfo"), {builtManual()});
+    const QString info = programOutput(QStringLiteral("pdfinfo"), {manualPdfPath()});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Grundora マニュアル"))) << info.toStdString();
 
     // Headings are laid out as one line each; pdftotext keeps their text whole.
     const QString text = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                          builtManual(), QStringLiteral("-")});
+                                                          manualPdfPath(), QStringLiteral("-")});
     ASSERT_FALSE(text.isEmpty());
     const QStringList headings = {
         QStringLiteral("Grundora マニュアル"),   QStringLiteral("1. このプログラムについて"),
@@ -60,7 +60,7 @@ TEST(ManualPdf, HasItsTitleEverySectionHeadingAndBothScreenshotsOnA4Pages)
         EXPECT_TRUE(text.contains(QString::fromUtf8(menu) + u'\n')) << menu;
 
     // The main window and the chart settings, as the screenshot test shows them: two pictures.
-    const QStringList images = programOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), builtManual()})
+    const QStringList images = programOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), manualPdfPath()})
                                    .split(u'\n', Qt::SkipEmptyParts)
                                    .filter(QStringLiteral(" image "));
     EXPECT_EQ(images.size(), 2) << images.join(u'\n').toStdString();

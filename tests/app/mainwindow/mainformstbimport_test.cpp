@@ -15,7 +15,7 @@ namespace {
 
 using grundora::test::tabTexts;
 
-const QString kSeveralFiles = QStringLiteral("複数選択されたため、全て新規のデータとしてインポートします");
+const QString kStbSeveralFiles = QStringLiteral("複数選択されたため、全て新規のデータとしてインポートします");
 
 QString stbFile(const char *name)
 {
@@ -66,7 +66,7 @@ TEST_F(StbImportCommand, AFileThatDoesNotReadIsToldAndLeavesTheDocument)
     dialogs->openAnswers << QStringList{refused, stbFile("full_300.xml")};
     form->mfStbImpotClick();
     const QString refusal = refused + QStringLiteral("の読み込みに失敗しました\n対応していないバージョンです(3.0)");
-    EXPECT_EQ(messages.messages(), QStringList({kSeveralFiles, refusal}));
+    EXPECT_EQ(messages.messages(), QStringList({kStbSeveralFiles, refusal}));
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "B-12", "(孔の追加+)"}));
 
     dialogs->openAnswers << QStringList{refused};
@@ -110,7 +110,7 @@ TEST_F(StbImportCommand, CancelAfterTheFirstFileKeepsItAndReadsNoOther)
     dialogs->cancelAtValue = 1;
     dialogs->openAnswers << QStringList{stbFile("full_400.xml"), stbFile("full_300.xml"), stbFile("full_400_utf8.xml")};
     form->mfStbImpotClick();
-    EXPECT_EQ(messages.messages(), QStringList({kSeveralFiles}));
+    EXPECT_EQ(messages.messages(), QStringList({kStbSeveralFiles}));
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "No.3", "(孔の追加+)"}));
     EXPECT_EQ(form->BoringTabs->currentIndex(), 1);
     EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("No.3"));

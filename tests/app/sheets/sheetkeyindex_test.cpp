@@ -150,7 +150,7 @@ TEST(SheetKeyIndex, PermeabilityKeysMeetWhereTheRowMatches)
     expectKeysAgreeWithMatch(records, rows, PermeabilityRowMatches, PermeabilityTestKeys, PermeabilityRowKeys);
 }
 
-zandrel::TSPT spt(double top, std::int32_t blows, std::int32_t penetration)
+zandrel::TSPT keyIndexSpt(double top, std::int32_t blows, std::int32_t penetration)
 {
     zandrel::TSPT test;
     if (top >= 0)
@@ -166,8 +166,8 @@ TEST(SheetKeyIndex, SptKeysMeetWhereTheRowMatches)
 {
     // Penetrations the N value cannot show exactly among them, as exchange files give them.
     const std::vector<zandrel::TSPT> records = {
-        spt(2.0, 50, 100), spt(2.0, 50, 300), spt(2.0, 50, 305), spt(2.0, 50, zandrel::NoValueInt),
-        spt(-1, zandrel::NoValueInt, zandrel::NoValueInt), spt(4.555, 30, 295), spt(3.0, 50, 100)};
+        keyIndexSpt(2.0, 50, 100), keyIndexSpt(2.0, 50, 300), keyIndexSpt(2.0, 50, 305), keyIndexSpt(2.0, 50, zandrel::NoValueInt),
+        keyIndexSpt(-1, zandrel::NoValueInt, zandrel::NoValueInt), keyIndexSpt(4.555, 30, 295), keyIndexSpt(3.0, 50, 100)};
     std::vector<TSptRow> rows;
     for (const zandrel::TSPT &test : records)
         rows.push_back(SptLoadRow(test));
