@@ -205,42 +205,6 @@ bool isWellFormedUtf8(QByteArrayView bytes)
     return true;
 }
 
-qsizetype decodeWellFormedUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
-{
-    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
-    const uchar *const end = p + bytes.size();
-    char16_t *const begin = out;
-    while (p < end) {
-        const uchar c = *p;
-        if (c < 0x80) {
-            if (c == '\r' || c == '\n') {
-                // A lone CR or LF and a CR LF alike become CR LF.
-                out[0] = u'\r';
-                out[1] = u'\n';
-                out += 2;
-                p += c == '\r' && end - p >= 2 && p[1] == '\n' ? 2 : 1;
-                continue;
-            }
-            *out++ = c;
-            ++p;
-        } else if (c < 0xE0) {
-            *out++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
-            p += 2;
-        } else if (c < 0xF0) {
-            *out++ = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
-            p += 3;
-        } else {
-            const char32_t point =
-                char32_t(((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F));
-            out[0] = QChar::highSurrogate(point);
-            out[1] = QChar::lowSurrogate(point);
-            out += 2;
-            p += 4;
-        }
-    }
-    return out - begin;
-}
-
 // One pass where a text would otherwise be checked and then decoded: the short texts of an XML file pay the call
 // and the walk over their bytes once. Eight ASCII bytes without a line break are widened at once, and four plain
 // three-byte characters (a run of Japanese text) are checked at once.
@@ -321,6 +285,13 @@ qsizetype decodeUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
         }
     }
     return out - begin;
+}
+
+// The checked decoder's word-wide paths make it as quick on well-formed bytes as a walk that trusts them; its
+// checks cannot fail here.
+qsizetype decodeWellFormedUtf8WithCrLf(QByteArrayView bytes, char16_t *out)
+{
+    return decodeUtf8WithCrLf(bytes, out);
 }
 
 } // namespace zandrel
