@@ -9,12 +9,11 @@ namespace {
 // Large enough that the per-block cost vanishes, small enough that a few texts kept after their document is gone
 // do not keep much of it alive.
 constexpr qsizetype kSmallestBlockUnits = 512;
-constexpr qsizetype kLargestBlockUnits = 8192;
 } // namespace
 
 // A small document's texts fit in one block of about their size, so that little of it stays unused.
 XmlTextPool::XmlTextPool(qsizetype expectedUnits)
-    : mBlockUnits(std::clamp(expectedUnits, kSmallestBlockUnits, kLargestBlockUnits))
+    : mBlockUnits(std::clamp(expectedUnits, kSmallestBlockUnits, XmlTextPool::kLargestBlockUnits))
 {
 }
 

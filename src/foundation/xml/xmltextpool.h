@@ -34,8 +34,10 @@ public:
     static constexpr qsizetype largestFilled() { return 256; }
 
 private:
+    // The largest block a pool takes.
+    static constexpr qsizetype kLargestBlockUnits = 8192;
     // A text longer than this gets a block of its own, so that no block is left mostly unused.
-    static constexpr qsizetype kOwnBlockUnits = 8192 / 4;
+    static constexpr qsizetype kOwnBlockUnits = kLargestBlockUnits / 4;
 
     char16_t *roomFor(qsizetype units);
     QString taken(char16_t *start, qsizetype size);
