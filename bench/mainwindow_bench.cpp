@@ -7,6 +7,7 @@
 // folder); GRUNDORA_BENCH_BORINGS sets another count of borings.
 #include "app/mainwindow/grundoramainform.h"
 #include "benchborings.h"
+#include "gapmeter.h"
 #include "mainwindowhome.h"
 #include "platform/messages.h"
 #include "qtbenchmain.h"
@@ -17,10 +18,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -45,37 +44,6 @@ Bench &bench()
     static Bench made;
     return made;
 }
-
-// The longest time between two event-loop turns while it lives, counting from its start to its end.
-class GapMeter
-{
-public:
-    GapMeter()
-    {
-        QObject::connect(&mTicker, &QTimer::timeout, &mTicker, [this] { turn(); });
-        mTicker.start(0);
-        mClock.start();
-    }
-
-    double longestMs()
-    {
-        turn();
-        return double(mLongest) / 1e6;
-    }
-
-private:
-    void turn()
-    {
-        const qint64 now = mClock.nsecsElapsed();
-        mLongest = std::max(mLongest, now - mLast);
-        mLast = now;
-    }
-
-    QTimer mTicker;
-    QElapsedTimer mClock;
-    qint64 mLast = 0;
-    qint64 mLongest = 0;
-};
 
 bool prepare()
 {

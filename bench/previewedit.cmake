@@ -1,4 +1,5 @@
-# An edit in the main window's layer sheet until the preview beside it has painted the new chart, offscreen.
+# The preview beside the main window: opening it, and an edit or a keystroke in the main window until the preview
+# has painted, offscreen, on GRUNDORA_BENCH_BORINGS borings.
 grundora_bench(previewedit_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/previewedit_bench.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/surveybuilder.cpp ${PROJECT_SOURCE_DIR}/tests/support/testenvironment.cpp
   LIBS app_mainwindow)

@@ -1,8 +1,14 @@
-// An edit in a sheet reaching the preview (goal: within 25 ms): the main window holds the tests' example survey
-// of one 60 m boring with its preview open beside it, on the offscreen platform; each iteration renames the first
-// layer in the layer sheet, as an accepted cell edit does, and runs the event loop until the preview's page has
-// painted the new chart. The program's folders point into a temporary home.
+// The preview beside the main window on a survey of GRUNDORA_BENCH_BORINGS borings of 60 m (10 unless set; run at
+// 10, 1,000 and 5,000), on the offscreen platform; the program's folders point into a temporary home.
+// - BM_PreviewOpen: the preview command until the preview has painted its first chart; longest_gap_ms is the
+//   longest stretch without an event-loop turn meanwhile (goal under 200 ms at 5,000 borings).
+// - BM_EditToPreview: an accepted cell edit renaming the first layer in the layer sheet until the preview has
+//   painted the new chart (goal: within 25 ms, and at 5,000 borings within 1.5 times the time at 10).
+// - BM_KeystrokeToPreview: the boring name edit's text changed by one character, as a keystroke does, until the
+//   preview has painted (both windows' tabs take the new caption).
 #include "app/mainwindow/grundoramainform.h"
+#include "benchborings.h"
+#include "gapmeter.h"
 #include "mainwindowhome.h"
 #include "app/preview/previewform.h"
 #include "platform/messages.h"
@@ -17,14 +23,23 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr int LayerNameColumn = 2;
 constexpr int FirstLayerRow = 1;
+
+int boringCount()
+{
+    static const int count = benchBoringCount(10);
+    return count;
+}
 
 // Counts the paint events of the widget it watches.
 class PaintCounter : public QObject
@@ -54,17 +69,39 @@ Bench &bench()
     return made;
 }
 
-// Runs the event loop until the preview's page painted once more than before; false after two seconds without.
+// Runs the event loop until the preview's page painted once more than before; false after a minute without.
 bool untilPainted(int before)
 {
     QElapsedTimer waited;
     waited.start();
     while (bench().counter.paints <= before) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (waited.elapsed() > 2000)
+        if (waited.elapsed() > 60000)
             return false;
     }
     return true;
+}
+
+// Opens the preview from the main window and counts its page's paints; false when it did not open.
+bool openPreview()
+{
+    bench().form->mpGrundoraClick();
+    TPreviewForm *preview = PreviewForm();
+    QWidget *view = preview ? preview->findChild<QWidget *>(QStringLiteral("ViewImage")) : nullptr;
+    if (!view)
+        return false;
+    bench().counter.paints = 0;
+    view->installEventFilter(&bench().counter);
+    return true;
+}
+
+void closePreview()
+{
+    const QPointer<TPreviewForm> preview = PreviewForm();
+    ClosePreviewForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (preview)
+        QCoreApplication::processEvents();
 }
 
 bool prepare()
@@ -75,25 +112,36 @@ bool prepare()
     made.folder = std::make_unique<QTemporaryDir>();
     const QString path = made.folder->filePath(QStringLiteral("survey.gdx"));
     TGrundoraSettingData survey;
-    if (!grundora::test::fillExampleDocument(survey, 1, QStringLiteral("A"), 60) || !survey.SaveToFile(path))
+    if (!grundora::test::fillExampleDocument(survey, boringCount(), QStringLiteral("A"), 60) || !survey.SaveToFile(path))
         return false;
     made.form = std::make_unique<TGrundoraMainForm>();
     made.form->show();
-    if (!made.form->OpenDocument(path)) {
+    if (!made.form->OpenDocument(path) || !openPreview()) {
         made.form.reset();
         return false;
     }
-    made.form->mpGrundoraClick();
-    TPreviewForm *preview = PreviewForm();
-    QWidget *view = preview ? preview->findChild<QWidget *>(QStringLiteral("ViewImage")) : nullptr;
-    if (!view) {
-        made.form.reset();
-        return false;
-    }
-    view->installEventFilter(&made.counter);
     untilPainted(0);
     return true;
 }
+
+void BM_PreviewOpen(benchmark::State &state)
+{
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        closePreview();
+        state.ResumeTiming();
+        GapMeter gaps;
+        if (!openPreview() || !untilPainted(0)) {
+            state.SkipWithError("the preview did not open and paint");
+            return;
+        }
+        longest = std::max(longest, gaps.longestMs());
+    }
+    state.counters["longest_gap_ms"] = longest;
+    state.counters["borings"] = boringCount();
+}
+BENCHMARK(BM_PreviewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EditToPreview(benchmark::State &state)
 {
@@ -108,9 +156,27 @@ void BM_EditToPreview(benchmark::State &state)
             return;
         }
     }
-    state.counters["paints"] = bench().counter.paints;
+    state.counters["borings"] = boringCount();
 }
-BENCHMARK(BM_EditToPreview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditToPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_KeystrokeToPreview(benchmark::State &state)
+{
+    TGrundoraMainForm &form = *bench().form;
+    const QString name = form.BoringEdit->text();
+    int edit = 0;
+    for (auto _ : state) {
+        const int before = bench().counter.paints;
+        form.BoringEdit->setText(++edit % 2 ? name + QLatin1Char('x') : name);
+        if (!untilPainted(before)) {
+            state.SkipWithError("the preview did not repaint");
+            return;
+        }
+    }
+    form.BoringEdit->setText(name);
+    state.counters["borings"] = boringCount();
+}
+BENCHMARK(BM_KeystrokeToPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -24,6 +24,7 @@ class QSplitter;
 class QTabBar;
 class QTabWidget;
 class QToolButton;
+enum class PreviewTabs;
 
 namespace grundora {
 class TBoring;
@@ -57,7 +58,10 @@ public:
     bool StoreBoring();
     void ShowBoring(int index);
     void UpdateBoringTabs();
+    // The one way a change reaches an open preview: the boring shown changed (its data or which it is), or, with
+    // PreviewTabs::All, a command may have renamed any boring.
     void UpdatePreview();
+    void UpdatePreview(PreviewTabs which);
     // Selects tab index without running the tab handlers and shows its boring.
     void SelectBoringTab(int index);
     // Appends a boring to the survey and a tab for it before "(孔の追加+)", which stays last; the new tab's index.
@@ -391,6 +395,10 @@ private:
     void tellSettingsNotSaved(const QStringList &lastStateLines, const QStringList &placementLines);
     // Texts of the focused grid or edit, to tell whether an edit command changed anything.
     QString focusedContents() const;
+    // An edit command (cut, paste, delete, undo) changed the focused control: the document takes what it shows.
+    void editCommandChanged();
+    // Stores what the focused sheet or date or elevation edit shows into the boring shown.
+    void storeFocusedControl();
     // Reports, once, what a paste into grid could not take.
     void reportPaste(const platform::DataGrid &grid);
     // The Edit menu's row items are enabled where the focused sheet allows row commands.

@@ -2,7 +2,7 @@
 
 #include "app/preview/boringheadertext.h"
 #include "app/preview/previewform.h"
-#include "app/mainwindow/tabcaptions.h"
+#include "app/dialogs/tabcaptions.h"
 #include "app/sheets/waterlevelrows.h"
 #include "foundation/dates/datetext.h"
 #include "platform/messages.h"
@@ -243,6 +243,8 @@ void TGrundoraMainForm::BoringTabsChange(int index)
         SetModified();
     }
     ShowBoring(index);
+    // Showing it tells the preview only when the name shown changes.
+    UpdatePreview();
 }
 
 int TGrundoraMainForm::AppendBoringTab()
@@ -275,5 +277,10 @@ void TGrundoraMainForm::BoringPagesChange()
 
 void TGrundoraMainForm::UpdatePreview()
 {
-    UpdatePreviewForm(BoringTabs->currentIndex());
+    UpdatePreview(PreviewTabs::Shown);
+}
+
+void TGrundoraMainForm::UpdatePreview(PreviewTabs which)
+{
+    UpdatePreviewForm(BoringTabs->currentIndex(), which);
 }

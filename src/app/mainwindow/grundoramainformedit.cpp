@@ -62,7 +62,7 @@ void TGrundoraMainForm::aCutExecute()
     const QString before = focusedContents();
     onFocused(sheetByUndo, &TAdvStringGridByUndo::Cut, controlByUndo, &TControlByUndo::Cut);
     if (focusedContents() != before)
-        SetModified();
+        editCommandChanged();
 }
 
 void TGrundoraMainForm::aCopyExecute()
@@ -79,7 +79,7 @@ void TGrundoraMainForm::aPasteExecute()
     const bool intoCells = grid && !grid->isEditing();
     onFocused(sheetByUndo, &TAdvStringGridByUndo::Paste, controlByUndo, &TControlByUndo::Paste);
     if (focusedContents() != before)
-        SetModified();
+        editCommandChanged();
     if (intoCells)
         reportPaste(*grid);
 }
@@ -103,7 +103,7 @@ void TGrundoraMainForm::aDeleteExecute()
     const QString before = focusedContents();
     onFocused(sheetByUndo, &TAdvStringGridByUndo::DeleteCells, controlByUndo, &TControlByUndo::Delete);
     if (focusedContents() != before)
-        SetModified();
+        editCommandChanged();
 }
 
 void TGrundoraMainForm::aUndoExecute()
@@ -113,5 +113,14 @@ void TGrundoraMainForm::aUndoExecute()
     // An undo may take back the rows the unconfined-compression command added to the laboratory sheet.
     syncTestSheetRows();
     if (focusedContents() != before)
-        SetModified();
+        editCommandChanged();
+}
+
+// The commands change the control only (a pasted cell stores nothing on its own): the boring takes what it shows
+// at once, so that the preview and every later store see the same, an undo too.
+void TGrundoraMainForm::editCommandChanged()
+{
+    SetModified();
+    storeFocusedControl();
+    UpdatePreview();
 }

@@ -252,7 +252,7 @@ void TGrundoraMainForm::mfLoadHachClick()
         return;
     if (settingData.LoadHatchFile(chosen.first())) {
         SetModified();
-        UpdatePreviewForm(BoringTabs->currentIndex());
+        UpdatePreview();
     } else
         platform::showMessage(QStringLiteral("ハッチの読み込みに失敗しました"));
 }
@@ -265,7 +265,7 @@ void TGrundoraMainForm::msSetupClick()
     SetModified();
     // The sheets show their values in the new units.
     ShowBoring(BoringTabs->currentIndex());
-    UpdatePreviewForm(BoringTabs->currentIndex());
+    UpdatePreview();
 }
 
 void TGrundoraMainForm::msDefaultHachClick()
@@ -278,7 +278,7 @@ void TGrundoraMainForm::msDefaultHachClick()
         return;
     }
     SetModified();
-    UpdatePreviewForm(BoringTabs->currentIndex());
+    UpdatePreview();
 }
 
 void TGrundoraMainForm::mhManualClick()
@@ -300,6 +300,7 @@ void TGrundoraMainForm::meAddBoringClick()
         BoringTabs->setCurrentIndex(index);
     }
     ShowBoring(index);
+    UpdatePreview();
 }
 
 void TGrundoraMainForm::meDeleteBoringClick()
@@ -320,5 +321,5 @@ void TGrundoraMainForm::meDeleteBoringClick()
     currentBoring = nullptr;
     currentBoringIndex = -1;
     UpdateBoringTabs();
-    UpdatePreview();
+    UpdatePreview(PreviewTabs::All);
 }

@@ -1,6 +1,7 @@
 #include "app/mainwindow/grundoramainform.h"
 
 #include "app/dialogs/commandrun.h"
+#include "app/preview/previewform.h"
 #include "document/bedimport.h"
 #include "platform/failurereasons.h"
 #include "platform/loadtoldonce.h"
@@ -79,8 +80,8 @@ void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList
         ElevationTextEdit->setText(currentBoring->log.info.heightDatum);
     }
     ShowBoring(BoringTabs->currentIndex());
-    // Once for the whole command, after every file: an open preview shows what was read.
-    UpdatePreview();
+    // Once for the whole command, after every file: an open preview shows what was read, under the names read.
+    UpdatePreview(PreviewTabs::All);
     ShowReportIfAny(dialogs, this, report);
 }
 
@@ -124,7 +125,8 @@ void TGrundoraMainForm::mfStbExportClick()
     if (!settingData.SaveToEntries(after, settings) || after != before)
         SetModified();
     ShowBoring(BoringTabs->currentIndex());
-    UpdatePreview();
+    // The editor may have renamed any boring.
+    UpdatePreview(PreviewTabs::All);
 }
 
 // The boring shown is stored first, so cells pasted but not yet stored are in the table too.

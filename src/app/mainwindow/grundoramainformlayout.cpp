@@ -1,5 +1,6 @@
 #include "app/mainwindow/grundoramainform.h"
 
+#include "app/dialogs/tabkeys.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/imemode.h"
 
@@ -99,6 +100,8 @@ void TGrundoraMainForm::buildHeader(QWidget *parent)
     // A click on a tab takes the focus, so the edit left runs its exit handler on the boring it showed.
     BoringTabs->setFocusPolicy(Qt::StrongFocus);
     BoringTabs->addTab(QStringLiteral("(孔の追加+)"));
+    // The last tab adds a boring: End stops before it.
+    AddTabKeys(*BoringTabs, 1);
     layout->addWidget(BoringTabs);
     BoringPanel = new QWidget;
     BoringPanel->setObjectName(QStringLiteral("BoringPanel"));

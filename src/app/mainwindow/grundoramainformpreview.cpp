@@ -8,7 +8,8 @@ void TGrundoraMainForm::mpGrundoraClick()
 {
     // The preview draws from the data: what was typed into the header but not yet left belongs in it.
     StoreBoring();
-    if (!ShowPreviewForm(this, &settingData, BoringTabs->currentIndex()))
+    CommandDialogs();
+    if (!ShowPreviewForm(this, &settingData, BoringTabs->currentIndex(), mDialogs))
         return;
     // The preview knows nothing of this window: what it tells comes back through its signals, bound once however
     // often it is brought up.

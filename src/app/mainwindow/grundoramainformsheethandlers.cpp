@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -257,6 +258,29 @@ RecordSheet recordSheetOf(const TGrundoraMainForm &form, const DataGrid *grid)
 
 } // namespace
 
+void TGrundoraMainForm::storeFocusedControl()
+{
+    if (!currentBoring)
+        return;
+    QWidget *focused = QApplication::focusWidget();
+    if (DataGrid *grid = FindAdvStringGrid(focused)) {
+        if (grid == TestSheet)
+            StoreTestSheet();
+        else if (const RecordSheet sheet = recordSheetOf(*this, grid); sheet.grid)
+            (this->*sheet.store)();
+        return;
+    }
+    TBoringLogInfo &info = currentBoring->log.info;
+    // A text that is no height stays in the edit until it is left, which says so then.
+    if (focused == ElevationEdit)
+        takeElevationEdit(info.height);
+    else if (focused == StDateEdit)
+        takeDateEdit(*StDateEdit, info.surveyStart);
+    else if (focused == EdDateEdit)
+        takeDateEdit(*EdDateEdit, info.surveyEnd);
+    // The other header edits store every change of their text themselves.
+}
+
 void TGrundoraMainForm::aInsertRowExecute()
 {
     QWidget *focused = QApplication::focusWidget();
@@ -274,6 +298,8 @@ void TGrundoraMainForm::aInsertRowExecute()
     if (auto *set = undoSetOf(grid))
         set->GetUndoRedo()->RecordRowsInserted(grid, rows, false);
     SetModified();
+    storeFocusedControl();
+    UpdatePreview();
 }
 
 void TGrundoraMainForm::aDeleteRowExecute()

@@ -251,6 +251,7 @@ void TGrundoraMainForm::AddSampleButtonClick()
     TestSheet->setColumnCount(TestSheet->columnCount() + 1);
     recordTestSheet();
     StoreTestSheet();
+    UpdatePreview();
 }
 
 void TGrundoraMainForm::aInsertTestColumnExecute()
@@ -260,6 +261,7 @@ void TGrundoraMainForm::aInsertTestColumnExecute()
     TestSheet->insertColumns(std::max(TestSheet->currentColumn(), FixedColumns), 1);
     recordTestSheet();
     StoreTestSheet();
+    UpdatePreview();
 }
 
 void TGrundoraMainForm::aDeleteTestColumnExecute()
@@ -316,4 +318,5 @@ void TGrundoraMainForm::aCalcExecute()
         sample.ComputeDerived();
     SetModified();
     LoadTestSheet();
+    UpdatePreview();
 }

@@ -2,6 +2,9 @@
 
 #include "app/preview/boringheadertext.h"
 #include "app/dialogs/keptonscreen.h"
+#include "app/dialogs/mainformdialogs.h"
+#include "app/dialogs/tabcaptions.h"
+#include "app/dialogs/tabkeys.h"
 #include "app/preview/previewformtext.h"
 #include "app/preview/previewview.h"
 #include "app/dialogs/qtmainformdialogs.h"
@@ -14,6 +17,7 @@
 #include "platform/messages.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -81,6 +85,7 @@ TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
 
     createMenus();
     connect(mBoringTabs, &QTabBar::currentChanged, this, &TPreviewForm::BoringTabsChange);
+    AddTabKeys(*mBoringTabs);
 }
 
 TPreviewForm::~TPreviewForm() = default;
@@ -88,36 +93,68 @@ TPreviewForm::~TPreviewForm() = default;
 void TPreviewForm::FillBoringTabs()
 {
     const QSignalBlocker blocker(mBoringTabs);
-    while (mBoringTabs->count() > 0)
-        mBoringTabs->removeTab(mBoringTabs->count() - 1);
-    if (!mDocument)
-        return;
-    for (const auto &boring : mDocument->data.borings)
-        mBoringTabs->addTab(BoringTabCaption(boring->log.info.boringName));
+    QStringList captions;
+    if (mDocument) {
+        captions.reserve(qsizetype(mDocument->data.borings.size()));
+        for (const auto &boring : mDocument->data.borings)
+            captions << BoringTabCaption(boring->log.info.boringName);
+    }
+    // Thousands of tabs take a while: the event loop turns meanwhile, and progress shows once it lasts. Small
+    // surveys make no progress at all.
+    std::unique_ptr<TProgress> progress;
+    setTabCaptions(*mBoringTabs, captions, [&](int done, int total) {
+        if (!progress) {
+            QWidget *owner = isVisible() || !parentWidget() ? static_cast<QWidget *>(this) : parentWidget();
+            progress = mDialogs->startProgress(owner, {QStringLiteral("プレビューを準備しています"), total, false});
+        }
+        progress->setValue(done);
+    });
 }
 
-bool TPreviewForm::tabsInStep() const
+void TPreviewForm::bringTabsInStep(int index, PreviewTabs which)
 {
     const auto &borings = mDocument->data.borings;
-    if (std::size_t(mBoringTabs->count()) != borings.size())
-        return false;
-    // An unnamed boring's tab never matches its empty name, so it always re-fills.
-    for (std::size_t i = 0; i < borings.size(); ++i)
-        if (mBoringTabs->tabText(int(i)) != borings[i]->log.info.boringName)
-            return false;
-    return true;
+    if (std::size_t(mBoringTabs->count()) != borings.size()) {
+        FillBoringTabs();
+        selectTab(mBoringIndex);
+        return;
+    }
+    const auto captionOf = [&](int tab) { return BoringTabCaption(borings[std::size_t(tab)]->log.info.boringName); };
+    if (which == PreviewTabs::All) {
+        for (int tab = 0; tab < mBoringTabs->count(); ++tab) {
+            if (mBoringTabs->tabText(tab) != captionOf(tab)) {
+                FillBoringTabs();
+                selectTab(mBoringIndex);
+                return;
+            }
+        }
+        return;
+    }
+    // Only the boring shown and the one asked for can have been renamed since: each renamed tab lays the bar out
+    // once.
+    for (const int tab : {mBoringIndex, index}) {
+        if (tab < 0 || tab >= mBoringTabs->count())
+            continue;
+        const QString caption = captionOf(tab);
+        if (mBoringTabs->tabText(tab) != caption) {
+            const QSignalBlocker blocker(mBoringTabs);
+            mBoringTabs->setTabText(tab, caption);
+        }
+    }
 }
 
 bool TPreviewForm::SetBoringIndex(int index)
+{
+    return SetBoringIndex(index, PreviewTabs::Shown);
+}
+
+bool TPreviewForm::SetBoringIndex(int index, PreviewTabs which)
 {
     if (!mDocument)
         return false;
     const bool wasShowing = mBoringIndex >= 0;
     const bool showing = shownBoring() != nullptr;
-    if (!tabsInStep()) {
-        FillBoringTabs();
-        selectTab(mBoringIndex);
-    }
+    bringTabsInStep(index, which);
     if (index < 0 || std::size_t(index) >= mDocument->data.borings.size()) {
         // A boring deleted since it was shown leaves an empty page, never a drawing of it.
         if (wasShowing && !showing)
@@ -160,6 +197,9 @@ grundora::TBoring *TPreviewForm::shownBoring()
     const std::shared_ptr<grundora::TBoring> boring = mBoring.lock();
     if (boring && mDocument) {
         const auto &borings = mDocument->data.borings;
+        // Where it was last time, as a rule: only a boring added or deleted before it moves it.
+        if (mBoringIndex >= 0 && std::size_t(mBoringIndex) < borings.size() && borings[std::size_t(mBoringIndex)] == boring)
+            return boring.get();
         const auto found = std::find(borings.begin(), borings.end(), boring);
         if (found != borings.end()) {
             mBoringIndex = int(found - borings.begin());
@@ -258,6 +298,14 @@ void TPreviewForm::RenderPreviewBitmap()
     mViewImage->showPicture(mBoringIndex >= 0 ? Drawing(*picture) : std::nullopt, size);
 }
 
+// The page has no use for Ctrl+Tab: it goes to the boring tabs wherever the focus is.
+void TPreviewForm::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->modifiers() & Qt::ControlModifier) && MoveByTabKey(*mBoringTabs, *event))
+        return;
+    QMainWindow::keyPressEvent(event);
+}
+
 void TPreviewForm::closeEvent(QCloseEvent *event)
 {
     ClosePreviewSetupDialog();
@@ -271,7 +319,8 @@ TPreviewForm *PreviewForm()
     return openPreview();
 }
 
-bool ShowPreviewForm(QWidget *owner, TGrundoraSettingData *document, int index)
+bool ShowPreviewForm(QWidget *owner, TGrundoraSettingData *document, int index,
+                     std::shared_ptr<TMainFormDialogs> dialogs)
 {
     if (TPreviewForm *open = openPreview()) {
         if (!open->SetBoringIndex(index))
@@ -285,6 +334,8 @@ bool ShowPreviewForm(QWidget *owner, TGrundoraSettingData *document, int index)
         return false;
     // Owned here until it is shown; the owner window (or its own closing) takes it over then.
     auto form = std::make_unique<TPreviewForm>(owner, document);
+    if (dialogs)
+        form->setDialogs(std::move(dialogs));
     form->FillBoringTabs();
     form->SetBoringIndex(index);
     openPreview() = form.release();
@@ -292,10 +343,10 @@ bool ShowPreviewForm(QWidget *owner, TGrundoraSettingData *document, int index)
     return true;
 }
 
-bool UpdatePreviewForm(int index)
+bool UpdatePreviewForm(int index, PreviewTabs which)
 {
     TPreviewForm *open = openPreview();
-    return open && open->SetBoringIndex(index);
+    return open && open->SetBoringIndex(index, which);
 }
 
 void ClosePreviewForm()

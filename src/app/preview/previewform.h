@@ -29,6 +29,10 @@ struct TPreviewPrinterPaper
 };
 TPreviewPrinterPaper CurrentPrinterPaper();
 
+// Which tab captions may be out of step with the survey's names besides the count of tabs: only those of the
+// boring shown and the boring asked for (an edit of the shown boring), or any (a command that changed many).
+enum class PreviewTabs { Shown, All };
+
 // The chart preview: the soil property chart of one boring of the open survey, one tab per boring, drawn once per
 // change into the facade's recorded picture and shown from it at the zoom. Modeless, at most one open
 // (ShowPreviewForm); it works on the main window's document in place and tells whoever opened it, by its signals,
@@ -45,11 +49,14 @@ public:
     TPreviewForm(QWidget *owner, TGrundoraSettingData *document);
     ~TPreviewForm() override;
 
-    // One tab per boring of the survey, captioned with its name or "(名称未設定)"; no tab handler runs.
+    // One tab per boring of the survey, captioned with its name or "(名称未設定)", laid out once; no tab handler
+    // runs. The event loop turns while thousands are made, under progress once it lasts.
     void FillBoringTabs();
-    // Shows boring index (tabs re-filled first when they are out of step with the survey) and draws it; false
-    // for an index outside the survey or without a document, the shown boring kept while it is in the survey.
+    // Shows boring index and draws it, the tabs brought in step with the survey first (re-filled when their count
+    // differs, else the captions which names); false for an index outside the survey or without a document, the
+    // shown boring kept while it is in the survey.
     bool SetBoringIndex(int index);
+    bool SetBoringIndex(int index, PreviewTabs which);
     // Asks for a drawing of the shown boring: the caption follows at once, the drawing itself once the event
     // loop turns, however many times it was asked for until then.
     void DrawChart();
@@ -101,6 +108,7 @@ protected:
     // The window goes when closed and is no longer the open preview from then on.
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createMenus();
@@ -110,7 +118,7 @@ private:
     void showBoringAt(int index);
     // Without running BoringTabsChange.
     void selectTab(int index);
-    bool tabsInStep() const;
+    void bringTabsInStep(int index, PreviewTabs which);
     // The drawing DrawChart asked for.
     void drawRequested();
     void drawNow();
@@ -141,9 +149,11 @@ private:
 // The open preview, or null.
 TPreviewForm *PreviewForm();
 // Opens the preview on boring index of document's survey, or brings the open one to it. False, and no new window
-// left, for an empty survey or an index outside it.
-bool ShowPreviewForm(QWidget *owner, TGrundoraSettingData *document, int index);
+// left, for an empty survey or an index outside it. A new window runs dialogs (its progress and file dialogs) when
+// given, else the program's own.
+bool ShowPreviewForm(QWidget *owner, TGrundoraSettingData *document, int index,
+                     std::shared_ptr<TMainFormDialogs> dialogs = {});
 // The open preview's SetBoringIndex; false when none is open.
-bool UpdatePreviewForm(int index);
+bool UpdatePreviewForm(int index, PreviewTabs which = PreviewTabs::Shown);
 // Closes the open preview, if any.
 void ClosePreviewForm();

@@ -84,6 +84,41 @@ TEST_F(MainFormPreviewTest, DeletingTheShownBoringRefreshesThePreview)
     EXPECT_TRUE(calls.filter(QStringLiteral("\"C-3\"")).isEmpty()) << calls.join(u'\n').toStdString();
 }
 
+// Hundreds of tabs are made once, under progress; an edit of the shown boring renames its tab alone, whatever the
+// other borings are named (unnamed ones too), and only a boring added or deleted makes them again.
+TEST_F(MainFormPreviewTest, ManyTabsAreMadeOnceAndAnEditRenamesOneTab)
+{
+    ClosePreviewForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList names;
+    for (int i = 0; i < 600; ++i)
+        names << (i % 3 == 0 ? QString() : QStringLiteral("B-%1").arg(i));
+    loadBorings(names);
+    form->SelectBoringTab(1);
+    form->mpGrundoraClick();
+    ASSERT_EQ(dialogs->progresses.size(), 1);
+    EXPECT_EQ(dialogs->progresses[0]->values.last(), dialogs->progresses[0]->maximum);
+    ASSERT_EQ(previewTabs()->count(), 600);
+    EXPECT_EQ(previewTabs()->tabText(0), "(名称未設定)");
+    EXPECT_EQ(previewTabs()->tabText(599), "B-599");
+    EXPECT_EQ(previewTabs()->currentIndex(), 1);
+
+    form->BoringEdit->setText(QStringLiteral("B-1x"));
+    form->RunCellEdit(form->SoilSheet, 1, 2, QStringLiteral("砂"), &TGrundoraMainForm::StoreSoilSheet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(previewTabs()->tabText(1), "B-1x");
+    EXPECT_EQ(PreviewForm()->windowTitle(), "土性図 - B-1x");
+    EXPECT_EQ(dialogs->progresses.size(), 1) << "the tabs were made again for an edit";
+
+    answerQuestions({platform::Answer::Yes});
+    form->meAddBoringClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(previewTabs()->count(), 601);
+    EXPECT_EQ(previewTabs()->tabText(600), "(名称未設定)");
+    EXPECT_EQ(PreviewForm()->boringIndex(), 600);
+    EXPECT_EQ(dialogs->progresses.size(), 2);
+}
+
 TEST_F(MainFormPreviewTest, PreviewGoesWithTheMainWindow)
 {
     form.reset();

@@ -103,7 +103,8 @@ TEST_F(SheetContractTest, AcceptedEditIsOneStepStoredAtOnceAndRefusedEditIsNeith
     EXPECT_EQ(boring().log.data.rockSoils[0].depth.ToString(), QStringLiteral("3.50"));
 }
 
-TEST_F(SheetContractTest, UndoRestoresTheGridOnlyUntilTheNextStore)
+// The boring takes the undone sheet at once, so that an open preview and a save show what the sheet shows.
+TEST_F(SheetContractTest, UndoRestoresTheGridAndTheBoring)
 {
     showLayers({layer("1", "砂")});
     editCell(sheet(), 1, 2, QStringLiteral("粘土"));
@@ -111,7 +112,7 @@ TEST_F(SheetContractTest, UndoRestoresTheGridOnlyUntilTheNextStore)
     sheet()->setFocus();
     QTest::keyClick(sheet(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(sheet()->cellText(1, 2), QStringLiteral("砂"));
-    EXPECT_EQ(layerNames(boring()), QStringList{QStringLiteral("粘土")});
+    EXPECT_EQ(layerNames(boring()), QStringList{QStringLiteral("砂")});
     // Saving stores every sheet first.
     ASSERT_TRUE(form->StoreBoring());
     EXPECT_EQ(layerNames(boring()), QStringList{QStringLiteral("砂")});
@@ -127,10 +128,11 @@ TEST_F(SheetContractTest, TypedPasteIsOneStepUndoneByOneTypedUndo)
         EXPECT_EQ(columnTexts(sheet(), 2).mid(0, 2), (QStringList{QStringLiteral("砂"), QStringLiteral("粘土")}))
             << paste.toString().toStdString();
         EXPECT_EQ(undoSteps(sheet()), 1) << paste.toString().toStdString();
-        // The paste reaches the boring at the next store only.
-        EXPECT_TRUE(boring().log.data.rockSoils.empty());
+        // The paste reaches the boring at once, and so does its undo.
+        EXPECT_EQ(layerNames(boring()), (QStringList{QStringLiteral("砂"), QStringLiteral("粘土")}));
         QTest::keyClick(sheet(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(columnTexts(sheet(), 2), QStringList(9, QString())) << paste.toString().toStdString();
+        EXPECT_TRUE(boring().log.data.rockSoils.empty());
         showCurrentBoring();
     }
 }
@@ -146,8 +148,8 @@ TEST_F(SheetContractTest, TypedCutAndDeleteEmptyTheRangeAsOneStepEach)
     QTest::keyClick(sheet(), Qt::Key_Delete);
     EXPECT_EQ(undoSteps(sheet()), 2);
     EXPECT_EQ(columnTexts(sheet(), 2).mid(0, 3), QStringList(3, QString()));
-    // The boring keeps the old layers until the sheet is stored.
-    EXPECT_EQ(layerNames(boring()), (QStringList{QStringLiteral("砂"), QStringLiteral("礫"), QStringLiteral("粘土")}));
+    // The boring follows each command at once.
+    EXPECT_TRUE(boring().log.data.rockSoils.empty());
     ASSERT_TRUE(form->StoreBoring());
     EXPECT_TRUE(boring().log.data.rockSoils.empty());
 }

@@ -94,7 +94,8 @@ TEST_F(TestSheetCommands, AddingAndInsertingColumnsKeepTheSamples)
     EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-2");
 }
 
-TEST_F(TestSheetCommands, OnlyDeletingAColumnRedrawsThePreview)
+// Each sample-column command reaches an open preview (the calculation gives values the chart draws).
+TEST_F(TestSheetCommands, EverySampleColumnCommandRedrawsThePreview)
 {
     showSamples({named(QStringLiteral("S-1")), named(QStringLiteral("S-2"))});
     RecordingBackends recording;
@@ -104,11 +105,15 @@ TEST_F(TestSheetCommands, OnlyDeletingAColumnRedrawsThePreview)
     QCoreApplication::processEvents();
     recording.takeCalls();
     form->AddSampleButtonClick();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(recording.takeCalls().isEmpty());
     form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample);
     form->aInsertTestColumnExecute();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(recording.takeCalls().isEmpty());
     form->aCalcExecute();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(recording.takeCalls().isEmpty());
+    EXPECT_FALSE(recording.takeCalls().isEmpty());
     form->TestSheet->setCurrentCell(rowOf(SampleName), FirstSample);
     form->aDeleteTestColumnExecute();
     QCoreApplication::processEvents();

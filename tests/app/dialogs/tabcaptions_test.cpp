@@ -1,9 +1,12 @@
-#include "app/mainwindow/tabcaptions.h"
+#include "app/dialogs/tabcaptions.h"
 
 #include <QTabBar>
+#include <QList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,5 +62,30 @@ TEST(TabCaptions, BarHoldsExactlyTheCaptions)
                 EXPECT_FALSE(bar->tabRect(int(c.wanted.size()) - 1).isEmpty());
             }
         }
+    }
+}
+
+// Thousands of tabs report their progress every few hundred and once at the end; a few tabs report none.
+TEST(TabCaptions, ManyTabsTakeStepsToTheEnd)
+{
+    for (const int count : {3, 1001}) {
+        SCOPED_TRACE(count);
+        QTabBar bar;
+        QStringList captions;
+        for (int i = 0; i < count; ++i)
+            captions << QStringLiteral("B%1").arg(i);
+        QList<int> steps;
+        setTabCaptions(bar, captions, [&](int done, int total) {
+            EXPECT_EQ(total, 2 * count);
+            steps << done;
+        });
+        EXPECT_EQ(bar.count(), count);
+        if (count < 100) {
+            EXPECT_TRUE(steps.isEmpty());
+            continue;
+        }
+        ASSERT_GE(steps.size(), 4);
+        EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+        EXPECT_EQ(steps.last(), 2 * count);
     }
 }

@@ -1,11 +1,18 @@
-#include "app/mainwindow/tabcaptions.h"
+#include "app/dialogs/tabcaptions.h"
 
 #include <QTabBar>
+
+namespace {
+
+// Tabs made or captioned between two steps: each is a few microseconds while the bar is hidden.
+constexpr int TabsPerStep = 250;
+
+} // namespace
 
 // The bar is hidden meanwhile (a hidden bar only notes that its layout is stale), and its tabs are made invisible
 // first: adding a tab still measures every visible one, and hiding or removing the current tab moves the current
 // index, which lays the bar out; the current tab goes last, when no other is left to move to.
-void setTabCaptions(QTabBar &bar, const QStringList &captions)
+void setTabCaptions(QTabBar &bar, const QStringList &captions, const TTabCaptionsStep &step)
 {
     const bool wasHidden = bar.isHidden();
     const bool hadFocus = bar.hasFocus();
@@ -20,14 +27,27 @@ void setTabCaptions(QTabBar &bar, const QStringList &captions)
     const int wanted = int(captions.size());
     while (bar.count() > wanted)
         bar.removeTab(bar.count() - 1);
+    const int total = 2 * wanted;
+    bool stepped = false;
+    const auto stepAt = [&](int done) {
+        if (step && done % TabsPerStep == 0) {
+            step(done, total);
+            stepped = true;
+        }
+    };
     for (int i = bar.count(); i < wanted; ++i) {
         bar.addTab(QString());
         bar.setTabVisible(i, false);
+        stepAt(i + 1);
     }
     for (int i = 0; i < wanted; ++i) {
         bar.setTabText(i, captions[i]);
         bar.setTabVisible(i, true);
+        stepAt(wanted + i + 1);
     }
+    // Work that took steps ends with one at its end; a few tabs take none.
+    if (stepped && total % TabsPerStep != 0)
+        step(total, total);
     if (!wasHidden)
         bar.show();
     if (hadFocus)
