@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
-constexpr Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers TabCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers TabCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 struct TabKeyCase
 {
@@ -28,14 +28,14 @@ const TabKeyCase TabKeyCases[] = {
     {"home", Qt::Key_Home, Qt::NoModifier, 3, 5000, 0, 0},
     {"end", Qt::Key_End, Qt::NoModifier, 0, 5000, 0, 4999},
     {"end_before_the_spare_tab", Qt::Key_End, Qt::NoModifier, 0, 5001, 1, 4999},
-    {"next", Qt::Key_Tab, Ctrl, 3, 10, 0, 4},
-    {"next_round_the_end", Qt::Key_Tab, Ctrl, 9, 10, 0, 0},
-    {"next_from_the_spare_tab", Qt::Key_Tab, Ctrl, 10, 11, 1, 0},
-    {"previous", Qt::Key_Backtab, CtrlShift, 3, 10, 0, 2},
-    {"previous_as_tab_with_shift", Qt::Key_Tab, CtrlShift, 3, 10, 0, 2},
-    {"previous_from_the_first_is_the_last", Qt::Key_Backtab, CtrlShift, 0, 5001, 1, 4999},
-    {"previous_from_the_spare_tab", Qt::Key_Backtab, CtrlShift, 10, 11, 1, 9},
-    {"none_shown_yet", Qt::Key_Tab, Ctrl, -1, 3, 0, 0},
+    {"next", Qt::Key_Tab, TabCtrl, 3, 10, 0, 4},
+    {"next_round_the_end", Qt::Key_Tab, TabCtrl, 9, 10, 0, 0},
+    {"next_from_the_spare_tab", Qt::Key_Tab, TabCtrl, 10, 11, 1, 0},
+    {"previous", Qt::Key_Backtab, TabCtrlShift, 3, 10, 0, 2},
+    {"previous_as_tab_with_shift", Qt::Key_Tab, TabCtrlShift, 3, 10, 0, 2},
+    {"previous_from_the_first_is_the_last", Qt::Key_Backtab, TabCtrlShift, 0, 5001, 1, 4999},
+    {"previous_from_the_spare_tab", Qt::Key_Backtab, TabCtrlShift, 10, 11, 1, 9},
+    {"none_shown_yet", Qt::Key_Tab, TabCtrl, -1, 3, 0, 0},
     {"no_tabs", Qt::Key_End, Qt::NoModifier, -1, 0, 0, std::nullopt},
     {"only_the_spare_tab", Qt::Key_Home, Qt::NoModifier, 0, 1, 1, std::nullopt},
     {"plain_tab_moves_the_focus", Qt::Key_Tab, Qt::NoModifier, 3, 10, 0, std::nullopt},
@@ -70,9 +70,9 @@ TEST(TabKeys, FocusedBarTakesTheKeys)
     EXPECT_EQ(bar->currentIndex(), 2);
     QTest::keyClick(bar, Qt::Key_Home);
     EXPECT_EQ(bar->currentIndex(), 0);
-    QTest::keyClick(bar, Qt::Key_Backtab, CtrlShift);
+    QTest::keyClick(bar, Qt::Key_Backtab, TabCtrlShift);
     EXPECT_EQ(bar->currentIndex(), 2);
-    QTest::keyClick(bar, Qt::Key_Tab, Ctrl);
+    QTest::keyClick(bar, Qt::Key_Tab, TabCtrl);
     EXPECT_EQ(bar->currentIndex(), 0);
     QTest::keyClick(bar, Qt::Key_Right);
     EXPECT_EQ(bar->currentIndex(), 1);
