@@ -112,7 +112,8 @@ bool prepare()
     made.folder = std::make_unique<QTemporaryDir>();
     const QString path = made.folder->filePath(QStringLiteral("survey.gdx"));
     TGrundoraSettingData survey;
-    if (!grundora::test::fillExampleDocument(survey, boringCount(), QStringLiteral("A"), 60) || !survey.SaveToFile(path))
+    if (!grundora::test::fillExampleDocument(survey, boringCount(), QStringLiteral("A"), 60)
+        || !survey.SaveToFile(path))
         return false;
     made.form = std::make_unique<TGrundoraMainForm>();
     made.form->show();

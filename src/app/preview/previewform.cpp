@@ -198,7 +198,8 @@ grundora::TBoring *TPreviewForm::shownBoring()
     if (boring && mDocument) {
         const auto &borings = mDocument->data.borings;
         // Where it was last time, as a rule: only a boring added or deleted before it moves it.
-        if (mBoringIndex >= 0 && std::size_t(mBoringIndex) < borings.size() && borings[std::size_t(mBoringIndex)] == boring)
+        const std::size_t last = std::size_t(mBoringIndex);
+        if (mBoringIndex >= 0 && last < borings.size() && borings[last] == boring)
             return boring.get();
         const auto found = std::find(borings.begin(), borings.end(), boring);
         if (found != borings.end()) {
