@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -229,6 +230,35 @@ TEST_F(PreviewFormTest, RenamedAndUnnamedBoringsRefillTheTabs)
     addBoring(QStringLiteral("C-3"));
     EXPECT_TRUE(UpdatePreviewForm(0));
     EXPECT_EQ(tabTexts(*form), QStringList({"A-9", "(名称未設定)", "C-3"}));
+}
+
+// After a command that may have renamed any boring, every caption is put right, not only the shown boring's.
+TEST_F(PreviewFormTest, EveryCaptionFollowsWhenAllAreAskedFor)
+{
+    addBorings({"A-1", "B-2", "C-3"});
+    ASSERT_TRUE(ShowPreviewForm(nullptr, &document, 0));
+    TPreviewForm *form = PreviewForm();
+    document.data.borings[2]->log.info.boringName.clear();
+    document.data.borings[1]->log.info.boringName = QStringLiteral("B-9");
+    EXPECT_TRUE(UpdatePreviewForm(0, PreviewTabs::All));
+    EXPECT_EQ(tabTexts(*form), QStringList({"A-1", "B-9", "(名称未設定)"}));
+    EXPECT_EQ(currentTab(*form), 0);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab change the boring wherever the focus is in the window, round the ends.
+TEST_F(PreviewFormTest, CtrlTabAnywhereInTheWindowChangesTheBoring)
+{
+    addBorings({"A-1", "B-2", "C-3"});
+    ASSERT_TRUE(ShowPreviewForm(nullptr, &document, 0));
+    TPreviewForm *form = PreviewForm();
+    auto *page = form->findChild<QWidget *>(QStringLiteral("ViewBox"));
+    ASSERT_NE(page, nullptr);
+    QTest::keyClick(page, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->boringIndex(), 2);
+    EXPECT_EQ(currentTab(*form), 2);
+    QTest::keyClick(page, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form->boringIndex(), 0);
+    EXPECT_EQ(form->windowTitle(), "土性図 - A-1");
 }
 
 TEST_F(PreviewFormTest, ChoosingATabShowsThatBoring)
