@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and the tests
-# that run threads with ThreadSanitizer, sets up a virtual print queue, and runs them. Any sanitizer report fails
-# the run. Tests use a temporary home folder and need no display.
+# that run threads with ThreadSanitizer, runs every fuzz target for a few seconds, sets up a virtual print queue,
+# and runs the tests. Any sanitizer report or fuzz finding fails the run. Tests use a temporary home folder and need
+# no display.
 # GRUNDORA_JOBS sets how many compile and test jobs run at once (the default: one a core).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,6 +23,12 @@ tsan_build=build/tsan
 cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_TSAN=ON -DGRUNDORA_BUILD_TESTS=ON \
   -DGRUNDORA_BUILD_BENCH=OFF -DGRUNDORA_UNITY=ON "${launcher[@]}" >/dev/null
 cmake --build "$tsan_build" -j "${GRUNDORA_JOBS:-$(nproc)}" --target thread_tests
+# Every fuzz target, built with clang (build/fuzz) and run for a few seconds each from its seeds and the crash
+# inputs kept in fuzz/regressions: a reader that crashes on a short mutation of a real file fails the run.
+# GRUNDORA_FUZZ_SECONDS sets the seconds a target (0 leaves the pass out).
+if [ "${GRUNDORA_FUZZ_SECONDS:-10}" -gt 0 ]; then
+  FUZZ_JOBS="${GRUNDORA_JOBS:-$(nproc)}" fuzz/run.sh "${GRUNDORA_FUZZ_SECONDS:-10}"
+fi
 # A virtual default print queue, so that printing is tried on a real queue (as root; otherwise it says why not).
 scripts/printqueue.sh
 export QT_QPA_PLATFORM=offscreen

@@ -14,34 +14,18 @@ seconds=${1:-60}
 jobs=${FUZZ_JOBS:-2}
 build=build/fuzz
 
-# target, dictionary, seed folders (an @ names a folder of the public test data); the test fixtures, crash inputs
-# replayed by the tests among them, are seeds too
-targets=(
-  "xmlload_fuzzer xml.dict fuzz/seeds/xml tests/foundation/xml/data/xml-encodings tests/foundation/xml/data @boring-xml @boring-xml-samples"
-  "xmlparse_fuzzer xml.dict fuzz/seeds/xml tests/foundation/xml/data/xml-encodings @boring-xml @boring-xml-samples @boring-xml-dtd"
-  "xmlchildreader_fuzzer xml.dict fuzz/seeds/xml tests/foundation/xml/data/xml-encodings @boring-xml @boring-xml-samples"
-  "json_fuzzer json.dict fuzz/seeds/json"
-  "container_fuzzer container.dict fuzz/seeds/container build/fuzz/seeds/container"
-  "bedfile_fuzzer bedfile.dict fuzz/seeds/bedfile tests/exchange/data @boring-xml @boring-xml-samples"
-  "gdx_fuzzer gdx.dict fuzz/seeds/gdx"
-  "stbread_fuzzer stb.dict tests/stb/data"
-  "hachset_fuzzer hachset.dict fuzz/seeds/hachset tests/classification/data data/org/Grundora"
-  "rockform_fuzzer rockform.dict fuzz/seeds/rockform data/source"
-  "rocksoilname_fuzzer rocksoilname.dict fuzz/seeds/rocksoilname"
-  "graphsettings_fuzzer graphsettings.dict fuzz/seeds/graphsettings"
-  "hatchdraw_fuzzer hachset.dict fuzz/seeds/hatchdraw fuzz/seeds/hachset tests/classification/data data/org/Grundora"
-  "grundoragraph_fuzzer grundoragraph.dict fuzz/seeds/grundoragraph"
-  "sptgraph_fuzzer sptgraph.dict fuzz/seeds/sptgraph"
-  "settingtext_fuzzer settingtext.dict fuzz/seeds/settingtext"
-  "droptarget_fuzzer droptarget.dict fuzz/seeds/droptarget"
-  "sheetpaste_fuzzer sheetpaste.dict fuzz/seeds/sheetpaste"
-  "testsheetpaste_fuzzer testsheetpaste.dict fuzz/seeds/testsheetpaste"
-)
+# target, dictionary, seed folders: one line each in fuzz/targets.txt
+mapfile -t targets < <(grep -v '^#' fuzz/targets.txt | grep -v '^$')
 
 scripts/setup.sh fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DGRUNDORA_FUZZ=ON -DGRUNDORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target fuzzers -j "$(nproc)"
+# The Debug type keeps the assertions on; -O1 with line tables only, in unity batches and through ccache where
+# installed: the build is most of the cost of a short run (test.sh runs every target for seconds).
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGRUNDORA_UNITY=ON \
+  -DGRUNDORA_FUZZ=ON -DGRUNDORA_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" --target fuzzers -j "${GRUNDORA_JOBS:-$(nproc)}"
 
 # The public data folder; GRUNDORA_PUBLIC_DATA_DIR may name a larger set laid out the same way.
 shared="${GRUNDORA_PUBLIC_DATA_DIR:-$root/tests/data/public}"
@@ -64,6 +48,8 @@ run_target() {
       seeds+=("$folder")
     fi
   done
+  # the crash inputs found before, kept in the repository
+  [ -d "fuzz/regressions/$name" ] && seeds+=("fuzz/regressions/$name")
   mkdir -p "$build/corpus/$name" "$build/findings/$name"
   rm -f "$build/logs/$name.status"
   local status=0
