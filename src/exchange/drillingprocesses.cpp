@@ -72,7 +72,7 @@ Child casings(const QString &name)
 
 // The drilled depth: a number with a loose point (".70") reads as its number, with a warning; the file's text goes
 // out again in the file's version, its number in the others.
-Child drilledDepth(const QString &name)
+Child drilledDepthChild(const QString &name)
 {
     Child child = recordchild::depth<TDrillingProcess>(name, TChildNeed::Required, &TDrillingProcess::drilledDepth);
     child.read = [](TCoreContext &, TXmlChildReader &reader, TDrillingProcess &process) {
@@ -90,7 +90,7 @@ TRecordFamily<TDrillingProcess> olderFamily()
                                                process.casings.assign(1, TCasingDepth());
                                                return QString();
                                            }};
-    family.children.push_back(drilledDepth(kOlder + "_掘進深度"));
+    family.children.push_back(drilledDepthChild(kOlder + "_掘進深度"));
     return family;
 }
 
@@ -100,7 +100,7 @@ TRecordFamily<TDrillingProcess> laterFamily(const QString &name, const QString &
             {
                 recordchild::text<TDrillingProcess>(name + "_測定年月日", TChildNeed::Required,
                                                     &TDrillingProcess::date),
-                drilledDepth(depthName),
+                drilledDepthChild(depthName),
                 casings(name + "_ケーシング下端深度"),
             },
             {}};

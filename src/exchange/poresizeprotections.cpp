@@ -45,7 +45,7 @@ TRecordChild<TPoreSizeProtection> protectionCode(const QString &name)
 // The hole diameter in whole millimetres: a whole number written with decimals ("86.00") reads as its number, and
 // the file's text goes out again in the file's version.
 template <typename Record, typename Field>
-TRecordChild<Record> holeDiameter(const QString &name, Field field)
+TRecordChild<Record> holeDiameterChild(const QString &name, Field field)
 {
     TRecordChild<Record> child = recordchild::wholeNumber<Record>(name, TChildNeed::Required, field);
     child.read = [name, field](TCoreContext &context, TXmlChildReader &reader, Record &record) {
@@ -70,7 +70,7 @@ TRecordFamily<TPoreSizeProtection> laterFamily()
     return {kHole,
             {
                 recordchild::depth<Hole>(p + "下端深度", TChildNeed::Required, &Hole::depth),
-                holeDiameter<Hole>(p + "孔径", &Hole::holeDiameter),
+                holeDiameterChild<Hole>(p + "孔径", &Hole::holeDiameter),
                 protectionCode(p + "孔壁保護コード"),
                 recordchild::text<Hole>(p + "孔壁保護方法", TChildNeed::Optional, &Hole::protectionMethod),
                 recordchild::text<Hole>(p + "孔壁保護実施理由", TChildNeed::Optional, &Hole::protectionReason),
@@ -138,7 +138,7 @@ TRecordFamily<Hole110> holeFamily110()
                         element.AddChild(name, hole.top.ToString(2));
                     }),
                 recordchild::depth<Hole110>(p + "下端深度", TChildNeed::Required, depth),
-                holeDiameter<Hole110>(p + "孔径", diameter),
+                holeDiameterChild<Hole110>(p + "孔径", diameter),
                 recordchild::text<Hole110>(p + "孔壁保護", TChildNeed::Required, method),
                 recordchild::make<Hole110>(
                     supply, TChildNeed::Required,
