@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -26,6 +27,13 @@ namespace zandrel::draw {
 // A clipping region made by a printer back-end; none from every other back-end. Selecting none removes the
 // clipping.
 using TClipRegion = std::optional<QRegion>;
+
+// A text a back-end wrote with "?" for the characters its file's code page lacks, and those characters.
+struct TUnmappedText
+{
+    QString text;
+    QStringList characters;
+};
 
 // The back-end of the drawing facade (TDrawIF), which owns exactly one at a time and is its only caller.
 // Coordinates and lengths arrive converted into back-end units: 0.01 mm of the page on the page targets, 0.01 mm
@@ -143,6 +151,8 @@ public:
     virtual void ResetPrinterScale();
     // Writes what was drawn; true on success. Only the DXF writer writes: here true without writing.
     virtual bool SaveToFile(const QString &fileName);
+    // The texts of the drawing and of the last SaveToFile that lost characters to the code page; none here.
+    virtual std::vector<TUnmappedText> unmappedTexts() const { return {}; }
 
 private:
     bool mBackendFlag = false;

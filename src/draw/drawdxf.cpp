@@ -2,6 +2,7 @@
 
 #include "draw/dxfcolor.h"
 #include "draw/penset.h"
+#include "foundation/encodings/cp932lacked.h"
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/values/numbertext.h"
 #include "platform/numberformat.h"
@@ -28,9 +29,11 @@ QString versionText(int version)
     }
 }
 
-QString codePageText(int version)
+// The DXF reference's name for Japanese in every version: readers that know only the ANSI names (LibreCAD among
+// them) take "dos932" for Latin.
+QString codePageText(int)
 {
-    return version == 14 || version == 15 || version == 18 ? QStringLiteral("ANSI_932") : QStringLiteral("dos932");
+    return QStringLiteral("ANSI_932");
 }
 
 QString formatCode(int code)
@@ -297,6 +300,7 @@ void TDrawDxf::BeginDraw()
     mObjectLines.clear();
     mRootOwnerLines.clear();
     mUnmappedInTexts = 0;
+    mUnmappedTextBoxes.clear();
     mExtents.reset();
     mExtentsPosition = -1;
     mLimitsPosition = -1;
@@ -339,7 +343,21 @@ bool TDrawDxf::SaveToFile(const QString &fileName)
     mLines.encode(encoder, bytes);
     encoder.finish(bytes);
     mUnmappedInSave = encoder.invalidCount();
+    mUnmappedSavedLines.clear();
+    for (qsizetype i = 0; mUnmappedInSave > 0 && i < mLines.count(); ++i) {
+        const QString line = mLines.at(i);
+        QStringList lacked = Cp932LackedCharacters(line);
+        if (!lacked.isEmpty())
+            mUnmappedSavedLines.push_back({line, std::move(lacked)});
+    }
     return platform::saveWholeFile(fileName, bytes);
+}
+
+std::vector<TUnmappedText> TDrawDxf::unmappedTexts() const
+{
+    std::vector<TUnmappedText> texts = mUnmappedTextBoxes;
+    texts.insert(texts.end(), mUnmappedSavedLines.begin(), mUnmappedSavedLines.end());
+    return texts;
 }
 
 } // namespace zandrel::draw

@@ -100,6 +100,9 @@ public:
     // Characters that code page 932 lacks and that were written as "?": those of the text boxes of this drawing
     // and those of the last SaveToFile.
     qsizetype unmappedCharacterCount() const { return mUnmappedInTexts + mUnmappedInSave; }
+    // The texts behind that count, each with the characters it lost: the text boxes in drawing order, then the
+    // other texts of the last SaveToFile (a text drawn twice is there twice).
+    std::vector<TUnmappedText> unmappedTexts() const override;
 
 private:
     struct Point64
@@ -209,6 +212,8 @@ private:
     std::vector<qsizetype> mRootOwnerLines;
     qsizetype mUnmappedInTexts = 0;
     qsizetype mUnmappedInSave = 0;
+    std::vector<TUnmappedText> mUnmappedTextBoxes;
+    std::vector<TUnmappedText> mUnmappedSavedLines;
 };
 
 } // namespace zandrel::draw

@@ -5,6 +5,7 @@
 #include "draw/measuringfonts.h"
 #include "draw/penset.h"
 #include "draw/saturatedint.h"
+#include "foundation/encodings/cp932lacked.h"
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/numbertext.h"
@@ -335,6 +336,8 @@ void TDrawDxf::writeTextValue(const QString &text)
     std::vector<qsizetype> paragraphCodes;
     const QByteArray bytes = paragraphBytes(text, encoder, paragraphCodes);
     mUnmappedInTexts += encoder.invalidCount();
+    if (encoder.invalidCount() > 0)
+        mUnmappedTextBoxes.push_back({text, Cp932LackedCharacters(text)});
     const int size = int(bytes.size());
     int position = 0;
     while (position < size) {

@@ -253,6 +253,8 @@ public:
     virtual QImage *GetBitmap();
     // Only the DXF target writes a file; the others return true.
     virtual bool SaveToFile(const QString &fileName);
+    // The texts the DXF target wrote with "?" for characters code page 932 lacks; none on the other targets.
+    std::vector<draw::TUnmappedText> UnmappedTexts() const;
 
     // Forwarded unchanged; only the printer target does anything.
     virtual void UpdatePrinterScale();

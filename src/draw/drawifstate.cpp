@@ -214,6 +214,11 @@ bool TDrawIF::SaveToFile(const QString &fileName)
     return backend().SaveToFile(fileName);
 }
 
+std::vector<draw::TUnmappedText> TDrawIF::UnmappedTexts() const
+{
+    return backend().unmappedTexts();
+}
+
 void TDrawIF::UpdatePrinterScale()
 {
     backend().UpdatePrinterScale();

@@ -6,6 +6,8 @@
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
 
+#include <QStringList>
+
 using zandrel::TInt;
 using zandrel::TXmlChildReader;
 using zandrel::TXmlNode;
@@ -54,7 +56,26 @@ void readPurpose(TTitleContext &context, const TXmlChildReader &reader)
         context.version.agency = !purpose.IsEmpty() && purpose.value > kAgencyPurposeShift ? kAgricultureAgency
                                                                                            : kLandAgency;
 }
+// The standards a version's files apply, as its writer states them.
+QStringList standardsOf(int version)
+{
+    if (version <= 300)
+        return {QStringLiteral("JIS A 0205-2008"), QStringLiteral("JIS A 0206-2008")};
+    return {QStringLiteral("JIS A 0205-2012"), QStringLiteral("JIS A 0206-2013")};
+}
 } // namespace
+
+void WarnStandardsRewritten(int readVersion, int writtenVersion)
+{
+    if (readVersion < 300 || writtenVersion < 300)
+        return;
+    const QStringList written = standardsOf(writtenVersion);
+    if (standardsOf(readVersion) == written)
+        return;
+    zandrel::AddRecordWarning(kStandard + QStringLiteral("を「") + written.join(QStringLiteral("」「"))
+                                  + QStringLiteral("」と書き出しました"),
+                              kStandard, QStringLiteral("書き出すバージョンの規格に書き換えました"), {});
+}
 
 bool ReadBasicInfo(TTitleContext &context, TXmlNode *element)
 {
@@ -87,9 +108,8 @@ bool WriteBasicInfo(TTitleContext &context, TXmlNode &root)
     if (context.versionCode() < 300)
         return true;
     TXmlNode *basic = root.AddChild(QStringLiteral("基礎情報"));
-    const bool edition2008 = context.versionCode() <= 300;
-    basic->AddChild(kStandard, edition2008 ? QStringLiteral("JIS A 0205-2008") : QStringLiteral("JIS A 0205-2012"));
-    basic->AddChild(kStandard, edition2008 ? QStringLiteral("JIS A 0206-2008") : QStringLiteral("JIS A 0206-2013"));
+    for (const QString &standard : standardsOf(context.versionCode()))
+        basic->AddChild(kStandard, standard);
     if (carriesPublicFlag(context)) {
         TXmlNode *flag = basic->AddChild(kPublicFlag);
         flag->AddChild(kPublicFlagCode, context.header.publicFlag == 1 ? QStringLiteral("1") : QStringLiteral("0"));

@@ -16,6 +16,11 @@ bool ReadBasicInfo(TTitleContext &context, zandrel::TXmlNode *element);
 // Appends "基礎情報" to root from version 3.00 on; always true.
 bool WriteBasicInfo(TTitleContext &context, zandrel::TXmlNode &root);
 
+// A write in writtenVersion of a boring read from readVersion states the standards of writtenVersion: where both
+// versions have "基礎情報" and their standards differ, the warning "適用規格を「…」「…」と書き出しました" (captioned
+// "適用規格") says so once.
+void WarnStandardsRewritten(int readVersion, int writtenVersion);
+
 // Reads what the element holds, stopping at the first of the required children that is missing; may change the
 // agency code by the survey purpose. False when element is missing or misnamed ("調査基本情報がありません") or a
 // required child is missing.

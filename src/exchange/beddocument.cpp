@@ -2,6 +2,7 @@
 
 #include "boringdata/additionaldatamanager.h"
 #include "boringdata/boringlog.h"
+#include "exchange/basicinfo.h"
 #include "exchange/bedcoreinfo.h"
 #include "exchange/bedtitleinfo.h"
 #include "exchange/bedversion.h"
@@ -131,6 +132,8 @@ bool WriteBedDocument(TBoringLog &log, TXmlData &document, bool extended, const 
         root->attribute.SetValue(u"agency", AgencyText(version.agency));
     }
     WriteBedTitleInfo(*root, log.info, version, extended);
+    if (!extended)
+        WarnStandardsRewritten(log.version.version, version.version);
     WriteBedCoreInfo(*root, log.data, version, extended);
     if (extended) {
         if (!log.coreDataFile.isEmpty())

@@ -5,6 +5,7 @@
 #include "exchange/recordfamily.h"
 #include "exchange/titlecodes.h"
 #include "exchange/titlecontext.h"
+#include "exchange/uncarriedtexts.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
@@ -157,6 +158,17 @@ void writeTool(const TTitleContext &context, TXmlNode &title, const Tool &tool)
     element->AddChild(tool.element + kNameSuffix, context.header.*tool.name);
 }
 
+// 4.00 has no place for the tools: what the boring holds of one is said, code and name.
+void warnToolNotCarried(const TTitleContext &context, const Tool &tool)
+{
+    const QString code = CodeText(context.header.*tool.code);
+    if (!code.isEmpty())
+        WarnTextNotCarried(tool.element + kCodeSuffix, code, std::nullopt, {});
+    const QString &name = context.header.*tool.name;
+    if (!name.isEmpty())
+        WarnTextNotCarried(tool.element + kNameSuffix, name, std::nullopt, {});
+}
+
 // The standard form gives the harbour survey's rig its DTD name; the extended form keeps the name the program
 // has always stored.
 QString towerElement(const TTitleContext &context)
@@ -286,6 +298,8 @@ bool WriteHammerTool(TTitleContext &context, TXmlNode &title)
 {
     if (context.extended || context.versionCode() < 400)
         writeTool(context, title, hammerTool(context.versionCode()));
+    else
+        warnToolNotCarried(context, hammerTool(context.versionCode()));
     return true;
 }
 
@@ -293,6 +307,8 @@ bool WriteNValueRecorder(TTitleContext &context, TXmlNode &title)
 {
     if (context.extended || context.versionCode() < 400)
         writeTool(context, title, kNRecorder);
+    else
+        warnToolNotCarried(context, kNRecorder);
     return true;
 }
 

@@ -2,7 +2,11 @@
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/datedfamily.h"
+#include "exchange/numbertexts.h"
 #include "foundation/values/numbertext.h"
+
+#include <algorithm>
+#include <memory>
 
 using zandrel::TXmlChildReader;
 using zandrel::TXmlNode;
@@ -66,6 +70,18 @@ Child casings(const QString &name)
     return child;
 }
 
+// The drilled depth: a number with a loose point (".70") reads as its number, with a warning; the file's text goes
+// out again in the file's version, its number in the others.
+Child drilledDepthChild(const QString &name)
+{
+    Child child = recordchild::depth<TDrillingProcess>(name, TChildNeed::Required, &TDrillingProcess::drilledDepth);
+    child.read = [](TCoreContext &, TXmlChildReader &reader, TDrillingProcess &process) {
+        const QString plain = ReadNumberText(reader);
+        process.drilledDepth = plain.isEmpty() ? zandrel::TDepth() : zandrel::TDepth(plain);
+    };
+    return child;
+}
+
 TRecordFamily<TDrillingProcess> olderFamily()
 {
     TRecordFamily<TDrillingProcess> family{kOlder, datedfamily::dateParts<TDrillingProcess>(kOlder),
@@ -74,19 +90,17 @@ TRecordFamily<TDrillingProcess> olderFamily()
                                                process.casings.assign(1, TCasingDepth());
                                                return QString();
                                            }};
-    family.children.push_back(recordchild::depth<TDrillingProcess>(kOlder + "_掘進深度", TChildNeed::Required,
-                                                                   &TDrillingProcess::drilledDepth));
+    family.children.push_back(drilledDepthChild(kOlder + "_掘進深度"));
     return family;
 }
 
-TRecordFamily<TDrillingProcess> laterFamily(const QString &name, const QString &drilledDepth)
+TRecordFamily<TDrillingProcess> laterFamily(const QString &name, const QString &depthName)
 {
     return {name,
             {
                 recordchild::text<TDrillingProcess>(name + "_測定年月日", TChildNeed::Required,
                                                     &TDrillingProcess::date),
-                recordchild::depth<TDrillingProcess>(drilledDepth, TChildNeed::Required,
-                                                     &TDrillingProcess::drilledDepth),
+                drilledDepthChild(depthName),
                 casings(name + "_ケーシング下端深度"),
             },
             {}};
@@ -107,6 +121,34 @@ const TRecordFamily<TDrillingProcess> &later(const TCoreContext &context)
     return families[context.versionCode() >= kFirstVersionOf400Names ? 1 : 0];
 }
 
+// The keys of the drilled depth's kept texts in the older and the 4.00 names.
+const QString kOlderDepthKey = zandrel::KeptTextKey(kOlder, kOlder + "_掘進深度");
+const QString kLaterDepthKey = zandrel::KeptTextKey(kLater400, kLater400 + "_削孔深度");
+
+// 4.00 renamed the drilled depth: its kept texts go out under the name of the version written, so that a write
+// in another version gives them back or says what it wrote instead. Null when no record needs a renamed key.
+std::unique_ptr<std::vector<TDrillingProcess>> renamedDepthKeys(const TCoreContext &context,
+                                                                const std::vector<TDrillingProcess> &list)
+{
+    const bool laterNames = context.versionCode() >= kFirstVersionOf400Names;
+    const QString &from = laterNames ? kOlderDepthKey : kLaterDepthKey;
+    const QString &to = laterNames ? kLaterDepthKey : kOlderDepthKey;
+    if (context.extended
+        || std::none_of(list.begin(), list.end(), [&from](const TDrillingProcess &p) { return p.kept.Find(from); }))
+        return nullptr;
+    auto renamed = std::make_unique<std::vector<TDrillingProcess>>(list);
+    for (TDrillingProcess &process : *renamed) {
+        zandrel::TKeptTexts kept;
+        for (zandrel::TKeptText entry : process.kept.entries()) {
+            if (entry.key == from)
+                entry.key = to;
+            kept.Keep(std::move(entry));
+        }
+        process.kept = std::move(kept);
+    }
+    return renamed;
+}
+
 } // namespace
 
 bool ReadDrillingProcesses(TCoreContext &context, TXmlChildReader &coreReader)
@@ -118,6 +160,10 @@ bool ReadDrillingProcesses(TCoreContext &context, TXmlChildReader &coreReader)
 
 bool WriteDrillingProcesses(TCoreContext &context, TXmlNode &coreNode)
 {
-    datedfamily::write(context, coreNode, older(), later(context), context.data.drillingProcesses);
+    // The boring keeps its own keys: a renamed copy is written where one is needed.
+    std::vector<TDrillingProcess> &list = context.data.drillingProcesses;
+    SortRecords(list);
+    const std::unique_ptr<std::vector<TDrillingProcess>> renamed = renamedDepthKeys(context, list);
+    datedfamily::write(context, coreNode, older(), later(context), renamed ? *renamed : list);
     return true;
 }

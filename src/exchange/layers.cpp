@@ -5,6 +5,7 @@
 #include "classification/setrockclassfromname.h"
 #include "exchange/recordfamily.h"
 #include "exchange/sortrecords.h"
+#include "exchange/uncarriedtexts.h"
 #include "foundation/errors/errorlist.h"
 
 #include <algorithm>
@@ -362,6 +363,25 @@ constexpr MetamorphicCorrection kMetamorphicCorrections[] = {
 constexpr std::int32_t kSeamPlaceholder = 999010005;
 constexpr std::int32_t kSeam = 999020005;
 
+// The later forms hold one name and one symbol per layer: a second entry that did not go into the layer's joined
+// name or symbol (a second code of another component, after FI or SF) is lost there, and said.
+void warnSecondEntriesNotCarried(const std::vector<TRockSoil> &layers)
+{
+    for (const TRockSoil &layer : layers) {
+        if (!entriesAsRead(layer))
+            continue;
+        const TRockSoilNameCodes &codes = layer.nameCodes;
+        const bool soilCodes = codes.origin->codeSystem == TRockSoilNameCodes::SoilCodes;
+        const QString depth = layer.depth.ToString(2);
+        if (!codes.name2.isEmpty() && !layer.name.contains(codes.name2)) {
+            WarnTextNotCarried(soilCodes ? QStringLiteral("地質区分_地質名称2") : QStringLiteral("土質岩種区分_土質岩種区分2"),
+                               codes.name2, std::nullopt, depth);
+        }
+        if (!soilCodes && !codes.symbol2.isEmpty() && !layer.symbol.contains(codes.symbol2))
+            WarnTextNotCarried(QStringLiteral("土質岩種区分_土質岩種記号2"), codes.symbol2, std::nullopt, depth);
+    }
+}
+
 } // namespace
 
 bool ReadLayers(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
@@ -393,6 +413,8 @@ bool WriteLayers(TCoreContext &context, TXmlNode &coreNode)
     for (TRockSoil &layer : layers)
         layer.GetRockClassSet(0);
     WriteRecordFamily(context, coreNode, *family, layers);
+    if (!context.extended && context.versionCode() > kLastOlderForm)
+        warnSecondEntriesNotCarried(layers);
     return true;
 }
 

@@ -1,9 +1,12 @@
 #include "exchange/numbertexts.h"
 
 #include "foundation/errors/errorlist.h"
+#include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
+
+#include <algorithm>
 
 QString PlainNumberText(const QString &text)
 {
@@ -45,4 +48,23 @@ bool HasLoosePoint(const QString &text)
 {
     const QString trimmed = text.trimmed();
     return zandrel::IsNumberText(trimmed) && !zandrel::IsPlainNumberText(trimmed) && !PlainNumberText(trimmed).isEmpty();
+}
+
+std::optional<std::int32_t> WholeNumberOfDecimals(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    if (point < 0 || !zandrel::IsNumberText(trimmed))
+        return std::nullopt;
+    const QStringView fraction = QStringView(trimmed).sliced(point + 1);
+    if (std::any_of(fraction.begin(), fraction.end(), [](QChar digit) { return digit != u'0'; }))
+        return std::nullopt;
+    const QString whole = trimmed.first(point);
+    if (whole.isEmpty() || whole == u"-" || whole == u"+")
+        return std::nullopt;
+    bool ok = false;
+    const std::int32_t value = whole.toInt(&ok);
+    if (!ok || zandrel::IsNoValue(value))
+        return std::nullopt;
+    return value;
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace zandrel {
 class TXmlChildReader;
 } // namespace zandrel
@@ -23,3 +26,7 @@ QString ReadNumberText(const zandrel::TXmlChildReader &reader);
 // True for a number whose point stands at an end of its digits ("54.", ".00"): the writer's form of its value
 // ("54.00") is the same number but not the file's text, which is kept therefore.
 bool HasLoosePoint(const QString &text);
+
+// The whole number a number text with only zeros after its point states ("86.00" gives 86, "86." too); none for
+// another text ("86.5", "86", "abc") or one beyond 32 bits.
+std::optional<std::int32_t> WholeNumberOfDecimals(const QString &text);

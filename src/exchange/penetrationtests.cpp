@@ -3,6 +3,7 @@
 #include "boringdata/boringlogdata.h"
 #include "exchange/recordfamily.h"
 #include "foundation/values/novalue.h"
+#include "foundation/values/numbertext.h"
 
 #include <array>
 #include <cmath>
@@ -46,17 +47,34 @@ std::int64_t millimetresOfCentimetreText(const QString &text)
     return std::llround(centimetres * kMillimetresPerCentimetre);
 }
 
+// The millimetres a standard file's centimetre text states exactly ("20.8" gives 208, "20.85" none); NoValueInt
+// when it states none.
+std::int64_t exactMillimetresOfCentimetreText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (!zandrel::IsNumberText(trimmed))
+        return zandrel::NoValueInt;
+    const std::int64_t millimetres = millimetresOfCentimetreText(trimmed);
+    if (millimetres == zandrel::NoValueInt
+        || std::abs(trimmed.toDouble() * kMillimetresPerCentimetre - double(millimetres)) > 1e-6)
+        return zandrel::NoValueInt;
+    return millimetres;
+}
+
 // A count or a penetration of a test, read with owner 0 (read from a file) or the owner the extended form states,
 // and written with the extended form's owner attribute. A penetration in centimetres is scaled to millimetres and back (truncated); one that the scale
 // would carry out of range reads as empty.
 TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT::*field, bool penetration)
 {
-    return recordchild::make<TSPT>(
+    TRecordChild<TSPT> child = recordchild::make<TSPT>(
         name, need,
         [field, penetration](TCoreContext &context, TXmlChildReader &reader, TSPT &test) {
             std::int64_t value = reader.ToInt(zandrel::NoValueInt);
             if (penetration && value == zandrel::NoValueInt && inCentimetres(context) && context.extended)
                 value = millimetresOfCentimetreText(reader.Text());
+            // Tenths of a centimetre ("20.8") are whole millimetres; the file's text is kept for its version.
+            else if (penetration && value == zandrel::NoValueInt && inCentimetres(context))
+                value = exactMillimetresOfCentimetreText(reader.Text());
             else if (penetration && value != zandrel::NoValueInt && inCentimetres(context))
                 value *= kMillimetresPerCentimetre;
             test.*field = TSInt(zandrel::fitsStoredInt(value) ? std::int32_t(value) : zandrel::NoValueInt,
@@ -71,6 +89,14 @@ TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT:
             }
             WriteIntElement(context, element, name, value, scaled ? kMillimetresPerCentimetre : 1);
         });
+    if (penetration) {
+        child.valueHoldsKept = [field](const TSPT &test, const zandrel::TKeptText &kept) {
+            const TSInt &value = test.*field;
+            return !value.IsEmpty() && kept.version <= kLastCentimetreVersion
+                && exactMillimetresOfCentimetreText(kept.text) == value.value;
+        };
+    }
+    return child;
 }
 
 struct Interval

@@ -1,11 +1,13 @@
 #include "exchange/poresizeprotections.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/numbertexts.h"
 #include "exchange/recordfamily.h"
 #include "exchange/sortrecords.h"
 #include "exchange/watersupplyfaults.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 using zandrel::TPoreSizeProtection;
@@ -40,6 +42,27 @@ TRecordChild<TPoreSizeProtection> protectionCode(const QString &name)
     return child;
 }
 
+// The hole diameter in whole millimetres: a whole number written with decimals ("86.00") reads as its number, and
+// the file's text goes out again in the file's version.
+template <typename Record, typename Field>
+TRecordChild<Record> holeDiameterChild(const QString &name, Field field)
+{
+    TRecordChild<Record> child = recordchild::wholeNumber<Record>(name, TChildNeed::Required, field);
+    child.read = [name, field](TCoreContext &context, TXmlChildReader &reader, Record &record) {
+        zandrel::TInt &value = std::invoke(field, record);
+        value = zandrel::TInt(reader.ToInt(zandrel::NoValueInt));
+        if (!value.IsEmpty())
+            return;
+        const std::optional<std::int32_t> whole = WholeNumberOfDecimals(reader.Text());
+        if (!whole)
+            return;
+        value = zandrel::TInt(*whole);
+        record.kept.Keep(
+            {zandrel::KeptTextKey(kHole, name), reader.Text(), QString::number(*whole), context.versionCode()});
+    };
+    return child;
+}
+
 TRecordFamily<TPoreSizeProtection> laterFamily()
 {
     const QString p = kHole + u'_';
@@ -47,7 +70,7 @@ TRecordFamily<TPoreSizeProtection> laterFamily()
     return {kHole,
             {
                 recordchild::depth<Hole>(p + "下端深度", TChildNeed::Required, &Hole::depth),
-                recordchild::wholeNumber<Hole>(p + "孔径", TChildNeed::Required, &Hole::holeDiameter),
+                holeDiameterChild<Hole>(p + "孔径", &Hole::holeDiameter),
                 protectionCode(p + "孔壁保護コード"),
                 recordchild::text<Hole>(p + "孔壁保護方法", TChildNeed::Optional, &Hole::protectionMethod),
                 recordchild::text<Hole>(p + "孔壁保護実施理由", TChildNeed::Optional, &Hole::protectionReason),
@@ -115,7 +138,7 @@ TRecordFamily<Hole110> holeFamily110()
                         element.AddChild(name, hole.top.ToString(2));
                     }),
                 recordchild::depth<Hole110>(p + "下端深度", TChildNeed::Required, depth),
-                recordchild::wholeNumber<Hole110>(p + "孔径", TChildNeed::Required, diameter),
+                holeDiameterChild<Hole110>(p + "孔径", diameter),
                 recordchild::text<Hole110>(p + "孔壁保護", TChildNeed::Required, method),
                 recordchild::make<Hole110>(
                     supply, TChildNeed::Required,

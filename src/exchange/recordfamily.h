@@ -100,6 +100,10 @@ struct TRecordChild
     // another version gives back a kept text as well while the value is unedited. Other kept texts that such a
     // write loses are said (WarnTextNotCarried).
     bool keptAcrossVersions = false;
+    // Where the field may hold all a kept text says in another unit (a penetration in tenths of a centimetre read
+    // into millimetres): true when the record's value does, so that a write in another version writes the value
+    // and has nothing to say.
+    std::function<bool(const Record &, const zandrel::TKeptText &)> valueHoldsKept;
 };
 
 template <typename Record>
@@ -194,7 +198,8 @@ QString textInOtherVersion(const TCoreContext &context, const TRecordChild<Recor
     source.version = kept.version;
     const TCoreContext sourceContext(context.data, source, false);
     const std::optional<QString> sourceText = writtenText(sourceContext, child, child.write, record);
-    if (!sourceText || !LosesKeptText(kept, *sourceText, context.versionCode(), written))
+    if (!sourceText || !LosesKeptText(kept, *sourceText, context.versionCode(), written)
+        || (child.valueHoldsKept && child.valueHoldsKept(record, kept)))
         return written;
     if (child.keptAcrossVersions)
         return kept.text;
@@ -221,7 +226,7 @@ void warnKeptTextsLeftOut(const TCoreContext &context, const TRecordFamily<Recor
                 || !child.writeIn.contains(sourceContext))
                 continue;
             const std::optional<QString> sourceText = writtenText(sourceContext, child, child.write, record);
-            if (sourceText && *sourceText == kept.written)
+            if (sourceText && *sourceText == kept.written && !(child.valueHoldsKept && child.valueHoldsKept(record, kept)))
                 WarnTextNotCarried(child.name, kept.text, std::nullopt, RecordDepthText(&element));
             break;
         }

@@ -257,6 +257,23 @@ void warnDrilledDepthsNotCarried(const TCoreContext &context, const std::vector<
     }
 }
 
+// The 4.00 standard form tells the kind only by its keywords: a code they do not name (none for "99", "08", "09";
+// the units of "18") is lost, and said.
+void warnKindCodesNotCarried(const std::vector<TPoreWaterLevel> &levels)
+{
+    for (const TPoreWaterLevel &level : levels) {
+        const zandrel::TInt &code = level.levelKindCode;
+        if (code.IsEmpty())
+            continue;
+        const QString keywords = kindKeywords(code);
+        if (!keywords.isEmpty() && kindOfRemark(keywords).value == code.value)
+            continue;
+        WarnTextNotCarried(kWaterLevelPrefix + "水位種別コード", code.Format(QStringLiteral("00")),
+                           keywords.isEmpty() ? std::nullopt : std::optional<QString>(keywords),
+                           level.waterLevel.ToString(2));
+    }
+}
+
 TRecordFamily<TPoreWaterLevel> olderWaterLevelFamily()
 {
     TRecordFamily<TPoreWaterLevel> family{kLevel, {drawAttribute()}, {}};
@@ -296,6 +313,8 @@ bool WriteWaterLevels(TCoreContext &context, TXmlNode &coreNode)
     datedfamily::write(context, coreNode, olderWaterLevels(), later(), context.data.poreWaterLevels);
     if (!context.extended && context.versionCode() != datedfamily::kVersion110)
         warnDrilledDepthsNotCarried(context, context.data.poreWaterLevels);
+    if (keywordsInRemark(context))
+        warnKindCodesNotCarried(context.data.poreWaterLevels);
     return true;
 }
 

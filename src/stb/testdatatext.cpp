@@ -2,7 +2,9 @@
 
 #include "document/grundorasettingdata.h"
 #include "document/laboratoryunits.h"
+#include "foundation/encodings/cp932lacked.h"
 #include "foundation/encodings/iconvcodec.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/numbertext.h"
 #include "platform/savefile.h"
@@ -43,6 +45,8 @@ public:
 
     void write();
     const QStringList &lines() const { return mLines; }
+    // Says each character of a cell that code page 932 lacks, by the cell's line and text.
+    void warnLackedCharacters() const;
 
 private:
     template <typename CellOf>
@@ -61,6 +65,7 @@ private:
     const TGrundoraSettingData &mSettings;
     bool mCsv;
     QStringList mLines;
+    std::vector<std::vector<Cell>> mCells; // of each line
 };
 
 template <typename CellOf>
@@ -77,6 +82,21 @@ void TableWriter::line(const QString &name, const QString &symbol, const QString
             texts.append(cell.text);
     }
     mLines.append(texts.join(u','));
+    mCells.push_back(std::move(cells));
+}
+
+void TableWriter::warnLackedCharacters() const
+{
+    for (const std::vector<Cell> &cells : mCells) {
+        const QString &name = cells.front().text;
+        for (const Cell &cell : cells) {
+            for (const QString &character : zandrel::Cp932LackedCharacters(cell.text)) {
+                zandrel::AddWarning(QStringLiteral("%1の「%2」の「%3」はShift_JISにない文字のため「?」と書き出しました")
+                                        .arg(name, cell.text, character),
+                                    name);
+            }
+        }
+    }
 }
 
 void TableWriter::numberLines(std::initializer_list<NumberLine> lines)
@@ -192,6 +212,8 @@ bool WriteTestDataText(const QString &fileName, const grundora::TBoring &boring,
         bytes.append("\r\n");
     }
     encoder.finish(bytes);
+    if (encoder.invalidCount() > 0)
+        writer.warnLackedCharacters();
 
     return platform::saveWholeFile(fileName, bytes);
 }

@@ -90,10 +90,10 @@ TEST(DrawDxfFrame, VersionsChooseTheirTextsAndSections)
         bool blocks;
     };
     const Row rows[] = {
-        {12, "AC1009", "dos932", false, false, false},  {13, "AC1012", "dos932", true, false, true},
+        {12, "AC1009", "ANSI_932", false, false, false},  {13, "AC1012", "ANSI_932", true, false, true},
         {14, "AC1014", "ANSI_932", true, true, true},   {15, "AC1015", "ANSI_932", true, true, true},
-        {18, "AC1018", "ANSI_932", true, true, true},   {16, "AC1012", "dos932", true, true, true},
-        {11, "AC1012", "dos932", false, false, false},
+        {18, "AC1018", "ANSI_932", true, true, true},   {16, "AC1012", "ANSI_932", true, true, true},
+        {11, "AC1012", "ANSI_932", false, false, false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.version);

@@ -28,12 +28,16 @@ TEST(DrawDxfSave, TheFileIsCodePage932WithCrLfAndNoByteOrderMark)
     ASSERT_TRUE(dxf.SaveToFile(path));
     const QByteArray bytes = readFile(path);
     EXPECT_TRUE(bytes.startsWith("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1012\r\n"
-                                 "  9\r\n$DWGCODEPAGE\r\n  3\r\ndos932\r\n"));
+                                 "  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_932\r\n"));
     EXPECT_TRUE(bytes.endsWith("  0\r\nEOF\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), dxf.lines().count());
     EXPECT_EQ(bytes.count('\n'), dxf.lines().count()) << "no bare line feed";
     EXPECT_TRUE(bytes.contains("\r\n  1\r\n\x92\x6E\x91\x77?\r\n")) << "地層 in code page 932, é lacking there";
     EXPECT_EQ(dxf.unmappedCharacterCount(), 1);
+    const std::vector<zandrel::draw::TUnmappedText> unmapped = dxf.unmappedTexts();
+    ASSERT_EQ(unmapped.size(), 1u);
+    EXPECT_EQ(unmapped[0].text, QStringLiteral("地層é"));
+    EXPECT_EQ(unmapped[0].characters, QStringList{QStringLiteral("é")});
 }
 
 TEST(DrawDxfSave, TextBoxesCountTheCharactersCodePage932Lacks)
@@ -41,13 +45,20 @@ TEST(DrawDxfSave, TextBoxesCountTheCharactersCodePage932Lacks)
     TDrawDxf dxf(13);
     dxf.BeginDraw();
     dxf.TextBox(0, 0, 100, 0, QStringLiteral("é and ü"));
-    EXPECT_EQ(dxf.unmappedCharacterCount(), 2);
+    dxf.TextBox(0, 0, 100, 0, QStringLiteral("𠮟-1"));
+    EXPECT_EQ(dxf.unmappedCharacterCount(), 3);
     dxf.EndDraw();
     ASSERT_TRUE(dxf.SaveToFile(grundora::test::dxfOutputPath(QStringLiteral("unmapped_in_text_box"))));
-    EXPECT_EQ(dxf.unmappedCharacterCount(), 2) << "written as \"?\" already, not counted twice";
+    EXPECT_EQ(dxf.unmappedCharacterCount(), 3) << "written as \"?\" already, not counted twice";
     EXPECT_TRUE(grundora::test::dxfLines(dxf).contains(QStringLiteral("? and ?")));
+    const std::vector<zandrel::draw::TUnmappedText> unmapped = dxf.unmappedTexts();
+    ASSERT_EQ(unmapped.size(), 2u) << "each text once, not again from the saved lines";
+    EXPECT_EQ(unmapped[0].characters, QStringList({QStringLiteral("é"), QStringLiteral("ü")}));
+    EXPECT_EQ(unmapped[1].text, QStringLiteral("𠮟-1"));
+    EXPECT_EQ(unmapped[1].characters, QStringList{QStringLiteral("𠮟")});
     dxf.BeginDraw();
     EXPECT_EQ(dxf.unmappedCharacterCount(), 0) << "a new drawing starts from nothing";
+    EXPECT_TRUE(dxf.unmappedTexts().empty());
 }
 
 // A drawing that cannot be saved reports false and leaves nothing behind, and a good file already there stays

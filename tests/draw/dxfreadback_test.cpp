@@ -96,4 +96,34 @@ TEST(DxfReadBack, EveryDrawingReadsBackAndPassesTheAudit)
     EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
 }
 
+// A reader decodes the texts by the code page the header names: Japanese comes back as drawn in each version
+// the program writes texts in.
+TEST(DxfReadBack, JapaneseTextsComeBackThroughTheDeclaredCodePage)
+{
+    QProcess probe;
+    probe.start(kPython, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "no ezdxf for " << kPython.toStdString() << ": the DXF texts are not read back";
+    for (const int version : {13, 14}) {
+        SCOPED_TRACE(version);
+        const QString name = QStringLiteral("japanese_v%1").arg(version);
+        grundora::test::drawDxfCase({name.toLatin1().constData(), version,
+                                     [](zandrel::TDrawIF &d) {
+                                         d.SetScale(100);
+                                         d.TextOut(0, 0, 0, QStringLiteral("礫混り砂質シルト"));
+                                         d.TextBox(0, 1000, 5000, 0, QStringLiteral("地下水位 ①"));
+                                     },
+                                     {},
+                                     {}});
+        QProcess check;
+        check.start(kPython, {QStringLiteral(GRUNDORA_TEST_DATA_DIR "/../dxfcheck.py"), QStringLiteral("--texts"),
+                              grundora::test::dxfOutputPath(name)});
+        ASSERT_TRUE(check.waitForFinished(120000));
+        const QString texts = QString::fromUtf8(check.readAllStandardOutput());
+        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("\t礫混り砂質シルト"))) << texts.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("\t地下水位 ①"))) << texts.toStdString();
+    }
+}
+
 } // namespace

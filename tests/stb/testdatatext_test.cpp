@@ -3,6 +3,7 @@
 #include "document/boring.h"
 #include "document/grundorasettingdata.h"
 #include "foundation/encodings/iconvcodec.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
 #include "stbtestsupport.h"
 #include "testenvironment.h"
@@ -260,6 +261,29 @@ TEST_F(TestDataText, CharactersTheCodePageLacksBecomeQuestionMarks)
     const QByteArray bytes = grundora::test::readFile(path);
     EXPECT_TRUE(bytes.contains("\x8e\x8e\x97\xbf\x96\xbc,,,?-1\r\n")); // 試料名
     EXPECT_TRUE(bytes.contains("kN/\x87\x75")) << "㎡ is in the code page";
+}
+
+// Each character written as "?" is said, with its line and cell; the file is written all the same.
+TEST_F(TestDataText, EachCharacterTheCodePageLacksIsSaid)
+{
+    TSoilPropertyData first;
+    first.sample_name = QStringLiteral("𠮟-1");
+    TSoilPropertyData second;
+    second.sample_name = QStringLiteral("한-1");
+    TSoilPropertyData plain = sampleS1();
+    boring.samples = {first, second, plain};
+    const zandrel::TErrorCapture capture;
+    ASSERT_TRUE(WriteTestDataText(folder.filePath(QStringLiteral("t.csv")), boring, settings));
+    EXPECT_EQ(capture.warnings(),
+              QStringList({QStringLiteral("試料名の「𠮟-1」の「𠮟」はShift_JISにない文字のため「?」と書き出しました"),
+                           QStringLiteral("試料名の「한-1」の「한」はShift_JISにない文字のため「?」と書き出しました")}));
+    ASSERT_EQ(zandrel::WarningList().size(), 2u);
+    EXPECT_EQ(zandrel::WarningList().front().secondArgument, QStringLiteral("試料名"));
+
+    boring.samples = {plain};
+    const zandrel::TErrorCapture none;
+    ASSERT_TRUE(WriteTestDataText(folder.filePath(QStringLiteral("t.csv")), boring, settings));
+    EXPECT_TRUE(none.warnings().isEmpty());
 }
 
 class TestDataTextFailure : public TestDataText

@@ -1,5 +1,6 @@
 #include "app/mainwindow/grundoramainform.h"
 
+#include "app/dialogs/commandreport.h"
 #include "app/dialogs/commandrun.h"
 #include "app/preview/previewform.h"
 #include "document/bedimport.h"
@@ -137,8 +138,17 @@ void TGrundoraMainForm::mfCsvExportClick()
         return;
     StoreBoring();
     const platform::TFailureReasons reasons;
-    if (!platform::failingOnMemoryShortage([&] { return WriteTestDataText(path, *currentBoring, settingData); }))
+    // Characters the code page lacks go out as "?": the export report names each.
+    TCommandReport report{TCommandReport::Export, {}};
+    bool saved = false;
+    RunReported(report, path, [&] {
+        saved = platform::failingOnMemoryShortage([&] { return WriteTestDataText(path, *currentBoring, settingData); });
+    });
+    if (!saved) {
         platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));
+        return;
+    }
+    ShowReportIfAny(CommandDialogs(), this, report);
 }
 
 bool TGrundoraMainForm::ImportBoringFile(const QString &path, const QString &surveyName, const QString &datumText,

@@ -1,5 +1,6 @@
 #include "app/preview/previewform.h"
 
+#include "app/dialogs/commandreport.h"
 #include "app/dialogs/filedialogsetup.h"
 #include "app/dialogs/mainformdialogs.h"
 #include "app/preview/previewsetupdialog.h"
@@ -191,8 +192,23 @@ void TPreviewForm::saveDxf(const QString &path)
     mDrawIF.EndDraw();
     // The writer keeps an existing file when it cannot write the new one.
     const platform::TFailureReasons reasons;
-    if (!mDrawIF.SaveToFile(path))
+    if (!mDrawIF.SaveToFile(path)) {
         platform::showMessage(reasons.message(failure));
+        return;
+    }
+    // Characters code page 932 lacks went out as "?": the export report names each, with its text.
+    TCommandReport report{TCommandReport::Export, {}};
+    RunReported(report, path, [this] {
+        for (const zandrel::draw::TUnmappedText &unmapped : mDrawIF.UnmappedTexts()) {
+            for (const QString &character : unmapped.characters) {
+                zandrel::AddWarning(QStringLiteral("文字「%1」の「%2」はShift_JISにない文字のため「?」と書き出しました")
+                                        .arg(unmapped.text, character),
+                                    QStringLiteral("文字"));
+            }
+        }
+    });
+    if (mDialogs)
+        ShowReportIfAny(*mDialogs, this, report);
 }
 
 void TPreviewForm::meCopyClick()

@@ -2,6 +2,7 @@
 // printer set-up and the print command around its job.
 #include "commandtest.h"
 
+#include "app/dialogs/commandreport.h"
 #include "app/preview/previewform.h"
 #include "app/print/previewprintdialog.h"
 #include "document/bedimport.h"
@@ -31,6 +32,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace grundora::test {
 namespace {
@@ -387,6 +390,7 @@ TEST_F(PreviewCommandTest, DxfIsDrawnAtAFixedScaleAndTheSettingsComeBack)
         dialogs->saveAnswers << path;
         preview->mfSaveClick();
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogs->reports.isEmpty()) << "every text in the code page";
         EXPECT_EQ(chart().size.y, fixedScaleHeight(chart(), boring, c.drawnScale));
         EXPECT_EQ(firstLines(path, 8),
                   QStringList({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1012"}));
@@ -414,6 +418,36 @@ TEST_F(PreviewCommandTest, DxfIsDrawnAtAFixedScaleAndTheSettingsComeBack)
     ASSERT_TRUE(check.waitForFinished(120000));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     EXPECT_TRUE(QString::fromUtf8(check.readAllStandardOutput()).contains(kShigaBoring));
+}
+
+// A text with characters code page 932 lacks goes out with "?" for them, and the export report names each with its
+// text; the file is saved all the same.
+TEST_F(PreviewCommandTest, DxfNamesEachCharacterTheCodePageLacks)
+{
+    importShigaBoring();
+    form->settingData.data.borings[0]->log.info.boringName = QStringLiteral("𠮟한-1");
+    ASSERT_TRUE(UpdatePreviewForm(0));
+    settle();
+    const QString path = folder.filePath(QStringLiteral("lacking.dxf"));
+    dialogs->saveAnswers << path;
+    preview->mfSaveClick();
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    const TCommandReport &report = dialogs->reports.front();
+    EXPECT_EQ(report.kind, TCommandReport::Export);
+    ASSERT_EQ(report.files.size(), 1u);
+    EXPECT_EQ(report.files[0].path, path);
+    QStringList reasons;
+    for (const TReportRow &row : report.files[0].rows) {
+        EXPECT_EQ(row.element, QStringLiteral("文字"));
+        reasons << row.reason;
+    }
+    for (const QString character : {QStringLiteral("𠮟"), QStringLiteral("한")}) {
+        const QString said = QStringLiteral("「𠮟한-1」の「") + character + QStringLiteral("」はShift_JISにない文字のため「?」と書き出しました");
+        EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QString &r) { return r.contains(said); }))
+            << reasons.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(PreviewCommandTest, DxfFailuresLeaveTheSettingsAndThePreviewAsTheyWere)

@@ -2,6 +2,7 @@
 
 #include "sheetfixture.h"
 
+#include "app/dialogs/commandreport.h"
 #include "app/preview/previewform.h"
 #include "drawrecorder.h"
 #include "foundation/encodings/iconvcodec.h"
@@ -227,6 +228,20 @@ TEST_F(TestSheetCommands, TableExportWritesTheShownBoring)
     EXPECT_TRUE(text.startsWith(QStringLiteral("\"試料名\",\"\",\"\",\"S-1\"\r\n\"上端深度\",\"\",\"GL-m\",1.00\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n\"湿潤密度\",\"ρt\",\"g/cm3\",1.800\r\n")));
     EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(dialogs->reports.isEmpty());
+
+    // A character code page 932 lacks goes out as "?", and the export report names it.
+    showSamples({named(QStringLiteral("𠮟-1"))});
+    dialogs->saveAnswers = {path};
+    form->mfCsvExportClick();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    ASSERT_EQ(dialogs->reports[0].files.size(), 1u);
+    EXPECT_EQ(dialogs->reports[0].files[0].path, path);
+    ASSERT_EQ(dialogs->reports[0].files[0].rows.size(), 1u);
+    EXPECT_EQ(dialogs->reports[0].files[0].rows[0].element, QStringLiteral("試料名"));
+    EXPECT_EQ(dialogs->reports[0].files[0].rows[0].reason,
+              QStringLiteral("試料名の「𠮟-1」の「𠮟」はShift_JISにない文字のため「?」と書き出しました"));
 
     // A target that cannot be written is told and left alone.
     const QString blocked = QDir(folder.path()).filePath(QStringLiteral("folder.csv"));

@@ -3,6 +3,8 @@
 // container (".bdf") give back the boring that was read. A 4.00 export of each is valid against its DTD.
 // Beside the boring, the file itself: every value it states is in the file written from it, or differs by a
 // rewrite that keeps the meaning, or the reader's warnings name its element.
+// The export to 4.00 carries every value the file states, converted where 4.00 states it another way, or its
+// report names the value's element.
 // GRUNDORA_TEST_XML_DIR runs the same over a folder of other files; the files that differ are listed, with their
 // first difference, in $GRUNDORA_TEST_OUT_DIR/fidelity/differences.tsv, every value that differs in values.tsv.
 
@@ -15,6 +17,7 @@
 #include "document/grundorasettingdata.h"
 #include "documenttestsupport.h"
 #include "expecteddifferences.h"
+#include "exportcomparison.h"
 #include "valuecomparison.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlencodingdetection.h"
@@ -44,7 +47,7 @@ using namespace grundora::test;
 
 // The public files: boring-xml, the standard's samples and the files with values that are easy to lose, or that
 // were lost without a word.
-constexpr int kPublicFileCount = 64 + 2 + 21 + 8;
+constexpr int kPublicFileCount = 64 + 2 + 21 + 8 + 7;
 
 // Where a boring goes and comes back from.
 enum class Route { Tree, Xml, Bytes, Gdx, Bdf, Export400 };
@@ -202,6 +205,34 @@ protected:
         mTreeValues += qsizetype(before.values.size());
     }
 
+    // The values the file states against those of its 4.00 export: each is carried, converted, or named by the
+    // export's report; any other is a difference of the export.
+    void compareExport(const QString &file, int version, const QString &exported, const QStringList &warnings)
+    {
+        XmlValues before;
+        XmlValues after;
+        QString error;
+        ASSERT_TRUE(xmlValuesOf(decoded(readFile(file)), before, error)) << error.toStdString();
+        ASSERT_TRUE(xmlValuesOf(decoded(readFile(exported)), after, error)) << error.toStdString();
+        const ExportComparison comparison = grundora::test::compareExport(before, version, after, warnings);
+        mExportCarried += comparison.carried;
+        mExportNamed += qsizetype(comparison.named.size());
+        for (const auto &[element, count] : comparison.converted)
+            mExportConverted[element] += count;
+        std::map<QString, QString> kinds;
+        for (const ValueDifference &difference : comparison.lost) {
+            mExportLines += QStringList({QFileInfo(file).fileName(), difference.path, difference.before})
+                                .join(u'\t')
+                                .replace(u'\n', u' ');
+            QString &example = kinds[QStringLiteral("lost ") + difference.path];
+            if (example.isEmpty())
+                example = difference.before;
+        }
+        if (!kinds.empty())
+            mDifferences.push_back({QFileInfo(file).fileName(), Route::Export400, kinds,
+                                    kinds.begin()->first + u' ' + kinds.begin()->second});
+    }
+
     static bool namedInWarnings(const QString &path, const QStringList &warnings)
     {
         const QStringList names = path.split(u'/').mid(1);
@@ -217,6 +248,10 @@ protected:
     qsizetype mWarnedValues = 0;
     QStringList mValueLines{QStringLiteral("file\tpath\tfile's value\twritten value\ttold")};
     qsizetype mTreeValues = 0;
+    qsizetype mExportCarried = 0;
+    qsizetype mExportNamed = 0;
+    std::map<QString, int> mExportConverted;
+    QStringList mExportLines{QStringLiteral("file\tpath\tfile's value")};
 };
 
 // The files the test runs over, as full paths.
@@ -227,7 +262,8 @@ QStringList exchangeFiles()
     if (corpus.isEmpty()) {
         folders = {publicDataDir(QStringLiteral("boring-xml")), publicDataDir(QStringLiteral("boring-xml-samples")),
                    publicDataDir(QStringLiteral("boring-xml-fidelity")),
-                   publicDataDir(QStringLiteral("boring-xml-silent"))};
+                   publicDataDir(QStringLiteral("boring-xml-silent")),
+                   publicDataDir(QStringLiteral("boring-xml-exports"))};
     }
     QStringList files;
     for (const QString &path : folders) {
@@ -284,7 +320,16 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
         zandrel::TBoringVersion version400(400);
         version400.agency = 2;
         const QString exportPath = outFile("4.00", name);
-        ASSERT_TRUE(SaveBedFile(exportPath, as400, version400));
+        QStringList exportWarnings;
+        {
+            const zandrel::TErrorCapture exportLists;
+            ASSERT_TRUE(SaveBedFile(exportPath, as400, version400));
+            exportWarnings = exportLists.warnings();
+        }
+        // 1.10 names and splits its values otherwise (dates in parts, soil codes, test results of its own); the
+        // exchange tests of each family check what its export carries.
+        if (first.version.version != 110)
+            compareExport(file, first.version.version, exportPath, warnings + exportWarnings);
         const QString copy = outFile("utf8", name);
         ASSERT_TRUE(writeUtf8Copy(exportPath, copy));
         exported += copy;
@@ -371,11 +416,16 @@ TEST_F(Fidelity, EveryExchangeFileComesBackValueByValue)
     if (!qEnvironmentVariableIsEmpty("GRUNDORA_TEST_OUT_DIR")) {
         EXPECT_TRUE(writeFile(mRoot + QStringLiteral("/differences.tsv"), (tsv.join(u'\n') + u'\n').toUtf8()));
         EXPECT_TRUE(writeFile(mRoot + QStringLiteral("/values.tsv"), (mValueLines.join(u'\n') + u'\n').toUtf8()));
+        EXPECT_TRUE(writeFile(mRoot + QStringLiteral("/lost400.tsv"), (mExportLines.join(u'\n') + u'\n').toUtf8()));
     }
     std::cout << files.size() << " files, " << mTreeValues << " values, " << mDifferences.size()
               << " differences, " << mWarnedValues << " values differing as a warning says;";
     for (const auto &[rewrite, count] : mRewrites)
         std::cout << " " << rewriteName(rewrite) << " " << count << ";";
+    std::cout << "\n4.00 export: " << mExportCarried << " values carried, " << mExportNamed
+              << " named in the export report, " << mExportLines.size() - 1 << " lost without a word;";
+    for (const auto &[element, count] : mExportConverted)
+        std::cout << " " << element.toStdString() << " converted " << count << ";";
     std::cout << "\n";
 }
 

@@ -1,0 +1,158 @@
+// An export to 4.00 carries every value 4.00 has a place for, converting the texts its number fields cannot take
+// as they stand, and names in its report, by element and depth, every value it cannot carry.
+
+#include "exchange/bedfile.h"
+
+#include "boringdata/boringlog.h"
+#include "boringdata/boringversion.h"
+#include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmldata.h"
+#include "bedtestsupport.h"
+#include "qtprinters.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace grundora::test;
+
+struct ExportCase
+{
+    const char *file;
+    const char *what;
+    const char *element;             // an element of the 4.00 export; null: none to look at
+    const char *exported;            // one of its texts there
+    const char *sameVersion;         // one of the source element's texts in a write in the file's version
+    const char *sourceElement;       // that source element
+    std::vector<const char *> named; // texts the export's warnings hold, each once
+    const char *notNamed;            // a text no warning of the export holds; null: none
+};
+
+const ExportCase kExportCases[] = {
+    {"BOREHOLE_FUKUI_BED10418000010122.xml", "a drilled depth with a leading point", "削孔工程_削孔深度", "0.70",
+     ".70", "掘削工程_掘進深度", {}, "掘進深度"},
+    {"BOREHOLE_FUKUI_18000231551100913-BED0001.xml", "a hole diameter written with decimals", "孔径孔壁保護_孔径", "86",
+     "86.00", "孔径孔壁保護_孔径", {}, "孔径"},
+    {"BOREHOLE_FUKUI_18000230961701174-BED0002.xml", "a total penetration in tenths of a centimetre",
+     "標準貫入試験_合計貫入量", "208", "20.8", "標準貫入試験_合計貫入量", {}, "貫入量"},
+    {"BOREHOLE_FUKUI_18000230961701174-BED0002.xml", "a penetration of an interval in tenths of a centimetre",
+     "標準貫入試験_200_300貫入量", "8", "0.8", "標準貫入試験_20_30貫入量", {}, "貫入量"},
+    {"BOREHOLE_FUKUI_18000103101203239-BED0001.xml", "the tools, which 4.00 has no place for", nullptr, nullptr,
+     nullptr, nullptr,
+     {"ハンマー落下用具_コードの「2」を書き出せませんでした", "ハンマー落下用具_名称の「半自動型」を書き出せませんでした",
+      "N値記録用具_コードの「"},
+     nullptr},
+    {"BOREHOLE_FUKUI_18000230651916910-BED0001.xml", "a water-level kind code the list does not have", nullptr,
+     nullptr, nullptr, nullptr, {"孔内水位_水位種別コードの「08」を書き出せませんでした"}, nullptr},
+    {"CBRDB_BEDCB0585336020460010.xml", "a water-level kind code the list does not have", nullptr, nullptr, nullptr,
+     nullptr, {"孔内水位_水位種別コードの「09」を書き出せませんでした"}, nullptr},
+    {"BOREHOLE_K-NET_BED10118000010005.xml", "the second symbol of a 2.10 layer after FI",
+     "工学的地質区分名現場土質名_工学的地質区分名現場土質名記号",
+     "FI", nullptr, nullptr, {"土質岩種区分_土質岩種記号2の「CS-B」を書き出せませんでした"}, nullptr},
+};
+
+QStringList textsIn(const QString &path, const QString &element)
+{
+    zandrel::TXmlData document;
+    bool fromContainer = false;
+    if (!OpenBedDocument(path, document, fromContainer)) {
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        return {};
+    }
+    return elementTexts(document, element);
+}
+
+qsizetype holding(const QStringList &warnings, const QString &text)
+{
+    return std::count_if(warnings.begin(), warnings.end(), [&text](const QString &w) { return w.contains(text); });
+}
+
+TEST(Export400, CarriesWhat400HoldsAndNamesTheRest)
+{
+    const QDir input(publicDataDir(QStringLiteral("boring-xml-exports")));
+    const std::unique_ptr<QTemporaryDir> scratch = scratchFolder();
+    ASSERT_TRUE(scratch->isValid());
+    for (const ExportCase &entry : kExportCases) {
+        SCOPED_TRACE(entry.file);
+        SCOPED_TRACE(entry.what);
+        const QString file = QString::fromUtf8(entry.file);
+        TBoringLog log;
+        ASSERT_TRUE(LoadBedFile(input.filePath(file), log));
+        ASSERT_EQ(log.version.version, 300 - (file.contains(u"K-NET") ? 90 : 0));
+
+        const QString exported = scratch->filePath(QStringLiteral("400_") + file);
+        QStringList warnings;
+        {
+            const zandrel::TErrorCapture capture;
+            zandrel::TBoringVersion version400(400);
+            version400.agency = 2;
+            ASSERT_TRUE(SaveBedFile(exported, log, version400));
+            warnings = capture.warnings();
+        }
+        if (entry.element)
+            EXPECT_TRUE(textsIn(exported, QString::fromUtf8(entry.element)).contains(QString::fromUtf8(entry.exported)))
+                << textsIn(exported, QString::fromUtf8(entry.element)).join(u' ').toStdString();
+        for (const char *text : entry.named)
+            EXPECT_EQ(holding(warnings, QString::fromUtf8(text)), 1) << text << "\n" << warnings.join(u'\n').toStdString();
+        if (entry.notNamed)
+            EXPECT_EQ(holding(warnings, QString::fromUtf8(entry.notNamed)), 0) << warnings.join(u'\n').toStdString();
+        // The standards are rewritten to 4.00's only where the file stated 3.00's, and said once.
+        EXPECT_EQ(holding(warnings, QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました")),
+                  log.version.version == 300 ? 1 : 0);
+
+        if (entry.sameVersion) {
+            const QString same = scratch->filePath(QStringLiteral("same_") + file);
+            ASSERT_TRUE(SaveBedFile(same, log, log.version));
+            EXPECT_TRUE(textsIn(same, QString::fromUtf8(entry.sourceElement)).contains(QString::fromUtf8(entry.sameVersion)));
+        }
+    }
+}
+
+struct KindCase
+{
+    const char *code;
+    const char *named; // the warning's text, null when the keywords carry the code
+};
+
+// The 4.00 standard form tells a water level's kind by keywords only: what they cannot tell is named.
+TEST(Export400, WaterLevelKindCodesTheKeywordsCannotTellAreNamed)
+{
+    const KindCase cases[] = {
+        {"12", nullptr},
+        {"25", nullptr},
+        {"91", nullptr},
+        {"99", "孔内水位_水位種別コードの「99」を書き出せませんでした"},
+        {"08", "孔内水位_水位種別コードの「08」を書き出せませんでした"},
+        {"18", "孔内水位_水位種別コードの「18」を書き出せませんでした"},
+    };
+    for (const KindCase &entry : cases) {
+        SCOPED_TRACE(entry.code);
+        const QString core = QStringLiteral("<孔内水位><孔内水位_測定年月日>2001-01-01</孔内水位_測定年月日>"
+                                            "<孔内水位_掘削状況コード>1</孔内水位_掘削状況コード><孔内水位_掘削状況/>"
+                                            "<孔内水位_孔内水位>1.50</孔内水位_孔内水位><孔内水位_水位種別コード>")
+            + QString::fromUtf8(entry.code) + QStringLiteral("</孔内水位_水位種別コード><孔内水位_水位種別備考/></孔内水位>");
+        TBoringLog log;
+        ASSERT_TRUE(readDocumentText(standardDocument(300, core), log));
+        const zandrel::TErrorCapture capture;
+        writtenCore(log, zandrel::TBoringVersion(400));
+        const QStringList warnings = capture.warnings();
+        if (!entry.named) {
+            EXPECT_EQ(holding(warnings, QStringLiteral("水位種別")), 0) << warnings.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(holding(warnings, QString::fromUtf8(entry.named)), 1) << warnings.join(u'\n').toStdString();
+        // By element and depth, for the export report.
+        const std::vector<zandrel::TErrorObject> &list = zandrel::WarningList();
+        EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const zandrel::TErrorObject &w) {
+            return w.secondArgument == QStringLiteral("孔内水位_水位種別コード") && w.depth == QStringLiteral("1.50");
+        }));
+    }
+}
+
+} // namespace
