@@ -13,7 +13,8 @@
 // BM_FixedOpen and BM_FixedSave run that document on their own. On a shared machine run the program pinned to one
 // core with --benchmark_repetitions=3 or more and compare medians.
 // Opening also reports its peak resident memory as a multiple of the survey's XML text (the inflated entry):
-// peak_over_text, goal at most 1.5 for 300 borings; BM_LongTextOpen opens a one-boring survey whose name is
+// peak_over_text, goal at most 1.5 for 300 borings; saving reports the same beyond the open document
+// (save_peak_over_text, goal at most 1.5); BM_LongTextOpen opens a one-boring survey whose name is
 // GRUNDORA_BENCH_TEXT_MB (default 100) megabytes of that text, goal at most 3.
 #include "benchborings.h"
 #include "document/grundorasettingdata.h"
@@ -280,6 +281,19 @@ void countOpenMemory(benchmark::State &state, const QString &path)
         state.counters["document_over_text"] = double(documentBytes) / double(textBytes);
 }
 
+// One save of the survey outside the timed loop, to a file of its own: its peak resident memory beyond the open
+// document's, over the XML text size (goal: at most 1.5).
+void countSaveMemory(benchmark::State &state, SavedSurvey &survey)
+{
+    const qint64 textBytes = xmlTextBytes(survey.path);
+    const QString path = survey.folder->filePath(QStringLiteral("save-memory.gdx"));
+    bool saved = false;
+    const qint64 peak = residentpeak::growthDuring([&] { saved = survey.document.SaveToFile(path); });
+    state.counters["save_peak_bytes"] = double(peak);
+    if (saved && peak >= 0 && textBytes > 0)
+        state.counters["save_peak_over_text"] = double(peak) / double(textBytes);
+}
+
 // The survey's XML text per boring beyond the empty survey's: the same at every count, as every count repeats
 // the same mix of borings.
 void countTextPerBoring(benchmark::State &state)
@@ -301,6 +315,7 @@ BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureP
 
 void BM_SurveySave(benchmark::State &state)
 {
+    countSaveMemory(state, savedSurvey());
     measure(state, savedSurvey(), boringCount(), "the example survey could not be saved", saveSurvey, fixedSave(),
             kSaveNames);
 }
