@@ -27,6 +27,8 @@ bool TBackgroundDeflater::push(QByteArrayView bytes)
         return true;
     std::unique_lock lock(mMutex);
     mChanged.wait(lock, [this] { return mFailed || mWaiting.size() < kMostWaiting; });
+    if (mThrown)
+        std::rethrow_exception(std::exchange(mThrown, nullptr));
     if (mFailed)
         return false;
     QByteArray piece;

@@ -28,7 +28,7 @@ public:
     TBackgroundDeflater(const TBackgroundDeflater &) = delete;
     TBackgroundDeflater &operator=(const TBackgroundDeflater &) = delete;
 
-    // Hands a copy of bytes over; false once compressing has failed.
+    // Hands a copy of bytes over; false once compressing has failed. What the thread threw is thrown again here.
     bool push(QByteArrayView bytes);
     // Waits for every piece and ends the stream; false when compressing failed. What the thread threw (running out
     // of memory) is thrown again here.

@@ -18,23 +18,23 @@ using zandrel::TXmlData;
 using zandrel::TXmlNode;
 using zandrel::TXmlStreamSave;
 
-constexpr int kOpenEverything = 1000;
+constexpr int kStreamOpensEverything = 1000;
 
 // Streams the document's top-level nodes, opening every element above openDepth and writing the rest whole.
-bool streamNode(TXmlStreamSave &out, const TXmlNode &node, int depth, int openDepth)
+bool streamNodeSplit(TXmlStreamSave &out, const TXmlNode &node, int depth, int openDepth)
 {
     if (node.kind != TXmlNode::Element || depth >= openDepth)
         return out.write(node);
     if (!out.open(node))
         return false;
     for (const zandrel::TXmlNodePtr &child : node.children) {
-        if (!streamNode(out, *child, depth + 1, openDepth))
+        if (!streamNodeSplit(out, *child, depth + 1, openDepth))
             return false;
     }
     return out.close();
 }
 
-struct Streamed
+struct StreamedText
 {
     bool saved = false;
     QString text;
@@ -42,9 +42,9 @@ struct Streamed
     bool piecesEndLines = true;
 };
 
-Streamed stream(const TXmlData &document, int openDepth, bool selfClosing = true)
+StreamedText streamSplit(const TXmlData &document, int openDepth, bool selfClosing = true)
 {
-    Streamed result;
+    StreamedText result;
     const platform::TFailureReasons reasons;
     TXmlStreamSave out(
         [&](QStringView piece) {
@@ -55,36 +55,36 @@ Streamed stream(const TXmlData &document, int openDepth, bool selfClosing = true
         selfClosing);
     bool written = true;
     for (const zandrel::TXmlNodePtr &top : document.document.children)
-        written = written && streamNode(out, *top, 0, openDepth);
+        written = written && streamNodeSplit(out, *top, 0, openDepth);
     result.saved = written && out.finish();
     result.reasons = reasons.texts();
     return result;
 }
 
-struct Whole
+struct WholeText
 {
     bool saved = false;
     QString text;
     QStringList reasons;
 };
 
-Whole render(TXmlData &document, bool selfClosing = true)
+WholeText renderWhole(TXmlData &document, bool selfClosing = true)
 {
-    Whole result;
+    WholeText result;
     const platform::TFailureReasons reasons;
     result.saved = zandrel::renderXmlForSaving(result.text, document, TXmlData::Utf16LE, selfClosing);
     result.reasons = reasons.texts();
     return result;
 }
 
-void nestedElements(TXmlData &document, int depth)
+void nestedForStreaming(TXmlData &document, int depth)
 {
     TXmlNode *node = &document.document;
     for (int i = 0; i < depth; ++i)
         node = node->AddChild(QStringLiteral("e"));
 }
 
-void manyChildren(TXmlData &document, const QString &name, qsizetype count)
+void manyChildrenForStreaming(TXmlData &document, const QString &name, qsizetype count)
 {
     TXmlNode *root = document.document.AddChild(QStringLiteral("r"));
     root->children.reserve(std::size_t(count));
@@ -94,7 +94,7 @@ void manyChildren(TXmlData &document, const QString &name, qsizetype count)
 
 // Every form the writer has: a declaration, a DOCTYPE, attributes, texts beside children and alone, empty
 // elements, markup and lone line breaks in texts (which the saver turns into CR LF).
-void everyForm(TXmlData &document)
+void everyWriterForm(TXmlData &document)
 {
     document.SetDeclaration(1, 0, TXmlData::Utf16LE);
     document.SetDocType(QStringLiteral("survey.dtd"), QStringLiteral("root"));
@@ -113,7 +113,7 @@ void everyForm(TXmlData &document)
 }
 
 // Enough borings-like children that the text goes out in several pieces, one text per child with a lone LF.
-void manyPieces(TXmlData &document)
+void manyTextPieces(TXmlData &document)
 {
     TXmlNode *root = document.document.AddChild(QStringLiteral("root"));
     TXmlNode *list = root->AddChild(QStringLiteral("borings"));
@@ -133,21 +133,21 @@ TEST(XmlStreamSave, GivesTheWholeTreeTextHoweverTheTreeIsSplit)
         const char *name;
         std::function<void(TXmlData &)> build;
     } cases[] = {
-        {"every form", everyForm},
-        {"many pieces", manyPieces},
+        {"every form", everyWriterForm},
+        {"many pieces", manyTextPieces},
         {"nothing", [](TXmlData &) {}},
-        {"deepest nesting", [](TXmlData &d) { nestedElements(d, TXmlData::MaximumDepth); }},
+        {"deepest nesting", [](TXmlData &d) { nestedForStreaming(d, TXmlData::MaximumDepth); }},
     };
     for (const auto &c : cases) {
         for (const bool selfClosing : {true, false}) {
             TXmlData document;
             c.build(document);
-            const Whole whole = render(document, selfClosing);
+            const WholeText whole = renderWhole(document, selfClosing);
             ASSERT_TRUE(whole.saved);
-            for (const int openDepth : {0, 1, 2, 3, kOpenEverything}) {
+            for (const int openDepth : {0, 1, 2, 3, kStreamOpensEverything}) {
                 SCOPED_TRACE(std::string(c.name) + (selfClosing ? " self-closing" : "") + " open to "
                              + std::to_string(openDepth));
-                const Streamed streamed = stream(document, openDepth, selfClosing);
+                const StreamedText streamed = streamSplit(document, openDepth, selfClosing);
                 ASSERT_TRUE(streamed.saved);
                 EXPECT_TRUE(streamed.reasons.isEmpty());
                 EXPECT_TRUE(streamed.piecesEndLines);
@@ -167,20 +167,20 @@ TEST(XmlStreamSave, RefusesWhatTheParserWouldRefuseForTheSaversReason)
         QString reason;
         std::vector<int> openDepths;
     } cases[] = {
-        {"nesting too deep", [](TXmlData &d) { nestedElements(d, TXmlData::MaximumDepth + 1); },
-         QStringLiteral("XMLの入れ子が深すぎます(e)"), {0, 1, 200, kOpenEverything}},
-        {"packed nodes", [](TXmlData &d) { manyChildren(d, QStringLiteral("e"), kManyNodes); },
+        {"nesting too deep", [](TXmlData &d) { nestedForStreaming(d, TXmlData::MaximumDepth + 1); },
+         QStringLiteral("XMLの入れ子が深すぎます(e)"), {0, 1, 200, kStreamOpensEverything}},
+        {"packed nodes", [](TXmlData &d) { manyChildrenForStreaming(d, QStringLiteral("e"), kManyNodes); },
          QStringLiteral("XMLの要素が多すぎます"), {1}},
-        {"spread nodes", [](TXmlData &d) { manyChildren(d, QStringLiteral("layer_description"), kManyNodes); },
+        {"spread nodes", [](TXmlData &d) { manyChildrenForStreaming(d, QStringLiteral("layer_description"), kManyNodes); },
          QString(), {1}},
     };
     for (const auto &c : cases) {
         TXmlData document;
         c.build(document);
-        const Whole whole = render(document);
+        const WholeText whole = renderWhole(document);
         for (const int openDepth : c.openDepths) {
             SCOPED_TRACE(std::string(c.name) + " open to " + std::to_string(openDepth));
-            const Streamed streamed = stream(document, openDepth);
+            const StreamedText streamed = streamSplit(document, openDepth);
             EXPECT_EQ(whole.saved, c.reason.isEmpty());
             EXPECT_EQ(streamed.saved, whole.saved);
             EXPECT_EQ(streamed.reasons, whole.reasons);
@@ -193,13 +193,13 @@ TEST(XmlStreamSave, RefusesWhatTheParserWouldRefuseForTheSaversReason)
 TEST(XmlStreamSave, StopsWhenTheSinkFails)
 {
     TXmlData document;
-    manyPieces(document);
+    manyTextPieces(document);
     int pieces = 0;
     const platform::TFailureReasons reasons;
     TXmlStreamSave out([&](QStringView) { return ++pieces < 2; });
     bool written = true;
     for (const zandrel::TXmlNodePtr &top : document.document.children)
-        written = written && streamNode(out, *top, 0, 2);
+        written = written && streamNodeSplit(out, *top, 0, 2);
     EXPECT_FALSE(written && out.finish());
     EXPECT_FALSE(out.finish());
     EXPECT_EQ(pieces, 2);
