@@ -1,6 +1,6 @@
 #include "exchange/bdffile.h"
 
-#include "exchange/backgrounddeflater_p.h"
+#include "exchange/zlibstreamthread_p.h"
 #include "exchange/bdftimetext.h"
 #include "exchange/savebytempfile.h"
 #include "exchange/zlibstream_p.h"

@@ -1,4 +1,4 @@
-#include "exchange/backgrounddeflater_p.h"
+#include "exchange/zlibstreamthread_p.h"
 
 #include <utility>
 
