@@ -1,4 +1,3 @@
-
 #include "exchange/zlibstream_p.h"
 
 #include "platform/hugepages.h"
@@ -123,8 +122,8 @@ TDeflater::TDeflater(QByteArray &out, qint64 sizeHint)
     if (mState->failed)
         return;
     const qsizetype start = out.size();
-    out.resize(start + qsizetype(deflateBound(&mState->stream, uLong(std::min(std::max<qint64>(sizeHint, 0), kMaxSlice))))
-               + 64);
+    const uLong hint = uLong(std::min(std::max<qint64>(sizeHint, 0), kMaxSlice));
+    out.resize(start + qsizetype(deflateBound(&mState->stream, hint)) + 64);
     platform::preferHugePages(out.data() + start, out.size() - start);
 }
 

@@ -171,7 +171,8 @@ TEST(XmlStreamSave, RefusesWhatTheParserWouldRefuseForTheSaversReason)
          QStringLiteral("XMLの入れ子が深すぎます(e)"), {0, 1, 200, kStreamOpensEverything}},
         {"packed nodes", [](TXmlData &d) { manyChildrenForStreaming(d, QStringLiteral("e"), kManyNodes); },
          QStringLiteral("XMLの要素が多すぎます"), {1}},
-        {"spread nodes", [](TXmlData &d) { manyChildrenForStreaming(d, QStringLiteral("layer_description"), kManyNodes); },
+        {"spread nodes",
+         [](TXmlData &d) { manyChildrenForStreaming(d, QStringLiteral("layer_description"), kManyNodes); },
          QString(), {1}},
     };
     for (const auto &c : cases) {
