@@ -13,11 +13,13 @@
 // BM_FixedOpen and BM_FixedSave run that document on their own. On a shared machine run the program pinned to one
 // core with --benchmark_repetitions=3 or more and compare medians.
 // Opening also reports its peak resident memory as a multiple of the survey's XML text (the inflated entry):
-// peak_over_text, goal at most 1.5 for 300 borings; BM_LongTextOpen opens a one-boring survey whose name is
+// peak_over_text, goal at most 1.5 for 300 borings; saving reports the same beyond the open document
+// (save_peak_over_text, goal at most 1.5); BM_LongTextOpen opens a one-boring survey whose name is
 // GRUNDORA_BENCH_TEXT_MB (default 100) megabytes of that text, goal at most 3.
 #include "benchborings.h"
 #include "document/grundorasettingdata.h"
 #include "document/settingcontainer.h"
+#include "foundation/errors/offthread.h"
 #include "foundation/xml/xmldata.h"
 #include "residentpeak.h"
 #include "surveybuilder.h"
@@ -280,6 +282,19 @@ void countOpenMemory(benchmark::State &state, const QString &path)
         state.counters["document_over_text"] = double(documentBytes) / double(textBytes);
 }
 
+// One save of the survey outside the timed loop, to a file of its own: its peak resident memory beyond the open
+// document's, over the XML text size (goal: at most 1.5).
+void countSaveMemory(benchmark::State &state, SavedSurvey &survey)
+{
+    const qint64 textBytes = xmlTextBytes(survey.path);
+    const QString path = survey.folder->filePath(QStringLiteral("save-memory.gdx"));
+    bool saved = false;
+    const qint64 peak = residentpeak::growthDuring([&] { saved = survey.document.SaveToFile(path); });
+    state.counters["save_peak_bytes"] = double(peak);
+    if (saved && peak >= 0 && textBytes > 0)
+        state.counters["save_peak_over_text"] = double(peak) / double(textBytes);
+}
+
 // The survey's XML text per boring beyond the empty survey's: the same at every count, as every count repeats
 // the same mix of borings.
 void countTextPerBoring(benchmark::State &state)
@@ -301,6 +316,7 @@ BENCHMARK(BM_SurveyOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureP
 
 void BM_SurveySave(benchmark::State &state)
 {
+    countSaveMemory(state, savedSurvey());
     measure(state, savedSurvey(), boringCount(), "the example survey could not be saved", saveSurvey, fixedSave(),
             kSaveNames);
 }
@@ -318,6 +334,45 @@ void BM_FixedSave(benchmark::State &state)
     measure(state, emptySurvey(), 0, "the empty survey could not be saved", saveSurvey);
 }
 BENCHMARK(BM_FixedSave)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// 1,000 opens of a survey of 10 borings in one process, each through the main window's runner (the file's work on
+// the program's file-work thread): the last hundred should cost what the first hundred do (goal: last_over_first at
+// most 1.2), as what a parse keeps per thread serves every open.
+void BM_ThousandOpens(benchmark::State &state)
+{
+    constexpr int kOpens = 1000;
+    constexpr int kCompared = 100;
+    static SavedSurvey survey = makeSurvey(10);
+    if (survey.path.isEmpty()) {
+        state.SkipWithError("the example survey could not be saved");
+        return;
+    }
+    const TFileJobRunner aside = [](const std::function<void()> &job) { zandrel::runOffThread(job); };
+    for (auto _ : state) {
+        std::vector<qint64> times;
+        times.reserve(kOpens);
+        for (int i = 0; i < kOpens; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            if (!openSurvey(survey, aside)) {
+                state.SkipWithError("the example survey did not open");
+                return;
+            }
+            times.push_back(clock.nsecsElapsed());
+        }
+        // Medians, so that a moment of the shared machine's noise does not decide.
+        const auto medianUs = [](std::vector<qint64> part) {
+            std::nth_element(part.begin(), part.begin() + qsizetype(part.size() / 2), part.end());
+            return double(part[part.size() / 2]) / 1e3;
+        };
+        const double first = medianUs({times.begin(), times.begin() + kCompared});
+        const double last = medianUs({times.end() - kCompared, times.end()});
+        state.counters["first_hundred_median_us"] = first;
+        state.counters["last_hundred_median_us"] = last;
+        state.counters["last_over_first"] = last / first;
+    }
+}
+BENCHMARK(BM_ThousandOpens)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A survey of one boring whose name fills GRUNDORA_BENCH_TEXT_MB megabytes (default 100) of the XML text: kana,
 // digits and letters in an order that deflate cannot squeeze past the container's inflate ratio.

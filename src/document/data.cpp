@@ -1,6 +1,8 @@
 #include "document/data.h"
 
+#include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlnode.h"
+#include "foundation/xml/xmlstreamsave.h"
 #include "platform/failurereasons.h"
 
 namespace grundora {
@@ -88,6 +90,28 @@ bool TData::WriteBorings(zandrel::TXmlNode &element, const TBoringStep &step) co
             step(i + 1, total);
     }
     return true;
+}
+
+bool TData::WriteBorings(zandrel::TXmlStreamSave &out, const TBoringStep &step) const
+{
+    zandrel::TXmlNode list;
+    list.name = kBorings;
+    if (!out.open(list))
+        return false;
+    const int total = int(borings.size());
+    for (int i = 0; i < total; ++i) {
+        // A document of its own per boring: its nodes come from blocks that go back at once when it is written.
+        zandrel::TXmlData boring;
+        if (!borings[std::size_t(i)]->WriteXml(boring.document))
+            return false;
+        for (const zandrel::TXmlNodePtr &element : boring.document.children) {
+            if (!out.write(*element))
+                return false;
+        }
+        if (step)
+            step(i + 1, total);
+    }
+    return out.close();
 }
 
 } // namespace grundora

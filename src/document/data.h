@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+namespace zandrel {
+class TXmlStreamSave;
+}
+
 namespace grundora {
 
 // Told after each boring read or written: how many are done, of how many (a progress dialog's steps).
@@ -33,6 +37,9 @@ public:
     // The elements that ReadBorings reads, below "root": this element, "borings", "boring".
     QStringList BoringPath() const;
     bool WriteBorings(zandrel::TXmlNode &element, const TBoringStep &step) const;
+    // The same into a text saved piece by piece, whose innermost open element is this one: each boring's element
+    // is made, written and given back before the next, so the survey's tree never exists whole.
+    bool WriteBorings(zandrel::TXmlStreamSave &out, const TBoringStep &step) const;
 
     std::vector<std::shared_ptr<TBoring>> borings;
 };

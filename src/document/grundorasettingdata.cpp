@@ -7,8 +7,13 @@
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
+#include "exchange/bdffile.h"
 #include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlstreamsave.h"
+#include "foundation/xml/xmltextcodec.h"
 #include "platform/memoryshortage.h"
+
+#include <QSysInfo>
 
 #include <cmath>
 
@@ -121,26 +126,77 @@ bool TGrundoraSettingData::adoptTree(zandrel::TXmlData &xml, const QByteArray &j
     return true;
 }
 
+// The borings are written, rendered and compressed one by one where the caller is (each boring's tree and text
+// go back before the next is made), so that neither the survey's tree nor its text ever exists whole; reading the
+// old file and writing the new one go through runFileJob.
 bool TGrundoraSettingData::SaveToFile(const QString &path, const grundora::TBoringStep &step,
                                       const TFileJobRunner &runFileJob)
 {
     const zandrel::TErrorScope messages;
     const bool saved = platform::failingOnMemoryShortage([&] {
-        zandrel::TXmlData xml;
         QByteArray jsonEntry;
-        if (!WriteTree(xml, step) || !RenderSettingJson(hatchSet, jsonEntry))
+        if (!RenderSettingJson(hatchSet, jsonEntry))
+            return false;
+        zandrel::TBdfFile container;
+        bool opened = false;
+        runJob(runFileJob, [&] { opened = OpenSettingContainerForReplacing(path, container); });
+        if (!opened || !WriteStreamed(container, step))
             return false;
         bool written = false;
-        runJob(runFileJob, [&] {
-            written = WriteSettingDocument(path, xml, jsonEntry);
-            dropNodes(xml);
-        });
+        runJob(runFileJob, [&] { written = SaveSettingContainer(container, jsonEntry); });
         return written;
     });
     if (!saved)
         return false;
     AddRecentFile(path);
     return true;
+}
+
+bool TGrundoraSettingData::WriteStreamed(zandrel::TBdfFile &container, const grundora::TBoringStep &step) const
+{
+    // The save's own messages (what the exchange writers could not carry): the command that saves sees them.
+    const zandrel::TErrorScope messages;
+    zandrel::TBdfFile::TEntryStream entry(container);
+    if (!entry.write(QByteArrayView("\xFF\xFE", 2)))
+        return false;
+    QByteArray encoded;
+    zandrel::TXmlStreamSave out([&](QStringView text) {
+        // In the machine's own byte order the text is already the entry's bytes.
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            return entry.write(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
+                                              text.size() * qsizetype(sizeof(char16_t))));
+        } else {
+            encoded.clear();
+            return zandrel::encodeXmlText(text, zandrel::TXmlData::Utf16LE, encoded)
+                   && entry.write(QByteArrayView(encoded).sliced(2));
+        }
+    });
+    // Everything but the borings as WriteTree makes it; the borings come one by one into their element.
+    zandrel::TXmlData skeleton;
+    skeleton.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);
+    zandrel::TXmlNode *root = skeleton.document.AddChild(kSettingDataRoot);
+    if (!chart.WriteXml(*root))
+        return false;
+    const zandrel::TXmlNode *dataElement = root->AddChild(data.key);
+    for (const zandrel::TXmlNodePtr &top : skeleton.document.children) {
+        if (top.get() != root) {
+            if (!out.write(*top))
+                return false;
+            continue;
+        }
+        if (!out.open(*root))
+            return false;
+        for (const zandrel::TXmlNodePtr &child : root->children) {
+            const bool written = child.get() == dataElement
+                                     ? out.open(*child) && data.WriteBorings(out, step) && out.close()
+                                     : out.write(*child);
+            if (!written)
+                return false;
+        }
+        if (!out.close())
+            return false;
+    }
+    return out.finish() && entry.add();
 }
 
 bool TGrundoraSettingData::SaveToEntries(QByteArray &xmlEntry, QByteArray &jsonEntry,

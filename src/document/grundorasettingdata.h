@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace zandrel {
+class TBdfFile;
 class TXmlData;
 }
 
@@ -43,8 +44,9 @@ public:
     bool LoadFromEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry, const QString &path,
                          const grundora::TBoringStep &step = {});
     // False leaves the path, the recent list and the file on disk as they were. step, when set, is told after
-    // each boring written. The borings are written into a tree where the caller is; rendering the tree, writing
-    // the file and giving the tree back go through runFileJob.
+    // each boring written. The borings are written, rendered and compressed one at a time where the caller is (the
+    // survey's whole tree or text never exists); reading the old file and writing the new one go through
+    // runFileJob.
     bool SaveToFile(const QString &path, const grundora::TBoringStep &step = {},
                     const TFileJobRunner &runFileJob = {});
     // The two entries SaveToFile stores; false when the document cannot be written.
@@ -77,6 +79,8 @@ private:
                    const std::function<bool(grundora::TData &)> &readBorings);
     // The document as the tree of entry 0.
     bool WriteTree(zandrel::TXmlData &xml, const grundora::TBoringStep &step) const;
+    // The same text as entry 0 of container, made boring by boring.
+    bool WriteStreamed(zandrel::TBdfFile &container, const grundora::TBoringStep &step) const;
 
 public:
     QString fileName;

@@ -92,17 +92,29 @@ bool RenderSettingJson(const THachSet &hatchSet, QByteArray &jsonEntry)
     return hatchSet.SaveToJson(json.root) && json.SaveToStream(jsonEntry);
 }
 
-namespace {
 // A damaged file is replaced (and kept as the backup): refusing it would leave the user no way to save at all.
-// A file that cannot be read, or is no file, is never replaced. The entries are compressed where they lie.
-bool writeEntries(const QString &path, std::span<const QByteArrayView> xmlPieces, const QByteArray &jsonEntry)
+// A file that cannot be read, or is no file, is never replaced.
+bool OpenSettingContainerForReplacing(const QString &path, zandrel::TBdfFile &container)
 {
-    zandrel::TBdfFile container;
     if (!container.Open(path) && !container.isDamaged())
         return false;
     container.Clear();
+    return true;
+}
+
+bool SaveSettingContainer(zandrel::TBdfFile &container, const QByteArray &jsonEntry)
+{
     const std::array<QByteArrayView, 1> jsonPieces{jsonEntry};
-    return container.AddEntry(xmlPieces) && container.AddEntry(jsonPieces) && container.Save();
+    return container.AddEntry(jsonPieces) && container.Save();
+}
+
+namespace {
+// The entries are compressed where they lie.
+bool writeEntries(const QString &path, std::span<const QByteArrayView> xmlPieces, const QByteArray &jsonEntry)
+{
+    zandrel::TBdfFile container;
+    return OpenSettingContainerForReplacing(path, container) && container.AddEntry(xmlPieces)
+           && SaveSettingContainer(container, jsonEntry);
 }
 } // namespace
 

@@ -7,6 +7,7 @@ class THachSet;
 class TGrundoraSettingData;
 
 namespace zandrel {
+class TBdfFile;
 class TXmlData;
 namespace param {
 class TBasicObjectParam;
@@ -46,3 +47,8 @@ bool RenderSettingJson(const THachSet &hatchSet, QByteArray &jsonEntry);
 bool WriteSettingEntries(const QString &path, const QByteArray &xmlEntry, const QByteArray &jsonEntry);
 // RenderSettingXml and WriteSettingEntries in one, the same file without the entry's encoded copy.
 bool WriteSettingDocument(const QString &path, zandrel::TXmlData &xml, const QByteArray &jsonEntry);
+// The two steps around a survey's XML entry written piece by piece (TBdfFile::TEntryStream): the container at
+// path opened to have every entry replaced, as WriteSettingEntries does (false, nothing written, when the file
+// cannot be read or is no file), and, once the XML entry is added, the JSON entry added and the container saved.
+bool OpenSettingContainerForReplacing(const QString &path, zandrel::TBdfFile &container);
+bool SaveSettingContainer(zandrel::TBdfFile &container, const QByteArray &jsonEntry);

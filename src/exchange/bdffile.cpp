@@ -1,5 +1,6 @@
 #include "exchange/bdffile.h"
 
+#include "exchange/zlibstreamthread_p.h"
 #include "exchange/bdftimetext.h"
 #include "exchange/savebytempfile.h"
 #include "exchange/zlibstream_p.h"
@@ -67,6 +68,7 @@ bool failWith(const QString &reason)
 }
 
 const QString kCutText = QStringLiteral("ファイルが途中で終わっています");
+const QString kCompressFailedText = QStringLiteral("データを圧縮できません");
 
 qint32 fileDecimalOrMinusOne(QStringView text)
 {
@@ -278,6 +280,36 @@ bool TBdfFile::AddEntry(QIODevice &source)
 bool TBdfFile::AddEntry(std::span<const QByteArrayView> pieces)
 {
     return addDeflated([&](QByteArray &body, qint64 &read) { return zlibstream::deflatePieces(pieces, body, &read); });
+}
+
+TBdfFile::TEntryStream::TEntryStream(TBdfFile &container)
+    : mContainer(container)
+    , mDeflater(std::make_unique<zlibstream::TBackgroundDeflater>(mCompressed))
+{
+}
+
+TBdfFile::TEntryStream::~TEntryStream() = default;
+
+bool TBdfFile::TEntryStream::write(QByteArrayView bytes)
+{
+    return mDeflater->push(bytes) || failWith(kCompressFailedText);
+}
+
+// The compressed stream joins the pending body through the one path every entry takes, with its ratio check.
+bool TBdfFile::TEntryStream::add()
+{
+    if (!mDeflater->finish())
+        return failWith(kCompressFailedText);
+    const qint64 read = mDeflater->read();
+    return mContainer.addDeflated([&](QByteArray &body, qint64 &bytesRead) {
+        if (body.isEmpty())
+            body = std::move(mCompressed);
+        else
+            body.append(mCompressed);
+        mCompressed = QByteArray();
+        bytesRead = read;
+        return true;
+    });
 }
 
 bool TBdfFile::Save()

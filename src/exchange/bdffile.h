@@ -9,10 +9,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
 class QIODevice;
+
+namespace zandrel::zlibstream {
+class TBackgroundDeflater;
+}
 
 // The program's container file (".bdf" boring files, ".gdx" survey documents, the last-state file): a UTF-16 text
 // index followed by zlib-compressed entries. A container is a local object of one load or one store:
@@ -20,6 +25,7 @@ class QIODevice;
 //   by position:   Open, ReadEntry(0), ReadEntry(1)
 //   append:        Open, AddEntry, Save
 //   replace all:   Open, Clear, AddEntry, AddEntry, Save
+//   streamed entry: Open, Clear, TEntryStream write ... add, AddEntry, Save
 // Every failure is a false result; nothing is shown and nothing is thrown. Open, ReadEntry and Save add the reason
 // of a failure as a failure reason (platform/failurereasons.h) for the command to show.
 namespace zandrel {
@@ -65,6 +71,28 @@ public:
     bool AddEntry(QIODevice &source);
     // The same for bytes in memory, the pieces one after another as one entry, compressed where they lie.
     bool AddEntry(std::span<const QByteArrayView> pieces);
+    // An entry whose bytes come piece by piece, compressed as they come (on a thread of its own, while the next
+    // pieces are being made), for a text that is never whole in memory: write() the pieces, then add() it, which
+    // adds the entry as AddEntry does (same checks and reasons). Nothing is added unless add() succeeds; the
+    // container must outlive the stream.
+    class TEntryStream
+    {
+    public:
+        explicit TEntryStream(TBdfFile &container);
+        ~TEntryStream();
+        TEntryStream(const TEntryStream &) = delete;
+        TEntryStream &operator=(const TEntryStream &) = delete;
+
+        // False when compressing fails ("データを圧縮できません"); the stream is then of no further use.
+        bool write(QByteArrayView bytes);
+        bool add();
+
+    private:
+        TBdfFile &mContainer;
+        QByteArray mCompressed;
+        std::unique_ptr<zlibstream::TBackgroundDeflater> mDeflater;
+    };
+
     // Inflates the data of the entry at index (one read from the file) at the destination's position and puts
     // the destination back to position 0; false for no such entry, an entry outside the file, a stored id that
     // differs, corrupt or cut data, data beyond the inflate limits, or bytes after the data's end (the destination

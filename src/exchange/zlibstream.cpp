@@ -19,10 +19,6 @@ namespace {
 // zlib counts in unsigned int; larger inputs are fed in slices of this size.
 constexpr qint64 kMaxSlice = qint64(UINT_MAX / 2);
 
-struct DeflateEnd
-{
-    void operator()(z_stream *stream) const { deflateEnd(stream); }
-};
 struct InflateEnd
 {
     void operator()(z_stream *stream) const { inflateEnd(stream); }
@@ -46,48 +42,32 @@ qint64 remainingSize(const QIODevice &device)
     return device.isSequential() ? 0 : std::max<qint64>(0, device.size() - device.pos());
 }
 
-// Appends the compressed stream to out from the slices that next() hands over (an empty one ends the input).
-// out is given room for sizeHint bytes of input at once, grown only past that; false, with out as it was, when
-// next() fails or zlib does.
+// Appends the compressed stream to out from the slices that next() hands over (an empty one ends the input);
+// false, with out as it was, when next() fails or zlib does.
 template <typename NextSlice>
 bool deflateSlices(qint64 sizeHint, QByteArray &out, qint64 *read, NextSlice next)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-    const std::unique_ptr<z_stream, DeflateEnd> end(&stream);
-
     const qsizetype start = out.size();
-    qsizetype used = start;
-    out.resize(start + qsizetype(deflateBound(&stream, uLong(std::min(sizeHint, kMaxSlice)))) + 64);
-    platform::preferHugePages(out.data() + start, out.size() - start);
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
+    TDeflater deflater(out, sizeHint);
+    for (;;) {
         QByteArrayView slice;
         if (!next(slice)) {
             out.truncate(start);
             return false;
         }
-        const int flush = slice.isEmpty() ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(slice.data()));
-        stream.avail_in = uInt(slice.size());
-        do {
-            if (used == out.size())
-                out.resize(used + std::max<qsizetype>(used - start, 64 * 1024));
-            stream.next_out = reinterpret_cast<Bytef *>(out.data() + used);
-            stream.avail_out = uInt(std::min<qint64>(out.size() - used, kMaxSlice));
-            const uInt before = stream.avail_out;
-            status = deflate(&stream, flush);
-            used += qsizetype(before - stream.avail_out);
-            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-                out.truncate(start);
-                return false;
-            }
-        } while (stream.avail_in > 0 || (flush == Z_FINISH && status != Z_STREAM_END));
+        if (slice.isEmpty())
+            break;
+        if (!deflater.push(slice)) {
+            out.truncate(start);
+            return false;
+        }
     }
-    out.truncate(used);
+    if (!deflater.finish()) {
+        out.truncate(start);
+        return false;
+    }
     if (read)
-        *read = qint64(stream.total_in);
+        *read = deflater.read();
     return true;
 }
 
@@ -115,6 +95,92 @@ std::optional<Inflated> inflateFault(int status, bool allTaken)
 }
 
 } // namespace
+
+struct TDeflater::TState
+{
+    z_stream stream{};
+    bool open = false;
+    bool failed = false;
+    qsizetype start = 0; // where the stream begins in out
+    qsizetype used = 0;  // the end of what the stream has written into out
+    ~TState()
+    {
+        if (open)
+            deflateEnd(&stream);
+    }
+};
+
+// out is given room for sizeHint bytes of input at once, grown only past that.
+TDeflater::TDeflater(QByteArray &out, qint64 sizeHint)
+    : mOut(out)
+    , mState(std::make_unique<TState>())
+{
+    mState->start = out.size();
+    mState->used = out.size();
+    mState->open = deflateInit2(&mState->stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    mState->failed = !mState->open;
+    if (mState->failed)
+        return;
+    const qsizetype start = out.size();
+    const uLong hint = uLong(std::min(std::max<qint64>(sizeHint, 0), kMaxSlice));
+    out.resize(start + qsizetype(deflateBound(&mState->stream, hint)) + 64);
+    platform::preferHugePages(out.data() + start, out.size() - start);
+}
+
+// Room never written is given back; a failed stream leaves what it wrote for the caller to drop.
+TDeflater::~TDeflater()
+{
+    mOut.truncate(mState->used);
+}
+
+bool TDeflater::run(QByteArrayView bytes, int flush)
+{
+    if (mState->failed)
+        return false;
+    z_stream &stream = mState->stream;
+    qsizetype &used = mState->used;
+    qsizetype offset = 0;
+    int status = Z_OK;
+    do {
+        if (stream.avail_in == 0 && offset < bytes.size()) {
+            const qsizetype slice = qsizetype(std::min<qint64>(bytes.size() - offset, kMaxSlice));
+            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data() + offset));
+            stream.avail_in = uInt(slice);
+            offset += slice;
+        }
+        // The room grows by what the stream has written so far, as a buffer of unknown final size does.
+        if (used == mOut.size())
+            mOut.resize(used + std::max<qsizetype>(used - mState->start, 64 * 1024));
+        stream.next_out = reinterpret_cast<Bytef *>(mOut.data() + used);
+        stream.avail_out = uInt(std::min<qint64>(mOut.size() - used, kMaxSlice));
+        const uInt before = stream.avail_out;
+        status = deflate(&stream, offset == bytes.size() ? flush : Z_NO_FLUSH);
+        used += qsizetype(before - stream.avail_out);
+        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
+            mState->failed = true;
+            return false;
+        }
+    } while (stream.avail_in > 0 || offset < bytes.size() || (flush == Z_FINISH && status != Z_STREAM_END));
+    return true;
+}
+
+bool TDeflater::push(QByteArrayView bytes)
+{
+    return bytes.isEmpty() ? !mState->failed : run(bytes, Z_NO_FLUSH);
+}
+
+bool TDeflater::finish()
+{
+    if (!run(QByteArrayView(), Z_FINISH))
+        return false;
+    mOut.truncate(mState->used);
+    return true;
+}
+
+qint64 TDeflater::read() const
+{
+    return qint64(mState->stream.total_in);
+}
 
 bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint64 *read)
 {

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+#include <memory>
 #include <span>
 
 class QByteArray;
@@ -21,6 +22,33 @@ bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read = nullptr);
 // The same for bytes already in memory, the pieces one after another as one stream: they are compressed where they
 // lie, with no copy through the buffer. The stream is the one deflateToEnd gives for the same bytes.
 bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint64 *read = nullptr);
+
+// One stream compressed as its bytes come, appended to out as it goes (the same stream deflatePieces gives for the
+// same bytes): for text rendered piece by piece, which never exists whole. Any false leaves the stream failed: later
+// calls do nothing and return false.
+class TDeflater
+{
+public:
+    // sizeHint: the input expected, for the first room of out (0 when unknown).
+    TDeflater(QByteArray &out, qint64 sizeHint);
+    ~TDeflater();
+    TDeflater(const TDeflater &) = delete;
+    TDeflater &operator=(const TDeflater &) = delete;
+
+    // Compresses bytes; false when zlib fails.
+    bool push(QByteArrayView bytes);
+    // Ends the stream; false when zlib fails. out then ends with the whole stream.
+    bool finish();
+    // The bytes compressed so far.
+    qint64 read() const;
+
+private:
+    struct TState;
+    bool run(QByteArrayView bytes, int flush);
+
+    QByteArray &mOut;
+    std::unique_ptr<TState> mState;
+};
 
 enum class Inflated {
     Whole,    // the stream up to its end mark and check, and nothing after it

@@ -1,7 +1,9 @@
 #include "document/grundorasettingdata.h"
 
 #include "document/grundorasetting.h"
+#include "document/settingcontainer.h"
 #include "documenttestsupport.h"
+#include "surveybuilder.h"
 #include "testenvironment.h"
 
 #include "exchange/bdffile.h"
@@ -141,6 +143,30 @@ TEST(DocumentHolder, FileWorkOnAWorkerThreadSavesAndOpensTheSameDocument)
     EXPECT_FALSE(saved.SaveToFile(folder.filePath(QStringLiteral("in_place.gdx/x.gdx")), {}, worker));
     EXPECT_FALSE(reasons.texts().isEmpty());
     EXPECT_EQ(saved.fileName, aside);
+}
+
+// The save makes the survey's text boring by boring; what it stores is, byte for byte, the text of the whole
+// document's tree, from the empty survey to one whose text goes out in many pieces.
+TEST(DocumentHolder, TheSavedEntriesAreThoseOfTheWholeTree)
+{
+    QTemporaryDir folder;
+    for (const int borings : {0, 1, 40}) {
+        SCOPED_TRACE(borings);
+        TGrundoraSettingData document;
+        ASSERT_TRUE(grundora::test::fillExampleDocument(document, borings, QStringLiteral("B"), 12));
+        QByteArray wholeXml;
+        QByteArray wholeJson;
+        ASSERT_TRUE(document.SaveToEntries(wholeXml, wholeJson));
+        const QString path = folder.filePath(QStringLiteral("survey%1.gdx").arg(borings));
+        int steps = 0;
+        ASSERT_TRUE(document.SaveToFile(path, [&](int, int) { ++steps; }));
+        EXPECT_EQ(steps, borings);
+        QByteArray savedXml;
+        QByteArray savedJson;
+        ASSERT_TRUE(ReadSettingEntries(path, savedXml, savedJson));
+        EXPECT_TRUE(savedXml == wholeXml);
+        EXPECT_TRUE(savedJson == wholeJson);
+    }
 }
 
 TEST(DocumentHolder, NewStartsAnEmptyDocumentWithTheDefaultHatchSet)

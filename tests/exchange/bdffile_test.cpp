@@ -2,6 +2,7 @@
 #include "exchange/bdftimetext.h"
 
 #include "bdftestsupport.h"
+#include "platform/failurereasons.h"
 #include "refusedfiles.h"
 
 #include <QBuffer>
@@ -389,6 +390,64 @@ TEST(BdfFile, AddEntryFromPiecesStoresWhatTheStreamStores)
     const std::array<QByteArrayView, 1> repetitive{zeros};
     TBdfFile container;
     EXPECT_FALSE(container.AddEntry(repetitive));
+    EXPECT_TRUE(container.Entries.isEmpty());
+}
+
+// An entry whose bytes come piece by piece (a survey rendered boring by boring) is the entry the stream gives for
+// them all, whatever the pieces; the inflate ratio holds for it as for any, and a stream dropped before it is added
+// adds nothing.
+TEST(BdfFile, AStreamedEntryStoresWhatTheStreamStores)
+{
+    QByteArray bytes;
+    quint32 seed = 11;
+    while (bytes.size() < 3'000'000) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes.append(seed % 3 == 0 ? QByteArray("<Layer>sand</Layer>\r\n") : QByteArray::number(seed >> 7));
+    }
+    const QDateTime when(QDate(2024, 5, 6), QTime(7, 8, 9));
+    const auto imageOf = [&](const std::function<bool(TBdfFile &)> &add) {
+        TBdfFile container;
+        container.setClock([&] { return when; });
+        QByteArray image;
+        EXPECT_TRUE(add(container) && addEntry(container, "second") && container.SaveImage(image));
+        return image;
+    };
+    const QByteArray fromStream = imageOf([&](TBdfFile &container) { return addEntry(container, bytes); });
+    for (const qsizetype pieceSize : {qsizetype(1), qsizetype(4096), qsizetype(1'000'000), bytes.size()}) {
+        SCOPED_TRACE(pieceSize);
+        const QByteArrayView all(bytes);
+        // Single bytes only for the first 100 KB: enough to cross zlib's buffers, fast enough to run everywhere.
+        const qsizetype small = pieceSize == 1 ? 100'000 : 0;
+        const QByteArray streamed = imageOf([&](TBdfFile &container) {
+            TBdfFile::TEntryStream entry(container);
+            for (qsizetype at = 0; at < small; ++at) {
+                if (!entry.write(all.sliced(at, 1)))
+                    return false;
+            }
+            const qsizetype step = pieceSize == 1 ? 1'000'000 : pieceSize;
+            for (qsizetype at = small; at < all.size(); at += step) {
+                if (!entry.write(all.sliced(at, std::min(step, all.size() - at))))
+                    return false;
+            }
+            return entry.add();
+        });
+        EXPECT_TRUE(streamed == fromStream);
+    }
+
+    const QByteArray zeros(2 << 20, '\0');
+    TBdfFile container;
+    {
+        const platform::TFailureReasons reasons;
+        TBdfFile::TEntryStream entry(container);
+        EXPECT_TRUE(entry.write(zeros));
+        EXPECT_FALSE(entry.add());
+        EXPECT_EQ(reasons.texts(),
+                  QStringList{QStringLiteral("データの圧縮率が高すぎるため、保存すると開けなくなります")});
+    }
+    {
+        TBdfFile::TEntryStream dropped(container);
+        EXPECT_TRUE(dropped.write(bytes));
+    }
     EXPECT_TRUE(container.Entries.isEmpty());
 }
 

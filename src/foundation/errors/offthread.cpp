@@ -10,8 +10,11 @@
 #include <QThread>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace zandrel {
@@ -29,15 +32,80 @@ struct TSaid
 // Short enough that the window never seems to stand still, long enough that turning costs nothing.
 constexpr std::chrono::milliseconds kTurnInterval{20};
 
+// The one thread all file work runs on, for the whole run: what a parse keeps per thread (the names it has seen, its
+// share of the permanent name store) serves every open, so the thousandth costs what the first does. Jobs run in
+// the order they come; a job handed over from a turn of the event loop while another runs waits for it.
+class FileWorker
+{
+public:
+    FileWorker()
+        : mThread([this] { run(); })
+    {
+    }
+    ~FileWorker()
+    {
+        {
+            const std::lock_guard lock(mMutex);
+            mStopping = true;
+        }
+        mChanged.notify_all();
+        mThread.join();
+    }
+    FileWorker(const FileWorker &) = delete;
+    FileWorker &operator=(const FileWorker &) = delete;
+
+    static FileWorker &instance()
+    {
+        static FileWorker worker;
+        return worker;
+    }
+    bool isCurrent() const { return std::this_thread::get_id() == mThread.get_id(); }
+    void post(std::function<void()> job)
+    {
+        {
+            const std::lock_guard lock(mMutex);
+            mJobs.push_back(std::move(job));
+        }
+        mChanged.notify_all();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(mMutex);
+        for (;;) {
+            mChanged.wait(lock, [this] { return mStopping || !mJobs.empty(); });
+            if (mJobs.empty())
+                return;
+            std::function<void()> job = std::move(mJobs.front());
+            mJobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::deque<std::function<void()>> mJobs; // guarded by mMutex
+    bool mStopping = false;                  // guarded by mMutex
+    std::thread mThread;
+};
+
 } // namespace
 
 void runOffThread(const std::function<void()> &work)
 {
+    // Work that hands work of its own over is already where it would go.
+    if (FileWorker::instance().isCurrent()) {
+        work();
+        return;
+    }
     TSaid said;
     std::exception_ptr thrown;
     std::promise<void> finished;
     std::future<void> done = finished.get_future();
-    std::thread worker([&] {
+    FileWorker::instance().post([&] {
         {
             const platform::ThreadMessageRecorder recorder;
             const platform::TFailureReasons reasons;
@@ -59,7 +127,6 @@ void runOffThread(const std::function<void()> &work)
         if (turnsLoop)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    worker.join();
     AddEntries(std::move(said.entries));
     for (const QString &reason : std::as_const(said.reasons))
         platform::addFailureReason(reason);

@@ -8,6 +8,7 @@
 namespace zandrel {
 
 class TXmlData;
+class TXmlNode;
 
 // The parse makes at most this many nodes from any text...
 inline constexpr qsizetype kMinimumXmlNodeLimit = 1000000;
@@ -30,6 +31,9 @@ struct XmlTreeExtent
     qsizetype nodes = 0;
     int deepestElement = -1;
 };
+// The depth fault of xmlParseLimitFault for node and its subtree, node standing at depth (0 for a top-level
+// element); "" when none is too deep.
+QString xmlDepthFault(const TXmlNode &node, int depth);
 // The same for text rendered from document with the given extent.
 QString xmlParseLimitFault(const TXmlData &document, const QString &text, const XmlTreeExtent &extent);
 

@@ -14,36 +14,10 @@ namespace zandrel {
 
 namespace {
 const QLatin1String kLineEnd("\r\n");
+} // namespace
 
-// Appends into one output text; the indentation grows and shrinks in place, so writing costs no temporary text per
-// node or per level. It measures the tree on the way (extent(), the depth counted from the first node written), so
-// that the save need not walk it again.
-class XmlWriter
+void XmlWriter::writeOpening(const TXmlNode &node, const QString &indentation)
 {
-public:
-    XmlWriter(QString &out, const QString &indentUnit, bool selfClosingEmpty)
-        : mOut(out)
-        , mIndentUnit(indentUnit)
-        , mSelfClosingEmpty(selfClosingEmpty)
-    {
-    }
-
-    void write(const TXmlNode &node, QString &indentation);
-    const XmlTreeExtent &extent() const { return mExtent; }
-
-private:
-    QString &mOut;
-    const QString &mIndentUnit;
-    bool mSelfClosingEmpty;
-    int mDepth = 0;
-    XmlTreeExtent mExtent;
-};
-
-void XmlWriter::write(const TXmlNode &node, QString &indentation)
-{
-    ++mExtent.nodes;
-    if (node.kind == TXmlNode::Element)
-        mExtent.deepestElement = std::max(mExtent.deepestElement, mDepth);
     mOut.append(indentation);
     mOut.append(QLatin1Char('<'));
     if (node.kind == TXmlNode::ProcessingInstruction)
@@ -55,43 +29,67 @@ void XmlWriter::write(const TXmlNode &node, QString &indentation)
         mOut.append(QLatin1Char(' '));
         mOut.append(node.attribute.rawText);
     }
-    if (node.children.empty()) {
-        if (node.kind == TXmlNode::Declaration) {
-            mOut.append(QLatin1Char('>'));
-        } else if (node.kind == TXmlNode::ProcessingInstruction) {
-            mOut.append(QLatin1String("?>"));
-        } else if (node.text.isEmpty() && mSelfClosingEmpty) {
-            mOut.append(QLatin1String(" />"));
-        } else {
-            mOut.append(QLatin1Char('>'));
-            appendXmlEscaped(mOut, node.text);
-            mOut.append(QLatin1String("</"));
-            mOut.append(node.name);
-            mOut.append(QLatin1Char('>'));
-        }
-        mOut.append(kLineEnd);
-        return;
+}
+
+void XmlWriter::writeLeafRest(const TXmlNode &node)
+{
+    if (node.kind == TXmlNode::Declaration) {
+        mOut.append(QLatin1Char('>'));
+    } else if (node.kind == TXmlNode::ProcessingInstruction) {
+        mOut.append(QLatin1String("?>"));
+    } else if (node.text.isEmpty() && mSelfClosingEmpty) {
+        mOut.append(QLatin1String(" />"));
+    } else {
+        mOut.append(QLatin1Char('>'));
+        appendXmlEscaped(mOut, node.text);
+        mOut.append(QLatin1String("</"));
+        mOut.append(node.name);
+        mOut.append(QLatin1Char('>'));
     }
+    mOut.append(kLineEnd);
+}
+
+void XmlWriter::writeStartRest(const TXmlNode &node, QString &indentation)
+{
     mOut.append(QLatin1Char('>'));
     mOut.append(kLineEnd);
-    const qsizetype outerLength = indentation.size();
     indentation.append(mIndentUnit);
     if (node.kind == TXmlNode::Element && !node.text.isEmpty()) {
         mOut.append(indentation);
         appendXmlEscaped(mOut, node.text);
         mOut.append(kLineEnd);
     }
-    ++mDepth;
-    for (const TXmlNodePtr &child : node.children)
-        write(*child, indentation);
-    --mDepth;
-    indentation.truncate(outerLength);
+}
+
+void XmlWriter::writeEnd(const TXmlNode &node, QString &indentation)
+{
+    indentation.chop(mIndentUnit.size());
     mOut.append(indentation);
     mOut.append(QLatin1String("</"));
     mOut.append(node.name);
     mOut.append(QLatin1Char('>'));
     mOut.append(kLineEnd);
 }
+
+void XmlWriter::write(const TXmlNode &node, QString &indentation)
+{
+    ++mExtent.nodes;
+    if (node.kind == TXmlNode::Element)
+        mExtent.deepestElement = std::max(mExtent.deepestElement, mDepth);
+    writeOpening(node, indentation);
+    if (node.children.empty()) {
+        writeLeafRest(node);
+        return;
+    }
+    writeStartRest(node, indentation);
+    ++mDepth;
+    for (const TXmlNodePtr &child : node.children)
+        write(*child, indentation);
+    --mDepth;
+    writeEnd(node, indentation);
+}
+
+namespace {
 // The characters write() gives for node at depth, references aside: the output is reserved at this size once
 // instead of being grown (and copied) as a large document's text comes in.
 qsizetype writtenSize(const TXmlNode &node, qsizetype depth, qsizetype indentUnit)

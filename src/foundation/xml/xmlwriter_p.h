@@ -2,10 +2,48 @@
 
 #include <QString>
 
+#include "foundation/xml/xmllimits.h"
+
 namespace zandrel {
 
 class TXmlData;
-struct XmlTreeExtent;
+class TXmlNode;
+
+// Appends into one output text; the indentation grows and shrinks in place, so writing costs no temporary text per
+// node or per level. It measures the tree on the way (extent(), the depth counted from the first node written), so
+// that the save need not walk it again. The steps of write() are there for a writer that renders an element's
+// children one at a time (xmlstreamsave.h).
+class XmlWriter
+{
+public:
+    XmlWriter(QString &out, const QString &indentUnit, bool selfClosingEmpty)
+        : mOut(out)
+        , mIndentUnit(indentUnit)
+        , mSelfClosingEmpty(selfClosingEmpty)
+    {
+    }
+
+    void write(const TXmlNode &node, QString &indentation);
+    const XmlTreeExtent &extent() const { return mExtent; }
+    void resetExtent() { mExtent = {}; }
+
+    // The indentation, "<", the kind's mark, the name and the attributes.
+    void writeOpening(const TXmlNode &node, const QString &indentation);
+    // After writeOpening, the rest of a node without children.
+    void writeLeafRest(const TXmlNode &node);
+    // After writeOpening, the rest of a start tag with children to come, and the element's text on a line of its
+    // own; indentation grows by a unit.
+    void writeStartRest(const TXmlNode &node, QString &indentation);
+    // The end tag after the children; indentation shrinks by a unit.
+    void writeEnd(const TXmlNode &node, QString &indentation);
+
+private:
+    QString &mOut;
+    const QString &mIndentUnit;
+    bool mSelfClosingEmpty;
+    int mDepth = 0;
+    XmlTreeExtent mExtent;
+};
 
 // TXmlData::ToText, telling besides what the writer saw of the tree. For the XML saver only.
 bool renderXmlText(TXmlData &document, QString &out, const QString &indentUnit, bool selfClosing,
