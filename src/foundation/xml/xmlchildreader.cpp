@@ -1,17 +1,27 @@
 #include "foundation/xml/xmlchildreader.h"
 
 #include "foundation/errors/errorlist.h"
+#include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/numberparse.h"
+#include "platform/text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zandrel {
 
 namespace {
-bool isWholeNumber(const QString &text)
+// TextToIntDef(text, NoValueInt, 0) != NoValueInt, on a view: the number texts of a file are read in the
+// thousands, and a part of a text needs no copy of its own.
+bool isWholeNumber(QStringView text)
 {
-    return TextToIntDef(text, NoValueInt, 0) != NoValueInt;
+    const QStringView trimmed = platform::trimmedView(text);
+    if (trimmed.isEmpty())
+        return false;
+    const std::optional<std::int32_t> number = platform::parseInt32(trimmed);
+    return number && !IsNoValue(*number);
 }
 
 constexpr std::int32_t kExponentLimit = 99;
@@ -66,10 +76,11 @@ bool IsPlainNumberText(const QString &text)
 {
     if (text.isEmpty())
         return false;
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QStringView view(text);
+    const qsizetype point = view.indexOf(u'.');
     if (point < 0)
-        return isWholeNumber(text);
-    return isWholeNumber(text.first(point)) && isWholeNumber(text.sliced(point + 1));
+        return isWholeNumber(view);
+    return isWholeNumber(view.first(point)) && isWholeNumber(view.sliced(point + 1));
 }
 
 TXmlChildReader::TXmlChildReader(TXmlNode *element)
