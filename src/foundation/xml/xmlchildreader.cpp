@@ -3,6 +3,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
+#include "foundation/xml/xmlchildnameindex.h"
 #include "foundation/xml/xmlnode.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
@@ -100,9 +101,44 @@ bool TXmlChildReader::Begin(const QString &name)
     return true;
 }
 
+namespace {
+// Below this many children a search walks them: an index would cost more than it saves.
+constexpr std::size_t kIndexedChildren = 32;
+} // namespace
+
+const TXmlChildNameIndex *TXmlChildReader::nameIndex()
+{
+    if (!element || element->children.size() < kIndexedChildren)
+        return nullptr;
+    if (!mNameIndex || !mNameIndex->describes(*element))
+        mNameIndex = std::make_shared<TXmlChildNameIndex>(*element);
+    return mNameIndex.get();
+}
+
+TXmlNode *TXmlChildReader::findFirst(const QString &name)
+{
+    if (const TXmlChildNameIndex *index = nameIndex())
+        return element->FoundChild(index->firstFrom(name, 0));
+    return element->FindChild(name);
+}
+
+TXmlNode *TXmlChildReader::findNextOfCurrentName()
+{
+    const TXmlChildNameIndex *index = nameIndex();
+    const qsizetype cursor = element->cursorIndex();
+    if (!index || cursor < 0)
+        return element->FindNext();
+    // The records of a family mostly follow each other.
+    const QString &name = element->children[std::size_t(cursor)]->name;
+    const std::size_t next = std::size_t(cursor) + 1;
+    if (next < element->children.size() && element->children[next]->name == name)
+        return element->FoundNext(qsizetype(next));
+    return element->FoundNext(index->firstFrom(name, cursor + 1));
+}
+
 bool TXmlChildReader::Find(const QString &name)
 {
-    TXmlNode *found = element->FindChild(name);
+    TXmlNode *found = findFirst(name);
     if (found)
         current = found;
     advance = found != nullptr;
@@ -113,7 +149,7 @@ bool TXmlChildReader::Find(const QString &name)
 
 bool TXmlChildReader::FindNext(const QString &name)
 {
-    TXmlNode *found = restart || name != expectedName ? element->FindChild(name) : element->FindNext();
+    TXmlNode *found = restart || name != expectedName ? findFirst(name) : findNextOfCurrentName();
     if (found)
         current = found;
     advance = found != nullptr;

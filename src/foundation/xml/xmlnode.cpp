@@ -182,23 +182,33 @@ qsizetype TXmlNode::find(QStringView name, qsizetype from) const
 
 TXmlNode *TXmlNode::FindChild(QStringView name)
 {
+    return FoundChild(find(name, 0));
+}
+
+TXmlNode *TXmlNode::FoundChild(qsizetype found)
+{
     ResetFind();
-    const qsizetype found = find(name, 0);
     if (found == kEnd)
         return nullptr;
     mCursor = qint32(found);
     return children[size_t(found)].get();
 }
 
-// A search that finds nothing leaves the cursor one child after the one it stood on (which may be the end); it
-// does not go back to the end.
 TXmlNode *TXmlNode::FindNext()
 {
     const qsizetype current = cursorIndex();
     if (current == kEnd)
         return nullptr;
-    const QString &wanted = children[size_t(current)]->name;
-    const qsizetype found = find(wanted, current + 1);
+    return FoundNext(find(children[size_t(current)]->name, current + 1));
+}
+
+// A search that finds nothing leaves the cursor one child after the one it stood on (which may be the end); it
+// does not go back to the end.
+TXmlNode *TXmlNode::FoundNext(qsizetype found)
+{
+    const qsizetype current = cursorIndex();
+    if (current == kEnd)
+        return nullptr;
     if (found == kEnd) {
         mCursor = qint32(current + 1);
         return nullptr;
