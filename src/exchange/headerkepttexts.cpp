@@ -8,8 +8,8 @@
 void KeepHeaderText(TTitleContext &context, const QString &key, const QString &text, const QString &written,
                     TKeptNumberForm numbers)
 {
-    const bool sameValue = numbers == TKeptNumberForm::SameValue && recordfamily::SameNumberText(text, written);
-    if (!context.extended && text != written && !sameValue)
+    if (!context.extended && text != written
+        && !(numbers == TKeptNumberForm::SameValue && recordfamily::SameNumberText(text, written)))
         context.header.kept.Keep({key, text, written, context.versionCode()});
 }
 

@@ -80,7 +80,8 @@ TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT:
             test.*field = TSInt(zandrel::fitsStoredInt(value) ? std::int32_t(value) : zandrel::NoValueInt,
                                 ReadOwnerAttribute(context, reader.current, 0));
         },
-        [name, field, penetration](const TCoreContext &context, TXmlNode &element, const TSPT &test) {
+        TRecordChild<TSPT>::Writer([name, field, penetration](const TCoreContext &context, TXmlNode &element,
+                                                              const TSPT &test) {
             const bool scaled = penetration && inCentimetres(context);
             const zandrel::TSInt &value = test.*field;
             if (scaled && context.extended && !value.IsEmpty() && value.value % kMillimetresPerCentimetre != 0) {
@@ -88,7 +89,16 @@ TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT:
                 return;
             }
             WriteIntElement(context, element, name, value, scaled ? kMillimetresPerCentimetre : 1);
-        });
+        }).saying(name, [field, penetration](const TCoreContext &context, const TSPT &test) {
+            // The text the writer above gives.
+            const bool scaled = penetration && inCentimetres(context);
+            const zandrel::TSInt &value = test.*field;
+            if (value.IsEmpty())
+                return QString();
+            if (scaled && context.extended && value.value % kMillimetresPerCentimetre != 0)
+                return centimetreText(value.value);
+            return IntegerText(qint64(value.value) / (scaled ? kMillimetresPerCentimetre : 1));
+        }));
     if (penetration) {
         child.valueHoldsKept = [field](const TSPT &test, const zandrel::TKeptText &kept) {
             const TSInt &value = test.*field;

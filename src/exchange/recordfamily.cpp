@@ -1,5 +1,7 @@
 #include "exchange/recordfamily.h"
 
+#include <array>
+
 namespace recordfamily {
 
 namespace {
@@ -19,8 +21,60 @@ QString childText(const zandrel::TXmlNode &element, const QString &name)
 }
 } // namespace
 
+namespace {
+// A plain decimal ("-012.340") reduced to the digits that count, with its sign and point ("-12.34"; zero is "0");
+// nullopt for any other text and beyond 15 digits. Up to 15 digits two texts name the same double exactly when
+// they name the same decimal, so comparing the reduced texts is comparing their numbers.
+constexpr qsizetype kExactDecimalDigits = 15;
+using ReducedDecimal = std::array<char16_t, kExactDecimalDigits + 3>;
+
+std::optional<std::pair<ReducedDecimal, qsizetype>> reducedDecimal(QStringView text)
+{
+    bool negative = false;
+    if (!text.isEmpty() && text.front() == u'-') {
+        negative = true;
+        text = text.sliced(1);
+    }
+    const qsizetype point = text.indexOf(u'.');
+    QStringView whole = point < 0 ? text : text.first(point);
+    QStringView fraction = point < 0 ? QStringView() : text.sliced(point + 1);
+    const auto digitsOnly = [](QStringView part) {
+        return std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (whole.isEmpty() || (point >= 0 && fraction.isEmpty()) || !digitsOnly(whole) || !digitsOnly(fraction)
+        || whole.size() + fraction.size() > kExactDecimalDigits)
+        return std::nullopt;
+    while (!whole.isEmpty() && whole.front() == u'0')
+        whole = whole.sliced(1);
+    while (!fraction.isEmpty() && fraction.back() == u'0')
+        fraction.chop(1);
+    std::pair<ReducedDecimal, qsizetype> reduced{{}, 0};
+    auto &[units, size] = reduced;
+    if (whole.isEmpty() && fraction.isEmpty()) {
+        units[size++] = u'0';
+        return reduced;
+    }
+    if (negative)
+        units[size++] = u'-';
+    for (QChar c : whole)
+        units[size++] = c.unicode();
+    if (!fraction.isEmpty()) {
+        units[size++] = u'.';
+        for (QChar c : fraction)
+            units[size++] = c.unicode();
+    }
+    return reduced;
+}
+} // namespace
+
 bool SameNumberText(const QString &first, const QString &second)
 {
+    // Most texts met here are plain decimals: compared without a conversion.
+    const auto firstReduced = reducedDecimal(first);
+    const auto secondReduced = firstReduced ? reducedDecimal(second) : std::nullopt;
+    if (firstReduced && secondReduced)
+        return QStringView(firstReduced->first.data(), firstReduced->second)
+            == QStringView(secondReduced->first.data(), secondReduced->second);
     bool firstIsNumber = false;
     bool secondIsNumber = false;
     const double a = first.trimmed().toDouble(&firstIsNumber);

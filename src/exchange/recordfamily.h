@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <concepts>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -62,13 +64,67 @@ constexpr TVersionSpan Versions(int low, int high = INT_MAX, TVersionSpan::Form 
     return {low, high, form};
 }
 
+// The writer of one child: appends the child, or nothing, to the record element. A writer that appends one
+// element of a name with a text and no children can also say that text without writing it (a reader compares it
+// with the file's text of every child it reads); any other function assigned to it says nothing.
+template <typename Record>
+class TChildWriter
+{
+public:
+    using Function = std::function<void(const TCoreContext &, zandrel::TXmlNode &, const Record &)>;
+    using TextFunction = std::function<QString(const TCoreContext &, const Record &)>;
+
+    TChildWriter() = default;
+    template <typename Callable>
+        requires(!std::same_as<std::decay_t<Callable>, TChildWriter> && std::is_constructible_v<Function, Callable>)
+    TChildWriter(Callable write) // NOLINT(google-explicit-constructor): a writer is assigned as a plain function
+        : mWrite(std::move(write))
+    {
+    }
+
+    // Writes the element name with the text that text gives, and nothing else.
+    static TChildWriter plain(const QString &name, TextFunction text)
+    {
+        TChildWriter writer([name, text](const TCoreContext &context, zandrel::TXmlNode &element,
+                                         const Record &record) { element.AddChild(name, text(context, record)); });
+        return std::move(writer).saying(name, std::move(text));
+    }
+    // This writer, telling that what it writes is one element name with the text that text gives (attributes
+    // aside) and no children.
+    TChildWriter saying(const QString &name, TextFunction text) &&
+    {
+        mName = name;
+        mText = std::move(text);
+        return std::move(*this);
+    }
+
+    void operator()(const TCoreContext &context, zandrel::TXmlNode &element, const Record &record) const
+    {
+        mWrite(context, element, record);
+    }
+    explicit operator bool() const { return bool(mWrite); }
+
+    // The text of the element name this writer would append, when it tells it; nullopt otherwise.
+    std::optional<QString> textOf(const QString &name, const TCoreContext &context, const Record &record) const
+    {
+        if (!mText || mName != name)
+            return std::nullopt;
+        return mText(context, record);
+    }
+
+private:
+    Function mWrite;
+    QString mName;
+    TextFunction mText;
+};
+
 // One child of a record element. read takes the child that the lookup left current (a repeated child does its own
 // lookups, starting afresh); write appends the child, or nothing, to the record element.
 template <typename Record>
 struct TRecordChild
 {
     using Reader = std::function<void(TCoreContext &, zandrel::TXmlChildReader &, Record &)>;
-    using Writer = std::function<void(const TCoreContext &, zandrel::TXmlNode &, const Record &)>;
+    using Writer = TChildWriter<Record>;
 
     // Restricts reading and writing to span.
     TRecordChild &in(TVersionSpan span)
@@ -151,6 +207,8 @@ template <typename Record>
 std::optional<QString> writtenText(const TCoreContext &context, const TRecordChild<Record> &child,
                                    const typename TRecordChild<Record>::Writer &write, const Record &record)
 {
+    if (std::optional<QString> told = write.textOf(child.name, context, record))
+        return told;
     zandrel::TXmlNode scratch;
     write(context, scratch, record);
     if (scratch.children.size() != 1 || scratch.children.front()->name != child.name
@@ -426,9 +484,9 @@ TRecordChild<Record> converted(const QString &name, TChildNeed need, Field field
         [field, read](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
             read(reader, std::invoke(field, record));
         },
-        [field, name, text](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
-            element.AddChild(name, text(std::invoke(field, record)));
-        });
+        TChildWriter<Record>::plain(name, [field, text](const TCoreContext &, const Record &record) {
+            return QString(text(std::invoke(field, record)));
+        }));
 }
 
 // The element's text as it stands.
@@ -531,10 +589,10 @@ TRecordChild<Record> fixedAsNeeded(const QString &name, TChildNeed need, Field f
             value = reader.ToFixFloat(value.decimals);
         },
         [fewest](const zandrel::TFixFloat &value) { return recordfamily::FixedText(value, fewest); });
-    child.usualWrite = [name, field, fewest](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
+    child.usualWrite = TChildWriter<Record>::plain(name, [field, fewest](const TCoreContext &, const Record &record) {
         const zandrel::TFixFloat &value = std::invoke(field, record);
-        element.AddChild(name, value.IsEmpty() ? QString() : value.ToString(fewest));
-    };
+        return value.IsEmpty() ? QString() : value.ToString(fewest);
+    });
     child.keptAcrossVersions = true;
     return child;
 }
@@ -550,9 +608,9 @@ TRecordChild<Record> exponential(const QString &name, TChildNeed need, Field fie
             value = reader.ToExponential(value.decimals);
         },
         [](const zandrel::TExponential &value) { return recordfamily::ExponentialText(value); });
-    child.usualWrite = [name, field](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
-        element.AddChild(name, recordfamily::UsualExponentialText(std::invoke(field, record)));
-    };
+    child.usualWrite = TChildWriter<Record>::plain(name, [field](const TCoreContext &, const Record &record) {
+        return recordfamily::UsualExponentialText(std::invoke(field, record));
+    });
     child.keptAcrossVersions = true;
     return child;
 }

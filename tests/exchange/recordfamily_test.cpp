@@ -287,3 +287,58 @@ TEST_F(RecordFamily, TheExtendedFormReadsTheStatedOwner)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RecordFamilyTexts, SameNumberTextComparesTheNumbersTheTextsName)
+{
+    const struct
+    {
+        const char *first;
+        const char *second;
+        bool same;
+    } cases[] = {
+        {"3", "3.00", true},
+        {"0537", "537", true},
+        {"-1.50", "-1.5", true},
+        {"0", "-0.0", true},
+        {" 7", "7", true},
+        {"54.", "54", true},
+        {"1.5", "1.51", false},
+        {"-1.5", "1.5", false},
+        {"1e3", "1000", true},
+        // Beyond 15 digits two texts may name one double, and then they are the same number.
+        {"0.1000000000000000001", "0.1", true},
+        {"1234567890123456", "1234567890123457", false},
+        {"abc", "abc", false},
+        {"", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        EXPECT_EQ(recordfamily::SameNumberText(QString::fromUtf8(c.first), QString::fromUtf8(c.second)), c.same);
+        EXPECT_EQ(recordfamily::SameNumberText(QString::fromUtf8(c.second), QString::fromUtf8(c.first)), c.same);
+    }
+}
+
+// The reader compares the file's text with the text a child's writer would give; a writer that says its text
+// without writing must say what it writes, and stop saying it once another function writes the child.
+TEST(RecordFamilyTexts, AWriterTellsTheTextItWritesUntilItIsReplaced)
+{
+    TBoringLogData data;
+    const TCoreContext context(data, zandrel::TBoringVersion(300), false);
+    const QString name = QStringLiteral("試料_名称");
+    TRecordChild<Sample> child = recordchild::text<Sample>(name, TChildNeed::Optional, &Sample::name);
+    Sample record;
+    record.name = QStringLiteral("砂");
+    TXmlNode written;
+    child.write(context, written, record);
+    ASSERT_EQ(written.children.size(), 1u);
+    EXPECT_EQ(recordfamily::writtenText(context, child, child.write, record), written.children.front()->text);
+
+    child.write = [name](const TCoreContext &, TXmlNode &element, const Sample &) {
+        element.AddChild(name, QStringLiteral("礫"));
+    };
+    EXPECT_EQ(recordfamily::writtenText(context, child, child.write, record), QStringLiteral("礫"));
+}
+
+} // namespace

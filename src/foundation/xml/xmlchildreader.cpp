@@ -1,17 +1,28 @@
 #include "foundation/xml/xmlchildreader.h"
 
 #include "foundation/errors/errorlist.h"
+#include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
+#include "foundation/xml/xmlchildnameindex.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/numberparse.h"
+#include "platform/text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zandrel {
 
 namespace {
-bool isWholeNumber(const QString &text)
+// TextToIntDef(text, NoValueInt, 0) != NoValueInt, on a view: the number texts of a file are read in the
+// thousands, and a part of a text needs no copy of its own.
+bool isWholeNumber(QStringView text)
 {
-    return TextToIntDef(text, NoValueInt, 0) != NoValueInt;
+    const QStringView trimmed = platform::trimmedView(text);
+    if (trimmed.isEmpty())
+        return false;
+    const std::optional<std::int32_t> number = platform::parseInt32(trimmed);
+    return number && !IsNoValue(*number);
 }
 
 constexpr std::int32_t kExponentLimit = 99;
@@ -66,10 +77,11 @@ bool IsPlainNumberText(const QString &text)
 {
     if (text.isEmpty())
         return false;
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QStringView view(text);
+    const qsizetype point = view.indexOf(u'.');
     if (point < 0)
-        return isWholeNumber(text);
-    return isWholeNumber(text.first(point)) && isWholeNumber(text.sliced(point + 1));
+        return isWholeNumber(view);
+    return isWholeNumber(view.first(point)) && isWholeNumber(view.sliced(point + 1));
 }
 
 TXmlChildReader::TXmlChildReader(TXmlNode *element)
@@ -89,9 +101,44 @@ bool TXmlChildReader::Begin(const QString &name)
     return true;
 }
 
+namespace {
+// Below this many children a search walks them: an index would cost more than it saves.
+constexpr std::size_t kIndexedChildren = 32;
+} // namespace
+
+const TXmlChildNameIndex *TXmlChildReader::nameIndex()
+{
+    if (!element || element->children.size() < kIndexedChildren)
+        return nullptr;
+    if (!mNameIndex || !mNameIndex->describes(*element))
+        mNameIndex = std::make_shared<TXmlChildNameIndex>(*element);
+    return mNameIndex.get();
+}
+
+TXmlNode *TXmlChildReader::findFirst(const QString &name)
+{
+    if (const TXmlChildNameIndex *index = nameIndex())
+        return element->FoundChild(index->firstFrom(name, 0));
+    return element->FindChild(name);
+}
+
+TXmlNode *TXmlChildReader::findNextOfCurrentName()
+{
+    const TXmlChildNameIndex *index = nameIndex();
+    const qsizetype cursor = element->cursorIndex();
+    if (!index || cursor < 0)
+        return element->FindNext();
+    // The records of a family mostly follow each other.
+    const QString &name = element->children[std::size_t(cursor)]->name;
+    const std::size_t next = std::size_t(cursor) + 1;
+    if (next < element->children.size() && element->children[next]->name == name)
+        return element->FoundNext(qsizetype(next));
+    return element->FoundNext(index->firstFrom(name, cursor + 1));
+}
+
 bool TXmlChildReader::Find(const QString &name)
 {
-    TXmlNode *found = element->FindChild(name);
+    TXmlNode *found = findFirst(name);
     if (found)
         current = found;
     advance = found != nullptr;
@@ -102,7 +149,7 @@ bool TXmlChildReader::Find(const QString &name)
 
 bool TXmlChildReader::FindNext(const QString &name)
 {
-    TXmlNode *found = restart || name != expectedName ? element->FindChild(name) : element->FindNext();
+    TXmlNode *found = restart || name != expectedName ? findFirst(name) : findNextOfCurrentName();
     if (found)
         current = found;
     advance = found != nullptr;

@@ -10,9 +10,11 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
 
 namespace zandrel {
 
+class TXmlChildNameIndex;
 class TXmlNode;
 
 // Reads the children of one element by name, the way every exchange reader walks its elements: find the expected
@@ -70,6 +72,14 @@ public:
     bool advance = true;
     QString expectedName;
     bool restart = true;
+
+private:
+    // The searches of the element's cursor, through an index of the children's names for an element of many.
+    TXmlNode *findFirst(const QString &name);
+    TXmlNode *findNextOfCurrentName();
+    const TXmlChildNameIndex *nameIndex();
+
+    std::shared_ptr<TXmlChildNameIndex> mNameIndex;
 };
 
 // A whole number, or two whole numbers joined by one "." ("12", "-0.25", "3.50"; not "", ".5", "5.", "1.2.3",

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+
 namespace zandrel {
 
 namespace {
@@ -151,10 +153,28 @@ void TXmlNode::DeleteChild(qsizetype index)
     mCursor = qint32(noted > index ? noted - 1 : noted);
 }
 
+namespace {
+// QString equality, tried from the last unit first: a record's children share their element's name as a prefix
+// and often a length too, and the readers look them up by name many times over.
+bool sameName(const QString &name, QStringView wanted)
+{
+    const qsizetype size = wanted.size();
+    if (name.size() != size)
+        return false;
+    if (size == 0)
+        return true;
+    const QChar *units = name.constData();
+    const QChar *wantedUnits = wanted.data();
+    return units == wantedUnits
+        || (units[size - 1] == wantedUnits[size - 1]
+            && std::memcmp(units, wantedUnits, size_t(size) * sizeof(QChar)) == 0);
+}
+} // namespace
+
 qsizetype TXmlNode::find(QStringView name, qsizetype from) const
 {
     for (qsizetype i = from; i < qsizetype(children.size()); ++i) {
-        if (children[size_t(i)]->name == name)
+        if (sameName(children[size_t(i)]->name, name))
             return i;
     }
     return kEnd;
@@ -162,23 +182,33 @@ qsizetype TXmlNode::find(QStringView name, qsizetype from) const
 
 TXmlNode *TXmlNode::FindChild(QStringView name)
 {
+    return FoundChild(find(name, 0));
+}
+
+TXmlNode *TXmlNode::FoundChild(qsizetype found)
+{
     ResetFind();
-    const qsizetype found = find(name, 0);
     if (found == kEnd)
         return nullptr;
     mCursor = qint32(found);
     return children[size_t(found)].get();
 }
 
-// A search that finds nothing leaves the cursor one child after the one it stood on (which may be the end); it
-// does not go back to the end.
 TXmlNode *TXmlNode::FindNext()
 {
     const qsizetype current = cursorIndex();
     if (current == kEnd)
         return nullptr;
-    const QString &wanted = children[size_t(current)]->name;
-    const qsizetype found = find(wanted, current + 1);
+    return FoundNext(find(children[size_t(current)]->name, current + 1));
+}
+
+// A search that finds nothing leaves the cursor one child after the one it stood on (which may be the end); it
+// does not go back to the end.
+TXmlNode *TXmlNode::FoundNext(qsizetype found)
+{
+    const qsizetype current = cursorIndex();
+    if (current == kEnd)
+        return nullptr;
     if (found == kEnd) {
         mCursor = qint32(current + 1);
         return nullptr;

@@ -62,6 +62,11 @@ public:
     // Cursor to the end and marked reset.
     void ResetFind();
 
+    // FindChild and FindNext with the answer of their search given (the index of the child found, -1 for none),
+    // for a caller that knows where the children of each name stand: the same result and the same cursor.
+    TXmlNode *FoundChild(qsizetype found);
+    TXmlNode *FoundNext(qsizetype found);
+
     // The cursor's child index, or -1 when it stands at the end.
     qsizetype cursorIndex() const;
     bool isCursorReset() const { return mCursor == -1; }

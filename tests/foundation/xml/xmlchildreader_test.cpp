@@ -242,6 +242,45 @@ TEST_F(XmlChildReader, ConversionsWithoutACurrentChildReadEmptyText)
     EXPECT_TRUE(reader.ToExponential().IsEmpty());
 }
 
+// An element of many children is searched through runs of one name; each search must end where a walk of the
+// children would: the same child found, the same cursor for the searches and walks that follow.
+TEST_F(XmlChildReader, SearchesAmongManyChildrenEndWhereAWalkWould)
+{
+    QStringList names{"a", "a", "a", "b"};
+    for (int i = 0; i < 30; ++i)
+        names.append(QStringLiteral("c"));
+    names.append({"a", "a", "b", "d", "b", "d"});
+    auto element = elementWith(names);
+    TXmlChildReader reader(element.get());
+    QStringList steps;
+    const auto note = [&](const QString &step, bool found) {
+        steps.append(step + u':' + (found ? reader.Text() : QStringLiteral("-")) + u'@'
+                     + QString::number(element->cursorIndex()));
+    };
+    while (reader.FindNext(QStringLiteral("a")))
+        note(QStringLiteral("a"), true);
+    note(QStringLiteral("a"), false);
+    // Without restart the search goes on with the name of the child under the cursor (b).
+    note(QStringLiteral("a again"), reader.FindNext(QStringLiteral("a")));
+    note(QStringLiteral("find c"), reader.Find(QStringLiteral("c")));
+    note(QStringLiteral("next c"), reader.FindNext(QStringLiteral("c")));
+    note(QStringLiteral("next c"), reader.FindNext(QStringLiteral("c")));
+    note(QStringLiteral("find x"), reader.Find(QStringLiteral("x")));
+    steps.append(textOf(reader.Next()));
+    steps.append(textOf(reader.Next()));
+    note(QStringLiteral("find d"), reader.Find(QStringLiteral("d")));
+    reader.restart = false;
+    note(QStringLiteral("next d"), reader.FindNext(QStringLiteral("d")));
+    note(QStringLiteral("next d"), reader.FindNext(QStringLiteral("d")));
+    // A child added after the searches began is found too.
+    element->AddChild(QStringLiteral("x"), QStringLiteral("x40"));
+    note(QStringLiteral("find x"), reader.Find(QStringLiteral("x")));
+    EXPECT_EQ(steps, (QStringList{"a:a0@0", "a:a1@1", "a:a2@2", "a:a34@34", "a:a35@35", "a:-@36",
+                                  "a again:b38@38", "find c:c4@4", "next c:c4@4", "next c:c5@5", "find x:-@-1",
+                                  "c5", "a0", "find d:d37@37", "next d:d39@39", "next d:-@-1",
+                                  "find x:x40@40"}));
+}
+
 TEST(IsPlainNumberText, WholeNumbersJoinedByOnePoint)
 {
     const struct

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstddef>
+#include <vector>
+
+namespace zandrel {
+
+class TXmlNode;
+
+// Where the children of each name stand among an element's children, so that a reader that looks up many names
+// in an element of many children (an exchange file's core element: hundreds of records, dozens of families) does
+// not walk them all for every name. The children are held as runs of one name (the records of a family follow
+// each other), so a search passes the runs instead of the children. It describes the children as they were when
+// it was made; the names it holds are views of the children's own.
+class TXmlChildNameIndex
+{
+public:
+    explicit TXmlChildNameIndex(const TXmlNode &element);
+
+    // True while element's children are those it was made from (no child added or removed).
+    bool describes(const TXmlNode &element) const;
+    // The index of the first child named name at from or after it; -1 when there is none.
+    qsizetype firstFrom(QStringView name, qsizetype from) const;
+
+private:
+    struct Run
+    {
+        QStringView name;
+        qsizetype end; // one past its last child; it starts where the run before it ends
+    };
+
+    std::vector<Run> mRuns;
+    std::size_t mCount = 0;
+    const void *mChildren = nullptr;
+};
+
+} // namespace zandrel
