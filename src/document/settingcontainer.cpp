@@ -3,6 +3,7 @@
 #include "classification/hachset.h"
 #include "document/grundorasettingdata.h"
 #include "exchange/bdffile.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/json/jsonparse.h"
 #include "foundation/params/basicobjectparam.h"
 #include "foundation/xml/xmldata.h"
@@ -18,7 +19,28 @@
 
 namespace {
 const QString kContainerRoot = QStringLiteral("root");
+
+// The hatch set entry. One that does not read opens as an empty hatch set (or with the entries read before the
+// one that failed), and leaves its row in the open's report so that the loss is not silent; a text that does not
+// parse has the parser's row already.
+void readHatchEntry(const QByteArray &jsonEntry, THachSet &hatchSet)
+{
+    const QString hachs = QStringLiteral("hachs");
+    const std::size_t rowsBefore = zandrel::ErrorList().size();
+    zandrel::TJsonParse json;
+    if (!json.Parse(jsonEntry)) {
+        if (zandrel::ErrorList().size() == rowsBefore) // a well-formed text that is no object
+            zandrel::AddError(QStringLiteral("ハッチ設定に配列") + hachs + QStringLiteral("がありません"));
+        return;
+    }
+    if (hatchSet.LoadFromJson(&json.root))
+        return;
+    if (!json.root.FindArray(hachs))
+        zandrel::AddError(QStringLiteral("ハッチ設定に配列") + hachs + QStringLiteral("がありません"));
+    else
+        zandrel::AddError(QStringLiteral("ハッチ設定の項目を読み込めませんでした"));
 }
+} // namespace
 
 bool ReadSettingContainer(const QString &path, zandrel::TXmlData &xml, zandrel::param::TBasicObjectParam &settings,
                           THachSet &hatchSet)
@@ -60,9 +82,7 @@ bool ReadSettingTree(zandrel::TXmlData &xml, const QByteArray &jsonEntry, zandre
     }
     if (!settings.ReadXml(*root, false))
         return false;
-    zandrel::TJsonParse json;
-    if (json.Parse(jsonEntry))
-        hatchSet.LoadFromJson(&json.root);
+    readHatchEntry(jsonEntry, hatchSet);
     return true;
 }
 

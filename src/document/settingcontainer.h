@@ -18,7 +18,8 @@ class TBasicObjectParam;
 // element "root", entry 1 the hatch set as JSON. Entries are taken by position.
 
 // Reads path into xml, lets settings read its element from "root" (a missing element keeps it) and hatchSet the
-// JSON entry (a JSON text that does not parse keeps it). False when the container cannot be opened or lacks an
+// JSON entry (a JSON text that does not parse keeps it; an entry that does not read always leaves a row in the
+// error list). False when the container cannot be opened or lacks an
 // entry, entry 0 is no XML or has no "root", or settings fail to read.
 bool ReadSettingContainer(const QString &path, zandrel::TXmlData &xml, zandrel::param::TBasicObjectParam &settings,
                           THachSet &hatchSet);

@@ -268,8 +268,18 @@ bool TBdfFile::addDeflated(Deflate deflate)
         mPendingBody.truncate(start);
         return failWith(QStringLiteral("データの圧縮率が高すぎるため、保存すると開けなくなります"));
     }
+    if (!fitsMemoryLimit(read)) {
+        mPendingBody.truncate(start);
+        return false;
+    }
     Entries.append(entry);
     return true;
+}
+
+// The open of the entry would stop at the limit with this reason (inflatedWhole).
+bool TBdfFile::fitsMemoryLimit(qint64 inflatedSize) const
+{
+    return inflatedSize <= mInflateLimit || failWith(platform::memoryShortageText());
 }
 
 bool TBdfFile::AddEntry(QIODevice &source)
@@ -277,9 +287,14 @@ bool TBdfFile::AddEntry(QIODevice &source)
     return addDeflated([&](QByteArray &body, qint64 &read) { return zlibstream::deflateToEnd(source, body, &read); });
 }
 
+// Pieces beyond the memory limit are refused before they are compressed.
 bool TBdfFile::AddEntry(std::span<const QByteArrayView> pieces)
 {
-    return addDeflated([&](QByteArray &body, qint64 &read) { return zlibstream::deflatePieces(pieces, body, &read); });
+    qint64 size = 0;
+    for (const QByteArrayView piece : pieces)
+        size += piece.size();
+    return fitsMemoryLimit(size)
+           && addDeflated([&](QByteArray &body, qint64 &read) { return zlibstream::deflatePieces(pieces, body, &read); });
 }
 
 TBdfFile::TEntryStream::TEntryStream(TBdfFile &container)
@@ -419,11 +434,16 @@ qint64 TBdfFile::inflateRatioLimit(qint64 compressedSize)
     return std::max(kInflateRatioFloor, kMaximumInflateRatio * compressedSize);
 }
 
-// Worked out once: the machine does not change while the program runs.
+qint64 TBdfFile::memoryInflateLimit(qint64 usableMemory)
+{
+    return std::max(kMinimumInflateLimit, (usableMemory - kProgramMemory) / kMemoryPerInflatedByte);
+}
+
+// Worked out for each container (two system calls): the open and the save of one process then agree, and a test
+// may stand in another machine's memory.
 qint64 TBdfFile::memoryInflateLimit()
 {
-    static const qint64 limit = std::max(kMinimumInflateLimit, platform::usableMemory() / kMemoryPerInflatedByte);
-    return limit;
+    return memoryInflateLimit(platform::usableMemory());
 }
 
 void TBdfFile::setInflateLimit(qint64 bytes)

@@ -40,15 +40,21 @@ public:
     // is refused for it.
     static constexpr qint64 kMaximumInflateRatio = 100;
     static constexpr qint64 kInflateRatioFloor = qint64(1) << 20;
-    // Inflating also stops where the entry could not be worked on in memory: beyond usable memory divided by
-    // kMemoryPerInflatedByte (the text, its decoded copy and the tree made from it), but never below
-    // kMinimumInflateLimit. Told as a shortage of memory; a save is never refused for it.
-    static constexpr qint64 kMemoryPerInflatedByte = 16;
-    static constexpr qint64 kMinimumInflateLimit = qint64(256) << 20;
+    // Inflating also stops where the entry could not be worked on in memory. An open needs kProgramMemory for the
+    // program itself and kMemoryPerInflatedByte for each byte of the entry (the entry, the tree made from it and
+    // the document read from the tree: a survey's open grows by about 1.5 bytes of address space and 1.4 resident
+    // a byte, from a hundred to 5,000 borings), so the limit is usable memory less the first, divided by the
+    // second, but never below kMinimumInflateLimit. Told as a shortage of memory; AddEntry refuses an entry beyond
+    // it with the same reason, so that a container this machine saves, it also opens.
+    static constexpr qint64 kMemoryPerInflatedByte = 2;
+    static constexpr qint64 kProgramMemory = qint64(1) << 30;
+    static constexpr qint64 kMinimumInflateLimit = qint64(16) << 20;
 
     // The most an entry of compressedSize bytes may inflate to.
     static qint64 inflateRatioLimit(qint64 compressedSize);
-    // The memory limit of this process (see kMemoryPerInflatedByte).
+    // The memory limit of inflating with usableMemory bytes (see kMemoryPerInflatedByte).
+    static qint64 memoryInflateLimit(qint64 usableMemory);
+    // The memory limit of this process (platform::usableMemory()).
     static qint64 memoryInflateLimit();
 
     TBdfFile();
@@ -66,8 +72,9 @@ public:
     bool OpenImage(const QByteArray &image);
     // Drops every entry and what was read or added; FileName stays.
     void Clear();
-    // Compresses the source's whole content as a new entry; false, adding nothing, when it cannot be read or
-    // compresses beyond the inflate ratio (with the reason).
+    // Compresses the source's whole content as a new entry; false, adding nothing, when it cannot be read, or
+    // when ReadEntry would refuse it: it compresses beyond the inflate ratio or is beyond the memory limit (with
+    // the reason).
     bool AddEntry(QIODevice &source);
     // The same for bytes in memory, the pieces one after another as one entry, compressed where they lie.
     bool AddEntry(std::span<const QByteArrayView> pieces);
@@ -110,7 +117,7 @@ public:
 
     // The clock AddEntry stamps entries with; the local current time unless a test sets another.
     void setClock(TClock clock);
-    // Lowers (or raises) the memory limit of inflating, for tests.
+    // Lowers (or raises) the memory limit of inflating and adding, for tests.
     void setInflateLimit(qint64 bytes);
 
     QString FileName;
@@ -132,6 +139,8 @@ private:
     // compressed beyond the inflate ratio.
     template <typename Deflate>
     bool addDeflated(Deflate deflate);
+    // False, with the reason ReadEntry would give, when an entry of inflatedSize bytes is beyond the memory limit.
+    bool fitsMemoryLimit(qint64 inflatedSize) const;
 
     bool ParseIndex(const QByteArray &image);
     bool hasRecordInImage(const TBdfEntry &entry) const;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 namespace platform {
@@ -26,8 +27,15 @@ bool failingOnMemoryShortage(const std::function<bool()> &work)
     }
 }
 
+namespace {
+// What a TUsableMemoryScope stands in; -1: the machine's own.
+std::atomic<qint64> gUsableMemoryStandIn{-1};
+} // namespace
+
 qint64 usableMemory()
 {
+    if (const qint64 standIn = gUsableMemoryStandIn.load(std::memory_order_relaxed); standIn >= 0)
+        return standIn;
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     qint64 usable = pages > 0 && pageSize > 0 ? qint64(pages) * qint64(pageSize) : 0;
@@ -37,6 +45,13 @@ qint64 usableMemory()
         usable = usable > 0 ? std::min(usable, addressSpace) : addressSpace;
     }
     return usable;
+}
+
+TUsableMemoryScope::TUsableMemoryScope(qint64 bytes) : mPrevious(gUsableMemoryStandIn.exchange(bytes)) {}
+
+TUsableMemoryScope::~TUsableMemoryScope()
+{
+    gUsableMemoryStandIn.store(mPrevious);
 }
 
 } // namespace platform

@@ -21,4 +21,18 @@ bool failingOnMemoryShortage(const std::function<bool()> &work);
 // is lower; 0 when neither can be told.
 qint64 usableMemory();
 
+// While it lives, usableMemory() tells bytes instead, on every thread: for tests of what a machine of that size
+// opens and saves.
+class TUsableMemoryScope
+{
+public:
+    explicit TUsableMemoryScope(qint64 bytes);
+    ~TUsableMemoryScope();
+    TUsableMemoryScope(const TUsableMemoryScope &) = delete;
+    TUsableMemoryScope &operator=(const TUsableMemoryScope &) = delete;
+
+private:
+    qint64 mPrevious;
+};
+
 } // namespace platform

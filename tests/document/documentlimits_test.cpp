@@ -6,7 +6,9 @@
 #include "document/grundorasettingdata.h"
 
 #include "documenttestsupport.h"
+#include "exchange/bdffile.h"
 #include "platform/failurereasons.h"
+#include "platform/memoryshortage.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -25,6 +27,17 @@ const grundora::TBoringStep kFailingAtSecondBoring = [](int done, int) {
     if (done == 2)
         throw std::bad_alloc();
 };
+
+// Text of length characters that compresses about as little as a survey's does.
+QString variedText(qsizetype length)
+{
+    QString varied;
+    varied.reserve(length + 8);
+    for (qint64 i = 0; varied.size() < length; ++i)
+        varied += QString::number(i * 7919 % 1000003);
+    varied.truncate(length);
+    return varied;
+}
 
 } // namespace
 
@@ -92,4 +105,54 @@ TEST(DocumentLimits, RunningOutOfMemoryLeavesTheDocumentAndTheFileAsTheyWere)
     }
     EXPECT_EQ(grundora::test::readFile(path), onDisk);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("survey.gdx")});
+}
+
+// What a machine saves, it opens. Under the memory of a machine whose limit lies between two surveys, the smaller
+// saves and opens; the larger is refused by the save, the file on disk as it was, with the reason its open on
+// that machine gives.
+TEST(DocumentLimits, ASurveySavedUnderAMemoryLimitOpensUnderIt)
+{
+    using zandrel::TBdfFile;
+    constexpr qint64 kLimit = qint64(20) << 20; // bytes of the survey's text, two a character
+    const qint64 machine = TBdfFile::kProgramMemory + TBdfFile::kMemoryPerInflatedByte * kLimit;
+    ASSERT_EQ(TBdfFile::memoryInflateLimit(machine), kLimit);
+    QTemporaryDir folder;
+    const QString smallPath = folder.filePath(QStringLiteral("small.gdx"));
+    const QString largePath = folder.filePath(QStringLiteral("large.gdx"));
+    TGrundoraSettingData small;
+    small.AddBoring()->log.info.surveyName = variedText(9 << 20);
+    TGrundoraSettingData large;
+    large.AddBoring()->log.info.surveyName = variedText(11 << 20);
+    ASSERT_TRUE(large.SaveToFile(largePath)); // on this machine
+    const QByteArray largeOnDisk = grundora::test::readFile(largePath);
+
+    const platform::TUsableMemoryScope smallMachine(machine);
+    ASSERT_TRUE(small.SaveToFile(smallPath));
+    TGrundoraSettingData opened;
+    EXPECT_TRUE(opened.LoadFromFile(smallPath));
+    QStringList saveReasons;
+    {
+        const platform::TFailureReasons reasons;
+        EXPECT_FALSE(large.SaveToFile(largePath));
+        saveReasons = reasons.texts();
+    }
+    EXPECT_EQ(saveReasons, QStringList{kMemoryShortage});
+    EXPECT_EQ(grundora::test::readFile(largePath), largeOnDisk);
+    const platform::TFailureReasons reasons;
+    TGrundoraSettingData refused;
+    EXPECT_FALSE(refused.LoadFromFile(largePath));
+    EXPECT_EQ(reasons.texts(), saveReasons);
+}
+
+// The example survey of 5,000 borings (about 560 MB of text) opens, and so saves, on a laptop of 8 GiB and under
+// an address-space limit of 6 GiB; a machine of 2 GiB still opens a survey of 300 borings (about 34 MB).
+TEST(DocumentLimits, TheMemoryLimitLetsAMachineOpenWhatItHolds)
+{
+    using zandrel::TBdfFile;
+    constexpr qint64 kGiB = qint64(1) << 30;
+    EXPECT_GE(TBdfFile::memoryInflateLimit(8 * kGiB), 600'000'000);
+    EXPECT_GE(TBdfFile::memoryInflateLimit(6 * kGiB), 600'000'000);
+    EXPECT_GE(TBdfFile::memoryInflateLimit(2 * kGiB), 40'000'000);
+    // With too little to tell or none at all, a survey of a hundred borings still opens.
+    EXPECT_GE(TBdfFile::memoryInflateLimit(0), 12'000'000);
 }

@@ -4,8 +4,10 @@
 #include "document/grundorasettingdata.h"
 
 #include "documenttestsupport.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
+#include "hostileinputs.h"
 #include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "testenvironment.h"
@@ -214,4 +216,54 @@ TEST_F(GdxAbuse, ASampleWithThousandsOfStrengths)
     TGrundoraSettingData again;
     ASSERT_TRUE(again.LoadFromEntries(xmlEntry, jsonEntry, QStringLiteral("/c.gdx")));
     EXPECT_EQ(grundora::test::firstEntryDifference(stateOf(again).xml, xmlEntry), QString());
+}
+
+// An instruction closed without its "?" and ending in a multi-byte character, in each form, as entry 0: the
+// survey is refused with a reason, the holder as it was.
+TEST_F(GdxAbuse, AnInstructionClosedWithoutItsQuestionMarkIsRefusedWithAReason)
+{
+    for (const grundora::test::HostileInput &input : grundora::test::instructionsClosedWithoutQuestionMark()) {
+        SCOPED_TRACE(input.label);
+        platform::MessageRecorder messages;
+        const platform::TFailureReasons reasons;
+        TGrundoraSettingData holder;
+        EXPECT_FALSE(takeOver(input.bytes, mEntries[1], holder));
+        EXPECT_EQ(reasons.texts(), QStringList{"要素rootがありません"});
+        EXPECT_TRUE(messages.messages().isEmpty());
+    }
+}
+
+// A hatch set entry that does not read opens the survey with an empty hatch set, and says so in the open's report.
+TEST_F(GdxAbuse, AHatchSetEntryThatDoesNotReadLeavesAReportRow)
+{
+    const struct
+    {
+        const char *label;
+        QByteArray json;
+        const char *row;
+    } cases[] = {
+        {"object_without_hachs", "{}", "ハッチ設定に配列hachsがありません"},
+        {"hachs_not_an_array", R"({"hachs":{"a":1}})", "ハッチ設定に配列hachsがありません"},
+        {"one_huge_string", QByteArray(1'000'000, 'x').prepend('"').append('"'), "ハッチ設定に配列hachsがありません"},
+        {"empty_entry", "", nullptr},
+        {"an_entry_of_the_wrong_kind", R"({"hachs":[{"code":[1]}]})", "ハッチ設定の項目を読み込めませんでした"},
+        {"broken_text", R"({"hachs":[)", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        zandrel::TErrorCapture errors;
+        TGrundoraSettingData holder;
+        ASSERT_TRUE(takeOver(mEntries[0], c.json, holder));
+        EXPECT_EQ(holder.data.borings.size(), 2u);
+        EXPECT_TRUE(holder.hatchSet.IsEmpty());
+        ASSERT_EQ(errors.errors().size(), 1) << errors.errors().join(u'\n').toStdString();
+        if (c.row)
+            EXPECT_EQ(errors.errors().front(), QString::fromUtf8(c.row));
+    }
+    // The saved entry reads without a row.
+    zandrel::TErrorCapture errors;
+    TGrundoraSettingData holder;
+    ASSERT_TRUE(takeOver(mEntries[0], mEntries[1], holder));
+    EXPECT_FALSE(holder.hatchSet.IsEmpty());
+    EXPECT_TRUE(errors.errors().isEmpty());
 }

@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +148,49 @@ TEST(BdfFileAbuse, InflatingStopsPastTheLimit)
     }
     container.setInflateLimit(zeros.size());
     EXPECT_TRUE(readsBack(container, 0, zeros));
+}
+
+// Under a memory limit an entry is added exactly when its open under the same limit would take it, from a
+// stream or from pieces; one that is refused is refused with the open's reason.
+TEST(BdfFileAbuse, AnEntryIsAddedExactlyWhenItsOpenWouldTakeIt)
+{
+    // Bytes that compress little, so that the ratio stays out of it.
+    QByteArray varied;
+    for (quint32 x = 1; varied.size() < 100002; x = x * 1103515245 + 12345)
+        varied.append(char(x >> 24));
+    const qint64 limit = 100000;
+    for (const qint64 size : {limit - 1, limit, limit + 1}) {
+        const QByteArray entry = varied.left(size);
+        TBdfFile writer;
+        QBuffer source;
+        source.setData(entry);
+        source.open(QIODevice::ReadOnly);
+        ASSERT_TRUE(writer.AddEntry(source));
+        QByteArray image;
+        ASSERT_TRUE(writer.SaveImage(image));
+        QStringList openReasons;
+        bool opened = false;
+        {
+            const platform::TFailureReasons reasons;
+            TBdfFile opener;
+            ASSERT_TRUE(opener.OpenImage(image));
+            opener.setInflateLimit(limit);
+            opened = readsBack(opener, 0, entry);
+            openReasons = reasons.texts();
+        }
+        EXPECT_EQ(opened, size <= limit) << size;
+        for (const bool fromPieces : {false, true}) {
+            SCOPED_TRACE(fromPieces ? "pieces" : "stream");
+            const platform::TFailureReasons reasons;
+            TBdfFile saver;
+            saver.setInflateLimit(limit);
+            source.seek(0);
+            const std::array<QByteArrayView, 2> pieces{QByteArrayView(entry).first(1), QByteArrayView(entry).sliced(1)};
+            EXPECT_EQ(fromPieces ? saver.AddEntry(pieces) : saver.AddEntry(source), opened) << size;
+            EXPECT_EQ(reasons.texts(), openReasons);
+            EXPECT_EQ(saver.Entries.size(), opened ? 1 : 0);
+        }
+    }
 }
 
 // An entry that would swell beyond the ratio its open accepts is not added; one just within it is, and reads

@@ -15,6 +15,7 @@
 #include "bdftestsupport.h"
 #include "bedtestsupport.h"
 #include "fieldrecorddump.h"
+#include "hostileinputs.h"
 #include "testenvironment.h"
 #include "titledump.h"
 
@@ -550,6 +551,28 @@ TEST_F(BedReaderAbuse, ElementsNestedWithoutEnd)
     TBoringLog deep;
     EXPECT_FALSE(LoadBedFile(path, deep));
     EXPECT_EQ(mMessages.messages(), QStringList({"XMLファイルの解析に失敗しました"}));
+}
+
+// An instruction closed without its "?" and ending in a multi-byte character, in each form, once crashed the
+// import: now it is refused with the reason of a file that is no boring document. The inputs that once broke the
+// reader are kept under the fixtures as bedfile_<fault>.xml and replayed the same way.
+TEST_F(BedReaderAbuse, InputsThatOnceBrokeTheReaderAreRefusedWithAReason)
+{
+    const QScopedPointer<QTemporaryDir> folder(scratchFolder().release());
+    std::vector<HostileInput> inputs = instructionsClosedWithoutQuestionMark();
+    const QDir fixtures(QStringLiteral(GRUNDORA_TEST_DATA_DIR));
+    for (const QString &name : fixtures.entryList({QStringLiteral("bedfile_*")}, QDir::Files))
+        inputs.push_back({name.toStdString(), readFile(fixtures.filePath(name))});
+    ASSERT_GT(inputs.size(), instructionsClosedWithoutQuestionMark().size());
+    for (const HostileInput &input : inputs) {
+        SCOPED_TRACE(input.label);
+        const QString path = QDir(folder->path()).filePath(QStringLiteral("hostile.xml"));
+        ASSERT_TRUE(writeFile(path, input.bytes));
+        TBoringLog log;
+        EXPECT_FALSE(LoadBedFile(path, log));
+        EXPECT_EQ(mMessages.messages(), QStringList{"'ボーリング情報'がありません"});
+        mMessages.clear();
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "document/boring.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
+#include "hostileinputs.h"
 #include "stbtestsupport.h"
 #include "testenvironment.h"
 
@@ -225,10 +227,26 @@ TEST_F(StbReaderAbuse, NumbersAtTheEndsOfTheirRanges)
 TEST_F(StbReaderAbuse, InputsThatOnceBrokeTheReader)
 {
     const QStringList crashes = QDir(QStringLiteral(GRUNDORA_TEST_DATA_DIR)).entryList({QStringLiteral("stbread_*")});
+    ASSERT_FALSE(crashes.isEmpty());
     for (const QString &name : crashes) {
         SCOPED_TRACE(name.toStdString());
         grundora::TBoring boring;
         ReadStbFile(stbFixture(name), boring);
+    }
+}
+
+// An instruction closed without its "?" and ending in a multi-byte character, in each form, once crashed the
+// import: it is refused with the reason of a file that is no soil test result file, the boring untouched.
+TEST_F(StbReaderAbuse, AnInstructionClosedWithoutItsQuestionMarkIsRefusedWithAReason)
+{
+    for (const HostileInput &input : instructionsClosedWithoutQuestionMark()) {
+        SCOPED_TRACE(input.label);
+        const platform::TFailureReasons reasons;
+        grundora::TBoring boring;
+        EXPECT_FALSE(ReadStbBytes(input.bytes, boring));
+        EXPECT_TRUE(boring.samples.empty());
+        EXPECT_EQ(reasons.texts(), QStringList{"土質試験結果の要素がありません"});
+        EXPECT_TRUE(mMessages.messages().isEmpty());
     }
 }
 

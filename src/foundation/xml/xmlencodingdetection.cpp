@@ -223,6 +223,10 @@ int encodingCodeOfName(QByteArrayView name)
 
 int detectXmlEncoding(QByteArrayView bytes)
 {
+    // One byte is no XML in any encoding; and the probe's zero padding after it must not pass for the zero byte
+    // of UTF-16.
+    if (bytes.size() < 2)
+        return kNone;
     const Probe probe(bytes);
     const unsigned char b0 = probe[0];
     const unsigned char b1 = probe[1];

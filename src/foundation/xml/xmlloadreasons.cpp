@@ -280,6 +280,8 @@ QString noEncodingReason(QByteArrayView bytes)
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
     if (isBlankBytes(bytes))
         return QStringLiteral("空白だけのファイルで、XMLの要素がありません");
+    if (bytes.size() == 1)
+        return QStringLiteral("1バイトだけのファイルで、XMLの要素がありません");
     const qsizetype probe = std::min<qsizetype>(bytes.size(), 256);
     const bool binary = std::any_of(data, data + probe, [](uchar b) { return (b < 0x20 && !isBlankByte(b)) || b == 0x7F; });
     if (binary)

@@ -93,9 +93,10 @@ struct Utf16Text
     static constexpr qsizetype kMostUnitsPerUnit = 1;
 
     template <typename Use>
-    static void withText(Units<char16_t> units, Use use)
+    static bool withText(Units<char16_t> units, Use use)
     {
         use(QStringView(units.data, units.size));
+        return true;
     }
     static qsizetype decode(Units<char16_t> units, char16_t *out)
     {
@@ -106,19 +107,25 @@ struct Utf16Text
 };
 
 // Up to two code units a byte (a lone LF becomes CR LF). Short stretches, nearly all of them, are decoded on the
-// stack.
+// stack. False, without a call of use, when decode refuses the bytes (a negative count).
 template <typename Decode, typename Use>
-void withDecodedBytes(Units<uchar> units, Decode decode, Use use)
+bool withDecodedBytes(Units<uchar> units, Decode decode, Use use)
 {
     constexpr qsizetype kStackBytes = 256;
     const QByteArrayView bytes(units.data, units.size);
+    const auto useDecoded = [&use, &decode, bytes](char16_t *buffer) {
+        const qsizetype size = decode(bytes, buffer);
+        if (size < 0)
+            return false;
+        use(QStringView(buffer, size));
+        return true;
+    };
     if (units.size <= kStackBytes) {
         char16_t buffer[2 * kStackBytes];
-        use(QStringView(buffer, decode(bytes, buffer)));
-        return;
+        return useDecoded(buffer);
     }
     const auto buffer = std::make_unique_for_overwrite<char16_t[]>(size_t(2 * units.size));
-    use(QStringView(buffer.get(), decode(bytes, buffer.get())));
+    return useDecoded(buffer.get());
 }
 
 // The bytes are checked as the scan goes (checkBytes): each stretch between two ASCII bytes once, and a name only
@@ -137,9 +144,9 @@ struct Utf8Bytes
     }
 
     template <typename Use>
-    static void withText(Units<uchar> units, Use use)
+    static bool withText(Units<uchar> units, Use use)
     {
-        withDecodedBytes(units, decodeWellFormedUtf8WithCrLf, use);
+        return withDecodedBytes(units, decodeWellFormedUtf8WithCrLf, use);
     }
     static qsizetype decode(Units<uchar> units, char16_t *out)
     {
@@ -173,29 +180,15 @@ struct Cp932Bytes
     static qsizetype decodeChecked(Units<uchar> units, char16_t *out) { return decode(units, out); }
 
     template <typename Use>
-    static void withText(Units<uchar> units, Use use)
+    static bool withText(Units<uchar> units, Use use)
     {
         const auto decode = [](QByteArrayView bytes, char16_t *out) {
             qsizetype invalid = 0;
             return decodeCp932WithCrLf(bytes, out, invalid);
         };
-        withDecodedBytes(units, decode, use);
+        return withDecodedBytes(units, decode, use);
     }
 };
-
-template <typename Decoding>
-QString textOf(Units<typename Decoding::Unit> units)
-{
-    QString text;
-    Decoding::withText(units, [&text](QStringView decoded) { text = decoded.toString(); });
-    return text;
-}
-
-template <typename Decoding>
-void appendText(QString &out, Units<typename Decoding::Unit> units)
-{
-    Decoding::withText(units, [&out](QStringView decoded) { out.append(decoded); });
-}
 
 template <typename Decoding>
 NameCache<typename Decoding::Unit> &threadNameCache()
@@ -282,6 +275,11 @@ public:
 private:
     [[noreturn]] void fail(const QString &message);
     [[noreturn]] void stop();
+    [[noreturn]] void refuseBytes();
+    template <typename Use>
+    void withText(Units<Unit> units, Use use);
+    QString textOf(Units<Unit> units);
+    void appendText(QString &out, Units<Unit> units);
     void checkBytes(Units<Unit> units);
     void countBytes(Units<Unit> units);
     void offerToSink();
@@ -342,10 +340,8 @@ void XmlScanner<Decoding>::fail(const QString &message)
 {
     // Bytes that do not decode are the reason a file is refused, before any error of its markup.
     if constexpr (Decoding::kChecksBytes) {
-        if (!Decoding::isWellFormed(mText)) {
-            mUndecodable = true;
-            platform::throwDesignedFalse(); // caught by parseUnits
-        }
+        if (!Decoding::isWellFormed(mText))
+            refuseBytes();
     }
     AddError(message);
     stop();
@@ -364,16 +360,46 @@ void XmlScanner<Decoding>::stop()
     platform::throwDesignedFalse(); // caught by parseUnits
 }
 
+// Stops the scan at bytes that do not decode; the loader gives the reason.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseBytes()
+{
+    mUndecodable = true;
+    platform::throwDesignedFalse(); // caught by parseUnits
+}
+
+// Hands use the decoded units, or stops the scan when they do not decode: a stretch the scan cut in the wrong
+// place would otherwise reach use with a negative length.
+template <typename Decoding>
+template <typename Use>
+void XmlScanner<Decoding>::withText(Units<Unit> units, Use use)
+{
+    if (!Decoding::withText(units, use))
+        refuseBytes();
+}
+
+template <typename Decoding>
+QString XmlScanner<Decoding>::textOf(Units<Unit> units)
+{
+    QString text;
+    withText(units, [&text](QStringView decoded) { text = decoded.toString(); });
+    return text;
+}
+
+template <typename Decoding>
+void XmlScanner<Decoding>::appendText(QString &out, Units<Unit> units)
+{
+    withText(units, [&out](QStringView decoded) { out.append(decoded); });
+}
+
 // Stops the scan when units (a stretch between ASCII bytes, or between one and an end of the input) are no
 // well-formed UTF-8. A well-formed input is well-formed at every ASCII byte, so the stretches together check it all.
 template <typename Decoding>
 void XmlScanner<Decoding>::checkBytes(Units<Unit> units)
 {
     if constexpr (Decoding::kChecksBytes) {
-        if (!Decoding::isWellFormed(units)) {
-            mUndecodable = true;
-            platform::throwDesignedFalse(); // caught by parseUnits
-        }
+        if (!Decoding::isWellFormed(units))
+            refuseBytes();
     }
 }
 
@@ -409,7 +435,7 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
         checkBytes(name);
         if constexpr (Decoding::kCountsInvalid)
             invalid = Decoding::invalidIn(name);
-        mLongName = textOf<Decoding>(name);
+        mLongName = textOf(name);
         return mLongName;
     }
     NameSlot<Unit> *const set = &mNames[2 * (hash % kNameSets)];
@@ -428,7 +454,7 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
     slot.invalid = 0;
     if constexpr (Decoding::kCountsInvalid)
         slot.invalid = qint16(Decoding::invalidIn(name));
-    Decoding::withText(name, [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); });
+    withText(name, [&slot](QStringView decoded) { slot.name = permanentXmlName(decoded); });
     std::copy_n(name.data, name.size, slot.spelling.begin());
     slot.quick = !name.endsWith('/') && xmlscan::findNameStop(name.data, name.size, 0) == name.size;
     slot.next = nullptr;
@@ -498,16 +524,14 @@ QString XmlScanner<Decoding>::keptText(Units<Unit> units)
             refused = size < 0;
             return size;
         });
-        if (refused) {
-            mUndecodable = true;
-            platform::throwDesignedFalse(); // caught by parseUnits
-        }
+        if (refused)
+            refuseBytes();
         return text;
     }
     if constexpr (kChecks)
         checkBytes(units);
     QString text;
-    Decoding::withText(units, [this, &text](QStringView decoded) { text = keep(decoded); });
+    withText(units, [this, &text](QStringView decoded) { text = keep(decoded); });
     return text;
 }
 
@@ -565,10 +589,10 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     }
     checkBytes(mText.sliced(first, last - first));
     if (!reference && !blankRun) {
-        appendText<Decoding>(target, mText.sliced(first, last - first));
+        appendText(target, mText.sliced(first, last - first));
         return;
     }
-    const QString segment = textOf<Decoding>(mText.sliced(begin, end - begin));
+    const QString segment = textOf(mText.sliced(begin, end - begin));
     QString normalized;
     appendNormalizedXmlText(normalized, segment);
     if (!reference) {
@@ -606,7 +630,7 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name, bool counted)
     }
     if (!sameSpelling) {
         checkBytes(name);
-        const QString text = textOf<Decoding>(name);
+        const QString text = textOf(name);
         if (mCurrent->name != text)
             fail(withName(QStringLiteral("終了タグが一致しません("), text));
     }
@@ -629,7 +653,7 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
                                     bool quoteFree, bool counted, NameSlot<Unit> *known)
 {
     if (opens && mDepth >= TXmlData::MaximumDepth)
-        fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf<Decoding>(name)));
+        fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf(name)));
     if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
     qsizetype nameInvalid = 0;
@@ -686,10 +710,11 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     if (second == Unit('?')) {
         kind = TXmlNode::ProcessingInstruction;
         // The closing "?" belongs to the attribute text when there is one, else to the name ("<?pi?>"); leaving
-        // it on the name would make every save of the file add another "?".
-        if (!attributeText.isEmpty())
+        // it on the name would make every save of the file add another "?". An instruction closed without it
+        // keeps all its text: its last character may be any, even part of a multi-byte one.
+        if (attributeText.endsWith('?'))
             attributeText = xmltag::trimmed(attributeText.chopped(1));
-        else if (name.endsWith('?'))
+        else if (attributeText.isEmpty() && name.endsWith('?'))
             name = name.chopped(1);
     } else if (second == Unit('!')) {
         kind = TXmlNode::Declaration;

@@ -75,6 +75,9 @@ const DetectionCase kCases[] = {
     {"utf16be_space_first", raw({0x00, 0x20, 0x00, 0x3C}), 2},
     {"utf16le_space_first", raw({0x20, 0x00, 0x3C, 0x00}), 1},
     {"zero_then_other", raw({0x00, 0x41}), 0},
+    // A single byte is no XML: the bytes after the end are not UTF-16's zero bytes.
+    {"lone_less_than", bytes("<"), 0},
+    {"lone_space", bytes(" "), 0},
     {"utf7_less_than", bytes("+ADw-?xml version=+ACI-1.0+ACI-"), 4},
     {"utf7_after_spaces", bytes("   +ADw-a+AD4-"), 4},
     {"plus_without_a", bytes("+B"), 0},

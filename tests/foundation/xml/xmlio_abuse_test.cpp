@@ -6,6 +6,7 @@
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
 
+#include "hostileinputs.h"
 #include "platform/messages.h"
 #include "testenvironment.h"
 #include "xmltestsupport.h"
@@ -230,6 +231,9 @@ TEST_F(XmlLoadAbuse, InputsThatOnceFailedReadOrFailWithoutCrashing)
         // A mark with nothing that decodes to markup: an empty tree, whose UTF-16 saving once copied from a null
         // text.
         {"xmlload_utf16_mark_without_markup.xml", true},
+        // An instruction closed without its "?" and ending in a multi-byte character, whose last byte the parse
+        // took for the "?": the character cut in two once reached the text store with a negative length.
+        {"xmlload_instruction_without_question_mark.xml", true},
     };
     for (const Replay &replay : replays) {
         SCOPED_TRACE(replay.file);
@@ -241,6 +245,28 @@ TEST_F(XmlLoadAbuse, InputsThatOnceFailedReadOrFailWithoutCrashing)
             TXmlData again;
             zandrel::loadXmlFromBytes(saved, again, out);
         }
+    }
+}
+
+// An instruction closed without its "?" keeps all its text, the multi-byte character at its end whole, in every
+// encoding; a save gives it its "?" back.
+TEST_F(XmlLoadAbuse, AnInstructionClosedWithoutItsQuestionMarkKeepsItsLastCharacter)
+{
+    for (const grundora::test::HostileInput &input : grundora::test::instructionsClosedWithoutQuestionMark()) {
+        SCOPED_TRACE(input.label);
+        QByteArray bytes = input.bytes;
+        TXmlData data;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, data, 0));
+        ASSERT_FALSE(data.document.children.empty());
+        const zandrel::TXmlNode &instruction = *data.document.children.back();
+        EXPECT_EQ(instruction.kind, zandrel::TXmlNode::ProcessingInstruction);
+        EXPECT_EQ(instruction.name, "a");
+        const QString text = instruction.attribute.rawText;
+        EXPECT_TRUE(text.startsWith(u'b') && text.endsWith(u"b経") && text.count(u'b') == text.size() - 1)
+            << text.toStdString();
+        QByteArray saved;
+        ASSERT_TRUE(zandrel::saveXmlToBytes(saved, data, TXmlData::Utf8, false));
+        EXPECT_TRUE(saved.contains(QStringLiteral("<?a %1?>").arg(text).toUtf8())) << saved.toStdString();
     }
 }
 

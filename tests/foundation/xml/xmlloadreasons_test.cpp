@@ -50,6 +50,12 @@ TEST(XmlLoadReasons, RefusedBytesSayWhy)
         {"utf8_stray_byte", "\xEF\xBB\xBF<a>\xFF</a>", 0, QStringLiteral("UTF-8として読めないバイトがあります（7バイト目: FF）"),
          true},
         {"utf16_single_byte", "<", TXmlData::Utf16LE, QStringLiteral("UTF-16のファイルなのに1バイトしかありません"), true},
+        {"utf16_mark_and_a_single_byte", "\xFF\xFE<", 0, QStringLiteral("UTF-16のファイルなのに1バイトしかありません"), true},
+        {"lone_less_than", "<", 0, QStringLiteral("1バイトだけのファイルで、XMLの要素がありません"), false},
+        {"lone_letter", "a", 0, QStringLiteral("1バイトだけのファイルで、XMLの要素がありません"), false},
+        {"lone_control_byte", "\x01", 0, QStringLiteral("1バイトだけのファイルで、XMLの要素がありません"), false},
+        {"one_blank", " ", 0, QStringLiteral("空白だけのファイルで、XMLの要素がありません"), false},
+        {"one_line_break", "\n", 0, QStringLiteral("空白だけのファイルで、XMLの要素がありません"), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);

@@ -47,6 +47,11 @@ const ParseCase kGoodCases[] = {
      "1 xml [version=\"1.0\" encoding=\"utf-8\"]\n0 r\n"},
     {"processing_instruction_inside_element", "<r><?pi  a ?></r>", "0 r\n  1 pi [a]\n"},
     {"processing_instruction_without_attributes", "<r><?pi?></r>", "0 r\n  1 pi\n"},
+    // Closed without its "?", an instruction keeps all its text, whatever character ends it.
+    {"processing_instruction_closed_without_question_mark", "<?pi a b><r/>", "1 pi [a b]\n0 r\n"},
+    {"processing_instruction_ending_in_a_multi_byte_character", "<?pi b経><r/>", "1 pi [b経]\n0 r\n"},
+    {"processing_instruction_ending_in_a_surrogate_pair", "<?pi b𠀋><r/>", "1 pi [b𠀋]\n0 r\n"},
+    {"processing_instruction_name_only_without_question_mark", "<?pi><r/>", "1 pi\n0 r\n"},
     {"doctype", "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>", "2 DOCTYPE [r SYSTEM \"r.dtd\"]\n0 r\n"},
     {"cdata_is_a_declaration_node", "<r><![CDATA[x y]]></r>", "0 r\n  2 [CDATA[x [y]]]\n"},
     {"cdata_without_blank", "<r><![CDATA[xy]]></r>", "0 r\n  2 [CDATA[xy]]\n"},
@@ -254,6 +259,9 @@ TEST(XmlParse, IllFormedUtf8AnywhereFailsTheLoad)
         "<a><b\xFF",
         "<a>\xE6\xA8\x99 \xE6\xA8</a>",
         QByteArray(200, 'a').prepend('<').append("\xFF/>"),
+        // The name that goes too deep, named in the message: short and long (decoded on the heap), cut off.
+        QByteArray("<e>").repeated(TXmlData::MaximumDepth) + "<n\xE7\xB5>",
+        QByteArray("<e>").repeated(TXmlData::MaximumDepth) + "<" + QByteArray(300, 'n') + "\xE7\xB5>",
     };
     for (const QByteArray &bad : cases)
         EXPECT_FALSE(zandrel::isWellFormedUtf8(bad)) << bad.toHex().toStdString();
