@@ -305,8 +305,12 @@ TBdfFile::TEntryStream::TEntryStream(TBdfFile &container)
 
 TBdfFile::TEntryStream::~TEntryStream() = default;
 
+// A text the open would refuse stops here, not after all of it has been made and compressed.
 bool TBdfFile::TEntryStream::write(QByteArrayView bytes)
 {
+    mWritten += bytes.size();
+    if (!mContainer.fitsMemoryLimit(mWritten))
+        return false;
     return mDeflater->push(bytes) || failWith(kCompressFailedText);
 }
 

@@ -90,7 +90,8 @@ public:
         TEntryStream(const TEntryStream &) = delete;
         TEntryStream &operator=(const TEntryStream &) = delete;
 
-        // False when compressing fails ("データを圧縮できません"); the stream is then of no further use.
+        // False when compressing fails ("データを圧縮できません") or the bytes written so far are already beyond the
+        // memory limit (its reason, as add() would give at the end); the stream is then of no further use.
         bool write(QByteArrayView bytes);
         bool add();
 
@@ -98,6 +99,7 @@ public:
         TBdfFile &mContainer;
         QByteArray mCompressed;
         std::unique_ptr<zlibstream::TBackgroundDeflater> mDeflater;
+        qint64 mWritten = 0;
     };
 
     // Inflates the data of the entry at index (one read from the file) at the destination's position and puts

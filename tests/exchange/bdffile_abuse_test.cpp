@@ -6,6 +6,7 @@
 #include <QBuffer>
 
 #include <array>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -179,14 +180,23 @@ TEST(BdfFileAbuse, AnEntryIsAddedExactlyWhenItsOpenWouldTakeIt)
             openReasons = reasons.texts();
         }
         EXPECT_EQ(opened, size <= limit) << size;
-        for (const bool fromPieces : {false, true}) {
-            SCOPED_TRACE(fromPieces ? "pieces" : "stream");
+        for (const char *way : {"device", "pieces", "entry stream"}) {
+            SCOPED_TRACE(way);
             const platform::TFailureReasons reasons;
             TBdfFile saver;
             saver.setInflateLimit(limit);
             source.seek(0);
             const std::array<QByteArrayView, 2> pieces{QByteArrayView(entry).first(1), QByteArrayView(entry).sliced(1)};
-            EXPECT_EQ(fromPieces ? saver.AddEntry(pieces) : saver.AddEntry(source), opened) << size;
+            bool added = false;
+            if (way == std::string_view("device")) {
+                added = saver.AddEntry(source);
+            } else if (way == std::string_view("pieces")) {
+                added = saver.AddEntry(pieces);
+            } else {
+                TBdfFile::TEntryStream stream(saver);
+                added = stream.write(pieces[0]) && stream.write(pieces[1]) && stream.add();
+            }
+            EXPECT_EQ(added, opened) << size;
             EXPECT_EQ(reasons.texts(), openReasons);
             EXPECT_EQ(saver.Entries.size(), opened ? 1 : 0);
         }
