@@ -22,7 +22,9 @@ tsan_build=build/tsan
 cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_TSAN=ON -DGRUNDORA_BUILD_TESTS=ON \
   -DGRUNDORA_BUILD_BENCH=OFF -DGRUNDORA_UNITY=ON "${launcher[@]}" >/dev/null
 cmake --build "$tsan_build" -j "${GRUNDORA_JOBS:-$(nproc)}" --target thread_tests
-# A virtual default print queue, so that printing is tried on a real queue (as root; otherwise it says why not).
+# A virtual default print queue, so that printing is tried on a real queue (as root; otherwise it says why not);
+# the print service is put back as it was however the run ends.
+trap 'scripts/printqueue.sh restore' EXIT
 scripts/printqueue.sh
 export QT_QPA_PLATFORM=offscreen
 # setarch -R: the ThreadSanitizer runtime needs the address layout without randomisation on some kernels.
