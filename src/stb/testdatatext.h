@@ -11,5 +11,6 @@ class TBoring;
 // unit, then one cell per sample in list order), cells joined by commas, lines ended by CR LF, in code page 932
 // (a character it lacks becomes "?"). A file name ending in ".csv" in any letter case quotes the text cells,
 // doubling the quotes inside them. Units and the particle-size lines follow the document's chart settings.
-// Saved through QSaveFile: false when the file cannot be written, and an existing file then stays as it was.
+// Saved through platform::saveWholeFile: false when the file cannot be written, and an existing file then stays as
+// it was.
 bool WriteTestDataText(const QString &fileName, const grundora::TBoring &boring, const TGrundoraSettingData &settings);
