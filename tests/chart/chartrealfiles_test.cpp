@@ -351,7 +351,7 @@ TEST_F(ChartRealFiles, TheClipboardSvgDrawnElsewhereMatchesThePicture)
     const QString converter = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
     if (converter.isEmpty())
         GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
-    const ChartInputs inputs = inputsOf(folder() + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), builtSamples());
+    const ChartInputs inputs = inputsOf(ownFolder() + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), builtSamples());
     TGrundoraGraph chart;
     zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
     drawPage(chart, draw, inputs);
