@@ -29,7 +29,9 @@ cmake --build "$tsan_build" -j "${GRUNDORA_JOBS:-$(nproc)}" --target thread_test
 if [ "${GRUNDORA_FUZZ_SECONDS:-10}" -gt 0 ]; then
   FUZZ_JOBS="${GRUNDORA_JOBS:-$(nproc)}" fuzz/run.sh "${GRUNDORA_FUZZ_SECONDS:-10}"
 fi
-# A virtual default print queue, so that printing is tried on a real queue (as root; otherwise it says why not).
+# A virtual default print queue, so that printing is tried on a real queue (as root; otherwise it says why not);
+# the print service is put back as it was however the run ends.
+trap 'scripts/printqueue.sh restore' EXIT
 scripts/printqueue.sh
 export QT_QPA_PLATFORM=offscreen
 # setarch -R: the ThreadSanitizer runtime needs the address layout without randomisation on some kernels.

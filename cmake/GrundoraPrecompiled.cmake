@@ -3,9 +3,8 @@
 # to every target with C++ sources, wherever it was made, so a new library or test program needs no edit here.
 # A test program, or a library that links the test support, gets the test set (cmake/pch/tests.h); every other
 # target the common set (cmake/pch/common.h).
-# Off by default: measured with GCC 12 in the sanitizer build, loading the 160-200 MB precompiled header costs each
-# source about as much system time as it saves in parsing, so the build took no less CPU time with it.
-option(GRUNDORA_PCH "Precompile the heavy, stable headers of every target" OFF)
+# Off by default (the option is declared with the others in CMakeLists.txt): loading the 160-200 MB precompiled
+# header costs each source much system time; what it saves in all differs by build (figures in cmake/README.md).
 
 set(GRUNDORA_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
 

@@ -4,26 +4,25 @@
 # generic PDF printer driver of cups-filters on a file: device) to $GRUNDORA_PRINT_FILE. Returns once the
 # queue is idle and answers for its options. Needs root (the tests of scripts/setup.sh test installed cups);
 # otherwise it says so and changes nothing, and the print test skips.
+#
+# `printqueue.sh restore` puts the machine back as the set-up found it: the print service's configuration
+# (/etc/cups, byte for byte, with the default queue), its spool and cache folders, the service running or not, the
+# output folder. The set-up
+# keeps what it found in $GRUNDORA_PRINT_STATE until then; a state left by a run that never restored is kept and
+# restored in its turn, so that it is always the machine's own.
 set -euo pipefail
 
 queue=GrundoraPDF
 output=${GRUNDORA_PRINT_FILE:-/var/spool/grundora-print/pages.pdf}
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 files_conf=/etc/cups/cups-files.conf
+# What the print service changes as it runs and as queues are added.
+kept_folders=(/etc/cups /var/spool/cups /var/cache/cups)
+state=${GRUNDORA_PRINT_STATE:-/var/tmp/grundora-printqueue-state}
 
 note() { echo "printqueue: $*" >&2; }
 
-if [ "$(id -u)" -ne 0 ]; then
-  note "not root: no print queue is set up (the print test on a real queue skips)"
-  exit 0
-fi
-for tool in cupsd lpadmin lpstat lpoptions; do
-  if ! command -v "$tool" >/dev/null; then
-    note "$tool is missing (scripts/setup.sh test installs cups): no print queue is set up"
-    exit 0
-  fi
-done
-[ -f "$ppd" ] || { note "$ppd is missing (cups-filters): no print queue is set up"; exit 0; }
+service_running() { lpstat -r 2>/dev/null | grep -q 'is running'; }
 
 # Waits up to 60 s for a command to succeed.
 wait_for() {
@@ -37,6 +36,72 @@ wait_for() {
   return 1
 }
 
+# Stops the print service started from /run/cups/cupsd.pid (it writes its queues to /etc/cups as it stops).
+stop_service() {
+  if service_running && [ -f /run/cups/cupsd.pid ]; then
+    kill "$(cat /run/cups/cupsd.pid)"
+  fi
+  wait_for "the print service did not stop" bash -c '! lpstat -r 2>/dev/null | grep -q "is running"'
+}
+
+start_service() {
+  mkdir -p /run/cups
+  cupsd
+  wait_for "the print service did not start" bash -c 'lpstat -r | grep -q "is running"'
+}
+
+if [ "${1:-}" = restore ]; then
+  [ -d "$state" ] || exit 0
+  stop_service
+  for index in "${!kept_folders[@]}"; do
+    rm -rf "${kept_folders[$index]}"
+    if [ -d "$state/$index" ]; then
+      cp -a "$state/$index" "${kept_folders[$index]}"
+    fi
+  done
+  if [ -f "$state/service-was-running" ]; then
+    start_service
+  fi
+  if [ ! -f "$state/output-folder-was-there" ]; then
+    rm -rf "$(dirname "$output")"
+  fi
+  rm -rf "$state"
+  note "the print service is back as it was (default: $(lpstat -d 2>&1))"
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  note "not root: no print queue is set up (the print test on a real queue skips)"
+  exit 0
+fi
+for tool in cupsd lpadmin lpstat lpoptions; do
+  if ! command -v "$tool" >/dev/null; then
+    note "$tool is missing (scripts/setup.sh test installs cups): no print queue is set up"
+    exit 0
+  fi
+done
+[ -f "$ppd" ] || { note "$ppd is missing (cups-filters): no print queue is set up"; exit 0; }
+
+# What restore puts back, unless a run that never restored has kept it already. A running service holds changes
+# it has not written yet, so it is stopped (and writes them) before its folders are copied.
+if [ ! -d "$state" ]; then
+  rm -rf "$state.new"
+  mkdir -p "$state.new"
+  if service_running; then
+    touch "$state.new/service-was-running"
+    stop_service
+  fi
+  for index in "${!kept_folders[@]}"; do
+    if [ -d "${kept_folders[$index]}" ]; then
+      cp -a "${kept_folders[$index]}" "$state.new/$index"
+    fi
+  done
+  if [ -d "$(dirname "$output")" ]; then
+    touch "$state.new/output-folder-was-there"
+  fi
+  mv "$state.new" "$state"
+fi
+
 # The scheduler writes to a file: device only when told it may; the setting is read at its start.
 restart=false
 if ! grep -qx 'FileDevice Yes' "$files_conf"; then
@@ -44,16 +109,11 @@ if ! grep -qx 'FileDevice Yes' "$files_conf"; then
   echo 'FileDevice Yes' >>"$files_conf"
   restart=true
 fi
-if lpstat -r 2>/dev/null | grep -q 'is running' && $restart; then
-  if [ -f /run/cups/cupsd.pid ]; then
-    kill "$(cat /run/cups/cupsd.pid)"
-  fi
-  wait_for "the print service did not stop" bash -c '! lpstat -r 2>/dev/null | grep -q "is running"'
+if service_running && $restart; then
+  stop_service
 fi
-if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
-  mkdir -p /run/cups
-  cupsd
-  wait_for "the print service did not start" bash -c 'lpstat -r | grep -q "is running"'
+if ! service_running; then
+  start_service
 fi
 
 mkdir -p "$(dirname "$output")"

@@ -1,6 +1,7 @@
 #include "grundoraapplication.h"
 
 #include "platform/designedexception.h"
+#include "platform/internalfault.h"
 #include "platform/memoryshortage.h"
 #include "platform/messages.h"
 
@@ -48,8 +49,9 @@ bool DeliverShowingFailures(const std::function<bool()> &deliver)
         // The library's own text would mean nothing to the user.
         platform::showMessage(platform::memoryShortageText());
         return false;
-    } catch (const std::exception &failure) {
-        platform::showMessage(QString::fromLocal8Bit(failure.what()));
+    } catch (const std::exception &fault) {
+        // Nothing throws a standard exception by design: this is a fault of ours, not a refusal of the user's input.
+        platform::reportInternalFault(fault.what());
         return false;
     }
 }

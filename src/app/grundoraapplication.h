@@ -5,7 +5,8 @@
 #include <functional>
 
 // The application object: dispatches events and catches what escapes a handler (the designed exception, whose
-// operation has told the user already, and any standard exception, whose text is shown), so the loop goes on.
+// operation has told the user already, running out of memory, and any other standard exception, which is a fault
+// of ours: see platform/internalfault.h), so the loop goes on.
 class GrundoraApplication : public QApplication
 {
 public:
@@ -17,6 +18,6 @@ public:
 // speaks one language; false when the translation files are not installed (Qt's English stays).
 bool InstallQtJapaneseTranslation(QCoreApplication &application);
 
-// Runs deliver; a designed exception gives false, running out of memory shows "メモリが足りません" and any other
-// standard exception its text, and gives false.
+// Runs deliver; a designed exception gives false, running out of memory shows "メモリが足りません" and gives false;
+// any other standard exception is reported as an internal fault (platform::reportInternalFault), then gives false.
 bool DeliverShowingFailures(const std::function<bool()> &deliver);

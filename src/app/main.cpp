@@ -4,6 +4,7 @@
 #include "foundation/dates/japaneseera.h"
 #include "foundation/settings/japaneseerasettings.h"
 #include "platform/designedexception.h"
+#include "platform/internalfault.h"
 #include "platform/memoryshortage.h"
 #include "platform/messages.h"
 #include "platform/widgets/messagebox.h"
@@ -37,8 +38,8 @@ int main(int argc, char **argv)
     } catch (const std::bad_alloc &) {
         platform::showMessage(platform::memoryShortageText());
         return 1;
-    } catch (const std::exception &failure) {
-        platform::showMessage(QString::fromLocal8Bit(failure.what()));
+    } catch (const std::exception &fault) {
+        platform::reportInternalFault(fault.what());
         return 1;
     }
 }

@@ -12,5 +12,6 @@ class TBoring;
 // (a character it lacks becomes "?" and is said: the warning "<line>の「<cell>」の「<character>」はShift_JISにない
 // 文字のため「?」と書き出しました", captioned with the line's name, for each such character of each cell). A file name ending in ".csv" in any letter case quotes the text cells,
 // doubling the quotes inside them. Units and the particle-size lines follow the document's chart settings.
-// Saved through QSaveFile: false when the file cannot be written, and an existing file then stays as it was.
+// Saved through platform::saveWholeFile: false when the file cannot be written, and an existing file then stays as
+// it was.
 bool WriteTestDataText(const QString &fileName, const grundora::TBoring &boring, const TGrundoraSettingData &settings);

@@ -63,6 +63,24 @@ constexpr int PublicBoringFiles = 64;
 
 class ChartRealFiles : public RealFileChartTest
 {
+protected:
+    // Whether the files are the project's own, whose figures these tests know; any other folder of public files
+    // (GRUNDORA_TEST_XML_DIR) is checked for what holds of every file.
+    static bool ownFiles() { return qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR"); }
+
+    static QStringList boringFiles(const QDir &dir)
+    {
+        return dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    }
+
+    static void expectFileCount(const QStringList &files)
+    {
+        if (ownFiles()) {
+            ASSERT_EQ(files.size(), PublicBoringFiles);
+        } else {
+            ASSERT_FALSE(files.isEmpty()) << "no boring files in " << folder().toStdString();
+        }
+    }
 };
 
 } // namespace
@@ -71,8 +89,8 @@ class ChartRealFiles : public RealFileChartTest
 TEST_F(ChartRealFiles, EveryPublicFileDrawsAtItsAutomaticScaleOnTheRecordingBackEndAndToDxf)
 {
     const QDir dir(folder());
-    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), PublicBoringFiles);
+    const QStringList files = boringFiles(dir);
+    ASSERT_NO_FATAL_FAILURE(expectFileCount(files));
     // The drawings are kept where the tests' output is asked for, else thrown away.
     QTemporaryDir temporary;
     const QString out = keptOrTemporary(temporary, QStringLiteral("chart-real-files"));
@@ -250,8 +268,8 @@ TEST_F(ChartRealFiles, ARealBoringMatchesItsControlPicture)
 TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
 {
     const QDir dir(folder());
-    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), PublicBoringFiles);
+    const QStringList files = boringFiles(dir);
+    ASSERT_NO_FATAL_FAILURE(expectFileCount(files));
     int names = 0;
     int numbers = 0;
     int named = 0;
@@ -285,7 +303,9 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
     // Most names still show (a line of a name broken over lines counts once each): only layers too thin for a
     // legible name lose theirs.
     EXPECT_GT(names, named * 3 / 4) << named << " named layers";
-    EXPECT_GT(numbers, 64);
+    if (ownFiles()) {
+        EXPECT_GT(numbers, 64);
+    }
 }
 
 // Every public file's water levels at its automatic scale on A4: each mark stands apart from the others and
@@ -293,8 +313,8 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
 TEST_F(ChartRealFiles, WaterMarksNeverMeetAndStayInTheirColumn)
 {
     const QDir dir(folder());
-    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), PublicBoringFiles);
+    const QStringList files = boringFiles(dir);
+    ASSERT_NO_FATAL_FAILURE(expectFileCount(files));
     int marks = 0;
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
@@ -319,7 +339,9 @@ TEST_F(ChartRealFiles, WaterMarksNeverMeetAndStayInTheirColumn)
         }
     }
     // Most of the files' 46 levels; four lie above the ground, where the depth scale has no place for them.
-    EXPECT_GT(marks, 30);
+    if (ownFiles()) {
+        EXPECT_GT(marks, 30);
+    }
 }
 
 // The clipboard's SVG of a whole chart, drawn by a reader of its own (librsvg) with the fonts this machine has:
@@ -329,7 +351,7 @@ TEST_F(ChartRealFiles, TheClipboardSvgDrawnElsewhereMatchesThePicture)
     const QString converter = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
     if (converter.isEmpty())
         GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
-    const ChartInputs inputs = inputsOf(folder() + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), builtSamples());
+    const ChartInputs inputs = inputsOf(ownFolder() + QStringLiteral("/CBRDB_BEDCB53360693004.xml"), builtSamples());
     TGrundoraGraph chart;
     zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
     drawPage(chart, draw, inputs);

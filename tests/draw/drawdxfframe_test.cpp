@@ -108,8 +108,9 @@ TEST(DrawDxfFrame, VersionsChooseTheirTextsAndSections)
         // Metric, coordinates in metres.
         const qsizetype units = lines.indexOf(QStringLiteral("$INSUNITS"));
         EXPECT_EQ(units >= 0, row.handSeed);
-        if (units >= 0)
+        if (units >= 0) {
             EXPECT_EQ(lines.mid(units + 1, 2), QStringList({QStringLiteral(" 70"), QStringLiteral("6")}));
+        }
         EXPECT_EQ(lines.contains(QStringLiteral("CLASSES")), row.classes);
         EXPECT_EQ(lines.contains(QStringLiteral("BLOCKS")), row.blocks);
         EXPECT_EQ(lines.contains(QStringLiteral("OBJECTS")), row.blocks);

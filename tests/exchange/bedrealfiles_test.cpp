@@ -47,6 +47,9 @@ struct CountedFamily
     // The standard form's drilling and core length values are counted by the owner the merge gives them; the
     // extended form carries them in elements of its own.
     Form form = BothForms;
+    // An older form's element that the reader also takes into the same list where a later file still uses it;
+    // none: "" for every version.
+    std::function<QString(int version)> olderName = {};
 
     bool readIn(bool extended) const { return form == BothForms || (form == ExtendedForm) == extended; }
 };
@@ -113,8 +116,10 @@ const std::vector<CountedFamily> &countedFamilies()
 {
     using D = TBoringLogData;
     static const std::vector<CountedFamily> families = {
-        {layerElementName,
-         [](const TBoringLogData &data) { return data.rockSoils.size(); }},
+        {layerElementName, [](const TBoringLogData &data) { return data.rockSoils.size(); }, {},
+         CountedFamily::BothForms,
+         // Some 3.00 files still give their layers in the 2.x element, which is read as in a 2.x file.
+         [](int version) { return version > 210 ? layerElementName(210) : QString(); }},
         {[](int) { return QStringLiteral("標準貫入試験"); }, [](const TBoringLogData &data) { return data.spts.size(); }},
         {[](int) { return QStringLiteral("標準貫入試験詳細データ"); },
          [](const TBoringLogData &data) { return data.sptDetails.size(); }},
@@ -251,7 +256,8 @@ void rewriteStandard(std::vector<Record> &list, zandrel::TSInt Record::*firstFie
 // - the standard form has no element for an empty drilling speed, recovery rate, maximum core length or RQD, nor
 //   for a speed of -1, and none for the drilled and core lengths, times and pieces: the rest is merged again;
 // - the standard form writes a quantity, rotation or recovery rate of -1 (not measured) without text;
-// - versions below 2.00 have no drilling or core families, and below 4.00 no core masses.
+// - versions below 2.00 have no drilling or core families, and below 4.00 no core masses;
+// - the standard form from 3.00 on has no place for the name-and-code entries of 2.x layer elements.
 TBoringLog expectedReadBack(TBoringLog log, int version, bool container)
 {
     TBoringLogData &data = log.data;
@@ -268,6 +274,12 @@ TBoringLog expectedReadBack(TBoringLog log, int version, bool container)
     if (container)
         return log;
     data.soilTestResults.clear(); // only 1.10 has a place for them
+    // Nor have the later forms a place for the name-and-code entries that the 2.x layer element, which some 3.00
+    // files still use, gives their layers.
+    if (version > 210) {
+        for (zandrel::TRockSoil &layer : data.rockSoils)
+            layer.nameCodes.Clear();
+    }
     using zandrel::TCoreLengthInfo;
     using zandrel::TDrillingCoreInfo;
     rewriteStandard(data.drillingCoreInfos, &TDrillingCoreInfo::drillingSpeed, &TDrillingCoreInfo::recoveryRate, true,
@@ -596,8 +608,15 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
             if (element.isEmpty() || !family.readIn(false))
                 continue;
             counted.append(element);
-            EXPECT_EQ(children.count(element) - int(family.count(first.data)), skipWarnings(warnings, element))
-                << element.toStdString();
+            qsizetype elements = children.count(element);
+            int skipped = skipWarnings(warnings, element);
+            const QString older = family.olderName ? family.olderName(first.version.version) : QString();
+            if (!older.isEmpty()) {
+                counted.append(older);
+                elements += children.count(older);
+                skipped += skipWarnings(warnings, older);
+            }
+            EXPECT_EQ(int(elements) - int(family.count(first.data)), skipped) << element.toStdString();
         }
         for (const QString &child : children)
             EXPECT_TRUE(counted.contains(child)) << "read by no family: " << child.toStdString();

@@ -1,11 +1,15 @@
 #include "testenvironment.h"
 
+#include "platform/internalfault.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     grundora::test::isolateHome();
+    // A fault of ours ends the test program with its text instead of showing a box the test would not see.
+    platform::setInternalFaultHandling(platform::InternalFaultHandling::Abort);
     QCoreApplication app(argc, argv);
     grundora::test::startUp();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,7 @@
 #include "testenvironment.h"
 
+#include "platform/internalfault.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@
 int main(int argc, char **argv)
 {
     grundora::test::isolateHome();
+    // A fault of ours ends the test program with its text instead of showing a box the test would not see.
+    platform::setInternalFaultHandling(platform::InternalFaultHandling::Abort);
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

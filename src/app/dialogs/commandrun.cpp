@@ -13,7 +13,7 @@ grundora::TBoringStep ProgressSteps(TProgress &progress)
 void ExportWithReport(TMainFormDialogs &dialogs, QWidget *owner, const QString &path,
                       const std::function<void()> &exportOne)
 {
-    TCommandReport report{TCommandReport::Export, {}};
+    TCommandReport report{TCommandReport::Export, {}, {}};
     RunReported(report, path, exportOne);
     ShowReportIfAny(dialogs, owner, report);
 }

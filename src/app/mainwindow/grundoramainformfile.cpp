@@ -203,7 +203,7 @@ void TGrundoraMainForm::mfHistsClick()
 
 bool TGrundoraMainForm::OpenDocument(const QString &path)
 {
-    TCommandReport report{TCommandReport::Open, {}};
+    TCommandReport report{TCommandReport::Open, {}, {}};
     // A file that does not open is told in one message naming it, not first in the parser's own box.
     const bool loaded = platform::loadToldOnce(path + QStringLiteral("の読み込みに失敗しました"), [&] {
         return withBoringSteps(*this, path, QStringLiteral("を開いています"), report,
@@ -228,7 +228,7 @@ bool TGrundoraMainForm::SaveDocument(const QString &path)
         return false;
     }
     const platform::TFailureReasons reasons;
-    TCommandReport report{TCommandReport::Save, {}};
+    TCommandReport report{TCommandReport::Save, {}, {}};
     const bool saved = withBoringSteps(*this, path, QStringLiteral("を保存しています"), report,
                                        [&](const grundora::TBoringStep &step, const TFileJobRunner &aside) {
                                            return settingData.SaveToFile(path, step, aside);

@@ -162,8 +162,10 @@ std::vector<LayoutRow> LayoutRows(const graph_::TGrundoraGraph &chart, int quRow
                            ParticleDensity, WaterContent, VoidRatio, Saturation};
     const std::vector<int> particleSizes = particleSizeCodes(chart.particle_size_type.value);
     codes.insert(codes.end(), particleSizes.begin(), particleSizes.end());
-    codes.insert(codes.end(), {LiquidLimit, PlasticLimit, PlasticityIndex, ClassName, ClassSymbol,
-                               ConsolidationIndex, ConsolidationYieldStress});
+    // One by one: GCC 12 sees an out-of-bounds copy in the inlined insert of an initializer list that is not there.
+    for (const int code : {LiquidLimit, PlasticLimit, PlasticityIndex, ClassName, ClassSymbol, ConsolidationIndex,
+                           ConsolidationYieldStress})
+        codes.push_back(code);
     std::vector<LayoutRow> rows;
     const auto add = [&](int code) {
         const RowKind &kind = *kindOf(code);

@@ -1,9 +1,32 @@
 #include "foundation/xml/xmltextpool.h"
 
+#include <QArrayData>
+#include <QArrayDataPointer>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace zandrel {
+
+// The pool hands each text one reference on its block and points the text into the block, which relies on how
+// Qt 6 keeps a string: a block header (QArrayData) whose ref_ counts the strings that hold the block, and a string
+// made of that header, a pointer anywhere into the block's units and a size, which the three-argument constructor
+// takes over without counting a reference. The compiler checks the shape here; the counting itself is checked by
+// the pool's tests (a text alone on its block is detached, and the sanitizer build sees a block leaked or freed
+// early). A Qt that keeps its strings otherwise fails to build this file.
+static_assert(QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(7, 0, 0));
+static_assert(std::is_same_v<QString::DataPointer, QArrayDataPointer<char16_t>>);
+static_assert(std::is_same_v<decltype(QArrayData::ref_), QBasicAtomicInt>);
+static_assert(std::is_base_of_v<QArrayData, QTypedArrayData<char16_t>>);
+static_assert(std::is_same_v<decltype(QString::DataPointer::d), QTypedArrayData<char16_t> *>);
+static_assert(std::is_same_v<decltype(QString::DataPointer::ptr), char16_t *>);
+static_assert(std::is_same_v<decltype(QString::DataPointer::size), qsizetype>);
+static_assert(sizeof(QString) == 2 * sizeof(void *) + sizeof(qsizetype));
+static_assert(std::is_nothrow_constructible_v<QString::DataPointer, QTypedArrayData<char16_t> *, char16_t *,
+                                              qsizetype>);
+static_assert(std::is_constructible_v<QString, QString::DataPointer &&>);
 
 namespace {
 // Large enough that the per-block cost vanishes, small enough that a few texts kept after their document is gone

@@ -166,7 +166,7 @@ TEST(CommandReportDialog, TitleAndCaptionByCommand)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
-        TCommandReport report{c.kind, {}};
+        TCommandReport report{c.kind, {}, {}};
         report.files.push_back({QStringLiteral("/data/a.gdx"), {{"色調", "2.50", "理由"}}});
         const TCommandReportDialog dialog(nullptr, report);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));

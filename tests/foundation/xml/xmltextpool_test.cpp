@@ -29,6 +29,31 @@ TEST(XmlTextPool, TextsSharingABlockStayApartAndEndInANull)
     EXPECT_TRUE(pool.make(QStringView()).isNull());
 }
 
+// Each text holds one reference on its block and the pool gives back the ones it counted ahead: once the pool is
+// gone, a text alone on its block is detached; a block kept or freed too early shows in the sanitizer build.
+TEST(XmlTextPool, EachTextHoldsItsBlockUntilTheLastIsGone)
+{
+    QString first;
+    QString second;
+    {
+        XmlTextPool pool(0);
+        first = pool.make(u"abc");
+        second = pool.makeFilled(8, [](char16_t *room) {
+            room[0] = u'd';
+            return qsizetype(1);
+        });
+        EXPECT_FALSE(first.isDetached());
+    }
+    EXPECT_FALSE(first.isDetached());
+    EXPECT_FALSE(second.isDetached());
+    second = QString();
+    EXPECT_TRUE(first.isDetached());
+    first.append(QStringLiteral("XYZ"));
+    EXPECT_EQ(first, QStringLiteral("abcXYZ"));
+    const QString copy = first;
+    EXPECT_FALSE(first.isDetached());
+}
+
 TEST(XmlTextPool, ALongTextAndManyTextsFillBlocksWithoutLoss)
 {
     XmlTextPool pool(0);
