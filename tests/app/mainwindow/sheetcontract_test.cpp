@@ -103,18 +103,22 @@ TEST_F(SheetContractTest, AcceptedEditIsOneStepStoredAtOnceAndRefusedEditIsNeith
     EXPECT_EQ(boring().log.data.rockSoils[0].depth.ToString(), QStringLiteral("3.50"));
 }
 
-TEST_F(SheetContractTest, UndoRestoresTheGridOnlyUntilTheNextStore)
+// The records come back with the cells at once, as they were, not as a later store would make them of the cells.
+TEST_F(SheetContractTest, UndoRestoresTheGridAndItsRecords)
 {
     showLayers({layer("1", "砂")});
+    layers()[0].symbol = QStringLiteral("S");
+    showCurrentBoring();
     editCell(sheet(), 1, 2, QStringLiteral("粘土"));
     ASSERT_EQ(layerNames(boring()), QStringList{QStringLiteral("粘土")});
     sheet()->setFocus();
     QTest::keyClick(sheet(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(sheet()->cellText(1, 2), QStringLiteral("砂"));
-    EXPECT_EQ(layerNames(boring()), QStringList{QStringLiteral("粘土")});
+    EXPECT_EQ(layerNames(boring()), QStringList{QStringLiteral("砂")});
     // Saving stores every sheet first.
     ASSERT_TRUE(form->StoreBoring());
     EXPECT_EQ(layerNames(boring()), QStringList{QStringLiteral("砂")});
+    EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
 }
 
 TEST_F(SheetContractTest, TypedPasteIsOneStepUndoneByOneTypedUndo)
