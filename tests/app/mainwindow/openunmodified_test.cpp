@@ -101,3 +101,39 @@ TEST_F(OpenUnmodified, BySeveralWaysEvenWithACellBeingTyped)
 
 } // namespace
 } // namespace grundora::test
+
+namespace grundora::test {
+namespace {
+
+// A survey opened by keyboard with the program's own progress dialog up, again and again: the dialog
+// takes the window's activation while the borings are read, and the keyboard must come back to the window, or
+// the next Alt+F reaches no menu and the keys after it an edit of the survey.
+TEST_F(OpenUnmodified, AgainAndAgainByKeyboardWithTheProgressDialogUp)
+{
+    QStringList names;
+    for (int i = 0; i < 20; ++i)
+        names << QStringLiteral("B%1").arg(i + 1);
+    loadBorings(names);
+    editCell(form->SoilSheet, 1, 2, QStringLiteral("砂"));
+    dialogs->saveAnswers << path;
+    form->mfSaveAsClick();
+    ASSERT_FALSE(form->IsModified());
+    dialogs->realProgressDelay = std::chrono::milliseconds(0);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        form->StDateEdit->setFocus();
+        QTest::keyClick(form.get(), Qt::Key_F, Qt::AltModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), form->mFile);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_H);
+        ASSERT_EQ(QApplication::activePopupWidget(), form->mfHists);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->SptSheet->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(form->IsModified());
+        EXPECT_EQ(form->settingData.data.borings.size(), 20u);
+    }
+}
+
+} // namespace
+} // namespace grundora::test
