@@ -112,7 +112,8 @@ TEST_F(FileCommands, SavedDocumentOpensAgainAsItWasShown)
 {
     const QString path = savedShigaDocument(QStringLiteral("b.gdx"));
     EXPECT_EQ(dialogs->fileDialogs.last().kind, TFileDialogSetup::Save);
-    EXPECT_TRUE(dialogs->fileDialogs.last().fileName.isEmpty());
+    // A survey without a file is proposed under its name.
+    EXPECT_EQ(dialogs->fileDialogs.last().fileName, kShigaSurvey + QStringLiteral(".gdx"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora - b.gdx"));
     EXPECT_EQ(recentItemTexts(*form), QStringList({"(&1)" + path}));
     const Shown saved = shown();
