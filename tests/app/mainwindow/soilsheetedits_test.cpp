@@ -28,7 +28,7 @@ constexpr int kDepthColumn = 1;
 constexpr int kNameColumn = 2;
 
 // The kind and codes of a layer's first rock-class set, which the chart's hatch follows.
-std::vector<int> firstSetCodes(const TRockSoil &layer)
+std::vector<int> chartCodesOf(const TRockSoil &layer)
 {
     std::vector<int> codes;
     if (layer.rockClassSets.empty())
@@ -42,12 +42,12 @@ std::vector<int> firstSetCodes(const TRockSoil &layer)
     return codes;
 }
 
-std::vector<int> analysedCodes(const QString &name)
+std::vector<int> codesTheNameGives(const QString &name)
 {
     TRockSoil analysed;
     std::vector<TRockSoilNamePart> parts;
     EXPECT_TRUE(AnalyzeRockSoilName(name, analysed.AddRockClassSet(), parts));
-    return firstSetCodes(analysed);
+    return chartCodesOf(analysed);
 }
 
 class SoilSheetEdits : public CommandTest
@@ -101,15 +101,15 @@ TEST_F(SoilSheetEdits, ADepthEditKeepsTheStatedCodesAndUndoGivesBackTheSavedSurv
 {
     const QByteArray before = saved();
     const TRockSoil fill = layers()[1];
-    const std::vector<int> drawn = firstSetCodes(drawnLayers()[1]);
-    ASSERT_EQ(firstSetCodes(fill), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt, zandrel::NoValueInt}));
+    const std::vector<int> drawn = chartCodesOf(drawnLayers()[1]);
+    ASSERT_EQ(chartCodesOf(fill), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt, zandrel::NoValueInt}));
 
     editCell(sheet(), kFillRow, kDepthColumn, QStringLiteral("7.00"));
     ASSERT_EQ(layers().size(), 4u);
     EXPECT_EQ(layers()[1].depth.ToString(), QStringLiteral("7.00"));
-    EXPECT_EQ(firstSetCodes(layers()[1]), firstSetCodes(fill));
+    EXPECT_EQ(chartCodesOf(layers()[1]), chartCodesOf(fill));
     EXPECT_EQ(layers()[1].symbol, QStringLiteral("BSS"));
-    EXPECT_EQ(firstSetCodes(drawnLayers()[1]), drawn);
+    EXPECT_EQ(chartCodesOf(drawnLayers()[1]), drawn);
     // The layer of the same name below keeps its own depth.
     EXPECT_EQ(layers()[2].depth.ToString(), QStringLiteral("14.80"));
     EXPECT_FALSE(saved() == before);
@@ -125,7 +125,7 @@ TEST_F(SoilSheetEdits, ANameEditReplacesOnlyCodesTheNameGave)
 {
     editCell(sheet(), kFillRow, kNameColumn, QStringLiteral("粘土"));
     EXPECT_EQ(layers()[1].name, QStringLiteral("粘土"));
-    EXPECT_EQ(firstSetCodes(layers()[1]), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt,
+    EXPECT_EQ(chartCodesOf(layers()[1]), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt,
                                                              zandrel::NoValueInt}));
     EXPECT_EQ(layers()[1].symbol, QStringLiteral("BSS"));
 
@@ -133,16 +133,16 @@ TEST_F(SoilSheetEdits, ANameEditReplacesOnlyCodesTheNameGave)
     editCell(sheet(), typedRow, kDepthColumn, QStringLiteral("30"));
     editCell(sheet(), typedRow, kNameColumn, QStringLiteral("砂"));
     ASSERT_EQ(layers().back().name, QStringLiteral("砂"));
-    EXPECT_EQ(firstSetCodes(layers().back()), analysedCodes(QStringLiteral("砂")));
+    EXPECT_EQ(chartCodesOf(layers().back()), codesTheNameGives(QStringLiteral("砂")));
 
     const QString path = folder.filePath(QStringLiteral("typed.gdx"));
     ASSERT_TRUE(form->SaveDocument(path));
     ASSERT_TRUE(form->OpenDocument(path));
     editCell(sheet(), typedRow, kNameColumn, QStringLiteral("礫"));
     editCell(sheet(), kFillRow, kNameColumn, QStringLiteral("礫"));
-    EXPECT_EQ(firstSetCodes(layers().back()), analysedCodes(QStringLiteral("礫")));
+    EXPECT_EQ(chartCodesOf(layers().back()), codesTheNameGives(QStringLiteral("礫")));
     EXPECT_EQ(layers().back().depth.ToString(), QStringLiteral("30.00"));
-    EXPECT_EQ(firstSetCodes(layers()[1]), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt,
+    EXPECT_EQ(chartCodesOf(layers()[1]), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt,
                                                              zandrel::NoValueInt}));
 }
 
