@@ -46,6 +46,10 @@ public:
     QString symbol;
     std::vector<TRockClassSet> rockClassSets;
     TRockSoilNameCodes nameCodes;
+    // True when the sets were made by the name analysis (a layer typed into the sheet, an older-form code that
+    // did not convert), so the name states them and a new name gives new ones; false for sets a file states,
+    // which no edit of the layer replaces.
+    bool codesFromName = false;
 };
 
 } // namespace zandrel

@@ -86,8 +86,10 @@ QString completeOlderLayer(TCoreContext &context, TRockSoil &layer, const std::v
     if (!(soilCodes ? layer.ReadSoilClassCodes() : layer.ReadGeologyClassCodes()) && carried.empty()) {
         TRockClassSet set;
         std::vector<TRockSoilNamePart> parts;
-        if (AnalyzeRockSoilName(layer.name, set, parts))
+        if (AnalyzeRockSoilName(layer.name, set, parts)) {
             layer.SetRockClassSet(set);
+            layer.codesFromName = true;
+        }
     }
     // Our own form states the codes' owners as saved; the conversion would mark them anew.
     if (!carried.empty()) {
@@ -105,6 +107,27 @@ TRecordFamily<TRockClassSet> rockGroupFamily(const QString &p);
 Layer carriedRockGroups(const QString &p)
 {
     Layer child = recordchild::group<TRockSoil>(rockGroupFamily(p), &TRockSoil::rockClassSets);
+    child.in(Versions(INT_MIN, INT_MAX, TVersionSpan::ExtendedForm));
+    return child;
+}
+
+// Our own files say which layers have rock groups the name analysis made, so that a new name still gives new
+// ones after the survey is opened again; a layer without the element has groups a file stated (as in files
+// written before the element existed), which no edit replaces.
+const QString kCodesFromName = QStringLiteral("codes_from_name");
+
+Layer codesFromName()
+{
+    Layer child = recordchild::make<TRockSoil>(
+        kCodesFromName, TChildNeed::Optional,
+        [](TCoreContext &, zandrel::TXmlChildReader &reader, TRockSoil &layer) {
+            layer.codesFromName = reader.FindNext(kCodesFromName);
+        },
+        [](const TCoreContext &, TXmlNode &element, const TRockSoil &layer) {
+            if (layer.codesFromName)
+                element.AddChild(kCodesFromName);
+        });
+    child.repeated = true; // looked up by its own reading
     child.in(Versions(INT_MIN, INT_MAX, TVersionSpan::ExtendedForm));
     return child;
 }
@@ -144,6 +167,7 @@ TRecordFamily<TRockSoil> family110()
                 onlyForAlternation(
                     recordchild::ownedCode<TRockSoil>(p + "_地質コード2", TChildNeed::Optional, code2, "00000", true)),
                 carriedRockGroups(p),
+                codesFromName(),
             },
             completeOlderLayer};
 }
@@ -164,6 +188,7 @@ TRecordFamily<TRockSoil> family200()
                 requiredBy200(onlyForAlternation(
                     recordchild::ownedCode<TRockSoil>(p + "_分類コード2", TChildNeed::Optional, code2, "00000", true))),
                 carriedRockGroups(p),
+                codesFromName(),
             },
             completeOlderLayer};
 }
@@ -296,6 +321,7 @@ TRecordFamily<TRockSoil> rockLayerFamily(const QString &p, const QString &name, 
                 recordchild::text<TRockSoil>(symbol, TChildNeed::Optional, &TRockSoil::symbol),
                 recordchild::group<TRockSoil>(rockGroupFamily(p), &TRockSoil::rockClassSets),
                 olderEntries(),
+                codesFromName(),
             },
             completeRockLayerWithEntries};
 }

@@ -360,6 +360,33 @@ TEST_F(Layers, ALayerWithoutCodesKeepsThemEmpty)
         EXPECT_TRUE(codes.component(component)->IsEmpty()) << component;
 }
 
+// Our own form says which layers have codes the name analysis made, in every version; the exchange forms never
+// do, and a layer read from one of the later ones states its codes.
+TEST_F(Layers, CodesMadeFromTheNameAreKnownAgainOnlyInOurOwnForm)
+{
+    TBoringLogData data;
+    for (const bool fromName : {true, false}) {
+        zandrel::TRockSoil &layer = data.rockSoils.emplace_back();
+        layer.depth = zandrel::TDepth(QString::number(data.rockSoils.size()));
+        layer.name = QStringLiteral("砂");
+        layer.GetRockClassSet(0).At(0).rock = zandrel::TSInt(531211000, 0);
+        layer.codesFromName = fromName;
+    }
+    for (const int version : {110, 210, 300, 400}) {
+        SCOPED_TRACE(version);
+        const TBoringLogData own = roundTrip(data, version, true);
+        ASSERT_EQ(own.rockSoils.size(), 2u);
+        EXPECT_TRUE(own.rockSoils[0].codesFromName);
+        EXPECT_FALSE(own.rockSoils[1].codesFromName);
+        if (version < 300)
+            continue; // the older forms carry codes that may not convert back, which the name then gives
+        const TBoringLogData exchanged = roundTrip(data, version);
+        ASSERT_EQ(exchanged.rockSoils.size(), 2u);
+        EXPECT_FALSE(exchanged.rockSoils[0].codesFromName);
+        EXPECT_FALSE(exchanged.rockSoils[1].codesFromName);
+    }
+}
+
 QString layer210(const QString &name1, const QString &symbol1, const QString &code1, const QString &name2,
                  const QString &symbol2, const QString &code2)
 {

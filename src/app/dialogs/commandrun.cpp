@@ -1,5 +1,7 @@
 #include "app/dialogs/commandrun.h"
 
+#include "platform/messages.h"
+
 #include <QFileInfo>
 
 grundora::TBoringStep ProgressSteps(TProgress &progress)
@@ -18,28 +20,107 @@ void ExportWithReport(TMainFormDialogs &dialogs, QWidget *owner, const QString &
     ShowReportIfAny(dialogs, owner, report);
 }
 
+namespace {
+
+const QString kFailedHeadlineEnd = QStringLiteral("の読み込みに失敗しました");
+
+// Shows each message as before and remembers that it did.
+class MessagesPassedOn
+{
+public:
+    MessagesPassedOn()
+        : mPrevious(platform::setMessageHandler([this](const QString &text) {
+            ++mCount;
+            if (mPrevious)
+                mPrevious(text);
+        }))
+    {
+    }
+    ~MessagesPassedOn() { platform::setMessageHandler(mPrevious); }
+    MessagesPassedOn(const MessagesPassedOn &) = delete;
+    MessagesPassedOn &operator=(const MessagesPassedOn &) = delete;
+
+    int count() const { return mCount; }
+
+private:
+    int mCount = 0;
+    platform::MessageHandler mPrevious;
+};
+
+// Why a file of several did not come in, from the messages it would have shown: their lines without the headline
+// naming the file; a file that showed none was declined at a question.
+QString notReadReason(const QStringList &held)
+{
+    QStringList reasons;
+    for (const QString &message : held) {
+        for (const QString &line : message.split(QLatin1Char('\n'))) {
+            if (!line.isEmpty() && !line.endsWith(kFailedHeadlineEnd) && !reasons.contains(line))
+                reasons << line;
+        }
+    }
+    if (!reasons.isEmpty())
+        return reasons.join(QStringLiteral(" "));
+    return held.isEmpty() ? QStringLiteral("インポートを取りやめました") : QStringLiteral("読み込めませんでした");
+}
+
+// The messages a file of several that came in would have shown go to its part of the report.
+void reportHeldMessages(TCommandReport &report, const QString &path, const QStringList &held)
+{
+    if (held.isEmpty())
+        return;
+    if (report.files.empty() || report.files.back().path != path)
+        report.files.push_back({path, {}});
+    for (const QString &message : held)
+        report.files.back().rows.push_back({QString(), QString(), message});
+}
+
+} // namespace
+
+// One file keeps its own message when it does not come in, and then is not reported once more. Of several files,
+// none stops the loop with a box: what each would have shown goes to the report, so that an import of hundreds
+// of files can run unattended.
 TCommandReport ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList &files,
                               const std::function<bool(const QString &path)> &importOne)
 {
     const int count = static_cast<int>(files.size());
+    const bool several = count > 1;
     const auto progress = dialogs.startProgress(owner, {QString(), count, true});
     TCommandReport report;
     QStringList notRead;
     int done = 0;
     while (done < count && !progress->wasCanceled()) {
         const QString &path = files[done];
-        progress->setLabelText(QStringLiteral("%1を読み込んでいます (%2 / %3)")
-                                   .arg(QFileInfo(path).fileName())
-                                   .arg(done + 1)
-                                   .arg(count));
+        const QString name = QFileInfo(path).fileName();
+        progress->setLabelText(QStringLiteral("%1を読み込んでいます (%2 / %3)").arg(name).arg(done + 1).arg(count));
         bool read = false;
-        RunReported(report, path, [&] { read = importOne(path); });
-        if (!read)
-            notRead << QFileInfo(path).fileName();
+        if (several) {
+            QStringList held;
+            {
+                const platform::MessageRecorder recorder;
+                RunReported(report, path, [&] { read = importOne(path); });
+                held = recorder.messages();
+            }
+            if (read)
+                reportHeldMessages(report, path, held);
+            else
+                notRead << name + QStringLiteral(": ") + notReadReason(held);
+        } else {
+            const std::size_t reportedFiles = report.files.size();
+            int told = 0;
+            {
+                const MessagesPassedOn shown;
+                RunReported(report, path, [&] { read = importOne(path); });
+                told = shown.count();
+            }
+            if (!read && told > 0)
+                report.files.resize(reportedFiles);
+            else if (!read)
+                notRead << name;
+        }
         progress->setValue(++done);
     }
     for (const QString &path : files.mid(done))
-        notRead << QFileInfo(path).fileName();
+        notRead << QFileInfo(path).fileName() + QStringLiteral(": 中止したため読み込んでいません");
     if (!notRead.isEmpty())
         report.lists.push_back({QStringLiteral("読み込まなかったファイル"), notRead});
     return report;

@@ -15,9 +15,11 @@ grundora::TBoringStep ProgressSteps(TProgress &progress);
 
 // Runs importOne, which tells whether the file came in, on each of files in order under one progress dialog
 // "<file name>を読み込んでいます (i / n)" with a cancel button; cancelling stops before the next file. The report
-// lists, per file, what could not be read, and under "読み込まなかったファイル" the names of the files that did not
-// come in: refused, declined, or not reached after a cancel. The caller adds what it has to say and shows it once
-// the command is done.
+// lists, per file, what could not be read, and under "読み込まなかったファイル" the files that did not come in:
+// refused, declined, or not reached after a cancel. Of several files, each is named there with its reason
+// ("<file name>: <reason>") and no file shows a message box of its own (what one that came in would have shown is
+// in its part of the report); a single file shows its own message, and a file told so is not reported again. The
+// caller adds what it has to say and shows it once the command is done.
 TCommandReport ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const QStringList &files,
                               const std::function<bool(const QString &path)> &importOne);
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -49,6 +50,20 @@ public:
         if (showDelay.count() <= 0)
             mDialog->show();
     }
+
+    // A dialog that came up took the owner's activation, which the platform need not give back when it goes: the
+    // keyboard returns to the owner, or the next keys (a menu's access key after an open) reach no window and
+    // later ones an edit of it.
+    ~TQtProgress() override
+    {
+        const bool shown = mDialog->isVisible();
+        const QPointer<QWidget> owner = mDialog->parentWidget() ? mDialog->parentWidget()->window() : nullptr;
+        mDialog.reset();
+        if (shown && owner && owner->isVisible())
+            owner->activateWindow();
+    }
+    TQtProgress(const TQtProgress &) = delete;
+    TQtProgress &operator=(const TQtProgress &) = delete;
 
     void setLabelText(const QString &text) override { mDialog->setLabelText(text); }
     void setMaximum(int maximum) override { mDialog->setMaximum(maximum); }

@@ -401,6 +401,8 @@ private:
     void storeFocusedControl();
     // Reports, once, what a paste into grid could not take.
     void reportPaste(const platform::DataGrid &grid);
+    // After an undo in a record sheet, the records of the moment it went back to replace the boring's.
+    void TakeUndoneRecords(const platform::DataGrid *grid);
     // The Edit menu's row items are enabled where the focused sheet allows row commands.
     void updateEditMenu();
     // The sheets' popup at a global position over sheet, with the items of the zone under it.
@@ -441,3 +443,7 @@ private:
 
 // The window the program runs; null before it is made and after it is gone.
 TGrundoraMainForm *GrundoraMainForm();
+
+// The file name 名前を付けて保存 proposes for a survey that has no file yet: its name with ".gdx", characters that
+// no file name may hold made "_"; empty for a survey without a name.
+QString ProposedSurveyFileName(const QString &surveyName);

@@ -1,5 +1,6 @@
 #include "app/mainwindow/grundoramainform.h"
 
+#include "foundation/widgets/advstringgridundoset.h"
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
 
@@ -109,7 +110,12 @@ void TGrundoraMainForm::aDeleteExecute()
 void TGrundoraMainForm::aUndoExecute()
 {
     const QString before = focusedContents();
+    platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
+    auto *set = zandrel::advstringgrid::undo::undoSetOf(grid);
+    const int position = set ? set->GetUndoRedo()->position() : 0;
     onFocused(sheetByUndo, &TAdvStringGridByUndo::Undo, controlByUndo, &TControlByUndo::Undo);
+    if (set && set->GetUndoRedo()->position() != position)
+        TakeUndoneRecords(grid);
     // An undo may take back the rows the unconfined-compression command added to the laboratory sheet.
     syncTestSheetRows();
     if (focusedContents() != before)

@@ -10,6 +10,7 @@
 #include "platform/loadtoldonce.h"
 #include "platform/messages.h"
 #include "platform/question.h"
+#include "platform/text.h"
 
 #include "platform/widgets/waitcursor.h"
 
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -58,6 +60,20 @@ bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString
 }
 
 } // namespace
+
+// A survey without a file is proposed under its name, with the characters a file name cannot hold on the common
+// desktops made "_"; a survey without a name proposes none.
+QString ProposedSurveyFileName(const QString &surveyName)
+{
+    QString name = platform::trimmed(surveyName);
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    if (name.isEmpty())
+        return {};
+    return name + QStringLiteral(".gdx");
+}
 
 // The recent list is written as soon as it changes, so that a program ended by force still knows the files.
 void TGrundoraMainForm::storeRecentFiles()
@@ -177,6 +193,8 @@ bool TGrundoraMainForm::saveDocumentAs()
         const QFileInfo file(settingData.fileName);
         setup.folder = file.absolutePath();
         setup.fileName = file.fileName();
+    } else {
+        setup.fileName = ProposedSurveyFileName(SurveyEdit->text());
     }
     const QString path = CommandDialogs().saveFileName(this, setup);
     if (path.isEmpty())

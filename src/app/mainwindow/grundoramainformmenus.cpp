@@ -40,8 +40,8 @@ void TGrundoraMainForm::buildActions()
     aInsertRow = makeAction(this, QStringLiteral("aInsertRow"), QStringLiteral("行挿入(&I)"));
     aDeleteRow = makeAction(this, QStringLiteral("aDeleteRow"), QStringLiteral("行削除(&E)"));
     aUndo1 = makeAction(this, QStringLiteral("aUndo1"), QStringLiteral("元に戻す(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    aInsertTestColumn = makeAction(this, QStringLiteral("aInsertTestColumn"), QStringLiteral("試料欄を左に挿入(&I)"));
-    aDeleteTestColumn = makeAction(this, QStringLiteral("aDeleteTestColumn"), QStringLiteral("試料欄を削除(&E)"));
+    aInsertTestColumn = makeAction(this, QStringLiteral("aInsertTestColumn"), QStringLiteral("試料欄を左に挿入(&S)"));
+    aDeleteTestColumn = makeAction(this, QStringLiteral("aDeleteTestColumn"), QStringLiteral("試料欄を削除(&R)"));
     aCalc = makeAction(this, QStringLiteral("aCalc"), QStringLiteral("計算(&L)"));
     aCalc->setToolTip(QStringLiteral("空欄の乾燥密度・間隙比・飽和度を計算します"));
     setHint(aCut1, QStringLiteral("切り取り|選択部分を切り取ってクリップボードに入れます"));
@@ -88,7 +88,7 @@ void TGrundoraMainForm::buildMenus()
     mFile->addSeparator();
     mfCsvExport = add(mFile, QStringLiteral("mfCsvExport"), QStringLiteral("室内試験結果をエクスポート(&C)"));
     mFile->addSeparator();
-    mfLoadHach = add(mFile, QStringLiteral("mfLoadHach"), QStringLiteral("ハッチの読み込み(&H)"));
+    mfLoadHach = add(mFile, QStringLiteral("mfLoadHach"), QStringLiteral("ハッチの読み込み(&L)"));
     mFile->addSeparator();
     mfClose = add(mFile, QStringLiteral("mfClose"), QStringLiteral("終了(&X)"));
     mfClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

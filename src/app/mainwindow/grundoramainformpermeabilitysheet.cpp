@@ -107,6 +107,7 @@ bool TGrundoraMainForm::StoreSitePermeabilitySheet()
     };
     auto &tests = currentBoring->log.data.permeabilities;
     tests = sheetcontract::StoreSheetRecords(sheet, tests, rule);
+    sheetcontract::KeepSheetRecords(*SitePermeabilitySheet, tests);
     return true;
 }
 

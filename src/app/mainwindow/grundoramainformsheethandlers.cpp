@@ -1,6 +1,7 @@
 #include "app/mainwindow/grundoramainform.h"
 
 #include "app/sheets/sheetcontract.h"
+#include "document/boring.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
@@ -212,11 +213,12 @@ void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const 
     // A pasted cell that passed its checks is written by the paste, which is one step as a whole.
     if (sheet->isPasting())
         return;
-    if (auto *set = undoSetOf(sheet))
-        set->GetUndoRedo()->RecordCell(sheet, row, column, text);
-    // The grid writes the accepted text only after the validation; the store must read it already.
+    // The grid writes the accepted text only after the validation; the store must read it already. The step is
+    // recorded after the store, so that it holds the records the store made with the cell.
     sheet->setCellText(row, column, text);
     (this->*store)();
+    if (auto *set = undoSetOf(sheet))
+        set->GetUndoRedo()->RecordCell(sheet, row, column, text);
     UpdatePreview();
 }
 
@@ -318,6 +320,23 @@ void TGrundoraMainForm::aDeleteRowExecute()
         SetModified();
     }
     UpdatePreview();
+}
+
+// The records of the sheet's moment that an undo brought back (sheetcontract::KeepSheetRecords) go back into the
+// boring whole.
+void TGrundoraMainForm::TakeUndoneRecords(const DataGrid *grid)
+{
+    if (!currentBoring || !grid)
+        return;
+    TBoringLogData &data = currentBoring->log.data;
+    if (grid == SoilSheet)
+        sheetcontract::TakeKeptSheetRecords(*grid, data.rockSoils);
+    else if (grid == WaterLevelSheet)
+        sheetcontract::TakeKeptSheetRecords(*grid, data.poreWaterLevels);
+    else if (grid == SitePermeabilitySheet)
+        sheetcontract::TakeKeptSheetRecords(*grid, data.permeabilities);
+    else if (grid == SptSheet)
+        sheetcontract::TakeKeptSheetRecords(*grid, data.spts);
 }
 
 void TGrundoraMainForm::updateEditMenu()

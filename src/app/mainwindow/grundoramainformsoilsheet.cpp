@@ -33,15 +33,30 @@ TRockSoil layerFromRow(const platform::DataGrid &sheet, int row)
     return layer;
 }
 
-// Both key cells match: equal depth and name, or cells that still show the layer as loaded (the load writes the
-// depth cut to two decimals and the name untrimmed, so an untouched row always finds its layer again).
+// Each key cell matches: equal value, or the cell still shows the field as loaded (the load writes the depth cut
+// to two decimals and the name untrimmed, so an untouched row always finds its layer again).
+bool rowShowsDepth(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, const TRockSoil &layer)
+{
+    return sheetcontract::KeyCellMatches(fromRow.depth == layer.depth, sheet.cellText(row, DepthColumn),
+                                         loadedDepthText(layer));
+}
+
+bool rowShowsName(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, const TRockSoil &layer)
+{
+    return sheetcontract::KeyCellMatches(fromRow.name == layer.name, sheet.cellText(row, NameColumn), layer.name);
+}
+
 bool rowShowsLayer(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, const TRockSoil &layer)
 {
-    const bool depth = sheetcontract::KeyCellMatches(fromRow.depth == layer.depth, sheet.cellText(row, DepthColumn),
-                                                     loadedDepthText(layer));
-    const bool name = sheetcontract::KeyCellMatches(fromRow.name == layer.name, sheet.cellText(row, NameColumn),
-                                                    layer.name);
-    return depth && name;
+    return rowShowsDepth(sheet, row, fromRow, layer) && rowShowsName(sheet, row, fromRow, layer);
+}
+
+// A row still showing a layer's name had its depth edited; one still showing its depth, its name. A name emptied
+// leaves no layer, as a new row without a name is none.
+bool rowShowsEditedLayer(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, const TRockSoil &layer)
+{
+    return rowShowsName(sheet, row, fromRow, layer)
+           || (!fromRow.name.isEmpty() && rowShowsDepth(sheet, row, fromRow, layer));
 }
 
 // The key fields rowShowsLayer compares: the depth, and the name as stored or as the cell shows it (trimmed or
@@ -57,11 +72,35 @@ sheetcontract::KeyFields rowLayerKeys(const platform::DataGrid &sheet, int row, 
             {sheetcontract::ValueKey(fromRow.name), sheetcontract::TextKey(sheet.cellText(row, NameColumn))}};
 }
 
+// The name analysis gives a layer its only rock-class set, marked as the name's; false for an empty name.
+bool deriveLayerCodes(TRockSoil &layer)
+{
+    TRockClassSet set;
+    std::vector<TRockSoilNamePart> parts;
+    if (!AnalyzeRockSoilName(layer.name, set, parts))
+        return false;
+    layer.rockClassSets = {set};
+    layer.codesFromName = true;
+    return true;
+}
+
 // A new layer gets one default rock-class set analysed from its name; without a name there is no layer.
 bool analyseNewLayer(TRockSoil &layer)
 {
-    std::vector<TRockSoilNamePart> parts;
-    return AnalyzeRockSoilName(layer.name, layer.AddRockClassSet(), parts);
+    return deriveLayerCodes(layer);
+}
+
+// An edited layer takes the cells that no longer show it. Only what was typed changes: the codes a file states,
+// the symbol and every other field stay; a new name gives new codes only where the name gave the old ones.
+void updateLayer(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, TRockSoil &layer)
+{
+    sheetcontract::TakeChangedCell(layer.depth, sheet.cellText(row, DepthColumn), loadedDepthText(layer),
+                                   [&fromRow](const QString &) { return fromRow.depth; });
+    if (sheetcontract::CellShowsField(sheet.cellText(row, NameColumn), layer.name) || fromRow.name == layer.name)
+        return;
+    layer.name = fromRow.name;
+    if (layer.codesFromName)
+        deriveLayerCodes(layer);
 }
 
 } // namespace
@@ -99,8 +138,8 @@ void TGrundoraMainForm::LoadSoilSheet()
                                     });
 }
 
-// A layer is rebuilt, its name analysed afresh, exactly when its depth or name was changed; an untouched layer
-// keeps every code it came with.
+// A row keeps its layer through an edit of its depth or its name; an untouched layer keeps every field it came
+// with, an edited one changes only in what was typed.
 bool TGrundoraMainForm::StoreSoilSheet()
 {
     if (!currentBoring)
@@ -113,9 +152,16 @@ bool TGrundoraMainForm::StoreSoilSheet()
     };
     rule.recordKeys = layerKeys;
     rule.rowKeys = [&sheet](int row, const TRockSoil &fromRow) { return rowLayerKeys(sheet, row, fromRow); };
+    rule.update = [&sheet](int row, const TRockSoil &fromRow, TRockSoil &kept) {
+        updateLayer(sheet, row, fromRow, kept);
+    };
+    rule.sameRecord = [&sheet](int row, const TRockSoil &fromRow, const TRockSoil &layer) {
+        return rowShowsEditedLayer(sheet, row, fromRow, layer);
+    };
     rule.admit = analyseNewLayer;
     auto &layers = currentBoring->log.data.rockSoils;
     layers = sheetcontract::StoreSheetRecords(sheet, layers, rule);
+    sheetcontract::KeepSheetRecords(*SoilSheet, layers);
     return true;
 }
 

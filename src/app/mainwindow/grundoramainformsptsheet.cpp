@@ -87,6 +87,7 @@ bool TGrundoraMainForm::StoreSptSheet()
     rule.showsNothing = SptShowsNothing;
     auto &tests = currentBoring->log.data.spts;
     tests = sheetcontract::StoreSheetRecords(sheet, tests, rule);
+    sheetcontract::KeepSheetRecords(*SptSheet, tests);
     return true;
 }
 

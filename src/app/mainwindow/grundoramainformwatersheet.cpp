@@ -102,6 +102,7 @@ bool TGrundoraMainForm::StoreWaterLevelSheet()
     rule.showsNothing = WaterLevelShowsNothing;
     auto &levels = currentBoring->log.data.poreWaterLevels;
     levels = sheetcontract::StoreSheetRecords(sheet, levels, rule);
+    sheetcontract::KeepSheetRecords(*WaterLevelSheet, levels);
     return true;
 }
 

@@ -5,10 +5,12 @@
 #include "platform/widgets/datagrid.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What every record sheet of the main window shares between the boring's record lists and its grid: how a list is
@@ -36,11 +38,38 @@ inline constexpr int MinimumLoadedRows = 9;
 // The row count of a sheet holding count records.
 int LoadedRowCount(int fixedRows, std::size_t count);
 
+// The records a record sheet's rows stand for, as its last load or store left them, kept as the data of its fixed
+// column, which the grid's undo snapshots hold with the cells: an undo gives back the records of its moment whole
+// (codes, symbols, every field the sheet does not show), not what a store would make of the cells.
+template <typename Record>
+using KeptSheetRecords = std::shared_ptr<const std::vector<Record>>;
+
+template <typename Record>
+void KeepSheetRecords(platform::DataGrid &sheet, const std::vector<Record> &records)
+{
+    sheet.setColumnData(0, QVariant::fromValue(KeptSheetRecords<Record>(std::make_shared<const std::vector<Record>>(records))));
+}
+
+// Puts the kept records into records; false, changing nothing, when the sheet keeps none of this kind.
+template <typename Record>
+bool TakeKeptSheetRecords(const platform::DataGrid &sheet, std::vector<Record> &records)
+{
+    const QVariant data = sheet.columnData(0);
+    if (!data.canConvert<KeptSheetRecords<Record>>())
+        return false;
+    const KeptSheetRecords<Record> kept = data.value<KeptSheetRecords<Record>>();
+    if (!kept)
+        return false;
+    records = *kept;
+    return true;
+}
+
 // Empties the normal cells, sizes the sheet for the records and writes record i into normal row i (the first
-// record into the first normal row) with writeRow(row, record).
+// record into the first normal row) with writeRow(row, record); keeps the records (KeepSheetRecords).
 template <typename Record, typename WriteRow>
 void LoadSheetRecords(platform::DataGrid &sheet, const std::vector<Record> &records, WriteRow writeRow)
 {
+    KeepSheetRecords(sheet, records);
     sheet.clearNormalCells();
     sheet.setRowCount(LoadedRowCount(sheet.fixedRows(), records.size()));
     int row = sheet.fixedRows();
@@ -61,6 +90,11 @@ struct StoreRule {
     std::function<KeyFields(int row, const Record &fromRow)> rowKeys;
     // Updates the fields the sheet takes from the row in the kept copy of a matched record; none keeps it as is.
     std::function<void(int row, const Record &fromRow, Record &kept)> update;
+    // True when existing is the record a row stands for although not all its key cells match it: the row still
+    // shows enough of it that the others were edited (a layer whose depth was changed). Tried only for rows that
+    // match no record on all their keys, among the records no row took, each field's keys narrowing the search;
+    // the record is then updated as a matched one. None: such a row is a record of its own.
+    std::function<bool(int row, const Record &fromRow, const Record &existing)> sameRecord;
     // Whether a row's record that matches none is stored; it may complete the record first. None: always.
     std::function<bool(Record &fresh)> admit;
     // True for a record whose loaded row holds no text at all (the water-level sheet's empty reading of a file);
@@ -68,18 +102,71 @@ struct StoreRule {
     std::function<bool(const Record &record)> showsNothing;
 };
 
+// What one row of a store gives: the record it stands for, or its own record, which the rule may still admit.
+template <typename Record>
+struct StoredRow {
+    int row = 0;
+    Record record;
+    bool own = false;   // the row matched no kept record
+    KeyFields keys;     // an own row's keys
+};
+
+// The second look of StoreSheetRecords: each row that matched no record on all keys takes the first record no
+// row took that the rule's sameRecord accepts, among the records sharing a way of one key field with it, and the
+// rule's update makes the record.
+template <typename Record>
+void MatchEditedRows(std::vector<StoredRow<Record>> &rows, const std::vector<Record> &current,
+                     const std::vector<KeyFields> &currentKeys, std::vector<bool> &taken, const StoreRule<Record> &rule)
+{
+    const std::size_t fields = currentKeys.empty() ? 0 : currentKeys.front().size();
+    // One index per key field; without keys a single one that meets every record.
+    std::vector<SheetKeyIndex> byField;
+    for (std::size_t field = 0; field < std::max<std::size_t>(fields, 1); ++field) {
+        std::vector<KeyFields> keys(current.size());
+        for (std::size_t i = 0; i < current.size() && fields > 0; ++i)
+            keys[i] = {currentKeys[i][field]};
+        byField.emplace_back(keys);
+    }
+    const std::size_t none = current.size();
+    for (StoredRow<Record> &stored : rows) {
+        if (!stored.own)
+            continue;
+        std::size_t best = none;
+        for (std::size_t field = 0; field < byField.size(); ++field) {
+            const KeyFields rowKeys = fields > 0 && field < stored.keys.size() ? KeyFields{stored.keys[field]}
+                                                                             : KeyFields();
+            const std::size_t found = byField[field].match(rowKeys, taken, [&](std::size_t i) {
+                return i < best && !taken[i] && rule.sameRecord(stored.row, stored.record, current[i]);
+            });
+            if (found < best && !taken[found])
+                best = found;
+        }
+        if (best == none)
+            continue;
+        taken[best] = true;
+        Record kept = current[best];
+        if (rule.update)
+            rule.update(stored.row, stored.record, kept);
+        stored.record = std::move(kept);
+        stored.own = false;
+    }
+}
+
 // The list the rows give: every normal row holding text, in row order. A row whose key fields match a record of
 // current gives a copy of that record with the rule's updates, so what the sheet does not show survives; the
 // first match no earlier row took is used, so records with equal keys each keep their own row, else the first
-// match. Any other row gives its own record when the rule admits it. An empty row still in the place where the
-// load put a record that shows nothing keeps that record, which no edit can have reached. Records no row matched
-// are left out. The rule's keys only spare trying records a row cannot match (`SheetKeyIndex`): a paste of n rows
-// over n records costs about n, not n squared, with the same result.
+// match. A row matching none may then stand for a record no row took that it partly shows (the rule's
+// sameRecord): a record whose key cells were edited stays that record. Any other row gives its own record when
+// the rule admits it. An empty row still in the place where the load put a record that shows nothing keeps that
+// record, which no edit can have reached. Records no row matched are left out. The rule's keys only spare trying
+// records a row cannot match (`SheetKeyIndex`): a paste of n rows over n records costs about n, not n squared,
+// with the same result. A full match is updated right after its row was read (a rule may keep the row's cells
+// between the two); sameRecord, the update of a record it finds, and admit get the row and its record only.
 template <typename Record>
 std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std::vector<Record> &current,
                                       const StoreRule<Record> &rule)
 {
-    std::vector<Record> stored;
+    std::vector<StoredRow<Record>> rows;
     std::vector<bool> taken(current.size(), false);
     std::vector<KeyFields> currentKeys(current.size());
     if (rule.recordKeys) {
@@ -87,28 +174,41 @@ std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std
             currentKeys[i] = rule.recordKeys(current[i]);
     }
     SheetKeyIndex index(currentKeys);
+    bool unmatched = false;
     for (int row = sheet.fixedRows(); row < sheet.rowCount(); ++row) {
         if (!zandrel::advstringgrid::RowHasData(&sheet, row)) {
             const std::size_t loaded = static_cast<std::size_t>(row - sheet.fixedRows());
             if (rule.showsNothing && loaded < current.size() && !taken[loaded] && rule.showsNothing(current[loaded])) {
                 taken[loaded] = true;
-                stored.push_back(current[loaded]);
+                rows.push_back({row, current[loaded], false, {}});
             }
             continue;
         }
         Record fromRow = rule.read(row);
-        const KeyFields rowKeys = rule.recordKeys ? rule.rowKeys(row, fromRow) : KeyFields();
+        KeyFields rowKeys = rule.recordKeys ? rule.rowKeys(row, fromRow) : KeyFields();
         const std::size_t match = index.match(rowKeys, taken, [&](std::size_t i) {
             return rule.sameKey(row, fromRow, current[i]);
         });
         if (match != current.size()) {
             taken[match] = true;
-            stored.push_back(current[match]);
+            Record kept = current[match];
             if (rule.update)
-                rule.update(row, fromRow, stored.back());
-        } else if (!rule.admit || rule.admit(fromRow)) {
-            stored.push_back(std::move(fromRow));
+                rule.update(row, fromRow, kept);
+            rows.push_back({row, std::move(kept), false, {}});
+        } else {
+            unmatched = true;
+            rows.push_back({row, std::move(fromRow), true, std::move(rowKeys)});
         }
+    }
+    // Only after every full match: a row edited above an unchanged one never takes the record the unchanged one
+    // shows whole.
+    if (unmatched && rule.sameRecord)
+        MatchEditedRows(rows, current, currentKeys, taken, rule);
+    std::vector<Record> stored;
+    stored.reserve(rows.size());
+    for (StoredRow<Record> &result : rows) {
+        if (!result.own || !rule.admit || rule.admit(result.record))
+            stored.push_back(std::move(result.record));
     }
     return stored;
 }

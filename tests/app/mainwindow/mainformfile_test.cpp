@@ -112,7 +112,8 @@ TEST_F(FileCommands, SavedDocumentOpensAgainAsItWasShown)
 {
     const QString path = savedShigaDocument(QStringLiteral("b.gdx"));
     EXPECT_EQ(dialogs->fileDialogs.last().kind, TFileDialogSetup::Save);
-    EXPECT_TRUE(dialogs->fileDialogs.last().fileName.isEmpty());
+    // A survey without a file is proposed under its name.
+    EXPECT_EQ(dialogs->fileDialogs.last().fileName, kShigaSurvey + QStringLiteral(".gdx"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Grundora - b.gdx"));
     EXPECT_EQ(recentItemTexts(*form), QStringList({"(&1)" + path}));
     const Shown saved = shown();
@@ -154,6 +155,36 @@ TEST_F(FileCommands, SaveWritesToTheDocumentsPathOrAsksForOne)
     ASSERT_EQ(opened.data.borings.size(), 1u);
     EXPECT_EQ(opened.data.borings[0]->log.info.boringName, QStringLiteral("B-1"));
     EXPECT_EQ(opened.data.borings[0]->log.info.height.ToString(2), QStringLiteral("12.50"));
+}
+
+// 名前を付けて保存 proposes the survey's file, or for a survey without one its name as a file name.
+TEST_F(FileCommands, SaveAsProposesTheFileOrTheSurveyName)
+{
+    const struct {
+        const char *survey;
+        const char *proposed;
+    } names[] = {
+        {"", ""},
+        {"  ", ""},
+        {"姉川 調査", "姉川 調査.gdx"},
+        {" R1/2 \"A:B\"*? ", "R1_2 _A_B___.gdx"},
+    };
+    for (const auto &c : names) {
+        SCOPED_TRACE(c.survey);
+        form->SurveyEdit->setText(QString::fromUtf8(c.survey));
+        dialogs->fileDialogs.clear();
+        form->mfSaveAsClick();
+        ASSERT_EQ(dialogs->fileDialogs.size(), 1);
+        EXPECT_EQ(dialogs->fileDialogs[0].fileName, QString::fromUtf8(c.proposed));
+    }
+    const QString path = folder.filePath(QStringLiteral("saved.gdx"));
+    dialogs->saveAnswers << path;
+    form->mfSaveAsClick();
+    dialogs->fileDialogs.clear();
+    form->mfSaveAsClick();
+    ASSERT_EQ(dialogs->fileDialogs.size(), 1);
+    EXPECT_EQ(dialogs->fileDialogs[0].fileName, QStringLiteral("saved.gdx"));
+    EXPECT_EQ(QDir(dialogs->fileDialogs[0].folder), QDir(folder.path()));
 }
 
 TEST_F(FileCommands, FailedSaveKeepsPathAndCaption)

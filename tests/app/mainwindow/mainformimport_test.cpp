@@ -81,18 +81,18 @@ TEST_F(ImportCommands, AFileThatFailsOrIsDeclinedIsSkipped)
     answerQuestions({Answer::Cancel, Answer::Ok});
     dialogs->openAnswers << QStringList{broken, exchangeFile(kKikNetFiles[0]), exchangeFile(kKikNetFiles[1])};
     form->mfImportClick();
-    ASSERT_GE(messages.messages().size(), 2);
-    EXPECT_EQ(messages.messages().first(), kSeveralFiles);
-    // A file whose root never closes is cut: nothing of it comes in, and the message says so.
-    EXPECT_EQ(messages.messages().last(),
-              broken + "の読み込みに失敗しました\nファイルが途中で終わっています(ボーリング情報)");
+    // No box stops the import of several files.
+    EXPECT_EQ(messages.messages(), QStringList{kSeveralFiles});
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "GIFH27", "(孔の追加+)"}));
     EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("GIFH27")) << "the boring the import brought is shown";
-    // The report names both files that did not come in, the refused and the declined one.
+    // The report names both files that did not come in with the reason: a file whose root never closes is cut,
+    // nothing of it comes in; the other was declined.
     ASSERT_EQ(dialogs->reports.size(), 1);
     ASSERT_EQ(dialogs->reports[0].lists.size(), 1u);
     EXPECT_EQ(dialogs->reports[0].lists[0].title, QStringLiteral("読み込まなかったファイル"));
-    EXPECT_EQ(dialogs->reports[0].lists[0].lines, QStringList({"broken.xml", kKikNetFiles[0]}));
+    EXPECT_EQ(dialogs->reports[0].lists[0].lines,
+              QStringList({"broken.xml: ファイルが途中で終わっています(ボーリング情報)",
+                           kKikNetFiles[0] + ": インポートを取りやめました"}));
 
     // Nothing came in: the boring shown before stays shown.
     dialogs->reports.clear();
@@ -104,7 +104,38 @@ TEST_F(ImportCommands, AFileThatFailsOrIsDeclinedIsSkipped)
     EXPECT_EQ(form->BoringTabs->currentIndex(), 0);
     EXPECT_EQ(form->BoringEdit->text(), QStringLiteral("A"));
     ASSERT_EQ(dialogs->reports.size(), 1);
-    EXPECT_EQ(dialogs->reports[0].lists.at(0).lines, QStringList({kKikNetFiles[0], kKikNetFiles[1]}));
+    EXPECT_EQ(dialogs->reports[0].lists.at(0).lines,
+              QStringList({kKikNetFiles[0] + ": インポートを取りやめました", kKikNetFiles[1] + ": インポートを取りやめました"}));
+}
+
+// Hundreds of files can be left to import: no file stops the loop with a box, the report names each that did not
+// come in with its reason. A single file is told in its own box alone.
+TEST_F(ImportCommands, UnreadableFilesGoToTheReportUnlessOneFileIsImported)
+{
+    loadBorings({"A"});
+    const QString broken = folder.filePath(QStringLiteral("broken.xml"));
+    ASSERT_TRUE(grundora::test::writeFile(broken, "<?xml version=\"1.0\"?><ボーリング情報>"));
+    const QString missing = folder.filePath(QStringLiteral("missing.xml"));
+    answerQuestions({Answer::Ok, Answer::Ok});
+    dialogs->openAnswers << QStringList{broken, exchangeFile(kKikNetFiles[0]), missing, exchangeFile(kKikNetFiles[1])};
+    form->mfImportClick();
+    EXPECT_EQ(messages.messages(), QStringList{kSeveralFiles});
+    EXPECT_EQ(tabTexts(*form), QStringList({"A", "GIFH25", "GIFH27", "(孔の追加+)"}));
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    ASSERT_EQ(dialogs->reports[0].lists.size(), 1u);
+    EXPECT_EQ(dialogs->reports[0].lists[0].title, QStringLiteral("読み込まなかったファイル"));
+    EXPECT_EQ(dialogs->reports[0].lists[0].lines,
+              QStringList({"broken.xml: ファイルが途中で終わっています(ボーリング情報)",
+                           "missing.xml: 読み込めませんでした"}));
+
+    dialogs->reports.clear();
+    messages.clear();
+    dialogs->openAnswers << QStringList{broken};
+    dialogs->importAnswers << 1;
+    form->mfImportClick();
+    EXPECT_EQ(messages.messages(),
+              QStringList{broken + "の読み込みに失敗しました\nファイルが途中で終わっています(ボーリング情報)"});
+    EXPECT_TRUE(dialogs->reports.isEmpty());
 }
 
 // A new survey has one name, the first file's; the report names the borings whose files gave another, and asks
@@ -203,7 +234,9 @@ TEST_F(ImportCommands, CancelAfterTheFirstFileKeepsItAndReadsNoOther)
         ASSERT_FALSE(dialogs->reports.isEmpty());
         ASSERT_EQ(dialogs->reports.last().lists.size(), 1u);
         EXPECT_EQ(dialogs->reports.last().lists[0].title, QStringLiteral("読み込まなかったファイル"));
-        EXPECT_EQ(dialogs->reports.last().lists[0].lines, QStringList({kFukuiFile, kKikNetFiles[0]}));
+        EXPECT_EQ(dialogs->reports.last().lists[0].lines,
+                  QStringList({kFukuiFile + ": 中止したため読み込んでいません",
+                               kKikNetFiles[0] + ": 中止したため読み込んでいません"}));
     }
 }
 

@@ -65,15 +65,24 @@ TEST_F(StbImportCommand, AFileThatDoesNotReadIsToldAndLeavesTheDocument)
     const QString refused = stbFile("refused_dtd_version_3.0.xml");
     dialogs->openAnswers << QStringList{refused, stbFile("full_300.xml")};
     form->mfStbImpotClick();
-    const QString refusal = refused + QStringLiteral("の読み込みに失敗しました\n対応していないバージョンです(3.0)");
-    EXPECT_EQ(messages.messages(), QStringList({kStbSeveralFiles, refusal}));
+    // Of several files, the one refused is in the report with its reason, not in a box of its own.
+    EXPECT_EQ(messages.messages(), QStringList({kStbSeveralFiles}));
     EXPECT_EQ(tabTexts(*form), QStringList({"A", "B-12", "(孔の追加+)"}));
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    ASSERT_EQ(dialogs->reports[0].lists.size(), 1u);
+    EXPECT_EQ(dialogs->reports[0].lists[0].lines,
+              QStringList({QStringLiteral("refused_dtd_version_3.0.xml: 対応していないバージョンです(3.0)")}));
+
+    // A single file keeps its message, and no report tells it again.
+    const QString refusal = refused + QStringLiteral("の読み込みに失敗しました\n対応していないバージョンです(3.0)");
+    dialogs->reports.clear();
 
     dialogs->openAnswers << QStringList{refused};
     dialogs->importAnswers << 0;
     messages.clear();
     form->mfStbImpotClick();
     EXPECT_EQ(messages.messages(), QStringList({refusal}));
+    EXPECT_TRUE(dialogs->reports.isEmpty());
     EXPECT_EQ(form->settingData.data.borings[1]->samples.size(), 2u) << "the merged boring is as it was";
 }
 

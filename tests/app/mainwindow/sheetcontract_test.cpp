@@ -103,10 +103,13 @@ TEST_F(SheetContractTest, AcceptedEditIsOneStepStoredAtOnceAndRefusedEditIsNeith
     EXPECT_EQ(boring().log.data.rockSoils[0].depth.ToString(), QStringLiteral("3.50"));
 }
 
-// The boring takes the undone sheet at once, so that an open preview and a save show what the sheet shows.
-TEST_F(SheetContractTest, UndoRestoresTheGridAndTheBoring)
+// The records come back with the cells at once, as they were, not as a later store would make them of the cells,
+// so that an open preview and a save show what the sheet shows.
+TEST_F(SheetContractTest, UndoRestoresTheGridAndItsRecords)
 {
     showLayers({layer("1", "砂")});
+    layers()[0].symbol = QStringLiteral("S");
+    showCurrentBoring();
     editCell(sheet(), 1, 2, QStringLiteral("粘土"));
     ASSERT_EQ(layerNames(boring()), QStringList{QStringLiteral("粘土")});
     sheet()->setFocus();
@@ -116,6 +119,7 @@ TEST_F(SheetContractTest, UndoRestoresTheGridAndTheBoring)
     // Saving stores every sheet first.
     ASSERT_TRUE(form->StoreBoring());
     EXPECT_EQ(layerNames(boring()), QStringList{QStringLiteral("砂")});
+    EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
 }
 
 TEST_F(SheetContractTest, TypedPasteIsOneStepUndoneByOneTypedUndo)

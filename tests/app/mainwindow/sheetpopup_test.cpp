@@ -49,7 +49,7 @@ const QStringList CellItems = {QStringLiteral("切り取り(&T)"), QStringLitera
                                QStringLiteral("貼り付け(&P)"), QStringLiteral("削除(&D)"),
                                QStringLiteral("元に戻す(&U)"), QStringLiteral("計算(&L)")};
 const QStringList RowItems = {QStringLiteral("行挿入(&I)"), QStringLiteral("行削除(&E)"), QStringLiteral("計算(&L)")};
-const QStringList ColumnItems = {QStringLiteral("試料欄を左に挿入(&I)"), QStringLiteral("試料欄を削除(&E)"),
+const QStringList ColumnItems = {QStringLiteral("試料欄を左に挿入(&S)"), QStringLiteral("試料欄を削除(&R)"),
                                  QStringLiteral("計算(&L)")};
 
 class SheetPopup : public SheetTest

@@ -103,17 +103,21 @@ TEST_F(SoilSheetTest, NamesAreTrimmedOfBlanksButNotOfFullWidthOnes)
     EXPECT_EQ(layers()[0].name, QStringLiteral("砂\u3000"));
 }
 
-TEST_F(SoilSheetTest, UntouchedLayersKeepEverythingEditedOnesAreAnalysedAfresh)
+// A stated layer keeps its codes and symbol through edits of its depth and name; a typed one's codes follow its name.
+TEST_F(SoilSheetTest, EditedLayersChangeOnlyInWhatWasTyped)
 {
     // A name with blanks and a depth of more decimals than shown: the store must still see them unedited.
     showLayers({importedLayer("1.5", "砂"), importedLayer("2.345", " 砂 "), importedLayer("4", "礫")});
     editCell(sheet(), 1, 2, QStringLiteral("粘土"));
     editCell(sheet(), 3, 1, QStringLiteral("4.5"));
-    ASSERT_EQ(layers().size(), 3u);
+    editCell(sheet(), 4, 1, QStringLiteral("6"));
+    editCell(sheet(), 4, 2, QStringLiteral("砂"));
+    editCell(sheet(), 4, 2, QStringLiteral("礫"));
+    ASSERT_EQ(layers().size(), 4u);
 
     EXPECT_EQ(layers()[0].name, QStringLiteral("粘土"));
-    EXPECT_EQ(layers()[0].symbol, QString());
-    EXPECT_EQ(firstSetCodes(layers()[0]), analysedCodes(QStringLiteral("粘土")));
+    EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
+    EXPECT_EQ(firstSetCodes(layers()[0]), firstSetCodes(importedLayer("0", "")));
 
     EXPECT_EQ(layers()[1].name, QStringLiteral(" 砂 "));
     EXPECT_EQ(layers()[1].depth, zandrel::TDepth(QStringLiteral("2.345")));
@@ -122,14 +126,31 @@ TEST_F(SoilSheetTest, UntouchedLayersKeepEverythingEditedOnesAreAnalysedAfresh)
 
     EXPECT_EQ(layers()[2].name, QStringLiteral("礫"));
     EXPECT_EQ(layers()[2].depth.ToString(), QStringLiteral("4.50"));
-    EXPECT_EQ(layers()[2].symbol, QString());
-    EXPECT_EQ(firstSetCodes(layers()[2]), analysedCodes(QStringLiteral("礫")));
+    EXPECT_EQ(layers()[2].symbol, QStringLiteral("S"));
+    EXPECT_EQ(firstSetCodes(layers()[2]), firstSetCodes(importedLayer("0", "")));
+
+    EXPECT_EQ(layers()[3].depth.ToString(), QStringLiteral("6.00"));
+    EXPECT_EQ(firstSetCodes(layers()[3]), analysedCodes(QStringLiteral("礫")));
+    EXPECT_TRUE(layers()[3].codesFromName);
 
     // Stores after a switch, and of the sheet as loaded again, change nothing more.
     switchAwayAndBack();
     switchAwayAndBack();
     EXPECT_EQ(layers()[1].name, QStringLiteral(" 砂 "));
     EXPECT_EQ(layers()[1].symbol, QStringLiteral("S"));
+}
+
+// A row whose depth was edited keeps its own layer, not another of the same name.
+TEST_F(SoilSheetTest, AnEditedRowKeepsItsOwnLayerAmongEqualNames)
+{
+    showLayers({importedLayer("1", "砂"), importedLayer("2", "砂")});
+    layers()[1].symbol = QStringLiteral("second");
+    showCurrentBoring();
+    editCell(sheet(), 1, 1, QStringLiteral("1.5"));
+    ASSERT_EQ(layers().size(), 2u);
+    EXPECT_EQ(layers()[0].depth.ToString(), QStringLiteral("1.50"));
+    EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
+    EXPECT_EQ(layers()[1].symbol, QStringLiteral("second"));
 }
 
 TEST_F(SoilSheetTest, ANewRowWithoutANameIsNoLayer)
@@ -141,15 +162,20 @@ TEST_F(SoilSheetTest, ANewRowWithoutANameIsNoLayer)
     EXPECT_EQ(sheet()->cellText(1, 1), QString());
 }
 
-TEST_F(SoilSheetTest, AnImportedLayerWithoutANameStaysUntilEdited)
+// A layer without a name keeps its codes through a depth edit too; emptying a name leaves no layer.
+TEST_F(SoilSheetTest, AnImportedLayerWithoutANameStaysThroughEdits)
 {
     showLayers({importedLayer("3", "")});
     editCell(sheet(), 2, 2, QStringLiteral("砂"));
     ASSERT_EQ(layers().size(), 2u);
     EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
     editCell(sheet(), 1, 1, QStringLiteral("3.5"));
+    ASSERT_EQ(layers().size(), 2u);
+    EXPECT_EQ(layers()[0].depth.ToString(), QStringLiteral("3.50"));
+    EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
+    editCell(sheet(), 2, 2, QString());
     ASSERT_EQ(layers().size(), 1u);
-    EXPECT_EQ(layers()[0].name, QStringLiteral("砂"));
+    EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
 }
 
 TEST_F(SoilSheetTest, EqualRowsGiveEqualLayersInRowOrder)
