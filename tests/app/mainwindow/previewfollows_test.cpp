@@ -123,14 +123,13 @@ TEST_F(PreviewFollowsTest, EveryCommandAndItsUndoShowAtOnce)
         bool drawn;
         // Where the focus is for the undo.
         std::function<void()> focusForUndo;
-        // Whether the undo gives back the chart of before. Not yet for two: a layer name's analysed codes (its
-        // hatch) are no part of the sheet's undo step, so the chart keeps the hatch of the name undone; a date
-        // edit's exit writes its text anew, which leaves the edit no undo of its own, and the window's shared
-        // history holds no step of the date the boring was shown with.
+        // Whether the undo gives back the chart of before. Not yet for a date: its edit's exit writes its text
+        // anew, which leaves the edit no undo of its own, and the window's shared history holds no step of the
+        // date the boring was shown with.
         bool undoneAsBefore = true;
     } commands[] = {
         {"layer_name", [&] { editCell(w.SoilSheet, 1, 2, QStringLiteral("シルト質砂")); }, true,
-         [&] { focusSheetCell(w.SoilSheet, 1, 2); }, false},
+         [&] { focusSheetCell(w.SoilSheet, 1, 2); }},
         {"layer_depth", [&] { editCell(w.SoilSheet, 1, 1, QStringLiteral("0.45")); }, true,
          [&] { focusSheetCell(w.SoilSheet, 1, 1); }},
         {"spt_blows", [&] { editCell(w.SptSheet, 1, 2, QStringLiteral("37")); }, true,
@@ -143,7 +142,7 @@ TEST_F(PreviewFollowsTest, EveryCommandAndItsUndoShowAtOnce)
              focusSheetCell(w.SoilSheet, 2, 2);
              w.aPasteExecute();
          },
-         true, [&] { focusSheetCell(w.SoilSheet, 2, 2); }, false},
+         true, [&] { focusSheetCell(w.SoilSheet, 2, 2); }},
         {"cut_layer_name",
          [&] {
              focusSheetCell(w.SoilSheet, 1, 2);
