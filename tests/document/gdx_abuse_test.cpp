@@ -257,8 +257,9 @@ TEST_F(GdxAbuse, AHatchSetEntryThatDoesNotReadLeavesAReportRow)
         EXPECT_EQ(holder.data.borings.size(), 2u);
         EXPECT_TRUE(holder.hatchSet.IsEmpty());
         ASSERT_EQ(errors.errors().size(), 1) << errors.errors().join(u'\n').toStdString();
-        if (c.row)
+        if (c.row) {
             EXPECT_EQ(errors.errors().front(), QString::fromUtf8(c.row));
+        }
     }
     // The saved entry reads without a row.
     zandrel::TErrorCapture errors;

@@ -95,13 +95,15 @@ TEST(Export400, CarriesWhat400HoldsAndNamesTheRest)
             ASSERT_TRUE(SaveBedFile(exported, log, version400));
             warnings = capture.warnings();
         }
-        if (entry.element)
+        if (entry.element) {
             EXPECT_TRUE(textsIn(exported, QString::fromUtf8(entry.element)).contains(QString::fromUtf8(entry.exported)))
                 << textsIn(exported, QString::fromUtf8(entry.element)).join(u' ').toStdString();
+        }
         for (const char *text : entry.named)
             EXPECT_EQ(holding(warnings, QString::fromUtf8(text)), 1) << text << "\n" << warnings.join(u'\n').toStdString();
-        if (entry.notNamed)
+        if (entry.notNamed) {
             EXPECT_EQ(holding(warnings, QString::fromUtf8(entry.notNamed)), 0) << warnings.join(u'\n').toStdString();
+        }
         // The standards are rewritten to 4.00's only where the file stated 3.00's, and said once.
         EXPECT_EQ(holding(warnings, QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました")),
                   log.version.version == 300 ? 1 : 0);

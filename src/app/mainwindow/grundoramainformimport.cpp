@@ -139,7 +139,7 @@ void TGrundoraMainForm::mfCsvExportClick()
     StoreBoring();
     const platform::TFailureReasons reasons;
     // Characters the code page lacks go out as "?": the export report names each.
-    TCommandReport report{TCommandReport::Export, {}};
+    TCommandReport report{TCommandReport::Export, {}, {}};
     bool saved = false;
     RunReported(report, path, [&] {
         saved = platform::failingOnMemoryShortage([&] { return WriteTestDataText(path, *currentBoring, settingData); });

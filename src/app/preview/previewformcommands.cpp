@@ -197,7 +197,7 @@ void TPreviewForm::saveDxf(const QString &path)
         return;
     }
     // Characters code page 932 lacks went out as "?": the export report names each, with its text.
-    TCommandReport report{TCommandReport::Export, {}};
+    TCommandReport report{TCommandReport::Export, {}, {}};
     RunReported(report, path, [this] {
         for (const zandrel::draw::TUnmappedText &unmapped : mDrawIF.UnmappedTexts()) {
             for (const QString &character : unmapped.characters) {
