@@ -85,11 +85,15 @@ TEST_F(CommandReports, EachImportCommandShowsOneReportOfTheFilesWithSkippedRecor
     }
 }
 
+// A 4.00 file exported as 4.00: every value has its place. (A 3.00 file's hammer and N-value tools have none in
+// 4.00, which its export names.)
 TEST_F(CommandReports, AnExportThatCarriesEverythingShowsNoReport)
 {
-    dialogs->openAnswers << QStringList{exchangeFile(kShigaFile)};
+    dialogs->openAnswers << QStringList{exchangeFile(QStringLiteral("BOREHOLE_SHIGA_VER4_201835400415-BED0008.xml"))};
     dialogs->importAnswers << 1;
     form->mfImportClick();
+    // The import's own report (persons this file names under 3.00's elements) is not the export's.
+    dialogs->reports.clear();
     dialogs->saveAnswers << folder.filePath(QStringLiteral("out.xml"));
     form->mfExportClick();
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("out.xml"))));
