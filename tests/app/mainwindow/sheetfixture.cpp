@@ -1,5 +1,6 @@
 #include "sheetfixture.h"
 
+#include "classification/analyzerocksoilname.h"
 #include "foundation/widgets/advstringgridundoset.h"
 #include "platform/widgets/datagrid.h"
 
@@ -44,6 +45,38 @@ int SheetTest::undoSteps(const platform::DataGrid *sheet) const
 {
     auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet);
     return set ? static_cast<int>(set->GetUndoRedo()->history().size()) : -1;
+}
+
+std::vector<int> firstSetCodes(const zandrel::TRockSoil &layer)
+{
+    std::vector<int> codes;
+    if (layer.rockClassSets.empty())
+        return codes;
+    const TRockClassSet &set = layer.rockClassSets.front();
+    codes.push_back(set.kind);
+    for (const TRockClass &entry : set.classes) {
+        for (int n = 1; n <= 4; ++n)
+            codes.push_back(entry.GetCode(n));
+    }
+    return codes;
+}
+
+std::vector<int> codesTheNameGives(const QString &name)
+{
+    zandrel::TRockSoil analysed;
+    analysed.name = name;
+    std::vector<TRockSoilNamePart> parts;
+    EXPECT_TRUE(AnalyzeRockSoilName(name, analysed.AddRockClassSet(), parts));
+    return firstSetCodes(analysed);
+}
+
+QByteArray savedSurvey(TGrundoraMainForm &form)
+{
+    EXPECT_TRUE(form.StoreBoring());
+    QByteArray entries;
+    QByteArray settings;
+    EXPECT_TRUE(form.settingData.SaveToEntries(entries, settings));
+    return entries + settings;
 }
 
 void editCell(platform::DataGrid *sheet, int row, int column, const QString &text)

@@ -5,12 +5,14 @@
 #include "document/boring.h"
 #include "platform/widgets/gridtypes.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <initializer_list>
+#include <vector>
 
 namespace platform {
 class DataGrid;
@@ -37,6 +39,14 @@ protected:
     // Number of undo steps recorded in the sheet's set.
     int undoSteps(const platform::DataGrid *sheet) const;
 };
+
+// The kind and codes of a layer's first rock-class set, which the chart's hatch follows (empty without a set).
+std::vector<int> firstSetCodes(const zandrel::TRockSoil &layer);
+// The same of the set the name analysis makes of name.
+std::vector<int> codesTheNameGives(const QString &name);
+// The survey as a save writes it (the two entries of its file, without the file's time stamps), the sheets stored
+// first.
+QByteArray savedSurvey(TGrundoraMainForm &form);
 
 // Gives the sheet the focus, opens the cell's editor, types text over it and closes the editor, so the text goes
 // through the sheet's validation as typed text does.

@@ -40,15 +40,7 @@ protected:
         ASSERT_GE(data.poreWaterLevels.size(), 1u);
     }
 
-    // The survey as a save writes it (the two entries of its file, without the file's time stamps).
-    QByteArray saved() const
-    {
-        EXPECT_TRUE(form->StoreBoring());
-        QByteArray entries;
-        QByteArray settings;
-        EXPECT_TRUE(form->settingData.SaveToEntries(entries, settings));
-        return entries + settings;
-    }
+    QByteArray saved() const { return savedSurvey(*form); }
 };
 
 TEST_F(SheetUndo, EveryCommandUndoneSavesTheSurveyAsBefore)

@@ -10,30 +10,6 @@ namespace {
 
 using zandrel::TRockSoil;
 
-// The codes of a layer's first rock-class set, which the chart reads.
-std::vector<int> firstSetCodes(const TRockSoil &layer)
-{
-    std::vector<int> codes;
-    if (layer.rockClassSets.empty())
-        return codes;
-    const TRockClassSet &set = layer.rockClassSets.front();
-    codes.push_back(set.kind);
-    for (const TRockClass &entry : set.classes) {
-        for (int n = 0; n < 4; ++n)
-            codes.push_back(entry.GetCode(n));
-    }
-    return codes;
-}
-
-std::vector<int> analysedCodes(const QString &name)
-{
-    TRockSoil analysed;
-    analysed.name = name;
-    std::vector<TRockSoilNamePart> parts;
-    EXPECT_TRUE(AnalyzeRockSoilName(name, analysed.AddRockClassSet(), parts));
-    return firstSetCodes(analysed);
-}
-
 // A layer as an exchange file brings it: codes the name analysis would not give, and a symbol.
 TRockSoil importedLayer(const QString &depth, const QString &name)
 {
@@ -130,7 +106,7 @@ TEST_F(SoilSheetTest, EditedLayersChangeOnlyInWhatWasTyped)
     EXPECT_EQ(firstSetCodes(layers()[2]), firstSetCodes(importedLayer("0", "")));
 
     EXPECT_EQ(layers()[3].depth.ToString(), QStringLiteral("6.00"));
-    EXPECT_EQ(firstSetCodes(layers()[3]), analysedCodes(QStringLiteral("礫")));
+    EXPECT_EQ(firstSetCodes(layers()[3]), codesTheNameGives(QStringLiteral("礫")));
     EXPECT_TRUE(layers()[3].codesFromName);
 
     // Stores after a switch, and of the sheet as loaded again, change nothing more.

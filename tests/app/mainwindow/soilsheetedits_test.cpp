@@ -27,29 +27,6 @@ constexpr int kFillRow = 2;
 constexpr int kDepthColumn = 1;
 constexpr int kNameColumn = 2;
 
-// The kind and codes of a layer's first rock-class set, which the chart's hatch follows.
-std::vector<int> chartCodesOf(const TRockSoil &layer)
-{
-    std::vector<int> codes;
-    if (layer.rockClassSets.empty())
-        return codes;
-    const TRockClassSet &set = layer.rockClassSets.front();
-    codes.push_back(set.kind);
-    for (const TRockClass &entry : set.classes) {
-        for (int n = 1; n <= 4; ++n)
-            codes.push_back(entry.GetCode(n));
-    }
-    return codes;
-}
-
-std::vector<int> codesTheNameGives(const QString &name)
-{
-    TRockSoil analysed;
-    std::vector<TRockSoilNamePart> parts;
-    EXPECT_TRUE(AnalyzeRockSoilName(name, analysed.AddRockClassSet(), parts));
-    return chartCodesOf(analysed);
-}
-
 class SoilSheetEdits : public CommandTest
 {
 protected:
@@ -80,15 +57,7 @@ protected:
         return data.layers;
     }
 
-    // The survey as a save writes it (the two entries of its file, without the file's time stamps).
-    QByteArray saved() const
-    {
-        EXPECT_TRUE(form->StoreBoring());
-        QByteArray entries;
-        QByteArray settings;
-        EXPECT_TRUE(form->settingData.SaveToEntries(entries, settings));
-        return entries + settings;
-    }
+    QByteArray saved() const { return savedSurvey(*form); }
 
     void undo() const
     {
@@ -101,15 +70,15 @@ TEST_F(SoilSheetEdits, ADepthEditKeepsTheStatedCodesAndUndoGivesBackTheSavedSurv
 {
     const QByteArray before = saved();
     const TRockSoil fill = layers()[1];
-    const std::vector<int> drawn = chartCodesOf(drawnLayers()[1]);
-    ASSERT_EQ(chartCodesOf(fill), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt, zandrel::NoValueInt}));
+    const std::vector<int> drawn = firstSetCodes(drawnLayers()[1]);
+    ASSERT_EQ(firstSetCodes(fill), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt, zandrel::NoValueInt}));
 
     editCell(sheet(), kFillRow, kDepthColumn, QStringLiteral("7.00"));
     ASSERT_EQ(layers().size(), 4u);
     EXPECT_EQ(layers()[1].depth.ToString(), QStringLiteral("7.00"));
-    EXPECT_EQ(chartCodesOf(layers()[1]), chartCodesOf(fill));
+    EXPECT_EQ(firstSetCodes(layers()[1]), firstSetCodes(fill));
     EXPECT_EQ(layers()[1].symbol, QStringLiteral("BSS"));
-    EXPECT_EQ(chartCodesOf(drawnLayers()[1]), drawn);
+    EXPECT_EQ(firstSetCodes(drawnLayers()[1]), drawn);
     // The layer of the same name below keeps its own depth.
     EXPECT_EQ(layers()[2].depth.ToString(), QStringLiteral("14.80"));
     EXPECT_FALSE(saved() == before);
@@ -125,7 +94,7 @@ TEST_F(SoilSheetEdits, ANameEditReplacesOnlyCodesTheNameGave)
 {
     editCell(sheet(), kFillRow, kNameColumn, QStringLiteral("粘土"));
     EXPECT_EQ(layers()[1].name, QStringLiteral("粘土"));
-    EXPECT_EQ(chartCodesOf(layers()[1]), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt,
+    EXPECT_EQ(firstSetCodes(layers()[1]), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt,
                                                              zandrel::NoValueInt}));
     EXPECT_EQ(layers()[1].symbol, QStringLiteral("BSS"));
 
@@ -133,16 +102,16 @@ TEST_F(SoilSheetEdits, ANameEditReplacesOnlyCodesTheNameGave)
     editCell(sheet(), typedRow, kDepthColumn, QStringLiteral("30"));
     editCell(sheet(), typedRow, kNameColumn, QStringLiteral("砂"));
     ASSERT_EQ(layers().back().name, QStringLiteral("砂"));
-    EXPECT_EQ(chartCodesOf(layers().back()), codesTheNameGives(QStringLiteral("砂")));
+    EXPECT_EQ(firstSetCodes(layers().back()), codesTheNameGives(QStringLiteral("砂")));
 
     const QString path = folder.filePath(QStringLiteral("typed.gdx"));
     ASSERT_TRUE(form->SaveDocument(path));
     ASSERT_TRUE(form->OpenDocument(path));
     editCell(sheet(), typedRow, kNameColumn, QStringLiteral("礫"));
     editCell(sheet(), kFillRow, kNameColumn, QStringLiteral("礫"));
-    EXPECT_EQ(chartCodesOf(layers().back()), codesTheNameGives(QStringLiteral("礫")));
+    EXPECT_EQ(firstSetCodes(layers().back()), codesTheNameGives(QStringLiteral("礫")));
     EXPECT_EQ(layers().back().depth.ToString(), QStringLiteral("30.00"));
-    EXPECT_EQ(chartCodesOf(layers()[1]), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt,
+    EXPECT_EQ(firstSetCodes(layers()[1]), std::vector<int>({1, 531211000, 599200001, zandrel::NoValueInt,
                                                              zandrel::NoValueInt}));
 }
 
