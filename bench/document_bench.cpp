@@ -360,16 +360,22 @@ void BM_ThousandOpens(benchmark::State &state)
             }
             times.push_back(clock.nsecsElapsed());
         }
-        // Medians, so that a moment of the shared machine's noise does not decide.
-        const auto medianUs = [](std::vector<qint64> part) {
-            std::nth_element(part.begin(), part.begin() + qsizetype(part.size() / 2), part.end());
-            return double(part[part.size() / 2]) / 1e3;
+        // Medians, so that a moment of the shared machine's noise does not decide; and the fastest tenth, which
+        // other programs' load (it only ever adds time) moves least.
+        const auto quantileUs = [](std::vector<qint64> part, double quantile) {
+            const auto at = part.begin() + qsizetype(double(part.size()) * quantile);
+            std::nth_element(part.begin(), at, part.end());
+            return double(*at) / 1e3;
         };
-        const double first = medianUs({times.begin(), times.begin() + kCompared});
-        const double last = medianUs({times.end() - kCompared, times.end()});
+        const std::vector<qint64> firstHundred(times.begin(), times.begin() + kCompared);
+        const std::vector<qint64> lastHundred(times.end() - kCompared, times.end());
+        const double first = quantileUs(firstHundred, 0.5);
+        const double last = quantileUs(lastHundred, 0.5);
         state.counters["first_hundred_median_us"] = first;
         state.counters["last_hundred_median_us"] = last;
         state.counters["last_over_first"] = last / first;
+        state.counters["last_over_first_fastest_tenth"] =
+            quantileUs(lastHundred, 0.1) / quantileUs(firstHundred, 0.1);
     }
 }
 BENCHMARK(BM_ThousandOpens)->Unit(benchmark::kMillisecond)->Iterations(1);
