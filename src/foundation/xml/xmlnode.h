@@ -52,6 +52,8 @@ public:
     TXmlNode *AddCopy(const TXmlNode &source);
     // Removes the child at index; an index out of range does nothing.
     void DeleteChild(qsizetype index);
+    // Makes room for capacity children, in the document's blocks for a node of a document.
+    void ReserveChildren(std::size_t capacity);
 
     // The first child named name, or null (the cursor then stays reset).
     TXmlNode *FindChild(QStringView name);
