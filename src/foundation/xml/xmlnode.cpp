@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <utility>
 
 namespace zandrel {
 
@@ -123,6 +124,13 @@ TXmlNode *TXmlNode::AddChild(const QString &name, const QString &text)
 {
     TXmlNode *child = AddChild(name);
     child->text = text;
+    return child;
+}
+
+TXmlNode *TXmlNode::AddChild(const QString &name, QString &&text)
+{
+    TXmlNode *child = AddChild(name);
+    child->text = std::move(text);
     return child;
 }
 

@@ -45,6 +45,7 @@ public:
     // Each returns the new child.
     TXmlNode *AddChild(const QString &name);
     TXmlNode *AddChild(const QString &name, const QString &text);
+    TXmlNode *AddChild(const QString &name, QString &&text);
     TXmlNode *InsertChild(qsizetype index, const QString &name);
     // Takes ownership of a detached node and appends it; null in, null out.
     TXmlNode *AdoptChild(std::unique_ptr<TXmlNode> node);
