@@ -5,6 +5,10 @@
 #include <mutex>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace zandrel {
 
 namespace {
@@ -35,13 +39,23 @@ namespace xmlnodearena_detail {
 // The blocks of arenas that went, kept for the next ones. A document written, saved and dropped in turn (every
 // boring of an export) would otherwise give its blocks back to the C library each time, which hands the top of
 // its heap back to the system and takes it again, page by page, for the next document. Bounded, so that a large
-// tree gone keeps no more than a small one's memory. The sanitizer build keeps none: a node used after its blocks
-// went must still be caught there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kSpareBlocks = 0;
-#else
+// tree gone keeps no more than a small one's memory.
 constexpr std::size_t kSpareBlocks = 64;
+
+// A kept block is out of bounds to the address sanitizer until an arena takes it again, so that a node used after
+// its arena went is still caught there.
+void markSpare(std::byte *block, bool spare)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    if (spare)
+        __asan_poison_memory_region(block, kBlockSize);
+    else
+        __asan_unpoison_memory_region(block, kBlockSize);
+#else
+    (void)block;
+    (void)spare;
 #endif
+}
 
 class SpareBlocks
 {
@@ -53,6 +67,7 @@ public:
             if (!mBlocks.empty()) {
                 std::unique_ptr<std::byte[]> block = std::move(mBlocks.back());
                 mBlocks.pop_back();
+                markSpare(block.get(), false);
                 return block;
             }
         }
@@ -66,6 +81,7 @@ public:
             if (mBlocks.capacity() < kSpareBlocks)
                 mBlocks.reserve(kSpareBlocks);
             while (!blocks.empty() && mBlocks.size() < kSpareBlocks) {
+                markSpare(blocks.back().get(), true);
                 mBlocks.push_back(std::move(blocks.back()));
                 blocks.pop_back();
             }
