@@ -5,9 +5,7 @@
 #include <mutex>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#endif
+#include <sanitizer/asan_interface.h> // its marks do nothing in a build without the address sanitizer
 
 namespace zandrel {
 
@@ -46,15 +44,10 @@ constexpr std::size_t kSpareBlocks = 64;
 // its arena went is still caught there.
 void markSpare(std::byte *block, bool spare)
 {
-#if defined(__SANITIZE_ADDRESS__)
     if (spare)
-        __asan_poison_memory_region(block, kBlockSize);
+        ASAN_POISON_MEMORY_REGION(block, kBlockSize);
     else
-        __asan_unpoison_memory_region(block, kBlockSize);
-#else
-    (void)block;
-    (void)spare;
-#endif
+        ASAN_UNPOISON_MEMORY_REGION(block, kBlockSize);
 }
 
 class SpareBlocks
