@@ -2,6 +2,7 @@
 
 #include "boringdata/kepttexts.h"
 #include "exchange/corecontext.h"
+#include "exchange/depthtext.h"
 #include "exchange/integertext.h"
 #include "exchange/numbertexts.h"
 #include "exchange/reservechildren.h"
@@ -506,7 +507,7 @@ TRecordChild<Record> depth(const QString &name, TChildNeed need, Field field)
     TRecordChild<Record> child = converted<Record>(
         name, need, field,
         [](const zandrel::TXmlChildReader &reader, zandrel::TDepth &value) { value = reader.ToDepth(); },
-        [](const zandrel::TDepth &value) { return value.ToString(2); });
+        [](const zandrel::TDepth &value) { return DepthText(value); });
     child.keptAcrossVersions = true;
     return child;
 }

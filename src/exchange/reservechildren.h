@@ -10,8 +10,8 @@
 // by family still grows only a few times.
 inline void ReserveChildren(zandrel::TXmlNode &node, std::size_t count)
 {
-    zandrel::TXmlNodeList &children = node.children;
+    const zandrel::TXmlNodeList &children = node.children;
     const std::size_t needed = children.size() + count;
     if (needed > children.capacity())
-        children.reserve(std::max(needed, 2 * children.capacity()));
+        node.ReserveChildren(std::max(needed, 2 * children.capacity()));
 }

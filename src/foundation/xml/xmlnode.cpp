@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <utility>
 
 namespace zandrel {
 
@@ -30,7 +31,7 @@ TXmlNodePtr TXmlNode::detachedCopy(const TXmlNode &source, XmlNodeArena *arena)
     copy->name = source.name;
     copy->attribute = source.attribute;
     copy->text = source.text;
-    copy->children.reserve(source.children.size());
+    copy->ReserveChildren(source.children.size());
     for (const TXmlNodePtr &child : source.children) {
         TXmlNodePtr childCopy = detachedCopy(*child, arena);
         childCopy->parent = copy.get();
@@ -84,12 +85,28 @@ void TXmlNode::restoreCursor(qsizetype noted)
     }
 }
 
+// The list of a node of a document lies in the document's blocks too: a written document makes thousands of lists,
+// and the heap's bookkeeping on each (and on each release) cost more than the nodes themselves.
+void TXmlNode::ReserveChildren(std::size_t capacity)
+{
+    if (capacity <= children.capacity())
+        return;
+    if (mArena) {
+        const XmlChildListArenaScope inArena(mArena);
+        children.reserve(capacity);
+    } else {
+        children.reserve(capacity);
+    }
+}
+
 void TXmlNode::appendChild(TXmlNodePtr child)
 {
     const qsizetype noted = cursorIndex();
     child->parent = this;
-    if (children.capacity() == 0)
-        children.reserve(4); // most elements that have children have a few: skips the first regrowths
+    if (children.size() == children.capacity()) {
+        // Most elements that have children have a few: four skip the first regrowths.
+        ReserveChildren(children.empty() ? 4 : 2 * children.size());
+    }
     children.push_back(std::move(child));
     restoreCursor(noted);
 }
@@ -110,6 +127,13 @@ TXmlNode *TXmlNode::AddChild(const QString &name, const QString &text)
     return child;
 }
 
+TXmlNode *TXmlNode::AddChild(const QString &name, QString &&text)
+{
+    TXmlNode *child = AddChild(name);
+    child->text = std::move(text);
+    return child;
+}
+
 TXmlNode *TXmlNode::InsertChild(qsizetype index, const QString &name)
 {
     Q_ASSERT(index >= 0 && index <= qsizetype(children.size()));
@@ -118,6 +142,8 @@ TXmlNode *TXmlNode::InsertChild(qsizetype index, const QString &name)
     TXmlNodePtr child = makeNode(mArena, this);
     child->name = name;
     TXmlNode *raw = child.get();
+    if (children.size() == children.capacity())
+        ReserveChildren(children.empty() ? 4 : 2 * children.size());
     children.insert(children.begin() + index, std::move(child));
     restoreCursor(noted);
     return raw;

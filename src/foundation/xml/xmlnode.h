@@ -45,6 +45,7 @@ public:
     // Each returns the new child.
     TXmlNode *AddChild(const QString &name);
     TXmlNode *AddChild(const QString &name, const QString &text);
+    TXmlNode *AddChild(const QString &name, QString &&text);
     TXmlNode *InsertChild(qsizetype index, const QString &name);
     // Takes ownership of a detached node and appends it; null in, null out.
     TXmlNode *AdoptChild(std::unique_ptr<TXmlNode> node);
@@ -52,6 +53,8 @@ public:
     TXmlNode *AddCopy(const TXmlNode &source);
     // Removes the child at index; an index out of range does nothing.
     void DeleteChild(qsizetype index);
+    // Makes room for capacity children, in the document's blocks for a node of a document.
+    void ReserveChildren(std::size_t capacity);
 
     // The first child named name, or null (the cursor then stays reset).
     TXmlNode *FindChild(QStringView name);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
+
+#include <sanitizer/asan_interface.h> // its marks do nothing in a build without the address sanitizer
 
 namespace zandrel {
 
@@ -30,6 +33,68 @@ constinit thread_local XmlNodeArena *tChildListArena = nullptr;
 constexpr std::size_t kListHeader = alignof(std::max_align_t);
 } // namespace
 
+namespace xmlnodearena_detail {
+// The blocks of arenas that went, kept for the next ones. A document written, saved and dropped in turn (every
+// boring of an export) would otherwise give its blocks back to the C library each time, which hands the top of
+// its heap back to the system and takes it again, page by page, for the next document. Bounded, so that a large
+// tree gone keeps no more than a small one's memory.
+constexpr std::size_t kSpareBlocks = 64;
+
+// A kept block is out of bounds to the address sanitizer until an arena takes it again, so that a node used after
+// its arena went is still caught there.
+void markSpare(std::byte *block, bool spare)
+{
+    if (spare)
+        ASAN_POISON_MEMORY_REGION(block, kBlockSize);
+    else
+        ASAN_UNPOISON_MEMORY_REGION(block, kBlockSize);
+}
+
+class SpareBlocks
+{
+public:
+    std::unique_ptr<std::byte[]> take()
+    {
+        {
+            const std::lock_guard lock(mMutex);
+            if (!mBlocks.empty()) {
+                std::unique_ptr<std::byte[]> block = std::move(mBlocks.back());
+                mBlocks.pop_back();
+                markSpare(block.get(), false);
+                return block;
+            }
+        }
+        return std::make_unique_for_overwrite<std::byte[]>(kBlockSize);
+    }
+    // Keeps what fits and frees the rest (outside the lock).
+    void giveBack(std::vector<std::unique_ptr<std::byte[]>> &blocks)
+    {
+        {
+            const std::lock_guard lock(mMutex);
+            if (mBlocks.capacity() < kSpareBlocks)
+                mBlocks.reserve(kSpareBlocks);
+            while (!blocks.empty() && mBlocks.size() < kSpareBlocks) {
+                markSpare(blocks.back().get(), true);
+                mBlocks.push_back(std::move(blocks.back()));
+                blocks.pop_back();
+            }
+        }
+        blocks.clear();
+    }
+
+private:
+    std::mutex mMutex;
+    std::vector<std::unique_ptr<std::byte[]>> mBlocks;
+};
+
+SpareBlocks &spareBlocks()
+{
+    // Never destroyed: an arena may go during the program's exit, after the function-local statics.
+    static SpareBlocks *const spare = new SpareBlocks;
+    return *spare;
+}
+} // namespace xmlnodearena_detail
+
 XmlNodeArena *XmlNodeArena::create()
 {
     return new XmlNodeArena; // its last release() deletes it
@@ -39,10 +104,16 @@ XmlNodeArena *XmlNodeArena::create()
 void *XmlNodeArena::takeCounting(std::size_t bytes, std::size_t alignment)
 {
     if (mNext == nullptr || paddingFor(alignment) + bytes > mLeft) {
-        const std::size_t size = std::max(kBlockSize, bytes + alignment);
-        mBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-        mNext = mBlocks.back().get();
-        mLeft = size;
+        if (bytes + alignment > kBlockSize) {
+            const std::size_t size = bytes + alignment;
+            mLargeBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+            mNext = mLargeBlocks.back().get();
+            mLeft = size;
+        } else {
+            mBlocks.push_back(xmlnodearena_detail::spareBlocks().take());
+            mNext = mBlocks.back().get();
+            mLeft = kBlockSize;
+        }
     }
     // The count is never below the holds handed out, so a node released on another thread in the meantime cannot
     // free the blocks; counting ahead saves an atomic operation on nearly every node. Without the creator the
@@ -55,6 +126,11 @@ void *XmlNodeArena::takeCounting(std::size_t bytes, std::size_t alignment)
         mHolds.fetch_add(kHoldsAhead, std::memory_order_relaxed);
     }
     return cut(paddingFor(alignment), bytes);
+}
+
+XmlNodeArena::~XmlNodeArena()
+{
+    xmlnodearena_detail::spareBlocks().giveBack(mBlocks);
 }
 
 void XmlNodeArena::releaseCreator()

@@ -39,7 +39,7 @@ public:
 private:
     friend struct std::default_delete<XmlNodeArena>;
     XmlNodeArena() = default;
-    ~XmlNodeArena() = default;
+    ~XmlNodeArena();
 
     std::size_t paddingFor(std::size_t alignment) const
     {
@@ -64,7 +64,8 @@ private:
     // yet handed out. Once the creator is gone, a node that outlived it may still make children: each counts then.
     long mHoldsAhead = 0;
     bool mCreatorGone = false;
-    std::vector<std::unique_ptr<std::byte[]>> mBlocks;
+    std::vector<std::unique_ptr<std::byte[]>> mBlocks; // of the usual size
+    std::vector<std::unique_ptr<std::byte[]>> mLargeBlocks; // each for one object larger than that
     std::byte *mNext = nullptr;
     std::size_t mLeft = 0;
 };

@@ -96,4 +96,27 @@ TEST(XmlData, NodesKeptAfterTheDocumentStillGrow)
     EXPECT_EQ(kept->children[599]->children[0]->parent, kept->children[599].get());
 }
 
+// The blocks of a document that went serve the next documents, never while a node kept from it still holds them:
+// later documents that fill many blocks leave the kept subtree as it was.
+TEST(XmlData, LaterDocumentsLeaveTheMemoryOfKeptNodesAlone)
+{
+    zandrel::TXmlNodePtr kept;
+    QString expected;
+    {
+        TXmlData data;
+        TXmlNode *root = data.document.AddChild(QStringLiteral("r"));
+        for (int i = 0; i < 2000; ++i)
+            root->AddChild(QStringLiteral("e"), QString::number(i));
+        kept = data.document.children.front();
+        expected = grundora::test::dumpXmlTree(*kept);
+    }
+    for (int round = 0; round < 3; ++round) {
+        TXmlData later;
+        TXmlNode *root = later.document.AddChild(QStringLiteral("x"));
+        for (int i = 0; i < 2000; ++i)
+            root->AddChild(QStringLiteral("overwritten"), QStringLiteral("?"));
+    }
+    EXPECT_EQ(grundora::test::dumpXmlTree(*kept), expected);
+}
+
 } // namespace

@@ -1,0 +1,44 @@
+#include "exchange/depthtext.h"
+
+#include "foundation/values/fixfloat.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace depthtext_detail {
+// Nearly every depth a boring writes lies within its first hundred metres, and the same depths recur in family
+// after family: their texts are made once and shared, so a write neither formats nor allocates them again.
+constexpr std::int64_t kSharedHundredths = 10000;
+
+const std::vector<QString> &sharedTexts()
+{
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> made;
+        made.reserve(std::size_t(kSharedHundredths));
+        for (std::int64_t i = 0; i < kSharedHundredths; ++i)
+            made.push_back(zandrel::TFixFloat(2, std::int32_t(i)).ToString(2));
+        return made;
+    }();
+    return texts;
+}
+
+std::int64_t powerOfTen(int exponent)
+{
+    std::int64_t result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+} // namespace depthtext_detail
+
+QString DepthText(const zandrel::TFixFloat &depth)
+{
+    if (!depth.IsEmpty() && depth.value >= 0 && depth.decimals >= 2) {
+        // A first dropped digit of 5 or more rounds up, as ToString does for a value that is not negative.
+        const std::int64_t step = depthtext_detail::powerOfTen(depth.decimals - 2);
+        const std::int64_t hundredths = (std::int64_t(depth.value) + step / 2) / step;
+        if (hundredths < depthtext_detail::kSharedHundredths)
+            return depthtext_detail::sharedTexts()[std::size_t(hundredths)];
+    }
+    return depth.ToString(2);
+}

@@ -1,0 +1,48 @@
+#include "exchange/depthtext.h"
+
+#include "foundation/values/depth.h"
+#include "foundation/values/fixfloat.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Depths are written with two decimals, the first dropped digit of 5 or more rounding away from zero, whether or
+// not the text is one of those shared for the first hundred metres.
+TEST(DepthText, TwoDecimalsRoundedAwayFromZeroOnBothSidesOfTheSharedTexts)
+{
+    struct Case
+    {
+        std::int32_t scaled; // units of 0.00001 m
+        const char *text;
+    };
+    const Case cases[] = {
+        {0, "0.00"},
+        {150000, "1.50"},
+        {149499, "1.49"},       // first dropped digit 4
+        {149500, "1.50"},       // first dropped digit 5
+        {149999, "1.50"},
+        {9999499, "99.99"},     // the last shared text
+        {9999500, "100.00"},    // rounds past it
+        {10000000, "100.00"},
+        {123456789, "1234.57"},
+        {-50000, "-0.50"},
+        {-500, "-0.01"},
+        {-499, "-0.00"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DepthText(zandrel::TDepth(c.scaled)), QString::fromLatin1(c.text)) << c.scaled;
+    EXPECT_TRUE(DepthText(zandrel::TDepth()).isEmpty());
+}
+
+// Values of other decimals than a depth's: two are taken as they stand, more are rounded the same way.
+TEST(DepthText, OtherDecimals)
+{
+    EXPECT_EQ(DepthText(zandrel::TFixFloat(2, 150)), "1.50");
+    EXPECT_EQ(DepthText(zandrel::TFixFloat(3, 1505)), "1.51");
+    EXPECT_EQ(DepthText(zandrel::TFixFloat(3, 99994)), "99.99");
+    EXPECT_EQ(DepthText(zandrel::TFixFloat(1, 15)), "1.50");
+    EXPECT_EQ(DepthText(zandrel::TFixFloat(0, 7)), "7.00");
+}
+
+} // namespace
