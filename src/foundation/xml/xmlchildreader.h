@@ -74,6 +74,8 @@ public:
     bool restart = true;
 
 private:
+    const QString &currentText() const;
+    void expect(const QString &name);
     // The searches of the element's cursor, through an index of the children's names for an element of many.
     TXmlNode *findFirst(const QString &name);
     TXmlNode *findNextOfCurrentName();

@@ -291,6 +291,11 @@ TEST(IsPlainNumberText, WholeNumbersJoinedByOnePoint)
         {"12", true},   {"-0.25", true}, {"3.50", true}, {"+1.5", true}, {"", false},   {".5", false},
         {"5.", false},  {"1.2.3", false}, {"1e5", false}, {"1,5", false}, {"abc", false}, {"-", false},
         {"99999999999", false},
+        // Around the short form that needs no parse: nine digits a part, then the 32-bit limits and the empty value.
+        {"123456789.123456789", true}, {"1234567890", true}, {"2147483647.5", true}, {"2147483648", false},
+        {"1.2147483648", false}, {"-2147483639", true}, {"-2147483640", false}, {"-0", true},
+        // Each part is a whole number on its own: blanks around it and a sign after the point pass.
+        {" 1.5 ", true}, {"1.-5", true}, {"-.5", false}, {"1.x", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
