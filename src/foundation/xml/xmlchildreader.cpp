@@ -144,11 +144,46 @@ const TXmlChildNameIndex *TXmlChildReader::nameIndex()
     return mNameIndex.get();
 }
 
+namespace {
+// One of 64 classes of a name, by its length and last unit: equal names fall into one class.
+std::uint64_t nameClassBit(QStringView name)
+{
+    const unsigned last = name.isEmpty() ? 0U : name.back().unicode();
+    return std::uint64_t(1) << ((std::size_t(name.size()) * 7U + last) % 64U);
+}
+} // namespace
+
+// The records of a file mostly leave some of their optional children out, and every search for one of those
+// walks all the children. After the first such search the reader notes the classes of the children's names, so
+// that a name of no child's class is answered at once. The note describes the children as they were when it was
+// made (as the index does).
+bool TXmlChildReader::knownAbsent(QStringView name) const
+{
+    return mNameClassesOf != nullptr && mNameClassesOf == static_cast<const void *>(element->children.data())
+        && mNameClassesCount == element->children.size() && (mNameClasses & nameClassBit(name)) == 0;
+}
+
+void TXmlChildReader::noteNameClasses()
+{
+    mNameClasses = 0;
+    for (const auto &child : element->children)
+        mNameClasses |= nameClassBit(child->name);
+    mNameClassesCount = element->children.size();
+    mNameClassesOf = element->children.data();
+}
+
 TXmlNode *TXmlChildReader::findFirst(const QString &name)
 {
     if (const TXmlChildNameIndex *index = nameIndex())
         return element->FoundChild(index->firstFrom(name, 0));
-    return element->FindChild(name);
+    if (knownAbsent(name))
+        return element->FoundChild(-1);
+    TXmlNode *found = element->FindChild(name);
+    if (!found
+        && (mNameClassesOf != static_cast<const void *>(element->children.data())
+            || mNameClassesCount != element->children.size()))
+        noteNameClasses();
+    return found;
 }
 
 TXmlNode *TXmlChildReader::findNextOfCurrentName()

@@ -281,6 +281,35 @@ TEST_F(XmlChildReader, SearchesAmongManyChildrenEndWhereAWalkWould)
                                   "find x:x40@40"}));
 }
 
+// A few children: after a search that finds nothing, later searches for names no child has are answered without a
+// walk; a name of the same length and last character as a child's ("ab" beside "bb") still needs one, and a child
+// added afterwards is found.
+TEST_F(XmlChildReader, SearchesAmongFewChildrenAfterAMiss)
+{
+    auto element = elementWith({"bb", "c", "bb", "dd"});
+    TXmlChildReader reader(element.get());
+    QStringList steps;
+    const auto note = [&](const char *name, bool found) {
+        steps.append(QString::fromUtf8(name) + u':' + (found ? reader.Text() : QStringLiteral("-")) + u'@'
+                     + QString::number(element->cursorIndex()));
+    };
+    note("find c", reader.Find(QStringLiteral("c")));
+    note("find x", reader.Find(QStringLiteral("x")));
+    note("find ab", reader.Find(QStringLiteral("ab")));
+    note("find dd", reader.Find(QStringLiteral("dd")));
+    note("find e", reader.Find(QStringLiteral("e")));
+    reader.restart = true;
+    note("next bb", reader.FindNext(QStringLiteral("bb")));
+    note("next bb", reader.FindNext(QStringLiteral("bb")));
+    note("next bb", reader.FindNext(QStringLiteral("bb")));
+    element->AddChild(QStringLiteral("x"), QStringLiteral("x4"));
+    note("find x", reader.Find(QStringLiteral("x")));
+    note("find ab", reader.Find(QStringLiteral("ab")));
+    EXPECT_EQ(steps, (QStringList{"find c:c1@1", "find x:-@-1", "find ab:-@-1", "find dd:dd3@3", "find e:-@-1",
+                                  "next bb:bb0@0", "next bb:bb2@2", "next bb:-@3", "find x:x4@4",
+                                  "find ab:-@-1"}));
+}
+
 TEST(IsPlainNumberText, WholeNumbersJoinedByOnePoint)
 {
     const struct
