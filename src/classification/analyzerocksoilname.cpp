@@ -159,6 +159,12 @@ private:
 bool AnalyzeRockSoilName(const QString &name, TRockClassSet &set, std::vector<TRockSoilNamePart> &parts,
     const zandrel::TRockFormDatas &forms)
 {
+    return AnalyzeRockSoilName(name, set, parts, RockFormLookup(forms));
+}
+
+bool AnalyzeRockSoilName(const QString &name, TRockClassSet &set, std::vector<TRockSoilNamePart> &parts,
+    const RockFormLookup &lookup)
+{
     int kind = TRockClassSet::Single;
     QStringList names;
     int firstParenthesis = -1;
@@ -167,7 +173,6 @@ bool AnalyzeRockSoilName(const QString &name, TRockClassSet &set, std::vector<TR
     parts.clear();
     set.Reset();
     set.kind = kind;
-    const RockFormLookup lookup(forms);
     NameAnalysis analysis(set, parts, lookup);
     analysis.addMainParts(names, firstParenthesis >= 0 ? firstParenthesis : names.size());
     if (firstParenthesis >= 0)

@@ -20,6 +20,9 @@ class TRockFormDatas;
 bool AnalyzeRockSoilName(const QString &name, TRockClassSet &set, std::vector<TRockSoilNamePart> &parts);
 bool AnalyzeRockSoilName(const QString &name, TRockClassSet &set, std::vector<TRockSoilNamePart> &parts,
     const zandrel::TRockFormDatas &forms);
+// The same over a lookup made once for many names.
+bool AnalyzeRockSoilName(const QString &name, TRockClassSet &set, std::vector<TRockSoilNamePart> &parts,
+    const RockFormLookup &lookup);
 
 // Two or more parenthesised parts that name rocks for a set whose main parts named only a form: each rock goes
 // into class 0, or into one more class with class 0's forms. False, nothing changed, when set is not one class

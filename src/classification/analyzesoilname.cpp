@@ -34,8 +34,12 @@ constexpr std::array<std::pair<QStringView, QStringView>, 19> kSoilWordReplaceme
     {u"火山灰質粘性土", u"火土"},
 }};
 
+// Most names hold none of the spellings: looking for one is far cheaper than a replace, which prepares a search
+// every time it is called.
 void replaceAll(QString &text, QStringView before, QStringView after)
 {
+    if (!QStringView(text).contains(before))
+        return;
     text.replace(before.constData(), before.size(), after.constData(), after.size());
 }
 

@@ -3,6 +3,7 @@
 #include "boringdata/rocksoil.h"
 #include "classification/analyzerocksoilname.h"
 #include "classification/analyzesoilname.h"
+#include "classification/recognisenamepart.h"
 #include "classification/rockformdatas.h"
 
 namespace {
@@ -23,13 +24,13 @@ bool hasCodes(const zandrel::TRockSoil &layer)
 }
 
 // The set the name gives; the analysis reads the normalised copy, the layer keeps its name as written.
-TRockClassSet analysedSet(const zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms)
+TRockClassSet analysedSet(const zandrel::TRockSoil &layer, const RockFormLookup &lookup)
 {
     QString normalised = layer.name;
     NormaliseRockSoilName(normalised);
     TRockClassSet analysed;
     std::vector<TRockSoilNamePart> parts;
-    AnalyzeRockSoilName(normalised, analysed, parts, forms);
+    AnalyzeRockSoilName(normalised, analysed, parts, lookup);
     return analysed;
 }
 
@@ -59,7 +60,14 @@ void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDat
 {
     if (layer.name.isEmpty() || !hasCodes(layer))
         return;
-    const TRockClassSet analysed = analysedSet(layer, forms);
+    SetRockClassFromName(layer, RockFormLookup(forms));
+}
+
+void SetRockClassFromName(zandrel::TRockSoil &layer, const RockFormLookup &lookup)
+{
+    if (layer.name.isEmpty() || !hasCodes(layer))
+        return;
+    const TRockClassSet analysed = analysedSet(layer, lookup);
     std::vector<TRockClass> &classes = layer.rockClassSets.front().classes;
     if (layer.rockClassSets.front().kind == analysed.kind) {
         markAgreement(classes[0], analysed.classes[0]);
@@ -76,7 +84,7 @@ bool FillRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDa
 {
     if (layer.name.isEmpty() || hasCodes(layer))
         return false;
-    layer.SetRockClassSet(analysedSet(layer, forms));
+    layer.SetRockClassSet(analysedSet(layer, RockFormLookup(forms)));
     return true;
 }
 

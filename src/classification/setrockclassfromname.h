@@ -1,5 +1,7 @@
 #pragma once
 
+class RockFormLookup;
+
 namespace zandrel {
 class TRockFormDatas;
 class TRockSoil;
@@ -13,6 +15,8 @@ class TRockSoil;
 // left alone, its codes stay empty.
 void SetRockClassFromName(zandrel::TRockSoil &layer);
 void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms);
+// The same over a lookup made once for many layers (a file's read).
+void SetRockClassFromName(zandrel::TRockSoil &layer, const RockFormLookup &lookup);
 
 // Gives a layer without codes the analysed set as its only set (for what is drawn from a copy of the layer);
 // false, changing nothing, for a layer with codes or without a name.

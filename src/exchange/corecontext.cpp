@@ -1,5 +1,7 @@
 #include "exchange/corecontext.h"
 
+#include "classification/recognisenamepart.h"
+#include "classification/rockformdatas.h"
 #include "exchange/integertext.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
@@ -13,6 +15,13 @@ TCoreContext::TCoreContext(TBoringLogData &data, const zandrel::TBoringVersion &
     , version(version)
     , extended(extended)
 {
+}
+
+const RockFormLookup &TCoreContext::rockForms()
+{
+    if (!mRockForms)
+        mRockForms = std::make_shared<const RockFormLookup>(zandrel::TRockFormDatas::Instance());
+    return *mRockForms;
 }
 
 namespace {

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class RockFormLookup;
 class TBoringLogData;
 
 namespace zandrel {
@@ -41,6 +43,13 @@ public:
     // Set by ReadOwnerAttribute when the extended form stated an owner; a family that marks owners itself clears
     // it as a record starts and takes it in its completing step.
     bool ownerStated = false;
+
+    // The program's rock-form database as the layer-name analysis reads it, made on first use and kept for the
+    // read: making it walks the whole database.
+    const RockFormLookup &rockForms();
+
+private:
+    std::shared_ptr<const RockFormLookup> mRockForms;
 };
 
 // Appends name: no text when value is empty, else value / divisor in decimal (truncated toward zero) with the

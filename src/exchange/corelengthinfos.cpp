@@ -99,13 +99,13 @@ bool ReadStandardCoreLengths(TCoreContext &context, TXmlChildReader &coreReader)
 
 namespace {
 
-const TMergedField<TCoreLengthInfo> &firstField()
+const TMergedField<TCoreLengthInfo> &maxLengthField()
 {
     static const TMergedField<TCoreLengthInfo> field{&TCoreLengthInfo::maxCoreLength, QStringLiteral("最大コア長")};
     return field;
 }
 
-const TMergedField<TCoreLengthInfo> &secondField()
+const TMergedField<TCoreLengthInfo> &rqdField()
 {
     static const TMergedField<TCoreLengthInfo> field{&TCoreLengthInfo::rqd, QStringLiteral("RQD")};
     return field;
@@ -115,12 +115,12 @@ const TMergedField<TCoreLengthInfo> &secondField()
 
 void MergeCoreLengthInfos(TCoreContext &context)
 {
-    MergeByDepth(context.data.coreLengthInfos, context.maxCoreLengths, firstField(), context.rqds, secondField());
+    MergeByDepth(context.data.coreLengthInfos, context.maxCoreLengths, maxLengthField(), context.rqds, rqdField());
 }
 
 void SplitCoreLengthInfos(TCoreContext &context)
 {
-    SplitByDepth(context.data.coreLengthInfos, firstField(), context.maxCoreLengths, secondField(), context.rqds);
+    SplitByDepth(context.data.coreLengthInfos, maxLengthField(), context.maxCoreLengths, rqdField(), context.rqds);
 }
 
 bool WriteCoreLengthInfos(TCoreContext &context, TXmlNode &coreNode)

@@ -2,6 +2,9 @@
 
 #include "exchange/measuredchildren.h"
 
+#include <memory>
+#include <mutex>
+
 using zandrel::TDepthIntObject;
 
 namespace {
@@ -30,13 +33,41 @@ TRecordFamily<Record> recordFamily(const TDepthValueFamily &family)
             {}};
 }
 
+bool sameFamily(const TDepthValueFamily &first, const TDepthValueFamily &second)
+{
+    return first.name == second.name && first.valueName == second.valueName && first.valueNeed == second.valueNeed
+        && first.valueRequiredBy.low == second.valueRequiredBy.low
+        && first.valueRequiredBy.high == second.valueRequiredBy.high
+        && first.valueRequiredBy.form == second.valueRequiredBy.form
+        && first.unmeasuredEmpty == second.unmeasuredEmpty;
+}
+
+// The reading table of a family, made once: every file's read asks for the same few families.
+const TRecordFamily<UnsetValue> &readingFamily(const TDepthValueFamily &family)
+{
+    struct Made
+    {
+        TDepthValueFamily family;
+        TRecordFamily<UnsetValue> table;
+    };
+    static std::mutex guard;
+    static std::vector<std::unique_ptr<const Made>> made;
+    const std::lock_guard lock(guard);
+    for (const auto &entry : made) {
+        if (sameFamily(entry->family, family))
+            return entry->table;
+    }
+    made.push_back(std::make_unique<const Made>(Made{family, recordFamily<UnsetValue>(family)}));
+    return made.back()->table;
+}
+
 } // namespace
 
 bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader, const TDepthValueFamily &family,
                      std::vector<TDepthIntObject> &list)
 {
     std::vector<UnsetValue> read;
-    ReadRecordFamily(context, coreReader, recordFamily<UnsetValue>(family), read);
+    ReadRecordFamily(context, coreReader, readingFamily(family), read);
     const QString key = zandrel::KeptTextKey(family.name, family.valueName);
     for (UnsetValue &entry : read) {
         const zandrel::TKeptText *kept = entry.kept.Find(key);

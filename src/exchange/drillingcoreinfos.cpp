@@ -135,13 +135,13 @@ bool ReadCoreRecoveries(TCoreContext &context, TXmlChildReader &coreReader)
 
 namespace {
 
-const TMergedField<TDrillingCoreInfo> &firstField()
+const TMergedField<TDrillingCoreInfo> &speedField()
 {
     static const TMergedField<TDrillingCoreInfo> field{&TDrillingCoreInfo::drillingSpeed, QStringLiteral("掘進速度")};
     return field;
 }
 
-const TMergedField<TDrillingCoreInfo> &secondField()
+const TMergedField<TDrillingCoreInfo> &recoveryField()
 {
     static const TMergedField<TDrillingCoreInfo> field{&TDrillingCoreInfo::recoveryRate, QStringLiteral("採取率")};
     return field;
@@ -151,12 +151,12 @@ const TMergedField<TDrillingCoreInfo> &secondField()
 
 void MergeDrillingCoreInfos(TCoreContext &context)
 {
-    MergeByDepth(context.data.drillingCoreInfos, context.drillingSpeeds, firstField(), context.coreRecoveries, secondField());
+    MergeByDepth(context.data.drillingCoreInfos, context.drillingSpeeds, speedField(), context.coreRecoveries, recoveryField());
 }
 
 void SplitDrillingCoreInfos(TCoreContext &context)
 {
-    SplitByDepth(context.data.drillingCoreInfos, firstField(), context.drillingSpeeds, secondField(), context.coreRecoveries);
+    SplitByDepth(context.data.drillingCoreInfos, speedField(), context.drillingSpeeds, recoveryField(), context.coreRecoveries);
 }
 
 bool WriteDrillingCoreInfos(TCoreContext &context, TXmlNode &coreNode)

@@ -86,7 +86,7 @@ QString completeOlderLayer(TCoreContext &context, TRockSoil &layer, const std::v
     if (!(soilCodes ? layer.ReadSoilClassCodes() : layer.ReadGeologyClassCodes()) && carried.empty()) {
         TRockClassSet set;
         std::vector<TRockSoilNamePart> parts;
-        if (AnalyzeRockSoilName(layer.name, set, parts)) {
+        if (AnalyzeRockSoilName(layer.name, set, parts, context.rockForms())) {
             layer.SetRockClassSet(set);
             layer.codesFromName = true;
         }
@@ -140,7 +140,7 @@ QString completeRockLayer(TCoreContext &context, TRockSoil &layer, const std::ve
     const bool ownersStated = std::exchange(context.ownerStated, false);
     QString refusal = duplicateRefusal(layer, kept);
     if (refusal.isEmpty() && !ownersStated)
-        SetRockClassFromName(layer);
+        SetRockClassFromName(layer, context.rockForms());
     return refusal;
 }
 

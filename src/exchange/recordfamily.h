@@ -185,7 +185,7 @@ template <typename Record>
 struct TFoundChild
 {
     const TRecordChild<Record> *child;
-    QString text;
+    const QString *text; // the element's own, which outlives the record's read
 };
 
 // True when both texts are numbers of the same value ("3" and "3.00", "0537" and "537"): the writer's own form
@@ -235,14 +235,15 @@ void keepTexts(const TCoreContext &context, const QString &recordName, const std
         const std::optional<QString> written = writtenText(context, *entry.child, entry.child->write, record);
         if (!written)
             continue;
+        const QString &text = *entry.text;
         const std::optional<QString> usual = entry.child->usualWrite
             ? writtenText(context, *entry.child, entry.child->usualWrite, record)
             : written;
         // A number with a loose point ("54.") is the writer's number too, but not its text.
-        if (*written != entry.text && usual && *usual != entry.text
-            && (!SameNumberText(*usual, entry.text) || HasLoosePoint(entry.text)))
+        if (*written != text && usual && *usual != text
+            && (!SameNumberText(*usual, text) || HasLoosePoint(text)))
             record.kept.Keep(
-                {zandrel::KeptTextKey(recordName, entry.child->name), entry.text, *written, context.versionCode()});
+                {zandrel::KeptTextKey(recordName, entry.child->name), text, *written, context.versionCode()});
     }
 }
 
@@ -322,7 +323,7 @@ QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
         if (present && read) {
             child.read(context, reader, record);
             if (found && reader.current && reader.current->children.empty())
-                found->push_back({&child, reader.current->text});
+                found->push_back({&child, &reader.current->text});
         }
         if (!present && read && child.need == TChildNeed::Required)
             return child.name;

@@ -4,13 +4,17 @@
 #include "exchange/headerkepttexts.h"
 #include "exchange/titlecodes.h"
 #include "exchange/titlecontext.h"
+#include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/numberparse.h"
+#include "platform/text.h"
 
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 using zandrel::TXmlChildReader;
 using zandrel::TXmlNode;
@@ -45,13 +49,19 @@ QString ordererCodeElement(const TTitleContext &context)
 // The three numbers of a plain calendar date; false for any other text.
 bool splitCalendarDate(const QString &date, std::array<std::int32_t, 3> &numbers)
 {
-    const QStringList parts = date.split(QLatin1Char('-'));
-    if (parts.size() != 3)
-        return false;
+    // Read in place: every title has two dates, and a split would copy each part.
+    QStringView rest(date);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = zandrel::TextToIntDef(parts[qsizetype(i)], zandrel::NoValueInt, 0);
-        if (numbers[i] == zandrel::NoValueInt)
+        const qsizetype dash = rest.indexOf(u'-');
+        if ((dash < 0) != (i + 1 == numbers.size()))
             return false;
+        const QStringView part = platform::trimmedView(dash < 0 ? rest : rest.first(dash));
+        const std::optional<std::int32_t> number = part.isEmpty() ? std::nullopt : platform::parseInt32(part);
+        if (!number || zandrel::IsNoValue(*number))
+            return false;
+        numbers[i] = *number;
+        if (dash >= 0)
+            rest = rest.sliced(dash + 1);
     }
     return numbers[1] >= 1 && numbers[1] <= 12 && numbers[2] >= 1 && numbers[2] <= 31;
 }
@@ -63,10 +73,12 @@ QString wholeDateText(const QString &date)
     std::array<std::int32_t, 3> numbers{};
     if (!splitCalendarDate(date, numbers))
         return date;
-    return QStringLiteral("%1-%2-%3")
-        .arg(numbers[0])
-        .arg(numbers[1], 2, 10, QLatin1Char('0'))
-        .arg(numbers[2], 2, 10, QLatin1Char('0'));
+    // Month and day are 1 to 31: two digits each.
+    const auto twoDigits = [](std::int32_t number) {
+        const QChar digits[] = {QChar(u'0' + number / 10), QChar(u'0' + number % 10)};
+        return QString(digits, 2);
+    };
+    return QString::number(numbers[0]) + u'-' + twoDigits(numbers[1]) + u'-' + twoDigits(numbers[2]);
 }
 
 // Year, month and day as the first edition's form writes them: the numbers of a plain calendar date, else the

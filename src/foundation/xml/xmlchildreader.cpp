@@ -73,11 +73,40 @@ QString normalisedExponentialText(const QString &mantissa, std::int32_t exponent
 
 } // namespace
 
+namespace {
+// The form nearly every number of a file has: an optional "-", then one to nine digits, optionally a point and
+// one to nine more. Such a text is plain number text (no part can leave 32 bits or be the empty value), and
+// telling so needs no parse.
+bool isShortPlainNumber(QStringView text)
+{
+    constexpr qsizetype kMostDigits = 9;
+    qsizetype i = !text.isEmpty() && text.front() == u'-' ? 1 : 0;
+    const auto digitsFrom = [&text](qsizetype from) {
+        qsizetype end = from;
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+        return end - from;
+    };
+    const qsizetype whole = digitsFrom(i);
+    if (whole == 0 || whole > kMostDigits)
+        return false;
+    i += whole;
+    if (i == text.size())
+        return true;
+    if (text[i] != u'.')
+        return false;
+    const qsizetype fraction = digitsFrom(i + 1);
+    return fraction > 0 && fraction <= kMostDigits && i + 1 + fraction == text.size();
+}
+} // namespace
+
 bool IsPlainNumberText(const QString &text)
 {
     if (text.isEmpty())
         return false;
     const QStringView view(text);
+    if (isShortPlainNumber(view))
+        return true;
     const qsizetype point = view.indexOf(u'.');
     if (point < 0)
         return isWholeNumber(view);
@@ -115,11 +144,46 @@ const TXmlChildNameIndex *TXmlChildReader::nameIndex()
     return mNameIndex.get();
 }
 
+namespace {
+// One of 64 classes of a name, by its length and last unit: equal names fall into one class.
+std::uint64_t nameClassBit(QStringView name)
+{
+    const unsigned last = name.isEmpty() ? 0U : name.back().unicode();
+    return std::uint64_t(1) << ((std::size_t(name.size()) * 7U + last) % 64U);
+}
+} // namespace
+
+// The records of a file mostly leave some of their optional children out, and every search for one of those
+// walks all the children. After the first such search the reader notes the classes of the children's names, so
+// that a name of no child's class is answered at once. The note describes the children as they were when it was
+// made (as the index does).
+bool TXmlChildReader::knownAbsent(QStringView name) const
+{
+    return mNameClassesOf != nullptr && mNameClassesOf == static_cast<const void *>(element->children.data())
+        && mNameClassesCount == element->children.size() && (mNameClasses & nameClassBit(name)) == 0;
+}
+
+void TXmlChildReader::noteNameClasses()
+{
+    mNameClasses = 0;
+    for (const auto &child : element->children)
+        mNameClasses |= nameClassBit(child->name);
+    mNameClassesCount = element->children.size();
+    mNameClassesOf = element->children.data();
+}
+
 TXmlNode *TXmlChildReader::findFirst(const QString &name)
 {
     if (const TXmlChildNameIndex *index = nameIndex())
         return element->FoundChild(index->firstFrom(name, 0));
-    return element->FindChild(name);
+    if (knownAbsent(name))
+        return element->FoundChild(-1);
+    TXmlNode *found = element->FindChild(name);
+    if (!found
+        && (mNameClassesOf != static_cast<const void *>(element->children.data())
+            || mNameClassesCount != element->children.size()))
+        noteNameClasses();
+    return found;
 }
 
 TXmlNode *TXmlChildReader::findNextOfCurrentName()
@@ -136,13 +200,21 @@ TXmlNode *TXmlChildReader::findNextOfCurrentName()
     return element->FoundNext(index->firstFrom(name, cursor + 1));
 }
 
+// The names sought are mostly the same texts again and again (a family's table): an assignment of the text it
+// already holds would only count references.
+void TXmlChildReader::expect(const QString &name)
+{
+    if (!expectedName.isSharedWith(name))
+        expectedName = name;
+}
+
 bool TXmlChildReader::Find(const QString &name)
 {
     TXmlNode *found = findFirst(name);
     if (found)
         current = found;
     advance = found != nullptr;
-    expectedName = name;
+    expect(name);
     restart = true;
     return found != nullptr;
 }
@@ -153,7 +225,7 @@ bool TXmlChildReader::FindNext(const QString &name)
     if (found)
         current = found;
     advance = found != nullptr;
-    expectedName = name;
+    expect(name);
     restart = false;
     return found != nullptr;
 }
@@ -175,17 +247,24 @@ bool TXmlChildReader::CheckNoMore()
 
 QString TXmlChildReader::Text() const
 {
-    return current ? current->text : QString();
+    return currentText();
+}
+
+// The conversions read the text in place.
+const QString &TXmlChildReader::currentText() const
+{
+    static const QString none;
+    return current ? current->text : none;
 }
 
 std::int32_t TXmlChildReader::ToInt(std::int32_t defaultValue) const
 {
-    return TextToIntDef(Text(), defaultValue, 0);
+    return TextToIntDef(currentText(), defaultValue, 0);
 }
 
 TInt TXmlChildReader::ToTInt(std::int32_t defaultValue) const
 {
-    const QString text = Text();
+    const QString &text = currentText();
     TInt result(defaultValue, KindInt);
     if (!text.isEmpty())
         result = text;
@@ -194,13 +273,13 @@ TInt TXmlChildReader::ToTInt(std::int32_t defaultValue) const
 
 double TXmlChildReader::ToDouble(double defaultValue) const
 {
-    return TextToFloatDef(Text(), defaultValue);
+    return TextToFloatDef(currentText(), defaultValue);
 }
 
 TFixFloat TXmlChildReader::ToFixFloat(std::uint16_t decimals) const
 {
     TFixFloat result(decimals, NoValueInt, KindFixFloat);
-    const QString text = Text();
+    const QString &text = currentText();
     if (IsPlainNumberText(text))
         result.SetText(text);
     return result;
@@ -209,7 +288,7 @@ TFixFloat TXmlChildReader::ToFixFloat(std::uint16_t decimals) const
 TMeter TXmlChildReader::ToMeter() const
 {
     TMeter result;
-    const QString text = Text();
+    const QString &text = currentText();
     if (IsPlainNumberText(text))
         result.SetText(text);
     return result;
@@ -217,7 +296,7 @@ TMeter TXmlChildReader::ToMeter() const
 
 TDepth TXmlChildReader::ToDepth() const
 {
-    const QString text = Text();
+    const QString &text = currentText();
     return IsPlainNumberText(text) ? TDepth(text) : TDepth();
 }
 
@@ -228,7 +307,7 @@ TDepth TXmlChildReader::ToDepth() const
 TExponential TXmlChildReader::ToExponential(std::uint16_t decimals) const
 {
     TExponential result(decimals);
-    const QString text = Text();
+    const QString &text = currentText();
     if (text.isEmpty())
         return result;
     const qsizetype e = text.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -74,12 +75,20 @@ public:
     bool restart = true;
 
 private:
+    const QString &currentText() const;
+    void expect(const QString &name);
     // The searches of the element's cursor, through an index of the children's names for an element of many.
     TXmlNode *findFirst(const QString &name);
     TXmlNode *findNextOfCurrentName();
     const TXmlChildNameIndex *nameIndex();
+    bool knownAbsent(QStringView name) const;
+    void noteNameClasses();
 
     std::shared_ptr<TXmlChildNameIndex> mNameIndex;
+    // The classes of the children's names (see knownAbsent), noted for the child list at mNameClassesOf.
+    std::uint64_t mNameClasses = 0;
+    std::size_t mNameClassesCount = 0;
+    const void *mNameClassesOf = nullptr;
 };
 
 // A whole number, or two whole numbers joined by one "." ("12", "-0.25", "3.50"; not "", ".5", "5.", "1.2.3",

@@ -281,6 +281,35 @@ TEST_F(XmlChildReader, SearchesAmongManyChildrenEndWhereAWalkWould)
                                   "find x:x40@40"}));
 }
 
+// A few children: after a search that finds nothing, later searches for names no child has are answered without a
+// walk; a name of the same length and last character as a child's ("ab" beside "bb") still needs one, and a child
+// added afterwards is found.
+TEST_F(XmlChildReader, SearchesAmongFewChildrenAfterAMiss)
+{
+    auto element = elementWith({"bb", "c", "bb", "dd"});
+    TXmlChildReader reader(element.get());
+    QStringList steps;
+    const auto note = [&](const char *name, bool found) {
+        steps.append(QString::fromUtf8(name) + u':' + (found ? reader.Text() : QStringLiteral("-")) + u'@'
+                     + QString::number(element->cursorIndex()));
+    };
+    note("find c", reader.Find(QStringLiteral("c")));
+    note("find x", reader.Find(QStringLiteral("x")));
+    note("find ab", reader.Find(QStringLiteral("ab")));
+    note("find dd", reader.Find(QStringLiteral("dd")));
+    note("find e", reader.Find(QStringLiteral("e")));
+    reader.restart = true;
+    note("next bb", reader.FindNext(QStringLiteral("bb")));
+    note("next bb", reader.FindNext(QStringLiteral("bb")));
+    note("next bb", reader.FindNext(QStringLiteral("bb")));
+    element->AddChild(QStringLiteral("x"), QStringLiteral("x4"));
+    note("find x", reader.Find(QStringLiteral("x")));
+    note("find ab", reader.Find(QStringLiteral("ab")));
+    EXPECT_EQ(steps, (QStringList{"find c:c1@1", "find x:-@-1", "find ab:-@-1", "find dd:dd3@3", "find e:-@-1",
+                                  "next bb:bb0@0", "next bb:bb2@2", "next bb:-@3", "find x:x4@4",
+                                  "find ab:-@-1"}));
+}
+
 TEST(IsPlainNumberText, WholeNumbersJoinedByOnePoint)
 {
     const struct
@@ -291,6 +320,11 @@ TEST(IsPlainNumberText, WholeNumbersJoinedByOnePoint)
         {"12", true},   {"-0.25", true}, {"3.50", true}, {"+1.5", true}, {"", false},   {".5", false},
         {"5.", false},  {"1.2.3", false}, {"1e5", false}, {"1,5", false}, {"abc", false}, {"-", false},
         {"99999999999", false},
+        // Around the short form that needs no parse: nine digits a part, then the 32-bit limits and the empty value.
+        {"123456789.123456789", true}, {"1234567890", true}, {"2147483647.5", true}, {"2147483648", false},
+        {"1.2147483648", false}, {"-2147483639", true}, {"-2147483640", false}, {"-0", true},
+        // Each part is a whole number on its own: blanks around it and a sign after the point pass.
+        {" 1.5 ", true}, {"1.-5", true}, {"-.5", false}, {"1.x", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
