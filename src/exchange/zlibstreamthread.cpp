@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
 #include <utility>
 
 namespace zandrel::zlibstream {
@@ -37,7 +38,7 @@ struct TBackgroundDeflater::TChunk
 int TBackgroundDeflater::threadsForThisMachine()
 {
     // Qt counts the cores this process may run on, not those the machine has.
-    return std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads);
+    return std::clamp(QThread::idealThreadCount(), 1, kMostThreads);
 }
 
 TBackgroundDeflater::TBackgroundDeflater(QByteArray &out, int threads)
@@ -64,6 +65,11 @@ TBackgroundDeflater::TBackgroundDeflater(QByteArray &out, int threads)
                 mChanged.notify_all();
             });
         }
+    } catch (const std::system_error &) {
+        // The system gives no more threads: those it gave do the work, if any.
+        if (!mThreads.empty())
+            return;
+        throw;
     } catch (...) {
         // The threads already started are stopped before the failure goes on.
         {
@@ -116,11 +122,12 @@ bool TBackgroundDeflater::finish()
         return false;
     mFinished = true;
     std::unique_lock lock(mMutex);
-    mChanged.wait(lock, [this] { return mFailed || mInFlight.empty() || mInFlight.front()->done; });
-    while (!mInFlight.empty()) {
+    for (;;) {
         if (!appendDone(lock))
             return false;
-        mChanged.wait(lock, [this] { return mFailed || mInFlight.empty() || mInFlight.front()->done; });
+        if (mInFlight.empty())
+            break;
+        mChanged.wait(lock, [this] { return mFailed || mInFlight.front()->done; });
     }
     lock.unlock();
     appendStreamCheck(mOut, mCheck);
@@ -138,12 +145,13 @@ bool TBackgroundDeflater::submit(bool last)
     mRead += mGathering->input.size();
 
     std::unique_lock lock(mMutex);
-    mChanged.wait(lock, [this] { return mFailed || mInFlight.size() < mMostInFlight || mInFlight.front()->done; });
-    if (!appendDone(lock))
-        return false;
-    mChanged.wait(lock, [this] { return mFailed || mInFlight.size() < mMostInFlight; });
-    if (mFailed)
-        return appendDone(lock);
+    for (;;) {
+        if (!appendDone(lock))
+            return false;
+        if (mInFlight.size() < mMostInFlight)
+            break;
+        mChanged.wait(lock, [this] { return mFailed || mInFlight.front()->done; });
+    }
     mInFlight.push_back(std::exchange(mGathering, std::move(next)));
     if (!mSpare.empty()) {
         mGathering->input = std::move(mSpare.back());
@@ -167,7 +175,6 @@ bool TBackgroundDeflater::appendDone(std::unique_lock<std::mutex> &lock)
         mCheck = joinChecks(mCheck, chunk->check, chunk->input.size());
         lock.lock();
         mSpare.push_back(std::move(chunk->input));
-        mChanged.notify_all();
     }
     if (!mFailed)
         return true;

@@ -24,8 +24,9 @@ public:
     // The most threads that compress: with them the rendering of the text, not the compressing, sets the pace.
     static constexpr int kMostThreads = 3;
 
-    // The threads one stream uses on this machine: one fewer than the cores this process may run on (the maker of
-    // the bytes has one), at least one, at most kMostThreads.
+    // The threads one stream uses on this machine: as many as the cores this process may run on, at most
+    // kMostThreads. On two cores two threads beside the maker of the bytes still gain a little: compressing is the
+    // larger part of the work.
     static int threadsForThisMachine();
 
     // out receives the stream (TDeflater's, the same bytes); it is not to be touched until finish() has returned.
