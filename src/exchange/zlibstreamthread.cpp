@@ -17,12 +17,11 @@ namespace {
 // it gathers the next chunk, and memory stays a few chunks whatever the text's size.
 constexpr std::size_t kChunksWaiting = 2;
 
-enum class TestFault { None, Fails, Throws };
-
 } // namespace
 
 struct TBackgroundDeflater::TChunk
 {
+    enum class TestFault { None, Fails, Throws };
     QByteArray input;
     QByteArray window; // the input just before it
     bool last = false;
@@ -141,7 +140,7 @@ bool TBackgroundDeflater::submit(bool last)
     mGathering->last = last;
     const qint64 index = mRead / kChunkBytes;
     if (index == mFailIndex)
-        mGathering->fault = mFailThrows ? TestFault::Throws : TestFault::Fails;
+        mGathering->fault = mFailThrows ? TChunk::TestFault::Throws : TChunk::TestFault::Fails;
     mRead += mGathering->input.size();
 
     std::unique_lock lock(mMutex);
@@ -201,9 +200,9 @@ void TBackgroundDeflater::run(TChunkDeflater &deflater)
         TChunk &chunk = *mInFlight[mNextToTake++];
         lock.unlock();
         try {
-            if (chunk.fault == TestFault::Throws)
+            if (chunk.fault == TChunk::TestFault::Throws)
                 throw std::bad_alloc();
-            chunk.failed = chunk.fault == TestFault::Fails
+            chunk.failed = chunk.fault == TChunk::TestFault::Fails
                            || !deflater.compress(chunk.window, chunk.input, chunk.last, chunk.output, chunk.check);
         } catch (...) {
             chunk.failed = true;
