@@ -42,6 +42,7 @@ struct TChunkDeflater::TStream
 {
     z_stream stream{};
     bool open = false;
+    bool used = false; // a stream just made needs no reset
     ~TStream()
     {
         if (open)
@@ -66,10 +67,11 @@ bool TChunkDeflater::compress(QByteArrayView window, QByteArrayView chunk, bool 
         return false;
     z_stream &stream = mStream->stream;
     // A reset stream primed with the window gives the same bytes whichever chunks this stream compressed before.
-    if (deflateReset(&stream) != Z_OK
-        || (!window.isEmpty()
-            && deflateSetDictionary(&stream, reinterpret_cast<const Bytef *>(window.data()), uInt(window.size()))
-                   != Z_OK))
+    if (mStream->used && deflateReset(&stream) != Z_OK)
+        return false;
+    mStream->used = true;
+    if (!window.isEmpty()
+        && deflateSetDictionary(&stream, reinterpret_cast<const Bytef *>(window.data()), uInt(window.size())) != Z_OK)
         return false;
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(chunk.data()));
     stream.avail_in = uInt(chunk.size());

@@ -44,8 +44,8 @@ qint64 remainingSize(const QIODevice &device)
     return device.isSequential() ? 0 : std::max<qint64>(0, device.size() - device.pos());
 }
 
-// Appends the compressed stream to out from the slices that next() hands over (an empty one ends the input);
-// false, with out as it was, when next() fails or zlib does.
+// Appends the compressed stream to out from the slices that next() hands over (an empty one ends the input, as
+// does one next() marks final); false, with out as it was, when next() fails or zlib does.
 template <typename NextSlice>
 bool deflateSlices(qint64 sizeHint, QByteArray &out, qint64 *read, NextSlice next)
 {
@@ -53,20 +53,22 @@ bool deflateSlices(qint64 sizeHint, QByteArray &out, qint64 *read, NextSlice nex
     TDeflater deflater(out, sizeHint);
     for (;;) {
         QByteArrayView slice;
-        if (!next(slice)) {
+        bool final = false;
+        if (!next(slice, final)) {
             out.truncate(start);
             return false;
         }
-        if (slice.isEmpty())
+        if (slice.isEmpty() || final) {
+            if (!deflater.finish(slice)) {
+                out.truncate(start);
+                return false;
+            }
             break;
+        }
         if (!deflater.push(slice)) {
             out.truncate(start);
             return false;
         }
-    }
-    if (!deflater.finish()) {
-        out.truncate(start);
-        return false;
     }
     if (read)
         *read = deflater.read();
@@ -110,14 +112,17 @@ struct TDeflater::TState
     qsizetype start = 0;     // where the stream begins in out
 };
 
-// out is given room for sizeHint bytes of input at once, grown only past that.
+// out is given room for sizeHint bytes of input at once, grown only past that. The room is made by growing out
+// (resize), not by reserving it: the allocator then keeps the memory between the entries of a run of small
+// entries, where an exact reservation cost fresh pages for every entry (several times a boring file's entry).
 TDeflater::TDeflater(QByteArray &out, qint64 sizeHint)
     : mOut(out)
     , mState(std::make_unique<TState>())
 {
     mState->start = out.size();
     const qint64 hint = std::min(std::max<qint64>(sizeHint, 0), kMaxSlice);
-    out.reserve(mState->start + qsizetype(compressBound(uLong(hint))) + 64);
+    out.resize(mState->start + qsizetype(compressBound(uLong(hint))) + 64);
+    out.truncate(mState->start);
     appendStreamHeader(out);
 }
 
@@ -133,7 +138,9 @@ bool TDeflater::compressChunk(QByteArrayView chunk, bool last)
     }
     mState->check = joinChecks(mState->check, check, chunk.size());
     mState->read += chunk.size();
-    mState->window = windowOf(chunk).toByteArray();
+    // Copied, as the chunk may lie in the caller's memory; the last one primes nothing.
+    if (!last)
+        mState->window = windowOf(chunk).toByteArray();
     return true;
 }
 
@@ -160,9 +167,15 @@ bool TDeflater::push(QByteArrayView bytes)
     return !mState->failed;
 }
 
-bool TDeflater::finish()
+// The last bytes are compressed where they lie unless part of their chunk was gathered before: a short entry is
+// never copied.
+bool TDeflater::finish(QByteArrayView last)
 {
-    if (!compressChunk(mState->staging, true))
+    const qsizetype whole = mState->staging.isEmpty() ? last.size() / kChunkBytes * kChunkBytes : last.size();
+    if (!push(last.first(whole)))
+        return false;
+    last = last.sliced(whole);
+    if (!compressChunk(mState->staging.isEmpty() ? last : QByteArrayView(mState->staging), true))
         return false;
     mState->finished = true;
     mState->staging = QByteArray();
@@ -182,7 +195,8 @@ bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint
         total += piece.size();
     std::size_t index = 0;
     qint64 offset = 0; // within pieces[index]
-    return deflateSlices(total, out, read, [&](QByteArrayView &slice) {
+    qint64 left = total;
+    return deflateSlices(total, out, read, [&](QByteArrayView &slice, bool &final) {
         while (index < pieces.size() && offset == pieces[index].size()) {
             ++index;
             offset = 0;
@@ -191,6 +205,8 @@ bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint
             slice = pieces[index].sliced(offset, std::min(pieces[index].size() - offset, kMaxSlice));
             offset += slice.size();
         }
+        left -= slice.size();
+        final = left == 0;
         return true;
     });
 }
@@ -203,11 +219,12 @@ bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read)
     // one.
     const qint64 known = remainingSize(source);
     QByteArray input(qsizetype(known > 0 ? std::min(known, kCopyBufferSize) : kCopyBufferSize), Qt::Uninitialized);
-    return deflateSlices(known, out, read, [&](QByteArrayView &slice) {
+    return deflateSlices(known, out, read, [&](QByteArrayView &slice, bool &final) {
         const qint64 got = source.read(input.data(), input.size());
         if (got < 0)
             return false;
         slice = QByteArrayView(input.constData(), qsizetype(got));
+        final = !source.isSequential() && source.atEnd();
         return true;
     });
 }

@@ -38,8 +38,8 @@ public:
 
     // Compresses bytes; false when zlib fails.
     bool push(QByteArrayView bytes);
-    // Ends the stream; false when zlib fails. out then ends with the whole stream.
-    bool finish();
+    // Compresses the last bytes and ends the stream; false when zlib fails. out then ends with the whole stream.
+    bool finish(QByteArrayView last = {});
     // The bytes compressed so far.
     qint64 read() const;
 
