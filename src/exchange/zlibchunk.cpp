@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace zandrel::zlibstream {
 
@@ -33,9 +34,12 @@ quint32 joinChecks(quint32 first, quint32 second, qint64 secondSize)
     return quint32(adler32_combine(first, second, z_off_t(secondSize)));
 }
 
-QByteArrayView windowOf(QByteArrayView chunk)
+void copyWindow(QByteArrayView chunk, QByteArray &window)
 {
-    return chunk.last(std::min(chunk.size(), kWindowBytes));
+    const QByteArrayView last = chunk.last(std::min(chunk.size(), kWindowBytes));
+    window.resize(last.size());
+    if (!last.isEmpty())
+        std::memcpy(window.data(), last.data(), std::size_t(last.size()));
 }
 
 struct TChunkDeflater::TStream

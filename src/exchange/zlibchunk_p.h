@@ -26,8 +26,9 @@ void appendStreamCheck(QByteArray &out, quint32 check);
 quint32 emptyCheck();
 // The Adler-32 of the input whose check is first followed by secondSize bytes whose check is second.
 quint32 joinChecks(quint32 first, quint32 second, qint64 secondSize);
-// What of chunk primes the next one: its last kWindowBytes (all of it when shorter).
-QByteArrayView windowOf(QByteArrayView chunk);
+// Puts into window what of chunk primes the next one: its last kWindowBytes (all of it when shorter), in window's
+// own memory when it has room.
+void copyWindow(QByteArrayView chunk, QByteArray &window);
 
 // One z_stream used for chunk after chunk (one per thread that compresses).
 class TChunkDeflater

@@ -140,7 +140,7 @@ bool TDeflater::compressChunk(QByteArrayView chunk, bool last)
     mState->read += chunk.size();
     // Copied, as the chunk may lie in the caller's memory; the last one primes nothing.
     if (!last)
-        mState->window = windowOf(chunk).toByteArray();
+        copyWindow(chunk, mState->window);
     return true;
 }
 

@@ -133,10 +133,35 @@ bool TBackgroundDeflater::finish()
     return true;
 }
 
+// The chunks' memory goes round: a chunk appended to the stream comes back as one to gather, so that neither the
+// input nor the compressed bytes of a chunk are allocated (and faulted in) again.
+std::unique_ptr<TBackgroundDeflater::TChunk> TBackgroundDeflater::takeSpare()
+{
+    std::unique_ptr<TChunk> chunk;
+    {
+        const std::lock_guard lock(mMutex);
+        if (!mSpare.empty()) {
+            chunk = std::move(mSpare.back());
+            mSpare.pop_back();
+        }
+    }
+    if (!chunk)
+        return std::make_unique<TChunk>();
+    chunk->input.resize(0);
+    chunk->output.resize(0);
+    chunk->last = false;
+    chunk->fault = TChunk::TestFault::None;
+    chunk->check = 0;
+    chunk->done = false;
+    chunk->failed = false;
+    chunk->thrown = nullptr;
+    return chunk;
+}
+
 bool TBackgroundDeflater::submit(bool last)
 {
-    std::unique_ptr<TChunk> next = std::make_unique<TChunk>();
-    next->window = windowOf(mGathering->input).toByteArray();
+    std::unique_ptr<TChunk> next = takeSpare();
+    copyWindow(mGathering->input, next->window);
     mGathering->last = last;
     const qint64 index = mRead / kChunkBytes;
     if (index == mFailIndex)
@@ -152,11 +177,6 @@ bool TBackgroundDeflater::submit(bool last)
         mChanged.wait(lock, [this] { return mFailed || mInFlight.front()->done; });
     }
     mInFlight.push_back(std::exchange(mGathering, std::move(next)));
-    if (!mSpare.empty()) {
-        mGathering->input = std::move(mSpare.back());
-        mSpare.pop_back();
-        mGathering->input.resize(0);
-    }
     lock.unlock();
     mChanged.notify_all();
     return true;
@@ -173,7 +193,7 @@ bool TBackgroundDeflater::appendDone(std::unique_lock<std::mutex> &lock)
         mOut.append(chunk->output);
         mCheck = joinChecks(mCheck, chunk->check, chunk->input.size());
         lock.lock();
-        mSpare.push_back(std::move(chunk->input));
+        mSpare.push_back(std::move(chunk));
     }
     if (!mFailed)
         return true;

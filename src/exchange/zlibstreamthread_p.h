@@ -52,6 +52,8 @@ public:
 private:
     struct TChunk;
     void run(TChunkDeflater &deflater);
+    // A chunk to gather into: one appended before, or a new one.
+    std::unique_ptr<TChunk> takeSpare();
     // Queues the gathered chunk, waiting for room among those in flight and appending those done to out.
     bool submit(bool last);
     // Appends the leading chunks that are done to out, in order; the lock is held. False once one failed.
@@ -70,7 +72,7 @@ private:
     std::condition_variable mChanged;
     std::deque<std::unique_ptr<TChunk>> mInFlight; // in stream order; guarded by mMutex
     std::size_t mNextToTake = 0;                   // index in mInFlight of the first chunk no thread took
-    std::vector<QByteArray> mSpare;                // chunks' input memory to use again; guarded by mMutex
+    std::vector<std::unique_ptr<TChunk>> mSpare;   // chunks appended, to use again; guarded by mMutex
     bool mFailed = false;                          // guarded by mMutex
     bool mStopping = false;                        // guarded by mMutex
     std::exception_ptr mThrown;                    // guarded by mMutex
