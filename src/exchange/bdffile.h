@@ -78,9 +78,9 @@ public:
     bool AddEntry(QIODevice &source);
     // The same for bytes in memory, the pieces one after another as one entry, compressed where they lie.
     bool AddEntry(std::span<const QByteArrayView> pieces);
-    // An entry whose bytes come piece by piece, compressed as they come (on a thread of its own, while the next
-    // pieces are being made), for a text that is never whole in memory: write() the pieces, then add() it, which
-    // adds the entry as AddEntry does (same checks and reasons). Nothing is added unless add() succeeds; the
+    // An entry whose bytes come piece by piece, compressed as they come (in chunks on threads of their own, while
+    // the next pieces are being made), for a text that is never whole in memory: write() the pieces, then add() it,
+    // which adds the entry as AddEntry does (same checks and reasons; the same stored bytes). Nothing is added unless add() succeeds; the
     // container must outlive the stream.
     class TEntryStream
     {

@@ -1,5 +1,7 @@
 #include "exchange/zlibstream_p.h"
 
+#include "exchange/zlibchunk_p.h"
+
 #include "platform/hugepages.h"
 
 #include <QByteArray>
@@ -42,8 +44,8 @@ qint64 remainingSize(const QIODevice &device)
     return device.isSequential() ? 0 : std::max<qint64>(0, device.size() - device.pos());
 }
 
-// Appends the compressed stream to out from the slices that next() hands over (an empty one ends the input);
-// false, with out as it was, when next() fails or zlib does.
+// Appends the compressed stream to out from the slices that next() hands over (an empty one ends the input, as
+// does one next() marks final); false, with out as it was, when next() fails or zlib does.
 template <typename NextSlice>
 bool deflateSlices(qint64 sizeHint, QByteArray &out, qint64 *read, NextSlice next)
 {
@@ -51,20 +53,22 @@ bool deflateSlices(qint64 sizeHint, QByteArray &out, qint64 *read, NextSlice nex
     TDeflater deflater(out, sizeHint);
     for (;;) {
         QByteArrayView slice;
-        if (!next(slice)) {
+        bool final = false;
+        if (!next(slice, final)) {
             out.truncate(start);
             return false;
         }
-        if (slice.isEmpty())
+        if (slice.isEmpty() || final) {
+            if (!deflater.finish(slice)) {
+                out.truncate(start);
+                return false;
+            }
             break;
+        }
         if (!deflater.push(slice)) {
             out.truncate(start);
             return false;
         }
-    }
-    if (!deflater.finish()) {
-        out.truncate(start);
-        return false;
     }
     if (read)
         *read = deflater.read();
@@ -98,88 +102,90 @@ std::optional<Inflated> inflateFault(int status, bool allTaken)
 
 struct TDeflater::TState
 {
-    z_stream stream{};
-    bool open = false;
+    TChunkDeflater chunks;
+    QByteArray staging;      // the chunk being gathered from pieces shorter than a chunk
+    QByteArray window;       // the input just before it
+    quint32 check = emptyCheck();
+    qint64 read = 0;
     bool failed = false;
-    qsizetype start = 0; // where the stream begins in out
-    qsizetype used = 0;  // the end of what the stream has written into out
-    ~TState()
-    {
-        if (open)
-            deflateEnd(&stream);
-    }
+    bool finished = false;
+    qsizetype start = 0;     // where the stream begins in out
 };
 
-// out is given room for sizeHint bytes of input at once, grown only past that.
+// out is given room for sizeHint bytes of input at once, grown only past that. The room is made by growing out
+// (resize), not by reserving it: the allocator then keeps the memory between the entries of a run of small
+// entries, where an exact reservation cost fresh pages for every entry (several times a boring file's entry).
 TDeflater::TDeflater(QByteArray &out, qint64 sizeHint)
     : mOut(out)
     , mState(std::make_unique<TState>())
 {
     mState->start = out.size();
-    mState->used = out.size();
-    mState->open = deflateInit2(&mState->stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-    mState->failed = !mState->open;
-    if (mState->failed)
-        return;
-    const qsizetype start = out.size();
-    const uLong hint = uLong(std::min(std::max<qint64>(sizeHint, 0), kMaxSlice));
-    out.resize(start + qsizetype(deflateBound(&mState->stream, hint)) + 64);
-    platform::preferHugePages(out.data() + start, out.size() - start);
+    const qint64 hint = std::min(std::max<qint64>(sizeHint, 0), kMaxSlice);
+    out.resize(mState->start + qsizetype(compressBound(uLong(hint))) + 64);
+    out.truncate(mState->start);
+    appendStreamHeader(out);
 }
 
-// Room never written is given back; a failed stream leaves what it wrote for the caller to drop.
-TDeflater::~TDeflater()
-{
-    mOut.truncate(mState->used);
-}
+// A failed stream leaves what it wrote for the caller to drop.
+TDeflater::~TDeflater() = default;
 
-bool TDeflater::run(QByteArrayView bytes, int flush)
+bool TDeflater::compressChunk(QByteArrayView chunk, bool last)
 {
-    if (mState->failed)
+    quint32 check = 0;
+    if (mState->failed || mState->finished || !mState->chunks.compress(mState->window, chunk, last, mOut, check)) {
+        mState->failed = true;
         return false;
-    z_stream &stream = mState->stream;
-    qsizetype &used = mState->used;
-    qsizetype offset = 0;
-    int status = Z_OK;
-    do {
-        if (stream.avail_in == 0 && offset < bytes.size()) {
-            const qsizetype slice = qsizetype(std::min<qint64>(bytes.size() - offset, kMaxSlice));
-            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data() + offset));
-            stream.avail_in = uInt(slice);
-            offset += slice;
-        }
-        // The room grows by what the stream has written so far, as a buffer of unknown final size does.
-        if (used == mOut.size())
-            mOut.resize(used + std::max<qsizetype>(used - mState->start, 64 * 1024));
-        stream.next_out = reinterpret_cast<Bytef *>(mOut.data() + used);
-        stream.avail_out = uInt(std::min<qint64>(mOut.size() - used, kMaxSlice));
-        const uInt before = stream.avail_out;
-        status = deflate(&stream, offset == bytes.size() ? flush : Z_NO_FLUSH);
-        used += qsizetype(before - stream.avail_out);
-        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-            mState->failed = true;
-            return false;
-        }
-    } while (stream.avail_in > 0 || offset < bytes.size() || (flush == Z_FINISH && status != Z_STREAM_END));
+    }
+    mState->check = joinChecks(mState->check, check, chunk.size());
+    mState->read += chunk.size();
+    // Copied, as the chunk may lie in the caller's memory; the last one primes nothing.
+    if (!last)
+        copyWindow(chunk, mState->window);
     return true;
 }
 
+// Whole chunks in bytes are compressed where they lie; only the pieces of one are gathered.
 bool TDeflater::push(QByteArrayView bytes)
 {
-    return bytes.isEmpty() ? !mState->failed : run(bytes, Z_NO_FLUSH);
+    while (!bytes.isEmpty() && !mState->failed) {
+        QByteArray &staging = mState->staging;
+        if (staging.isEmpty() && bytes.size() >= kChunkBytes) {
+            if (!compressChunk(bytes.first(kChunkBytes), false))
+                return false;
+            bytes = bytes.sliced(kChunkBytes);
+            continue;
+        }
+        const qsizetype taken = std::min(kChunkBytes - staging.size(), bytes.size());
+        staging.append(bytes.first(taken));
+        bytes = bytes.sliced(taken);
+        if (staging.size() == kChunkBytes) {
+            if (!compressChunk(staging, false))
+                return false;
+            staging.resize(0);
+        }
+    }
+    return !mState->failed;
 }
 
-bool TDeflater::finish()
+// The last bytes are compressed where they lie unless part of their chunk was gathered before: a short entry is
+// never copied.
+bool TDeflater::finish(QByteArrayView last)
 {
-    if (!run(QByteArrayView(), Z_FINISH))
+    const qsizetype whole = mState->staging.isEmpty() ? last.size() / kChunkBytes * kChunkBytes : last.size();
+    if (!push(last.first(whole)))
         return false;
-    mOut.truncate(mState->used);
+    last = last.sliced(whole);
+    if (!compressChunk(mState->staging.isEmpty() ? last : QByteArrayView(mState->staging), true))
+        return false;
+    mState->finished = true;
+    mState->staging = QByteArray();
+    appendStreamCheck(mOut, mState->check);
     return true;
 }
 
 qint64 TDeflater::read() const
 {
-    return qint64(mState->stream.total_in);
+    return mState->read;
 }
 
 bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint64 *read)
@@ -189,7 +195,8 @@ bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint
         total += piece.size();
     std::size_t index = 0;
     qint64 offset = 0; // within pieces[index]
-    return deflateSlices(total, out, read, [&](QByteArrayView &slice) {
+    qint64 left = total;
+    return deflateSlices(total, out, read, [&](QByteArrayView &slice, bool &final) {
         while (index < pieces.size() && offset == pieces[index].size()) {
             ++index;
             offset = 0;
@@ -198,6 +205,8 @@ bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint
             slice = pieces[index].sliced(offset, std::min(pieces[index].size() - offset, kMaxSlice));
             offset += slice.size();
         }
+        left -= slice.size();
+        final = left == 0;
         return true;
     });
 }
@@ -210,11 +219,12 @@ bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read)
     // one.
     const qint64 known = remainingSize(source);
     QByteArray input(qsizetype(known > 0 ? std::min(known, kCopyBufferSize) : kCopyBufferSize), Qt::Uninitialized);
-    return deflateSlices(known, out, read, [&](QByteArrayView &slice) {
+    return deflateSlices(known, out, read, [&](QByteArrayView &slice, bool &final) {
         const qint64 got = source.read(input.data(), input.size());
         if (got < 0)
             return false;
         slice = QByteArrayView(input.constData(), qsizetype(got));
+        final = !source.isSequential() && source.atEnd();
         return true;
     });
 }

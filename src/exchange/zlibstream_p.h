@@ -24,8 +24,9 @@ bool deflateToEnd(QIODevice &source, QByteArray &out, qint64 *read = nullptr);
 bool deflatePieces(std::span<const QByteArrayView> pieces, QByteArray &out, qint64 *read = nullptr);
 
 // One stream compressed as its bytes come, appended to out as it goes (the same stream deflatePieces gives for the
-// same bytes): for text rendered piece by piece, which never exists whole. Any false leaves the stream failed: later
-// calls do nothing and return false.
+// same bytes): for text rendered piece by piece, which never exists whole. The stream is made of chunks
+// (zlibchunk_p.h), compressed here one after another. Any false leaves the stream failed: later calls do nothing
+// and return false.
 class TDeflater
 {
 public:
@@ -37,14 +38,14 @@ public:
 
     // Compresses bytes; false when zlib fails.
     bool push(QByteArrayView bytes);
-    // Ends the stream; false when zlib fails. out then ends with the whole stream.
-    bool finish();
+    // Compresses the last bytes and ends the stream; false when zlib fails. out then ends with the whole stream.
+    bool finish(QByteArrayView last = {});
     // The bytes compressed so far.
     qint64 read() const;
 
 private:
     struct TState;
-    bool run(QByteArrayView bytes, int flush);
+    bool compressChunk(QByteArrayView chunk, bool last);
 
     QByteArray &mOut;
     std::unique_ptr<TState> mState;

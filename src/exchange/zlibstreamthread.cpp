@@ -1,89 +1,238 @@
 #include "exchange/zlibstreamthread_p.h"
 
+#include "exchange/zlibchunk_p.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace zandrel::zlibstream {
 
-TBackgroundDeflater::TBackgroundDeflater(QByteArray &out)
-    : mDeflater(out, 0)
-    , mThread([this] { run(); })
+namespace {
+
+// Chunks queued or being compressed beyond one a thread: the threads never wait for the maker of the bytes while
+// it gathers the next chunk, and memory stays a few chunks whatever the text's size.
+constexpr std::size_t kChunksWaiting = 2;
+
+} // namespace
+
+struct TBackgroundDeflater::TChunk
 {
+    enum class TestFault { None, Fails, Throws };
+    QByteArray input;
+    QByteArray window; // the input just before it
+    bool last = false;
+    TestFault fault = TestFault::None;
+    // Set by the thread that compresses it.
+    QByteArray output;
+    quint32 check = 0;
+    bool done = false;
+    bool failed = false;
+    std::exception_ptr thrown;
+};
+
+int TBackgroundDeflater::threadsForThisMachine()
+{
+    // Qt counts the cores this process may run on, not those the machine has.
+    return std::clamp(QThread::idealThreadCount(), 1, kMostThreads);
+}
+
+TBackgroundDeflater::TBackgroundDeflater(QByteArray &out, int threads)
+    : mOut(out)
+    , mMostInFlight(std::size_t(std::max(threads, 1)) + kChunksWaiting)
+    , mGathering(std::make_unique<TChunk>())
+    , mCheck(emptyCheck())
+{
+    appendStreamHeader(mOut);
+    mThreads.reserve(std::size_t(std::max(threads, 1)));
+    try {
+        for (int i = 0; i < std::max(threads, 1); ++i) {
+            mThreads.emplace_back([this] {
+                std::unique_ptr<TChunkDeflater> deflater;
+                try {
+                    deflater = std::make_unique<TChunkDeflater>();
+                } catch (...) {
+                    const std::lock_guard lock(mMutex);
+                    mFailed = true;
+                    mThrown = std::current_exception();
+                }
+                if (deflater)
+                    run(*deflater);
+                mChanged.notify_all();
+            });
+        }
+    } catch (const std::system_error &) {
+        // The system gives no more threads: those it gave do the work, if any.
+        if (!mThreads.empty())
+            return;
+        throw;
+    } catch (...) {
+        // The threads already started are stopped before the failure goes on.
+        {
+            const std::lock_guard lock(mMutex);
+            mStopping = true;
+        }
+        mChanged.notify_all();
+        for (std::thread &thread : mThreads)
+            thread.join();
+        throw;
+    }
 }
 
 TBackgroundDeflater::~TBackgroundDeflater()
 {
     {
         const std::lock_guard lock(mMutex);
-        mEnded = true;
-        mFailed = true; // nothing more is compressed
+        mStopping = true; // the chunks no thread took are left
     }
     mChanged.notify_all();
-    mThread.join();
+    for (std::thread &thread : mThreads)
+        thread.join();
+}
+
+void TBackgroundDeflater::failChunkForTest(qint64 index, bool throws)
+{
+    mFailIndex = index;
+    mFailThrows = throws;
 }
 
 bool TBackgroundDeflater::push(QByteArrayView bytes)
 {
-    if (bytes.isEmpty())
-        return true;
-    std::unique_lock lock(mMutex);
-    mChanged.wait(lock, [this] { return mFailed || mWaiting.size() < kMostWaiting; });
-    if (mThrown)
-        std::rethrow_exception(std::exchange(mThrown, nullptr));
-    if (mFailed)
-        return false;
-    QByteArray piece;
-    if (!mSpare.empty()) {
-        piece = std::move(mSpare.back());
-        mSpare.pop_back();
+    while (!bytes.isEmpty()) {
+        QByteArray &input = mGathering->input;
+        if (input.capacity() < kChunkBytes)
+            input.reserve(kChunkBytes);
+        const qsizetype taken = std::min(kChunkBytes - input.size(), bytes.size());
+        input.append(bytes.first(taken));
+        bytes = bytes.sliced(taken);
+        if (input.size() == kChunkBytes && !submit(false))
+            return false;
     }
-    piece.resize(0);
-    piece.append(bytes.data(), bytes.size());
-    mWaiting.push_back(std::move(piece));
+    std::unique_lock lock(mMutex);
+    return appendDone(lock);
+}
+
+bool TBackgroundDeflater::finish()
+{
+    if (mFinished || !submit(true))
+        return false;
+    mFinished = true;
+    std::unique_lock lock(mMutex);
+    for (;;) {
+        if (!appendDone(lock))
+            return false;
+        if (mInFlight.empty())
+            break;
+        mChanged.wait(lock, [this] { return mFailed || mInFlight.front()->done; });
+    }
+    lock.unlock();
+    appendStreamCheck(mOut, mCheck);
+    return true;
+}
+
+// The chunks' memory goes round: a chunk appended to the stream comes back as one to gather, so that neither the
+// input nor the compressed bytes of a chunk are allocated (and faulted in) again.
+std::unique_ptr<TBackgroundDeflater::TChunk> TBackgroundDeflater::takeSpare()
+{
+    std::unique_ptr<TChunk> chunk;
+    {
+        const std::lock_guard lock(mMutex);
+        if (!mSpare.empty()) {
+            chunk = std::move(mSpare.back());
+            mSpare.pop_back();
+        }
+    }
+    if (!chunk)
+        return std::make_unique<TChunk>();
+    chunk->input.resize(0);
+    chunk->output.resize(0);
+    chunk->last = false;
+    chunk->fault = TChunk::TestFault::None;
+    chunk->check = 0;
+    chunk->done = false;
+    chunk->failed = false;
+    chunk->thrown = nullptr;
+    return chunk;
+}
+
+bool TBackgroundDeflater::submit(bool last)
+{
+    std::unique_ptr<TChunk> next = takeSpare();
+    copyWindow(mGathering->input, next->window);
+    mGathering->last = last;
+    const qint64 index = mRead / kChunkBytes;
+    if (index == mFailIndex)
+        mGathering->fault = mFailThrows ? TChunk::TestFault::Throws : TChunk::TestFault::Fails;
+    mRead += mGathering->input.size();
+
+    std::unique_lock lock(mMutex);
+    for (;;) {
+        if (!appendDone(lock))
+            return false;
+        if (mInFlight.size() < mMostInFlight)
+            break;
+        mChanged.wait(lock, [this] { return mFailed || mInFlight.front()->done; });
+    }
+    mInFlight.push_back(std::exchange(mGathering, std::move(next)));
     lock.unlock();
     mChanged.notify_all();
     return true;
 }
 
-bool TBackgroundDeflater::finish()
+bool TBackgroundDeflater::appendDone(std::unique_lock<std::mutex> &lock)
 {
-    std::unique_lock lock(mMutex);
-    mEnded = true;
-    mChanged.notify_all();
-    mChanged.wait(lock, [this] { return mDone; });
-    if (mThrown)
-        std::rethrow_exception(mThrown);
-    return !mFailed && mDeflater.finish();
-}
-
-void TBackgroundDeflater::run()
-{
-    std::unique_lock lock(mMutex);
-    for (;;) {
-        mChanged.wait(lock, [this] { return mEnded || !mWaiting.empty(); });
-        if (mFailed || mWaiting.empty())
-            break;
-        QByteArray piece = std::move(mWaiting.front());
-        mWaiting.erase(mWaiting.begin());
+    while (!mFailed && !mInFlight.empty() && mInFlight.front()->done) {
+        // The thread that compressed it is done with it: it may be read without the lock.
+        std::unique_ptr<TChunk> chunk = std::move(mInFlight.front());
+        mInFlight.pop_front();
+        --mNextToTake;
         lock.unlock();
-        mChanged.notify_all();
-        bool pushed = false;
-        std::exception_ptr thrown;
-        try {
-            pushed = mDeflater.push(piece);
-        } catch (...) {
-            thrown = std::current_exception();
-        }
+        mOut.append(chunk->output);
+        mCheck = joinChecks(mCheck, chunk->check, chunk->input.size());
         lock.lock();
-        mSpare.push_back(std::move(piece));
-        if (!pushed) {
-            mFailed = true;
-            mThrown = thrown;
+        mSpare.push_back(std::move(chunk));
+    }
+    if (!mFailed)
+        return true;
+    if (mThrown)
+        std::rethrow_exception(std::exchange(mThrown, nullptr));
+    // The first failure in stream order tells what happened.
+    for (const std::unique_ptr<TChunk> &chunk : mInFlight) {
+        if (chunk->done && chunk->failed) {
+            if (chunk->thrown)
+                std::rethrow_exception(std::exchange(chunk->thrown, nullptr));
             break;
         }
     }
-    mDone = true;
-    lock.unlock();
-    mChanged.notify_all();
+    return false;
+}
+
+void TBackgroundDeflater::run(TChunkDeflater &deflater)
+{
+    std::unique_lock lock(mMutex);
+    for (;;) {
+        mChanged.wait(lock, [this] { return mStopping || mFailed || mNextToTake < mInFlight.size(); });
+        if (mStopping || mFailed)
+            return;
+        TChunk &chunk = *mInFlight[mNextToTake++];
+        lock.unlock();
+        try {
+            if (chunk.fault == TChunk::TestFault::Throws)
+                throw std::bad_alloc();
+            chunk.failed = chunk.fault == TChunk::TestFault::Fails
+                           || !deflater.compress(chunk.window, chunk.input, chunk.last, chunk.output, chunk.check);
+        } catch (...) {
+            chunk.failed = true;
+            chunk.thrown = std::current_exception();
+        }
+        lock.lock();
+        chunk.done = true;
+        mFailed = mFailed || chunk.failed;
+        mChanged.notify_all();
+    }
 }
 
 } // namespace zandrel::zlibstream

@@ -1,54 +1,82 @@
 #pragma once
 
-#include "exchange/zlibstream_p.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-// A zlib stream compressed on a thread of its own while its bytes are still being made, so that making them and
-// compressing them take the time of the slower, not of both. Used by the container file only.
+// A zlib stream compressed on threads of their own while its bytes are still being made, so that making them and
+// compressing them take the time of the slower, not of both: the chunks of the stream (zlibchunk_p.h) are
+// compressed side by side and joined in order. Used by the container file only.
 namespace zandrel::zlibstream {
+
+class TChunkDeflater;
 
 class TBackgroundDeflater
 {
 public:
-    // At most this many pieces wait to be compressed; push() waits for room beyond it, which bounds the memory.
-    static constexpr std::size_t kMostWaiting = 4;
+    // The most threads that compress: with them the rendering of the text, not the compressing, sets the pace.
+    static constexpr int kMostThreads = 3;
 
-    // out receives the stream (TDeflater's); it is not to be touched until finish() has returned.
-    explicit TBackgroundDeflater(QByteArray &out);
-    // Stops the thread; a stream not finished is left incomplete in out.
+    // The threads one stream uses on this machine: as many as the cores this process may run on, at most
+    // kMostThreads. On two cores two threads beside the maker of the bytes still gain a little: compressing is the
+    // larger part of the work.
+    static int threadsForThisMachine();
+
+    // out receives the stream (TDeflater's, the same bytes); it is not to be touched until finish() has returned.
+    // threads: how many compress (at least one).
+    explicit TBackgroundDeflater(QByteArray &out, int threads = threadsForThisMachine());
+    // Stops the threads; a stream not finished is left incomplete in out.
     ~TBackgroundDeflater();
     TBackgroundDeflater(const TBackgroundDeflater &) = delete;
     TBackgroundDeflater &operator=(const TBackgroundDeflater &) = delete;
 
-    // Hands a copy of bytes over; false once compressing has failed. What the thread threw is thrown again here.
+    // Hands a copy of bytes over; false once compressing has failed. What a thread threw is thrown again here.
     bool push(QByteArrayView bytes);
-    // Waits for every piece and ends the stream; false when compressing failed. What the thread threw (running out
+    // Waits for every chunk and ends the stream; false when compressing failed. What a thread threw (running out
     // of memory) is thrown again here.
     bool finish();
     // The bytes compressed; after finish().
-    qint64 read() const { return mDeflater.read(); }
+    qint64 read() const { return mRead; }
+
+    // For tests: compressing the chunk at this position (counted from 0) fails as zlib failing would, or throws
+    // std::bad_alloc when throws is set.
+    void failChunkForTest(qint64 index, bool throws);
 
 private:
-    void run();
+    struct TChunk;
+    void run(TChunkDeflater &deflater);
+    // A chunk to gather into: one appended before, or a new one.
+    std::unique_ptr<TChunk> takeSpare();
+    // Queues the gathered chunk, waiting for room among those in flight and appending those done to out.
+    bool submit(bool last);
+    // Appends the leading chunks that are done to out, in order; the lock is held. False once one failed.
+    bool appendDone(std::unique_lock<std::mutex> &lock);
 
-    TDeflater mDeflater;
+    QByteArray &mOut;
+    std::size_t mMostInFlight;
+    std::unique_ptr<TChunk> mGathering; // the chunk the pushed bytes go to
+    qint64 mRead = 0;
+    quint32 mCheck;
+    bool mFinished = false;
+    qint64 mFailIndex = -1;
+    bool mFailThrows = false;
+
     std::mutex mMutex;
     std::condition_variable mChanged;
-    std::vector<QByteArray> mWaiting; // oldest first; guarded by mMutex
-    std::vector<QByteArray> mSpare;   // pieces' memory to use again; guarded by mMutex
-    bool mEnded = false;              // guarded by mMutex
-    bool mFailed = false;             // guarded by mMutex
-    bool mDone = false;               // guarded by mMutex
-    std::exception_ptr mThrown;       // guarded by mMutex
-    std::thread mThread;
+    std::deque<std::unique_ptr<TChunk>> mInFlight; // in stream order; guarded by mMutex
+    std::size_t mNextToTake = 0;                   // index in mInFlight of the first chunk no thread took
+    std::vector<std::unique_ptr<TChunk>> mSpare;   // chunks appended, to use again; guarded by mMutex
+    bool mFailed = false;                          // guarded by mMutex
+    bool mStopping = false;                        // guarded by mMutex
+    std::exception_ptr mThrown;                    // guarded by mMutex
+    std::vector<std::thread> mThreads;
 };
 
 } // namespace zandrel::zlibstream
