@@ -23,17 +23,6 @@ bool hasCodes(const zandrel::TRockSoil &layer)
     return false;
 }
 
-// The set the name gives; the analysis reads the normalised copy, the layer keeps its name as written.
-TRockClassSet analysedSet(const zandrel::TRockSoil &layer, const RockFormLookup &lookup)
-{
-    QString normalised = layer.name;
-    NormaliseRockSoilName(normalised);
-    TRockClassSet analysed;
-    std::vector<TRockSoilNamePart> parts;
-    AnalyzeRockSoilName(normalised, analysed, parts, lookup);
-    return analysed;
-}
-
 // Two empty codes agree.
 void markAgreement(TRockClass &layerClass, const TRockClass &analysed)
 {
@@ -54,6 +43,17 @@ void markSetCodes(TRockClass &layerClass)
 
 } // namespace
 
+// The analysis reads the normalised copy, the layer keeps its name as written.
+TRockClassSet AnalysedRockClassSet(const QString &name, const RockFormLookup &lookup)
+{
+    QString normalised = name;
+    NormaliseRockSoilName(normalised);
+    TRockClassSet analysed;
+    std::vector<TRockSoilNamePart> parts;
+    AnalyzeRockSoilName(normalised, analysed, parts, lookup);
+    return analysed;
+}
+
 // A layer set of kind 2 or 3 may hold a single class (made by hand or read from a file); its class 0 is still
 // marked and only the comparison of class 1 is left out.
 void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms)
@@ -65,9 +65,18 @@ void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDat
 
 void SetRockClassFromName(zandrel::TRockSoil &layer, const RockFormLookup &lookup)
 {
+    TRockClassSet made;
+    SetRockClassFromName(layer, [&made, &lookup](const QString &name) -> const TRockClassSet & {
+        made = AnalysedRockClassSet(name, lookup);
+        return made;
+    });
+}
+
+void SetRockClassFromName(zandrel::TRockSoil &layer, const AnalysedRockName &analysedOf)
+{
     if (layer.name.isEmpty() || !hasCodes(layer))
         return;
-    const TRockClassSet analysed = analysedSet(layer, lookup);
+    const TRockClassSet &analysed = analysedOf(layer.name);
     std::vector<TRockClass> &classes = layer.rockClassSets.front().classes;
     if (layer.rockClassSets.front().kind == analysed.kind) {
         markAgreement(classes[0], analysed.classes[0]);
@@ -84,7 +93,7 @@ bool FillRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDa
 {
     if (layer.name.isEmpty() || hasCodes(layer))
         return false;
-    layer.SetRockClassSet(analysedSet(layer, RockFormLookup(forms)));
+    layer.SetRockClassSet(AnalysedRockClassSet(layer.name, RockFormLookup(forms)));
     return true;
 }
 

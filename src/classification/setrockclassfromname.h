@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
+class QString;
 class RockFormLookup;
+class TRockClassSet;
 
 namespace zandrel {
 class TRockFormDatas;
@@ -17,6 +21,13 @@ void SetRockClassFromName(zandrel::TRockSoil &layer);
 void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms);
 // The same over a lookup made once for many layers (a file's read).
 void SetRockClassFromName(zandrel::TRockSoil &layer, const RockFormLookup &lookup);
+// The same with the set each name gives taken from analysedOf (a read remembers the set of each distinct name);
+// analysedOf is asked only for a layer with a name and codes.
+using AnalysedRockName = std::function<const TRockClassSet &(const QString &name)>;
+void SetRockClassFromName(zandrel::TRockSoil &layer, const AnalysedRockName &analysedOf);
+
+// The set the analysis of a normalised copy of name gives.
+TRockClassSet AnalysedRockClassSet(const QString &name, const RockFormLookup &lookup);
 
 // Gives a layer without codes the analysed set as its only set (for what is drawn from a copy of the layer);
 // false, changing nothing, for a layer with codes or without a name.

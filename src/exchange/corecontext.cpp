@@ -2,6 +2,7 @@
 
 #include "classification/recognisenamepart.h"
 #include "classification/rockformdatas.h"
+#include "classification/setrockclassfromname.h"
 #include "exchange/integertext.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
@@ -22,6 +23,14 @@ const RockFormLookup &TCoreContext::rockForms()
     if (!mRockForms)
         mRockForms = std::make_shared<const RockFormLookup>(zandrel::TRockFormDatas::Instance());
     return *mRockForms;
+}
+
+const TRockClassSet &TCoreContext::analysedRockName(const QString &name)
+{
+    auto found = mAnalysedRockNames.find(name);
+    if (found == mAnalysedRockNames.end())
+        found = mAnalysedRockNames.emplace(name, AnalysedRockClassSet(name, rockForms())).first;
+    return found->second;
 }
 
 namespace {

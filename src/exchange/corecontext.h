@@ -1,12 +1,15 @@
 #pragma once
 
 #include "boringdata/boringversion.h"
+#include "boringdata/rockclassset.h"
 #include "boringdata/simplerecords.h"
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class RockFormLookup;
@@ -47,9 +50,12 @@ public:
     // The program's rock-form database as the layer-name analysis reads it, made on first use and kept for the
     // read: making it walks the whole database.
     const RockFormLookup &rockForms();
+    // The set the analysis of name gives, made once per distinct name in the read: layer names recur.
+    const TRockClassSet &analysedRockName(const QString &name);
 
 private:
     std::shared_ptr<const RockFormLookup> mRockForms;
+    std::unordered_map<QString, TRockClassSet> mAnalysedRockNames;
 };
 
 // Appends name: no text when value is empty, else value / divisor in decimal (truncated toward zero) with the

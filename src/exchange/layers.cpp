@@ -140,7 +140,9 @@ QString completeRockLayer(TCoreContext &context, TRockSoil &layer, const std::ve
     const bool ownersStated = std::exchange(context.ownerStated, false);
     QString refusal = duplicateRefusal(layer, kept);
     if (refusal.isEmpty() && !ownersStated)
-        SetRockClassFromName(layer, context.rockForms());
+        SetRockClassFromName(layer, [&context](const QString &name) -> const TRockClassSet & {
+            return context.analysedRockName(name);
+        });
     return refusal;
 }
 
