@@ -236,12 +236,14 @@ void keepTexts(const TCoreContext &context, const QString &recordName, const std
         if (!written)
             continue;
         const QString &text = *entry.text;
+        if (*written == text)
+            continue;
+        // The usual text is made only for a text the writer does not give back.
         const std::optional<QString> usual = entry.child->usualWrite
             ? writtenText(context, *entry.child, entry.child->usualWrite, record)
             : written;
         // A number with a loose point ("54.") is the writer's number too, but not its text.
-        if (*written != text && usual && *usual != text
-            && (!SameNumberText(*usual, text) || HasLoosePoint(text)))
+        if (usual && *usual != text && (!SameNumberText(*usual, text) || HasLoosePoint(text)))
             record.kept.Keep(
                 {zandrel::KeptTextKey(recordName, entry.child->name), text, *written, context.versionCode()});
     }
