@@ -11,6 +11,14 @@ namespace zandrel {
 
 namespace {
 constexpr qsizetype kEnd = -1;
+
+// Room for one more child, the list doubled when full. Most elements that have children have a few: four skip the
+// first regrowths.
+void makeRoomForOneChild(TXmlNode &node)
+{
+    if (node.children.size() == node.children.capacity())
+        node.ReserveChildren(node.children.empty() ? 4 : 2 * node.children.size());
+}
 } // namespace
 
 // A document's nodes come from its blocks: a written document makes thousands, and giving them back costs the
@@ -103,10 +111,7 @@ void TXmlNode::appendChild(TXmlNodePtr child)
 {
     const qsizetype noted = cursorIndex();
     child->parent = this;
-    if (children.size() == children.capacity()) {
-        // Most elements that have children have a few: four skip the first regrowths.
-        ReserveChildren(children.empty() ? 4 : 2 * children.size());
-    }
+    makeRoomForOneChild(*this);
     children.push_back(std::move(child));
     restoreCursor(noted);
 }
@@ -142,8 +147,7 @@ TXmlNode *TXmlNode::InsertChild(qsizetype index, const QString &name)
     TXmlNodePtr child = makeNode(mArena, this);
     child->name = name;
     TXmlNode *raw = child.get();
-    if (children.size() == children.capacity())
-        ReserveChildren(children.empty() ? 4 : 2 * children.size());
+    makeRoomForOneChild(*this);
     children.insert(children.begin() + index, std::move(child));
     restoreCursor(noted);
     return raw;
