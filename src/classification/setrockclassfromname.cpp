@@ -54,24 +54,17 @@ TRockClassSet AnalysedRockClassSet(const QString &name, const RockFormLookup &lo
     return analysed;
 }
 
-// A layer set of kind 2 or 3 may hold a single class (made by hand or read from a file); its class 0 is still
-// marked and only the comparison of class 1 is left out.
 void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms)
 {
-    if (layer.name.isEmpty() || !hasCodes(layer))
-        return;
-    SetRockClassFromName(layer, RockFormLookup(forms));
-}
-
-void SetRockClassFromName(zandrel::TRockSoil &layer, const RockFormLookup &lookup)
-{
     TRockClassSet made;
-    SetRockClassFromName(layer, [&made, &lookup](const QString &name) -> const TRockClassSet & {
-        made = AnalysedRockClassSet(name, lookup);
+    SetRockClassFromName(layer, [&made, &forms](const QString &name) -> const TRockClassSet & {
+        made = AnalysedRockClassSet(name, RockFormLookup(forms));
         return made;
     });
 }
 
+// A layer set of kind 2 or 3 may hold a single class (made by hand or read from a file); its class 0 is still
+// marked and only the comparison of class 1 is left out.
 void SetRockClassFromName(zandrel::TRockSoil &layer, const AnalysedRockName &analysedOf)
 {
     if (layer.name.isEmpty() || !hasCodes(layer))

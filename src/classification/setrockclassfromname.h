@@ -19,8 +19,6 @@ class TRockSoil;
 // left alone, its codes stay empty.
 void SetRockClassFromName(zandrel::TRockSoil &layer);
 void SetRockClassFromName(zandrel::TRockSoil &layer, const zandrel::TRockFormDatas &forms);
-// The same over a lookup made once for many layers (a file's read).
-void SetRockClassFromName(zandrel::TRockSoil &layer, const RockFormLookup &lookup);
 // The same with the set each name gives taken from analysedOf (a read remembers the set of each distinct name);
 // analysedOf is asked only for a layer with a name and codes.
 using AnalysedRockName = std::function<const TRockClassSet &(const QString &name)>;
