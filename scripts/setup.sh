@@ -32,8 +32,9 @@ test_packages=(
   librsvg2-bin
   # the print service and its generic PDF printer driver: test.sh prints on a virtual queue (scripts/printqueue.sh)
   cups cups-filters
-  # not used by the tests themselves: screenshots by hand, and scripts/wm-screenshot.sh driving the program
-  x11-apps imagemagick xdotool
+  # not used by the tests themselves: screenshots by hand, scripts/wm-screenshot.sh driving the program and
+  # scripts/pingwindow.c measuring its freezes
+  x11-apps imagemagick xdotool libx11-dev
 )
 # libclang-rt-dev follows the release's default clang (its runtimes are libclang-rt-14-dev on Debian 12,
 # libclang-rt-19-dev on Debian 13).
