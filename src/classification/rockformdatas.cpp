@@ -35,6 +35,7 @@ QString TRockFormDatas::GetUserRockFormPath() const
 // taken before the node's children are read.
 void TRockFormDatas::indexNode(TRockFormData *node, bool primary)
 {
+    mGeneration.fetch_add(1, std::memory_order_acq_rel);
     if (node->code == 0 || node->names.isEmpty())
         return;
     for (const QString &name : std::as_const(node->names)) {

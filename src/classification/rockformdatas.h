@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace zandrel {
@@ -50,6 +52,10 @@ public:
 
     const std::vector<TUserRockForm> &userRockForms() const { return mUserRockForms; }
 
+    // Counts the loads' changes (nodes indexed, user entries added): what is derived from the database and kept
+    // (TAnalysedNameStore) is made again once it differs.
+    std::uint64_t generation() const { return mGeneration.load(std::memory_order_acquire); }
+
 private:
     void ReadRockForm(TBasicRockFormData &parent, const TJsonObject &object, qint32 component);
     void indexNode(TRockFormData *node, bool primary);
@@ -57,6 +63,7 @@ private:
     QHash<QString, TRockFormList> mNameIndex;
     QHash<quint64, TRockFormData> mCodeIndex; // key: component in the high half, code in the low half
     std::vector<TUserRockForm> mUserRockForms;
+    std::atomic<std::uint64_t> mGeneration{0};
 };
 
 } // namespace zandrel

@@ -94,6 +94,7 @@ bool TRockFormDatas::LoadUserRockForm()
         if (member.failed() || entry.component == 0 || entry.text.isEmpty() || entry.code == 0)
             continue;
         mUserRockForms.push_back(entry);
+        mGeneration.fetch_add(1, std::memory_order_acq_rel);
     }
     return true;
 }

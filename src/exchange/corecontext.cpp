@@ -1,8 +1,7 @@
 #include "exchange/corecontext.h"
 
 #include "classification/recognisenamepart.h"
-#include "classification/rockformdatas.h"
-#include "classification/setrockclassfromname.h"
+#include "classification/sharedanalysednames.h"
 #include "exchange/integertext.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
@@ -21,7 +20,7 @@ TCoreContext::TCoreContext(TBoringLogData &data, const zandrel::TBoringVersion &
 const RockFormLookup &TCoreContext::rockForms()
 {
     if (!mRockForms)
-        mRockForms = std::make_shared<const RockFormLookup>(zandrel::TRockFormDatas::Instance());
+        mRockForms = SharedAnalysedNames().lookup();
     return *mRockForms;
 }
 
@@ -29,8 +28,8 @@ const TRockClassSet &TCoreContext::analysedRockName(const QString &name)
 {
     auto found = mAnalysedRockNames.find(name);
     if (found == mAnalysedRockNames.end())
-        found = mAnalysedRockNames.emplace(name, AnalysedRockClassSet(name, rockForms())).first;
-    return found->second;
+        found = mAnalysedRockNames.emplace(name, SharedAnalysedNames().analysed(name)).first;
+    return *found->second;
 }
 
 namespace {

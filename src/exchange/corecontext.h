@@ -47,15 +47,15 @@ public:
     // it as a record starts and takes it in its completing step.
     bool ownerStated = false;
 
-    // The program's rock-form database as the layer-name analysis reads it, made on first use and kept for the
-    // read: making it walks the whole database.
+    // The program's rock-form database as the layer-name analysis reads it (SharedAnalysedNames), taken on first
+    // use and kept for the read.
     const RockFormLookup &rockForms();
-    // The set the analysis of name gives, made once per distinct name in the read: layer names recur.
+    // The set the analysis of name gives (SharedAnalysedNames), taken once per distinct name in the read.
     const TRockClassSet &analysedRockName(const QString &name);
 
 private:
     std::shared_ptr<const RockFormLookup> mRockForms;
-    std::unordered_map<QString, TRockClassSet> mAnalysedRockNames;
+    std::unordered_map<QString, std::shared_ptr<const TRockClassSet>> mAnalysedRockNames;
 };
 
 // Appends name: no text when value is empty, else value / divisor in decimal (truncated toward zero) with the

@@ -38,6 +38,7 @@ public:
     explicit NameTestDatabase(const QByteArray &formsJson = kNameTestForms, const QByteArray &userJson = {});
 
     const zandrel::TRockFormDatas &forms() const { return mForms; }
+    zandrel::TRockFormDatas &forms() { return mForms; }
 
 private:
     QTemporaryDir mFolder;
