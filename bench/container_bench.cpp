@@ -4,6 +4,8 @@
 // benchmark handles the whole set per iteration and reports bytes per second of XML.
 #include "exchange/bdffile.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -131,4 +133,7 @@ BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -24,6 +24,8 @@
 #include "residentpeak.h"
 #include "surveybuilder.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -422,4 +424,7 @@ BENCHMARK(BM_LongTextOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -3,6 +3,8 @@
 #include "draw/backendfactory.h"
 #include "draw/drawif.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -40,4 +42,7 @@ BENCHMARK(BM_DrawAndSave100000Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -10,6 +10,8 @@
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -201,4 +203,7 @@ BENCHMARK(BM_DrillingFamiliesWrite)->RangeMultiplier(4)->Range(256, 16384)->Unit
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

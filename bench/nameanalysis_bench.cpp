@@ -9,6 +9,8 @@
 #include "foundation/xml/xmlnode.h"
 #include "platform/messages.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -93,4 +95,7 @@ BENCHMARK(BM_LongSoilName)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -8,6 +8,8 @@
 
 #include "platform/messages.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -47,4 +49,7 @@ BENCHMARK(BM_ParseJsonOfNestedArrays)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

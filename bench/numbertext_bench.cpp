@@ -6,6 +6,8 @@
 #include "foundation/values/floattext.h"
 #include "foundation/values/numbertext.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -199,4 +201,7 @@ BENCHMARK(TextToDouble)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -5,6 +5,8 @@
 #include "foundation/xml/xmlio.h"
 #include "foundation/xml/xmltextcodec.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <pugixml.hpp>
@@ -307,4 +309,7 @@ BENCHMARK(BM_Libxml2ParseUtf8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -4,6 +4,7 @@
 #include "foundation/dates/japaneseera.h"
 #include "foundation/settings/japaneseerasettings.h"
 #include "platform/designedexception.h"
+#include "platform/heapsettings.h"
 #include "platform/internalfault.h"
 #include "platform/memoryshortage.h"
 #include "platform/messages.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char **argv)
 {
+    platform::settleHeap();
     GrundoraApplication app(argc, argv);
     InstallQtJapaneseTranslation(app);
     platform::installMessageBoxHandler();
