@@ -10,16 +10,34 @@ namespace depthtext_detail {
 // after family: their texts are made once and shared, so a write neither formats nor allocates them again.
 constexpr std::int64_t kSharedHundredths = 10000;
 
+// The texts lie side by side in one block that lives as long as the program, and each shared text only points
+// into it: a copy counts no references and touches no other memory.
 const std::vector<QString> &sharedTexts()
 {
-    static const std::vector<QString> texts = [] {
-        std::vector<QString> made;
-        made.reserve(std::size_t(kSharedHundredths));
-        for (std::int64_t i = 0; i < kSharedHundredths; ++i)
-            made.push_back(zandrel::TFixFloat(2, std::int32_t(i)).ToString(2));
+    struct Texts
+    {
+        std::vector<char16_t> units;
+        std::vector<QString> texts;
+    };
+    static const Texts shared = [] {
+        Texts made;
+        std::vector<qsizetype> ends;
+        ends.reserve(std::size_t(kSharedHundredths));
+        for (std::int64_t i = 0; i < kSharedHundredths; ++i) {
+            const QString text = zandrel::TFixFloat(2, std::int32_t(i)).ToString(2);
+            made.units.insert(made.units.end(), text.utf16(), text.utf16() + text.size());
+            ends.push_back(qsizetype(made.units.size()));
+        }
+        made.texts.reserve(ends.size());
+        qsizetype start = 0;
+        for (const qsizetype end : ends) {
+            made.texts.push_back(
+                QString::fromRawData(reinterpret_cast<const QChar *>(made.units.data() + start), end - start));
+            start = end;
+        }
         return made;
     }();
-    return texts;
+    return shared.texts;
 }
 
 std::int64_t powerOfTen(int exponent)
