@@ -153,8 +153,17 @@ WaterLevelChild levelChild()
     return child;
 }
 
-// The keywords lead the remark only where the remark does not already name the level's kind, so that a remark
-// read from a 4.00 file is written back as it was and a written remark does not grow at the next write.
+// The remark of the 4.00 standard form: the keywords lead it only where the remark does not already name the
+// level's kind, so that a remark read from a 4.00 file is written back as it was and a written remark does not grow
+// at the next write.
+QString remarkWithKeywords(const TPoreWaterLevel &level)
+{
+    QString keywords;
+    if (kindOfRemark(level.levelKindRemark).value != level.levelKindCode.value)
+        keywords = kindKeywords(level.levelKindCode);
+    return keywords.isEmpty() ? level.levelKindRemark : keywords + u',' + level.levelKindRemark;
+}
+
 WaterLevelChild kindRemark()
 {
     const QString name = kWaterLevelPrefix + "水位種別備考";
@@ -162,11 +171,7 @@ WaterLevelChild kindRemark()
         name, TChildNeed::Optional,
         [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &level) { level.levelKindRemark = reader.Text(); },
         [name](const TCoreContext &context, TXmlNode &element, const TPoreWaterLevel &level) {
-            QString keywords;
-            if (keywordsInRemark(context) && kindOfRemark(level.levelKindRemark).value != level.levelKindCode.value)
-                keywords = kindKeywords(level.levelKindCode);
-            element.AddChild(name, keywords.isEmpty() ? level.levelKindRemark
-                                                      : keywords + u',' + level.levelKindRemark);
+            element.AddChild(name, keywordsInRemark(context) ? remarkWithKeywords(level) : level.levelKindRemark);
         });
 }
 
@@ -258,7 +263,8 @@ void warnDrilledDepthsNotCarried(const TCoreContext &context, const std::vector<
 }
 
 // The 4.00 standard form tells the kind only by its keywords: a code they do not name (none for "99", "08", "09";
-// the units of "18") is lost, and said.
+// the units of "18") is lost, and said. So is one whose remark names another part of a kind than the code's
+// keywords do ("19" with the remark "不圧" goes out as "清水,不圧", which reads as 12).
 void warnKindCodesNotCarried(const std::vector<TPoreWaterLevel> &levels)
 {
     for (const TPoreWaterLevel &level : levels) {
@@ -266,7 +272,8 @@ void warnKindCodesNotCarried(const std::vector<TPoreWaterLevel> &levels)
         if (code.IsEmpty())
             continue;
         const QString keywords = kindKeywords(code);
-        if (!keywords.isEmpty() && kindOfRemark(keywords).value == code.value)
+        if (!keywords.isEmpty() && kindOfRemark(keywords).value == code.value
+            && kindOfRemark(remarkWithKeywords(level)).value == code.value)
             continue;
         WarnTextNotCarried(kWaterLevelPrefix + "水位種別コード", code.Format(QStringLiteral("00")),
                            keywords.isEmpty() ? std::nullopt : std::optional<QString>(keywords),

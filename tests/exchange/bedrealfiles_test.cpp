@@ -147,7 +147,12 @@ const std::vector<CountedFamily> &countedFamilies()
         counted(always("破砕度"), &D::fractureDegrees, [](int version) { return version >= 400; }),
         counted(renamed("", 200, "岩級区分判定表"), &D::rockGradeTables, from200),
         counted(renamed("", 200, "岩級区分"), &D::rockGrades, from200),
-        counted(renamed("地盤分類", 200, "地盤材料の工学的分類"), &D::engineeringClasses),
+        [] {
+            CountedFamily family = counted(renamed("地盤分類", 200, "地盤材料の工学的分類"), &D::engineeringClasses);
+            // Some later files still give a classification in the 1.10 element, which is read into the same list.
+            family.olderName = [](int version) { return version > 110 ? QStringLiteral("地盤分類") : QString(); };
+            return family;
+        }(),
         counted(always("地質時代"), &D::geologicalAges),
         counted(renamed("地層区分", 200, "地層岩体区分"), &D::stratumNames),
         counted(renamed("", 200, "備考"), &D::remarks, from200),

@@ -119,33 +119,55 @@ TEST(Export400, CarriesWhat400HoldsAndNamesTheRest)
 struct KindCase
 {
     const char *code;
+    const char *remark;
     const char *named; // the warning's text, null when the keywords carry the code
+    int back;          // the code a read of the export gives where none is named
 };
 
-// The 4.00 standard form tells a water level's kind by keywords only: what they cannot tell is named.
+// The 4.00 standard form tells a water level's kind by keywords only: what they cannot tell is named, and what
+// they carry reads back as the code written.
 TEST(Export400, WaterLevelKindCodesTheKeywordsCannotTellAreNamed)
 {
     const KindCase cases[] = {
-        {"12", nullptr},
-        {"25", nullptr},
-        {"91", nullptr},
-        {"99", "孔内水位_水位種別コードの「99」を書き出せませんでした"},
-        {"08", "孔内水位_水位種別コードの「08」を書き出せませんでした"},
-        {"18", "孔内水位_水位種別コードの「18」を書き出せませんでした"},
+        {"12", "", nullptr, 12},
+        {"25", "", nullptr, 25},
+        {"91", "", nullptr, 91},
+        {"12", "泥水", nullptr, 12},
+        {"19", "清水位", nullptr, 19},
+        // 4.00 has no level without a kind: the remark goes out as it stands and names it, as in any 4.00 file.
+        {"", "清水位、不圧", nullptr, 12},
+        {"", "", nullptr, 99},
+        {"99", "", "孔内水位_水位種別コードの「99」を書き出せませんでした", 0},
+        {"08", "", "孔内水位_水位種別コードの「08」を書き出せませんでした", 0},
+        {"18", "", "孔内水位_水位種別コードの「18」を書き出せませんでした", 0},
+        // The remark names a part the keywords leave open: "清水,不圧" would read as 12, "水位なし,清水" as 11.
+        {"19", "不圧", "孔内水位_水位種別コードの「19」を書き出せませんでした", 0},
+        {"91", "清水", "孔内水位_水位種別コードの「91」を書き出せませんでした", 0},
     };
     for (const KindCase &entry : cases) {
-        SCOPED_TRACE(entry.code);
+        SCOPED_TRACE(std::string(entry.code) + " " + entry.remark);
         const QString core = QStringLiteral("<孔内水位><孔内水位_測定年月日>2001-01-01</孔内水位_測定年月日>"
                                             "<孔内水位_掘削状況コード>1</孔内水位_掘削状況コード><孔内水位_掘削状況/>"
-                                            "<孔内水位_孔内水位>1.50</孔内水位_孔内水位><孔内水位_水位種別コード>")
-            + QString::fromUtf8(entry.code) + QStringLiteral("</孔内水位_水位種別コード><孔内水位_水位種別備考/></孔内水位>");
+                                            "<孔内水位_孔内水位>1.50</孔内水位_孔内水位><孔内水位_水位種別コード>%1"
+                                            "</孔内水位_水位種別コード><孔内水位_水位種別備考>%2</孔内水位_水位種別備考>"
+                                            "</孔内水位>")
+                                 .arg(QString::fromUtf8(entry.code), QString::fromUtf8(entry.remark));
         TBoringLog log;
         ASSERT_TRUE(readDocumentText(standardDocument(300, core), log));
         const zandrel::TErrorCapture capture;
-        writtenCore(log, zandrel::TBoringVersion(400));
+        zandrel::TBoringVersion version(400);
+        version.agency = 2;
+        const QString text = writtenText(log, version, false);
         const QStringList warnings = capture.warnings();
         if (!entry.named) {
             EXPECT_EQ(holding(warnings, QStringLiteral("水位種別")), 0) << warnings.join(u'\n').toStdString();
+            TBoringLog back;
+            ASSERT_TRUE(readDocumentText(text, back));
+            ASSERT_EQ(back.data.poreWaterLevels.size(), 1u);
+            EXPECT_EQ(back.data.poreWaterLevels[0].levelKindCode.value, entry.back);
+            const QString remark = back.data.poreWaterLevels[0].levelKindRemark;
+            EXPECT_TRUE(remark == QString::fromUtf8(entry.remark) || remark.endsWith(QString::fromUtf8(entry.remark)))
+                << remark.toStdString();
             continue;
         }
         ASSERT_EQ(holding(warnings, QString::fromUtf8(entry.named)), 1) << warnings.join(u'\n').toStdString();

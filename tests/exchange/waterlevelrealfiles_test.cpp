@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -50,6 +52,24 @@ protected:
     zandrel::TErrorCapture mErrors;
 };
 
+// Whether the export names the kind code of the level at depth as one it could not carry.
+bool kindCodeNamedUncarried(const std::vector<zandrel::TErrorObject> &warnings, const TPoreWaterLevel &level)
+{
+    const QString depth = level.waterLevel.ToString(2);
+    return std::any_of(warnings.begin(), warnings.end(), [&depth](const zandrel::TErrorObject &warning) {
+        return warning.secondArgument == u"孔内水位_水位種別コード" && warning.depth == depth;
+    });
+}
+
+// 4.00 has no empty kind: such a level's remark goes out as it stands and says the kind, as in any 4.00 file.
+bool remarkNamesAKind(const QString &remark)
+{
+    static const char16_t *const words[] = {u"清水", u"泥水", u"水位なし", u"水位無し", u"不圧", u"被圧", u"宙水", u"自噴"};
+    return std::any_of(std::begin(words), std::end(words),
+                       [&remark](const char16_t *word) { return remark.contains(QStringView(word)); });
+}
+
+// A kind code comes back from the 4.00 export as written, or the export names it as one it could not carry.
 TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
 {
     std::set<int> codes;
@@ -61,7 +81,9 @@ TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
             continue;
         SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
         TBoringLog log = first;
+        const zandrel::TErrorCapture exportWarnings;
         const QString text = writtenText(log, version400(), false);
+        const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
         remarkNamingItsKindKept = remarkNamingItsKindKept
             || text.contains(u"<孔内水位_水位種別備考>清水位、不圧</孔内水位_水位種別備考>");
         TBoringLog back;
@@ -70,10 +92,21 @@ TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
         for (size_t i = 0; i < log.data.poreWaterLevels.size(); ++i) {
             const TPoreWaterLevel &written = log.data.poreWaterLevels[i];
             const TPoreWaterLevel &read = back.data.poreWaterLevels[i];
-            const int code = written.levelKindCode.IsEmpty() ? 99 : written.levelKindCode.value;
-            codes.insert(code);
-            EXPECT_EQ(read.levelKindCode.value, code) << written.date.toStdString();
-            EXPECT_TRUE(read.levelKindRemark.endsWith(written.levelKindRemark)) << written.date.toStdString();
+            SCOPED_TRACE(written.date.toStdString());
+            EXPECT_TRUE(read.levelKindRemark.endsWith(written.levelKindRemark));
+            if (written.levelKindCode.IsEmpty()) {
+                EXPECT_EQ(read.levelKindRemark, written.levelKindRemark);
+                if (!remarkNamesAKind(written.levelKindRemark)) {
+                    EXPECT_EQ(read.levelKindCode.value, 99);
+                    codes.insert(99);
+                }
+                continue;
+            }
+            codes.insert(written.levelKindCode.value);
+            if (read.levelKindCode.value != written.levelKindCode.value) {
+                EXPECT_TRUE(kindCodeNamedUncarried(warnings, written))
+                    << written.levelKindCode.value << " read back as " << read.levelKindCode.value;
+            }
         }
     }
     if (usingPublicExchangeFiles()) {
