@@ -10,8 +10,8 @@ namespace depthtext_detail {
 // after family: their texts are made once and shared, so a write neither formats nor allocates them again.
 constexpr std::int64_t kSharedHundredths = 10000;
 
-// The texts lie side by side in one block that lives as long as the program, and each shared text only points
-// into it: a copy counts no references and touches no other memory.
+// The texts lie side by side in one block that lives as long as the program, each followed by a null, and each
+// shared text only points into it: a copy counts no references and touches no other memory.
 const std::vector<QString> &sharedTexts()
 {
     struct Texts
@@ -27,13 +27,14 @@ const std::vector<QString> &sharedTexts()
             const QString text = zandrel::TFixFloat(2, std::int32_t(i)).ToString(2);
             made.units.insert(made.units.end(), text.utf16(), text.utf16() + text.size());
             ends.push_back(qsizetype(made.units.size()));
+            made.units.push_back(u'\0'); // as any string's units are
         }
         made.texts.reserve(ends.size());
         qsizetype start = 0;
         for (const qsizetype end : ends) {
             made.texts.push_back(
                 QString::fromRawData(reinterpret_cast<const QChar *>(made.units.data() + start), end - start));
-            start = end;
+            start = end + 1;
         }
         return made;
     }();
