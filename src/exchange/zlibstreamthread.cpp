@@ -14,8 +14,10 @@ namespace zandrel::zlibstream {
 namespace {
 
 // Chunks queued or being compressed beyond one a thread: the threads never wait for the maker of the bytes while
-// it gathers the next chunk, and memory stays a few chunks whatever the text's size.
-constexpr std::size_t kChunksWaiting = 2;
+// it gathers the next chunk or compresses one itself, and memory stays a few chunks whatever the text's size. On
+// two cores, with 2 the compressing thread stood idle for about half the save (the maker, away compressing or
+// descheduled, left it nothing queued), with 6 for a few percent.
+constexpr std::size_t kChunksWaiting = 6;
 
 } // namespace
 
