@@ -14,8 +14,10 @@ namespace zandrel::zlibstream {
 namespace {
 
 // Chunks queued or being compressed beyond one a thread: the threads never wait for the maker of the bytes while
-// it gathers the next chunk, and memory stays a few chunks whatever the text's size.
-constexpr std::size_t kChunksWaiting = 2;
+// it gathers the next chunk or compresses one itself, and memory stays a few chunks whatever the text's size. On
+// two cores, with 2 the compressing thread stood idle for about half the save (the maker, away compressing or
+// descheduled, left it nothing queued), with 6 for a few percent.
+constexpr std::size_t kChunksWaiting = 6;
 
 } // namespace
 
@@ -37,7 +39,7 @@ struct TBackgroundDeflater::TChunk
 int TBackgroundDeflater::threadsForThisMachine()
 {
     // Qt counts the cores this process may run on, not those the machine has.
-    return std::clamp(QThread::idealThreadCount(), 1, kMostThreads);
+    return std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads);
 }
 
 TBackgroundDeflater::TBackgroundDeflater(QByteArray &out, int threads)
@@ -126,7 +128,10 @@ bool TBackgroundDeflater::finish()
             return false;
         if (mInFlight.empty())
             break;
-        mChanged.wait(lock, [this] { return mFailed || mInFlight.front()->done; });
+        if (mNextToTake < mInFlight.size())
+            compressNextHere(lock);
+        else
+            mChanged.wait(lock, [this] { return mFailed || mInFlight.front()->done; });
     }
     lock.unlock();
     appendStreamCheck(mOut, mCheck);
@@ -174,7 +179,11 @@ bool TBackgroundDeflater::submit(bool last)
             return false;
         if (mInFlight.size() < mMostInFlight)
             break;
-        mChanged.wait(lock, [this] { return mFailed || mInFlight.front()->done; });
+        // Ahead of the threads: the caller's core compresses rather than idles.
+        if (mNextToTake < mInFlight.size())
+            compressNextHere(lock);
+        else
+            mChanged.wait(lock, [this] { return mFailed || mInFlight.front()->done; });
     }
     mInFlight.push_back(std::exchange(mGathering, std::move(next)));
     lock.unlock();
@@ -210,6 +219,40 @@ bool TBackgroundDeflater::appendDone(std::unique_lock<std::mutex> &lock)
     return false;
 }
 
+void TBackgroundDeflater::compressNextHere(std::unique_lock<std::mutex> &lock)
+{
+    if (!mOwnDeflater) {
+        // Made without the lock; what it throws (running out of memory) goes to the caller.
+        lock.unlock();
+        auto deflater = std::make_unique<TChunkDeflater>();
+        lock.lock();
+        mOwnDeflater = std::move(deflater);
+        // A thread may have taken the chunk meanwhile.
+        if (mFailed || mNextToTake >= mInFlight.size())
+            return;
+    }
+    TChunk &chunk = *mInFlight[mNextToTake++];
+    lock.unlock();
+    compressTaken(chunk, *mOwnDeflater, lock);
+}
+
+void TBackgroundDeflater::compressTaken(TChunk &chunk, TChunkDeflater &deflater, std::unique_lock<std::mutex> &lock)
+{
+    try {
+        if (chunk.fault == TChunk::TestFault::Throws)
+            throw std::bad_alloc();
+        chunk.failed = chunk.fault == TChunk::TestFault::Fails
+                       || !deflater.compress(chunk.window, chunk.input, chunk.last, chunk.output, chunk.check);
+    } catch (...) {
+        chunk.failed = true;
+        chunk.thrown = std::current_exception();
+    }
+    lock.lock();
+    chunk.done = true;
+    mFailed = mFailed || chunk.failed;
+    mChanged.notify_all();
+}
+
 void TBackgroundDeflater::run(TChunkDeflater &deflater)
 {
     std::unique_lock lock(mMutex);
@@ -219,19 +262,7 @@ void TBackgroundDeflater::run(TChunkDeflater &deflater)
             return;
         TChunk &chunk = *mInFlight[mNextToTake++];
         lock.unlock();
-        try {
-            if (chunk.fault == TChunk::TestFault::Throws)
-                throw std::bad_alloc();
-            chunk.failed = chunk.fault == TChunk::TestFault::Fails
-                           || !deflater.compress(chunk.window, chunk.input, chunk.last, chunk.output, chunk.check);
-        } catch (...) {
-            chunk.failed = true;
-            chunk.thrown = std::current_exception();
-        }
-        lock.lock();
-        chunk.done = true;
-        mFailed = mFailed || chunk.failed;
-        mChanged.notify_all();
+        compressTaken(chunk, deflater, lock);
     }
 }
 

@@ -24,9 +24,10 @@ public:
     // The most threads that compress: with them the rendering of the text, not the compressing, sets the pace.
     static constexpr int kMostThreads = 3;
 
-    // The threads one stream uses on this machine: as many as the cores this process may run on, at most
-    // kMostThreads. On two cores two threads beside the maker of the bytes still gain a little: compressing is the
-    // larger part of the work.
+    // The threads one stream uses on this machine: one fewer than the cores this process may run on (at least one,
+    // at most kMostThreads). The maker of the bytes compresses chunks itself whenever it is ahead, so it keeps the
+    // remaining core busy; a thread more would only take turns with it on a core, slowing the making of the bytes
+    // while the compressing threads run out of chunks.
     static int threadsForThisMachine();
 
     // out receives the stream (TDeflater's, the same bytes); it is not to be touched until finish() has returned.
@@ -38,9 +39,10 @@ public:
     TBackgroundDeflater &operator=(const TBackgroundDeflater &) = delete;
 
     // Hands a copy of bytes over; false once compressing has failed. What a thread threw is thrown again here.
+    // When the chunks waiting fill the queue, the caller compresses one of them instead of waiting.
     bool push(QByteArrayView bytes);
-    // Waits for every chunk and ends the stream; false when compressing failed. What a thread threw (running out
-    // of memory) is thrown again here.
+    // Compresses what no thread took, waits for every chunk and ends the stream; false when compressing failed.
+    // What a thread threw (running out of memory) is thrown again here.
     bool finish();
     // The bytes compressed; after finish().
     qint64 read() const { return mRead; }
@@ -52,6 +54,10 @@ public:
 private:
     struct TChunk;
     void run(TChunkDeflater &deflater);
+    // Compresses the first chunk no thread took, on the caller's thread; the lock is held, and again on return.
+    void compressNextHere(std::unique_lock<std::mutex> &lock);
+    // Compresses the chunk taken from the queue (the lock not held) and marks it done.
+    void compressTaken(TChunk &chunk, TChunkDeflater &deflater, std::unique_lock<std::mutex> &lock);
     // A chunk to gather into: one appended before, or a new one.
     std::unique_ptr<TChunk> takeSpare();
     // Queues the gathered chunk, waiting for room among those in flight and appending those done to out.
@@ -60,6 +66,7 @@ private:
     bool appendDone(std::unique_lock<std::mutex> &lock);
 
     QByteArray &mOut;
+    std::unique_ptr<TChunkDeflater> mOwnDeflater; // the caller's, made when it first compresses a chunk
     std::size_t mMostInFlight;
     std::unique_ptr<TChunk> mGathering; // the chunk the pushed bytes go to
     qint64 mRead = 0;

@@ -104,8 +104,9 @@ bool TXmlStreamSave::flush()
     if (mText.isEmpty())
         return true;
     {
-        const QString piece = normalizeLineBreaks(mText);
-        mCharacters += piece.size() - piece.count(u'\r');
+        qsizetype lineEnds = 0;
+        const QString piece = normalizeLineBreaks(mText, LastLine::Terminated, &lineEnds);
+        mCharacters += piece.size() - lineEnds;
         if (!mSink(piece))
             return fail(QString());
     }

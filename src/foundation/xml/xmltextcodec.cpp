@@ -211,14 +211,16 @@ qsizetype findLineBreak(const char16_t *data, qsizetype from, qsizetype size)
 } // namespace
 
 // One pass: a text whose line breaks are all CR LF and that ends with one comes back as it is (shared).
-QString normalizeLineBreaks(const QString &text, LastLine lastLine)
+QString normalizeLineBreaks(const QString &text, LastLine lastLine, qsizetype *lineEnds)
 {
     const char16_t *data = QStringView(text).utf16();
     const qsizetype size = text.size();
     qsizetype firstChange = size;
+    qsizetype ends = 0;
     for (qsizetype i = findLineBreak(data, 0, size); i < size; i = findLineBreak(data, i + 1, size)) {
         if (data[i] == u'\r' && i + 1 < size && data[i + 1] == u'\n') {
             ++i;
+            ++ends;
             continue;
         }
         firstChange = i;
@@ -226,8 +228,11 @@ QString normalizeLineBreaks(const QString &text, LastLine lastLine)
     }
     const bool endsWithBreak = size > 0 && (data[size - 1] == u'\n' || data[size - 1] == u'\r');
     const bool terminate = lastLine == LastLine::Terminated && size > 0 && !endsWithBreak;
-    if (firstChange == size && !terminate)
+    if (firstChange == size && !terminate) {
+        if (lineEnds)
+            *lineEnds = ends;
         return text;
+    }
     QString out;
     out.reserve(size + (size - firstChange) / 16 + 2);
     qsizetype runStart = 0;
@@ -235,13 +240,18 @@ QString normalizeLineBreaks(const QString &text, LastLine lastLine)
         const char16_t c = data[i];
         out.append(QStringView(text).sliced(runStart, i - runStart));
         out.append(QLatin1String("\r\n"));
+        ++ends;
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
             ++i;
         runStart = i + 1;
     }
     out.append(QStringView(text).sliced(runStart));
-    if (terminate)
+    if (terminate) {
         out.append(QLatin1String("\r\n"));
+        ++ends;
+    }
+    if (lineEnds)
+        *lineEnds = ends;
     return out;
 }
 

@@ -29,8 +29,10 @@ bool encodeXmlText(QStringView text, int code, QByteArray &bytes, qsizetype *unm
 // The text with every line ended by CR LF: lines are cut at CR LF, a lone LF and a lone CR, and each line, the last
 // one included, gets CR LF. A text that ended with a line break gets no extra empty line; "" stays "".
 // LastLine::Unterminated leaves a last line without its line end as it is (for a caller to whom it makes no
-// difference, it spares a copy of the whole text).
+// difference, it spares a copy of the whole text). *lineEnds, when given, receives the count of line ends (CR LF)
+// in the result, which then holds no other carriage return.
 enum class LastLine { Terminated, Unterminated };
-QString normalizeLineBreaks(const QString &text, LastLine lastLine = LastLine::Terminated);
+QString normalizeLineBreaks(const QString &text, LastLine lastLine = LastLine::Terminated,
+                            qsizetype *lineEnds = nullptr);
 
 } // namespace zandrel

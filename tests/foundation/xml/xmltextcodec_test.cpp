@@ -266,6 +266,10 @@ TEST(LineBreaks, EveryLineEndsWithCrLf)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(zandrel::normalizeLineBreaks(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected));
+        // The line ends counted are the carriage returns of the result, whether it was mended or given back.
+        qsizetype lineEnds = -1;
+        zandrel::normalizeLineBreaks(QString::fromUtf8(c.input), zandrel::LastLine::Terminated, &lineEnds);
+        EXPECT_EQ(lineEnds, QString::fromUtf8(c.expected).count(u'\r'));
     }
     using zandrel::LastLine;
     EXPECT_EQ(zandrel::normalizeLineBreaks(QStringLiteral("a\nb"), LastLine::Unterminated), "a\r\nb");
