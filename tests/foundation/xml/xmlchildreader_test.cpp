@@ -43,7 +43,7 @@ TEST_F(XmlChildReader, BeginChecksTheElement)
     EXPECT_TRUE(reader.Begin(QStringLiteral("e")));
     EXPECT_EQ(mWarnings.warnings(), (QStringList{"xがありません", "Eがありません"}));
     EXPECT_TRUE(mMessages.messages().isEmpty());
-    EXPECT_EQ(reader.expectedName, "");
+    EXPECT_EQ(reader.expectedName(), "");
 }
 
 TEST_F(XmlChildReader, BeginOnAnEmptyElementShowsItsMessageOnceAndGoesOn)
