@@ -175,7 +175,7 @@ bool ReadBoringBasicInfo(TTitleContext &context, TXmlNode *element)
     if (findOrOlder(context, reader, logStyleElement(context), QStringLiteral("地質柱状図様式"), true)) {
         readLogStyle(context, reader);
     } else {
-        reader.expectedName = logStyleElement(context);
+        reader.setExpectedName(logStyleElement(context));
         reader.WarnRequired();
         complete = false;
     }

@@ -321,7 +321,7 @@ bool ReadLocalCoordinates(TTitleContext &context, TXmlNode *element)
     if (definition || value) {
         // A coordinate without its definition (or the reverse) is the file's value all the same.
         if (!definition || !value) {
-            reader.expectedName = definition ? kValueSuffix : kDefinitionSuffix;
+            reader.setExpectedName(definition ? kValueSuffix : kDefinitionSuffix);
             reader.WarnRequired();
         }
         pairs.push_back(pair);

@@ -33,7 +33,7 @@ QString ReadNumberText(const zandrel::TXmlChildReader &reader)
     const QString plain = PlainNumberText(text);
     if (zandrel::IsPlainNumberText(text.trimmed()))
         return plain;
-    const QString element = reader.current ? reader.current->name : reader.expectedName;
+    const QString element = reader.current ? reader.current->name : reader.expectedName();
     const QString quoted = QStringLiteral("「") + text + QStringLiteral("」");
     if (plain.isEmpty())
         zandrel::AddWarning(element + QStringLiteral("の") + quoted + QStringLiteral("は数値として読めません"), element);

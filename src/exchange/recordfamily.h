@@ -319,7 +319,7 @@ QString readChildren(TCoreContext &context, zandrel::TXmlChildReader &reader,
             continue;
         }
         const bool present =
-            child.need == TChildNeed::Optional ? reader.FindNext(child.name) : reader.Find(child.name);
+            child.need == TChildNeed::Optional ? reader.FindNextLasting(child.name) : reader.FindLasting(child.name);
         if (present && undefined)
             reader.WarnUndefined();
         if (present && read) {

@@ -204,30 +204,49 @@ TXmlNode *TXmlChildReader::findNextOfCurrentName()
 // already holds would only count references.
 void TXmlChildReader::expect(const QString &name)
 {
-    if (!expectedName.isSharedWith(name))
-        expectedName = name;
+    mExpectedLasting = nullptr;
+    if (!mExpectedName.isSharedWith(name))
+        mExpectedName = name;
+}
+
+void TXmlChildReader::setExpectedName(const QString &name)
+{
+    expect(name);
+}
+
+// A FindNext after one for the same name goes on from the child found; every other search starts afresh.
+bool TXmlChildReader::search(const QString &name, bool next, bool lasting)
+{
+    TXmlNode *found = !next || restart || name != expectedName() ? findFirst(name) : findNextOfCurrentName();
+    if (found)
+        current = found;
+    advance = found != nullptr;
+    if (lasting)
+        mExpectedLasting = &name;
+    else
+        expect(name);
+    restart = !next;
+    return found != nullptr;
 }
 
 bool TXmlChildReader::Find(const QString &name)
 {
-    TXmlNode *found = findFirst(name);
-    if (found)
-        current = found;
-    advance = found != nullptr;
-    expect(name);
-    restart = true;
-    return found != nullptr;
+    return search(name, false, false);
 }
 
 bool TXmlChildReader::FindNext(const QString &name)
 {
-    TXmlNode *found = restart || name != expectedName ? findFirst(name) : findNextOfCurrentName();
-    if (found)
-        current = found;
-    advance = found != nullptr;
-    expect(name);
-    restart = false;
-    return found != nullptr;
+    return search(name, true, false);
+}
+
+bool TXmlChildReader::FindLasting(const QString &name)
+{
+    return search(name, false, true);
+}
+
+bool TXmlChildReader::FindNextLasting(const QString &name)
+{
+    return search(name, true, true);
 }
 
 TXmlNode *TXmlChildReader::Next()
@@ -340,12 +359,12 @@ double TXmlChildReader::ReadDouble(const QString &name, double defaultValue)
 
 bool TXmlChildReader::WarnRequired()
 {
-    return AddWarning(expectedName + QStringLiteral("は必須です"));
+    return AddWarning(expectedName() + QStringLiteral("は必須です"));
 }
 
 bool TXmlChildReader::WarnUndefined()
 {
-    return AddWarning(QStringLiteral("このバージョンにおいて") + expectedName + QStringLiteral("は定義されていません"));
+    return AddWarning(QStringLiteral("このバージョンにおいて") + expectedName() + QStringLiteral("は定義されていません"));
 }
 
 } // namespace zandrel

@@ -37,6 +37,10 @@ public:
     // name, or with restart set); false when there is none. Set restart before searching the same name again
     // after a loop ended with false.
     bool FindNext(const QString &name);
+    // Find and FindNext for a name that outlives the reader (a record family's table): the reader refers to it
+    // instead of keeping a copy, which the lookups of every record child would otherwise make.
+    bool FindLasting(const QString &name);
+    bool FindNextLasting(const QString &name);
     // The child after the element's cursor, or the current child once more after a failed search; null at the end.
     TXmlNode *Next();
     // Children that no search asked for are not reported: always true.
@@ -68,14 +72,18 @@ public:
     bool WarnRequired();
     bool WarnUndefined();
 
+    // The name of the last search, which the warnings name ("" before one).
+    const QString &expectedName() const { return mExpectedLasting ? *mExpectedLasting : mExpectedName; }
+    void setExpectedName(const QString &name);
+
     TXmlNode *element;
     TXmlNode *current = nullptr;
     bool advance = true;
-    QString expectedName;
     bool restart = true;
 
 private:
     const QString &currentText() const;
+    bool search(const QString &name, bool next, bool lasting);
     void expect(const QString &name);
     // The searches of the element's cursor, through an index of the children's names for an element of many.
     TXmlNode *findFirst(const QString &name);
@@ -84,6 +92,8 @@ private:
     bool knownAbsent(QStringView name) const;
     void noteNameClasses();
 
+    QString mExpectedName;
+    const QString *mExpectedLasting = nullptr; // when set, the name of the last search instead of mExpectedName
     std::shared_ptr<TXmlChildNameIndex> mNameIndex;
     // The classes of the children's names (see knownAbsent), noted for the child list at mNameClassesOf.
     std::uint64_t mNameClasses = 0;

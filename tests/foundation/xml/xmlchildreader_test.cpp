@@ -43,7 +43,7 @@ TEST_F(XmlChildReader, BeginChecksTheElement)
     EXPECT_TRUE(reader.Begin(QStringLiteral("e")));
     EXPECT_EQ(mWarnings.warnings(), (QStringList{"xがありません", "Eがありません"}));
     EXPECT_TRUE(mMessages.messages().isEmpty());
-    EXPECT_EQ(reader.expectedName, "");
+    EXPECT_EQ(reader.expectedName(), "");
 }
 
 TEST_F(XmlChildReader, BeginOnAnEmptyElementShowsItsMessageOnceAndGoesOn)
@@ -97,6 +97,34 @@ TEST_F(XmlChildReader, FailedFindKeepsTheCurrentChildAndWarnsOnRequest)
     EXPECT_TRUE(reader.Find(QStringLiteral("c")));
     EXPECT_FALSE(reader.WarnUndefined());
     EXPECT_EQ(mWarnings.warnings(), (QStringList{"xは必須です", "このバージョンにおいてcは定義されていません"}));
+}
+
+// The searches by a lasting name and by a copied one are one kind of search: a loop goes on across them, and the
+// warnings name whichever came last, also once a copied name's text is gone.
+TEST_F(XmlChildReader, SearchesByALastingNameMixWithCopiedOnes)
+{
+    auto element = elementWith({"a", "b", "a", "a"});
+    TXmlChildReader reader(element.get());
+    const QString a = QStringLiteral("a");
+    const QString x = QStringLiteral("x");
+    QStringList found;
+    ASSERT_TRUE(reader.FindNextLasting(a));
+    found.append(reader.Text());
+    ASSERT_TRUE(reader.FindNext(QString(a))); // a copy of another text of the same name goes on with the loop
+    found.append(reader.Text());
+    ASSERT_TRUE(reader.FindNextLasting(a));
+    found.append(reader.Text());
+    EXPECT_FALSE(reader.FindNextLasting(a));
+    EXPECT_EQ(found, (QStringList{"a0", "a2", "a3"}));
+    EXPECT_FALSE(reader.FindLasting(x));
+    EXPECT_EQ(textOf(reader.current), "a3");
+    reader.WarnRequired();
+    EXPECT_FALSE(reader.Find(QStringLiteral("y") + QString()));
+    reader.WarnRequired();
+    reader.setExpectedName(QStringLiteral("z"));
+    reader.WarnUndefined();
+    EXPECT_EQ(mWarnings.warnings(),
+              (QStringList{"xは必須です", "yは必須です", "このバージョンにおいてzは定義されていません"}));
 }
 
 TEST_F(XmlChildReader, NextReturnsTheCurrentChildOnceAfterAFailedSearch)
