@@ -259,9 +259,8 @@ void BM_Libxml2ParseUtf8(benchmark::State &state)
 
 // Our load and pugixml's parse of the UTF-8 files in one loop, alternating per file, so that both meet the same
 // heap and core frequency: "ours_over_pugixml" is the ratio of the two times summed over the run. Each side builds
-// and frees its whole tree inside its own timed stretch. Whether the C library gives freed memory back to the system
-// (and faults it in again) depends on what ran before; GLIBC_TUNABLES=glibc.malloc.trim_threshold=268435456:
-// glibc.malloc.mmap_threshold=33554432 takes that out of the figures.
+// and frees its whole tree inside its own timed stretch. The heap keeps freed memory as the program's does
+// (`platform::settleHeap`, set by the main), so neither side pays for the system taking it back.
 void BM_OurLoadOverPugixmlUtf8(benchmark::State &state)
 {
     using Clock = std::chrono::steady_clock;
