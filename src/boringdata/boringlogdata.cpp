@@ -1,24 +1,14 @@
 #include "boringdata/boringlogdata.h"
 
-#include <algorithm>
+#include "boringdata/sortrecords.h"
 
 namespace {
-// Each record class brings its own strict weak ordering (the depth bases, or the date text). The sort is stable
-// so that records with equal keys, and records without a depth, keep the order they were read or entered in.
-// Lists mostly come in order (a file's records follow their depths): a sorted list is left as it is, which the
-// stable sort would too, without moving every record through a buffer.
-template <typename Record>
-void sortList(std::vector<Record> &list)
-{
-    if (std::is_sorted(list.begin(), list.end()))
-        return;
-    std::stable_sort(list.begin(), list.end());
-}
-
+// Each record class brings its own strict weak ordering (the depth bases, or the date text); SortRecords keeps
+// records with equal keys, and records without a depth, in the order they were read or entered in.
 template <typename... Lists>
 void sortLists(Lists &...lists)
 {
-    (sortList(lists), ...);
+    (SortRecords(lists), ...);
 }
 } // namespace
 

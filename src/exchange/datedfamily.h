@@ -1,7 +1,7 @@
 #pragma once
 
+#include "boringdata/sortrecords.h"
 #include "exchange/recordfamily.h"
-#include "exchange/sortrecords.h"
 
 #include <QStringList>
 

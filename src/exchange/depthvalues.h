@@ -1,8 +1,8 @@
 #pragma once
 
 #include "boringdata/simplerecords.h"
+#include "boringdata/sortrecords.h"
 #include "exchange/recordfamily.h"
-#include "exchange/sortrecords.h"
 #include "foundation/values/sint.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "exchange/groundwaterlogging.h"
 
 #include "boringdata/boringlogdata.h"
+#include "boringdata/sortrecords.h"
 #include "exchange/recordfamily.h"
-#include "exchange/sortrecords.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "exchange/layers.h"
 
 #include "boringdata/boringlogdata.h"
+#include "boringdata/sortrecords.h"
 #include "classification/analyzerocksoilname.h"
 #include "classification/setrockclassfromname.h"
 #include "exchange/recordfamily.h"
-#include "exchange/sortrecords.h"
 #include "exchange/uncarriedtexts.h"
 #include "foundation/errors/errorlist.h"
 

@@ -1,9 +1,9 @@
 #include "exchange/poresizeprotections.h"
 
 #include "boringdata/boringlogdata.h"
+#include "boringdata/sortrecords.h"
 #include "exchange/numbertexts.h"
 #include "exchange/recordfamily.h"
-#include "exchange/sortrecords.h"
 #include "exchange/watersupplyfaults.h"
 
 #include <algorithm>

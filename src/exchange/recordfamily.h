@@ -1,12 +1,12 @@
 #pragma once
 
 #include "boringdata/kepttexts.h"
+#include "boringdata/sortrecords.h"
 #include "exchange/corecontext.h"
 #include "exchange/depthtext.h"
 #include "exchange/integertext.h"
 #include "exchange/numbertexts.h"
 #include "exchange/reservechildren.h"
-#include "exchange/sortrecords.h"
 #include "exchange/uncarriedtexts.h"
 #include "foundation/values/depth.h"
 #include "foundation/values/exponential.h"
