@@ -24,14 +24,6 @@ const RockFormLookup &TCoreContext::rockForms()
     return *mRockForms;
 }
 
-const TRockClassSet &TCoreContext::analysedRockName(const QString &name)
-{
-    auto found = mAnalysedRockNames.find(name);
-    if (found == mAnalysedRockNames.end())
-        found = mAnalysedRockNames.emplace(name, SharedAnalysedNames().analysed(name)).first;
-    return *found->second;
-}
-
 namespace {
 const QString kOwnerAttribute = QStringLiteral("OWNER");
 const QString kOtherOwner = QStringLiteral("OTHER");

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "boringdata/boringversion.h"
-#include "boringdata/rockclassset.h"
 #include "boringdata/simplerecords.h"
 
-#include <QHashFunctions>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class RockFormLookup;
@@ -50,12 +47,9 @@ public:
     // The program's rock-form database as the layer-name analysis reads it (SharedAnalysedNames), taken on first
     // use and kept for the read.
     const RockFormLookup &rockForms();
-    // The set the analysis of name gives (SharedAnalysedNames), taken once per distinct name in the read.
-    const TRockClassSet &analysedRockName(const QString &name);
 
 private:
     std::shared_ptr<const RockFormLookup> mRockForms;
-    std::unordered_map<QString, std::shared_ptr<const TRockClassSet>> mAnalysedRockNames;
 };
 
 // Appends name: no text when value is empty, else value / divisor in decimal (truncated toward zero) with the

@@ -4,11 +4,13 @@
 #include "boringdata/sortrecords.h"
 #include "classification/analyzerocksoilname.h"
 #include "classification/setrockclassfromname.h"
+#include "classification/sharedanalysednames.h"
 #include "exchange/recordfamily.h"
 #include "exchange/uncarriedtexts.h"
 #include "foundation/errors/errorlist.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 using zandrel::TRockSoil;
@@ -139,10 +141,13 @@ QString completeRockLayer(TCoreContext &context, TRockSoil &layer, const std::ve
 {
     const bool ownersStated = std::exchange(context.ownerStated, false);
     QString refusal = duplicateRefusal(layer, kept);
-    if (refusal.isEmpty() && !ownersStated)
-        SetRockClassFromName(layer, [&context](const QString &name) -> const TRockClassSet & {
-            return context.analysedRockName(name);
+    if (refusal.isEmpty() && !ownersStated) {
+        std::shared_ptr<const TRockClassSet> analysed;
+        SetRockClassFromName(layer, [&analysed](const QString &name) -> const TRockClassSet & {
+            analysed = SharedAnalysedNames().analysed(name);
+            return *analysed;
         });
+    }
     return refusal;
 }
 
