@@ -202,16 +202,11 @@ TXmlNode *TXmlChildReader::findNextOfCurrentName()
 
 // The names sought are mostly the same texts again and again (a family's table): an assignment of the text it
 // already holds would only count references.
-void TXmlChildReader::expect(const QString &name)
+void TXmlChildReader::setExpectedName(const QString &name)
 {
     mExpectedLasting = nullptr;
     if (!mExpectedName.isSharedWith(name))
         mExpectedName = name;
-}
-
-void TXmlChildReader::setExpectedName(const QString &name)
-{
-    expect(name);
 }
 
 // A FindNext after one for the same name goes on from the child found; every other search starts afresh.
@@ -224,7 +219,7 @@ bool TXmlChildReader::search(const QString &name, bool next, bool lasting)
     if (lasting)
         mExpectedLasting = &name;
     else
-        expect(name);
+        setExpectedName(name);
     restart = !next;
     return found != nullptr;
 }

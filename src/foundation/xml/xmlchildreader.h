@@ -84,7 +84,6 @@ public:
 private:
     const QString &currentText() const;
     bool search(const QString &name, bool next, bool lasting);
-    void expect(const QString &name);
     // The searches of the element's cursor, through an index of the children's names for an element of many.
     TXmlNode *findFirst(const QString &name);
     TXmlNode *findNextOfCurrentName();
