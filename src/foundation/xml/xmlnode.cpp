@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -213,6 +214,11 @@ qsizetype TXmlNode::find(QStringView name, qsizetype from) const
 TXmlNode *TXmlNode::FindChild(QStringView name)
 {
     return FoundChild(find(name, 0));
+}
+
+TXmlNode *TXmlNode::FindChildFrom(QStringView name, qsizetype from)
+{
+    return FoundChild(find(name, std::max<qsizetype>(from, 0)));
 }
 
 TXmlNode *TXmlNode::FoundChild(qsizetype found)

@@ -338,6 +338,43 @@ TEST_F(XmlChildReader, SearchesAmongFewChildrenAfterAMiss)
                                   "find ab:-@-1"}));
 }
 
+// Records mostly list their children in the order they are asked for, and a search starts after the children
+// earlier searches passed when none of those can have the name: every Find must still give the first child of its
+// name, whatever the order of the searches ("ab" and "bb" fall into one class of names).
+TEST_F(XmlChildReader, FindGivesTheFirstChildOfTheNameInAnyOrderOfSearches)
+{
+    struct Case
+    {
+        QStringList children;
+        QStringList searches;
+    };
+    const Case cases[] = {
+        {{"a", "b", "c", "d"}, {"a", "b", "c", "d", "a", "d"}},
+        {{"a", "b", "c", "d"}, {"d", "c", "b", "a", "x", "d"}},
+        {{"a", "b", "a", "c"}, {"a", "b", "a", "c", "a"}},
+        {{"ab", "c", "bb", "d"}, {"ab", "c", "bb", "ab", "d", "bb"}},
+        {{"x", "bb", "y", "ab", "bb"}, {"ab", "bb", "x", "y", "bb"}},
+        {{"a", "b", "b", "c", "a"}, {"b", "c", "a", "b", "q", "c"}},
+        {{"aa", "ba", "ca", "da"}, {"aa", "da", "ba", "ca", "da"}},
+    };
+    for (const Case &entry : cases) {
+        auto element = elementWith(entry.children);
+        TXmlChildReader reader(element.get());
+        QStringList found;
+        QStringList expected;
+        for (const QString &name : entry.searches) {
+            found.append(reader.Find(name) ? reader.Text() : QStringLiteral("-"));
+            const qsizetype first = entry.children.indexOf(name);
+            expected.append(first < 0 ? QStringLiteral("-") : name + QString::number(first));
+        }
+        // A child added in front of the others changes which child is first.
+        element->InsertChild(0, entry.searches.front())->text = QStringLiteral("front");
+        found.append(reader.Find(entry.searches.front()) ? reader.Text() : QStringLiteral("-"));
+        expected.append(QStringLiteral("front"));
+        EXPECT_EQ(found, expected) << entry.children.join(u',').toStdString();
+    }
+}
+
 TEST(IsPlainNumberText, WholeNumbersJoinedByOnePoint)
 {
     const struct
