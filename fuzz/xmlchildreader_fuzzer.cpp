@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <cstdlib>
+
 namespace {
 
 using zandrel::TXmlChildReader;
@@ -24,6 +26,15 @@ void convertCurrent(const TXmlChildReader &reader, std::uint16_t decimals)
     reader.ToMeter().ToString();
     reader.ToDepth().ToString();
     reader.ToExponential().ToString();
+}
+
+const TXmlNode *firstNamed(const TXmlNode &element, const QString &name)
+{
+    for (const zandrel::TXmlNodePtr &child : element.children) {
+        if (child->name == name)
+            return child.get();
+    }
+    return nullptr;
 }
 
 void readElement(TXmlNode &element)
@@ -43,8 +54,10 @@ void readElement(TXmlNode &element)
     for (const zandrel::TXmlNodePtr &child : element.children)
         names.insert(child->name);
     for (const QString &name : names) {
-        if (reader.Find(name))
-            convertCurrent(reader, decimals++ % 9);
+        // Whatever the searches before it, a Find gives the first child of its name.
+        if (!reader.Find(name) || reader.current != firstNamed(element, name))
+            std::abort();
+        convertCurrent(reader, decimals++ % 9);
         reader.restart = true;
         for (size_t i = 0; i <= count && reader.FindNext(name); ++i)
             convertCurrent(reader, decimals++ % 9);
