@@ -172,37 +172,13 @@ void TXmlChildReader::noteNameClasses()
     mNameClassesOf = element->children.data();
 }
 
-// A record element mostly lists its children in the order its reader asks for them, and every search for the first
-// child of a name walked the children from the start: quadratic in a record's children. The children a search has
-// passed are noted by the classes of their names, so that the search for a name of no class among them starts after
-// them. The note describes the children as they were when it was made (as knownAbsent's does).
-qsizetype TXmlChildReader::searchStart(QStringView name)
-{
-    if (mPassedOf != static_cast<const void *>(element->children.data())
-        || mPassedCount != element->children.size()) {
-        mPassed = 0;
-        mPassedClasses = 0;
-        mPassedCount = element->children.size();
-        mPassedOf = element->children.data();
-    }
-    return (mPassedClasses & nameClassBit(name)) == 0 ? mPassed : 0;
-}
-
-void TXmlChildReader::notePassed(qsizetype found)
-{
-    for (; mPassed <= found; ++mPassed)
-        mPassedClasses |= nameClassBit(element->children[std::size_t(mPassed)]->name);
-}
-
 TXmlNode *TXmlChildReader::findFirst(const QString &name)
 {
     if (const TXmlChildNameIndex *index = nameIndex())
         return element->FoundChild(index->firstFrom(name, 0));
     if (knownAbsent(name))
         return element->FoundChild(-1);
-    TXmlNode *found = element->FindChildFrom(name, searchStart(name));
-    if (found)
-        notePassed(element->cursorIndex());
+    TXmlNode *found = element->FindChild(name);
     if (!found
         && (mNameClassesOf != static_cast<const void *>(element->children.data())
             || mNameClassesCount != element->children.size()))

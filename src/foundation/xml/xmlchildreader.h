@@ -90,8 +90,6 @@ private:
     const TXmlChildNameIndex *nameIndex();
     bool knownAbsent(QStringView name) const;
     void noteNameClasses();
-    qsizetype searchStart(QStringView name);
-    void notePassed(qsizetype found);
 
     QString mExpectedName;
     const QString *mExpectedLasting = nullptr; // when set, the name of the last search instead of mExpectedName
@@ -100,11 +98,6 @@ private:
     std::uint64_t mNameClasses = 0;
     std::size_t mNameClassesCount = 0;
     const void *mNameClassesOf = nullptr;
-    // The children before mPassed, which searches have passed, by the classes of their names (see searchStart).
-    qsizetype mPassed = 0;
-    std::uint64_t mPassedClasses = 0;
-    std::size_t mPassedCount = 0;
-    const void *mPassedOf = nullptr;
 };
 
 // A whole number, or two whole numbers joined by one "." ("12", "-0.25", "3.50"; not "", ".5", "5.", "1.2.3",

@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -214,11 +213,6 @@ qsizetype TXmlNode::find(QStringView name, qsizetype from) const
 TXmlNode *TXmlNode::FindChild(QStringView name)
 {
     return FoundChild(find(name, 0));
-}
-
-TXmlNode *TXmlNode::FindChildFrom(QStringView name, qsizetype from)
-{
-    return FoundChild(find(name, std::max<qsizetype>(from, 0)));
 }
 
 TXmlNode *TXmlNode::FoundChild(qsizetype found)

@@ -58,8 +58,6 @@ public:
 
     // The first child named name, or null (the cursor then stays reset).
     TXmlNode *FindChild(QStringView name);
-    // FindChild for a caller that knows no child before from is named name: the search starts there.
-    TXmlNode *FindChildFrom(QStringView name, qsizetype from);
     // The next child after the cursor with the name of the child under it, or null.
     TXmlNode *FindNext();
     // The child after the cursor (the first one after a reset), or null at the end.

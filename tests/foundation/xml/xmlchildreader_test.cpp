@@ -338,9 +338,8 @@ TEST_F(XmlChildReader, SearchesAmongFewChildrenAfterAMiss)
                                   "find ab:-@-1"}));
 }
 
-// Records mostly list their children in the order they are asked for, and a search starts after the children
-// earlier searches passed when none of those can have the name: every Find must still give the first child of its
-// name, whatever the order of the searches ("ab" and "bb" fall into one class of names).
+// Every Find gives the first child of its name, whatever the order of the searches before it, the names that fall
+// into one class ("ab" and "bb") and the children added in between.
 TEST_F(XmlChildReader, FindGivesTheFirstChildOfTheNameInAnyOrderOfSearches)
 {
     struct Case
