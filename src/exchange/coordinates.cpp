@@ -35,6 +35,14 @@ constexpr std::int32_t kMethodOfFirstEditions = 3; // the editions before 2.00 h
 
 const std::array<QString, 3> kPartSuffixes = {QStringLiteral("_度"), QStringLiteral("_分"), QStringLiteral("_秒")};
 
+// The part elements of a coordinate, made once: every entry of every file looks them up.
+std::array<QString, 3> coordinatePartNames(const QString &prefix)
+{
+    return {prefix + kPartSuffixes[0], prefix + kPartSuffixes[1], prefix + kPartSuffixes[2]};
+}
+const std::array<QString, 3> kLongitudeParts = coordinatePartNames(kLongitude);
+const std::array<QString, 3> kLatitudeParts = coordinatePartNames(kLatitude);
+
 bool hasChildElement(const TXmlNode &node, const QString &name)
 {
     return std::any_of(node.children.begin(), node.children.end(),
@@ -44,9 +52,9 @@ bool hasChildElement(const TXmlNode &node, const QString &name)
 // Whether ReadLatLon reads the element to the end.
 bool isCompleteLatLon(const TXmlNode &element)
 {
-    for (const QString &prefix : {kLongitude, kLatitude})
-        for (const QString &suffix : kPartSuffixes)
-            if (!hasChildElement(element, prefix + suffix))
+    for (const std::array<QString, 3> *names : {&kLongitudeParts, &kLatitudeParts})
+        for (const QString &name : *names)
+            if (!hasChildElement(element, name))
                 return false;
     return hasChildElement(element, kMethod) && hasChildElement(element, kPrecision) && hasChildElement(element, kDatum);
 }
@@ -221,9 +229,12 @@ bool readOlderAxes(TXmlChildReader &reader, std::vector<TTextPair> &pairs)
 
 bool ReadCoordinateParts(TXmlChildReader &reader, zandrel::TCoodinate &coordinate, const QString &prefix)
 {
+    const std::array<QString, 3> names = prefix == kLongitude ? kLongitudeParts
+        : prefix == kLatitude                                 ? kLatitudeParts
+                                                              : coordinatePartNames(prefix);
     QString *const texts[] = {&coordinate.degreeText, &coordinate.minuteText, &coordinate.secondText};
-    for (std::size_t i = 0; i < kPartSuffixes.size(); ++i) {
-        if (!reader.Find(prefix + kPartSuffixes[i]))
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!reader.Find(names[i]))
             return false;
         *texts[i] = reader.Text();
     }

@@ -69,14 +69,18 @@ bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader
     std::vector<UnsetValue> read;
     ReadRecordFamily(context, coreReader, readingFamily(family), read);
     const QString key = zandrel::KeptTextKey(family.name, family.valueName);
+    list.reserve(list.size() + read.size());
     for (UnsetValue &entry : read) {
         const zandrel::TKeptText *kept = entry.kept.Find(key);
-        zandrel::TKeptText moved{kDepthValueKey, {}, {}, context.versionCode()};
-        if (kept)
-            moved = {kDepthValueKey, kept->text, kept->written, kept->version};
-        entry.kept = {};
-        if (kept || entry.value == zandrel::NoValueInt)
+        if (kept || entry.value == zandrel::NoValueInt) {
+            zandrel::TKeptText moved{kDepthValueKey, {}, {}, context.versionCode()};
+            if (kept)
+                moved = {kDepthValueKey, kept->text, kept->written, kept->version};
+            entry.kept = {};
             entry.kept.Keep(std::move(moved));
+        } else if (!entry.kept.empty()) {
+            entry.kept = {};
+        }
         list.push_back(std::move(entry));
     }
     return true;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // The standard form's families of one value per depth: drilling speeds, core recoveries, maximum core lengths and
@@ -72,26 +71,41 @@ void MergeByDepth(std::vector<Record> &list, const std::vector<zandrel::TDepthIn
 {
     zandrel::TSInt Record::*const first = firstField.field;
     zandrel::TSInt Record::*const second = secondField.field;
-    struct Waiting
+    // The records of firsts ordered by depth, ties in list order, so that the records of one depth stand together
+    // and the earliest comes first; a depth's first slot counts how many of them took a second value. One buffer
+    // for the whole merge rather than a list per depth.
+    struct Slot
     {
-        std::vector<size_t> records;
-        size_t next = 0;
+        std::int32_t depth;
+        std::uint32_t record;
+        std::uint32_t taken = 0;
     };
-    std::unordered_map<std::int32_t, Waiting> waiting;
+    std::vector<Slot> ordered;
+    ordered.reserve(firsts.size());
     list.clear();
     list.reserve(firsts.size() + seconds.size());
     for (const zandrel::TDepthIntObject &entry : firsts) {
-        waiting[entry.depth.value].records.push_back(list.size());
+        ordered.push_back({entry.depth.value, std::uint32_t(list.size())});
         Record &record = list.emplace_back();
         record.depth = entry.depth;
         record.*first = zandrel::TSInt(entry.value, kMergedOwner);
         depthvalues::keepInRecord(record.kept, firstField.key, entry);
     }
+    const auto byDepth = [](const Slot &slot, const Slot &other) { return slot.depth < other.depth; };
+    if (!std::is_sorted(ordered.begin(), ordered.end(), byDepth))
+        std::stable_sort(ordered.begin(), ordered.end(), byDepth);
     for (const zandrel::TDepthIntObject &entry : seconds) {
-        const auto found = waiting.find(entry.depth.value);
+        const std::int32_t depth = entry.depth.value;
+        const auto group = std::lower_bound(ordered.begin(), ordered.end(), depth,
+                                            [](const Slot &slot, std::int32_t value) { return slot.depth < value; });
         Record *record = nullptr;
-        if (found != waiting.end() && found->second.next < found->second.records.size())
-            record = &list[found->second.records[found->second.next++]];
+        if (group != ordered.end() && group->depth == depth) {
+            const auto waiting = group + group->taken;
+            if (waiting != ordered.end() && waiting->depth == depth) {
+                record = &list[waiting->record];
+                ++group->taken;
+            }
+        }
         if (!record) {
             record = &list.emplace_back();
             record->depth = entry.depth;

@@ -21,6 +21,8 @@ namespace {
 const QString kNameSuffix = QStringLiteral("_名称");
 const QString kCodeSuffix = QStringLiteral("_コード");
 const QString kDrillingMachine = QStringLiteral("試錐機");
+const QString kDrillingMachineName = kDrillingMachine + kNameSuffix;
+const QString kDrillingMachineCapacity = kDrillingMachine + QStringLiteral("_能力");
 const QString kRigMethod = QStringLiteral("試錐機_方法");
 const QString kNValueRecorder = QStringLiteral("N値記録用具");
 const QString kTowerCode = QStringLiteral("櫓種類コード");
@@ -48,10 +50,26 @@ const std::array<HarbourField, 4> kHarbourFields = {{
 // The engine and the pump share their layout.
 struct PowerUnit
 {
+    PowerUnit(const QString &element, QString TBoringLogInfo::*name, zandrel::TFixFloat TBoringLogInfo::*capacity,
+              QString TBoringLogInfo::*unit)
+        : element(element)
+        , name(name)
+        , capacity(capacity)
+        , unit(unit)
+        , nameElement(element + kNameSuffix)
+        , capacityElement(element + QStringLiteral("_能力"))
+        , unitElement(element + QStringLiteral("_単位"))
+    {
+    }
+
     QString element;
     QString TBoringLogInfo::*name;
     zandrel::TFixFloat TBoringLogInfo::*capacity;
     QString TBoringLogInfo::*unit;
+    // The children's names, made once rather than for every file read.
+    QString nameElement;
+    QString capacityElement;
+    QString unitElement;
 };
 
 const PowerUnit kEngine = {QStringLiteral("エンジン"), &TBoringLogInfo::engineName, &TBoringLogInfo::engineCapacity,
@@ -62,25 +80,39 @@ const PowerUnit kPump = {QStringLiteral("ポンプ"), &TBoringLogInfo::pumpName,
 // The hammer tool and the N-value recorder share theirs: a code and a name.
 struct Tool
 {
+    Tool(const QString &element, std::int32_t TBoringLogInfo::*code, QString TBoringLogInfo::*name,
+         std::span<const std::int32_t> codes)
+        : element(element)
+        , code(code)
+        , name(name)
+        , codes(codes)
+        , codeElement(element + kCodeSuffix)
+        , nameElement(element + kNameSuffix)
+    {
+    }
+
     QString element;
     std::int32_t TBoringLogInfo::*code;
     QString TBoringLogInfo::*name;
     std::span<const std::int32_t> codes;
+    // The children's names, made once rather than for every file read.
+    QString codeElement;
+    QString nameElement;
 };
 
 // The drilling method, the hammer tool and the rig share one list of codes.
 constexpr std::array<std::int32_t, 5> kMachineCodes = {1, 2, 3, 4, kOtherCode};
 constexpr std::array<std::int32_t, 3> kRecorderCodes = {1, 2, kOtherCode};
 
-QString hammerToolElement(int version)
-{
-    return version <= 110 ? QStringLiteral("ハンマ落下用具") : QStringLiteral("ハンマー落下用具");
-}
+// 1.10 names the tool "ハンマ落下用具", every later edition "ハンマー落下用具".
+const Tool kHammerToolOfFirstEditions = {QStringLiteral("ハンマ落下用具"), &TBoringLogInfo::hammerDropCode,
+                                         &TBoringLogInfo::hammerDropName, kMachineCodes};
+const Tool kHammerTool = {QStringLiteral("ハンマー落下用具"), &TBoringLogInfo::hammerDropCode,
+                          &TBoringLogInfo::hammerDropName, kMachineCodes};
 
-Tool hammerTool(int version)
+const Tool &hammerTool(int version)
 {
-    return {hammerToolElement(version), &TBoringLogInfo::hammerDropCode, &TBoringLogInfo::hammerDropName,
-            kMachineCodes};
+    return version <= 110 ? kHammerToolOfFirstEditions : kHammerTool;
 }
 
 const Tool kNRecorder = {kNValueRecorder, &TBoringLogInfo::nRecorderCode, &TBoringLogInfo::nRecorderName,
@@ -103,15 +135,15 @@ bool readPowerUnit(TTitleContext &context, TXmlNode *element, const PowerUnit &u
 {
     TBoringLogInfo &header = context.header;
     TXmlChildReader reader(element);
-    if (!reader.Begin(unit.element) || !reader.Find(unit.element + kNameSuffix))
+    if (!reader.Begin(unit.element) || !reader.Find(unit.nameElement))
         return false;
     header.*unit.name = reader.Text();
-    const QString capacityElement = unit.element + QStringLiteral("_能力");
-    if (reader.FindNext(capacityElement)) {
+    if (reader.FindNext(unit.capacityElement)) {
         header.*unit.capacity = reader.ToFixFloat(TBoringLogInfo::kCapacityDecimals);
-        KeepHeaderText(context, capacityElement, reader.Text(), recordfamily::FixedText(header.*unit.capacity, 0));
+        KeepHeaderText(context, unit.capacityElement, reader.Text(),
+                       recordfamily::FixedText(header.*unit.capacity, 0));
     }
-    if (reader.FindNext(unit.element + QStringLiteral("_単位")))
+    if (reader.FindNext(unit.unitElement))
         header.*unit.unit = reader.Text();
     return true;
 }
@@ -123,10 +155,10 @@ bool readTool(TTitleContext &context, TXmlNode *element, const Tool &tool)
     if (!reader.Begin(tool.element))
         return false;
     header.*tool.code = -1;
-    if (!reader.Find(tool.element + kCodeSuffix))
+    if (!reader.Find(tool.codeElement))
         return false;
     header.*tool.code = AcceptedCode(reader.ToInt(zandrel::NoValueInt), tool.codes);
-    if (reader.FindNext(tool.element + kNameSuffix))
+    if (reader.FindNext(tool.nameElement))
         header.*tool.name = reader.Text();
     else
         warnIfDemanded(context, reader);
@@ -185,10 +217,10 @@ bool ReadDrillingMachine(TTitleContext &context, TXmlNode *element)
 {
     TBoringLogInfo &header = context.header;
     TXmlChildReader reader(element);
-    if (!reader.Begin(kDrillingMachine) || !reader.Find(kDrillingMachine + kNameSuffix))
+    if (!reader.Begin(kDrillingMachine) || !reader.Find(kDrillingMachineName))
         return false;
     header.rigName = reader.Text();
-    if (reader.FindNext(kDrillingMachine + QStringLiteral("_能力")))
+    if (reader.FindNext(kDrillingMachineCapacity))
         header.rigCapacity = reader.Text();
     header.rigMethod = -1;
     if (!reader.FindNext(kRigMethod))

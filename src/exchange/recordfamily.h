@@ -352,6 +352,14 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
     std::vector<const TRecordChild<Record> *> absent;
     const bool keepsFileTexts = recordfamily::KeepsTexts<Record> && !context.extended;
     while (parentReader.FindNext(family.name)) {
+        // The lists of a record's children are sized once for the family, when it has records at all.
+        if (keepsFileTexts && found.capacity() == 0) {
+            found.reserve(family.children.size());
+            absent.reserve(std::size_t(std::count_if(family.children.begin(), family.children.end(),
+                                                     [](const TRecordChild<Record> &child) {
+                                                         return child.leftOutAsRead;
+                                                     })));
+        }
         Record record;
         zandrel::TXmlNode *const element = parentReader.current;
         zandrel::TXmlChildReader reader(element);

@@ -22,9 +22,23 @@ const QString kManagerNo = QStringLiteral("_地質情報管理士登録番号");
 // One of the four persons every edition names.
 struct Person
 {
+    Person(const QString &role, QString TBoringLogInfo::*name, QString TBoringLogInfo::*number)
+        : role(role)
+        , name(name)
+        , number(number)
+        , plain(kPrefix + role)
+        , withSuffix(plain + kPersonName)
+        , engineerNo(plain + kEngineerNo)
+    {
+    }
+
     QString role;
     QString TBoringLogInfo::*name;
     QString TBoringLogInfo::*number;
+    // The element names of the person, made once rather than for every file read.
+    QString plain;      // "調査会社_<role>", the name up to 3.00
+    QString withSuffix; // "調査会社_<role>_氏名", the name after 3.00
+    QString engineerNo;
 };
 
 const std::array<Person, 4> kPersons = {{
@@ -33,6 +47,10 @@ const std::array<Person, 4> kPersons = {{
     {QStringLiteral("コア鑑定者"), &TBoringLogInfo::coreExaminer, &TBoringLogInfo::coreExaminerNo},
     {QStringLiteral("ボーリング責任者"), &TBoringLogInfo::boringManager, &TBoringLogInfo::boringManagerNo},
 }};
+const QString kCompanyName = kPrefix + kName;
+const QString kCompanyTel = kPrefix + kTel;
+const QString kDeliveryManagerName = kPrefix + kDeliveryManager + kPersonName;
+const QString kDeliveryManagerNo = kPrefix + kDeliveryManager + kManagerNo;
 
 bool splitsPersons(const TTitleContext &context)
 {
@@ -43,13 +61,11 @@ bool splitsPersons(const TTitleContext &context)
 // of the published 4.00 files carry the 3.00 names, and a 3.00 file may carry the 4.00 ones.
 bool readPersonName(TXmlChildReader &reader, const Person &person, bool split, QString &name)
 {
-    const QString plain = kPrefix + person.role;
-    const QString withSuffix = plain + kPersonName;
-    if (reader.Find(split ? withSuffix : plain)) {
+    if (reader.Find(split ? person.withSuffix : person.plain)) {
         name = reader.Text();
         return true;
     }
-    if (!reader.Find(split ? plain : withSuffix))
+    if (!reader.Find(split ? person.plain : person.withSuffix))
         return false;
     reader.WarnUndefined();
     name = reader.Text();
@@ -67,10 +83,10 @@ bool ReadSurveyCompany(TTitleContext &context, TXmlNode *element)
 {
     TBoringLogInfo &header = context.header;
     TXmlChildReader reader(element);
-    if (!reader.Begin(QStringLiteral("調査会社")) || !reader.Find(kPrefix + kName))
+    if (!reader.Begin(QStringLiteral("調査会社")) || !reader.Find(kCompanyName))
         return false;
     header.companyName = reader.Text();
-    if (!reader.Find(kPrefix + kTel))
+    if (!reader.Find(kCompanyTel))
         return false;
     header.companyTel = reader.Text();
     const bool split = splitsPersons(context);
@@ -78,11 +94,11 @@ bool ReadSurveyCompany(TTitleContext &context, TXmlNode *element)
         if (!readPersonName(reader, person, split, header.*person.name))
             return false;
         if (split)
-            readOptional(reader, kPrefix + person.role + kEngineerNo, header.*person.number);
+            readOptional(reader, person.engineerNo, header.*person.number);
     }
     if (split) {
-        readOptional(reader, kPrefix + kDeliveryManager + kPersonName, header.deliveryManager);
-        readOptional(reader, kPrefix + kDeliveryManager + kManagerNo, header.deliveryManagerNo);
+        readOptional(reader, kDeliveryManagerName, header.deliveryManager);
+        readOptional(reader, kDeliveryManagerNo, header.deliveryManagerNo);
     }
     return true;
 }

@@ -29,6 +29,22 @@ const QString kEnd = QStringLiteral("終了");
 const std::array<QString, 3> kDateParts = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")};
 const QString kWholeDate = QStringLiteral("年月日");
 
+// The element names of one date of the period, made once rather than for every file read.
+struct PeriodDateNames
+{
+    explicit PeriodDateNames(const QString &prefix)
+        : whole(kPeriodBase + prefix + kWholeDate)
+        , parts{kPeriodBase + prefix + kDateParts[0], kPeriodBase + prefix + kDateParts[1],
+                kPeriodBase + prefix + kDateParts[2]}
+    {
+    }
+
+    QString whole;                // "調査期間_開始年月日", the later forms
+    std::array<QString, 3> parts; // "調査期間_開始年" .. "日", the first edition's
+};
+const PeriodDateNames kStartNames(kStart);
+const PeriodDateNames kEndNames(kEnd);
+
 
 // The agriculture ministry's 2.00 and 2.01 name the agency's children their own way (2.01 only the code).
 QString ordererNameElement(const TTitleContext &context)
@@ -94,26 +110,26 @@ std::array<QString, 3> datePartTexts(const QString &date)
 
 // Year, month and day of the first edition's form, each unchanged, joined with "-". A part the writer would give
 // otherwise ("04" for "4") is kept, so that a write in the same version gives the file's text back.
-bool readDateParts(TTitleContext &context, TXmlChildReader &reader, const QString &prefix, QString &date)
+bool readDateParts(TTitleContext &context, TXmlChildReader &reader, const PeriodDateNames &names, QString &date)
 {
     QStringList parts;
-    for (const QString &part : kDateParts) {
-        if (!reader.Find(kPeriodBase + prefix + part))
+    for (const QString &name : names.parts) {
+        if (!reader.Find(name))
             return false;
         parts << reader.Text();
     }
     date = parts.join(QLatin1Char('-'));
     const std::array<QString, 3> written = datePartTexts(date);
     for (std::size_t i = 0; i < kDateParts.size(); ++i)
-        KeepHeaderText(context, kPeriodBase + prefix + kDateParts[i], parts[qsizetype(i)], written[i],
+        KeepHeaderText(context, names.parts[i], parts[qsizetype(i)], written[i],
                        TKeptNumberForm::AsWritten);
     return true;
 }
 
 // The whole date of the later forms, kept as written where the writer would pad it.
-bool readWholeDate(TTitleContext &context, TXmlChildReader &reader, const QString &prefix, QString &date)
+bool readWholeDate(TTitleContext &context, TXmlChildReader &reader, const PeriodDateNames &names, QString &date)
 {
-    const QString name = kPeriodBase + prefix + kWholeDate;
+    const QString &name = names.whole;
     if (!reader.Find(name))
         return false;
     date = reader.Text();
@@ -199,13 +215,13 @@ bool ReadSurveyPeriod(TTitleContext &context, TXmlNode *element)
     // A 1.10 extended document may hold either form: the later one as this program writes it, the first
     // edition's as a standard file stored in a container carries it.
     const bool firstEdition = context.versionCode() == 110
-        && (!context.extended || reader.Find(kPeriodBase + kStart + kDateParts[0]));
+        && (!context.extended || reader.Find(kStartNames.parts[0]));
     if (firstEdition) {
-        return readDateParts(context, reader, kStart, header.surveyStart)
-            && readDateParts(context, reader, kEnd, header.surveyEnd);
+        return readDateParts(context, reader, kStartNames, header.surveyStart)
+            && readDateParts(context, reader, kEndNames, header.surveyEnd);
     }
-    return readWholeDate(context, reader, kStart, header.surveyStart)
-        && readWholeDate(context, reader, kEnd, header.surveyEnd);
+    return readWholeDate(context, reader, kStartNames, header.surveyStart)
+        && readWholeDate(context, reader, kEndNames, header.surveyEnd);
 }
 
 // Both dates are always written, each on its own: the standard demands both children, and a date that is no

@@ -78,6 +78,10 @@ TEST(CoreLengthInfos, TheStandardFormsMaximumLengthsAndRqdMergeByDepth)
         {"a second RQD of a depth does not replace the first", maxXml("2.00", "20") + rqdXml("2.00", "50") +
              rqdXml("2.00", "40"),
          {"2.00 20/1 50/1", "2.00 -/99 40/1"}},
+        {"repeated depths out of order pair up in file order",
+         maxXml("3.00", "10") + maxXml("1.00", "20") + maxXml("3.00", "30") + rqdXml("3.00", "50") +
+             rqdXml("3.00", "60") + rqdXml("3.00", "70") + rqdXml("1.00", "80"),
+         {"1.00 20/1 80/1", "3.00 10/1 50/1", "3.00 30/1 60/1", "3.00 -/99 70/1"}},
         {"missing values are empty", maxXml("1.00", {}) + rqdXml("1.00", {}), {"1.00 -/1 -/1"}},
         {"-1 stays", maxXml("1.00", "-1"), {"1.00 -1/1 -/99"}},
     };
