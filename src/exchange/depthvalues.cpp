@@ -72,14 +72,15 @@ bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader
     list.reserve(list.size() + read.size());
     for (UnsetValue &entry : read) {
         const zandrel::TKeptText *kept = entry.kept.Find(key);
-        if (kept || entry.value == zandrel::NoValueInt) {
-            zandrel::TKeptText moved{kDepthValueKey, {}, {}, context.versionCode()};
+        if (kept || entry.value == zandrel::NoValueInt || !entry.kept.empty()) {
+            zandrel::TKeptTexts texts;
             if (kept)
-                moved = {kDepthValueKey, kept->text, kept->written, kept->version};
-            entry.kept = {};
-            entry.kept.Keep(std::move(moved));
-        } else if (!entry.kept.empty()) {
-            entry.kept = {};
+                texts.Keep({kDepthValueKey, kept->text, kept->written, kept->version});
+            else if (entry.value == zandrel::NoValueInt)
+                texts.Keep({kDepthValueKey, {}, {}, context.versionCode()});
+            if (const zandrel::TKeptText *depth = entry.kept.Find(kDepthValueDepthKey))
+                texts.Keep(*depth);
+            entry.kept = std::move(texts);
         }
         list.push_back(std::move(entry));
     }
@@ -92,10 +93,13 @@ void WriteDepthValues(TCoreContext &context, zandrel::TXmlNode &coreNode, const 
     const QString key = zandrel::KeptTextKey(family.name, family.valueName);
     for (TDepthIntObject &entry : list) {
         if (const zandrel::TKeptText *kept = entry.kept.Find(kDepthValueKey)) {
+            zandrel::TKeptTexts texts;
             zandrel::TKeptText renamed = *kept;
             renamed.key = key;
-            entry.kept = {};
-            entry.kept.Keep(std::move(renamed));
+            texts.Keep(std::move(renamed));
+            if (const zandrel::TKeptText *depth = entry.kept.Find(kDepthValueDepthKey))
+                texts.Keep(*depth);
+            entry.kept = std::move(texts);
         }
     }
     WriteSortedRecordFamily(context, coreNode, recordFamily<TDepthIntObject>(family), list);

@@ -25,6 +25,9 @@ struct TDepthValueFamily
 
 // The key under which an entry keeps the text of its value element, whatever the family calls it.
 inline const QString kDepthValueKey = QStringLiteral("値");
+// The key of the text of its depth element ("<name>_下端深度" in every family): a depth the writer's two decimals
+// cannot give back ("1.505") is written as the file had it while it is unedited.
+inline const QString kDepthValueDepthKey = QStringLiteral("下端深度");
 
 // Appends every element of family to list. A missing optional value leaves the value empty. An entry keeps the
 // value's text where the value cannot give it back, and an empty kept text where the value is empty, so that an
@@ -39,16 +42,30 @@ void WriteDepthValues(TCoreContext &context, zandrel::TXmlNode &coreNode, const 
 inline constexpr std::int32_t kMergedOwner = 1;
 
 namespace depthvalues {
-// Moves the kept text of an entry's value to key of record, and back.
+// The key under which a merged record keeps the depth text of the entry whose value goes under key: each of the two
+// elements of a depth states it.
+inline QString depthKeyOf(const QString &key)
+{
+    return key + u'_' + kDepthValueDepthKey;
+}
+// Moves the kept texts of an entry's value and depth to key of record, and back.
 inline void keepInRecord(zandrel::TKeptTexts &record, const QString &key, const zandrel::TDepthIntObject &entry)
 {
+    if (entry.kept.empty())
+        return;
     if (const zandrel::TKeptText *kept = entry.kept.Find(kDepthValueKey))
         record.Keep({key, kept->text, kept->written, kept->version});
+    if (const zandrel::TKeptText *kept = entry.kept.Find(kDepthValueDepthKey))
+        record.Keep({depthKeyOf(key), kept->text, kept->written, kept->version});
 }
 inline void keepInEntry(zandrel::TDepthIntObject &entry, const zandrel::TKeptTexts &record, const QString &key)
 {
+    if (record.empty())
+        return;
     if (const zandrel::TKeptText *kept = record.Find(key))
         entry.kept.Keep({kDepthValueKey, kept->text, kept->written, kept->version});
+    if (const zandrel::TKeptText *kept = record.Find(depthKeyOf(key)))
+        entry.kept.Keep({kDepthValueDepthKey, kept->text, kept->written, kept->version});
 }
 } // namespace depthvalues
 

@@ -220,3 +220,54 @@ TEST(DrillingConditions, TubeBitsPressuresAndRotations)
     TBoringLogData data = readCoreText(xml, 300);
     EXPECT_TRUE(writtenRows(data, 110, true, "給圧条件").isEmpty());
 }
+
+// The depth of a speed, a recovery, a maximum core length or an RQD that the writer's two decimals cannot give back
+// ("1.505", a loose point) is written as the file had it, in the version read, in 4.00 and after our own form, also
+// where the element of the other family at that depth states it otherwise ("1.5050"); an edited depth is written as
+// it now is.
+TEST(DepthValueFamilies, ADepthTextTheWriterCannotGiveBackIsKept)
+{
+    const struct
+    {
+        const char *element;
+        const char *value;
+        const char *other; // its pair, merged into the same record at the same depth
+        const char *otherValue;
+        const char *element400;
+    } families[] = {
+        {"掘進速度", "掘進速度", "コア採取率", "採取率", "削孔速度"},
+        {"コア採取率", "採取率", "掘進速度", "掘進速度", "コア採取率"},
+        {"最大コア長", "コア長", "RQD", "RQD", "最大コア長"},
+        {"RQD", "RQD", "最大コア長", "コア長", "RQD"},
+    };
+    // A loose point reads as no depth, so its element stays a record of its own.
+    const struct
+    {
+        QString depth;
+        QString otherDepth;
+        std::size_t records;
+    } depths[] = {{"1.505", "1.5050", 1}, {"1.", "1.00", 2}};
+    for (const auto &family : families) {
+        for (const auto &[depth, otherDepth, records] : depths) {
+            const QString element = QString::fromUtf8(family.element);
+            const QString other = QString::fromUtf8(family.other);
+            SCOPED_TRACE((element + u' ' + depth).toStdString());
+            const QString xml = recordXml(element, {{"下端深度", depth}, {QString::fromUtf8(family.value), "40"}})
+                + recordXml(other, {{"下端深度", otherDepth}, {QString::fromUtf8(family.otherValue), "50"}});
+            TBoringLogData data = readCoreText(xml, 300);
+            EXPECT_EQ(data.drillingCoreInfos.size() + data.coreLengthInfos.size(), records);
+            EXPECT_EQ(writtenRows(data, 300, false, element), QStringList{depth + QStringLiteral("|40")});
+            EXPECT_EQ(writtenRows(data, 300, false, other), QStringList{otherDepth + QStringLiteral("|50")});
+            EXPECT_EQ(writtenRows(data, 400, false, QString::fromUtf8(family.element400)),
+                      QStringList{depth + QStringLiteral("|40")});
+            TBoringLogData back = roundTrip(data, 300, true);
+            EXPECT_EQ(writtenRows(back, 300, false, element), QStringList{depth + QStringLiteral("|40")});
+            EXPECT_EQ(writtenRows(back, 300, false, other), QStringList{otherDepth + QStringLiteral("|50")});
+            for (auto &record : data.drillingCoreInfos)
+                record.depth = zandrel::TDepth(QStringLiteral("2.25"));
+            for (auto &record : data.coreLengthInfos)
+                record.depth = zandrel::TDepth(QStringLiteral("2.25"));
+            EXPECT_EQ(writtenRows(data, 300, false, element), QStringList{"2.25|40"});
+        }
+    }
+}
