@@ -42,13 +42,14 @@ bool sameFamily(const TDepthValueFamily &first, const TDepthValueFamily &second)
         && first.unmeasuredEmpty == second.unmeasuredEmpty;
 }
 
-// The reading table of a family, made once: every file's read asks for the same few families.
-const TRecordFamily<UnsetValue> &readingFamily(const TDepthValueFamily &family)
+// The table of a family for Record, made once: every file's read and write asks for the same few families.
+template <typename Record>
+const TRecordFamily<Record> &madeFamily(const TDepthValueFamily &family)
 {
     struct Made
     {
         TDepthValueFamily family;
-        TRecordFamily<UnsetValue> table;
+        TRecordFamily<Record> table;
     };
     static std::mutex guard;
     static std::vector<std::unique_ptr<const Made>> made;
@@ -57,7 +58,7 @@ const TRecordFamily<UnsetValue> &readingFamily(const TDepthValueFamily &family)
         if (sameFamily(entry->family, family))
             return entry->table;
     }
-    made.push_back(std::make_unique<const Made>(Made{family, recordFamily<UnsetValue>(family)}));
+    made.push_back(std::make_unique<const Made>(Made{family, recordFamily<Record>(family)}));
     return made.back()->table;
 }
 
@@ -67,7 +68,7 @@ bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader
                      std::vector<TDepthIntObject> &list)
 {
     std::vector<UnsetValue> read;
-    ReadRecordFamily(context, coreReader, readingFamily(family), read);
+    ReadRecordFamily(context, coreReader, madeFamily<UnsetValue>(family), read);
     const QString key = zandrel::KeptTextKey(family.name, family.valueName);
     list.reserve(list.size() + read.size());
     for (UnsetValue &entry : read) {
@@ -102,5 +103,5 @@ void WriteDepthValues(TCoreContext &context, zandrel::TXmlNode &coreNode, const 
             entry.kept = std::move(texts);
         }
     }
-    WriteSortedRecordFamily(context, coreNode, recordFamily<TDepthIntObject>(family), list);
+    WriteSortedRecordFamily(context, coreNode, madeFamily<TDepthIntObject>(family), list);
 }

@@ -2,33 +2,58 @@
 
 #include "platform/numberformat.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
-// A boring's records repeat small numbers thousands of times (blow counts, penetrations, codes, percentages):
-// their texts are made once and shared, so a write neither formats nor allocates them again.
+// A boring's records repeat small numbers thousands of times (blow counts, penetrations, codes, percentages), codes
+// zero-filled to two or three digits: their texts are made once and shared, so a write neither formats nor
+// allocates them again.
 constexpr int kSharedCount = 1000;
+constexpr int kWidestFill = 3; // the digits of the largest shared number
 
-const std::array<QString, kSharedCount> &sharedTexts()
+// The texts of every fill from one digit to kWidestFill, side by side in one block that lives as long as the
+// program, each followed by a null; each shared text only points into it, so a copy counts no references.
+struct SharedIntegerTexts
 {
-    static const std::array<QString, kSharedCount> texts = [] {
-        std::array<QString, kSharedCount> made;
-        for (int i = 0; i < kSharedCount; ++i)
-            made[std::size_t(i)] = QString::number(i);
+    std::vector<char16_t> units;
+    std::array<std::vector<QString>, kWidestFill> byFill; // [minDigits - 1][value]
+};
+
+const SharedIntegerTexts &sharedIntegerTexts()
+{
+    static const SharedIntegerTexts shared = [] {
+        SharedIntegerTexts made;
+        std::vector<qsizetype> ends;
+        for (int fill = 1; fill <= kWidestFill; ++fill) {
+            for (int value = 0; value < kSharedCount; ++value) {
+                const QString text = platform::formatInteger(value, fill);
+                made.units.insert(made.units.end(), text.utf16(), text.utf16() + text.size());
+                ends.push_back(qsizetype(made.units.size()));
+                made.units.push_back(u'\0'); // as any string's units are
+            }
+        }
+        qsizetype start = 0;
+        std::size_t next = 0;
+        for (std::vector<QString> &texts : made.byFill) {
+            texts.reserve(std::size_t(kSharedCount));
+            for (int value = 0; value < kSharedCount; ++value) {
+                const qsizetype end = ends[next++];
+                texts.push_back(
+                    QString::fromRawData(reinterpret_cast<const QChar *>(made.units.data() + start), end - start));
+                start = end + 1;
+            }
+        }
         return made;
     }();
-    return texts;
-}
-
-int digitCount(std::int64_t value)
-{
-    return value < 10 ? 1 : value < 100 ? 2 : 3;
+    return shared;
 }
 } // namespace
 
 QString IntegerText(std::int64_t value, int minDigits)
 {
-    if (value >= 0 && value < kSharedCount && digitCount(value) >= minDigits)
-        return sharedTexts()[std::size_t(value)];
+    if (value >= 0 && value < kSharedCount && minDigits <= kWidestFill)
+        return sharedIntegerTexts().byFill[std::size_t(std::max(minDigits, 1) - 1)][std::size_t(value)];
     return platform::formatInteger(value, minDigits);
 }

@@ -442,14 +442,17 @@ void WriteRecordFamily(const TCoreContext &context, zandrel::TXmlNode &parent, c
                     entry.key = zandrel::KeptTextKey(family.name, child.name);
                 const QString &key = entry.key;
                 writtenKeys.push_back(key);
+                // One search per child: TKeptTexts::AbsentIn and TextFor would each search again.
                 const zandrel::TKeptText *kept = record.kept.Find(key);
-                if (written.text.isEmpty() && record.kept.AbsentIn(key, context.versionCode()))
-                    element->DeleteChild(qsizetype(element->children.size()) - 1);
-                else if (kept && kept->version != context.versionCode())
+                if (!kept)
+                    continue;
+                if (kept->version != context.versionCode())
                     written.text = recordfamily::textInOtherVersion(context, child, record, *kept, written.text,
                                                                     *element);
-                else
-                    written.text = record.kept.TextFor(key, written.text, context.versionCode());
+                else if (written.text.isEmpty() && kept->absent)
+                    element->DeleteChild(qsizetype(element->children.size()) - 1);
+                else if (kept->written == written.text)
+                    written.text = kept->text;
             }
         }
         if constexpr (recordfamily::KeepsTexts<Record>) {

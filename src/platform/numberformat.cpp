@@ -190,13 +190,14 @@ QString formatInteger(std::int64_t value, int minDigits)
     auto magnitude = value < 0 ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
     const qsizetype count = result.ptr - digits.data();
-    QString text;
-    text.reserve(std::max<qsizetype>(count, minDigits) + 1);
+    // Written in place at its final size: writers format thousands of codes and counts per boring.
+    const qsizetype zeros = std::max<qsizetype>(qsizetype(minDigits) - count, 0);
+    QString text(qsizetype(value < 0) + zeros + count, Qt::Uninitialized);
+    QChar *out = text.data();
     if (value < 0)
-        text.append(QLatin1Char('-'));
-    for (qsizetype i = count; i < minDigits; ++i)
-        text.append(QLatin1Char('0'));
-    text.append(QLatin1String(digits.data(), count));
+        *out++ = QLatin1Char('-');
+    out = std::fill_n(out, zeros, QLatin1Char('0'));
+    std::transform(digits.data(), result.ptr, out, [](char digit) { return QLatin1Char(digit); });
     return text;
 }
 

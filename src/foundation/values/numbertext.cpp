@@ -28,7 +28,7 @@ QString BoolToText(bool value)
 
 QString IntToTextOrEmpty(std::int32_t value)
 {
-    return IsNoValue(value) ? QString() : QString::number(value);
+    return IsNoValue(value) ? QString() : platform::formatInteger(value);
 }
 
 QString FormatIntOrEmpty(const QString &pattern, std::int32_t value)

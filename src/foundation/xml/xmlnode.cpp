@@ -116,27 +116,34 @@ void TXmlNode::appendChild(TXmlNodePtr child)
     restoreCursor(noted);
 }
 
+// A writer appends tens of thousands of children to nodes it has not searched: the child is made with its name and
+// text in place, and while the cursor stays reset and the list has room, appending is all there is to do.
+TXmlNode *TXmlNode::addNewChild(const QString &name, QString &&text)
+{
+    TXmlNodePtr child = mArena ? std::allocate_shared<TXmlNode>(XmlArenaAllocator<TXmlNode>(mArena), NewChild(mArena),
+                                                                this, name, std::move(text))
+                               : std::make_shared<TXmlNode>(NewChild(nullptr), this, name, std::move(text));
+    TXmlNode *raw = child.get();
+    if (mCursor == kEnd && children.size() < children.capacity())
+        children.push_back(std::move(child));
+    else
+        appendChild(std::move(child));
+    return raw;
+}
+
 TXmlNode *TXmlNode::AddChild(const QString &name)
 {
-    TXmlNodePtr child = makeNode(mArena, this);
-    child->name = name;
-    TXmlNode *raw = child.get();
-    appendChild(std::move(child));
-    return raw;
+    return addNewChild(name, QString());
 }
 
 TXmlNode *TXmlNode::AddChild(const QString &name, const QString &text)
 {
-    TXmlNode *child = AddChild(name);
-    child->text = text;
-    return child;
+    return addNewChild(name, QString(text));
 }
 
 TXmlNode *TXmlNode::AddChild(const QString &name, QString &&text)
 {
-    TXmlNode *child = AddChild(name);
-    child->text = std::move(text);
-    return child;
+    return addNewChild(name, std::move(text));
 }
 
 TXmlNode *TXmlNode::InsertChild(qsizetype index, const QString &name)

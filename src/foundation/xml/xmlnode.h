@@ -36,6 +36,26 @@ public:
         : parent(parent)
     {
     }
+private:
+    // The tag of the constructor below, which only the node's own AddChild uses.
+    struct NewChild
+    {
+        explicit NewChild(XmlNodeArena *arena)
+            : arena(arena)
+        {
+        }
+        XmlNodeArena *arena;
+    };
+
+public:
+    // A child of parent with its name and text from the start, making its own children in arena.
+    TXmlNode(NewChild made, TXmlNode *parent, const QString &name, QString &&text)
+        : name(name)
+        , text(std::move(text))
+        , parent(parent)
+        , mArena(made.arena)
+    {
+    }
     ~TXmlNode();
     TXmlNode(const TXmlNode &) = delete;
     // Copies kind, name, text, attribute text and the parent pointer, shares the other's children and takes the
@@ -87,6 +107,7 @@ private:
     // A new node whose memory comes from arena (from the general heap when null), itself making its children there.
     static TXmlNodePtr makeNode(XmlNodeArena *arena, TXmlNode *parent);
     static TXmlNodePtr detachedCopy(const TXmlNode &source, XmlNodeArena *arena);
+    TXmlNode *addNewChild(const QString &name, QString &&text);
     void appendChild(TXmlNodePtr child);
     void restoreCursor(qsizetype noted);
     qsizetype find(QStringView name, qsizetype from) const;
