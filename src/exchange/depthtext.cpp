@@ -61,3 +61,8 @@ QString DepthText(const zandrel::TFixFloat &depth)
     }
     return depth.ToString(2);
 }
+
+bool IsDepthText(const zandrel::TFixFloat &depth, QStringView text)
+{
+    return depth.ToStringIs(2, text);
+}
