@@ -40,12 +40,26 @@ bool entriesAsRead(const TRockSoil &layer)
 // text (a code keeps the owner our own form states).
 Layer onlyForAlternation(Layer child)
 {
-    child.write = [write = std::move(child.write)](const TCoreContext &context, TXmlNode &element,
-                                                   const TRockSoil &layer) {
+    const auto emptied = [](const TRockSoil &layer) { return !isAlternation(layer) && !entriesAsRead(layer); };
+    const TChildWriter<TRockSoil> write = std::move(child.write);
+    const QString &name = child.name;
+    TChildWriter<TRockSoil> wrapped([write, emptied](const TCoreContext &context, TXmlNode &element,
+                                                     const TRockSoil &layer) {
         write(context, element, layer);
-        if (!isAlternation(layer) && !entriesAsRead(layer) && !element.children.empty())
+        if (emptied(layer) && !element.children.empty())
             element.children.back()->text.clear();
-    };
+    });
+    if (write.tells(name)) {
+        wrapped = std::move(wrapped).saying(
+            name,
+            [write, emptied, name](const TCoreContext &context, const TRockSoil &layer) {
+                return emptied(layer) ? QString() : *write.textOf(name, context, layer);
+            },
+            [write, emptied, name](const TCoreContext &context, const TRockSoil &layer, QStringView text) {
+                return emptied(layer) ? text.isEmpty() : *write.isTextOf(name, context, layer, text);
+            });
+    }
+    child.write = std::move(wrapped);
     return child;
 }
 
@@ -227,9 +241,9 @@ TRecordChild<TRockClassSet> rockGroupKind(const QString &name)
         const std::int32_t kind = reader.ToInt(zandrel::NoValueInt);
         set.kind = kind == zandrel::NoValueInt ? -1 : kind;
     };
-    child.write = [name](const TCoreContext &, TXmlNode &element, const TRockClassSet &set) {
-        element.AddChild(name, set.kind == -1 ? QString() : QString::number(set.kind));
-    };
+    child.write = TChildWriter<TRockClassSet>::plain(name, [](const TCoreContext &, const TRockClassSet &set) {
+        return set.kind == -1 ? QString() : QString::number(set.kind);
+    });
     return child;
 }
 

@@ -125,14 +125,14 @@ public:
             return std::nullopt;
         return mIsText ? mIsText(context, record, text) : mText(context, record) == text;
     }
-
-private:
+    // True when the writer tells the text it gives the element name.
     bool tells(const QString &name) const
     {
         // The table's name and the writer's are mostly one shared text.
         return mText && mName.size() == name.size() && (mName.constData() == name.constData() || mName == name);
     }
 
+private:
     Function mWrite;
     QString mName;
     TextFunction mText;
