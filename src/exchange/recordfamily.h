@@ -215,6 +215,8 @@ bool SameNumberText(const QString &first, const QString &second);
 // value's text with the fewest decimals, at least fewest (and at most its own), that give it exactly; "" when
 // empty.
 QString FixedText(const zandrel::TFixFloat &value, int fewest);
+// True when FixedText(value, fewest) gives text; the text is not made.
+bool IsFixedText(const zandrel::TFixFloat &value, int fewest, QStringView text);
 // The same for an exponential's mantissa, at least two decimals, with its exponent as TExponential writes it.
 QString ExponentialText(const zandrel::TExponential &value);
 // The three significant figures the versions' files usually give ("2.76E+03"); "" when empty.
@@ -645,7 +647,10 @@ TRecordChild<Record> fixedAsNeeded(const QString &name, TChildNeed need, Field f
         [](const zandrel::TXmlChildReader &reader, zandrel::TFixFloat &value) {
             value = reader.ToFixFloat(value.decimals);
         },
-        [fewest](const zandrel::TFixFloat &value) { return recordfamily::FixedText(value, fewest); });
+        [fewest](const zandrel::TFixFloat &value) { return recordfamily::FixedText(value, fewest); },
+        fieldIsText<Record>(field, [fewest](const zandrel::TFixFloat &value, QStringView text) {
+            return recordfamily::IsFixedText(value, fewest, text);
+        }));
     child.usualWrite = TChildWriter<Record>::plain(name, [field, fewest](const TCoreContext &, const Record &record) {
         const zandrel::TFixFloat &value = std::invoke(field, record);
         return value.IsEmpty() ? QString() : value.ToString(fewest);
