@@ -37,6 +37,10 @@ QString IntegerText(std::int64_t value, int minDigits)
 
 bool IsIntegerText(std::int64_t value, int minDigits, QStringView text)
 {
+    if (value >= 0 && value < kSharedCount && digitCount(value) >= minDigits) {
+        const QString &shared = sharedTexts()[std::size_t(value)];
+        return shared.size() == text.size() && std::equal(text.begin(), text.end(), shared.begin());
+    }
     std::array<char, 24> digits;
     const auto magnitude = value < 0 ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
     const qsizetype count = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr - digits.data();
