@@ -40,26 +40,17 @@ bool entriesAsRead(const TRockSoil &layer)
 // text (a code keeps the owner our own form states).
 Layer onlyForAlternation(Layer child)
 {
-    const auto emptied = [](const TRockSoil &layer) { return !isAlternation(layer) && !entriesAsRead(layer); };
+    const auto emptied = [](const TCoreContext &, const TRockSoil &layer) {
+        return !isAlternation(layer) && !entriesAsRead(layer);
+    };
     const TChildWriter<TRockSoil> write = std::move(child.write);
-    const QString &name = child.name;
-    TChildWriter<TRockSoil> wrapped([write, emptied](const TCoreContext &context, TXmlNode &element,
-                                                     const TRockSoil &layer) {
-        write(context, element, layer);
-        if (emptied(layer) && !element.children.empty())
-            element.children.back()->text.clear();
-    });
-    if (write.tells(name)) {
-        wrapped = std::move(wrapped).saying(
-            name,
-            [write, emptied, name](const TCoreContext &context, const TRockSoil &layer) {
-                return emptied(layer) ? QString() : *write.textOf(name, context, layer);
-            },
-            [write, emptied, name](const TCoreContext &context, const TRockSoil &layer, QStringView text) {
-                return emptied(layer) ? text.isEmpty() : *write.isTextOf(name, context, layer, text);
-            });
-    }
-    child.write = std::move(wrapped);
+    child.write = recordchild::emptiedWhere<TRockSoil>(
+        [write, emptied](const TCoreContext &context, TXmlNode &element, const TRockSoil &layer) {
+            write(context, element, layer);
+            if (emptied(context, layer) && !element.children.empty())
+                element.children.back()->text.clear();
+        },
+        write, child.name, emptied);
     return child;
 }
 

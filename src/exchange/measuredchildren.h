@@ -30,25 +30,15 @@ TRecordChild<Record> unmeasuredEmptyInStandard(TRecordChild<Record> child, Field
         return !context.extended && measured::raw(std::invoke(field, record)) == -1;
     };
     const TChildWriter<Record> write = std::move(child.write);
-    const QString &name = child.name;
-    TChildWriter<Record> wrapped([write, unmeasured, name](const TCoreContext &context, zandrel::TXmlNode &element,
-                                                           const Record &record) {
-        if (unmeasured(context, record))
-            element.AddChild(name);
-        else
-            write(context, element, record);
-    });
-    if (write.tells(name)) {
-        wrapped = std::move(wrapped).saying(
-            name,
-            [write, unmeasured, name](const TCoreContext &context, const Record &record) {
-                return unmeasured(context, record) ? QString() : *write.textOf(name, context, record);
-            },
-            [write, unmeasured, name](const TCoreContext &context, const Record &record, QStringView text) {
-                return unmeasured(context, record) ? text.isEmpty() : *write.isTextOf(name, context, record, text);
-            });
-    }
-    child.write = std::move(wrapped);
+    child.write = emptiedWhere<Record>(
+        [write, unmeasured, name = child.name](const TCoreContext &context, zandrel::TXmlNode &element,
+                                               const Record &record) {
+            if (unmeasured(context, record))
+                element.AddChild(name);
+            else
+                write(context, element, record);
+        },
+        write, child.name, unmeasured);
     return child;
 }
 

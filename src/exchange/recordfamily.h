@@ -529,6 +529,25 @@ typename TChildWriter<Record>::IsTextFunction fieldIsText(Field field, IsText is
     };
 }
 
+// A writer that writes with write, which gives the element name the text that writer gives it, or none where
+// emptied(context, record) holds: it says that text where writer says its text.
+template <typename Record, typename Emptied>
+TChildWriter<Record> emptiedWhere(typename TChildWriter<Record>::Function write, const TChildWriter<Record> &writer,
+                                  const QString &name, Emptied emptied)
+{
+    TChildWriter<Record> wrapped(std::move(write));
+    if (!writer.tells(name))
+        return wrapped;
+    return std::move(wrapped).saying(
+        name,
+        [writer, emptied, name](const TCoreContext &context, const Record &record) {
+            return emptied(context, record) ? QString() : *writer.textOf(name, context, record);
+        },
+        [writer, emptied, name](const TCoreContext &context, const Record &record, QStringView text) {
+            return emptied(context, record) ? text.isEmpty() : *writer.isTextOf(name, context, record, text);
+        });
+}
+
 // The element's text as it stands.
 template <typename Record, typename Field>
 TRecordChild<Record> text(const QString &name, TChildNeed need, Field field)
