@@ -76,9 +76,14 @@ TRecordFamily<TPoreLoading> makeLoadingFamily(const QString &n)
 {
     using Child = TRecordChild<TPoreLoading>;
     Child depth = recordchild::depth<TPoreLoading>(n + "_試験深度", TChildNeed::Required, &TPoreLoading::depth);
-    depth.write = [name = depth.name](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
-        element.AddChild(name, test.depth.ToString(standardOldestForm(context) ? 1 : 2));
-    };
+    depth.write = TChildWriter<TPoreLoading>::plain(
+        depth.name,
+        [](const TCoreContext &context, const TPoreLoading &test) {
+            return test.depth.ToString(standardOldestForm(context) ? 1 : 2);
+        },
+        [](const TCoreContext &context, const TPoreLoading &test, QStringView text) {
+            return test.depth.ToStringIs(standardOldestForm(context) ? 1 : 2, text);
+        });
     Child code = recordchild::make<TPoreLoading>(
         n + "_試験方法コード", TChildNeed::Required,
         [](TCoreContext &context, zandrel::TXmlChildReader &reader, TPoreLoading &test) {
@@ -89,34 +94,34 @@ TRecordFamily<TPoreLoading> makeLoadingFamily(const QString &n)
             else
                 test.methodCode = methodCodeRead(context, read);
         },
-        [name = n + "_試験方法コード"](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
+        TChildWriter<TPoreLoading>::plain(n + "_試験方法コード", [](const TCoreContext &context, const TPoreLoading &test) {
             QString text = test.method;
             // The extended form keeps the code as the boring holds it; the standard form leaves an empty code
             // (none given, or one no version defines) empty.
             std::int32_t code = test.methodCode;
             if (!context.extended)
                 code = code == -1 ? zandrel::NoValueInt : PoreLoadingMethodForVersion(context, code, text);
-            element.AddChild(name, zandrel::FormatIntOrEmpty(QStringLiteral("00"), code));
-        });
+            return zandrel::FormatIntOrEmpty(QStringLiteral("00"), code);
+        }));
     Child method = recordchild::text<TPoreLoading>(n + "_試験方法", TChildNeed::Optional, &TPoreLoading::method);
-    method.write = [name = method.name](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
+    method.write = TChildWriter<TPoreLoading>::plain(method.name, [](const TCoreContext &context, const TPoreLoading &test) {
         QString text = test.method;
         if (!context.extended && test.methodCode != -1)
             PoreLoadingMethodForVersion(context, test.methodCode, text);
-        element.AddChild(name, text);
-    };
+        return text;
+    });
     Child modulus = recordchild::exponential<TPoreLoading>(n + "_変形係数", TChildNeed::Required,
                                                            &TPoreLoading::deformationModulus);
-    modulus.write = [name = modulus.name](const TCoreContext &context, TXmlNode &element, const TPoreLoading &test) {
-        element.AddChild(name, standardOldestForm(context) ? WholeNumberModulusText(test.deformationModulus)
-                                                           : recordfamily::ExponentialText(test.deformationModulus));
-    };
-    modulus.usualWrite = [name = modulus.name](const TCoreContext &context, TXmlNode &element,
-                                               const TPoreLoading &test) {
+    modulus.write = TChildWriter<TPoreLoading>::plain(modulus.name, [](const TCoreContext &context, const TPoreLoading &test) {
+        return standardOldestForm(context) ? WholeNumberModulusText(test.deformationModulus)
+                                           : recordfamily::ExponentialText(test.deformationModulus);
+    });
+    modulus.usualWrite = TChildWriter<TPoreLoading>::plain(modulus.name, [](const TCoreContext &context,
+                                                                             const TPoreLoading &test) {
         zandrel::TExponential usual;
         usual = test.deformationModulus;
-        element.AddChild(name, standardOldestForm(context) ? WholeNumberModulusText(usual) : usual.ToString());
-    };
+        return standardOldestForm(context) ? WholeNumberModulusText(usual) : usual.ToString();
+    });
     return {n,
             {
                 depth,
@@ -167,15 +172,15 @@ TRecordFamily<TPermeability> makePermeabilityFamily()
                 != kPermeabilityCodes.end();
             test.testCode = known && !(read == 30 && oldestForm(context)) ? read : -1;
         },
-        [name = n + "_試験コード"](const TCoreContext &context, TXmlNode &element, const TPermeability &test) {
+        TChildWriter<TPermeability>::plain(n + "_試験コード", [](const TCoreContext &context, const TPermeability &test) {
             std::int32_t code = test.testCode;
             if (standardOldestForm(context) && (code == 10 || code == 20 || code == 30))
                 code = 99;
             // No standard defines a negative code: none is written as no text there.
             if (code == -1 && !context.extended)
                 code = zandrel::NoValueInt;
-            element.AddChild(name, zandrel::FormatIntOrEmpty(QStringLiteral("00"), code));
-        });
+            return zandrel::FormatIntOrEmpty(QStringLiteral("00"), code);
+        }));
     Child coefficient = recordchild::make<TPermeability>(
         n + "_透水係数", TChildNeed::Required,
         [](TCoreContext &context, zandrel::TXmlChildReader &reader, TPermeability &test) {
@@ -183,12 +188,12 @@ TRecordFamily<TPermeability> makePermeabilityFamily()
             if (hundredfoldCoefficient(context))
                 test.coefficient.Assign(test.coefficient, test.coefficient.GetExponent() - 2);
         },
-        [name = n + "_透水係数"](const TCoreContext &context, TXmlNode &element, const TPermeability &test) {
+        TChildWriter<TPermeability>::plain(n + "_透水係数", [](const TCoreContext &context, const TPermeability &test) {
             zandrel::TExponential written = test.coefficient;
             if (hundredfoldCoefficient(context))
                 written.Assign(written, written.GetExponent() + 2);
-            element.AddChild(name, written.ToString());
-        });
+            return written.ToString();
+        }));
     return {
         n,
         {

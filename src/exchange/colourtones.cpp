@@ -56,9 +56,9 @@ TRecordFamily<TDepthTextObject> makeColourFamily(bool form110)
     // The file's code is looked for but never kept: it is the name's code, made anew at every write.
     TRecordChild<TDepthTextObject> codeChild = recordchild::make<TDepthTextObject>(
         code, TChildNeed::Required, [](TCoreContext &, TXmlChildReader &, TDepthTextObject &) {},
-        [code](const TCoreContext &, TXmlNode &element, const TDepthTextObject &colour) {
-            element.AddChild(code, ColourCode110(colour.text));
-        });
+        TChildWriter<TDepthTextObject>::plain(code, [](const TCoreContext &, const TDepthTextObject &colour) {
+            return ColourCode110(colour.text);
+        }));
     return {kColour,
             {
                 recordchild::depth<TDepthTextObject>(kColour + "_下端深度", TChildNeed::Required,

@@ -28,9 +28,9 @@ std::vector<TRecordChild<Record>> dateParts(const QString &prefix)
                     record.date += u'-';
                 record.date += reader.Text();
             },
-            [part, name = names[part]](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {
-                element.AddChild(name, record.date.split(u'-').value(part));
-            }));
+            TChildWriter<Record>::plain(names[part], [part](const TCoreContext &, const Record &record) {
+                return record.date.split(u'-').value(part);
+            })));
     }
     return children;
 }

@@ -33,12 +33,12 @@ TRecordChild<TGroundwaterFlow> timeListChild(const QString &name)
                    for (const QString &piece : text.split(QLatin1Char(',')))
                        test.measuringTimes.push_back(zandrel::TextToIntDef(piece, zandrel::NoValueInt, 0));
                },
-               [name](const TCoreContext &, TXmlNode &element, const TGroundwaterFlow &test) {
+               TChildWriter<TGroundwaterFlow>::plain(name, [](const TCoreContext &, const TGroundwaterFlow &test) {
                    QStringList pieces;
                    for (std::int32_t time : test.measuringTimes)
                        pieces += zandrel::IntToTextOrEmpty(time);
-                   element.AddChild(name, pieces.join(QLatin1Char(',')));
-               })
+                   return pieces.join(QLatin1Char(','));
+               }))
         .in(Versions(INT_MIN, 201));
 }
 

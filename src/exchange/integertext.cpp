@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -56,4 +57,28 @@ QString IntegerText(std::int64_t value, int minDigits)
     if (value >= 0 && value < kSharedCount && minDigits <= kWidestFill)
         return sharedIntegerTexts().byFill[std::size_t(std::max(minDigits, 1) - 1)][std::size_t(value)];
     return platform::formatInteger(value, minDigits);
+}
+
+bool IsIntegerText(std::int64_t value, int minDigits, QStringView text)
+{
+    if (value >= 0 && value < kSharedCount && digitCount(value) >= minDigits) {
+        const QString &shared = sharedTexts()[std::size_t(value)];
+        return shared.size() == text.size() && std::equal(text.begin(), text.end(), shared.begin());
+    }
+    std::array<char, 24> digits;
+    const auto magnitude = value < 0 ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
+    const qsizetype count = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr - digits.data();
+    const qsizetype sign = value < 0 ? 1 : 0;
+    const qsizetype zeros = std::max<qsizetype>(minDigits - count, 0);
+    if (text.size() != sign + zeros + count || (sign != 0 && text[0] != u'-'))
+        return false;
+    for (qsizetype i = sign; i < sign + zeros; ++i) {
+        if (text[i] != u'0')
+            return false;
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        if (text[sign + zeros + i].unicode() != char16_t(digits[std::size_t(i)]))
+            return false;
+    }
+    return true;
 }

@@ -40,12 +40,17 @@ bool entriesAsRead(const TRockSoil &layer)
 // text (a code keeps the owner our own form states).
 Layer onlyForAlternation(Layer child)
 {
-    child.write = [write = std::move(child.write)](const TCoreContext &context, TXmlNode &element,
-                                                   const TRockSoil &layer) {
-        write(context, element, layer);
-        if (!isAlternation(layer) && !entriesAsRead(layer) && !element.children.empty())
-            element.children.back()->text.clear();
+    const auto emptied = [](const TCoreContext &, const TRockSoil &layer) {
+        return !isAlternation(layer) && !entriesAsRead(layer);
     };
+    const TChildWriter<TRockSoil> write = std::move(child.write);
+    child.write = recordchild::emptiedWhere<TRockSoil>(
+        [write, emptied](const TCoreContext &context, TXmlNode &element, const TRockSoil &layer) {
+            write(context, element, layer);
+            if (emptied(context, layer) && !element.children.empty())
+                element.children.back()->text.clear();
+        },
+        write, child.name, emptied);
     return child;
 }
 
@@ -227,9 +232,9 @@ TRecordChild<TRockClassSet> rockGroupKind(const QString &name)
         const std::int32_t kind = reader.ToInt(zandrel::NoValueInt);
         set.kind = kind == zandrel::NoValueInt ? -1 : kind;
     };
-    child.write = [name](const TCoreContext &, TXmlNode &element, const TRockClassSet &set) {
-        element.AddChild(name, set.kind == -1 ? QString() : QString::number(set.kind));
-    };
+    child.write = TChildWriter<TRockClassSet>::plain(name, [](const TCoreContext &, const TRockClassSet &set) {
+        return set.kind == -1 ? QString() : QString::number(set.kind);
+    });
     return child;
 }
 

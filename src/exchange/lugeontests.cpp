@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 using zandrel::TDensityConsistency;
 using zandrel::TLugeon;
@@ -37,11 +38,11 @@ TRecordChild<TLugeon> code(const QString &name, std::int32_t TLugeon::*field, st
             const std::int32_t value = reader.ToInt(zandrel::NoValueInt);
             test.*field = std::ranges::find(accepted, value) != accepted.end() ? value : kNoCode;
         },
-        [name, field, keepNone](const TCoreContext &context, TXmlNode &element, const TLugeon &test) {
+        TChildWriter<TLugeon>::plain(name, [field, keepNone](const TCoreContext &context, const TLugeon &test) {
             const std::int32_t value = test.*field;
             const bool written = value != kNoCode || (keepNone && context.extended);
-            element.AddChild(name, written ? QString::number(value) : QString());
-        });
+            return written ? QString::number(value) : QString();
+        }));
 }
 
 TRecordChild<TLugeon> correction(const QString &name, zandrel::TExponential TLugeon::*field)
@@ -105,6 +106,15 @@ std::int32_t densityCodeFor(const TCoreContext &context, std::int32_t code)
     return twoDigits == 90 ? 99 : std::int32_t(twoDigits);
 }
 
+// The code a write in the context's version gives, with its digits. The extended form keeps the code as read;
+// only the standard form of a version converts it.
+std::pair<zandrel::TInt, int> writtenDensityCode(const TCoreContext &context, const zandrel::TInt &code)
+{
+    const int digits = context.versionCode() > kLastOneDigitVersion ? 2 : 1;
+    const bool convert = !code.IsEmpty() && !context.extended;
+    return {zandrel::TInt(convert ? densityCodeFor(context, code.value) : code.value), digits};
+}
+
 TRecordChild<TDensityConsistency> densityCode(const QString &name, zandrel::TInt TDensityConsistency::*field)
 {
     TRecordChild<TDensityConsistency> child = recordchild::make<TDensityConsistency>(
@@ -112,15 +122,16 @@ TRecordChild<TDensityConsistency> densityCode(const QString &name, zandrel::TInt
         [field](TCoreContext &, TXmlChildReader &reader, TDensityConsistency &record) {
             record.*field = zandrel::TInt(reader.ToInt(zandrel::NoValueInt));
         },
-        [name, field](const TCoreContext &context, TXmlNode &element, const TDensityConsistency &record) {
-            const zandrel::TInt &code = record.*field;
-            const QString pattern = context.versionCode() > kLastOneDigitVersion ? QStringLiteral("00")
-                                                                                  : QStringLiteral("0");
-            // The extended form keeps the code as read; only the standard form of a version converts it.
-            const bool convert = !code.IsEmpty() && !context.extended;
-            const zandrel::TInt converted(convert ? densityCodeFor(context, code.value) : code.value);
-            element.AddChild(name, converted.Format(pattern));
-        });
+        TChildWriter<TDensityConsistency>::plain(
+            name,
+            [field](const TCoreContext &context, const TDensityConsistency &record) {
+                const auto [code, digits] = writtenDensityCode(context, record.*field);
+                return code.IsEmpty() ? QString() : IntegerText(code.value, digits);
+            },
+            [field](const TCoreContext &context, const TDensityConsistency &record, QStringView text) {
+                const auto [code, digits] = writtenDensityCode(context, record.*field);
+                return code.IsEmpty() ? text.isEmpty() : IsIntegerText(code.value, digits, text);
+            }));
     child.requiredBy = Versions(0, 200);
     return child;
 }

@@ -26,13 +26,19 @@ inline std::int32_t raw(const zandrel::TBasicNumeric &value)
 template <typename Record, typename Field>
 TRecordChild<Record> unmeasuredEmptyInStandard(TRecordChild<Record> child, Field field)
 {
-    child.write = [write = std::move(child.write), field, name = child.name](
-                      const TCoreContext &context, zandrel::TXmlNode &element, const Record &record) {
-        if (!context.extended && measured::raw(std::invoke(field, record)) == -1)
-            element.AddChild(name);
-        else
-            write(context, element, record);
+    const auto unmeasured = [field](const TCoreContext &context, const Record &record) {
+        return !context.extended && measured::raw(std::invoke(field, record)) == -1;
     };
+    const TChildWriter<Record> write = std::move(child.write);
+    child.write = emptiedWhere<Record>(
+        [write, unmeasured, name = child.name](const TCoreContext &context, zandrel::TXmlNode &element,
+                                               const Record &record) {
+            if (unmeasured(context, record))
+                element.AddChild(name);
+            else
+                write(context, element, record);
+        },
+        write, child.name, unmeasured);
     return child;
 }
 
@@ -42,7 +48,7 @@ template <typename Record, typename Field>
 TRecordChild<Record> pressure(const QString &name, TChildNeed need, Field field)
 {
     TRecordChild<Record> child = fixed<Record>(name, need, field);
-    child.write = [field, name](const TCoreContext &context, zandrel::TXmlNode &element, const Record &record) {
+    child.write = TChildWriter<Record>::plain(name, [field](const TCoreContext &context, const Record &record) {
         const zandrel::TFixFloat &value = std::invoke(field, record);
         QString text = value.ToString();
         if (!context.extended) {
@@ -50,8 +56,8 @@ TRecordChild<Record> pressure(const QString &name, TChildNeed need, Field field)
             while (point >= 0 && text.size() > point + 2 && text.endsWith(u'0'))
                 text.chop(1);
         }
-        element.AddChild(name, text);
-    };
+        return text;
+    });
     return unmeasuredEmptyInStandard(std::move(child), field);
 }
 

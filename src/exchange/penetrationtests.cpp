@@ -61,6 +61,25 @@ std::int64_t exactMillimetresOfCentimetreText(const QString &text)
     return millimetres;
 }
 
+// The number the writer below gives a count or penetration: none, millimetres our own form writes as centimetres
+// with one decimal, or the whole number written.
+struct WrittenNumber
+{
+    bool empty = false;
+    bool millimetres = false;
+    std::int64_t number = 0;
+};
+
+WrittenNumber writtenNumber(const TCoreContext &context, const TSInt &value, bool penetration)
+{
+    const bool scaled = penetration && inCentimetres(context);
+    if (value.IsEmpty())
+        return {true, false, 0};
+    if (scaled && context.extended && value.value % kMillimetresPerCentimetre != 0)
+        return {false, true, value.value};
+    return {false, false, std::int64_t(value.value) / (scaled ? kMillimetresPerCentimetre : 1)};
+}
+
 // A count or a penetration of a test, read with owner 0 (read from a file) or the owner the extended form states,
 // and written with the extended form's owner attribute. A penetration in centimetres is scaled to millimetres and back (truncated); one that the scale
 // would carry out of range reads as empty.
@@ -89,16 +108,23 @@ TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT:
                 return;
             }
             WriteIntElement(context, element, name, value, scaled ? kMillimetresPerCentimetre : 1);
-        }).saying(name, [field, penetration](const TCoreContext &context, const TSPT &test) {
-            // The text the writer above gives.
-            const bool scaled = penetration && inCentimetres(context);
-            const zandrel::TSInt &value = test.*field;
-            if (value.IsEmpty())
-                return QString();
-            if (scaled && context.extended && value.value % kMillimetresPerCentimetre != 0)
-                return centimetreText(value.value);
-            return IntegerText(qint64(value.value) / (scaled ? kMillimetresPerCentimetre : 1));
-        }));
+        })
+            .saying(
+                name,
+                [field, penetration](const TCoreContext &context, const TSPT &test) {
+                    const WrittenNumber written = writtenNumber(context, test.*field, penetration);
+                    if (written.empty)
+                        return QString();
+                    return written.millimetres ? centimetreText(std::int32_t(written.number))
+                                               : IntegerText(written.number);
+                },
+                [field, penetration](const TCoreContext &context, const TSPT &test, QStringView text) {
+                    const WrittenNumber written = writtenNumber(context, test.*field, penetration);
+                    if (written.empty)
+                        return text.isEmpty();
+                    return written.millimetres ? centimetreText(std::int32_t(written.number)) == text
+                                               : IsIntegerText(written.number, 1, text);
+                }));
     if (penetration) {
         child.valueHoldsKept = [field](const TSPT &test, const zandrel::TKeptText &kept) {
             const TSInt &value = test.*field;

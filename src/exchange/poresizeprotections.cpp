@@ -35,9 +35,9 @@ TRecordChild<TPoreSizeProtection> protectionCode(const QString &name)
             const std::int32_t code = reader.ToInt(zandrel::NoValueInt);
             hole.protectionCode = isProtectionCode(code) ? code : -1;
         },
-        [name](const TCoreContext &, TXmlNode &element, const TPoreSizeProtection &hole) {
-            element.AddChild(name, hole.protectionCode == -1 ? QString() : QString::number(hole.protectionCode));
-        });
+        TChildWriter<TPoreSizeProtection>::plain(name, [](const TCoreContext &, const TPoreSizeProtection &hole) {
+            return hole.protectionCode == -1 ? QString() : QString::number(hole.protectionCode);
+        }));
     child.requiredBy = Versions(200, 200);
     return child;
 }

@@ -102,6 +102,13 @@ QString FixedText(const zandrel::TFixFloat &value, int fewest)
     return value.ToString(fewestDecimals(value, fewest));
 }
 
+bool IsFixedText(const zandrel::TFixFloat &value, int fewest, QStringView text)
+{
+    if (value.IsEmpty())
+        return text.isEmpty();
+    return value.ToStringIs(fewestDecimals(value, fewest), text);
+}
+
 QString ExponentialText(const zandrel::TExponential &value)
 {
     constexpr int kFewestMantissaDecimals = 2;

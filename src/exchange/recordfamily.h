@@ -67,13 +67,16 @@ constexpr TVersionSpan Versions(int low, int high = INT_MAX, TVersionSpan::Form 
 
 // The writer of one child: appends the child, or nothing, to the record element. A writer that appends one
 // element of a name with a text and no children can also say that text without writing it (a reader compares it
-// with the file's text of every child it reads); any other function assigned to it says nothing.
+// with the file's text of every child it reads), and where that is cheap tell whether it is a given text without
+// making it; any other function assigned to it says nothing.
 template <typename Record>
 class TChildWriter
 {
 public:
     using Function = std::function<void(const TCoreContext &, zandrel::TXmlNode &, const Record &)>;
     using TextFunction = std::function<QString(const TCoreContext &, const Record &)>;
+    // Whether the text that the TextFunction beside it gives is the one given; never another answer.
+    using IsTextFunction = std::function<bool(const TCoreContext &, const Record &, QStringView)>;
 
     TChildWriter() = default;
     template <typename Callable>
@@ -83,19 +86,21 @@ public:
     {
     }
 
-    // Writes the element name with the text that text gives, and nothing else.
-    static TChildWriter plain(const QString &name, TextFunction text)
+    // Writes the element name with the text that text gives, and nothing else; isText, when given, tells whether
+    // that is a given text.
+    static TChildWriter plain(const QString &name, TextFunction text, IsTextFunction isText = {})
     {
         TChildWriter writer([name, text](const TCoreContext &context, zandrel::TXmlNode &element,
                                          const Record &record) { element.AddChild(name, text(context, record)); });
-        return std::move(writer).saying(name, std::move(text));
+        return std::move(writer).saying(name, std::move(text), std::move(isText));
     }
     // This writer, telling that what it writes is one element name with the text that text gives (attributes
-    // aside) and no children.
-    TChildWriter saying(const QString &name, TextFunction text) &&
+    // aside) and no children; isText, when given, tells whether that is a given text.
+    TChildWriter saying(const QString &name, TextFunction text, IsTextFunction isText = {}) &&
     {
         mName = name;
         mText = std::move(text);
+        mIsText = std::move(isText);
         return std::move(*this);
     }
 
@@ -108,15 +113,30 @@ public:
     // The text of the element name this writer would append, when it tells it; nullopt otherwise.
     std::optional<QString> textOf(const QString &name, const TCoreContext &context, const Record &record) const
     {
-        if (!mText || mName != name)
+        if (!tells(name))
             return std::nullopt;
         return mText(context, record);
+    }
+    // Whether textOf would give text, when the writer tells its text; nullopt otherwise.
+    std::optional<bool> isTextOf(const QString &name, const TCoreContext &context, const Record &record,
+                                 QStringView text) const
+    {
+        if (!tells(name))
+            return std::nullopt;
+        return mIsText ? mIsText(context, record, text) : mText(context, record) == text;
+    }
+    // True when the writer tells the text it gives the element name.
+    bool tells(const QString &name) const
+    {
+        // The table's name and the writer's are mostly one shared text.
+        return mText && mName.size() == name.size() && (mName.constData() == name.constData() || mName == name);
     }
 
 private:
     Function mWrite;
     QString mName;
     TextFunction mText;
+    IsTextFunction mIsText;
 };
 
 // One child of a record element. read takes the child that the lookup left current (a repeated child does its own
@@ -195,6 +215,8 @@ bool SameNumberText(const QString &first, const QString &second);
 // value's text with the fewest decimals, at least fewest (and at most its own), that give it exactly; "" when
 // empty.
 QString FixedText(const zandrel::TFixFloat &value, int fewest);
+// True when FixedText(value, fewest) gives text; the text is not made.
+bool IsFixedText(const zandrel::TFixFloat &value, int fewest, QStringView text);
 // The same for an exponential's mantissa, at least two decimals, with its exponent as TExponential writes it.
 QString ExponentialText(const zandrel::TExponential &value);
 // The three significant figures the versions' files usually give ("2.76E+03"); "" when empty.
@@ -232,11 +254,12 @@ void keepTexts(const TCoreContext &context, const QString &recordName, const std
         record.kept.Keep(std::move(entry));
     }
     for (const TFoundChild<Record> &entry : found) {
-        const std::optional<QString> written = writtenText(context, *entry.child, entry.child->write, record);
-        if (!written)
-            continue;
         const QString &text = *entry.text;
-        if (*written == text)
+        // Nearly every text is the writer's own: told without making the writer's text where the writer can.
+        if (entry.child->write.isTextOf(entry.child->name, context, record, text).value_or(false))
+            continue;
+        const std::optional<QString> written = writtenText(context, *entry.child, entry.child->write, record);
+        if (!written || *written == text)
             continue;
         // The usual text is made only for a text the writer does not give back.
         const std::optional<QString> usual = entry.child->usualWrite
@@ -490,18 +513,50 @@ TRecordChild<Record> make(QString name, TChildNeed need, typename TRecordChild<R
 }
 
 // A child whose field is read from the child reader by read(reader, field) and written as the text that
-// text(field) gives.
+// text(field) gives; isText(field, text), when given, tells whether that is text.
 template <typename Record, typename Field, typename Read, typename Text>
-TRecordChild<Record> converted(const QString &name, TChildNeed need, Field field, Read read, Text text)
+TRecordChild<Record> converted(const QString &name, TChildNeed need, Field field, Read read, Text text,
+                               typename TChildWriter<Record>::IsTextFunction isText = {})
 {
     return make<Record>(
         name, need,
         [field, read](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
             read(reader, std::invoke(field, record));
         },
-        TChildWriter<Record>::plain(name, [field, text](const TCoreContext &, const Record &record) {
-            return QString(text(std::invoke(field, record)));
-        }));
+        TChildWriter<Record>::plain(
+            name,
+            [field, text](const TCoreContext &, const Record &record) {
+                return QString(text(std::invoke(field, record)));
+            },
+            std::move(isText)));
+}
+
+// The isText of converted for a field whose text isText(field, text) tells.
+template <typename Record, typename Field, typename IsText>
+typename TChildWriter<Record>::IsTextFunction fieldIsText(Field field, IsText isText)
+{
+    return [field, isText](const TCoreContext &, const Record &record, QStringView text) {
+        return isText(std::invoke(field, record), text);
+    };
+}
+
+// A writer that writes with write, which gives the element name the text that writer gives it, or none where
+// emptied(context, record) holds: it says that text where writer says its text.
+template <typename Record, typename Emptied>
+TChildWriter<Record> emptiedWhere(typename TChildWriter<Record>::Function write, const TChildWriter<Record> &writer,
+                                  const QString &name, Emptied emptied)
+{
+    TChildWriter<Record> wrapped(std::move(write));
+    if (!writer.tells(name))
+        return wrapped;
+    return std::move(wrapped).saying(
+        name,
+        [writer, emptied, name](const TCoreContext &context, const Record &record) {
+            return emptied(context, record) ? QString() : *writer.textOf(name, context, record);
+        },
+        [writer, emptied, name](const TCoreContext &context, const Record &record, QStringView text) {
+            return emptied(context, record) ? text.isEmpty() : *writer.isTextOf(name, context, record, text);
+        });
 }
 
 // The element's text as it stands.
@@ -510,7 +565,8 @@ TRecordChild<Record> text(const QString &name, TChildNeed need, Field field)
 {
     return converted<Record>(
         name, need, field, [](const zandrel::TXmlChildReader &reader, QString &value) { value = reader.Text(); },
-        [](const QString &value) { return value; });
+        [](const QString &value) { return value; },
+        fieldIsText<Record>(field, [](const QString &value, QStringView text) { return value == text; }));
 }
 
 // A depth in metres; written with two decimals, halves rounded away from zero. A depth means the same in every
@@ -521,7 +577,10 @@ TRecordChild<Record> depth(const QString &name, TChildNeed need, Field field)
     TRecordChild<Record> child = converted<Record>(
         name, need, field,
         [](const zandrel::TXmlChildReader &reader, zandrel::TDepth &value) { value = reader.ToDepth(); },
-        [](const zandrel::TDepth &value) { return DepthText(value); });
+        [](const zandrel::TDepth &value) { return DepthText(value); },
+        fieldIsText<Record>(field, [](const zandrel::TDepth &value, QStringView text) {
+            return IsDepthText(value, text);
+        }));
     child.keptAcrossVersions = true;
     return child;
 }
@@ -536,7 +595,10 @@ TRecordChild<Record> integer(const QString &name, TChildNeed need, Field field, 
         [](const zandrel::TXmlChildReader &reader, std::int32_t &value) { value = reader.ToInt(zandrel::NoValueInt); },
         [digits = int(pattern.count(u'0'))](std::int32_t value) {
             return zandrel::IsNoValue(value) ? QString() : IntegerText(value, digits);
-        });
+        },
+        fieldIsText<Record>(field, [digits = int(pattern.count(u'0'))](std::int32_t value, QStringView text) {
+            return zandrel::IsNoValue(value) ? text.isEmpty() : IsIntegerText(value, digits, text);
+        }));
 }
 
 // The same for a TInt field.
@@ -550,7 +612,10 @@ TRecordChild<Record> wholeNumber(const QString &name, TChildNeed need, Field fie
         },
         [digits = int(pattern.count(u'0'))](const zandrel::TInt &value) {
             return value.IsEmpty() ? QString() : IntegerText(value.value, digits);
-        });
+        },
+        fieldIsText<Record>(field, [digits = int(pattern.count(u'0'))](const zandrel::TInt &value, QStringView text) {
+            return value.IsEmpty() ? text.isEmpty() : IsIntegerText(value.value, digits, text);
+        }));
 }
 
 // A code with its owner (TSInt): read with owner 0, or with the owner the extended form states when owned is set;
@@ -560,20 +625,26 @@ template <typename Record, typename Field>
 TRecordChild<Record> ownedCode(const QString &name, TChildNeed need, Field field, const QString &pattern,
                                bool owned)
 {
+    const int digits = int(pattern.count(u'0'));
+    const auto text = [field, digits](const TCoreContext &, const Record &record) {
+        const zandrel::TSInt &value = std::invoke(field, record);
+        return value.IsEmpty() ? QString() : IntegerText(value.value, digits);
+    };
     return make<Record>(
         name, need,
         [field, owned](TCoreContext &context, zandrel::TXmlChildReader &reader, Record &record) {
             const std::int32_t owner = owned ? ReadOwnerAttribute(context, reader.current, 0) : 0;
             std::invoke(field, record) = zandrel::TSInt(reader.ToInt(zandrel::NoValueInt), owner);
         },
-        [field, name, digits = int(pattern.count(u'0')), owned](const TCoreContext &context, zandrel::TXmlNode &element,
-                                                                const Record &record) {
-            const zandrel::TSInt &value = std::invoke(field, record);
-            zandrel::TXmlNode *child =
-                element.AddChild(name, value.IsEmpty() ? QString() : IntegerText(value.value, digits));
+        TChildWriter<Record>([field, name, text, owned](const TCoreContext &context, zandrel::TXmlNode &element,
+                                                         const Record &record) {
+            zandrel::TXmlNode *child = element.AddChild(name, text(context, record));
             if (owned)
-                WriteOwnerAttribute(context, *child, value);
-        });
+                WriteOwnerAttribute(context, *child, std::invoke(field, record));
+        })
+            .saying(name, text, fieldIsText<Record>(field, [digits](const zandrel::TSInt &value, QStringView given) {
+                        return value.IsEmpty() ? given.isEmpty() : IsIntegerText(value.value, digits, given);
+                    })));
 }
 
 // A fixed-point number, read into the field's own decimals (empty unless plain number text) and written with them.
@@ -587,7 +658,10 @@ TRecordChild<Record> fixed(const QString &name, TChildNeed need, Field field)
         [](const zandrel::TXmlChildReader &reader, zandrel::TFixFloat &value) {
             value = reader.ToFixFloat(value.decimals);
         },
-        [](const zandrel::TFixFloat &value) { return value.ToString(); });
+        [](const zandrel::TFixFloat &value) { return value.ToString(); },
+        fieldIsText<Record>(field, [](const zandrel::TFixFloat &value, QStringView text) {
+            return value.ToStringIs(value.decimals, text);
+        }));
     child.keptAcrossVersions = true;
     return child;
 }
@@ -603,7 +677,10 @@ TRecordChild<Record> fixedAsNeeded(const QString &name, TChildNeed need, Field f
         [](const zandrel::TXmlChildReader &reader, zandrel::TFixFloat &value) {
             value = reader.ToFixFloat(value.decimals);
         },
-        [fewest](const zandrel::TFixFloat &value) { return recordfamily::FixedText(value, fewest); });
+        [fewest](const zandrel::TFixFloat &value) { return recordfamily::FixedText(value, fewest); },
+        fieldIsText<Record>(field, [fewest](const zandrel::TFixFloat &value, QStringView text) {
+            return recordfamily::IsFixedText(value, fewest, text);
+        }));
     child.usualWrite = TChildWriter<Record>::plain(name, [field, fewest](const TCoreContext &, const Record &record) {
         const zandrel::TFixFloat &value = std::invoke(field, record);
         return value.IsEmpty() ? QString() : value.ToString(fewest);

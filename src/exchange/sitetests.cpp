@@ -138,23 +138,23 @@ TRecordFamily<TSampling> makeSamplingFamily(const QString &n)
             else
                 sampling.methodCode = read;
         },
-        [name = n + "_採取方法コード"](const TCoreContext &context, TXmlNode &element, const TSampling &sampling) {
-            // The extended form is our own storage: the code goes out as the boring holds it, "other" in the
-            // number of the version's edition.
-            std::int32_t held = sampling.methodCode;
-            if (held == kOtherMethod && context.versionCode() < 202)
-                held = kOldOtherMethod;
-            element.AddChild(name, context.extended
-                                       ? (held == -1 ? QString() : zandrel::IntToTextOrEmpty(held))
-                                       : SamplingMethodForVersion(context, sampling.methodCode, sampling.method).code);
-        });
+        TChildWriter<TSampling>::plain(
+            n + "_採取方法コード", [](const TCoreContext &context, const TSampling &sampling) {
+                // The extended form is our own storage: the code goes out as the boring holds it, "other" in the
+                // number of the version's edition.
+                std::int32_t held = sampling.methodCode;
+                if (held == kOtherMethod && context.versionCode() < 202)
+                    held = kOldOtherMethod;
+                return context.extended
+                    ? (held == -1 ? QString() : zandrel::IntToTextOrEmpty(held))
+                    : SamplingMethodForVersion(context, sampling.methodCode, sampling.method).code;
+            }));
     TRecordChild<TSampling> method =
         recordchild::text<TSampling>(n + "_採取方法", TChildNeed::Optional, &TSampling::method);
-    method.write = [name = method.name](const TCoreContext &context, TXmlNode &element, const TSampling &sampling) {
-        element.AddChild(name, context.extended
-                                   ? sampling.method
-                                   : SamplingMethodForVersion(context, sampling.methodCode, sampling.method).method);
-    };
+    method.write = TChildWriter<TSampling>::plain(method.name, [](const TCoreContext &context, const TSampling &sampling) {
+        return context.extended ? sampling.method
+                                : SamplingMethodForVersion(context, sampling.methodCode, sampling.method).method;
+    });
     return {n,
             {
                 recordchild::depth<TSampling>(n + "_上端深度", TChildNeed::Required, &TSampling::topDepth),

@@ -104,9 +104,9 @@ TRecordChild<TGeologicalAge> codedAgeName()
     return recordchild::make<TGeologicalAge>(
                name, TChildNeed::Optional,
                [](TCoreContext &, TXmlChildReader &reader, TGeologicalAge &age) { age.name = reader.Text(); },
-               [name](const TCoreContext &context, TXmlNode &element, const TGeologicalAge &age) {
-                   element.AddChild(name, codedAge(context, age).second);
-               })
+               TChildWriter<TGeologicalAge>::plain(name, [](const TCoreContext &context, const TGeologicalAge &age) {
+                   return codedAge(context, age).second;
+               }))
         .in(Versions(0, kLastCodedAgeVersion));
 }
 

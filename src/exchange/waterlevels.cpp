@@ -80,10 +80,10 @@ WaterLevelChild situationCode(const QString &name, TVersionSpan span)
                    const std::int32_t code = reader.ToInt(zandrel::NoValueInt);
                    level.drillingStateCode = isSituationCode(code) ? code : -1;
                },
-               [name](const TCoreContext &, TXmlNode &element, const TPoreWaterLevel &level) {
+               TChildWriter<TPoreWaterLevel>::plain(name, [](const TCoreContext &, const TPoreWaterLevel &level) {
                    const std::int32_t code = level.drillingStateCode;
-                   element.AddChild(name, code == -1 ? QString() : QString::number(code));
-               })
+                   return code == -1 ? QString() : QString::number(code);
+               }))
         .in(span);
 }
 
@@ -170,9 +170,9 @@ WaterLevelChild kindRemark()
     return recordchild::make<TPoreWaterLevel>(
         name, TChildNeed::Optional,
         [](TCoreContext &, TXmlChildReader &reader, TPoreWaterLevel &level) { level.levelKindRemark = reader.Text(); },
-        [name](const TCoreContext &context, TXmlNode &element, const TPoreWaterLevel &level) {
-            element.AddChild(name, keywordsInRemark(context) ? remarkWithKeywords(level) : level.levelKindRemark);
-        });
+        TChildWriter<TPoreWaterLevel>::plain(name, [](const TCoreContext &context, const TPoreWaterLevel &level) {
+            return keywordsInRemark(context) ? remarkWithKeywords(level) : level.levelKindRemark;
+        }));
 }
 
 // The kind of a 4.00 standard remark from its keywords; the remark stays as written.
@@ -238,14 +238,12 @@ WaterLevelChild drilledDepthOfDate()
             const QString stated = reader.Text();
             level.kept.Keep({key, stated, stated, context.versionCode()});
         },
-        [name, key](const TCoreContext &context, TXmlNode &element, const TPoreWaterLevel &level) {
+        TChildWriter<TPoreWaterLevel>::plain(name, [key](const TCoreContext &context, const TPoreWaterLevel &level) {
             const zandrel::TKeptText *stated = level.kept.Find(key);
-            if (stated && !stated->absent && stated->version == context.versionCode()) {
-                element.AddChild(name, stated->text);
-                return;
-            }
-            element.AddChild(name, derivedDrilledDepth(context, level));
-        });
+            if (stated && !stated->absent && stated->version == context.versionCode())
+                return stated->text;
+            return derivedDrilledDepth(context, level);
+        }));
 }
 
 // Later versions have no element for a level's drilled depth: a stated one that a 1.10 write would not derive

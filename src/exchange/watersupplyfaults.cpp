@@ -48,10 +48,10 @@ TRecordChild<TWaterSupply> kindCode(const QString &name)
                 || (hasNewCodes(context) && (code == WaterSupplySurfactant || code == WaterSupplyThickener));
             supply.kindCode = known ? code : WaterSupplyNone;
         },
-        [name](const TCoreContext &context, TXmlNode &element, const TWaterSupply &supply) {
+        TChildWriter<TWaterSupply>::plain(name, [](const TCoreContext &context, const TWaterSupply &supply) {
             const std::int32_t code = writtenKind(context, supply).first;
-            element.AddChild(name, code == WaterSupplyNone ? QString() : QString::number(code));
-        });
+            return code == WaterSupplyNone ? QString() : QString::number(code);
+        }));
 }
 
 TRecordChild<TWaterSupply> kindText(const QString &name)
@@ -59,9 +59,9 @@ TRecordChild<TWaterSupply> kindText(const QString &name)
     return recordchild::make<TWaterSupply>(
         name, TChildNeed::Expected,
         [](TCoreContext &, TXmlChildReader &reader, TWaterSupply &supply) { supply.kind = reader.Text(); },
-        [name](const TCoreContext &context, TXmlNode &element, const TWaterSupply &supply) {
-            element.AddChild(name, writtenKind(context, supply).second);
-        });
+        TChildWriter<TWaterSupply>::plain(name, [](const TCoreContext &context, const TWaterSupply &supply) {
+            return writtenKind(context, supply).second;
+        }));
 }
 
 // 4.00 gives surfactant and thickener as the kind text, whatever the code says.
@@ -136,12 +136,13 @@ TRecordChild<TFaultFractureClass> propertyCode(const QString &name)
                 || (code == kFractureZone && hasNewCodes(context));
             zone.propertyCode = known ? code : -1;
         },
-        [name](const TCoreContext &context, TXmlNode &element, const TFaultFractureClass &zone) {
-            std::int32_t code = zone.propertyCode;
-            if (code == kFractureZone && !hasNewCodes(context))
-                code = kOtherProperty;
-            element.AddChild(name, code == -1 ? QString() : QString::number(code));
-        });
+        TChildWriter<TFaultFractureClass>::plain(
+            name, [](const TCoreContext &context, const TFaultFractureClass &zone) {
+                std::int32_t code = zone.propertyCode;
+                if (code == kFractureZone && !hasNewCodes(context))
+                    code = kOtherProperty;
+                return code == -1 ? QString() : QString::number(code);
+            }));
 }
 
 // The full layout. 1.10 defines neither the code nor the remark: they are written (the extended form carries
@@ -188,10 +189,10 @@ TRecordFamily<TFaultFractureClass> shortZoneFamily(const QString &n)
                                                         &TFaultFractureClass::depth),
                 recordchild::make<TFaultFractureClass>(
                     property, TChildNeed::Optional, {},
-                    [property](const TCoreContext &, TXmlNode &element, const TFaultFractureClass &zone) {
-                        element.AddChild(property,
-                                         zone.property.isEmpty() ? propertyName(zone.propertyCode) : zone.property);
-                    }),
+                    TChildWriter<TFaultFractureClass>::plain(
+                        property, [](const TCoreContext &, const TFaultFractureClass &zone) {
+                            return zone.property.isEmpty() ? propertyName(zone.propertyCode) : zone.property;
+                        })),
             },
             {}};
 }

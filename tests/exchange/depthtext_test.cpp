@@ -45,4 +45,26 @@ TEST(DepthText, OtherDecimals)
     EXPECT_EQ(DepthText(zandrel::TFixFloat(0, 7)), "7.00");
 }
 
+// A reader keeps a file's depth text unless the writer gives it back; IsDepthText, which answers without making
+// the text, must agree with DepthText for every text a file may state for a depth.
+TEST(DepthText, IsDepthTextAgreesWithDepthText)
+{
+    const std::int32_t depths[] = {0, 500000, 150000, 149500, 9999499, 9999500, 123456789, -50000, -499, 5};
+    const char16_t *const texts[] = {
+        u"5.00", u"5.0", u"5", u"5.000", u"05.00", u"+5.00", u" 5.00", u"5.00 ", u"５.００", u"0.00", u"-0.00",
+        u"0", u"1.50", u"1.5", u"100.00", u"1234.57", u"-0.50", u"-.50", u"0.01", u"", u"5,00",
+    };
+    for (const std::int32_t scaled : depths) {
+        const zandrel::TDepth depth(scaled);
+        EXPECT_TRUE(IsDepthText(depth, DepthText(depth))) << scaled;
+        for (const char16_t *text : texts) {
+            const QString file = QString::fromUtf16(text);
+            EXPECT_EQ(IsDepthText(depth, file), DepthText(depth) == file) << scaled << " " << file.toStdString();
+        }
+    }
+    EXPECT_TRUE(IsDepthText(zandrel::TDepth(), u""));
+    EXPECT_FALSE(IsDepthText(zandrel::TDepth(), u"0.00"));
+    EXPECT_TRUE(IsDepthText(zandrel::TFixFloat(3, 1505), u"1.51"));
+}
+
 } // namespace

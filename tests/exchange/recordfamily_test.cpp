@@ -320,6 +320,30 @@ TEST(RecordFamilyTexts, SameNumberTextComparesTheNumbersTheTextsName)
     }
 }
 
+// A reader asks whether a file's number text is what FixedText gives without making it: the answer must be
+// FixedText's for texts of the same number with more or fewer decimals.
+TEST(RecordFamilyTexts, IsFixedTextAgreesWithFixedText)
+{
+    const zandrel::TFixFloat values[] = {zandrel::TFixFloat(4, 15000), zandrel::TFixFloat(4, 15500),
+                                         zandrel::TFixFloat(4, 15250), zandrel::TFixFloat(4, 0),
+                                         zandrel::TFixFloat(4, -5), zandrel::TFixFloat(2, 200),
+                                         zandrel::TFixFloat(4)};
+    const char *const texts[] = {"1.5", "1.50", "1.500", "1.5000", "1.55", "1.525", "0", "0.0", "0.00",
+                                 "-0.0005", "-0.001", "2", "2.0", "2.00", "", "+1.5", " 1.5", "01.5"};
+    for (const zandrel::TFixFloat &value : values) {
+        for (const int fewest : {0, 1, 2}) {
+            const QString own = recordfamily::FixedText(value, fewest);
+            EXPECT_TRUE(recordfamily::IsFixedText(value, fewest, own)) << own.toStdString();
+            for (const char *text : texts) {
+                SCOPED_TRACE(testing::Message() << value.value << "/10^" << value.decimals << " fewest " << fewest
+                                                << " text \"" << text << '"');
+                EXPECT_EQ(recordfamily::IsFixedText(value, fewest, QString::fromLatin1(text)),
+                          own == QString::fromLatin1(text));
+            }
+        }
+    }
+}
+
 // The reader compares the file's text with the text a child's writer would give; a writer that says its text
 // without writing must say what it writes, and stop saying it once another function writes the child.
 TEST(RecordFamilyTexts, AWriterTellsTheTextItWritesUntilItIsReplaced)

@@ -111,11 +111,19 @@ QString TFixFloat::ToString() const
     return ToString(decimals);
 }
 
-// The digits come from the stored integer, never from a double, so 1.235 with 3 decimals is exactly 1.24 at 2.
-QString TFixFloat::ToString(int n) const
+namespace {
+
+// The text ToString(n) gives a value that is not empty: at most "-", ten whole digits, the point and sixteen
+// decimals.
+struct FixFloatChars
 {
-    if (IsEmpty())
-        return {};
+    std::array<char, 32> buffer;
+    qsizetype size = 0;
+};
+
+// The digits come from the stored integer, never from a double, so 1.235 with 3 decimals is exactly 1.24 at 2.
+FixFloatChars fixFloatChars(std::int32_t value, int decimals, int n)
+{
     const std::int64_t v = value;
     const std::int64_t unit = powerOfTen(decimals);
     std::int64_t whole = std::abs(v / unit);
@@ -131,12 +139,12 @@ QString TFixFloat::ToString(int n) const
             fraction = kept * dropped;
         }
     }
-    // At most "-", ten whole digits, the point and sixteen decimals.
-    std::array<char, 32> buffer;
-    char *p = buffer.data();
+    FixFloatChars chars;
+    char *const begin = chars.buffer.data();
+    char *p = begin;
     if (v < 0)
         *p++ = '-';
-    p = std::to_chars(p, buffer.data() + buffer.size(), whole).ptr;
+    p = std::to_chars(p, begin + chars.buffer.size(), whole).ptr;
     if (n > 0) {
         n = std::min(n, 16);
         *p++ = '.';
@@ -149,7 +157,32 @@ QString TFixFloat::ToString(int n) const
         for (int k = shown; k < n; ++k)
             *p++ = '0';
     }
-    return QString::fromLatin1(buffer.data(), p - buffer.data());
+    chars.size = p - begin;
+    return chars;
+}
+
+} // namespace
+
+QString TFixFloat::ToString(int n) const
+{
+    if (IsEmpty())
+        return {};
+    const FixFloatChars chars = fixFloatChars(value, decimals, n);
+    return QString::fromLatin1(chars.buffer.data(), chars.size);
+}
+
+bool TFixFloat::ToStringIs(int n, QStringView text) const
+{
+    if (IsEmpty())
+        return text.isEmpty();
+    const FixFloatChars chars = fixFloatChars(value, decimals, n);
+    if (text.size() != chars.size)
+        return false;
+    for (qsizetype i = 0; i < chars.size; ++i) {
+        if (text[i].unicode() != char16_t(chars.buffer[std::size_t(i)]))
+            return false;
+    }
+    return true;
 }
 
 bool TFixFloat::FromString(const QString &text)

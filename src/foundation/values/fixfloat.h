@@ -2,6 +2,8 @@
 
 #include "foundation/values/basicnumeric.h"
 
+#include <QStringView>
+
 namespace zandrel {
 
 // A fixed-point decimal: the number is value / 10^decimals, decimals 0 to 8. With d decimals it spans
@@ -22,6 +24,8 @@ public:
     // n <= 0 the integer part alone, not rounded. Empty text when empty. "-0.00" for a negative value that
     // rounds to zero.
     QString ToString(int n) const;
+    // True when ToString(n) gives text; the text is not made.
+    bool ToStringIs(int n, QStringView text) const;
     // Trimmed text: empty gives the empty value and true. Otherwise the text must be number text (IsNumberText)
     // whose number fits the value; it is rounded to the own decimals by the first dropped digit. False, with the
     // value unchanged, for any other text.

@@ -112,6 +112,36 @@ TEST(TFixFloat, WritesFixedTextWithRequestedDecimals)
     EXPECT_EQ(fix(4, 0).ToString(), QStringLiteral("0.0000"));
 }
 
+// A reader asks whether a file's text is the one ToString would give, without making it: the answer must be
+// ToString's for the text itself and for texts that name the same number otherwise.
+TEST(TFixFloat, ToStringIsAnswersAsToStringForTextsOfTheSameNumber)
+{
+    struct Case { std::uint16_t decimals; int value; int n; };
+    const Case cases[] = {
+        {2, 500, 2}, {2, 500, 1}, {3, 1235, 2}, {2, -4, 2}, {2, 0, 2}, {2, -150, 1}, {2, 999, 1},
+        {2, 199, 0}, {0, 42, 0}, {8, -2147483647 - 1, 8}, {1, 15, 20}, {2, 5, 2}, {2, NoValueInt, 2},
+    };
+    for (const Case &c : cases) {
+        const TFixFloat value = fix(c.decimals, c.value);
+        const QString own = value.ToString(c.n);
+        QString fullWidth = own;
+        for (QChar &unit : fullWidth) {
+            if (unit.isDigit())
+                unit = QChar(unit.unicode() - u'0' + u'０');
+        }
+        const QString texts[] = {
+            own, own + u'0', own.chopped(own.isEmpty() ? 0 : 1), u'+' + own, u' ' + own, own + u' ', u'0' + own,
+            fullWidth, QStringLiteral("-0.00"), QStringLiteral("0.00"), QStringLiteral("5.0"), QStringLiteral("5.00"),
+            QString(), QStringLiteral("1.5E+00"),
+        };
+        for (const QString &text : texts) {
+            SCOPED_TRACE(testing::Message() << c.value << "/10^" << c.decimals << " n=" << c.n << " text=\""
+                                            << text.toStdString() << '"');
+            EXPECT_EQ(value.ToStringIs(c.n, text), own == text);
+        }
+    }
+}
+
 TEST(TFixFloat, NineDecimalsThrowTheDesignedFalse)
 {
     EXPECT_NO_THROW(fix(8, 1));
