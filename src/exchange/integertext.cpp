@@ -61,8 +61,8 @@ QString IntegerText(std::int64_t value, int minDigits)
 
 bool IsIntegerText(std::int64_t value, int minDigits, QStringView text)
 {
-    if (value >= 0 && value < kSharedCount && digitCount(value) >= minDigits) {
-        const QString &shared = sharedTexts()[std::size_t(value)];
+    if (value >= 0 && value < kSharedCount && minDigits <= kWidestFill) {
+        const QString &shared = sharedIntegerTexts().byFill[std::size_t(std::max(minDigits, 1) - 1)][std::size_t(value)];
         return shared.size() == text.size() && std::equal(text.begin(), text.end(), shared.begin());
     }
     std::array<char, 24> digits;
