@@ -1,4 +1,5 @@
 #include "exchange/corelengthinfos.h"
+#include "exchange/recordchildren.h"
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/depthvalues.h"

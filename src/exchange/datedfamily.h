@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boringdata/sortrecords.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 
 #include <QStringList>

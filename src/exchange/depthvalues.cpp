@@ -1,4 +1,5 @@
 #include "exchange/depthvalues.h"
+#include "exchange/recordchildren.h"
 
 #include "exchange/measuredchildren.h"
 

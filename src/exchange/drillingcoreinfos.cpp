@@ -1,4 +1,5 @@
 #include "exchange/drillingcoreinfos.h"
+#include "exchange/recordchildren.h"
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/depthvalues.h"

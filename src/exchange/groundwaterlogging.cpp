@@ -2,6 +2,7 @@
 
 #include "boringdata/boringlogdata.h"
 #include "boringdata/sortrecords.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "classification/analyzerocksoilname.h"
 #include "classification/setrockclassfromname.h"
 #include "classification/sharedanalysednames.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 #include "exchange/uncarriedtexts.h"
 #include "foundation/errors/errorlist.h"

@@ -1,6 +1,7 @@
 #include "exchange/lugeontests.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 #include "foundation/values/novalue.h"
 

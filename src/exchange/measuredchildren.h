@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 
 #include <cstdint>

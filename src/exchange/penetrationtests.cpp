@@ -1,6 +1,7 @@
 #include "exchange/penetrationtests.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"

@@ -3,6 +3,7 @@
 #include "boringdata/boringlogdata.h"
 #include "boringdata/sortrecords.h"
 #include "exchange/numbertexts.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 #include "exchange/watersupplyfaults.h"
 

@@ -1,6 +1,7 @@
 #include "exchange/protectiontubes.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 
 using zandrel::TMeasuringEquipment;

@@ -1,6 +1,7 @@
 #include "exchange/remarks.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 
 #include <QStringList>

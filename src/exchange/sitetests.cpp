@@ -1,6 +1,7 @@
 #include "exchange/sitetests.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 #include "exchange/uncarriedtexts.h"
 

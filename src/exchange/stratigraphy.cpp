@@ -2,6 +2,7 @@
 
 #include "boringdata/boringlogdata.h"
 #include "classification/convgeologicalage.h"
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 #include "foundation/values/novalue.h"
 

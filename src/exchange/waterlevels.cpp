@@ -1,4 +1,5 @@
 #include "exchange/waterlevels.h"
+#include "exchange/recordchildren.h"
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/datedfamily.h"

@@ -1,4 +1,5 @@
 #include "exchange/watersupplyfaults.h"
+#include "exchange/recordchildren.h"
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/measuredchildren.h"

@@ -1,3 +1,4 @@
+#include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 
 #include "boringdata/boringlogdata.h"
