@@ -78,18 +78,29 @@ TRecordChild<Record> text(const QString &name, TChildNeed need, Field field)
         fieldIsText<Record>(field, [](const QString &value, QStringView text) { return value == text; }));
 }
 
-// A depth in metres; written with two decimals, halves rounded away from zero. A depth means the same in every
-// version, so its kept text goes to every version.
+// A depth in metres; written with two decimals, halves rounded away from zero, in the standard form. Our own form
+// writes every digit the depth holds (two decimals at least), so that a depth read as "1.505" comes back as it was
+// saved. A depth means the same in every version, so its kept text goes to every version.
 template <typename Record, typename Field>
 TRecordChild<Record> depth(const QString &name, TChildNeed need, Field field)
 {
-    TRecordChild<Record> child = converted<Record>(
-        name, need, field,
-        [](const zandrel::TXmlChildReader &reader, zandrel::TDepth &value) { value = reader.ToDepth(); },
-        [](const zandrel::TDepth &value) { return DepthText(value); },
-        fieldIsText<Record>(field, [](const zandrel::TDepth &value, QStringView text) {
-            return IsDepthText(value, text);
-        }));
+    constexpr int kFewestDecimals = 2;
+    TRecordChild<Record> child = make<Record>(
+        name, need,
+        [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
+            std::invoke(field, record) = reader.ToDepth();
+        },
+        TChildWriter<Record>::plain(
+            name,
+            [field](const TCoreContext &context, const Record &record) {
+                const zandrel::TDepth &value = std::invoke(field, record);
+                return context.extended ? recordfamily::FixedText(value, kFewestDecimals) : DepthText(value);
+            },
+            [field](const TCoreContext &context, const Record &record, QStringView text) {
+                const zandrel::TDepth &value = std::invoke(field, record);
+                return context.extended ? recordfamily::IsFixedText(value, kFewestDecimals, text)
+                                        : IsDepthText(value, text);
+            }));
     child.keptAcrossVersions = true;
     return child;
 }

@@ -271,3 +271,35 @@ TEST(DepthValueFamilies, ADepthTextTheWriterCannotGiveBackIsKept)
         }
     }
 }
+
+// Our own form (a survey file embeds its borings in it) writes every digit a depth holds, two decimals at least, so
+// that a depth read from a file as "0.205" comes back from the survey file as it was, for a layer as for a record
+// merged from the standard form's depth-value elements; a standard write then gives what it gave before.
+TEST(OurOwnForm, KeepsEveryDigitOfADepth)
+{
+    const struct
+    {
+        const char *depth;
+        const char *own; // the text our own form writes
+    } depths[] = {{"0.205", "0.205"}, {"12.34567", "12.34567"}, {"1.5", "1.50"}, {"2.50", "2.50"}, {"3", "3.00"}};
+    for (const auto &entry : depths) {
+        const QString depth = QString::fromUtf8(entry.depth);
+        SCOPED_TRACE(entry.depth);
+        const QString xml = recordXml(QStringLiteral("岩石土区分"), {{"下端深度", depth}, {"岩石土名", "砂"}})
+            + recordXml(QStringLiteral("コア採取率"), {{"下端深度", depth}, {"採取率", "50"}});
+        TBoringLogData data = readCoreText(xml, 300);
+        ASSERT_EQ(data.rockSoils.size(), 1u);
+        ASSERT_EQ(data.drillingCoreInfos.size(), 1u);
+        EXPECT_EQ(writtenRows(data, 400, true, QStringLiteral("工学的地質区分名現場土質名")).value(0).section(u'|', 0, 0),
+                  QString::fromUtf8(entry.own));
+        EXPECT_EQ(writtenRows(data, 400, true, QStringLiteral("コア掘進情報")).value(0).section(u'|', 0, 0),
+                  QString::fromUtf8(entry.own));
+        TBoringLogData back = roundTrip(data, 400, true);
+        ASSERT_EQ(back.rockSoils.size(), 1u);
+        ASSERT_EQ(back.drillingCoreInfos.size(), 1u);
+        EXPECT_EQ(back.rockSoils[0].depth.ToString(5), data.rockSoils[0].depth.ToString(5));
+        EXPECT_EQ(back.drillingCoreInfos[0].depth.ToString(5), data.drillingCoreInfos[0].depth.ToString(5));
+        EXPECT_EQ(writtenRows(back, 300, false, QStringLiteral("コア採取率")),
+                  writtenRows(data, 300, false, QStringLiteral("コア採取率")));
+    }
+}
