@@ -80,9 +80,14 @@ TRecordFamily<TPoreLoading> makeLoadingFamily(const QString &n)
     depth.write = TChildWriter<TPoreLoading>::plain(
         depth.name,
         [](const TCoreContext &context, const TPoreLoading &test) {
+            // Our own form keeps every digit the depth holds.
+            if (context.extended)
+                return recordfamily::FixedText(test.depth, 2);
             return test.depth.ToString(standardOldestForm(context) ? 1 : 2);
         },
         [](const TCoreContext &context, const TPoreLoading &test, QStringView text) {
+            if (context.extended)
+                return recordfamily::IsFixedText(test.depth, 2, text);
             return test.depth.ToStringIs(standardOldestForm(context) ? 1 : 2, text);
         });
     Child code = recordchild::make<TPoreLoading>(

@@ -59,12 +59,16 @@ Child casings(const QString &name)
             if (list.empty() && (context.extended || context.versionCode() != 200))
                 return;
             const bool shown = !list.empty() && list.front().depth.value != kNoCasingDepth;
-            TXmlNode *casing = element.AddChild(name, shown ? list.front().depth.ToString(2) : QString());
+            // Our own form keeps every digit a depth holds.
+            const auto depthText = [&context](const zandrel::TDepth &depth) {
+                return context.extended ? recordfamily::FixedText(depth, 2) : depth.ToString(2);
+            };
+            TXmlNode *casing = element.AddChild(name, shown ? depthText(list.front().depth) : QString());
             if (!context.extended || list.empty())
                 return;
             setSize(*casing, list.front());
             for (auto further = list.begin() + 1; further != list.end(); ++further)
-                setSize(*casing->AddChild(kNestedCasing, further->depth.ToString(2)), *further);
+                setSize(*casing->AddChild(kNestedCasing, depthText(further->depth)), *further);
         });
     child.requiredBy = Versions(200, 200);
     child.keptAcrossVersions = true; // a depth, the same in every version

@@ -258,8 +258,8 @@ TEST(BoreholeTests, Standard110WritesOneDecimalAndAWholeNumberModulus)
                           "  0 孔内水平載荷試験_初期圧\n"
                           "  0 孔内水平載荷試験_降伏圧\n"
                           "  0 孔内水平載荷試験_変形係数 \"12300\"\n"});
-    // The program's own form keeps every child, also for 1.10.
-    EXPECT_EQ(writtenChild(data, 110, true, "孔内水平載荷試験", "_試験深度"), "12.35");
+    // The program's own form keeps every child, also for 1.10, and every digit of the depth.
+    EXPECT_EQ(writtenChild(data, 110, true, "孔内水平載荷試験", "_試験深度"), "12.345");
     EXPECT_EQ(writtenChild(data, 110, true, "孔内水平載荷試験", "_変形係数"), "1.23E+04");
     EXPECT_EQ(writtenChild(data, 110, true, "孔内水平載荷試験", "_載荷パターン"), "段階");
     EXPECT_EQ(writtenChild(data, 110, true, "孔内水平載荷試験", "_割線弾性係数"), "2.00E+03");
@@ -435,4 +435,16 @@ TEST(BoreholeTests, ExcitationDemandedBy200Only)
         readCoreText(wave("P波試験", "<P波試験_速度>1</P波試験_速度>"), version);
         EXPECT_EQ(errors.warnings(), version == 200 ? QStringList{"P波試験_起振方式は必須です"} : QStringList());
     }
+}
+
+// Our own form (a survey file embeds its borings in it) gives back every digit of a loading test's depth.
+TEST(BoreholeTests, OurOwnFormKeepsEveryDigitOfTheTestDepth)
+{
+    TBoringLogData data = readCoreText(
+        loading(QStringLiteral("孔内水平載荷試験"), QStringLiteral("3.505"), QStringLiteral("02"), QStringLiteral("1.23E+04")),
+        300);
+    ASSERT_EQ(data.poreLoadings.size(), 1u);
+    const TBoringLogData back = roundTrip(data, 400, true);
+    ASSERT_EQ(back.poreLoadings.size(), 1u);
+    EXPECT_EQ(back.poreLoadings[0].depth.ToString(5), "3.50500");
 }

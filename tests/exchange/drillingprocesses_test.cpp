@@ -192,3 +192,15 @@ TEST(DrillingProcesses, ALaterProcessWithoutItsDrilledDepthIsSkippedAlone)
     ASSERT_EQ(data.drillingProcesses.size(), 2u);
     EXPECT_EQ(skippedRecords(), QStringList{"削孔工程: 削孔工程_削孔深度がありません"});
 }
+
+// Our own form (a survey file embeds its borings in it) gives back every digit of the casing depths.
+TEST(DrillingProcesses, OurOwnFormKeepsEveryDigitOfTheCasingDepths)
+{
+    TBoringLogData data;
+    data.drillingProcesses = {process("2024-05-01", {casingAt("3.125", 86), casingAt("5.5", 66)})};
+    const TBoringLogData back = roundTrip(data, 400, true);
+    ASSERT_EQ(back.drillingProcesses.size(), 1u);
+    ASSERT_EQ(back.drillingProcesses[0].casings.size(), 2u);
+    EXPECT_EQ(back.drillingProcesses[0].casings[0].depth.ToString(5), "3.12500");
+    EXPECT_EQ(back.drillingProcesses[0].casings[1].depth.ToString(5), "5.50000");
+}
