@@ -62,6 +62,25 @@ TEST(DepthText, IsDepthTextAgreesWithDepthText)
             EXPECT_EQ(IsDepthText(depth, file), DepthText(depth) == file) << scaled << " " << file.toStdString();
         }
     }
+    // Other scales and depths past the shared texts, as other fields' depths and long holes give them.
+    const zandrel::TFixFloat others[] = {
+        zandrel::TFixFloat(2, 0),       zandrel::TFixFloat(2, 9999),      zandrel::TFixFloat(2, 10000),
+        zandrel::TFixFloat(2, 123456),  zandrel::TFixFloat(3, 99995),     zandrel::TFixFloat(3, 1005),
+        zandrel::TFixFloat(8, 2147483647), zandrel::TFixFloat(1, 15),     zandrel::TFixFloat(0, 7),
+        zandrel::TFixFloat(4, 2147483647), zandrel::TFixFloat(2, 100),    zandrel::TFixFloat(3, -1505),
+    };
+    const char16_t *const otherTexts[] = {
+        u"0.00", u"99.99", u"100.00", u"1234.56", u"100.00", u"1.01", u"21.47", u"1.50", u"7.00",
+        u"214748.36", u"214748.37", u"1.00", u"-1.51", u"01.00", u".00", u"1.5", u"1234.560", u"", u"1.00 ",
+    };
+    for (const zandrel::TFixFloat &depth : others) {
+        EXPECT_TRUE(IsDepthText(depth, DepthText(depth))) << depth.value << " " << depth.decimals;
+        for (const char16_t *text : otherTexts) {
+            const QString file = QString::fromUtf16(text);
+            EXPECT_EQ(IsDepthText(depth, file), DepthText(depth) == file)
+                << depth.value << " " << depth.decimals << " " << file.toStdString();
+        }
+    }
     EXPECT_TRUE(IsDepthText(zandrel::TDepth(), u""));
     EXPECT_FALSE(IsDepthText(zandrel::TDepth(), u"0.00"));
     EXPECT_TRUE(IsDepthText(zandrel::TFixFloat(3, 1505), u"1.51"));
