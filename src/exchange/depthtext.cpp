@@ -1,46 +1,25 @@
 #include "exchange/depthtext.h"
 
+#include "exchange/sharedtextblock.h"
+
 #include "foundation/values/fixfloat.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace depthtext_detail {
 // Nearly every depth a boring writes lies within its first hundred metres, and the same depths recur in family
 // after family: their texts are made once and shared, so a write neither formats nor allocates them again.
 constexpr std::int64_t kSharedHundredths = 10000;
 
-// The texts lie side by side in one block that lives as long as the program, each followed by a null, and each
-// shared text only points into it: a copy counts no references and touches no other memory.
-const std::vector<QString> &sharedTexts()
+const TSharedTextBlock &sharedTexts()
 {
-    struct Texts
-    {
-        std::vector<char16_t> units;
-        std::vector<QString> texts;
-    };
-    static const Texts shared = [] {
-        Texts made;
-        std::vector<qsizetype> ends;
-        ends.reserve(std::size_t(kSharedHundredths));
-        for (std::int64_t i = 0; i < kSharedHundredths; ++i) {
-            const QString text = zandrel::TFixFloat(2, std::int32_t(i)).ToString(2);
-            made.units.insert(made.units.end(), text.utf16(), text.utf16() + text.size());
-            ends.push_back(qsizetype(made.units.size()));
-            made.units.push_back(u'\0'); // as any string's units are
-        }
-        made.texts.reserve(ends.size());
-        qsizetype start = 0;
-        for (const qsizetype end : ends) {
-            made.texts.push_back(
-                QString::fromRawData(reinterpret_cast<const QChar *>(made.units.data() + start), end - start));
-            start = end + 1;
-        }
-        return made;
-    }();
-    return shared.texts;
+    static const TSharedTextBlock shared =
+        TSharedTextBlock::made(std::size_t(kSharedHundredths), [](std::size_t hundredths) {
+            return zandrel::TFixFloat(2, std::int32_t(hundredths)).ToString(2);
+        });
+    return shared;
 }
 
 std::int64_t powerOfTen(int exponent)

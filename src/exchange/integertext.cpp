@@ -1,11 +1,12 @@
 #include "exchange/integertext.h"
 
+#include "exchange/sharedtextblock.h"
+
 #include "platform/numberformat.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <vector>
 
 namespace {
 // A boring's records repeat small numbers thousands of times (blow counts, penetrations, codes, percentages), codes
@@ -14,55 +15,39 @@ namespace {
 constexpr int kSharedCount = 1000;
 constexpr int kWidestFill = 3; // the digits of the largest shared number
 
-// The texts of every fill from one digit to kWidestFill, side by side in one block that lives as long as the
-// program, each followed by a null; each shared text only points into it, so a copy counts no references.
-struct SharedIntegerTexts
+// The texts of every fill from one digit to kWidestFill, kSharedCount of each fill after those of the fill before.
+const TSharedTextBlock &sharedIntegerTexts()
 {
-    std::vector<char16_t> units;
-    std::array<std::vector<QString>, kWidestFill> byFill; // [minDigits - 1][value]
-};
-
-const SharedIntegerTexts &sharedIntegerTexts()
-{
-    static const SharedIntegerTexts shared = [] {
-        SharedIntegerTexts made;
-        std::vector<qsizetype> ends;
-        for (int fill = 1; fill <= kWidestFill; ++fill) {
-            for (int value = 0; value < kSharedCount; ++value) {
-                const QString text = platform::formatInteger(value, fill);
-                made.units.insert(made.units.end(), text.utf16(), text.utf16() + text.size());
-                ends.push_back(qsizetype(made.units.size()));
-                made.units.push_back(u'\0'); // as any string's units are
-            }
-        }
-        qsizetype start = 0;
-        std::size_t next = 0;
-        for (std::vector<QString> &texts : made.byFill) {
-            texts.reserve(std::size_t(kSharedCount));
-            for (int value = 0; value < kSharedCount; ++value) {
-                const qsizetype end = ends[next++];
-                texts.push_back(
-                    QString::fromRawData(reinterpret_cast<const QChar *>(made.units.data() + start), end - start));
-                start = end + 1;
-            }
-        }
-        return made;
-    }();
+    static const TSharedTextBlock shared =
+        TSharedTextBlock::made(std::size_t(kWidestFill * kSharedCount), [](std::size_t index) {
+            const int fill = int(index) / kSharedCount + 1;
+            return platform::formatInteger(std::int64_t(index) % kSharedCount, fill);
+        });
     return shared;
+}
+
+bool isShared(std::int64_t value, int minDigits)
+{
+    return value >= 0 && value < kSharedCount && minDigits <= kWidestFill;
+}
+
+const QString &sharedText(std::int64_t value, int minDigits)
+{
+    return sharedIntegerTexts()[std::size_t(std::max(minDigits, 1) - 1) * kSharedCount + std::size_t(value)];
 }
 } // namespace
 
 QString IntegerText(std::int64_t value, int minDigits)
 {
-    if (value >= 0 && value < kSharedCount && minDigits <= kWidestFill)
-        return sharedIntegerTexts().byFill[std::size_t(std::max(minDigits, 1) - 1)][std::size_t(value)];
+    if (isShared(value, minDigits))
+        return sharedText(value, minDigits);
     return platform::formatInteger(value, minDigits);
 }
 
 bool IsIntegerText(std::int64_t value, int minDigits, QStringView text)
 {
-    if (value >= 0 && value < kSharedCount && minDigits <= kWidestFill) {
-        const QString &shared = sharedIntegerTexts().byFill[std::size_t(std::max(minDigits, 1) - 1)][std::size_t(value)];
+    if (isShared(value, minDigits)) {
+        const QString &shared = sharedText(value, minDigits);
         return shared.size() == text.size() && std::equal(text.begin(), text.end(), shared.begin());
     }
     std::array<char, 24> digits;
