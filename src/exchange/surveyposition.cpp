@@ -97,6 +97,30 @@ QString wholeDateText(const QString &date)
     return QString::number(numbers[0]) + u'-' + twoDigits(numbers[1]) + u'-' + twoDigits(numbers[2]);
 }
 
+// True when wholeDateText(date) gives date: told without making the text for the usual form, a year without leading
+// zeros (nine digits at most) and a month and day of two digits each.
+bool isWholeDateText(const QString &date)
+{
+    const auto digit = [&date](qsizetype at) { return date[at] >= u'0' && date[at] <= u'9'; };
+    const auto number = [&date](qsizetype at) { return (date[at].unicode() - u'0') * 10 + (date[at + 1].unicode() - u'0'); };
+    constexpr qsizetype kMonthDayUnits = 6; // "-MM-DD"
+    constexpr qsizetype kMostYearDigits = 9;
+    const qsizetype yearEnd = date.size() - kMonthDayUnits;
+    const qsizetype yearStart = yearEnd > 0 && date[0] == u'-' ? 1 : 0;
+    bool usual = yearEnd - yearStart >= 1 && yearEnd - yearStart <= kMostYearDigits && date[yearEnd] == u'-'
+        && date[yearEnd + 3] == u'-' && digit(yearEnd + 1) && digit(yearEnd + 2) && digit(yearEnd + 4)
+        && digit(yearEnd + 5) && (date[yearStart] != u'0' || yearEnd - yearStart == 1);
+    for (qsizetype i = yearStart; usual && i < yearEnd; ++i)
+        usual = digit(i);
+    if (usual) {
+        const int month = number(yearEnd + 1);
+        const int day = number(yearEnd + 4);
+        if (month >= 1 && month <= 12 && day >= 1 && day <= 31)
+            return true;
+    }
+    return wholeDateText(date) == date;
+}
+
 // Year, month and day as the first edition's form writes them: the numbers of a plain calendar date, else the
 // first "-"-separated part, the second and the rest.
 std::array<QString, 3> datePartTexts(const QString &date)
@@ -133,7 +157,9 @@ bool readWholeDate(TTitleContext &context, TXmlChildReader &reader, const Period
     if (!reader.Find(name))
         return false;
     date = reader.Text();
-    KeepHeaderText(context, name, date, wholeDateText(date));
+    // Nearly every file writes its dates as the writer does: nothing to keep.
+    if (!isWholeDateText(date))
+        KeepHeaderText(context, name, date, wholeDateText(date));
     return true;
 }
 

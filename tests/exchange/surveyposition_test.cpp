@@ -200,6 +200,37 @@ TEST_F(SurveyPeriod, AFilesOwnDateTextComesBackInItsVersion)
     }
 }
 
+// A date read is kept as its text exactly where the writer would give another text for it (the reader tells the
+// usual form without making the writer's text).
+TEST_F(SurveyPeriod, KeepsADateTextOnlyWhereTheWriterGivesAnother)
+{
+    const struct
+    {
+        const char *read;
+        const char *written;
+    } cases[] = {
+        {"2003-04-01", "2003-04-01"}, {"2003-4-1", "2003-04-01"},   {"2003-04-1", "2003-04-01"},
+        {"02003-04-01", "2003-04-01"}, {"2003 -04-01", "2003-04-01"}, {"2003-04- 1", "2003-04-01"},
+        {"0-01-01", "0-01-01"},       {"00-01-01", "0-01-01"},       {"2003-13-01", "2003-13-01"},
+        {"2003-00-01", "2003-00-01"}, {"2003-04-32", "2003-04-32"},   {"-5-01-01", "-5-01-01"},
+        {"123456789-12-31", "123456789-12-31"}, {"1234567890-12-31", "1234567890-12-31"},
+        {"2003-0４-01", "2003-0４-01"}, {"", ""}, {"2003/04/01", "2003/04/01"}, {"+2003-04-01", "2003-04-01"},
+    };
+    const QString key = QStringLiteral("調査期間_開始年月日");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.read);
+        header = TBoringLogInfo();
+        setVersion(400, 2);
+        ASSERT_TRUE(readGroup(ReadSurveyPeriod, "<調査期間><調査期間_開始年月日>" + QString::fromUtf8(c.read)
+                                                    + "</調査期間_開始年月日><調査期間_終了年月日>2004-05-06"
+                                                      "</調査期間_終了年月日></調査期間>"));
+        const bool writerGivesAnother = QString::fromUtf8(c.read) != QString::fromUtf8(c.written);
+        EXPECT_EQ(header.kept.Find(key) != nullptr, writerGivesAnother);
+        // Whatever was kept, a write in the version read gives the file's text back.
+        EXPECT_EQ(written(header.surveyStart).value(0), "調査期間_開始年月日=" + QString::fromUtf8(c.read));
+    }
+}
+
 TEST_F(SurveyPeriod, TheFirstEditionsDateIsJoinedFromItsParts)
 {
     setVersion(110, 1);
