@@ -29,8 +29,8 @@ public:
     // True when ToString(n) gives text; the text is not made.
     bool ToStringIs(int n, QStringView text) const;
     // Trimmed text: empty gives the empty value and true. Otherwise the text must be number text (IsNumberText)
-    // whose number fits the value; it is rounded to the own decimals by the first dropped digit. False, with the
-    // value unchanged, for any other text.
+    // whose number fits the value; it is rounded to the own decimals by the first dropped digit (with 0 decimals
+    // the fraction is cut: "1.7" gives 1). False, with the value unchanged, for any other text.
     bool FromString(const QString &text) override;
     // FromString with its result dropped.
     TFixFloat &SetText(const QString &text);
