@@ -1,11 +1,15 @@
 // The element reader over the tree that any text parses to (a partial tree after a failed parse included): every
 // element is walked as the exchange readers walk theirs, by position and by name, and every child text goes
-// through every conversion.
+// through every conversion. The direct read of short plain numbers must give what the general parse gives.
 
 #include "fuzzsupport.h"
 
+#include "foundation/values/numbertext.h"
+#include "foundation/values/shortplainnumber.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmldata.h"
+#include "platform/numberparse.h"
+#include "platform/text.h"
 
 #include <QSet>
 
@@ -16,8 +20,40 @@ namespace {
 using zandrel::TXmlChildReader;
 using zandrel::TXmlNode;
 
+// Each conversion against the general parse of the same text: plain number text (IsPlainNumberText) parsed by
+// ParseScaledNumber, whole numbers by platform::parseInt32; and the direct read itself at every count of decimals.
+void checkNumbers(const TXmlChildReader &reader, std::uint16_t decimals)
+{
+    const QString text = reader.Text();
+    const bool plain = zandrel::IsPlainNumberText(text);
+    const auto general = [&](int d) {
+        return plain ? zandrel::ParseScaledNumber(text, d).value_or(zandrel::NoValueInt) : zandrel::NoValueInt;
+    };
+    if (reader.ToFixFloat(decimals).value != general(decimals) || reader.ToDepth().value != general(5)
+        || reader.ToMeter().value != general(5))
+        std::abort();
+    const std::optional<std::int32_t> whole = platform::parseInt32(platform::trimmedView(text));
+    if (reader.ToInt(-1) != (whole && !zandrel::IsNoValue(*whole) ? *whole : -1))
+        std::abort();
+    const std::optional<zandrel::ShortPlainNumber> parts = zandrel::SplitShortPlainNumber(text);
+    if (parts && (!plain || !zandrel::IsNumberText(text)))
+        std::abort();
+    for (int d = 0; d <= zandrel::MaxDecimals; ++d) {
+        const std::optional<std::int64_t> direct = zandrel::ShortPlainScaled(text, d);
+        if (direct.has_value() != parts.has_value())
+            std::abort();
+        if (direct && zandrel::ParseScaledNumber(text, d) != (zandrel::fitsStoredInt(*direct)
+                                                                  ? std::optional<std::int32_t>(std::int32_t(*direct))
+                                                                  : std::nullopt))
+            std::abort();
+    }
+    if (const std::optional<std::int32_t> direct = zandrel::ShortPlainInteger(text); direct && whole != direct)
+        std::abort();
+}
+
 void convertCurrent(const TXmlChildReader &reader, std::uint16_t decimals)
 {
+    checkNumbers(reader, decimals);
     reader.Text();
     reader.ToInt(-1);
     reader.ToTInt(-1).ToString();

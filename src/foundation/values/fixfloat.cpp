@@ -1,6 +1,7 @@
 #include "foundation/values/fixfloat.h"
 
 #include "foundation/values/numbertext.h"
+#include "foundation/values/shortplainnumber.h"
 #include "platform/designedexception.h"
 #include "platform/text.h"
 
@@ -185,16 +186,28 @@ bool TFixFloat::ToStringIs(int n, QStringView text) const
     return true;
 }
 
+std::optional<std::int32_t> ParseScaledNumber(QStringView text, int decimals)
+{
+    text = platform::trimmedView(text);
+    if (!IsNumberText(text))
+        return std::nullopt;
+    return parseScaled(text, decimals);
+}
+
 bool TFixFloat::FromString(const QString &text)
 {
+    if (const std::optional<std::int64_t> number = ShortPlainScaled(text, decimals)) {
+        if (!fitsStoredInt(*number))
+            return false;
+        value = std::int32_t(*number);
+        return true;
+    }
     const QStringView trimmed = platform::trimmedView(text);
     if (trimmed.isEmpty()) {
         Clear();
         return true;
     }
-    if (!IsNumberText(trimmed))
-        return false;
-    const std::optional<std::int32_t> number = parseScaled(trimmed, decimals);
+    const std::optional<std::int32_t> number = ParseScaledNumber(trimmed, decimals);
     if (!number)
         return false;
     value = *number;

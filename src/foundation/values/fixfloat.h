@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <optional>
+
 namespace zandrel {
 
 // A fixed-point decimal: the number is value / 10^decimals, decimals 0 to 8. With d decimals it spans
@@ -27,8 +29,8 @@ public:
     // True when ToString(n) gives text; the text is not made.
     bool ToStringIs(int n, QStringView text) const;
     // Trimmed text: empty gives the empty value and true. Otherwise the text must be number text (IsNumberText)
-    // whose number fits the value; it is rounded to the own decimals by the first dropped digit. False, with the
-    // value unchanged, for any other text.
+    // whose number fits the value; it is rounded to the own decimals by the first dropped digit (with 0 decimals
+    // the fraction is cut: "1.7" gives 1). False, with the value unchanged, for any other text.
     bool FromString(const QString &text) override;
     // FromString with its result dropped.
     TFixFloat &SetText(const QString &text);
@@ -56,5 +58,11 @@ protected:
     // The scaled integer of other in the own decimals: NoValueInt when other is empty or the result does not fit.
     std::int32_t rescaled(const TFixFloat &other) const;
 };
+
+// The general parse of every trimmed number text (IsNumberText) into the integer of a value with d
+// decimals (0 to 8), rounded by the first dropped digit; with 0 decimals the fraction is cut. nullopt for any
+// other text and for a number that does not fit a stored integer. FromString reads short plain numbers (see
+// shortplainnumber.h) without it.
+std::optional<std::int32_t> ParseScaledNumber(QStringView text, int decimals);
 
 } // namespace zandrel

@@ -1,5 +1,6 @@
 #include "foundation/values/int.h"
 
+#include "foundation/values/shortplainnumber.h"
 #include "platform/numberformat.h"
 #include "platform/text.h"
 
@@ -28,6 +29,10 @@ QString TInt::ToString() const
 
 bool TInt::FromString(const QString &text)
 {
+    if (const std::optional<std::int32_t> number = ShortPlainInteger(text)) {
+        value = *number;
+        return true;
+    }
     const QStringView trimmed = platform::trimmedView(text);
     if (trimmed.isEmpty()) {
         Clear();

@@ -1,6 +1,7 @@
 #include "foundation/values/numbertext.h"
 
 #include "foundation/values/novalue.h"
+#include "foundation/values/shortplainnumber.h"
 #include "platform/numberformat.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
@@ -119,6 +120,8 @@ bool TextToBool(const QString &text)
 
 std::int32_t TextToIntDef(const QString &text, std::int32_t defaultValue, int mode)
 {
+    if (const std::optional<std::int32_t> number = ShortPlainInteger(text))
+        return mode == 1 && *number < 0 ? defaultValue : *number;
     const QStringView trimmed = platform::trimmedView(text);
     if (trimmed.isEmpty())
         return defaultValue;

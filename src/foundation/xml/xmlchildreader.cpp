@@ -3,6 +3,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
+#include "foundation/values/shortplainnumber.h"
 #include "foundation/xml/xmlchildnameindex.h"
 #include "foundation/xml/xmlnode.h"
 #include "platform/numberparse.h"
@@ -73,39 +74,13 @@ QString normalisedExponentialText(const QString &mantissa, std::int32_t exponent
 
 } // namespace
 
-namespace {
-// The form nearly every number of a file has: an optional "-", then one to nine digits, optionally a point and
-// one to nine more. Such a text is plain number text (no part can leave 32 bits or be the empty value), and
-// telling so needs no parse.
-bool isShortPlainNumber(QStringView text)
-{
-    constexpr qsizetype kMostDigits = 9;
-    qsizetype i = !text.isEmpty() && text.front() == u'-' ? 1 : 0;
-    const auto digitsFrom = [&text](qsizetype from) {
-        qsizetype end = from;
-        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
-            ++end;
-        return end - from;
-    };
-    const qsizetype whole = digitsFrom(i);
-    if (whole == 0 || whole > kMostDigits)
-        return false;
-    i += whole;
-    if (i == text.size())
-        return true;
-    if (text[i] != u'.')
-        return false;
-    const qsizetype fraction = digitsFrom(i + 1);
-    return fraction > 0 && fraction <= kMostDigits && i + 1 + fraction == text.size();
-}
-} // namespace
-
 bool IsPlainNumberText(const QString &text)
 {
     if (text.isEmpty())
         return false;
     const QStringView view(text);
-    if (isShortPlainNumber(view))
+    // Such a text is plain number text (no part can leave 32 bits or be the empty value): no parse needed.
+    if (SplitShortPlainNumber(view))
         return true;
     const qsizetype point = view.indexOf(u'.');
     if (point < 0)
@@ -290,28 +265,34 @@ double TXmlChildReader::ToDouble(double defaultValue) const
     return TextToFloatDef(currentText(), defaultValue);
 }
 
+namespace {
+// The integer of a value with `decimals` decimals (0 to 8) that plain number text gives; NoValueInt for other
+// texts and for numbers that do not fit. A short plain number, the form of nearly every text, is read directly.
+std::int32_t plainNumberScaled(const QString &text, std::uint16_t decimals)
+{
+    if (const std::optional<std::int64_t> number = ShortPlainScaled(text, decimals))
+        return fitsStoredInt(*number) ? std::int32_t(*number) : NoValueInt;
+    if (!IsPlainNumberText(text))
+        return NoValueInt;
+    return ParseScaledNumber(text, decimals).value_or(NoValueInt);
+}
+} // namespace
+
 TFixFloat TXmlChildReader::ToFixFloat(std::uint16_t decimals) const
 {
     TFixFloat result(decimals, NoValueInt, KindFixFloat);
-    const QString &text = currentText();
-    if (IsPlainNumberText(text))
-        result.SetText(text);
+    result.value = plainNumberScaled(currentText(), decimals);
     return result;
 }
 
 TMeter TXmlChildReader::ToMeter() const
 {
-    TMeter result;
-    const QString &text = currentText();
-    if (IsPlainNumberText(text))
-        result.SetText(text);
-    return result;
+    return TMeter(plainNumberScaled(currentText(), MeterDecimals));
 }
 
 TDepth TXmlChildReader::ToDepth() const
 {
-    const QString &text = currentText();
-    return IsPlainNumberText(text) ? TDepth(text) : TDepth();
+    return TDepth(plainNumberScaled(currentText(), MeterDecimals));
 }
 
 // Number texts in files carry leading zeros ("00005.41") and small values without an exponent ("0.000468");

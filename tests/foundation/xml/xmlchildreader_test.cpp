@@ -3,6 +3,8 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlnode.h"
 #include "platform/messages.h"
+#include "platform/numberparse.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +230,57 @@ TEST_F(XmlChildReader, DecimalConversionsTakePlainNumberTextOnly)
         EXPECT_EQ(meter.value, depth.value);
         EXPECT_EQ(meter.kind, zandrel::KindMeter);
         EXPECT_EQ(current.reader.ToExponential().ToString(), QString::fromUtf8(c.exponential));
+    }
+}
+
+// Short plain numbers are read directly; every conversion must give what the general parse of plain number text
+// gives, at every count of decimals.
+TEST_F(XmlChildReader, NumberConversionsAgreeWithTheGeneralParse)
+{
+    const struct
+    {
+        const char *text;
+        const char *depth; // ToDepth as its stored integer; "" when empty
+    } cases[] = {
+        {"", ""},
+        {" 1.5", "150000"},
+        {"1.", ""},
+        {".5", ""},
+        {"-0", "0"},
+        {"-0.00", "0"},
+        {"+1", "100000"},
+        {"00012.500", "1250000"},
+        {"0.000005", "1"},
+        {"-0.000005", "-1"},
+        {"0.999999999", "100000"},
+        {"123456789.123456789", ""},
+        {"1234567890", ""},
+        {"0.1234567895", "12346"},
+        {"21474.83647", "2147483647"},
+        {"21474.836475", ""},
+        {"-21474.83648", "-2147483648"},
+        {"-21474.8364", ""},
+        {"\xef\xbc\x91", ""},
+        {"1e5", ""},
+        {"-", ""},
+        {"1.-5", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        CurrentText current(text);
+        const zandrel::TDepth depth = current.reader.ToDepth();
+        EXPECT_EQ(depth.IsEmpty() ? QString() : QString::number(depth.value), QString::fromUtf8(c.depth));
+        EXPECT_EQ(current.reader.ToMeter().value, depth.value);
+        const bool plain = zandrel::IsPlainNumberText(text);
+        for (std::uint16_t decimals = 0; decimals <= zandrel::MaxDecimals; ++decimals) {
+            SCOPED_TRACE(decimals);
+            const std::int32_t general
+                = plain ? zandrel::ParseScaledNumber(text, decimals).value_or(zandrel::NoValueInt) : zandrel::NoValueInt;
+            EXPECT_EQ(current.reader.ToFixFloat(decimals).value, general);
+        }
+        const std::optional<std::int32_t> whole = platform::parseInt32(platform::trimmedView(text));
+        EXPECT_EQ(current.reader.ToInt(99), whole && !zandrel::IsNoValue(*whole) ? *whole : 99);
     }
 }
 
