@@ -21,6 +21,18 @@ QString childText(const zandrel::TXmlNode &element, const QString &name)
 }
 } // namespace
 
+std::size_t RunOfName(const zandrel::TXmlNode &element, const QString &name)
+{
+    const zandrel::TXmlNode *parent = element.parent;
+    const qsizetype at = parent ? parent->cursorIndex() : -1;
+    if (at < 0 || parent->children[std::size_t(at)].get() != &element)
+        return 1;
+    std::size_t next = std::size_t(at) + 1;
+    while (next < parent->children.size() && parent->children[next]->name == name)
+        ++next;
+    return next - std::size_t(at);
+}
+
 namespace {
 // A plain decimal ("-012.340") reduced to the digits that count, with its sign and point ("-12.34"; zero is "0");
 // nullopt for any other text and beyond 15 digits. Up to 15 digits two texts name the same double exactly when

@@ -322,6 +322,11 @@ void warnKeptTextsLeftOut(const TCoreContext &context, const TRecordFamily<Recor
 void readKeptTexts(const zandrel::TXmlNode &element, zandrel::TKeptTexts &kept);
 void writeKeptTexts(zandrel::TXmlNode &element, const zandrel::TKeptTexts &kept);
 
+// How many elements named name stand side by side from element on among its siblings (element itself counted,
+// 1 when element is not at its parent's find cursor): the records of a family follow each other, so their list
+// is sized once for them instead of growing record by record.
+std::size_t RunOfName(const zandrel::TXmlNode &element, const QString &name);
+
 // Reads the children of one record element into record; the name of the required child that is missing, or "".
 // found, when given, collects the children read from elements that hold text only, absent the children left out
 // as read that the element does not have.
@@ -383,8 +388,10 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
                                                          return child.leftOutAsRead;
                                                      })));
         }
-        Record record;
         zandrel::TXmlNode *const element = parentReader.current;
+        if (list.size() == list.capacity())
+            list.reserve(list.size() + recordfamily::RunOfName(*element, family.name));
+        Record record;
         zandrel::TXmlChildReader reader(element);
         found.clear();
         absent.clear();
