@@ -3,6 +3,7 @@
 #include "exchange/sharedtextblock.h"
 
 #include "foundation/values/fixfloat.h"
+#include "foundation/values/novalue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,6 +25,8 @@ const TSharedTextBlock &sharedTexts()
 
 std::int64_t powerOfTen(int exponent)
 {
+    if (exponent >= 0 && std::size_t(exponent) < zandrel::PowersOfTen.size())
+        return zandrel::PowersOfTen[std::size_t(exponent)];
     std::int64_t result = 1;
     for (int i = 0; i < exponent; ++i)
         result *= 10;
@@ -42,6 +45,26 @@ std::optional<std::size_t> sharedIndex(const zandrel::TFixFloat &depth)
         return std::nullopt;
     return std::size_t(hundredths);
 }
+
+// Whether text is the shared text of hundredths: its whole metres without leading zeros, "." and two decimals
+// ("0.05", "12.35"). The text's digits are read back rather than the value's written, which would divide.
+bool isSharedText(std::size_t hundredths, QStringView text)
+{
+    static_assert(kSharedHundredths <= 10000, "at most two digits of whole metres");
+    const qsizetype size = text.size();
+    if (size < 4 || size > 5 || text[size - 3] != u'.' || (size == 5 && text[0] == u'0'))
+        return false;
+    std::size_t read = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (i == size - 3)
+            continue;
+        if (c < u'0' || c > u'9')
+            return false;
+        read = read * 10 + (c - u'0');
+    }
+    return read == hundredths;
+}
 } // namespace depthtext_detail
 
 QString DepthText(const zandrel::TFixFloat &depth)
@@ -53,9 +76,7 @@ QString DepthText(const zandrel::TFixFloat &depth)
 
 bool IsDepthText(const zandrel::TFixFloat &depth, QStringView text)
 {
-    if (const std::optional<std::size_t> index = depthtext_detail::sharedIndex(depth)) {
-        const QString &shared = depthtext_detail::sharedTexts()[*index];
-        return shared.size() == text.size() && std::equal(text.begin(), text.end(), shared.begin());
-    }
+    if (const std::optional<std::size_t> index = depthtext_detail::sharedIndex(depth))
+        return depthtext_detail::isSharedText(*index, text);
     return depth.ToStringIs(2, text);
 }

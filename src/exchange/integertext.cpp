@@ -47,8 +47,18 @@ QString IntegerText(std::int64_t value, int minDigits)
 bool IsIntegerText(std::int64_t value, int minDigits, QStringView text)
 {
     if (isShared(value, minDigits)) {
-        const QString &shared = sharedText(value, minDigits);
-        return shared.size() == text.size() && std::equal(text.begin(), text.end(), shared.begin());
+        // The shared text is the digits zero-filled to minDigits: the text's are read back rather than the
+        // value's written, which would divide.
+        const qsizetype count = value >= 100 ? 3 : value >= 10 ? 2 : 1;
+        if (text.size() != std::max<qsizetype>(count, minDigits))
+            return false;
+        std::int64_t read = 0;
+        for (const QChar c : text) {
+            if (c < u'0' || c > u'9')
+                return false;
+            read = read * 10 + (c.unicode() - u'0');
+        }
+        return read == value;
     }
     std::array<char, 24> digits;
     const auto magnitude = value < 0 ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);

@@ -86,4 +86,21 @@ TEST(DepthText, IsDepthTextAgreesWithDepthText)
     EXPECT_TRUE(IsDepthText(zandrel::TFixFloat(3, 1505), u"1.51"));
 }
 
+// The depths of the first hundred metres are told from their digits: every one of them against its own text,
+// its neighbours' and its text with a leading zero.
+TEST(DepthText, IsDepthTextAgreesForEverySharedDepth)
+{
+    for (std::int32_t hundredths = 0; hundredths < 10000; ++hundredths) {
+        const zandrel::TFixFloat depth(2, hundredths);
+        const QString own = DepthText(depth);
+        EXPECT_TRUE(IsDepthText(depth, own)) << hundredths;
+        EXPECT_FALSE(IsDepthText(depth, u'0' + own)) << hundredths;
+        for (const std::int32_t other : {hundredths - 1, hundredths + 1, hundredths + 10, hundredths + 100,
+                                         hundredths + 1000}) {
+            if (other >= 0)
+                EXPECT_FALSE(IsDepthText(depth, DepthText(zandrel::TFixFloat(2, other)))) << hundredths << " " << other;
+        }
+    }
+}
+
 } // namespace

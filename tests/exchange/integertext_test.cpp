@@ -65,4 +65,22 @@ TEST(IntegerText, IsIntegerTextAgreesWithIntegerText)
     }
 }
 
+// The small numbers are told from their digits: every one of them, with each fill, against its own text, its
+// neighbours' and its text with one zero more.
+TEST(IntegerText, IsIntegerTextAgreesForEverySmallNumber)
+{
+    for (const int minDigits : {0, 1, 2, 3}) {
+        for (std::int64_t value = 0; value < 1000; ++value) {
+            const QString own = IntegerText(value, minDigits);
+            EXPECT_TRUE(IsIntegerText(value, minDigits, own)) << value << " " << minDigits;
+            EXPECT_FALSE(IsIntegerText(value, minDigits, u'0' + own)) << value << " " << minDigits;
+            for (const std::int64_t other : {value - 1, value + 1, value + 10, value + 100}) {
+                if (other >= 0)
+                    EXPECT_FALSE(IsIntegerText(value, minDigits, IntegerText(other, minDigits)))
+                        << value << " " << other << " " << minDigits;
+            }
+        }
+    }
+}
+
 } // namespace
