@@ -70,11 +70,13 @@ bool ReadDepthValues(TCoreContext &context, zandrel::TXmlChildReader &coreReader
 {
     std::vector<UnsetValue> read;
     ReadRecordFamily(context, coreReader, madeFamily<UnsetValue>(family), read);
-    const QString key = zandrel::KeptTextKey(family.name, family.valueName);
+    QString key; // made for the first entry that needs it: most entries keep nothing and have their value
     list.reserve(list.size() + read.size());
     for (UnsetValue &entry : read) {
-        const zandrel::TKeptText *kept = entry.kept.Find(key);
-        if (kept || entry.value == zandrel::NoValueInt || !entry.kept.empty()) {
+        if (entry.value == zandrel::NoValueInt || !entry.kept.empty()) {
+            if (key.isNull())
+                key = zandrel::KeptTextKey(family.name, family.valueName);
+            const zandrel::TKeptText *kept = entry.kept.Find(key);
             zandrel::TKeptTexts texts;
             if (kept)
                 texts.Keep({kDepthValueKey, kept->text, kept->written, kept->version});

@@ -130,7 +130,13 @@ void MergeByDepth(std::vector<Record> &list, const std::vector<zandrel::TDepthIn
         record->*second = zandrel::TSInt(entry.value, kMergedOwner);
         depthvalues::keepInRecord(record->kept, secondField.key, entry);
     }
-    SortRecords(list);
+    // The records of firsts and those that seconds started after them are mostly each in depth order: two such
+    // runs are merged (stable, as the sort is) rather than sorted again.
+    const auto started = list.begin() + std::ptrdiff_t(firsts.size());
+    if (std::is_sorted(list.begin(), started) && std::is_sorted(started, list.end()))
+        std::inplace_merge(list.begin(), started, list.end());
+    else
+        SortRecords(list);
 }
 
 // Fills the two temporary lists from list: an entry for every value that is not empty or has a kept text (an

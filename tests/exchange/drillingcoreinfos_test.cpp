@@ -81,6 +81,10 @@ TEST(DrillingCoreInfos, TheStandardFormsSpeedsAndRatesMergeByDepth)
          recoveryXml("", "") + recoveryXml("3.00", "1") + speedXml("", "") + speedXml("1.00", "2"),
          {" -/1 -/1", "1.00 2/1 -/99", "3.00 -/99 1/1"}},
         {"a rate without its value is empty, not 0", recoveryXml("1.00", {}), {"1.00 -/99 -/1"}},
+        {"a record a second rate starts goes after the speeds of its depth, before the deeper ones",
+         speedXml("1.00", "5") + speedXml("2.00", "6") + speedXml("3.00", "7") + recoveryXml("2.00", "90") +
+             recoveryXml("2.00", "80") + recoveryXml("4.00", "70"),
+         {"1.00 5/1 -/99", "2.00 6/1 90/1", "2.00 -/99 80/1", "3.00 7/1 -/99", "4.00 -/99 70/1"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
