@@ -27,9 +27,14 @@ std::size_t RunOfName(const zandrel::TXmlNode &element, const QString &name)
     const qsizetype at = parent ? parent->cursorIndex() : -1;
     if (at < 0 || parent->children[std::size_t(at)].get() != &element)
         return 1;
+    // The parser gives the elements of one name one shared text: a record's siblings are told by its address.
+    const QChar *const own = element.name.constData();
     std::size_t next = std::size_t(at) + 1;
-    while (next < parent->children.size() && parent->children[next]->name == name)
-        ++next;
+    for (; next < parent->children.size(); ++next) {
+        const QString &sibling = parent->children[next]->name;
+        if (sibling.constData() != own && sibling != name)
+            break;
+    }
     return next - std::size_t(at);
 }
 
