@@ -114,6 +114,9 @@ void readNumber(TTitleContext &context, const TXmlChildReader &reader, const QSt
     value.value = zandrel::NoValueInt;
     if (!plain.isEmpty())
         value.SetText(plain);
+    // Nearly every text is the writer's own: told without making the writer's text.
+    if (value.ToStringIs(2, text))
+        return;
     KeepHeaderText(context, key, text, twoDecimals(value),
                    HasLoosePoint(text) ? TKeptNumberForm::AsWritten : TKeptNumberForm::SameValue);
 }

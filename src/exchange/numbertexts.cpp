@@ -3,6 +3,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
+#include "foundation/values/shortplainnumber.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
 
@@ -28,6 +29,9 @@ QString PlainNumberText(const QString &text)
 QString ReadNumberText(const zandrel::TXmlChildReader &reader)
 {
     const QString text = reader.Text();
+    // The form of nearly every file's number ("12.35"), which has no blanks to trim.
+    if (zandrel::SplitShortPlainNumber(text))
+        return text;
     if (text.trimmed().isEmpty())
         return {};
     const QString plain = PlainNumberText(text);
@@ -46,6 +50,8 @@ QString ReadNumberText(const zandrel::TXmlChildReader &reader)
 
 bool HasLoosePoint(const QString &text)
 {
+    if (zandrel::SplitShortPlainNumber(text))
+        return false;
     const QString trimmed = text.trimmed();
     return zandrel::IsNumberText(trimmed) && !zandrel::IsPlainNumberText(trimmed) && !PlainNumberText(trimmed).isEmpty();
 }

@@ -39,13 +39,25 @@ std::size_t RunOfName(const zandrel::TXmlNode &element, const QString &name)
 }
 
 namespace {
-// A plain decimal ("-012.340") reduced to the digits that count, with its sign and point ("-12.34"; zero is "0");
-// nullopt for any other text and beyond 15 digits. Up to 15 digits two texts name the same double exactly when
-// they name the same decimal, so comparing the reduced texts is comparing their numbers.
+// A plain decimal ("-012.340") reduced to the digits that count: its sign, whole digits without leading zeros and
+// decimals without trailing zeros, as views of the text (zero has neither digits nor sign); nullopt for any other
+// text and beyond 15 digits. Up to 15 digits two texts name the same double exactly when they name the same
+// decimal, so comparing the reduced parts is comparing their numbers.
 constexpr qsizetype kExactDecimalDigits = 15;
-using ReducedDecimal = std::array<char16_t, kExactDecimalDigits + 3>;
 
-std::optional<std::pair<ReducedDecimal, qsizetype>> reducedDecimal(QStringView text)
+struct ReducedDecimal
+{
+    bool negative = false;
+    QStringView whole;
+    QStringView fraction;
+
+    bool operator==(const ReducedDecimal &other) const
+    {
+        return negative == other.negative && whole == other.whole && fraction == other.fraction;
+    }
+};
+
+std::optional<ReducedDecimal> reducedDecimal(QStringView text)
 {
     bool negative = false;
     if (!text.isEmpty() && text.front() == u'-') {
@@ -65,33 +77,22 @@ std::optional<std::pair<ReducedDecimal, qsizetype>> reducedDecimal(QStringView t
         whole = whole.sliced(1);
     while (!fraction.isEmpty() && fraction.back() == u'0')
         fraction.chop(1);
-    std::pair<ReducedDecimal, qsizetype> reduced{{}, 0};
-    auto &[units, size] = reduced;
-    if (whole.isEmpty() && fraction.isEmpty()) {
-        units[size++] = u'0';
-        return reduced;
-    }
-    if (negative)
-        units[size++] = u'-';
-    for (QChar c : whole)
-        units[size++] = c.unicode();
-    if (!fraction.isEmpty()) {
-        units[size++] = u'.';
-        for (QChar c : fraction)
-            units[size++] = c.unicode();
-    }
-    return reduced;
+    if (whole.isEmpty() && fraction.isEmpty())
+        return ReducedDecimal{};
+    return ReducedDecimal{negative, whole, fraction};
 }
 } // namespace
 
 bool SameNumberText(const QString &first, const QString &second)
 {
     // Most texts met here are plain decimals: compared without a conversion.
-    const auto firstReduced = reducedDecimal(first);
-    const auto secondReduced = firstReduced ? reducedDecimal(second) : std::nullopt;
+    const std::optional<ReducedDecimal> firstReduced = reducedDecimal(first);
+    const std::optional<ReducedDecimal> secondReduced = firstReduced ? reducedDecimal(second) : std::nullopt;
     if (firstReduced && secondReduced)
-        return QStringView(firstReduced->first.data(), firstReduced->second)
-            == QStringView(secondReduced->first.data(), secondReduced->second);
+        return *firstReduced == *secondReduced;
+    // An empty text names no number (a text the writer leaves empty, a text where the writer has none).
+    if (first.isEmpty() || second.isEmpty())
+        return false;
     bool firstIsNumber = false;
     bool secondIsNumber = false;
     const double a = first.trimmed().toDouble(&firstIsNumber);
