@@ -389,8 +389,10 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
                                                      })));
         }
         zandrel::TXmlNode *const element = parentReader.current;
+        // At least doubling, as push_back would: where the family's records stand in short runs between other
+        // families' elements, growing by each run would copy the list once a run.
         if (list.size() == list.capacity())
-            list.reserve(list.size() + recordfamily::RunOfName(*element, family.name));
+            list.reserve(std::max(list.size() + recordfamily::RunOfName(*element, family.name), 2 * list.size()));
         Record record;
         zandrel::TXmlChildReader reader(element);
         found.clear();
