@@ -30,11 +30,6 @@ TXmlChildNameIndex::TXmlChildNameIndex(const TXmlNode &element)
     }
 }
 
-bool TXmlChildNameIndex::describes(const TXmlNode &element) const
-{
-    return element.children.size() == mCount && static_cast<const void *>(element.children.data()) == mChildren;
-}
-
 qsizetype TXmlChildNameIndex::firstFrom(QStringView name, qsizetype from) const
 {
     auto run = std::upper_bound(mRuns.begin(), mRuns.end(), from,

@@ -77,11 +77,6 @@ TXmlNode &TXmlNode::operator=(const TXmlNode &other)
     return *this;
 }
 
-qsizetype TXmlNode::cursorIndex() const
-{
-    return mCursor >= 0 && mCursor < qsizetype(children.size()) ? mCursor : kEnd;
-}
-
 // After an insertion the cursor stays at the index it had (not on the child it had, when the insertion came
 // before it); a cursor at the end, reset or not, becomes a reset cursor.
 void TXmlNode::restoreCursor(qsizetype noted)
@@ -222,36 +217,12 @@ TXmlNode *TXmlNode::FindChild(QStringView name)
     return FoundChild(find(name, 0));
 }
 
-TXmlNode *TXmlNode::FoundChild(qsizetype found)
-{
-    ResetFind();
-    if (found == kEnd)
-        return nullptr;
-    mCursor = qint32(found);
-    return children[size_t(found)].get();
-}
-
 TXmlNode *TXmlNode::FindNext()
 {
     const qsizetype current = cursorIndex();
     if (current == kEnd)
         return nullptr;
     return FoundNext(find(children[size_t(current)]->name, current + 1));
-}
-
-// A search that finds nothing leaves the cursor one child after the one it stood on (which may be the end); it
-// does not go back to the end.
-TXmlNode *TXmlNode::FoundNext(qsizetype found)
-{
-    const qsizetype current = cursorIndex();
-    if (current == kEnd)
-        return nullptr;
-    if (found == kEnd) {
-        mCursor = qint32(current + 1);
-        return nullptr;
-    }
-    mCursor = qint32(found);
-    return children[size_t(found)].get();
 }
 
 TXmlNode *TXmlNode::NextChild()
@@ -269,11 +240,6 @@ TXmlNode *TXmlNode::NextChild()
         return nullptr;
     mCursor = qint32(current + 1);
     return mCursor < qsizetype(children.size()) ? children[size_t(mCursor)].get() : nullptr;
-}
-
-void TXmlNode::ResetFind()
-{
-    mCursor = kEnd;
 }
 
 } // namespace zandrel
