@@ -5,6 +5,7 @@
 #include "foundation/values/numbertext.h"
 #include "foundation/values/shortplainnumber.h"
 #include "foundation/xml/xmlchildnameindex.h"
+#include "foundation/xml/xmlnametext_p.h"
 #include "foundation/xml/xmlnode.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
@@ -170,7 +171,7 @@ TXmlNode *TXmlChildReader::findNextOfCurrentName()
     // The records of a family mostly follow each other.
     const QString &name = element->children[std::size_t(cursor)]->name;
     const std::size_t next = std::size_t(cursor) + 1;
-    if (next < element->children.size() && element->children[next]->name == name)
+    if (next < element->children.size() && xmlname::sameNameText(element->children[next]->name, name))
         return element->FoundNext(qsizetype(next));
     return element->FoundNext(index->firstFrom(name, cursor + 1));
 }
@@ -187,7 +188,8 @@ void TXmlChildReader::setExpectedName(const QString &name)
 // A FindNext after one for the same name goes on from the child found; every other search starts afresh.
 bool TXmlChildReader::search(const QString &name, bool next, bool lasting)
 {
-    TXmlNode *found = !next || restart || name != expectedName() ? findFirst(name) : findNextOfCurrentName();
+    TXmlNode *found = !next || restart || !xmlname::sameNameText(name, expectedName()) ? findFirst(name)
+                                                                                       : findNextOfCurrentName();
     if (found)
         current = found;
     advance = found != nullptr;

@@ -1,10 +1,10 @@
 #include "foundation/xml/xmlnode.h"
 
+#include "foundation/xml/xmlnametext_p.h"
 #include "foundation/xml/xmlnodearena.h"
 
 #include <QtGlobal>
 
-#include <cstring>
 #include <utility>
 
 namespace zandrel {
@@ -185,28 +185,10 @@ void TXmlNode::DeleteChild(qsizetype index)
     mCursor = qint32(noted > index ? noted - 1 : noted);
 }
 
-namespace {
-// QString equality, tried from the last unit first: a record's children share their element's name as a prefix
-// and often a length too, and the readers look them up by name many times over.
-bool sameName(const QString &name, QStringView wanted)
-{
-    const qsizetype size = wanted.size();
-    if (name.size() != size)
-        return false;
-    if (size == 0)
-        return true;
-    const QChar *units = name.constData();
-    const QChar *wantedUnits = wanted.data();
-    return units == wantedUnits
-        || (units[size - 1] == wantedUnits[size - 1]
-            && std::memcmp(units, wantedUnits, size_t(size) * sizeof(QChar)) == 0);
-}
-} // namespace
-
 qsizetype TXmlNode::find(QStringView name, qsizetype from) const
 {
     for (qsizetype i = from; i < qsizetype(children.size()); ++i) {
-        if (sameName(children[size_t(i)]->name, name))
+        if (xmlname::sameNameText(children[size_t(i)]->name, name))
             return i;
     }
     return kEnd;
