@@ -71,6 +71,8 @@ TEST(XmlNameText, ViewsCompareTheirOwnUnitsOnly)
             const QStringView other = QStringView(otherwise).sliced(offset, size);
             EXPECT_TRUE(sameNameText(own, other)) << offset << " " << size;
             EXPECT_TRUE(sameNameText(own, nameOf(size))) << offset << " " << size;
+            // Views that start at one place are one name only at one length.
+            EXPECT_FALSE(sameNameText(own, QStringView(longer).sliced(offset, size + 1))) << offset << " " << size;
             // One unit more of each is the same too, but past the name it takes in the units that differ.
             EXPECT_EQ(sameNameText(QStringView(longer).sliced(offset, size + 1),
                                    QStringView(otherwise).sliced(offset, size + 1)),
