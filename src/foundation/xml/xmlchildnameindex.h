@@ -17,6 +17,8 @@ namespace zandrel {
 class TXmlChildNameIndex
 {
 public:
+    // Describes no element that has children.
+    TXmlChildNameIndex() = default;
     explicit TXmlChildNameIndex(const TXmlNode &element);
 
     // True while element's children are those it was made from (no child added or removed). Asked before every

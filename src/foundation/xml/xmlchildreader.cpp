@@ -111,13 +111,12 @@ namespace {
 constexpr std::size_t kIndexedChildren = 32;
 } // namespace
 
-const TXmlChildNameIndex *TXmlChildReader::nameIndex()
+// Only for an element of kIndexedChildren or more.
+inline const TXmlChildNameIndex &TXmlChildReader::nameIndex()
 {
-    if (!element || element->children.size() < kIndexedChildren)
-        return nullptr;
-    if (!mNameIndex || !mNameIndex->describes(*element))
-        mNameIndex = std::make_shared<TXmlChildNameIndex>(*element);
-    return mNameIndex.get();
+    if (!mNameIndex.describes(*element))
+        mNameIndex = TXmlChildNameIndex(*element);
+    return mNameIndex;
 }
 
 namespace {
@@ -148,10 +147,12 @@ void TXmlChildReader::noteNameClasses()
     mNameClassesOf = element->children.data();
 }
 
-TXmlNode *TXmlChildReader::findFirst(const QString &name)
+// The searches are the exchange read's hottest loop: findFirst and search are inlined into the four public
+// searches, where next and lasting are constants.
+[[gnu::always_inline]] inline TXmlNode *TXmlChildReader::findFirst(const QString &name)
 {
-    if (const TXmlChildNameIndex *index = nameIndex())
-        return element->FoundChild(index->firstFrom(name, 0));
+    if (element->children.size() >= kIndexedChildren)
+        return element->FoundChild(nameIndex().firstFrom(name, 0));
     if (knownAbsent(name))
         return element->FoundChild(-1);
     TXmlNode *found = element->FindChild(name);
@@ -164,16 +165,17 @@ TXmlNode *TXmlChildReader::findFirst(const QString &name)
 
 TXmlNode *TXmlChildReader::findNextOfCurrentName()
 {
-    const TXmlChildNameIndex *index = nameIndex();
     const qsizetype cursor = element->cursorIndex();
-    if (!index || cursor < 0)
+    if (cursor < 0)
         return element->FindNext();
     // The records of a family mostly follow each other.
     const QString &name = element->children[std::size_t(cursor)]->name;
     const std::size_t next = std::size_t(cursor) + 1;
     if (next < element->children.size() && xmlname::sameNameText(element->children[next]->name, name))
         return element->FoundNext(qsizetype(next));
-    return element->FoundNext(index->firstFrom(name, cursor + 1));
+    if (element->children.size() < kIndexedChildren)
+        return element->FindNext();
+    return element->FoundNext(nameIndex().firstFrom(name, cursor + 1));
 }
 
 // The names sought are mostly the same texts again and again (a family's table): an assignment of the text it
@@ -186,7 +188,7 @@ void TXmlChildReader::setExpectedName(const QString &name)
 }
 
 // A FindNext after one for the same name goes on from the child found; every other search starts afresh.
-bool TXmlChildReader::search(const QString &name, bool next, bool lasting)
+[[gnu::always_inline]] inline bool TXmlChildReader::search(const QString &name, bool next, bool lasting)
 {
     TXmlNode *found = !next || restart || !xmlname::sameNameText(name, expectedName()) ? findFirst(name)
                                                                                        : findNextOfCurrentName();
