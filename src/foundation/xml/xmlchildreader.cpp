@@ -132,7 +132,7 @@ std::uint64_t nameClassBit(QStringView name)
 // walks all the children. After the first such search the reader notes the classes of the children's names, so
 // that a name of no child's class is answered at once. The note describes the children as they were when it was
 // made (as the index does).
-bool TXmlChildReader::knownAbsent(QStringView name) const
+[[gnu::always_inline]] inline bool TXmlChildReader::knownAbsent(QStringView name) const
 {
     return mNameClassesOf != nullptr && mNameClassesOf == static_cast<const void *>(element->children.data())
         && mNameClassesCount == element->children.size() && (mNameClasses & nameClassBit(name)) == 0;
