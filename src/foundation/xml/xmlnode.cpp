@@ -185,7 +185,8 @@ void TXmlNode::DeleteChild(qsizetype index)
     mCursor = qint32(noted > index ? noted - 1 : noted);
 }
 
-qsizetype TXmlNode::find(QStringView name, qsizetype from) const
+// The walk of every search in an element of few children: inlined into FindChild and FindNext.
+[[gnu::always_inline]] inline qsizetype TXmlNode::find(QStringView name, qsizetype from) const
 {
     for (qsizetype i = from; i < qsizetype(children.size()); ++i) {
         if (xmlname::sameNameText(children[size_t(i)]->name, name))
