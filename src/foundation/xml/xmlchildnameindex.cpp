@@ -1,21 +1,11 @@
 #include "foundation/xml/xmlchildnameindex.h"
 
+#include "foundation/xml/xmlnametext_p.h"
 #include "foundation/xml/xmlnode.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace zandrel {
-
-namespace {
-// QString equality; a parse shares the text of a name among its elements, so equal names are mostly one text.
-bool sameNameText(QStringView first, QStringView second)
-{
-    return first.size() == second.size()
-        && (first.data() == second.data()
-            || std::memcmp(first.data(), second.data(), std::size_t(first.size()) * sizeof(QChar)) == 0);
-}
-} // namespace
 
 TXmlChildNameIndex::TXmlChildNameIndex(const TXmlNode &element)
     : mCount(element.children.size())
@@ -23,16 +13,11 @@ TXmlChildNameIndex::TXmlChildNameIndex(const TXmlNode &element)
 {
     for (std::size_t i = 0; i < mCount; ++i) {
         const QStringView name(element.children[i]->name);
-        if (!mRuns.empty() && sameNameText(mRuns.back().name, name))
+        if (!mRuns.empty() && xmlname::sameNameText(mRuns.back().name, name))
             mRuns.back().end = qsizetype(i) + 1;
         else
             mRuns.push_back({name, qsizetype(i) + 1});
     }
-}
-
-bool TXmlChildNameIndex::describes(const TXmlNode &element) const
-{
-    return element.children.size() == mCount && static_cast<const void *>(element.children.data()) == mChildren;
 }
 
 qsizetype TXmlChildNameIndex::firstFrom(QStringView name, qsizetype from) const
@@ -40,7 +25,7 @@ qsizetype TXmlChildNameIndex::firstFrom(QStringView name, qsizetype from) const
     auto run = std::upper_bound(mRuns.begin(), mRuns.end(), from,
                                 [](qsizetype index, const Run &candidate) { return index < candidate.end; });
     for (; run != mRuns.end(); ++run) {
-        if (sameNameText(run->name, name)) {
+        if (xmlname::sameNameText(run->name, name)) {
             const qsizetype start = run == mRuns.begin() ? 0 : std::prev(run)->end;
             return std::max(start, from);
         }

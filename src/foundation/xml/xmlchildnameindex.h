@@ -1,13 +1,13 @@
 #pragma once
 
+#include "foundation/xml/xmlnode.h"
+
 #include <QStringView>
 
 #include <cstddef>
 #include <vector>
 
 namespace zandrel {
-
-class TXmlNode;
 
 // Where the children of each name stand among an element's children, so that a reader that looks up many names
 // in an element of many children (an exchange file's core element: hundreds of records, dozens of families) does
@@ -17,10 +17,16 @@ class TXmlNode;
 class TXmlChildNameIndex
 {
 public:
+    // Describes no element that has children.
+    TXmlChildNameIndex() = default;
     explicit TXmlChildNameIndex(const TXmlNode &element);
 
-    // True while element's children are those it was made from (no child added or removed).
-    bool describes(const TXmlNode &element) const;
+    // True while element's children are those it was made from (no child added or removed). Asked before every
+    // search of an element of many children: inline.
+    bool describes(const TXmlNode &element) const
+    {
+        return element.children.size() == mCount && static_cast<const void *>(element.children.data()) == mChildren;
+    }
     // The index of the first child named name at from or after it; -1 when there is none.
     qsizetype firstFrom(QStringView name, qsizetype from) const;
 

@@ -5,6 +5,7 @@
 #include "foundation/values/numbertext.h"
 #include "foundation/values/shortplainnumber.h"
 #include "foundation/xml/xmlchildnameindex.h"
+#include "foundation/xml/xmlnametext_p.h"
 #include "foundation/xml/xmlnode.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
@@ -110,13 +111,12 @@ namespace {
 constexpr std::size_t kIndexedChildren = 32;
 } // namespace
 
-const TXmlChildNameIndex *TXmlChildReader::nameIndex()
+// Only for an element of kIndexedChildren or more.
+inline const TXmlChildNameIndex &TXmlChildReader::nameIndex()
 {
-    if (!element || element->children.size() < kIndexedChildren)
-        return nullptr;
-    if (!mNameIndex || !mNameIndex->describes(*element))
-        mNameIndex = std::make_shared<TXmlChildNameIndex>(*element);
-    return mNameIndex.get();
+    if (!mNameIndex.describes(*element))
+        mNameIndex = TXmlChildNameIndex(*element);
+    return mNameIndex;
 }
 
 namespace {
@@ -132,7 +132,7 @@ std::uint64_t nameClassBit(QStringView name)
 // walks all the children. After the first such search the reader notes the classes of the children's names, so
 // that a name of no child's class is answered at once. The note describes the children as they were when it was
 // made (as the index does).
-bool TXmlChildReader::knownAbsent(QStringView name) const
+[[gnu::always_inline]] inline bool TXmlChildReader::knownAbsent(QStringView name) const
 {
     return mNameClassesOf != nullptr && mNameClassesOf == static_cast<const void *>(element->children.data())
         && mNameClassesCount == element->children.size() && (mNameClasses & nameClassBit(name)) == 0;
@@ -147,10 +147,12 @@ void TXmlChildReader::noteNameClasses()
     mNameClassesOf = element->children.data();
 }
 
-TXmlNode *TXmlChildReader::findFirst(const QString &name)
+// The searches are the exchange read's hottest loop: findFirst and search are inlined into the four public
+// searches, where next and lasting are constants.
+[[gnu::always_inline]] inline TXmlNode *TXmlChildReader::findFirst(const QString &name)
 {
-    if (const TXmlChildNameIndex *index = nameIndex())
-        return element->FoundChild(index->firstFrom(name, 0));
+    if (element->children.size() >= kIndexedChildren)
+        return element->FoundChild(nameIndex().firstFrom(name, 0));
     if (knownAbsent(name))
         return element->FoundChild(-1);
     TXmlNode *found = element->FindChild(name);
@@ -163,16 +165,17 @@ TXmlNode *TXmlChildReader::findFirst(const QString &name)
 
 TXmlNode *TXmlChildReader::findNextOfCurrentName()
 {
-    const TXmlChildNameIndex *index = nameIndex();
     const qsizetype cursor = element->cursorIndex();
-    if (!index || cursor < 0)
+    if (cursor < 0)
         return element->FindNext();
     // The records of a family mostly follow each other.
     const QString &name = element->children[std::size_t(cursor)]->name;
     const std::size_t next = std::size_t(cursor) + 1;
-    if (next < element->children.size() && element->children[next]->name == name)
+    if (next < element->children.size() && xmlname::sameNameText(element->children[next]->name, name))
         return element->FoundNext(qsizetype(next));
-    return element->FoundNext(index->firstFrom(name, cursor + 1));
+    if (element->children.size() < kIndexedChildren)
+        return element->FindNext();
+    return element->FoundNext(nameIndex().firstFrom(name, cursor + 1));
 }
 
 // The names sought are mostly the same texts again and again (a family's table): an assignment of the text it
@@ -185,9 +188,10 @@ void TXmlChildReader::setExpectedName(const QString &name)
 }
 
 // A FindNext after one for the same name goes on from the child found; every other search starts afresh.
-bool TXmlChildReader::search(const QString &name, bool next, bool lasting)
+[[gnu::always_inline]] inline bool TXmlChildReader::search(const QString &name, bool next, bool lasting)
 {
-    TXmlNode *found = !next || restart || name != expectedName() ? findFirst(name) : findNextOfCurrentName();
+    TXmlNode *found = !next || restart || !xmlname::sameNameText(name, expectedName()) ? findFirst(name)
+                                                                                       : findNextOfCurrentName();
     if (found)
         current = found;
     advance = found != nullptr;

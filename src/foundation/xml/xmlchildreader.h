@@ -5,17 +5,16 @@
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/int.h"
 #include "foundation/values/meter.h"
+#include "foundation/xml/xmlchildnameindex.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace zandrel {
 
-class TXmlChildNameIndex;
 class TXmlNode;
 
 // Reads the children of one element by name, the way every exchange reader walks its elements: find the expected
@@ -87,13 +86,14 @@ private:
     // The searches of the element's cursor, through an index of the children's names for an element of many.
     TXmlNode *findFirst(const QString &name);
     TXmlNode *findNextOfCurrentName();
-    const TXmlChildNameIndex *nameIndex();
+    // The index of the element's children, made again when they changed; for an element of many children only.
+    const TXmlChildNameIndex &nameIndex();
     bool knownAbsent(QStringView name) const;
     void noteNameClasses();
 
     QString mExpectedName;
     const QString *mExpectedLasting = nullptr; // when set, the name of the last search instead of mExpectedName
-    std::shared_ptr<TXmlChildNameIndex> mNameIndex;
+    TXmlChildNameIndex mNameIndex;
     // The classes of the children's names (see knownAbsent), noted for the child list at mNameClassesOf.
     std::uint64_t mNameClasses = 0;
     std::size_t mNameClassesCount = 0;

@@ -1,10 +1,10 @@
 #include "foundation/xml/xmlnode.h"
 
+#include "foundation/xml/xmlnametext_p.h"
 #include "foundation/xml/xmlnodearena.h"
 
 #include <QtGlobal>
 
-#include <cstring>
 #include <utility>
 
 namespace zandrel {
@@ -75,11 +75,6 @@ TXmlNode &TXmlNode::operator=(const TXmlNode &other)
     children.swap(sharedChildren);
     mCursor = qint32(otherCursor);
     return *this;
-}
-
-qsizetype TXmlNode::cursorIndex() const
-{
-    return mCursor >= 0 && mCursor < qsizetype(children.size()) ? mCursor : kEnd;
 }
 
 // After an insertion the cursor stays at the index it had (not on the child it had, when the insertion came
@@ -190,28 +185,11 @@ void TXmlNode::DeleteChild(qsizetype index)
     mCursor = qint32(noted > index ? noted - 1 : noted);
 }
 
-namespace {
-// QString equality, tried from the last unit first: a record's children share their element's name as a prefix
-// and often a length too, and the readers look them up by name many times over.
-bool sameName(const QString &name, QStringView wanted)
-{
-    const qsizetype size = wanted.size();
-    if (name.size() != size)
-        return false;
-    if (size == 0)
-        return true;
-    const QChar *units = name.constData();
-    const QChar *wantedUnits = wanted.data();
-    return units == wantedUnits
-        || (units[size - 1] == wantedUnits[size - 1]
-            && std::memcmp(units, wantedUnits, size_t(size) * sizeof(QChar)) == 0);
-}
-} // namespace
-
-qsizetype TXmlNode::find(QStringView name, qsizetype from) const
+// The walk of every search in an element of few children: inlined into FindChild and FindNext.
+[[gnu::always_inline]] inline qsizetype TXmlNode::find(QStringView name, qsizetype from) const
 {
     for (qsizetype i = from; i < qsizetype(children.size()); ++i) {
-        if (sameName(children[size_t(i)]->name, name))
+        if (xmlname::sameNameText(children[size_t(i)]->name, name))
             return i;
     }
     return kEnd;
@@ -222,36 +200,12 @@ TXmlNode *TXmlNode::FindChild(QStringView name)
     return FoundChild(find(name, 0));
 }
 
-TXmlNode *TXmlNode::FoundChild(qsizetype found)
-{
-    ResetFind();
-    if (found == kEnd)
-        return nullptr;
-    mCursor = qint32(found);
-    return children[size_t(found)].get();
-}
-
 TXmlNode *TXmlNode::FindNext()
 {
     const qsizetype current = cursorIndex();
     if (current == kEnd)
         return nullptr;
     return FoundNext(find(children[size_t(current)]->name, current + 1));
-}
-
-// A search that finds nothing leaves the cursor one child after the one it stood on (which may be the end); it
-// does not go back to the end.
-TXmlNode *TXmlNode::FoundNext(qsizetype found)
-{
-    const qsizetype current = cursorIndex();
-    if (current == kEnd)
-        return nullptr;
-    if (found == kEnd) {
-        mCursor = qint32(current + 1);
-        return nullptr;
-    }
-    mCursor = qint32(found);
-    return children[size_t(found)].get();
 }
 
 TXmlNode *TXmlNode::NextChild()
@@ -269,11 +223,6 @@ TXmlNode *TXmlNode::NextChild()
         return nullptr;
     mCursor = qint32(current + 1);
     return mCursor < qsizetype(children.size()) ? children[size_t(mCursor)].get() : nullptr;
-}
-
-void TXmlNode::ResetFind()
-{
-    mCursor = kEnd;
 }
 
 } // namespace zandrel

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -83,15 +84,16 @@ public:
     // The child after the cursor (the first one after a reset), or null at the end.
     TXmlNode *NextChild();
     // Cursor to the end and marked reset.
-    void ResetFind();
+    void ResetFind() { mCursor = -1; }
 
     // FindChild and FindNext with the answer of their search given (the index of the child found, -1 for none),
     // for a caller that knows where the children of each name stand: the same result and the same cursor.
+    // They are the steps of every search of the exchange read, so they are inline.
     TXmlNode *FoundChild(qsizetype found);
     TXmlNode *FoundNext(qsizetype found);
 
     // The cursor's child index, or -1 when it stands at the end.
-    qsizetype cursorIndex() const;
+    qsizetype cursorIndex() const { return mCursor >= 0 && mCursor < qsizetype(children.size()) ? mCursor : -1; }
     bool isCursorReset() const { return mCursor == -1; }
 
     QString name;
@@ -121,5 +123,29 @@ private:
     // holds it: the arena outlives the node.
     XmlNodeArena *mArena = nullptr;
 };
+
+inline TXmlNode *TXmlNode::FoundChild(qsizetype found)
+{
+    ResetFind();
+    if (found < 0)
+        return nullptr;
+    mCursor = qint32(found);
+    return children[std::size_t(found)].get();
+}
+
+// A search that finds nothing leaves the cursor one child after the one it stood on (which may be the end); it
+// does not go back to the end.
+inline TXmlNode *TXmlNode::FoundNext(qsizetype found)
+{
+    const qsizetype current = cursorIndex();
+    if (current < 0)
+        return nullptr;
+    if (found < 0) {
+        mCursor = qint32(current + 1);
+        return nullptr;
+    }
+    mCursor = qint32(found);
+    return children[std::size_t(found)].get();
+}
 
 } // namespace zandrel
