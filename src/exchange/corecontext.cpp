@@ -57,11 +57,9 @@ void WriteOwnerAttribute(const TCoreContext &context, zandrel::TXmlNode &element
     element.attribute.SetValue(kOwnerAttribute, owner);
 }
 
-std::int32_t ReadOwnerAttribute(TCoreContext &context, const zandrel::TXmlNode *element, std::int32_t fallback)
+std::int32_t ReadStatedOwner(TCoreContext &context, const zandrel::TXmlNode &element, std::int32_t fallback)
 {
-    if (!context.extended || !element)
-        return fallback;
-    const QString owner = element->attribute.GetValue(kOwnerAttribute);
+    const QString owner = element.attribute.GetValue(kOwnerAttribute);
     for (const auto &[text, code] : {std::pair{kOtherOwner, zandrel::DefaultOwner}, std::pair{kUserOwner, kUserOwnerCode},
                                      std::pair{kAutoOwner, kAutoOwnerCode}}) {
         if (owner == text) {

@@ -59,9 +59,16 @@ zandrel::TXmlNode *WriteIntElement(const TCoreContext &context, zandrel::TXmlNod
 // In the extended form only, sets element's "OWNER" to "OTHER" (owner 99), "USER" (owner 1) or "AUTO" (any other
 // owner), for an empty value too.
 void WriteOwnerAttribute(const TCoreContext &context, zandrel::TXmlNode &element, const zandrel::TSInt &value);
+// ReadOwnerAttribute for an element of the extended form.
+std::int32_t ReadStatedOwner(TCoreContext &context, const zandrel::TXmlNode &element, std::int32_t fallback);
 // The owner the extended form states on element ("OTHER" 99, "USER" 1, "AUTO" 0); fallback in the standard form,
-// without the attribute or for another text.
-std::int32_t ReadOwnerAttribute(TCoreContext &context, const zandrel::TXmlNode *element, std::int32_t fallback);
+// without the attribute or for another text. Inline: tens of thousands of children of the standard form ask, and
+// there the answer is fallback at once.
+inline std::int32_t ReadOwnerAttribute(TCoreContext &context, const zandrel::TXmlNode *element,
+                                       std::int32_t fallback)
+{
+    return context.extended && element ? ReadStatedOwner(context, *element, fallback) : fallback;
+}
 
 // Adds the warning that a record element (or a nested group) was skipped: "<element>を読み飛ばしました", captioned
 // with the element's name, detail saying why ("<child>がありません"). Always false.

@@ -69,7 +69,8 @@ TRecordChild<Record> judgedClass(const QString &family, int demandedUpTo)
     TRecordChild<Record> child = recordchild::make<Record>(
         name, TChildNeed::Optional,
         [name, key, demandedUpTo](TCoreContext &context, TXmlChildReader &reader, Record &record) {
-            if (reader.Find(name)) {
+            // name lives in the family's table, which outlives the record's reader.
+            if (reader.FindLasting(name)) {
                 record.value = reader.ToInt(zandrel::NoValueInt);
                 return;
             }

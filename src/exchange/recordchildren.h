@@ -235,7 +235,8 @@ TRecordChild<Record> texts(const QString &name, Field field)
     TRecordChild<Record> child = make<Record>(
         name, TChildNeed::Optional,
         [name, field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
-            while (reader.FindNext(name))
+            // name lives in the family's table, which outlives the record's reader.
+            while (reader.FindNextLasting(name))
                 std::invoke(field, record).push_back(reader.Text());
         },
         [name, field](const TCoreContext &, zandrel::TXmlNode &element, const Record &record) {

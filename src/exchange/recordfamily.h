@@ -379,7 +379,9 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
     std::vector<recordfamily::TFoundChild<Record>> found;
     std::vector<const TRecordChild<Record> *> absent;
     const bool keepsFileTexts = recordfamily::KeepsTexts<Record> && !context.extended;
-    while (parentReader.FindNext(family.name)) {
+    // family.name outlives the loop, not necessarily the parent reader: the searches refer to it, and the name
+    // is copied once at the end for the parent's later warnings.
+    while (parentReader.FindNextLasting(family.name)) {
         // The lists of a record's children are sized once for the family, when it has records at all.
         if (keepsFileTexts && found.capacity() == 0) {
             found.reserve(family.children.size());
@@ -414,6 +416,7 @@ bool ReadRecordFamily(TCoreContext &context, zandrel::TXmlChildReader &parentRea
         else
             WarnRecordSkipped(family.name, refusal, parentReader.current);
     }
+    parentReader.setExpectedName(family.name);
     parentReader.restart = true;
     return true;
 }

@@ -109,7 +109,8 @@ TRecordChild<TSampling> testNamesChild(const QString &name)
     TRecordChild<TSampling> child = recordchild::make<TSampling>(
         name, TChildNeed::Optional,
         [name](TCoreContext &, zandrel::TXmlChildReader &reader, TSampling &sampling) {
-            while (reader.FindNext(name))
+            // name lives in the family's table, which outlives the record's reader.
+            while (reader.FindNextLasting(name))
                 sampling.testNames += reader.Text();
         },
         [name](const TCoreContext &, TXmlNode &element, const TSampling &sampling) {
