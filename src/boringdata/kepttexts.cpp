@@ -4,43 +4,21 @@
 
 namespace zandrel {
 
-TKeptTexts::TKeptTexts(const TKeptTexts &other)
-    : mEntries(other.empty() ? nullptr : std::make_unique<std::vector<TKeptText>>(*other.mEntries))
-{
-}
-
-TKeptTexts &TKeptTexts::operator=(const TKeptTexts &other)
-{
-    if (this != &other)
-        mEntries = other.empty() ? nullptr : std::make_unique<std::vector<TKeptText>>(*other.mEntries);
-    return *this;
-}
-
-const std::vector<TKeptText> &TKeptTexts::entries() const
-{
-    static const std::vector<TKeptText> none;
-    return mEntries ? *mEntries : none;
-}
-
 void TKeptTexts::Keep(TKeptText entry)
 {
-    if (!mEntries)
-        mEntries = std::make_unique<std::vector<TKeptText>>();
-    const auto found = std::find_if(mEntries->begin(), mEntries->end(),
+    const auto found = std::find_if(mEntries.begin(), mEntries.end(),
                                     [&entry](const TKeptText &kept) { return kept.key == entry.key; });
-    if (found != mEntries->end())
+    if (found != mEntries.end())
         *found = std::move(entry);
     else
-        mEntries->push_back(std::move(entry));
+        mEntries.push_back(std::move(entry));
 }
 
 const TKeptText *TKeptTexts::Find(QStringView key) const
 {
-    if (!mEntries)
-        return nullptr;
-    const auto found = std::find_if(mEntries->begin(), mEntries->end(),
-                                    [key](const TKeptText &kept) { return kept.key == key; });
-    return found == mEntries->end() ? nullptr : &*found;
+    const auto found =
+        std::find_if(mEntries.begin(), mEntries.end(), [key](const TKeptText &kept) { return kept.key == key; });
+    return found == mEntries.end() ? nullptr : &*found;
 }
 
 QString TKeptTexts::TextFor(QStringView key, const QString &written, int version) const

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <memory>
 #include <vector>
 
 namespace zandrel {
@@ -29,13 +28,6 @@ struct TKeptText
 class TKeptTexts
 {
 public:
-    TKeptTexts() = default;
-    TKeptTexts(const TKeptTexts &other);
-    TKeptTexts &operator=(const TKeptTexts &other);
-    TKeptTexts(TKeptTexts &&) noexcept = default;
-    TKeptTexts &operator=(TKeptTexts &&) noexcept = default;
-    ~TKeptTexts() = default;
-
     // Keeps text under key, replacing an earlier entry of the key.
     void Keep(TKeptText entry);
     const TKeptText *Find(QStringView key) const;
@@ -45,15 +37,13 @@ public:
     // True when the file of version had no element for key.
     bool AbsentIn(QStringView key, int version) const;
 
-    bool empty() const { return !mEntries || mEntries->empty(); }
-    const std::vector<TKeptText> &entries() const;
+    bool empty() const { return mEntries.empty(); }
+    const std::vector<TKeptText> &entries() const { return mEntries; }
 
-    bool operator==(const TKeptTexts &other) const { return entries() == other.entries(); }
+    bool operator==(const TKeptTexts &) const = default;
 
 private:
-    // Most records keep nothing, and a read moves and destroys them by the thousands: held apart, the entries
-    // of such a record cost a null pointer to move and a test to destroy. Null while nothing was kept.
-    std::unique_ptr<std::vector<TKeptText>> mEntries;
+    std::vector<TKeptText> mEntries;
 };
 
 // The key of a child element of a record: its name after the record element's name and "_"
