@@ -12,8 +12,9 @@ namespace zandrel {
 // Where the children of each name stand among an element's children, so that a reader that looks up many names
 // in an element of many children (an exchange file's core element: hundreds of records, dozens of families) does
 // not walk them all for every name. The children are held as runs of one name (the records of a family follow
-// each other), so a search passes the runs instead of the children. It describes the children as they were when
-// it was made; the names it holds are views of the children's own.
+// each other), and the runs of each name are found through a small hash table, so a search neither walks the
+// children nor compares its name with every run's. It describes the children as they were when it was made; the
+// names it holds are views of the children's own.
 class TXmlChildNameIndex
 {
 public:
@@ -37,7 +38,15 @@ private:
         qsizetype end; // one past its last child; it starts where the run before it ends
     };
 
+    // The slot of name's first run in mSlots (an empty slot when the children have no such name).
+    std::size_t slotOf(QStringView name) const;
+
     std::vector<Run> mRuns;
+    // For each run, the next run of its name; -1 after the last.
+    std::vector<qsizetype> mNextOfName;
+    // Open addressing by name: the first run of each name, -1 in an empty slot; a power of two long, at least
+    // twice the names.
+    std::vector<qsizetype> mSlots;
     std::size_t mCount = 0;
     const void *mChildren = nullptr;
 };

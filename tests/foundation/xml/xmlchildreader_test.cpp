@@ -362,6 +362,39 @@ TEST_F(XmlChildReader, SearchesAmongManyChildrenEndWhereAWalkWould)
                                   "find x:x40@40"}));
 }
 
+// The runs of many names, names that differ only where the index's hash does not look ("akcde" beside "axcde") and
+// names no child has: every FindNext loop finds the children a walk finds, in order.
+TEST_F(XmlChildReader, SearchesAmongManyNamesFindWhatAWalkFinds)
+{
+    QStringList names;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            const QString name = QStringLiteral("a") + QChar(u'a' + i % 26) + QStringLiteral("cd")
+                + QString(i / 26, u'z') + QStringLiteral("e");
+            names.append(name);
+            if (i % 3 == round)
+                names.append(name);
+        }
+    }
+    auto element = elementWith(names);
+    TXmlChildReader reader(element.get());
+    QStringList sought = names;
+    sought.removeDuplicates();
+    sought.append({"abcde", "aqcdze", "", "e", "acde"});
+    for (const QString &name : sought) {
+        QStringList found;
+        reader.restart = true;
+        while (reader.FindNext(name))
+            found.append(reader.Text());
+        QStringList walked;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (names[i] == name)
+                walked.append(name + QString::number(i));
+        }
+        EXPECT_EQ(found, walked) << name.toStdString();
+    }
+}
+
 // A few children: after a search that finds nothing, later searches for names no child has are answered without a
 // walk; a name of the same length and last character as a child's ("ab" beside "bb") still needs one, and a child
 // added afterwards is found.
