@@ -38,14 +38,23 @@ private:
         qsizetype end; // one past its last child; it starts where the run before it ends
     };
 
-    // The slot of name's first run in mSlots (an empty slot when the children have no such name).
+    // The runs of one name: mRunsByName[first, first + count), in the children's order.
+    struct Name
+    {
+        QStringView name;
+        qsizetype first;
+        qsizetype count;
+    };
+
+    // The slot of name in mSlots (an empty slot when the children have no such name).
     std::size_t slotOf(QStringView name) const;
 
     std::vector<Run> mRuns;
-    // For each run, the next run of its name; -1 after the last.
-    std::vector<qsizetype> mNextOfName;
-    // Open addressing by name: the first run of each name, -1 in an empty slot; a power of two long, at least
-    // twice the names.
+    std::vector<Name> mNames;
+    // The runs of each name in turn, so that a search from any position finds its run by halving.
+    std::vector<qsizetype> mRunsByName;
+    // Open addressing by name: an index into mNames, -1 in an empty slot; a power of two long, at least twice the
+    // names.
     std::vector<qsizetype> mSlots;
     std::size_t mCount = 0;
     const void *mChildren = nullptr;

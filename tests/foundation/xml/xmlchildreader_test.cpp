@@ -362,12 +362,12 @@ TEST_F(XmlChildReader, SearchesAmongManyChildrenEndWhereAWalkWould)
                                   "find x:x40@40"}));
 }
 
-// The runs of many names, names that differ only where the index's hash does not look ("akcde" beside "axcde") and
-// names no child has: every FindNext loop finds the children a walk finds, in order.
+// Names in many runs each, names that differ only where the index's hash does not look ("akcde" beside "axcde")
+// and names no child has: every FindNext loop finds the children a walk finds, in order.
 TEST_F(XmlChildReader, SearchesAmongManyNamesFindWhatAWalkFinds)
 {
     QStringList names;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 7; ++round) {
         for (int i = 0; i < 40; ++i) {
             const QString name = QStringLiteral("a") + QChar(u'a' + i % 26) + QStringLiteral("cd")
                 + QString(i / 26, u'z') + QStringLiteral("e");
