@@ -12,9 +12,8 @@ namespace zandrel {
 // Where the children of each name stand among an element's children, so that a reader that looks up many names
 // in an element of many children (an exchange file's core element: hundreds of records, dozens of families) does
 // not walk them all for every name. The children are held as runs of one name (the records of a family follow
-// each other), and the runs of each name are found through a small hash table, so a search neither walks the
-// children nor compares its name with every run's. It describes the children as they were when it was made; the
-// names it holds are views of the children's own.
+// each other), so a search passes the runs instead of the children. It describes the children as they were when
+// it was made; the names it holds are views of the children's own.
 class TXmlChildNameIndex
 {
 public:
@@ -38,24 +37,7 @@ private:
         qsizetype end; // one past its last child; it starts where the run before it ends
     };
 
-    // The runs of one name: mRunsByName[first, first + count), in the children's order.
-    struct Name
-    {
-        QStringView name;
-        qsizetype first;
-        qsizetype count;
-    };
-
-    // The slot of name in mSlots (an empty slot when the children have no such name).
-    std::size_t slotOf(QStringView name) const;
-
     std::vector<Run> mRuns;
-    std::vector<Name> mNames;
-    // The runs of each name in turn, so that a search from any position finds its run by halving.
-    std::vector<qsizetype> mRunsByName;
-    // Open addressing by name: an index into mNames, -1 in an empty slot; a power of two long, at least twice the
-    // names.
-    std::vector<qsizetype> mSlots;
     std::size_t mCount = 0;
     const void *mChildren = nullptr;
 };

@@ -362,8 +362,8 @@ TEST_F(XmlChildReader, SearchesAmongManyChildrenEndWhereAWalkWould)
                                   "find x:x40@40"}));
 }
 
-// Names in many runs each, names that differ only where the index's hash does not look ("akcde" beside "axcde")
-// and names no child has: every FindNext loop finds the children a walk finds, in order.
+// Names in many runs each, names that differ in one unit ("akcde" beside "axcde") and names no child has: every
+// FindNext loop finds the children a walk finds, in order.
 TEST_F(XmlChildReader, SearchesAmongManyNamesFindWhatAWalkFinds)
 {
     QStringList names;
