@@ -113,6 +113,7 @@ const std::array<TBodyPaperMetrics, 2> BodyPaperMetrics = {{
 
 const QString ClearWaterCaption = QStringLiteral("清水");
 const QString MuddyWaterCaption = QStringLiteral("泥水");
+const QString WaterCountPrefix = QStringLiteral("\u00D7");
 
 // ---- The particle-size column and its header ----
 

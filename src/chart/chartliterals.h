@@ -153,6 +153,7 @@ extern const std::array<TBodyPaperMetrics, 2> BodyPaperMetrics;
 // The water-level legend's captions.
 extern const QString ClearWaterCaption;
 extern const QString MuddyWaterCaption;
+extern const QString WaterCountPrefix; // before the number of readings a water mark stands for
 
 // ---- The particle-size column and its header ----
 

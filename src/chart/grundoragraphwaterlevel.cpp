@@ -1,6 +1,7 @@
 #include "chart/grundoragraph.h"
 
 #include "boringdata/porewaterlevel.h"
+#include "chart/bandtext.h"
 #include "chart/chartliterals.h"
 #include "chart/textanchor.h"
 #include "chart/watermarklanes.h"
@@ -31,11 +32,16 @@ constexpr double LegendCaptionX = 200;
 constexpr double LegendSecondX = 800;
 constexpr double LegendFontPoints = 6.0;
 
+// A mark's count lines: the smallest height the body prints texts in, a line apart.
+constexpr qint32 WaterCountHeight = MinimumBandTextHeight;
+constexpr qint32 WaterCountPitch = MinimumBandTextHeight + 20;
+
 } // namespace
 
 // The mark at every shown level with a depth in the body, around the column's centre, or side by side where
-// levels lie close; then the legend below the body, also for a boring without water levels. A level above the
-// ground or below the body has no place on the depth scale.
+// levels lie close; a mark that stands for several readings (one level on several days, or levels too close for
+// marks of their own) says how many of each kind under it. Then the legend below the body, also for a boring
+// without water levels. A level above the ground or below the body has no place on the depth scale.
 void TGrundoraGraph::DrawWaterLevelColumn(const TColumn &column, const std::vector<TPoreWaterLevel> &levels)
 {
     if (!mDrawIF)
@@ -43,24 +49,46 @@ void TGrundoraGraph::DrawWaterLevelColumn(const TColumn &column, const std::vect
     useIdentityScale();
     mOriginX = double(graph_org.x) + column.left.value + column.width.value / 2;
     const qint32 drawingScale = DrawingScale();
-    std::vector<const TPoreWaterLevel *> shown;
-    std::vector<qint32> apexes;
+    std::vector<TWaterReading> readings;
     for (const TPoreWaterLevel &level : levels) {
         if (!level.draw || level.waterLevel.IsEmpty())
             continue;
         const qint32 y = level.waterLevel.value / drawingScale;
         if (y < 0 || y > mChartHeight)
             continue;
-        shown.push_back(&level);
-        apexes.push_back(y);
+        readings.push_back({y, waterColor(level.levelKindCode)});
     }
     const TBodyPaperMetrics &sizes = BodyPaperMetrics[std::size_t(mPaperIndex)];
     const TWaterMarkExtent extent{2 * sizes.waterMarkHalfWidth, sizes.waterMarkHeight,
                                   std::max<qint32>(0, sizes.shortWaterLineDy)};
-    const std::vector<TWaterMarkPlace> places = PlaceWaterMarks(apexes, extent, column.width.value);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        mDrawIF->SetPenColor(waterColor(shown[i]->levelKindCode));
-        drawWaterMark(places[i].x, apexes[i], places[i].scale);
+    const std::vector<TWaterMarkPlace> places =
+        PlaceWaterMarks(readings, extent, {column.width.value, mChartHeight, WaterCountPitch});
+    // One line a kind of water ("×3") in its colour, under the mark's lines or, near the body's bottom, above its
+    // triangle.
+    const auto drawCounts = [&](const TWaterMarkPlace &place) {
+        const std::vector<std::pair<TColor, int>> counts = WaterMarkCounts(place, readings);
+        if (counts.empty())
+            return;
+        const double lines = double(counts.size()) * WaterCountPitch;
+        const double top = place.textAbove ? place.y - extent.above * place.scale - WaterCountGap - lines
+                                           : place.y + extent.below * place.scale + WaterCountGap;
+        // No wider than a full mark (the chart's right edge has depth ticks), nor than its lane.
+        const double countWidth = std::min<double>(place.laneWidth - 2 * WaterMarkGap, extent.width);
+        const int fontHeight = mDrawIF->GetFontHeight();
+        const TColor fontColor = mDrawIF->GetFontColor();
+        mDrawIF->SetFontHeight(WaterCountHeight);
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            mDrawIF->SetFontColor(counts[i].first);
+            DrawFitText(place.x, top + double(i) * WaterCountPitch, countWidth, AnchorCentreTop,
+                        WaterCountPrefix + QString::number(counts[i].second));
+        }
+        mDrawIF->SetFontColor(fontColor);
+        mDrawIF->SetFontHeight(fontHeight);
+    };
+    for (const TWaterMarkPlace &place : places) {
+        mDrawIF->SetPenColor(readings[place.readings.front()].color);
+        drawWaterMark(place.x, place.y, place.scale);
+        drawCounts(place);
     }
 
     mOriginX = double(graph_org.x) + paper().columnsWidth - LegendFromRight;

@@ -308,39 +308,62 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
     }
 }
 
-// Every public file's water levels at its automatic scale on A4: each mark stands apart from the others and
-// inside its column and the body, levels a few centimetres apart included.
+// Every public file's water levels at its automatic scale on A4, and those of the files whose marks once met:
+// each mark stands apart from the others and inside its column and the body, levels a few centimetres apart and
+// one level on many days included; a mark's count ("×8") stays in the column clear of every mark and count, and
+// the counts and the marks without one add up to every reading the body has room for. The water column of the
+// files whose marks once met is kept as a picture (chart-water-marks/<file>.png, 20 pixels a millimetre).
 TEST_F(ChartRealFiles, WaterMarksNeverMeetAndStayInTheirColumn)
 {
     const QDir dir(folder());
     const QStringList files = boringFiles(dir);
     ASSERT_NO_FATAL_FAILURE(expectFileCount(files));
+    QStringList paths;
+    for (const QString &file : files)
+        paths << dir.filePath(file);
+    const QDir crowded(publicDataDir(QStringLiteral("boring-xml-charts")));
+    QStringList pictured;
+    if (ownFiles()) {
+        pictured = crowded.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        ASSERT_EQ(pictured.size(), 2);
+        for (QString &file : pictured)
+            paths << (file = crowded.filePath(file));
+    }
+    QTemporaryDir temporary;
+    const QString out = keptOrTemporary(temporary, QStringLiteral("chart-water-marks"));
     int marks = 0;
-    for (const QString &file : files) {
-        SCOPED_TRACE(file.toStdString());
-        TextBoxBackends backends;
-        TGrundoraGraph chart;
-        zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
-        drawPage(chart, draw, inputsOf(dir.filePath(file)));
-        const DrawnPage page = backends.take();
-        const TGrundoraGraph::TColumnPtr water = shownColumnOf(chart, ColumnWaterLevel);
-        ASSERT_TRUE(water);
-        const QRect column(chart.graph_org.x + water->left.value, bodyTopOf(chart), water->width.value,
+    int counted = 0;
+    for (const QString &path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const ChartInputs inputs = inputsOf(path);
+        DrawnPage page;
+        QRect column;
+        int shown = 0;
+        {
+            TextBoxBackends backends;
+            TGrundoraGraph chart;
+            zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+            drawPage(chart, draw, inputs);
+            page = backends.take();
+            const TGrundoraGraph::TColumnPtr water = shownColumnOf(chart, ColumnWaterLevel);
+            ASSERT_TRUE(water);
+            column = QRect(chart.graph_org.x + water->left.value, bodyTopOf(chart), water->width.value,
                            chart.BodyHeight());
-        const TBodyPaperMetrics &sizes = BodyPaperMetrics[0];
-        const std::vector<DrawnWaterMark> drawn =
-            waterMarksIn(page, column.adjusted(0, -sizes.waterMarkHeight, 0, sizes.waterMarkHeight),
-                         sizes.waterMarkHeight, sizes.shortWaterLineDy);
-        marks += int(drawn.size());
-        EXPECT_EQ(meetingWaterMarks(drawn), QStringList());
-        for (const DrawnWaterMark &mark : drawn) {
-            EXPECT_EQ(mark.sides, 2) << mark.apex.x() << "," << mark.apex.y();
-            EXPECT_TRUE(column.contains(mark.box)) << mark.apex.x() << "," << mark.apex.y();
+            shown = shownWaterReadings(chart, inputs.waterLevels);
+        }
+        const WaterColumnSeen seen = expectLegibleWaterColumn(page, column, shown);
+        marks += seen.marks;
+        counted += seen.counts;
+        if (pictured.contains(path)) {
+            EXPECT_TRUE(saveWaterColumnPicture(
+                inputs, column, out + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral(".png")));
         }
     }
-    // Most of the files' 46 levels; four lie above the ground, where the depth scale has no place for them.
+    // Most of the 64 files' 46 levels (four lie above the ground, where the depth scale has no place for them), and
+    // the counts of the two files' crowded marks.
     if (ownFiles()) {
         EXPECT_GT(marks, 30);
+        EXPECT_GT(counted, 1);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "charttestsupport.h"
 #include "classification/rockformdatas.h"
 #include "document/boring.h"
+#include "draw/displaylist.h"
+#include "draw/metafileexport.h"
 #include "exchange/bedfile.h"
 #include "testenvironment.h"
 #include "textboxrecorder.h"
@@ -55,6 +57,22 @@ protected:
         drawChart(chart, inputs);
         draw.EndDraw();
         chart.SetDrawIF(nullptr);
+    }
+
+    // The page drawn once more as a picture (a recording back-end leaves no drawing to show), its water column with
+    // the header above it and the legend below saved to path at 20 pixels a millimetre; false when that fails.
+    static bool saveWaterColumnPicture(const ChartInputs &inputs, const QRect &column, const QString &path)
+    {
+        graph_::TGrundoraGraph chart;
+        zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
+        drawPage(chart, draw, inputs);
+        if (!draw.GetMetafile())
+            return false;
+        constexpr int UnitsAPixel = 5; // 508 dpi
+        const QImage page = zandrel::draw::metafileToImage(*draw.GetMetafile(), 2540 / UnitsAPixel);
+        const QRect around(QPoint(column.left() - 1500, column.top() - 3100) / UnitsAPixel,
+                           QPoint(column.right() + 100, column.bottom() + 400) / UnitsAPixel);
+        return page.copy(around).save(path);
     }
 
     static const THachSet &hatchSet()

@@ -116,3 +116,21 @@ TEST_F(BodyDrawingTest, TheWaterLegendStandsBelowTheBodyEvenWithoutLevels)
                        "SetPenColor(0x000000)",
                    }));
 }
+
+// One level read on three days: one mark, its count under its lower line in the water's colour, the font as before
+// afterwards; the fourth reading, of the other kind, has a mark of its own beside it.
+TEST_F(BodyDrawingTest, ReadingsOfOneLevelShareAMarkThatCountsThem)
+{
+    layOut(100, "5.00");
+    TColumn column;
+    column.left.value = 1000;
+    column.width.value = 500;
+    chart.DrawWaterLevelColumn(column,
+                               {levelAt("1.50", 10), levelAt("1.50", 20), levelAt("1.50", 10), levelAt("1.50", 10)});
+    const QStringList marks = marksOf(flushedCalls());
+    EXPECT_EQ(marks.filter(QRegularExpression(QStringLiteral("^(SetPenColor|SetFont|TextOut|MoveTo)"))),
+              QStringList({"SetPenColor(0xFF0000)", "MoveTo(1125, 1500)", "MoveTo(1035, 1500)", "MoveTo(1065, 1545)",
+                           "SetFontHeight(180)", "SetFontColor(0xFF0000)", "TextOutFit(1125, 1560, 230, 10, \"×3\")",
+                           "SetFontColor(0x000000)", "SetFontHeight(352)", "SetPenColor(0x808080)",
+                           "MoveTo(1375, 1500)", "MoveTo(1285, 1500)", "MoveTo(1315, 1545)"}));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boringdata/porewaterlevel.h"
+#include "chart/grundoragraph.h"
 #include "textboxrecorder.h"
 
 #include <QRect>
@@ -22,5 +24,20 @@ std::vector<DrawnWaterMark> waterMarksIn(const DrawnPage &page, const QRect &are
 
 // The pairs of marks whose boxes meet, as "x,y / x,y" of their apexes.
 QStringList meetingWaterMarks(const std::vector<DrawnWaterMark> &marks);
+
+// How many of the levels the chart has room for: shown, with a depth, and in the body at its scale.
+int shownWaterReadings(const graph_::TGrundoraGraph &chart, const std::vector<TPoreWaterLevel> &levels);
+
+// What a water column holds: its marks and its count texts ("×8").
+struct WaterColumnSeen
+{
+    int marks = 0;
+    int counts = 0;
+};
+
+// The test's expectations on a drawn A4 water column (column: its body's rectangle on the page): every mark stands
+// apart from the others, inside the column and the body, with its two sides; every count stays in the column
+// clear of marks and other counts; and the marks without a count and the counts add up to shownReadings.
+WaterColumnSeen expectLegibleWaterColumn(const DrawnPage &page, const QRect &column, int shownReadings);
 
 } // namespace grundora::test
