@@ -61,8 +61,14 @@ void TGrundoraGraph::DrawWaterLevelColumn(const TColumn &column, const std::vect
     const TBodyPaperMetrics &sizes = BodyPaperMetrics[std::size_t(mPaperIndex)];
     const TWaterMarkExtent extent{2 * sizes.waterMarkHalfWidth, sizes.waterMarkHeight,
                                   std::max<qint32>(0, sizes.shortWaterLineDy)};
+    // A count is legible down to the narrowing the body's texts allow, "×99" the widest one that is common; measured
+    // in the current font, scaled to the count's height, where there can be a count.
+    const qint64 countWidth =
+        readings.size() < 2 ? 0
+                            : qint64(mDrawIF->TextWidth(WaterCountPrefix + QStringLiteral("99"))) * WaterCountHeight
+                                  * MinimumBandWidthRatio / (100 * qint64(std::max(1, mDrawIF->GetFontHeight())));
     const std::vector<TWaterMarkPlace> places =
-        PlaceWaterMarks(readings, extent, {column.width.value, mChartHeight, WaterCountPitch});
+        PlaceWaterMarks(readings, extent, {column.width.value, mChartHeight, WaterCountPitch, qint32(countWidth)});
     // One line a kind of water ("×3") in its colour, under the mark's lines or, near the body's bottom, above its
     // triangle.
     const auto drawCounts = [&](const TWaterMarkPlace &place) {

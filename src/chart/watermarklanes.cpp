@@ -141,17 +141,22 @@ WaterMarkCrowd placeCrowd(std::vector<WaterMarkDraft> drafts, const std::vector<
         }
         return crowd;
     };
+    // The most lanes in which a count can be read.
+    const int countLanes = std::max(1, int(room.columnWidth / (double(room.countWidth) + 2 * WaterMarkGap)));
+    const bool counted = std::any_of(drafts.begin(), drafts.end(), [](const WaterMarkDraft &d) { return d.lines > 0; });
     int lanes = 1;
     for (;;) {
         if (const std::optional<std::vector<int>> lane = assignLanes(drafts, lanes, sizeOf(lanes), mark, room))
             return placed(lanes, drafts, *lane);
-        if (std::size_t(lanes) >= drafts.size() || sizeOf(lanes + 1) < MinimumWaterMarkScale)
+        if (std::size_t(lanes) >= drafts.size() || sizeOf(lanes + 1) < MinimumWaterMarkScale
+            || (counted && lanes + 1 > countLanes))
             break;
         ++lanes;
     }
-    // Too many marks too close: in the narrowest legible lanes, a mark that fits none joins the last mark of a lane,
-    // of its own colour where one is last, else the lane that ends highest. The joined mark keeps its place and
-    // grows only downwards (its count), so it stays clear of the marks above it.
+    // Too many marks too close: in the most lanes that hold a count legibly, a mark that fits none joins the last
+    // mark of a lane, of its own colour where one is last, else the lane that ends highest. The joined mark keeps
+    // its place and grows only downwards (its count), so it stays clear of the marks above it.
+    lanes = std::min(lanes, countLanes);
     const double size = sizeOf(lanes);
     std::vector<WaterMarkDraft> kept;
     std::vector<int> lane;

@@ -22,13 +22,14 @@ struct TWaterMarkExtent
     qint32 below = 0;
 };
 
-// Where the marks go: the column's width, the body's height (from its top at y 0) and the pitch of one line of a
-// mark's count text.
+// Where the marks go: the column's width, the body's height (from its top at y 0), the pitch of one line of a
+// mark's count text and the narrowest lane (less its gaps) a count can still be read in.
 struct TWaterMarkRoom
 {
     qint32 columnWidth = 0;
     qint32 bodyHeight = 0;
     qint32 textLine = 0;
+    qint32 countWidth = 0;
 };
 
 // One shown reading: the y of its level in the body and the colour of its water's kind.
@@ -61,14 +62,15 @@ constexpr double MinimumWaterMarkScale = 0.3;
 constexpr qint32 WaterCountGap = 15;
 constexpr int WaterCountLines = 2;
 
-// The marks of the readings (none for no reading), each reading in exactly one mark. Readings of one colour at one
-// y share a mark. The marks stand centred at full size (or the column's width, if narrower) when none meets
-// another; else in the fewest lanes in which none does, each in the first lane it fits in, as small as the lanes
-// make them. A mark near the body's top or bottom is made smaller so as to stay inside it, down to the smallest
-// size, and then stands as near to its level as it fits. When even the smallest marks would meet, the lanes that
-// hold the smallest marks are used, and a mark that fits no lane joins the last mark of a lane (one of its colour
-// first), which then stands for both. Marks never meet and never leave the column or the body (a body or column
-// too small for the smallest mark aside).
+// The marks of the readings (none for no reading), each reading in exactly one mark. Readings of one colour at one y
+// share a mark. A mark that reaches no other stands centred at full size (or the column's width, if narrower); a run of
+// marks that reach each other goes into the fewest lanes in which none meets another, each in the first lane it fits
+// in, as small as the lanes make them (and no more lanes than hold a count legibly where a mark of the run has one). A
+// mark near the body's top or bottom is made smaller so as to stay inside it, down to the smallest size, and then
+// stands as near to its level as it fits. When even the smallest marks would meet, the most lanes that hold a count
+// legibly are used, and a mark that fits no lane joins the last mark of a lane (one of its colour first), which then
+// stands for both: its readings lie under its apex, at most a mark's height below the foot of its count. Marks never
+// meet and never leave the column or the body (a body or column too small for the smallest mark aside).
 std::vector<TWaterMarkPlace> PlaceWaterMarks(const std::vector<TWaterReading> &readings,
                                              const TWaterMarkExtent &mark, const TWaterMarkRoom &room);
 

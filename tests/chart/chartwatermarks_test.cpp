@@ -64,12 +64,15 @@ TEST_F(ChartRealFilesWaterMarks, CrowdedLevelsStayLegibleAndCounted)
     } cases[] = {
         {"one-level-on-eight-days", readingsFrom(4.80, 8, 0), 1, 1},
         {"levels-centimetres-apart", levelsOf({readingsFrom(2.50, 3, 0.02), readingsFrom(2.70, 1, 0)}), 4, 0},
-        {"forty-daily-readings-near-the-ground", readingsFrom(0.00, 40, 0.01), 6, 6},
-        {"at-the-ground-and-the-bottom", {readingAt(zandrel::TDepth(QStringLiteral("0.00")), ClearKind),
-                                          readingAt(boring.depth, MuddyKind), readingAt(boring.depth, MuddyKind)}, 2, 1},
-        {"both-kinds-at-one-level", levelsOf({readingsFrom(3.00, 2, 0, ClearKind), readingsFrom(3.00, 3, 0, MuddyKind)}), 2, 2},
-        {"both-kinds-crowded", levelsOf({readingsFrom(5.00, 12, 0.01, ClearKind), readingsFrom(5.00, 12, 0.01, MuddyKind)}),
-         6, 6},
+        {"forty-daily-readings-near-the-ground", readingsFrom(0.00, 40, 0.01), 2, 2},
+        {"at-the-ground-and-the-bottom",
+         {readingAt(zandrel::TDepth(QStringLiteral("0.00")), ClearKind), readingAt(boring.depth, MuddyKind),
+          readingAt(boring.depth, MuddyKind)},
+         2, 1},
+        {"both-kinds-at-one-level",
+         levelsOf({readingsFrom(3.00, 2, 0, ClearKind), readingsFrom(3.00, 3, 0, MuddyKind)}), 2, 2},
+        {"both-kinds-crowded",
+         levelsOf({readingsFrom(5.00, 12, 0.01, ClearKind), readingsFrom(5.00, 12, 0.01, MuddyKind)}), 2, 2},
     };
     QTemporaryDir temporary;
     const QString out = keptOrTemporary(temporary, QStringLiteral("chart-water-marks"));
@@ -94,6 +97,7 @@ TEST_F(ChartRealFilesWaterMarks, CrowdedLevelsStayLegibleAndCounted)
         const WaterColumnSeen seen = expectLegibleWaterColumn(page, column, int(c.levels.size()));
         EXPECT_EQ(seen.marks, c.marks);
         EXPECT_EQ(seen.counts, c.counts);
-        EXPECT_TRUE(saveWaterColumnPicture(inputs, column, out + u'/' + QLatin1String(c.name) + QStringLiteral(".png")));
+        EXPECT_TRUE(
+            saveWaterColumnPicture(inputs, column, out + u'/' + QLatin1String(c.name) + QStringLiteral(".png")));
     }
 }

@@ -13,9 +13,10 @@ using namespace graph_::grundora_graph;
 
 namespace {
 
-// The A4 mark: 240 wide, 100 above its apex, its lower line 45 below; count lines 200 apart.
+// The A4 mark: 240 wide, 100 above its apex, its lower line 45 below; count lines 200 apart, legible in 216.
 constexpr TWaterMarkExtent A4Mark{240, 100, 45};
 constexpr qint32 CountLine = 200;
+constexpr qint32 CountWidth = 216;
 constexpr TColor ClearColor = 0xFF0000;
 constexpr TColor MuddyColor = 0x808080;
 
@@ -102,16 +103,19 @@ const LaneCase LaneCases[] = {
     {"at_the_bottom_smallest", clearAt({5000}), 500, 5000, 1,
      {{{0}, 0, MinimumWaterMarkScale, 5000 - 45 * MinimumWaterMarkScale}}},
     {"near_the_bottom_counted", clearAt({4980, 4980, 4980}), 500, 5000, 1, {{{0, 1, 2}, 0, {}, {}}}},
-    // More marks than lanes of a legible size hold: the narrowest such lanes, each full lane's last mark
+    // More marks than lanes of a legible size hold: lanes wide enough for a count, each full lane's last mark
     // counting those that fit nowhere.
-    {"many_readings_in_a_short_column", clearFrom(1000, 40, 2), 500, 2000, 6, {}},
+    {"many_readings_in_a_short_column", clearFrom(1000, 40, 2), 500, 2000, 2, {}},
     // A mark below a crowd whose counts reach further than its marks at full size would: at the foot of a count,
     // that count takes it in.
-    {"below_a_counted_crowd", levelsBelow(clearFrom(1000, 40, 2), 1240), 500, 2000, 6, {}},
-    {"clear_of_a_counted_crowd", levelsBelow(clearFrom(1000, 40, 2), 1300), 500, 2000, 7, {}},
+    {"below_a_counted_crowd", levelsBelow(clearFrom(1000, 40, 2), 1240), 500, 2000, 2, {}},
+    {"clear_of_a_counted_crowd", levelsBelow(clearFrom(1000, 40, 2), 1400), 500, 2000, 3, {}},
     {"daily_levels_near_the_ground", clearFrom(0, 12, 15), 500, 3000, 12, {}},
-    {"two_kinds_crowded", {{1000, ClearColor}, {1000, MuddyColor}, {1005, ClearColor}, {1010, MuddyColor}, {1015, ClearColor},
-                           {1020, MuddyColor}, {1025, ClearColor}, {1030, MuddyColor}, {1035, ClearColor}}, 500, 3000, 6, {}},
+    // Each joins a mark of its own kind.
+    {"two_kinds_crowded",
+     {{1000, ClearColor}, {1000, MuddyColor}, {1005, ClearColor}, {1010, MuddyColor}, {1015, ClearColor},
+      {1020, MuddyColor}, {1025, ClearColor}, {1030, MuddyColor}, {1035, ClearColor}},
+     500, 3000, 2, {{{0, 2, 4, 6, 8}, -125, 1, 1000}, {{1, 3, 5, 7}, 125, 1, 1000}}},
     {"none", {}, 500, 10000, 0, {}},
 };
 
@@ -122,8 +126,8 @@ TEST(WaterMarkLanes, EveryReadingHasAMarkAndNoMarkMeetsAnotherOrLeavesColumnOrBo
     for (const LaneCase &row : LaneCases) {
         SCOPED_TRACE(row.name);
         const std::vector<TWaterMarkPlace> places =
-            PlaceWaterMarks(row.readings, A4Mark, {row.columnWidth, row.bodyHeight, CountLine});
-        ASSERT_EQ(places.size(), row.marks);
+            PlaceWaterMarks(row.readings, A4Mark, {row.columnWidth, row.bodyHeight, CountLine, CountWidth});
+        EXPECT_EQ(places.size(), row.marks);
         for (std::size_t i = 0; i < row.first.size(); ++i) {
             const ExpectedMark &expected = row.first[i];
             EXPECT_EQ(places[i].readings, expected.readings) << i;
@@ -185,13 +189,28 @@ TEST(WaterMarkLanes, EveryReadingHasAMarkAndNoMarkMeetsAnotherOrLeavesColumnOrBo
 // Marks that fit the narrowest legible lanes keep a lane each, deeper ones reusing the lanes in turn.
 TEST(WaterMarkLanes, MarksFillTheNarrowestLegibleLanesInTurn)
 {
-    const std::vector<TWaterMarkPlace> places = PlaceWaterMarks(clearFrom(1000, 7, 1), A4Mark, {500, 10000, 200});
+    const std::vector<TWaterMarkPlace> places =
+        PlaceWaterMarks(clearFrom(1000, 6, 1), A4Mark, {500, 10000, CountLine, CountWidth});
     ASSERT_EQ(places.size(), std::size_t(6));
     const double lane = 500.0 / 6; // seven lanes would make the marks smaller than MinimumWaterMarkScale
     for (std::size_t i = 0; i < places.size(); ++i) {
         EXPECT_NEAR(places[i].scale, (lane - WaterMarkGap) / 240, 1e-9);
         EXPECT_NEAR(places[i].x, lane * (double(i) + 0.5) - 250, 1e-9) << i;
     }
-    // The seventh fits no lane: the first lane's mark stands for it too.
-    EXPECT_EQ(places[0].readings, (std::vector<std::size_t>{0, 6}));
+}
+
+// More marks than the narrowest legible lanes hold: lanes wide enough for a count, whose marks count in turn
+// those that fit nowhere.
+TEST(WaterMarkLanes, MarksBeyondTheLanesAreCountedInLanesWideEnoughForTheCount)
+{
+    const std::vector<TWaterMarkPlace> places =
+        PlaceWaterMarks(clearFrom(1000, 7, 1), A4Mark, {500, 10000, CountLine, CountWidth});
+    ASSERT_EQ(places.size(), std::size_t(2));
+    // The lane that ends highest takes the next (the first, of two that end level).
+    EXPECT_EQ(places[0].readings, (std::vector<std::size_t>{0, 2, 4, 5, 6}));
+    EXPECT_EQ(places[1].readings, (std::vector<std::size_t>{1, 3}));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_NEAR(places[i].x, 250 * (double(i) + 0.5) - 250, 1e-9) << i;
+        EXPECT_NEAR(places[i].scale, 1, 1e-9) << i;
+    }
 }
