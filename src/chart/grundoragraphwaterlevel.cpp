@@ -79,13 +79,13 @@ void TGrundoraGraph::DrawWaterLevelColumn(const TColumn &column, const std::vect
         const double top = place.textAbove ? place.y - extent.above * place.scale - WaterCountGap - lines
                                            : place.y + extent.below * place.scale + WaterCountGap;
         // No wider than a full mark (the chart's right edge has depth ticks), nor than its lane.
-        const double countWidth = std::min<double>(place.laneWidth - 2 * WaterMarkGap, extent.width);
+        const double fitWidth = std::min<double>(place.laneWidth - 2 * WaterMarkGap, extent.width);
         const int fontHeight = mDrawIF->GetFontHeight();
         const TColor fontColor = mDrawIF->GetFontColor();
         mDrawIF->SetFontHeight(WaterCountHeight);
         for (std::size_t i = 0; i < counts.size(); ++i) {
             mDrawIF->SetFontColor(counts[i].first);
-            DrawFitText(place.x, top + double(i) * WaterCountPitch, countWidth, AnchorCentreTop,
+            DrawFitText(place.x, top + double(i) * WaterCountPitch, fitWidth, AnchorCentreTop,
                         WaterCountPrefix + QString::number(counts[i].second));
         }
         mDrawIF->SetFontColor(fontColor);
