@@ -22,7 +22,8 @@ using ReadConversion = bool (*)(TSInt &, TRockClass &, int &);
 using WriteConversion = std::function<int(const TRockClass &)>;
 
 // Two codes that land in the same component make an alternation (one entry each, the names joined with "互層"
-// once); a second code of another component completes the first entry.
+// once); a second code of another component completes the first entry, and in the 2.x form joins its name, when
+// there is one, to the first.
 bool readClassCodes(TRockSoil &layer, ReadConversion convert, bool joinNameOfSecondComponent)
 {
     TRockSoilNameCodes &codes = layer.nameCodes;
@@ -47,7 +48,8 @@ bool readClassCodes(TRockSoil &layer, ReadConversion convert, bool joinNameOfSec
         } else {
             if (TSInt *target = set.classes.front().component(secondComponent))
                 *target = *second.component(secondComponent);
-            if (joinNameOfSecondComponent)
+            // A second entry with a code and no name (a symbol alone) adds nothing to the name, not a bare "・".
+            if (joinNameOfSecondComponent && !codes.name2.isEmpty())
                 layer.name += kNameSeparator + codes.name2;
         }
     }

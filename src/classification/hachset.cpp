@@ -3,13 +3,17 @@
 #include "classification/jsonmemberreader.h"
 #include "classification/rockcomponent.h"
 
+#include "foundation/errors/errorlist.h"
 #include "foundation/json/jsonparse.h"
+#include "foundation/json/jsonvalue.h"
+#include "foundation/values/novalue.h"
 
 #include <QFileInfo>
 
 #include <array>
 #include <memory>
 
+using zandrel::TBasicJsonObject;
 using zandrel::TJsonArray;
 using zandrel::TJsonMemberReader;
 using zandrel::TJsonObject;
@@ -39,16 +43,50 @@ QString arrangeText(qint32 arrange)
     return arrangeWords()[arrange >= 1 && arrange <= 5 ? size_t(arrange) : 0];
 }
 
-// One element of "hachs"; false when its patterns do not read or a member is of the wrong kind.
-bool readEntry(const TJsonObject &object, THachEntry &entry)
+// How a report row names a JSON value that is no whole number: its kind and its text.
+QString valueDescription(const TBasicJsonObject &value)
+{
+    switch (value.kind) {
+    case zandrel::JsonStringKind:
+        return QStringLiteral("文字列「") + value.AsString() + QStringLiteral("」");
+    case zandrel::JsonFloatKind:
+        return QStringLiteral("小数「") + value.AsString() + QStringLiteral("」");
+    case zandrel::JsonBooleanKind:
+        return QStringLiteral("真偽値「") + value.AsString() + QStringLiteral("」");
+    default:
+        return QStringLiteral("「") + value.AsString() + QStringLiteral("」");
+    }
+}
+
+// An entry's whole-number member given as a text, a decimal or a truth value is read by the getters' conversion
+// (the text "534000000" as that code, a decimal truncated, a text that is no number as no value); the report says
+// what the file stated and what was read, so that nothing turns into another value unseen. position counts the
+// elements of "hachs" from 1.
+qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, const QString &key, qint32 defaultValue,
+                       qsizetype position)
+{
+    const qint32 read = member.Int(key, defaultValue);
+    const TBasicJsonObject *value = object.Find(key);
+    if (!value || !value->isValue() || value->kind == zandrel::JsonIntegerKind)
+        return read;
+    const QString result = read == zandrel::NoValueInt ? QStringLiteral("値なし") : QString::number(read);
+    zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の%2が整数ではなく%3です。%4として読み込みました")
+                          .arg(position)
+                          .arg(key, valueDescription(*value), result));
+    return read;
+}
+
+// One element of "hachs" at position (from 1); false when its patterns do not read or a member is of the wrong
+// kind.
+bool readEntry(const TJsonObject &object, qsizetype position, THachEntry &entry)
 {
     TJsonMemberReader member(object);
     const int codeType = zandrel::RockComponentFromText(member.String(QStringLiteral("code_type"), QString()));
     entry.codeType = codeType == 0 ? 1 : codeType;
-    entry.code = member.Int(QStringLiteral("code"), 0);
+    entry.code = readWholeNumber(member, object, QStringLiteral("code"), 0, position);
     entry.name = member.String(QStringLiteral("name"), QString());
     entry.symbol = member.String(QStringLiteral("symbol"), QString());
-    entry.color = member.Int(QStringLiteral("color"), THachEntry::NoColor);
+    entry.color = readWholeNumber(member, object, QStringLiteral("color"), THachEntry::NoColor, position);
     entry.colorFlag = entry.color != THachEntry::NoColor;
     if (member.failed())
         return false;
@@ -85,9 +123,12 @@ bool THachSet::LoadFromJson(const TJsonObject *object)
     const TJsonArray *hachs = object->FindArray(QStringLiteral("hachs"));
     if (!hachs)
         return false;
-    for (const TJsonObject *entryObject : zandrel::ObjectItems(hachs)) {
+    for (qsizetype index = 0; index < qsizetype(hachs->children.size()); ++index) {
+        const auto *entryObject = dynamic_cast<const TJsonObject *>(hachs->children[std::size_t(index)].get());
+        if (!entryObject)
+            continue;
         THachEntry entry;
-        if (!readEntry(*entryObject, entry))
+        if (!readEntry(*entryObject, index + 1, entry))
             return false;
         GetList(entry.codeType)->Append(entry);
     }

@@ -23,7 +23,9 @@ public:
     // Empties the four lists and reads object's array "hachs" into them. Not all or nothing: false for a null
     // object (nothing changes) and for no array "hachs" (the lists stay empty), and false at the first entry whose
     // patterns do not read or that has a member of the wrong kind, keeping the entries read before it. Elements
-    // that are not objects are passed over.
+    // that are not objects are passed over. An entry's "code" or "color" given as a text, a decimal or a truth
+    // value is read by the JSON getters' conversion and adds an error row that names the entry, the stated value
+    // and what was read.
     bool LoadFromJson(const zandrel::TJsonObject *object);
     // Reads a hatch-set file of version 100 to 102. False, the set untouched, for a missing or unreadable file,
     // text that is not JSON, another file type or version, or a "maker_id" that is an object or an array;

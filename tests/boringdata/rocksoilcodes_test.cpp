@@ -49,6 +49,8 @@ TEST(RockSoilCodes, ReadBuildsTheFirstSetNameAndSymbol)
          {{531111011, kEmptySoilCode}, {531111009, kEmptySoilCode}}, "砂岩・泥岩互層", "・", 0, 0},
         {"geology_second_code_joins_name", Form::Geology, 11010, 12010, "角礫", "礫質", "Ag", "g", true, 1,
          {{531111000, 210000000}}, "角礫・礫質", "Ag", 0, 0},
+        {"geology_second_code_without_a_name", Form::Geology, 20060, 20020, "粘板岩優勢砂岩粘板岩互層", "", "Sl", "Ss",
+         true, 1, {{111200002, kEmptySoilCode}}, "粘板岩優勢砂岩粘板岩互層", "Sl", 0, 0},
         {"geology_alternation", Form::Geology, 11010, 11020, "砂岩", "泥岩", "Ss", "Ms", true, 2,
          {{531111000, kEmptySoilCode}, {532100000, kEmptySoilCode}}, "砂岩・泥岩互層", "Ss・Ms", 0, 0},
         {"names_already_alternating", Form::Geology, 11010, 11020, "砂岩互層", "泥岩互層", "", "", true, 2,

@@ -3,7 +3,9 @@
 
 #include "classification/hachset.h"
 
+#include "foundation/errors/errorlist.h"
 #include "foundation/json/jsonparse.h"
+#include "foundation/values/novalue.h"
 #include "platform/messages.h"
 
 #include <QTemporaryDir>
@@ -180,6 +182,48 @@ TEST(HachSet, FailingReadsKeepWhatWasReadBefore)
     ASSERT_EQ(partial.form.Count(), 1);
     EXPECT_EQ(partial.form.entries[0].code, 2);
     EXPECT_TRUE(partial.mrock.entries.empty());
+}
+
+// A code or colour that is no JSON integer is read as the getters read it, and the error list says so, naming the
+// entry by its place in "hachs" (non-objects counted too), what the file stated and what was read.
+TEST(HachSet, AWholeNumberOfAnotherJsonKindIsReadAndReported)
+{
+    const struct
+    {
+        const char *label;
+        const char *member; // the second entry's "code" or "color" member, as JSON
+        qint32 code;
+        qint32 color;
+        const char *row; // nullptr: none
+    } cases[] = {
+        {"an integer", R"("code": 534000000)", 534000000, THachEntry::NoColor, nullptr},
+        {"a text of digits", R"("code": "534000000")", 534000000, THachEntry::NoColor,
+         "ハッチ設定の3番目の項目のcodeが整数ではなく文字列「534000000」です。534000000として読み込みました"},
+        {"a text that is no number", R"("code": "砂岩")", zandrel::NoValueInt, THachEntry::NoColor,
+         "ハッチ設定の3番目の項目のcodeが整数ではなく文字列「砂岩」です。値なしとして読み込みました"},
+        {"an empty text", R"("code": "")", zandrel::NoValueInt, THachEntry::NoColor,
+         "ハッチ設定の3番目の項目のcodeが整数ではなく文字列「」です。値なしとして読み込みました"},
+        {"a decimal", R"("code": 12.5)", 12, THachEntry::NoColor,
+         "ハッチ設定の3番目の項目のcodeが整数ではなく小数「12.5」です。12として読み込みました"},
+        {"a truth value", R"("code": true)", 1, THachEntry::NoColor,
+         "ハッチ設定の3番目の項目のcodeが整数ではなく真偽値「true」です。1として読み込みました"},
+        {"a colour as a text", R"("code": 7, "color": "255")", 7, 255,
+         "ハッチ設定の3番目の項目のcolorが整数ではなく文字列「255」です。255として読み込みました"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray text = QByteArray(R"({"hachs": [{"code": 1, "patterns": []}, "not an entry", {)") + c.member
+                                + R"(, "patterns": []}]})";
+        zandrel::TErrorCapture errors;
+        THachSet set;
+        ASSERT_TRUE(set.LoadFromJson(&parseJson(text)->root));
+        ASSERT_EQ(set.rock.Count(), 2);
+        EXPECT_EQ(set.rock.entries[0].code, 1);
+        EXPECT_EQ(set.rock.entries[1].code, c.code);
+        EXPECT_EQ(set.rock.entries[1].color, c.color);
+        EXPECT_EQ(errors.errors(), c.row ? QStringList{QString::fromUtf8(c.row)} : QStringList());
+        EXPECT_TRUE(errors.warnings().isEmpty());
+    }
 }
 
 TEST(HachSet, AnEmptyVersion100FileReadsAsAnEmptySet)

@@ -268,3 +268,30 @@ TEST_F(GdxAbuse, AHatchSetEntryThatDoesNotReadLeavesAReportRow)
     EXPECT_FALSE(holder.hatchSet.IsEmpty());
     EXPECT_TRUE(errors.errors().isEmpty());
 }
+
+// A hatch code made by hand as a JSON text opens as the code it states, with a row in the open's report; one that
+// is no number opens as no value with a row that says so, never silently.
+TEST_F(GdxAbuse, AHatchCodeGivenAsATextLeavesAReportRow)
+{
+    const struct
+    {
+        const char *label;
+        QByteArray json;
+        qint32 code;
+        const char *row;
+    } cases[] = {
+        {"digits", R"({"hachs":[{"code":"534000000","patterns":[]}]})", 534000000,
+         "ハッチ設定の1番目の項目のcodeが整数ではなく文字列「534000000」です。534000000として読み込みました"},
+        {"no_number", R"({"hachs":[{"code":"Ss","patterns":[]}]})", zandrel::NoValueInt,
+         "ハッチ設定の1番目の項目のcodeが整数ではなく文字列「Ss」です。値なしとして読み込みました"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        zandrel::TErrorCapture errors;
+        TGrundoraSettingData holder;
+        ASSERT_TRUE(takeOver(mEntries[0], c.json, holder));
+        ASSERT_EQ(holder.hatchSet.rock.Count(), 1);
+        EXPECT_EQ(holder.hatchSet.rock.entries[0].code, c.code);
+        EXPECT_EQ(errors.errors(), QStringList{QString::fromUtf8(c.row)});
+    }
+}

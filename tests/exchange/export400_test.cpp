@@ -179,4 +179,34 @@ TEST(Export400, WaterLevelKindCodesTheKeywordsCannotTellAreNamed)
     }
 }
 
+// 2.10 layers whose second entry has a code and a symbol but no name: 4.00 gets each first name as the file states
+// it (no "・" left hanging), and the report names each second symbol 4.00 has no place for, by its layer's depth.
+TEST(Export400, A210LayerWithASymbolButNoSecondNameKeepsItsNameAndNamesTheSymbol)
+{
+    const QString path =
+        QDir(publicDataDir(QStringLiteral("boring-xml-exports"))).filePath(QStringLiteral("BOREHOLE_KIK-NET_BED10121000020007.xml"));
+    TBoringLog log;
+    ASSERT_TRUE(LoadBedFile(path, log));
+    ASSERT_EQ(log.version.version, 210);
+    const std::unique_ptr<QTemporaryDir> scratch = scratchFolder();
+    const QString exported = scratch->filePath(QStringLiteral("400.xml"));
+    QStringList layerWarnings;
+    {
+        const zandrel::TErrorCapture capture;
+        zandrel::TBoringVersion version400(400);
+        version400.agency = 2;
+        ASSERT_TRUE(SaveBedFile(exported, log, version400));
+        for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+            if (warning.message.contains(u"土質岩種区分"))
+                layerWarnings += warning.depth + u' ' + warning.message;
+        }
+    }
+    EXPECT_EQ(textsIn(exported, QStringLiteral("工学的地質区分名現場土質名_工学的地質区分名現場土質名")),
+              textsIn(path, QStringLiteral("土質岩種区分_土質岩種区分1")));
+    EXPECT_EQ(layerWarnings, QStringList({"76.20 土質岩種区分_土質岩種記号2の「Ss」を書き出せませんでした",
+                                          "88.70 土質岩種区分_土質岩種記号2の「Sl」を書き出せませんでした",
+                                          "99.20 土質岩種区分_土質岩種記号2の「Ss」を書き出せませんでした",
+                                          "103.00 土質岩種区分_土質岩種記号2の「Sl」を書き出せませんでした"}));
+}
+
 } // namespace

@@ -105,7 +105,36 @@ double exportScale(const QString &element, int version)
         return 10;
     if (version < 400 && element == u"透水試験_透水係数")
         return 0.01;
+    // Whole numbers up to 3.00, hundredths in 4.00: 1141 goes out as 11.41.
+    if (version >= 200 && version < 400 && element == u"地下水検層試験詳細データ_比抵抗値")
+        return 0.01;
     return 1;
+}
+
+// The words 4.00 puts before a water-level remark for the kind code stated beside it: the drilling water by the
+// tens, the kind by the units ("清水水位なし" for 11); none for a code outside those lists or no code.
+QString kindKeywords(const QString &codeText)
+{
+    bool number = false;
+    const int code = codeText.toInt(&number);
+    if (!number)
+        return {};
+    QString keywords = code >= 10 && code <= 19 ? QStringLiteral("清水")
+                       : code >= 20 && code <= 29 ? QStringLiteral("泥水")
+                                                  : QString();
+    static const std::array<const char16_t *, 6> kinds = {nullptr, u"水位なし", u"不圧", u"被圧", u"宙水", u"自噴"};
+    const int units = code - code / 10 * 10;
+    if (units >= 1 && units <= 5)
+        keywords += QString::fromUtf16(kinds[std::size_t(units)]);
+    return keywords;
+}
+
+// What a remark of a file before 4.00 becomes in 4.00: its record's kind keywords, a "," and the remark as it
+// was; the remark alone when the code gives no keywords.
+QString remarkIn400(const QString &remark, const QString &kindCode)
+{
+    const QString keywords = kindKeywords(kindCode);
+    return keywords.isEmpty() ? remark : keywords + u',' + remark;
 }
 
 const Conversion *conversionOf(const QString &element)
@@ -163,13 +192,25 @@ ExportComparison compareExport(const XmlValues &original, int version, const Xml
         return std::any_of(found->second.begin(), found->second.end(),
                            [&key](const QString &text) { return text.contains(key); });
     };
+    const QString kindCode = QStringLiteral("孔内水位_水位種別コード");
+    const QString kindRemark = QStringLiteral("孔内水位_水位種別備考");
+    std::map<int, QString> kindCodes; // record -> its stated kind code
+    for (const XmlValue &value : original.values) {
+        if (leafOf(value.path) == kindCode)
+            kindCodes[value.record] = value.text;
+    }
     ExportComparison comparison;
     for (const XmlValue &value : original.values) {
         const QString element = leafOf(value.path);
         const QString name = exportElementName(element, version);
         const QString key = keyOf(value.text, exportScale(element, version));
         const auto found = held.find(name);
-        if ((found != held.end() && found->second.count(key)) || heldWithin(name, key)) {
+        const auto holds = [&found, &held](const QString &text) {
+            return found != held.end() && found->second.count(text);
+        };
+        const bool keywordsLead = version >= 200 && version < 400 && element == kindRemark;
+        if (holds(key) || heldWithin(name, key)
+            || (keywordsLead && holds(keyOf(remarkIn400(value.text, kindCodes[value.record]))))) {
             ++comparison.carried;
             continue;
         }
