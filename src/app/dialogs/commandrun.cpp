@@ -48,14 +48,21 @@ private:
 };
 
 // Why a file of several did not come in, from the messages it would have shown: their lines without the headline
-// naming the file; a file that showed none was declined at a question.
-QString notReadReason(const QStringList &held)
+// naming the file; where it showed none, what its lists received; a file that left neither was declined at a
+// question.
+QString notReadReason(const QStringList &held, const std::vector<TReportRow> &rows)
 {
     QStringList reasons;
     for (const QString &message : held) {
         for (const QString &line : message.split(QLatin1Char('\n'))) {
             if (!line.isEmpty() && !line.endsWith(kFailedHeadlineEnd) && !reasons.contains(line))
                 reasons << line;
+        }
+    }
+    if (held.isEmpty()) {
+        for (const TReportRow &row : rows) {
+            if (!row.reason.isEmpty() && !reasons.contains(row.reason))
+                reasons << row.reason;
         }
     }
     if (!reasons.isEmpty())
@@ -93,6 +100,9 @@ TCommandReport ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const Q
         const QString name = QFileInfo(path).fileName();
         progress->setLabelText(QStringLiteral("%1を読み込んでいます (%2 / %3)").arg(name).arg(done + 1).arg(count));
         bool read = false;
+        // A file that did not come in is named once, under the files not read, with its reason: what its lists
+        // received is in that reason (or moot, nothing of the file having come in), not in a part of its own.
+        const std::size_t reportedFiles = report.files.size();
         if (several) {
             QStringList held;
             {
@@ -100,12 +110,17 @@ TCommandReport ImportEachFile(TMainFormDialogs &dialogs, QWidget *owner, const Q
                 RunReported(report, path, [&] { read = importOne(path); });
                 held = recorder.messages();
             }
-            if (read)
+            if (read) {
                 reportHeldMessages(report, path, held);
-            else
-                notRead << name + QStringLiteral(": ") + notReadReason(held);
+            } else {
+                std::vector<TReportRow> rows;
+                if (report.files.size() > reportedFiles) {
+                    rows = std::move(report.files.back().rows);
+                    report.files.resize(reportedFiles);
+                }
+                notRead << name + QStringLiteral(": ") + notReadReason(held, rows);
+            }
         } else {
-            const std::size_t reportedFiles = report.files.size();
             int told = 0;
             {
                 const MessagesPassedOn shown;

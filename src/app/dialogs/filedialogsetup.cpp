@@ -1,5 +1,7 @@
 #include "app/dialogs/filedialogsetup.h"
 
+#include "platform/text.h"
+
 namespace {
 
 const QString kDataFilter = QStringLiteral("Grundoraデータ(*.gdx)|*.gdx|全てのファイル(*.*)|*.*");
@@ -70,6 +72,18 @@ TFileDialogSetup SaveGraphDialog()
 TFileDialogSetup SavePdfDialog()
 {
     return dialog(TFileDialogSetup::Save, QStringLiteral("pdf"), QStringLiteral("PDF ファイル(*.pdf)|*.pdf"), false);
+}
+
+QString ProposedFileName(const QString &name, const QString &suffix)
+{
+    QString base = platform::trimmed(name);
+    if (base.isEmpty())
+        return {};
+    for (QChar &c : base) {
+        if (c.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    return base + QLatin1Char('.') + suffix;
 }
 
 QStringList NameFiltersOf(const QString &filter)

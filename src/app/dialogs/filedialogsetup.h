@@ -32,6 +32,11 @@ TFileDialogSetup SaveTextDialog();
 TFileDialogSetup SaveGraphDialog();
 TFileDialogSetup SavePdfDialog();
 
+// The file name a save dialog proposes for something named name: name with its blanks and control characters at
+// both ends taken off, the characters no file name may hold on the common desktops made "_", then "." and suffix;
+// empty for a name that leaves nothing.
+QString ProposedFileName(const QString &name, const QString &suffix);
+
 // filter as name filters of a Qt file dialog, "description (patterns)" each; a pair without patterns is left out.
 // The dialog matches them in any letter case ("*.gdx" lists "a.GDX").
 QStringList NameFiltersOf(const QString &filter);

@@ -95,27 +95,30 @@ int declarationScan(const Probe &probe, int k)
     return kNone;
 }
 
-bool shiftJisPossible(const Probe &probe)
+// The offset of the first byte that rules Shift_JIS out: a byte no character starts with, or the lead byte of a
+// pair whose trail byte does not fit; -1 when none among offsets 0-254 does.
+int shiftJisMismatch(const Probe &probe)
 {
-    bool inPair = false;
+    int lead = -1;
     for (int p = 0; p <= kLastScanned; ++p) {
         const unsigned char b = probe[p];
-        if (inPair) {
+        if (lead >= 0) {
             if (!((b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE)))
-                return false;
-            inPair = false;
+                return lead;
+            lead = -1;
         } else if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF)) {
-            inPair = true;
+            lead = p;
         } else if (b == 0x80 || b == 0xA0 || b >= 0xF0) {
-            return false;
+            return p;
         }
     }
-    return true;
+    return -1;
 }
 
-// With cutOffPasses, a character whose continuation bytes would lie beyond offset 255 counts as valid: the probe
-// ended inside it, the file did not.
-bool utf8Plausible(const Probe &probe, bool cutOffPasses)
+// A character whose continuation bytes would lie beyond offset 255 counts as valid: the probe ended inside it (if the
+// file ends there too, its decoding says so with the position). The bytes it has inside the probe must still be
+// continuation bytes.
+bool utf8Plausible(const Probe &probe)
 {
     int p = 0;
     while (p <= kLastScanned) {
@@ -137,7 +140,7 @@ bool utf8Plausible(const Probe &probe, bool cutOffPasses)
             return false;
         for (int k = 1; k <= continuation; ++k) {
             if (p + k >= kProbeBytes)
-                return cutOffPasses;
+                return true;
             const unsigned char b = probe[p + k];
             if (b < 0x80 || b > 0xBF)
                 return false;
@@ -182,14 +185,14 @@ int byteScan(const Probe &probe, int declared)
     }
     if (sevenBit)
         return declared != kNone ? declared : TXmlData::ShiftJis;
-    if (shiftJisPossible(probe)) {
+    if (shiftJisMismatch(probe) < 0) {
         // Japanese UTF-8 text often also reads as Shift_JIS pairs; a file that says it is UTF-8 and reads as UTF-8
         // is taken at its word.
-        if (declared == TXmlData::Utf8 && utf8Plausible(probe, true))
+        if (declared == TXmlData::Utf8 && utf8Plausible(probe))
             return TXmlData::Utf8;
         return TXmlData::ShiftJis;
     }
-    if (utf8Plausible(probe, false))
+    if (utf8Plausible(probe))
         return TXmlData::Utf8;
     if (eucJpPlausible(probe))
         return TXmlData::EucJp;
@@ -219,6 +222,11 @@ int encodingCodeOfName(QByteArrayView name)
             return entry.code;
     }
     return kNone;
+}
+
+int firstNonShiftJisOffset(QByteArrayView bytes)
+{
+    return shiftJisMismatch(Probe(bytes));
 }
 
 int detectXmlEncoding(QByteArrayView bytes)

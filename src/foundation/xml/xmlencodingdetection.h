@@ -13,4 +13,8 @@ int detectXmlEncoding(QByteArrayView bytes);
 // in any case, nothing trimmed), or 0 for a name outside the table.
 int encodingCodeOfName(QByteArrayView name);
 
+// The offset among the first 255 bytes where the detection rules Shift_JIS out: a byte no character starts with, or
+// the lead byte of a pair whose second byte does not fit; -1 when the bytes may be Shift_JIS.
+int firstNonShiftJisOffset(QByteArrayView bytes);
+
 } // namespace zandrel

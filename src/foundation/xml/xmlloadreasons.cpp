@@ -3,6 +3,7 @@
 #include "foundation/encodings/cp932codec.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlencodingdetection.h"
 
 #include <algorithm>
 #include <iterator>
@@ -227,6 +228,55 @@ QString elementPrefix(const QString &element)
     return element.isEmpty() ? QString() : element + QStringLiteral("の");
 }
 
+// The UTF-8 reason for fault, found at offset in bytes.
+QString utf8FaultReason(QByteArrayView bytes, qsizetype offset, const TUtf8Fault &fault)
+{
+    if (fault.cutByEnd)
+        return QStringLiteral("UTF-8の文字の途中でファイルが終わっています（%1から）").arg(bytePosition(offset));
+    return QStringLiteral("UTF-8として読めないバイトがあります（%1: %2）")
+        .arg(bytePosition(offset), hexOf(bytes.sliced(offset, 1)));
+}
+
+// The detection finds the "<" of a file only after at most this many leading spaces.
+constexpr qsizetype kMostLeadingSpaces = 127;
+
+qsizetype leadingSpaces(QByteArrayView bytes)
+{
+    qsizetype spaces = 0;
+    while (spaces < bytes.size() && bytes[spaces] == ' ')
+        ++spaces;
+    return spaces;
+}
+
+// The bytes at offset that code page 932 would read as one character (a lead byte with its second byte, or one
+// byte), and whether they are one.
+QByteArrayView cp932CharacterAt(QByteArrayView bytes, qsizetype offset, bool &isCharacter)
+{
+    const qsizetype length = isLeadByte932(uchar(bytes[offset])) ? std::min<qsizetype>(2, bytes.size() - offset) : 1;
+    const QByteArrayView character = bytes.sliced(offset, length);
+    isCharacter = countCp932Invalid(character) == 0;
+    return character;
+}
+
+// Why a file that starts with "<" but declares no encoding was not settled on one: the detection ruled out each
+// encoding on some byte of its first 256. The reading that goes further before its bad byte is the one told, so
+// that a UTF-8 file with a stray byte hears what its declared twin hears; a tie goes to UTF-8 unless the bytes are
+// a code page 932 character (an extension character the detection does not take for Shift_JIS).
+QString undeclaredTagFileReason(QByteArrayView bytes)
+{
+    const std::optional<TUtf8Fault> utf8 = firstUtf8Fault(bytes);
+    const int shiftJis = firstNonShiftJisOffset(bytes);
+    if (shiftJis < 0)
+        return utf8 ? utf8FaultReason(bytes, utf8->offset, *utf8)
+                    : QStringLiteral("文字コードの宣言がなく、文字コードを判別できません");
+    bool isCharacter = false;
+    const QByteArrayView character = cp932CharacterAt(bytes, shiftJis, isCharacter);
+    if (utf8 && (utf8->offset > shiftJis || (utf8->offset == shiftJis && !isCharacter)))
+        return utf8FaultReason(bytes, utf8->offset, *utf8);
+    return QStringLiteral("文字コードの宣言がなく、Shift_JISと判別できないバイトがあります（%1: %2）")
+        .arg(bytePosition(shiftJis), hexOf(character));
+}
+
 } // namespace
 
 std::vector<TUndecodableBytes> findUndecodableShiftJis(QByteArrayView bytes)
@@ -282,6 +332,12 @@ QString noEncodingReason(QByteArrayView bytes)
         return QStringLiteral("空白だけのファイルで、XMLの要素がありません");
     if (bytes.size() == 1)
         return QStringLiteral("1バイトだけのファイルで、XMLの要素がありません");
+    const qsizetype spaces = leadingSpaces(bytes);
+    if (spaces < bytes.size() && bytes[spaces] == '<') {
+        if (spaces > kMostLeadingSpaces)
+            return QStringLiteral("先頭の空白が多すぎて（%1バイト）、文字コードを判別できません").arg(spaces);
+        return undeclaredTagFileReason(bytes);
+    }
     const qsizetype probe = std::min<qsizetype>(bytes.size(), 256);
     const bool binary = std::any_of(data, data + probe, [](uchar b) { return (b < 0x20 && !isBlankByte(b)) || b == 0x7F; });
     if (binary)
@@ -297,12 +353,7 @@ QString undecodableReason(QByteArrayView bytes, int code)
         const std::optional<TUtf8Fault> fault = firstUtf8Fault(bytes.sliced(mark));
         if (!fault)
             return QStringLiteral("UTF-8として読めません");
-        const qsizetype offset = mark + fault->offset;
-        if (fault->cutByEnd) {
-            return QStringLiteral("UTF-8の文字の途中でファイルが終わっています（%1から）").arg(bytePosition(offset));
-        }
-        return QStringLiteral("UTF-8として読めないバイトがあります（%1: %2）")
-            .arg(bytePosition(offset), hexOf(bytes.sliced(offset, 1)));
+        return utf8FaultReason(bytes, mark + fault->offset, *fault);
     }
     case TXmlData::Utf16LE:
     case TXmlData::Utf16BE:

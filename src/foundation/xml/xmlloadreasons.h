@@ -28,7 +28,8 @@ std::vector<TUndecodableBytes> findUndecodableShiftJis(QByteArrayView bytes);
 // Whether bytes are blanks (space, tab, CR, LF) alone; false for no bytes.
 bool isBlankBytes(QByteArrayView bytes);
 // The reason the detection found no encoding for bytes (an empty file, blanks only, binary data, text that is no
-// XML), for the command that refused the file.
+// XML; for a file that starts with "<", the byte and position where it stops reading as UTF-8 or as Shift_JIS), for
+// the command that refused the file.
 QString noEncodingReason(QByteArrayView bytes);
 // The reason bytes did not decode as the encoding code (a UTF-8 text cut inside a character, an ill-formed
 // sequence, with its byte position).

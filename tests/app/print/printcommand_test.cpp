@@ -259,6 +259,39 @@ TEST_F(PrintCommandTest, APdfPrinterWithoutAFileAsksForOneEachTime)
     EXPECT_EQ(drawIF.GetTarget(), zandrel::draw::TargetMetafile);
 }
 
+// The PDF dialog opens in its own folder and proposes the survey's name: its file's once saved, otherwise the survey
+// name with what no file name may hold made "_", and without either the job's title.
+TEST_F(PrintCommandTest, ThePdfDialogProposesTheSurveysName)
+{
+    layOut(50);
+    const struct
+    {
+        const char *label;
+        QString documentFile;
+        QString surveyName;
+        QString proposed;
+    } cases[] = {
+        {"saved", QStringLiteral("/data/surveys/県道1号.v2.gdx"), QStringLiteral("別の調査名"),
+         QStringLiteral("県道1号.v2.pdf")},
+        {"never_saved", QString(), QStringLiteral(" 県道1号: 改良?\t"), QStringLiteral("県道1号_ 改良_.pdf")},
+        {"never_saved_without_a_name", QString(), QStringLiteral("  "), JobTitle + QStringLiteral(".pdf")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        document.fileName = c.documentFile;
+        boring().log.info.surveyName = c.surveyName;
+        printer.setOutputFileName(QString());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        dialogs.fileDialogs.clear();
+        confirmDialog();
+        PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+        ASSERT_EQ(dialogs.fileDialogs.size(), 1);
+        EXPECT_EQ(dialogs.fileDialogs.front().fileName, c.proposed);
+        EXPECT_EQ(dialogs.fileDialogs.front().folder, QString());
+    }
+    EXPECT_TRUE(dialogs.progresses.isEmpty()) << "each dialog was cancelled";
+}
+
 TEST_F(PrintCommandTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
 {
     layOut(50);

@@ -40,6 +40,15 @@ QByteArray utf8CutByTheProbe()
     return text;
 }
 
+// "<情報>" and a comment in UTF-8 without a declaration ("情報" rules Shift_JIS out), with the first `inside` bytes
+// of character ending the probe at offset 255 and the rest after it.
+QByteArray undeclaredUtf8AtProbeEnd(const QByteArray &character, int inside)
+{
+    QByteArray text = QStringLiteral("<情報><!-- ").toUtf8();
+    text += QByteArray(256 - inside - text.size(), 'b');
+    return text + character + QStringLiteral(" --></情報>").toUtf8();
+}
+
 struct DetectionCase
 {
     const char *label;
@@ -113,6 +122,17 @@ const DetectionCase kCases[] = {
     {"utf8_declared_character_cut_by_the_probe", utf8CutByTheProbe(), 3},
     {"nothing_fits_falls_back_to_declaration", kDeclEuc + raw({0x80, 0x80}), 7},
     {"nothing_fits_without_declaration", bytes("<a>") + raw({0x80, 0x80}), 0},
+    // The probe may end inside a character of an undeclared UTF-8 file; the file does not.
+    {"utf8_undeclared_two_bytes_cut_after_one", undeclaredUtf8AtProbeEnd("\xC4\x80", 1), 3},
+    {"utf8_undeclared_three_bytes_cut_after_one", undeclaredUtf8AtProbeEnd("\xE5\xA0\xB1", 1), 3},
+    {"utf8_undeclared_three_bytes_cut_after_two", undeclaredUtf8AtProbeEnd("\xE5\xA0\xB1", 2), 3},
+    {"utf8_undeclared_four_bytes_cut_after_three", undeclaredUtf8AtProbeEnd("\xF0\x9F\x98\x80", 3), 3},
+    {"utf8_undeclared_character_ending_at_the_probe_end", undeclaredUtf8AtProbeEnd("\xE5\xA0\xB1", 3), 3},
+    // What lies inside the probe must still be UTF-8.
+    {"utf8_undeclared_cut_character_with_a_bad_second_byte", undeclaredUtf8AtProbeEnd("\xE5\x41\xB1", 2), 0},
+    {"utf8_undeclared_stray_byte", QStringLiteral("<情報>").toUtf8() + raw({0xFF}), 0},
+    // A file that itself ends inside a character within the probe is cut; the zero bytes after it are no text.
+    {"utf8_undeclared_file_ending_inside_a_character", QStringLiteral("<情報>").toUtf8() + raw({0xE5, 0xA0}), 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Probes, XmlEncodingDetection, testing::ValuesIn(kCases),
@@ -123,6 +143,29 @@ TEST(XmlEncodingDetectionProbe, CutCharacterFixtureReallyStraddlesTheProbeEnd)
     const QByteArray probe = utf8CutByTheProbe();
     ASSERT_GT(probe.size(), 256);
     EXPECT_EQ(static_cast<unsigned char>(probe[254]), 0xE6);
+}
+
+TEST(XmlEncodingDetectionProbe, CutCharactersReallyStraddleTheProbeEnd)
+{
+    const struct
+    {
+        QByteArray character;
+        int inside;
+    } cuts[] = {{"\xC4\x80", 1}, {"\xE5\xA0\xB1", 1}, {"\xE5\xA0\xB1", 2}, {"\xF0\x9F\x98\x80", 3}};
+    for (const auto &cut : cuts) {
+        const QByteArray text = undeclaredUtf8AtProbeEnd(cut.character, cut.inside);
+        EXPECT_EQ(text.mid(256 - cut.inside, cut.character.size()), cut.character);
+    }
+}
+
+// Where the detection rules Shift_JIS out: a byte no character starts with, or the lead of a pair that does not fit.
+TEST(XmlEncodingDetectionProbe, FirstNonShiftJisOffset)
+{
+    EXPECT_EQ(zandrel::firstNonShiftJisOffset(bytes("<a>") + kNihonSjis), -1);
+    EXPECT_EQ(zandrel::firstNonShiftJisOffset(bytes("<a>") + kNihonSjis + raw({0xFA, 0x40})), 7);
+    EXPECT_EQ(zandrel::firstNonShiftJisOffset(bytes("<a>") + raw({0x81, 0x20})), 3);
+    EXPECT_EQ(zandrel::firstNonShiftJisOffset(QStringLiteral("<情報>").toUtf8()), 5);
+    EXPECT_EQ(zandrel::firstNonShiftJisOffset(QByteArray(255, 'a') + raw({0xFF})), -1) << "beyond offset 254";
 }
 
 TEST(XmlEncodingNames, TableIsExactAfterLowerCasingAscii)

@@ -9,6 +9,9 @@
 #include "foundation/xml/xmltextcodec.h"
 #include "platform/failurereasons.h"
 #include "platform/messages.h"
+#include "testenvironment.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,105 @@ TEST(XmlLoadReasons, RefusedBytesSayWhy)
         EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, c.code));
         EXPECT_EQ(reasons.texts(), QStringList{c.reason});
         EXPECT_EQ(messages.messages(), c.parserBox ? QStringList{kParseFailed} : QStringList{});
+    }
+}
+
+// "<情報>" and a comment in UTF-8 ("情報" rules Shift_JIS out), the first `inside` bytes of character ending at
+// offset 255, where the encoding check stops looking; loads as it stands.
+QByteArray utf8CutByTheCheck(const QByteArray &character, int inside, const QByteArray &mark = {})
+{
+    QByteArray text = mark + QStringLiteral("<情報><!-- ").toUtf8();
+    text += QByteArray(256 - inside - text.size(), 'b');
+    return text + character + QStringLiteral(" --></情報>").toUtf8();
+}
+
+// The check of a file's encoding looks at its first 256 bytes. A character cut there is no fault of the file, a
+// file that starts with "<" is never told it has none, and a bad byte is told with its position whether or not the
+// file declares its encoding: the same text its declared twin (nothing before the root but the declaration) gets.
+TEST(XmlLoadReasons, UndeclaredEncodingIsSettledOrRefusedWithTheBadByte)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray declaredUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    const QByteArray declaredSjis("<?xml version=\"1.0\" encoding=\"shift_jis\"?>");
+    const QByteArray root = QStringLiteral("<情報>").toUtf8();
+    const QByteArray rootEnd = QStringLiteral("</情報>").toUtf8();
+    const QByteArray sjisRoot = shiftJis(QStringLiteral("<情報>"));
+    const QByteArray sjisRootEnd = shiftJis(QStringLiteral("</情報>"));
+    const QByteArray strayAt53 = QByteArray("<a><!-- ") + QByteArray(44, 'b') + "\xFF -->" + "</a>";
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        int code;       // the encoding a file that loads is read in; 0 for a file refused
+        QString reason; // why a file is refused
+    } cases[] = {
+        {"utf8_two_bytes_cut_after_one", utf8CutByTheCheck("\xC4\x80", 1), TXmlData::Utf8, {}},
+        {"utf8_three_bytes_cut_after_one", utf8CutByTheCheck("\xE5\xA0\xB1", 1), TXmlData::Utf8, {}},
+        {"utf8_three_bytes_cut_after_two", utf8CutByTheCheck("\xE5\xA0\xB1", 2), TXmlData::Utf8, {}},
+        {"utf8_four_bytes_cut_after_three", utf8CutByTheCheck("\xF0\x9F\x98\x80", 3), TXmlData::Utf8, {}},
+        {"utf8_mark_and_a_cut", utf8CutByTheCheck("\xE5\xA0\xB1", 2, bom), TXmlData::Utf8, {}},
+        {"utf8_stray_byte", strayAt53, 0, QStringLiteral("UTF-8として読めないバイトがあります（53バイト目: FF）")},
+        {"utf8_stray_byte_declared", declaredUtf8 + strayAt53, 0,
+         QStringLiteral("UTF-8として読めないバイトがあります（91バイト目: FF）")},
+        {"utf8_stray_byte_after_text", root + "\xE5\xA0\xB1\xC0" + rootEnd, 0,
+         QStringLiteral("UTF-8として読めないバイトがあります（12バイト目: C0）")},
+        {"utf8_stray_byte_after_text_declared", declaredUtf8 + root + "\xE5\xA0\xB1\xC0" + rootEnd, 0,
+         QStringLiteral("UTF-8として読めないバイトがあります（50バイト目: C0）")},
+        {"utf8_mark_and_a_stray_byte", bom + strayAt53, 0,
+         QStringLiteral("UTF-8として読めないバイトがあります（56バイト目: FF）")},
+        {"utf8_file_ending_inside_a_character", root + "\xE5\xA0", 0,
+         QStringLiteral("UTF-8の文字の途中でファイルが終わっています（9バイト目から）")},
+        {"utf8_file_ending_inside_a_character_declared", declaredUtf8 + root + "\xE5\xA0", 0,
+         QStringLiteral("UTF-8の文字の途中でファイルが終わっています（47バイト目から）")},
+        {"spaces_before_the_root", QByteArray(3, ' ') + strayAt53, 0,
+         QStringLiteral("UTF-8として読めないバイトがあります（56バイト目: FF）")},
+        {"too_many_spaces_before_the_root", QByteArray(200, ' ') + "<a/>", 0,
+         QStringLiteral("先頭の空白が多すぎて（200バイト）、文字コードを判別できません")},
+        {"shift_jis", sjisRoot + shiftJis(QStringLiteral("日本")) + sjisRootEnd, TXmlData::ShiftJis, {}},
+        {"cp932_nec_characters", sjisRoot + shiftJis(QStringLiteral("①㈱")) + sjisRootEnd, TXmlData::ShiftJis, {}},
+        // Characters of code page 932 the check does not take for Shift_JIS (here 髙, FB FC) need the declaration.
+        {"cp932_ibm_characters", sjisRoot + shiftJis(QStringLiteral("髙橋")) + sjisRootEnd, 0,
+         QStringLiteral("文字コードの宣言がなく、Shift_JISと判別できないバイトがあります（7バイト目: FB FC）")},
+        {"cp932_ibm_characters_declared", declaredSjis + sjisRoot + shiftJis(QStringLiteral("髙橋")) + sjisRootEnd,
+         TXmlData::ShiftJis, {}},
+        {"cp932_ibm_character_first", QByteArray("<a>\xFA\x40\x81\x40</a>"), 0,
+         QStringLiteral("文字コードの宣言がなく、Shift_JISと判別できないバイトがあります（4バイト目: FA 40）")},
+        {"shift_jis_stray_byte", sjisRoot + shiftJis(QStringLiteral("日本")) + "\xFF" + sjisRootEnd, 0,
+         QStringLiteral("文字コードの宣言がなく、Shift_JISと判別できないバイトがあります（11バイト目: FF）")},
+        {"seven_bit_then_a_byte_of_neither", QByteArray("<a>\x80</a>"), 0,
+         QStringLiteral("UTF-8として読めないバイトがあります（4バイト目: 80）")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const platform::MessageRecorder messages;
+        const zandrel::TErrorCapture errors;
+        const platform::TFailureReasons reasons;
+        QByteArray bytes = c.bytes;
+        TXmlData data;
+        EXPECT_EQ(zandrel::loadXmlFromBytes(bytes, data, 0), c.code != 0);
+        EXPECT_EQ(reasons.texts(), c.reason.isEmpty() ? QStringList{} : QStringList{c.reason});
+        if (c.code != 0) {
+            EXPECT_EQ(data.encodingCode, c.code);
+            EXPECT_TRUE(messages.messages().isEmpty());
+        }
+    }
+}
+
+// Two public files without a declaration: the first 256 bytes of one end inside a character, those of its one byte
+// shorter twin do not. Both read as UTF-8.
+TEST(XmlLoadReasons, PublicFilesWithoutDeclarationCutOrNotReadAsUtf8)
+{
+    const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml-encoding")));
+    for (const char *name : {"no-declaration-cut-probe.xml", "no-declaration-short.xml"}) {
+        SCOPED_TRACE(name);
+        QByteArray bytes = grundora::test::readFile(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_GT(bytes.size(), 256);
+        const platform::TFailureReasons reasons;
+        TXmlData data;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, data, 0));
+        EXPECT_EQ(data.encodingCode, TXmlData::Utf8);
+        EXPECT_TRUE(reasons.texts().isEmpty());
+        EXPECT_NE(data.document.FindChild(u"ボーリング情報"), nullptr);
     }
 }
 

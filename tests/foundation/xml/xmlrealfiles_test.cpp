@@ -125,4 +125,43 @@ TEST(XmlRealFiles, EveryBoringFileLoadsRoundTripsAndKeepsItsJapanese)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// Without its declaration a UTF-8 file is read as UTF-8 wherever its characters fall against the end of the first
+// 256 bytes, all the encoding check looks at: 0 to 3 blanks after the root's start tag move them there, and the
+// elements read are those of the file as published.
+TEST(XmlRealFiles, Utf8FilesWithoutTheirDeclarationReadTheSame)
+{
+    const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), kFolderVariable));
+    const QByteArray rootTag = QByteArray("<") + kRootName.toUtf8();
+    int checked = 0;
+    for (const QString &name : grundora::test::xmlFilesIn(folder)) {
+        SCOPED_TRACE(name.toStdString());
+        QByteArray published = grundora::test::readFile(folder.filePath(name));
+        if (declaredCode(published) != TXmlData::Utf8)
+            continue;
+        TXmlData expected;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(published, expected, 0));
+        const TXmlNode *expectedRoot = expected.GetRootElement();
+        ASSERT_NE(expectedRoot, nullptr);
+        const qsizetype declarationEnd = published.indexOf("?>") + 2;
+        const qsizetype rootTagEnd = published.indexOf('>', published.indexOf(rootTag)) + 1;
+        ASSERT_GT(declarationEnd, 1);
+        ASSERT_GT(rootTagEnd, declarationEnd);
+        for (int blanks = 0; blanks <= 3; ++blanks) {
+            SCOPED_TRACE(blanks);
+            QByteArray bytes = published.mid(declarationEnd, rootTagEnd - declarationEnd).trimmed()
+                + QByteArray(blanks, ' ') + published.mid(rootTagEnd);
+            TXmlData data;
+            ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, data, 0));
+            EXPECT_EQ(data.encodingCode, TXmlData::Utf8);
+            const TXmlNode *root = data.GetRootElement();
+            ASSERT_NE(root, nullptr);
+            ASSERT_EQ(root->children.size(), expectedRoot->children.size());
+            for (std::size_t k = 0; k < root->children.size(); ++k)
+                EXPECT_EQ(grundora::test::firstXmlDifference(*root->children[k], *expectedRoot->children[k]), "");
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 } // namespace
