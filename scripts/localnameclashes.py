@@ -311,7 +311,8 @@ def target_sources(build):
         else:
             sources = [path]
         for source in sources:
-            if "/autogen/" in source or source.endswith("mocs_compilation.cpp"):
+            # generated sources (moc, tables made at build time) are not ours to name
+            if source.startswith(os.path.abspath(build) + os.sep) or "_autogen/" in source:
                 continue
             targets[found.group(1)].append(os.path.normpath(source))
     return targets
