@@ -22,8 +22,6 @@ qsizetype linesAcross(const QStringList &calls, int y, int width)
     return calls.count(QStringLiteral("(0,%1)-(%2,%1)").arg(y).arg(width));
 }
 
-} // namespace
-
 TEST_F(HeaderDrawingTest, TextColumnsGetTheirVerticalCaption)
 {
     const struct
@@ -152,3 +150,5 @@ TEST(HeaderRowScale, HeadersDrawAcrossThePageOneToOne)
     chart.DrawColumnHeaders(QString());
     EXPECT_EQ(drawnTexts(backends.takeCalls()), QStringList({"500,700,10:土質模様"}));
 }
+
+} // namespace

@@ -53,8 +53,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TitleBlockTest, A4WithTheSurveyRow)
 {
     TSoilPropertyHeader header;
@@ -248,3 +246,5 @@ TEST_F(TitleBlockTest, EmptyHeadingKeepsLabelsAndFrame)
                                   "標" + Ideographic + "高"}));
     EXPECT_EQ(drawnCalls.filter(QRegularExpression(QStringLiteral(R"(^\(\d+,\d+\)-)"))).size(), 10);
 }
+
+} // namespace

@@ -33,8 +33,6 @@ QStringList marksOf(const QStringList &calls)
     return calls.mid(0, calls.indexOf(QRegularExpression(QStringLiteral("SetFontPoint.*"))));
 }
 
-} // namespace
-
 TEST_F(BodyDrawingTest, AWaterMarkIsATriangleOnItsApexWithTwoLinesAroundTheColumnsCentre)
 {
     const struct
@@ -116,3 +114,5 @@ TEST_F(BodyDrawingTest, TheWaterLegendStandsBelowTheBodyEvenWithoutLevels)
                        "SetPenColor(0x000000)",
                    }));
 }
+
+} // namespace

@@ -68,8 +68,6 @@ protected:
     QString mXml;
 };
 
-} // namespace
-
 TEST_F(GdxAbuse, EveryCutOfTheFileIsRefused)
 {
     const QByteArray bytes = grundora::test::readFile(mPath);
@@ -268,3 +266,5 @@ TEST_F(GdxAbuse, AHatchSetEntryThatDoesNotReadLeavesAReportRow)
     EXPECT_FALSE(holder.hatchSet.IsEmpty());
     EXPECT_TRUE(errors.errors().isEmpty());
 }
+
+} // namespace

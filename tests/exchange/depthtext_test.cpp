@@ -97,8 +97,9 @@ TEST(DepthText, IsDepthTextAgreesForEverySharedDepth)
         EXPECT_FALSE(IsDepthText(depth, u'0' + own)) << hundredths;
         for (const std::int32_t other : {hundredths - 1, hundredths + 1, hundredths + 10, hundredths + 100,
                                          hundredths + 1000}) {
-            if (other >= 0)
+            if (other >= 0) {
                 EXPECT_FALSE(IsDepthText(depth, DepthText(zandrel::TFixFloat(2, other)))) << hundredths << " " << other;
+            }
         }
     }
 }

@@ -75,9 +75,10 @@ TEST(IntegerText, IsIntegerTextAgreesForEverySmallNumber)
             EXPECT_TRUE(IsIntegerText(value, minDigits, own)) << value << " " << minDigits;
             EXPECT_FALSE(IsIntegerText(value, minDigits, u'0' + own)) << value << " " << minDigits;
             for (const std::int64_t other : {value - 1, value + 1, value + 10, value + 100}) {
-                if (other >= 0)
+                if (other >= 0) {
                     EXPECT_FALSE(IsIntegerText(value, minDigits, IntegerText(other, minDigits)))
                         << value << " " << other << " " << minDigits;
+                }
             }
         }
     }

@@ -93,8 +93,6 @@ class LegendImage : public testing::TestWithParam<LegendPicture>
 {
 };
 
-} // namespace
-
 TEST_P(LegendImage, MatchesItsControlPicture)
 {
     const LegendPicture &picture = GetParam();
@@ -111,3 +109,5 @@ INSTANTIATE_TEST_SUITE_P(Legends, LegendImage,
                                          LegendPicture{"right", LegendRight, LegendPageWidth, 0, true},
                                          LegendPicture{"wrapped", LegendBottom, 4200, 12, false}),
                          [](const testing::TestParamInfo<LegendPicture> &info) { return info.param.name; });
+
+} // namespace
