@@ -176,7 +176,9 @@ def declared_names(stmt, local_scope):
         return [(stmt[2][1] + "." + stmt[4][1], first[2])] if local_scope else []
     if first[0] == "ident" and first[1].isupper() and len(stmt) > 1 and stmt[1][1] == "(":
         return []  # a macro such as Q_DECLARE_METATYPE
-    words = {t[1] for t in stmt if t[0] == "ident"}
+    # the words of the declaration itself, not of its initializer or body
+    head_end = next((i for i, t in enumerate(stmt) if t[1] in ("{", "=")), len(stmt))
+    words = {t[1] for t in stmt[:head_end] if t[0] == "ident"}
     if first[1] in ("static_assert", "namespace", "extern", "friend"):
         return []
     if first[1] == "using":

@@ -31,5 +31,10 @@ void PrintTo(const Row &, std::ostream *) {} // found by argument-dependent look
 } // namespace
 
 int exported(); // a name with linkage: not file-local
+int tally()
+{
+    static int calls = 0; // static in the body makes the function no more file-local
+    return ++calls;
+}
 QString onlyHere(int);
 } // namespace reader

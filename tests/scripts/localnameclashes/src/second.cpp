@@ -28,4 +28,10 @@ int exported()
 {
     return 1;
 }
+
+int tally(int step)
+{
+    static int total = 0;
+    return total += step;
+}
 } // namespace reader
