@@ -12,16 +12,23 @@ build=build/test
 # builds (GRUNDORA_UNITY): batches of sources share one compile, which halves their CPU time.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Warnings are errors in CI's run only (CI=true, set by .ci/run and by CI services): a user's run on a newer
+# compiler is not stopped by a warning that compiler adds. fuzz/run.sh decides alike.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
 # The libraries are shared objects there (GRUNDORA_SHARED_LIBS): the test programs stay small, and the build tree
 # takes about 1.5 GB of disk instead of 6.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_SANITIZE=ON -DGRUNDORA_BUILD_TESTS=ON \
-  -DGRUNDORA_BUILD_BENCH=ON -DGRUNDORA_UNITY=ON -DGRUNDORA_SHARED_LIBS=ON "${launcher[@]}" >/dev/null
+  -DGRUNDORA_BUILD_BENCH=ON -DGRUNDORA_UNITY=ON -DGRUNDORA_SHARED_LIBS=ON -DGRUNDORA_WERROR=$werror "${launcher[@]}" \
+  >/dev/null
+# A file-local name that two files of one target define would meet the other in a unity batch (a few seconds).
+scripts/localnameclashes.py "$build"
 cmake --build "$build" -j "${GRUNDORA_JOBS:-$(nproc)}"
 # The programs that run threads, once more with ThreadSanitizer: a second, small build of only those targets
 # (tests/CMakeLists.txt lists them) and what they link.
 tsan_build=build/tsan
 cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_TSAN=ON -DGRUNDORA_BUILD_TESTS=ON \
-  -DGRUNDORA_BUILD_BENCH=OFF -DGRUNDORA_UNITY=ON "${launcher[@]}" >/dev/null
+  -DGRUNDORA_BUILD_BENCH=OFF -DGRUNDORA_UNITY=ON -DGRUNDORA_WERROR=$werror "${launcher[@]}" >/dev/null
 cmake --build "$tsan_build" -j "${GRUNDORA_JOBS:-$(nproc)}" --target thread_tests
 # Every fuzz target, built with clang (build/fuzz) and run for a few seconds each from its seeds and the crash
 # inputs kept in fuzz/regressions: a reader that crashes on a short mutation of a real file fails the run.

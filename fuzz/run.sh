@@ -22,9 +22,12 @@ scripts/setup.sh fuzz
 # installed: the build is most of the cost of a short run (test.sh runs every target for seconds).
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Warnings are errors in CI's run only (CI=true), as in test.sh.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGRUNDORA_UNITY=ON \
-  -DGRUNDORA_FUZZ=ON -DGRUNDORA_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+  -DGRUNDORA_FUZZ=ON -DGRUNDORA_BUILD_TESTS=OFF -DGRUNDORA_WERROR=$werror "${launcher[@]}" >/dev/null
 cmake --build "$build" --target fuzzers -j "${GRUNDORA_JOBS:-$(nproc)}"
 
 # The public data folder; GRUNDORA_PUBLIC_DATA_DIR may name a larger set laid out the same way.

@@ -12,7 +12,9 @@
 
 namespace zandrel::draw {
 
-namespace {
+// The rules and passes are named, not anonymous: TSPTLinePass, which the class names, holds them, and a type with
+// linkage must not hold a type of an anonymous namespace.
+namespace sptline {
 
 // What a rule sees: the point being joined and the point joined before it.
 struct TLineCase
@@ -154,16 +156,16 @@ qint32 negated(qint32 n)
     return n == std::numeric_limits<qint32>::min() ? std::numeric_limits<qint32>::max() : -n;
 }
 
-} // namespace
+} // namespace sptline
 
 struct TSPTLinePass
 {
-    std::span<const TLineRule> rules;
-    std::span<const TLineRule> otherwise; // the rules of the pass this one builds on; every case holds in one
+    std::span<const sptline::TLineRule> rules;
+    std::span<const sptline::TLineRule> otherwise; // the rules of the pass this one builds on; every case holds in one
     bool just50 = false;                   // marks the tests stopped at 50 blows for the point pass
 };
 
-namespace {
+namespace sptline {
 
 constexpr TSPTLinePass NormalPass{{}, NormalRules};
 constexpr TSPTLinePass FixedPass{{}, FixedRules};
@@ -179,49 +181,51 @@ const TSPTLinePass &passFor(ecSPTOver50 mode, const TSPTLinePass &normal, const 
     return mode == SPTOver50Limit ? limit : mode == SPTOver50Fixed ? fixed : normal;
 }
 
-} // namespace
+} // namespace sptline
 
 void TBasicDrawSPTGraph::DrawLines(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
-    runLinePass(points, limit, bottom, passFor(mSetting.over50.value, NormalPass, FixedPass, LimitPass));
+    runLinePass(points, limit, bottom,
+                sptline::passFor(mSetting.over50.value, sptline::NormalPass, sptline::FixedPass, sptline::LimitPass));
     PlotPoints(points, limit);
 }
 
 void TBasicDrawSPTGraph::DrawLinesJust50(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
     runLinePass(points, limit, bottom,
-                passFor(mSetting.over50.value, Just50NormalPass, Just50FixedPass, Just50LimitPass));
+                sptline::passFor(mSetting.over50.value, sptline::Just50NormalPass, sptline::Just50FixedPass,
+                                 sptline::Just50LimitPass));
     PlotPointsWithNegative(points, limit);
 }
 
 void TBasicDrawSPTGraph::DrawLinesNormal(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
-    runLinePass(points, limit, bottom, NormalPass);
+    runLinePass(points, limit, bottom, sptline::NormalPass);
 }
 
 void TBasicDrawSPTGraph::DrawLinesFixed(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
-    runLinePass(points, limit, bottom, FixedPass);
+    runLinePass(points, limit, bottom, sptline::FixedPass);
 }
 
 void TBasicDrawSPTGraph::DrawLinesLimit(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
-    runLinePass(points, limit, bottom, LimitPass);
+    runLinePass(points, limit, bottom, sptline::LimitPass);
 }
 
 void TBasicDrawSPTGraph::DrawLinesJust50Normal(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
-    runLinePass(points, limit, bottom, Just50NormalPass);
+    runLinePass(points, limit, bottom, sptline::Just50NormalPass);
 }
 
 void TBasicDrawSPTGraph::DrawLinesJust50Fixed(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
-    runLinePass(points, limit, bottom, Just50FixedPass);
+    runLinePass(points, limit, bottom, sptline::Just50FixedPass);
 }
 
 void TBasicDrawSPTGraph::DrawLinesJust50Limit(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom)
 {
-    runLinePass(points, limit, bottom, Just50LimitPass);
+    runLinePass(points, limit, bottom, sptline::Just50LimitPass);
 }
 
 // The pass starts at N 0 on depth 0 and ends at the first point below bottom. A test without data (0 blows in
@@ -229,6 +233,7 @@ void TBasicDrawSPTGraph::DrawLinesJust50Limit(std::vector<TSPTGraphPoint> &point
 void TBasicDrawSPTGraph::runLinePass(std::vector<TSPTGraphPoint> &points, int limit, const TDepth &bottom,
                                      const TSPTLinePass &pass)
 {
+    using namespace sptline;
     // The fixed pitch on paper, whatever the scale.
     const std::int64_t pitch = IsNoValue(mSetting.fix_pitch.value) ? 0 : mSetting.fix_pitch.value;
     const std::int64_t off = pitch * 100 / mScale;

@@ -19,12 +19,12 @@ namespace {
 constexpr std::int64_t LegendMargin = 100;
 // Clear space between the glyph cells of two legend lines.
 constexpr std::int64_t LegendLineGap = 60;
-constexpr std::int64_t GaugeLabelLift = 50;
-constexpr std::int64_t GaugeTickLength = 50;
-constexpr std::int64_t GaugeLeftLabelX = 50;
+constexpr std::int64_t HeaderPartGaugeLabelLift = 50;
+constexpr std::int64_t HeaderPartGaugeTickLength = 50;
+constexpr std::int64_t HeaderPartGaugeLeftLabelX = 50;
 // The right label stands as far in from the column's right edge as the left one from its left edge, so that the
 // labels at the two sides of a rule never read as one number.
-constexpr std::int64_t GaugeRightLabelInset = 50;
+constexpr std::int64_t HeaderPartGaugeRightLabelInset = 50;
 
 const THeaderRowLayout &layoutOf(const TGrundoraGraph &chart)
 {
@@ -197,18 +197,19 @@ void DrawGaugeLabelRow(TGrundoraGraph &chart, int top, int width, int height, st
                        const std::function<QString(std::int64_t)> &label)
 {
     const double pitch = std::trunc(double(width) / double(divisions));
-    const double bottom = double(std::int64_t(top) + height - GaugeLabelLift);
+    const double bottom = double(std::int64_t(top) + height - HeaderPartGaugeLabelLift);
     std::vector<TGaugeLabel> labels;
     labels.reserve(std::size_t(divisions) + 1);
-    labels.push_back({double(GaugeLeftLabelX), AnchorLeftBottom, label(0)});
+    labels.push_back({double(HeaderPartGaugeLeftLabelX), AnchorLeftBottom, label(0)});
     for (std::int64_t i = 1; i < divisions; ++i)
         labels.push_back({double(i) * pitch, AnchorCentreBottom, label(i)});
-    labels.push_back({double(std::int64_t(width) - GaugeRightLabelInset), AnchorRightBottom, label(divisions)});
+    labels.push_back(
+        {double(std::int64_t(width) - HeaderPartGaugeRightLabelInset), AnchorRightBottom, label(divisions)});
     const std::vector<bool> shown = ShownGaugeLabelsOf(chart, labels);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const TGaugeLabel &gauge = labels[i];
         if (i > 0 && i + 1 < labels.size())
-            chart.VLineValue(gauge.x, bottom, GaugeTickLength);
+            chart.VLineValue(gauge.x, bottom, HeaderPartGaugeTickLength);
         if (shown[i])
             chart.DrawText(gauge.x, bottom, gauge.anchor, gauge.text);
     }

@@ -19,7 +19,7 @@ namespace {
 constexpr int GaugeWidthRatio = 80;
 // Below this width ratio a text is narrowed so far that it is tried once more a unit lower.
 constexpr int NarrowestFitRatio = 49;
-constexpr int ThousandsDecimals = 3;
+constexpr int HeaderCellThousandsDecimals = 3;
 
 } // namespace
 
@@ -103,7 +103,7 @@ void TGrundoraGraph::DrawGaugeLabels(const TColumnParam &graph, int fontSize, in
     const std::int64_t max = graph.max.value;
     const std::int64_t step = graph.step.value;
     const bool wholeSteps = max == graph.step_max.value;
-    const int shownDecimals = thousands ? decimals + ThousandsDecimals : decimals;
+    const int shownDecimals = thousands ? decimals + HeaderCellThousandsDecimals : decimals;
     const double unit = std::pow(10.0, shownDecimals);
     DrawGaugeLabelRow(*this, top, width, height, divisions, [&](std::int64_t i) {
         if (i == 0)

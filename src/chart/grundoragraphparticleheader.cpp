@@ -16,7 +16,7 @@ using zandrel::draw::saturatedInt;
 
 namespace {
 
-constexpr int GaugeWidthRatio = 80;
+constexpr int ParticleGaugeWidthRatio = 80;
 constexpr std::int64_t GaugeLabelLift = 100;
 constexpr std::int64_t GaugeTickLength = 100;
 constexpr double GaugeLeftLabelX = 50;
@@ -72,7 +72,7 @@ void TGrundoraGraph::DrawParticleSizeHeader(const TColumn &column, int fontSize,
 
     // Labels up to 100 %: a gauge reaching beyond it ends there, one that falls short has no right label.
     mDrawIF->SetFontPoint(fontSize - 2);
-    mDrawIF->SetFontWidthRatio(GaugeWidthRatio);
+    mDrawIF->SetFontWidthRatio(ParticleGaugeWidthRatio);
     const int decimals = graph.Decimals();
     const std::int64_t divisions = GaugeDivisions(graph, width);
     const double pitch = std::trunc(double(width) / double(divisions));

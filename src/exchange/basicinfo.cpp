@@ -1,6 +1,7 @@
 #include "exchange/basicinfo.h"
 
 #include "boringdata/boringloginfo.h"
+#include "exchange/bedversion.h"
 #include "exchange/titlecontext.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlchildreader.h"
@@ -23,8 +24,6 @@ const QString kPurpose = QStringLiteral("調査目的");
 // The agriculture ministry's purpose codes lie 50 above the land ministry's in memory; 99 ("other") is shared.
 constexpr std::int32_t kAgencyPurposeShift = 50;
 constexpr std::int32_t kOtherPurpose = 99;
-constexpr std::int32_t kAgricultureAgency = 3;
-constexpr std::int32_t kLandAgency = 2;
 
 bool carriesPublicFlag(const TTitleContext &context)
 {

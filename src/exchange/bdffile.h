@@ -26,8 +26,10 @@ class TBackgroundDeflater;
 //   append:        Open, AddEntry, Save
 //   replace all:   Open, Clear, AddEntry, AddEntry, Save
 //   streamed entry: Open, Clear, TEntryStream write ... add, AddEntry, Save
-// Every failure is a false result; nothing is shown and nothing is thrown. Open, ReadEntry and Save add the reason
-// of a failure as a failure reason (platform/failurereasons.h) for the command to show.
+// Every failure of the file or its data is a false result; nothing is shown. Open, ReadEntry and Save add the reason
+// of a failure as a failure reason (platform/failurereasons.h) for the command to show. Running out of memory is
+// no such failure: std::bad_alloc reaches the caller, thrown again there when a compressing thread of TEntryStream
+// ran out.
 namespace zandrel {
 
 class TBdfFile

@@ -14,10 +14,10 @@ using zandrel::TXmlChildReader;
 using zandrel::TXmlNode;
 
 namespace {
-const QString kHammerTool = QStringLiteral("ハンマー落下用具");
-const QString kHammerToolShort = QStringLiteral("ハンマ落下用具");
-const QString kNValueRecorder = QStringLiteral("N値記録用具");
-const QString kEngine = QStringLiteral("エンジン");
+const QString kTitleHammerTool = QStringLiteral("ハンマー落下用具");
+const QString kTitleHammerToolShort = QStringLiteral("ハンマ落下用具");
+const QString kTitleNValueRecorder = QStringLiteral("N値記録用具");
+const QString kTitleEngine = QStringLiteral("エンジン");
 const QString kLatLon = QStringLiteral("経度緯度情報");
 const QString kLocalCoordinates = QStringLiteral("ローカル座標");
 
@@ -79,11 +79,11 @@ bool TitleReader::read()
     readRequired(QStringLiteral("ボーリング基本情報"), mGroups.boringBasics);
     readRequired(QStringLiteral("試錐機"), mGroups.drillingMachine);
     if (version != 110)
-        readRequired(kEngine, mGroups.engine);
+        readRequired(kTitleEngine, mGroups.engine);
     if ((version < 400 || mContext.extended) && !readToolsOfOlderVersions())
         return false;
     if (version == 110)
-        readRequired(kEngine, mGroups.engine);
+        readRequired(kTitleEngine, mGroups.engine);
     readRequired(QStringLiteral("ポンプ"), mGroups.pump);
     if (!readRig())
         return true;
@@ -97,11 +97,11 @@ bool TitleReader::read()
 bool TitleReader::readToolsOfOlderVersions()
 {
     const bool demanded = mContext.versionCode() <= 201;
-    if (mReader.FindNext(kHammerTool) || mReader.FindNext(kHammerToolShort))
+    if (mReader.FindNext(kTitleHammerTool) || mReader.FindNext(kTitleHammerToolShort))
         call(mGroups.hammerTool, mReader.current);
     else if (demanded)
         return zandrel::AddWarning(QStringLiteral("標題情報でハンマー落下用具が存在しません"));
-    if (mReader.FindNext(kNValueRecorder))
+    if (mReader.FindNext(kTitleNValueRecorder))
         call(mGroups.nValueRecorder, mReader.current);
     else if (demanded)
         return zandrel::AddWarning(QStringLiteral("標題情報でN値記録用具が存在しません"));

@@ -20,8 +20,6 @@ struct AgencyName
 constexpr AgencyName kAgencies[] = {
     {1, u"MlitAndMoA"}, {2, u"Mlit"}, {3, u"MoA"}, {9998, u"Program"}, {9999, u"Other"},
 };
-constexpr int kLandAgency = 2;
-constexpr int kAgricultureAgency = 3;
 constexpr int kCommonAgency = 1;
 constexpr int kDefaultExtendedVersion = 400;
 

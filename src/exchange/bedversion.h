@@ -21,5 +21,9 @@ class TXmlNode;
 bool SettleBedVersion(zandrel::TXmlData &document, const zandrel::TXmlNode &root, bool fromContainer,
                       zandrel::TBoringVersion &version, bool &extended);
 
+// The agency codes of the land and the agriculture ministry.
+constexpr int kLandAgency = 2;
+constexpr int kAgricultureAgency = 3;
+
 // The text of the program's own form's "agency" attribute for an agency code ("Mlit" for a code it has none for).
 QString AgencyText(int agency);

@@ -99,7 +99,7 @@ TRecordFamily<TDrillingProcess> olderFamily()
     return family;
 }
 
-TRecordFamily<TDrillingProcess> laterFamily(const QString &name, const QString &depthName)
+TRecordFamily<TDrillingProcess> laterDrillingFamily(const QString &name, const QString &depthName)
 {
     return {name,
             {
@@ -120,8 +120,8 @@ const TRecordFamily<TDrillingProcess> &older()
 const TRecordFamily<TDrillingProcess> &later(const TCoreContext &context)
 {
     static const TRecordFamily<TDrillingProcess> families[] = {
-        laterFamily(kOlder, kOlder + "_掘進深度"),
-        laterFamily(kLater400, kLater400 + "_削孔深度"),
+        laterDrillingFamily(kOlder, kOlder + "_掘進深度"),
+        laterDrillingFamily(kLater400, kLater400 + "_削孔深度"),
     };
     return families[context.versionCode() >= kFirstVersionOf400Names ? 1 : 0];
 }

@@ -138,7 +138,7 @@ LoggingFamilies makeFamilies(bool form400)
     };
 }
 
-const LoggingFamilies &families(bool form400)
+const LoggingFamilies &loggingFamilies(bool form400)
 {
     static const LoggingFamilies both[] = {makeFamilies(false), makeFamilies(true)};
     return both[form400 ? 1 : 0];
@@ -153,22 +153,23 @@ bool form400(const TCoreContext &context)
 
 bool ReadGroundwaterFlows(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
 {
-    return ReadRecordFamily(context, coreReader, families(form400(context)).tests, context.data.groundwaterFlows);
+    return ReadRecordFamily(context, coreReader, loggingFamilies(form400(context)).tests,
+                            context.data.groundwaterFlows);
 }
 
 bool ReadGroundwaterFlowDetails(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
 {
-    return ReadRecordFamily(context, coreReader, families(false).details, context.data.groundwaterFlowDetails);
+    return ReadRecordFamily(context, coreReader, loggingFamilies(false).details, context.data.groundwaterFlowDetails);
 }
 
 bool ReadGroundwaterFlowDetails400(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
 {
-    return ReadRecordFamily(context, coreReader, families(true).details, context.data.groundwaterFlowDetails);
+    return ReadRecordFamily(context, coreReader, loggingFamilies(true).details, context.data.groundwaterFlowDetails);
 }
 
 bool ReadGroundwaterFlowResults(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
 {
-    return ReadRecordFamily(context, coreReader, families(form400(context)).results,
+    return ReadRecordFamily(context, coreReader, loggingFamilies(form400(context)).results,
                             context.data.groundwaterFlowResults);
 }
 
@@ -184,25 +185,26 @@ bool ReadGroundwaterLogging(TCoreContext &context, zandrel::TXmlChildReader &cor
 
 bool WriteGroundwaterFlows(TCoreContext &context, TXmlNode &coreNode)
 {
-    WriteSortedRecordFamily(context, coreNode, families(form400(context)).tests, context.data.groundwaterFlows);
+    WriteSortedRecordFamily(context, coreNode, loggingFamilies(form400(context)).tests, context.data.groundwaterFlows);
     return true;
 }
 
 bool WriteGroundwaterFlowDetails(TCoreContext &context, TXmlNode &coreNode)
 {
-    WriteRecordFamily(context, coreNode, families(false).details, context.data.groundwaterFlowDetails);
+    WriteRecordFamily(context, coreNode, loggingFamilies(false).details, context.data.groundwaterFlowDetails);
     return true;
 }
 
 bool WriteGroundwaterFlowDetails400(TCoreContext &context, TXmlNode &coreNode)
 {
-    WriteRecordFamily(context, coreNode, families(true).details, context.data.groundwaterFlowDetails);
+    WriteRecordFamily(context, coreNode, loggingFamilies(true).details, context.data.groundwaterFlowDetails);
     return true;
 }
 
 bool WriteGroundwaterFlowResults(TCoreContext &context, TXmlNode &coreNode)
 {
-    WriteSortedRecordFamily(context, coreNode, families(form400(context)).results, context.data.groundwaterFlowResults);
+    WriteSortedRecordFamily(context, coreNode, loggingFamilies(form400(context)).results,
+                            context.data.groundwaterFlowResults);
     return true;
 }
 

@@ -165,7 +165,7 @@ struct ClassificationFamilies
 };
 
 // The families of one classification under its short (false) or long (true) names.
-const ClassificationFamilies &families(std::size_t kind, bool longNames)
+const ClassificationFamilies &classificationFamilies(std::size_t kind, bool longNames)
 {
     static const auto all = [] {
         std::vector<ClassificationFamilies> made;
@@ -207,7 +207,7 @@ template <std::size_t Kind>
 bool readClassification(TCoreContext &context, TXmlChildReader &coreReader)
 {
     const Classification &c = kClassifications[Kind];
-    const ClassificationFamilies &f = families(Kind, context.versionCode() >= kFirstLongNameRead);
+    const ClassificationFamilies &f = classificationFamilies(Kind, context.versionCode() >= kFirstLongNameRead);
     ReadRecordFamily(context, coreReader, f.table, context.data.*c.table);
     ReadRecordFamily(context, coreReader, f.classes, context.data.*c.classes);
     return true;
@@ -260,7 +260,7 @@ bool WriteJudgements(TCoreContext &context, TXmlNode &coreNode)
     const bool longNames = context.versionCode() >= kFirstLongNameWritten;
     for (std::size_t kind = 0; kind < kClassifications.size(); ++kind) {
         const Classification &c = kClassifications[kind];
-        const ClassificationFamilies &f = families(kind, longNames);
+        const ClassificationFamilies &f = classificationFamilies(kind, longNames);
         WriteRecordFamily(context, coreNode, f.table, context.data.*c.table);
         WriteSortedRecordFamily(context, coreNode, f.classes, context.data.*c.classes);
     }

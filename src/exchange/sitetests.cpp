@@ -14,7 +14,7 @@ using zandrel::TXmlNode;
 
 namespace {
 
-bool oldestForm(const TCoreContext &context)
+bool oldestSiteTestForm(const TCoreContext &context)
 {
     return context.versionCode() < 200;
 }
@@ -47,18 +47,18 @@ const TRecordFamily<TSiteTest> &siteTestFamily()
     return family;
 }
 
-constexpr std::int32_t kOtherMethod = 999;
+constexpr std::int32_t kOtherSiteMethod = 999;
 // The oldest versions (up to 2.01) write "other" as 500.
 constexpr std::int32_t kOldOtherMethod = 500;
 constexpr std::int32_t kRotaryTube = 450;
 
-struct MethodName
+struct SiteMethodName
 {
     std::int32_t code;
     const char16_t *name;
 };
 
-constexpr std::array<MethodName, 11> kMethodNames = {{
+constexpr std::array<SiteMethodName, 11> kSiteMethodNames = {{
     {kRotaryTube, u"ロータリー式チューブサンプリング"},
     {501, u"フリーピストン式シンウォールサンプラー"},
     {502, u"オープンドライブサンプラー"},
@@ -80,22 +80,22 @@ bool isClosedSampler(std::int32_t code)
 
 QString methodName(std::int32_t code)
 {
-    const auto row = std::find_if(kMethodNames.begin(), kMethodNames.end(),
-                                  [code](const MethodName &name) { return name.code == code; });
-    return row == kMethodNames.end() ? QString() : QString::fromUtf16(row->name);
+    const auto row = std::find_if(kSiteMethodNames.begin(), kSiteMethodNames.end(),
+                                  [code](const SiteMethodName &name) { return name.code == code; });
+    return row == kSiteMethodNames.end() ? QString() : QString::fromUtf16(row->name);
 }
 
 // Each version accepts its own set of codes; "other" is 500 up to 2.01 and 999 after.
-std::int32_t methodCodeRead(const TCoreContext &context, std::int32_t code)
+std::int32_t siteMethodCodeRead(const TCoreContext &context, std::int32_t code)
 {
     const bool known = std::find(kUnnamedCodes.begin(), kUnnamedCodes.end(), code) != kUnnamedCodes.end()
-        || code == kRotaryTube || code == kOldOtherMethod || isClosedSampler(code) || code == kOtherMethod;
+        || code == kRotaryTube || code == kOldOtherMethod || isClosedSampler(code) || code == kOtherSiteMethod;
     if (!known)
         return -1;
     const int version = context.versionCode();
     if (version <= 201 && code == kOldOtherMethod)
-        return kOtherMethod;
-    if (code == kOldOtherMethod || (version <= 201 && code == kOtherMethod))
+        return kOtherSiteMethod;
+    if (code == kOldOtherMethod || (version <= 201 && code == kOtherSiteMethod))
         return -1;
     if (version < 301 && code == kRotaryTube)
         return -1;
@@ -128,7 +128,7 @@ TRecordFamily<TSampling> makeSamplingFamily(const QString &n)
         [](TCoreContext &context, zandrel::TXmlChildReader &reader, TSampling &sampling) {
             const std::int32_t read = reader.ToInt(zandrel::NoValueInt);
             if (!context.extended) {
-                sampling.methodCode = methodCodeRead(context, read);
+                sampling.methodCode = siteMethodCodeRead(context, read);
                 return;
             }
             // Our own storage gives back the code it was given, whatever the version lists ("other" comes in the
@@ -136,7 +136,7 @@ TRecordFamily<TSampling> makeSamplingFamily(const QString &n)
             if (read == zandrel::NoValueInt)
                 sampling.methodCode = -1;
             else if (read == kOldOtherMethod && context.versionCode() < 202)
-                sampling.methodCode = kOtherMethod;
+                sampling.methodCode = kOtherSiteMethod;
             else
                 sampling.methodCode = read;
         },
@@ -145,7 +145,7 @@ TRecordFamily<TSampling> makeSamplingFamily(const QString &n)
                 // The extended form is our own storage: the code goes out as the boring holds it, "other" in the
                 // number of the version's edition.
                 std::int32_t held = sampling.methodCode;
-                if (held == kOtherMethod && context.versionCode() < 202)
+                if (held == kOtherSiteMethod && context.versionCode() < 202)
                     held = kOldOtherMethod;
                 return context.extended
                     ? (held == -1 ? QString() : zandrel::IntToTextOrEmpty(held))
@@ -173,7 +173,7 @@ const TRecordFamily<TSampling> &samplingFamily(const TCoreContext &context)
 {
     static const TRecordFamily<TSampling> families[] = {makeSamplingFamily(QStringLiteral("採取試料")),
                                                         makeSamplingFamily(QStringLiteral("試料採取"))};
-    return families[oldestForm(context) ? 0 : 1];
+    return families[oldestSiteTestForm(context) ? 0 : 1];
 }
 
 } // namespace
@@ -270,16 +270,16 @@ TSamplingMethodText SamplingMethodForVersion(const TCoreContext &context, std::i
     QString text;
     if (version <= 300 && code == kRotaryTube) {
         text = methodName(code);
-        code = kOtherMethod;
+        code = kOtherSiteMethod;
     }
     if (version >= 300 && code > 500) {
         if (isClosedSampler(code))
             text = methodName(code);
-        code = kOtherMethod;
+        code = kOtherSiteMethod;
     }
     if (!method.isEmpty())
         text = method;
-    if (code == kOtherMethod && version < 202)
+    if (code == kOtherSiteMethod && version < 202)
         code = kOldOtherMethod;
     return {code == -1 ? QString() : zandrel::IntToTextOrEmpty(code), text};
 }

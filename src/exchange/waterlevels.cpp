@@ -88,7 +88,7 @@ WaterLevelChild situationCode(const QString &name, TVersionSpan span)
         .in(span);
 }
 
-WaterLevelChild kindCode(TVersionSpan span)
+WaterLevelChild waterLevelKindCode(TVersionSpan span)
 {
     return recordchild::wholeNumber<TPoreWaterLevel>(kWaterLevelPrefix + "水位種別コード", TChildNeed::Optional,
                                                      &TPoreWaterLevel::levelKindCode)
@@ -201,12 +201,12 @@ TRecordFamily<TPoreWaterLevel> laterWaterLevelFamily()
                     .in(k400),
                 levelChild(),
                 [] {
-                    WaterLevelChild child = kindCode(kBefore400);
+                    WaterLevelChild child = waterLevelKindCode(kBefore400);
                     child.requiredBy = Versions(200, 200, TVersionSpan::StandardForm);
                     return child;
                 }(),
                 [] {
-                    WaterLevelChild child = kindCode(kExtended400);
+                    WaterLevelChild child = waterLevelKindCode(kExtended400);
                     child.undefinedIn = kStandard400;
                     return child;
                 }(),
@@ -299,7 +299,7 @@ const TRecordFamily<TPoreWaterLevel> &olderWaterLevels()
     return family;
 }
 
-const TRecordFamily<TPoreWaterLevel> &later()
+const TRecordFamily<TPoreWaterLevel> &laterWaterLevels()
 {
     static const TRecordFamily<TPoreWaterLevel> family = laterWaterLevelFamily();
     return family;
@@ -309,14 +309,14 @@ const TRecordFamily<TPoreWaterLevel> &later()
 
 bool ReadWaterLevels(TCoreContext &context, TXmlChildReader &coreReader)
 {
-    datedfamily::read(context, coreReader, olderWaterLevels(), later(), kWaterLevelPrefix + "測定年",
+    datedfamily::read(context, coreReader, olderWaterLevels(), laterWaterLevels(), kWaterLevelPrefix + "測定年",
                       context.data.poreWaterLevels);
     return true;
 }
 
 bool WriteWaterLevels(TCoreContext &context, TXmlNode &coreNode)
 {
-    datedfamily::write(context, coreNode, olderWaterLevels(), later(), context.data.poreWaterLevels);
+    datedfamily::write(context, coreNode, olderWaterLevels(), laterWaterLevels(), context.data.poreWaterLevels);
     if (!context.extended && context.versionCode() != datedfamily::kVersion110)
         warnDrilledDepthsNotCarried(context, context.data.poreWaterLevels);
     if (keywordsInRemark(context))

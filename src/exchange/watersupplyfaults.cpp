@@ -114,7 +114,7 @@ const TRecordFamily<TWaterSupply> &supplies()
 // The value goes on upwards: an empty value takes the deeper one, a given value becomes the one carried.
 // Fault zones.
 
-constexpr int kOnly110 = 110;
+constexpr int kWaterSupplyOnly110 = 110;
 constexpr std::array<const char16_t *, 7> kPropertyNames = {
     u"シュードタキライト化", u"マイロナイト化", u"カタクラサイト化", u"角礫状", u"砂・礫混じり粘土状", u"粘土状", u"破砕帯",
 };
@@ -253,7 +253,7 @@ bool WriteWaterSupplies(TCoreContext &context, TXmlNode &coreNode)
 
 bool ReadFaultFractureClasses(TCoreContext &context, TXmlChildReader &coreReader)
 {
-    const ZoneLayout layout = context.versionCode() == kOnly110 ? Zones110 : ZonesLater;
+    const ZoneLayout layout = context.versionCode() == kWaterSupplyOnly110 ? Zones110 : ZonesLater;
     ReadRecordFamily(context, coreReader, zones(layout), context.data.faultFractureClasses);
     return true;
 }
@@ -261,7 +261,7 @@ bool ReadFaultFractureClasses(TCoreContext &context, TXmlChildReader &coreReader
 bool WriteFaultFractureClasses(TCoreContext &context, TXmlNode &coreNode)
 {
     ZoneLayout layout = ZonesLater;
-    if (context.versionCode() == kOnly110)
+    if (context.versionCode() == kWaterSupplyOnly110)
         layout = context.extended ? Zones110 : Zones110Short;
     WriteSortedRecordFamily(context, coreNode, zones(layout), context.data.faultFractureClasses);
     return true;

@@ -11,7 +11,7 @@ namespace zandrel::graph {
 
 namespace {
 const QString WidthKey = QStringLiteral("width");
-const QString ColorKey = QStringLiteral("color");
+const QString PenColorKey = QStringLiteral("color");
 const QString StyleKey = QStringLiteral("style");
 
 constexpr TEnumNameTable<5> StyleNames = {u"unknown", u"solid", u"dash", u"dot", u"dash_dot"};
@@ -46,7 +46,7 @@ TPenParam::TPenParam(const QString &key, int widthIndex, TColor color, int style
 bool TPenParam::ReadJsonBody(const TJsonObject &object)
 {
     widthIndex = object.GetInt(WidthKey, widthIndex);
-    color = object.GetInt(ColorKey, ColorBlack);
+    color = object.GetInt(PenColorKey, ColorBlack);
     TextToPenStyle(object.GetString(StyleKey, QString()), style);
     return true;
 }
@@ -55,14 +55,14 @@ bool TPenParam::WriteJsonBody(TJsonObject &object) const
 {
     QString name;
     PenStyleToText(style, name);
-    return object.AddInteger(WidthKey, widthIndex) && object.AddInteger(ColorKey, color)
+    return object.AddInteger(WidthKey, widthIndex) && object.AddInteger(PenColorKey, color)
            && object.AddString(StyleKey, name);
 }
 
 bool TPenParam::ReadXmlBody(TXmlNode &element)
 {
     widthIndex = param::XmlReadInt(element, WidthKey, widthIndex);
-    color = param::XmlReadInt(element, ColorKey, ColorBlack);
+    color = param::XmlReadInt(element, PenColorKey, ColorBlack);
     TextToPenStyle(param::XmlReadText(element, StyleKey, QString()), style);
     return true;
 }
@@ -71,8 +71,8 @@ bool TPenParam::WriteXmlBody(TXmlNode &element) const
 {
     QString name;
     PenStyleToText(style, name);
-    return element.AddChild(WidthKey, IntToTextOrEmpty(widthIndex)) && element.AddChild(ColorKey, QString::number(color))
-           && element.AddChild(StyleKey, name);
+    return element.AddChild(WidthKey, IntToTextOrEmpty(widthIndex))
+           && element.AddChild(PenColorKey, QString::number(color)) && element.AddChild(StyleKey, name);
 }
 
 } // namespace zandrel::graph

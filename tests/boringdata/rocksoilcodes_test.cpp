@@ -20,7 +20,7 @@ struct Entry
     int form;
 };
 
-struct ReadCase
+struct RockSoilReadCase
 {
     const char *name;
     Form form;
@@ -41,7 +41,7 @@ struct ReadCase
 
 TEST(RockSoilCodes, ReadBuildsTheFirstSetNameAndSymbol)
 {
-    const ReadCase cases[] = {
+    const RockSoilReadCase cases[] = {
         {"soil_single", Form::Soil, 112, kEmptySoilCode, "砂", "", "", "", true, 1, {{531111011, kEmptySoilCode}}, "砂", "", 0, 99},
         {"soil_second_code_completes_entry", Form::Soil, 112, 1, "砂", "粘土", "", "", true, 1,
          {{531111011, 599200002}}, "砂", "", 0, 0},
@@ -66,7 +66,7 @@ TEST(RockSoilCodes, ReadBuildsTheFirstSetNameAndSymbol)
         {"empty_first_code", Form::Soil, kEmptySoilCode, kEmptySoilCode, "", "", "", "", false, 1, {{kEmptySoilCode, kEmptySoilCode}}, "", "", 1,
          99},
     };
-    for (const ReadCase &c : cases) {
+    for (const RockSoilReadCase &c : cases) {
         SCOPED_TRACE(c.name);
         TRockSoil layer;
         layer.name = QStringLiteral("old name");

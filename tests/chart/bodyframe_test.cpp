@@ -27,8 +27,6 @@ QStringList lines(const QStringList &strokes)
     return result;
 }
 
-} // namespace
-
 TEST_F(BodyDrawingTest, TheFrameRulesTheEdgesTheShownColumnsAndTheThreeRowsOnEitherPaper)
 {
     const struct
@@ -131,3 +129,5 @@ TEST_F(BodyDrawingTest, AScaleStoredForAnotherLayoutDrawsAtMostFiftyThousandTick
     chart.DrawScaleColumn(column);
     EXPECT_EQ(lines(strokes()).size(), std::size_t(2 * 50000));
 }
+
+} // namespace

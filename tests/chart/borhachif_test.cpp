@@ -21,7 +21,7 @@ using zandrel::draw::TDrawHachIF;
 
 namespace {
 
-constexpr qint32 Empty = zandrel::NoValueInt;
+constexpr qint32 EmptyHachInt = zandrel::NoValueInt;
 constexpr qint32 RockA = 532000000;    // found exactly
 constexpr qint32 RockB = 533000000;
 constexpr qint32 CoarseRock = 531100000; // 5311000xx codes find it at hundreds precision
@@ -30,7 +30,7 @@ constexpr qint32 MadeGround = 599200001;
 constexpr qint32 Fill = 599200002;
 constexpr qint32 Topsoil = 599200003;
 
-TRockClass rockClass(qint32 rock, qint32 form = Empty)
+TRockClass rockClass(qint32 rock, qint32 form = EmptyHachInt)
 {
     TRockClass result;
     result.rock.value = rock;
@@ -201,7 +201,7 @@ TEST_F(LayerHatchingTest, MadeGroundAndTopsoilSplit)
     } cases[] = {
         {"topsoil_alone", true, rockClass(0, Topsoil), true,
          [&](TDrawHachIF &r, const THachSet &s) { r.DrawPattern(entry(s, 2, Topsoil), Full, false, 0); }},
-        {"topsoil_with_empty_rock_code", true, rockClass(Empty, Topsoil), true,
+        {"topsoil_with_empty_rock_code", true, rockClass(EmptyHachInt, Topsoil), true,
          [&](TDrawHachIF &r, const THachSet &s) { r.DrawPattern(entry(s, 2, Topsoil), Full, false, 0); }},
         {"topsoil_alone_without_its_entry", false, rockClass(0, Topsoil), false,
          [](TDrawHachIF &, const THachSet &) {}},
@@ -331,7 +331,7 @@ TEST(AnalyzeAdmixtures, FlagsOfARockCode)
         {"digit_7_is_no_quality", 531000070, {}, {}},
         {"special_codes_have_no_digit_flags", 599100001, {}, {}},
         {"second_special_code", 599100002, {}, {}},
-        {"empty_code", Empty, {}, {}},
+        {"empty_code", EmptyHachInt, {}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);

@@ -55,8 +55,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(ChartRealFilesDeep, NoTextPrintsOverAnotherAndThePageIsKept)
 {
     const ChartInputs inputs = deepest();
@@ -234,3 +232,5 @@ TEST_F(ChartRealFilesDeep, TheDxfOpensInLibreCad)
     }
     EXPECT_GT(light, 600 * 700 / 200) << "LibreCAD's view shows nearly nothing: " << shot.toStdString();
 }
+
+} // namespace

@@ -83,8 +83,6 @@ protected:
     }
 };
 
-} // namespace
-
 // Each file is drawn twice over fresh inputs: once recorded, once into a DXF drawing that is saved.
 TEST_F(ChartRealFiles, EveryPublicFileDrawsAtItsAutomaticScaleOnTheRecordingBackEndAndToDxf)
 {
@@ -110,8 +108,6 @@ TEST_F(ChartRealFiles, EveryPublicFileDrawsAtItsAutomaticScaleOnTheRecordingBack
         EXPECT_TRUE(draw.SaveToFile(out + u'/' + QFileInfo(file).completeBaseName() + QStringLiteral(".dxf")));
     }
 }
-
-namespace {
 
 // Samples of the file's layers: a silt with its limits, wet density and a strength, a non-plastic sand with a d20,
 // a clayey soil with its limits and a yield stress.
@@ -145,8 +141,6 @@ void showPermeability(TGrundoraGraph &chart)
     chart.FindColumn(ColumnPermeability, true)->show.value = true;
     chart.LayoutColumns();
 }
-
-} // namespace
 
 // The first rock code of a layer's first class set.
 qint32 rockCode(const zandrel::TRockSoil &layer)
@@ -406,3 +400,5 @@ TEST_F(ChartRealFiles, TheClipboardSvgDrawnElsewhereMatchesThePicture)
         << "largest channel difference " << difference.largest << ", " << difference.beyondTolerance
         << " pixels beyond the tolerance of " << difference.inked << " inked";
 }
+
+} // namespace

@@ -186,7 +186,7 @@ struct SampleValues
     double permeability;
 };
 
-TSoilPropertyData sampleOf(const SampleValues &v)
+TSoilPropertyData sampleOfValues(const SampleValues &v)
 {
     TSoilPropertyData s = sampleAt(v.top, v.bottom);
     s.sample_name = QString::fromLatin1(v.name);
@@ -251,7 +251,7 @@ std::vector<TSoilPropertyData> testSamples()
     };
     std::vector<TSoilPropertyData> samples;
     for (const SampleValues &v : values)
-        samples.push_back(sampleOf(v));
+        samples.push_back(sampleOfValues(v));
     return samples;
 }
 

@@ -51,8 +51,6 @@ bool inOrder(const QStringList &calls, const QStringList &expected)
     return true;
 }
 
-} // namespace
-
 // One whole header: the void ratio's single line centred in the cell, its symbol, no unit, the gauge labels.
 TEST_F(HeaderDrawingTest, TheVoidRatioHeaderWhole)
 {
@@ -321,3 +319,5 @@ TEST_F(HeaderDrawingTest, A3Headers)
     onlyColumn(ColumnLiquidPlastic, ColumnUnknown, 3400, true);
     EXPECT_TRUE(drawnTexts(headerRow()).contains(QStringLiteral("1700,2700,34:(%)")));
 }
+
+} // namespace

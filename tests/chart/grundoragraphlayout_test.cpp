@@ -30,8 +30,6 @@ TRect plotArea(TGrundoraGraph &chart)
     return area;
 }
 
-} // namespace
-
 TEST(GrundoraGraphTransform, ValuesAreDrawingUnitsFromTheDeviceOrigin)
 {
     TGrundoraGraph chart;
@@ -320,3 +318,5 @@ TEST(GrundoraGraphDrawing, WithoutAFacadeNothingIsDrawn)
     EXPECT_NO_FATAL_FAILURE(chart.DrawHeaderBand());
     EXPECT_NO_FATAL_FAILURE(chart.DrawPageBreakLine(100));
 }
+
+} // namespace

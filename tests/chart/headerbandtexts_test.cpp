@@ -20,14 +20,14 @@ constexpr int ShortestRule = 200;
 // Glyph boxes that meet over less than this (0.15 mm) touch at most at a corner: a script beside its letter.
 constexpr int TouchingOverlap = 15;
 
-struct BandCase
+struct HeaderBandCase
 {
     const char *name;
     bool a3;
     bool binaryPressure;
 };
 
-const BandCase BandCases[] = {
+const HeaderBandCase HeaderBandCases[] = {
     {"a4", false, false},
     {"a3", true, false},
     {"a4_binary_pressure", false, true},
@@ -55,7 +55,7 @@ bool crosses(const QLine &line, const QRect &box)
 
 TEST(HeaderBandTexts, TextsOfTheHeaderRowKeepClearOfEachOtherAndOfItsRules)
 {
-    for (const BandCase &row : BandCases) {
+    for (const HeaderBandCase &row : HeaderBandCases) {
         SCOPED_TRACE(row.name);
         TextBoxBackends backends;
         TGrundoraGraph chart;

@@ -24,8 +24,6 @@ QString characters(int count)
     return QString(count, u'x');
 }
 
-} // namespace
-
 TEST_F(HeaderDrawingTest, TheCellOfEachGraph)
 {
     const struct
@@ -182,8 +180,6 @@ TEST_F(HeaderDrawingTest, UnitLines)
     EXPECT_EQ(drawnTexts(drawnCalls).first(), QStringLiteral("750,1350,33:(MN/m"));
 }
 
-namespace {
-
 struct GaugeCase
 {
     const char *name;
@@ -196,8 +192,6 @@ struct GaugeCase
     int divisor;
     QStringList labels; // "x,align:text"
 };
-
-} // namespace
 
 TEST_F(HeaderDrawingTest, GaugeLabels)
 {
@@ -286,3 +280,5 @@ TEST_F(HeaderDrawingTest, GaugeLabelsOfHugeCountsStayBounded)
     chart.DrawGaugeLabels(graph, 6, 0, INT_MAX, 2100, 1000);
     EXPECT_EQ(drawnTexts(calls()).size(), qsizetype(zandrel::graph::MaximumTickCount) + 1);
 }
+
+} // namespace

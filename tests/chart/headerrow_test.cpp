@@ -14,15 +14,13 @@ using grundora::test::HeaderDrawingTest;
 
 namespace {
 
-const QString RowPen = QStringLiteral("SetPen(1, 0x000000, 1, 100)");
+const QString HeaderRowPen = QStringLiteral("SetPen(1, 0x000000, 1, 100)");
 
 // The horizontal lines across the whole column at y.
 qsizetype linesAcross(const QStringList &calls, int y, int width)
 {
     return calls.count(QStringLiteral("(0,%1)-(%2,%1)").arg(y).arg(width));
 }
-
-} // namespace
 
 TEST_F(HeaderDrawingTest, TextColumnsGetTheirVerticalCaption)
 {
@@ -38,8 +36,8 @@ TEST_F(HeaderDrawingTest, TextColumnsGetTheirVerticalCaption)
         SCOPED_TRACE(c.caption);
         onlyColumn(c.type, ColumnUnknown, 1001);
         const QStringList calls = headerRow();
-        EXPECT_EQ(calls, QStringList({RowPen, "SetStandardFont(3)", "SetFontPoint(9)",
-                                      "TextOut(500, 200, 10, \"" + QString::fromUtf8(c.caption) + "\")", RowPen}))
+        EXPECT_EQ(calls, QStringList({HeaderRowPen, "SetStandardFont(3)", "SetFontPoint(9)",
+                                      "TextOut(500, 200, 10, \"" + QString::fromUtf8(c.caption) + "\")", HeaderRowPen}))
             << "an odd width halves downwards";
     }
     onlyColumn(ColumnLog, ColumnUnknown, 1000, true);
@@ -94,10 +92,11 @@ TEST_F(HeaderDrawingTest, WhichHeadersAndSeparatorAColumnGets)
         EXPECT_EQ(lowerLabels, c.lowerHeader ? 1 : 0);
         EXPECT_EQ(linesAcross(calls, sep, 2200), c.lowerHeader ? 1 : 0);
         if (c.lowerHeader) {
-            EXPECT_EQ(calls.mid(calls.size() - 2), QStringList({RowPen, QStringLiteral("(0,%1)-(2200,%1)").arg(sep)}));
+            EXPECT_EQ(calls.mid(calls.size() - 2),
+                      QStringList({HeaderRowPen, QStringLiteral("(0,%1)-(2200,%1)").arg(sep)}));
         }
         if (!c.upperHeader) {
-            EXPECT_EQ(calls, QStringList({RowPen}));
+            EXPECT_EQ(calls, QStringList({HeaderRowPen}));
         }
     }
 }
@@ -105,9 +104,9 @@ TEST_F(HeaderDrawingTest, WhichHeadersAndSeparatorAColumnGets)
 TEST_F(HeaderDrawingTest, HiddenColumnsDrawNothing)
 {
     onlyColumn(ColumnUniaxial, ColumnE50).show.value = false;
-    EXPECT_EQ(headerRow(), QStringList({RowPen}));
+    EXPECT_EQ(headerRow(), QStringList({HeaderRowPen}));
     chart.columns.clear();
-    EXPECT_EQ(headerRow(), QStringList({RowPen}));
+    EXPECT_EQ(headerRow(), QStringList({HeaderRowPen}));
 }
 
 TEST_F(HeaderDrawingTest, EachColumnDrawsFromItsLeftEdge)
@@ -151,3 +150,5 @@ TEST(HeaderRowScale, HeadersDrawAcrossThePageOneToOne)
     chart.DrawColumnHeaders(QString());
     EXPECT_EQ(drawnTexts(backends.takeCalls()), QStringList({"500,700,10:土質模様"}));
 }
+
+} // namespace

@@ -40,8 +40,6 @@ QStringList plotted(const QStringList &calls)
     return calls.filter(QRegularExpression(QStringLiteral("^(Circle|Rectangle|SetPen|SetPenColor|SetPenWidth)\\(")));
 }
 
-} // namespace
-
 // Density 1.2-2.8 across 1600: 1000 units a g/cm3. The sample 2.00-2.50 m stands at 2250 (1:100); both bounds
 // are plotted, beyond them the value waits for the column's arrows.
 TEST_F(BodyDrawingTest, AValueIsPlottedAtItsPlaceOnTheScaleOrKeptWhenBeyondIt)
@@ -242,3 +240,5 @@ TEST_F(BodyDrawingTest, NoSamplesDrawNothingAndKeepNothing)
     EXPECT_TRUE(flushedCalls().filter(QRegularExpression(QStringLiteral("^(MoveTo|Circle|Rectangle|Text)"))).isEmpty());
     EXPECT_TRUE(chart.Series().empty());
 }
+
+} // namespace

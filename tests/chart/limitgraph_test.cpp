@@ -49,8 +49,6 @@ QStringList liquidMark(int x)
             QStringLiteral("(%1,2250)-(%2,2350)").arg(x).arg(x - 100)};
 }
 
-} // namespace
-
 // Limits beyond an end of the range run to that edge; a liquid limit below the range and a plastic one above it
 // are dropped, and a limit left alone is a stub as long as the mark is high.
 TEST_F(BodyDrawingTest, TheRangeFigureShowsEachLimitWithinTheRangeAndRunsToTheEdgeForOneBeyond)
@@ -158,3 +156,5 @@ TEST_F(BodyDrawingTest, TheNonPlasticMarkStandsInTheMiddleOfAnyRangeAndNeedsADep
     EXPECT_EQ(log.filter(QStringLiteral("TextOut(")), QStringList({"TextOut(500, 2250, 18, \"(NP)\")"}));
     EXPECT_EQ(onlySegments(log), liquidMark(375) + QStringList{QStringLiteral("(0,2250)-(375,2250)")});
 }
+
+} // namespace

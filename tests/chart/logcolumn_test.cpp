@@ -54,8 +54,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(GaugeTest, DepthLinesFollowTheScale)
 {
     const struct
@@ -317,3 +315,5 @@ TEST_F(ChartDrawingTest, AHiddenLogColumnIsNotHatched)
     for (const Segment &s : strokesOf(calls()))
         EXPECT_FALSE(std::min(s.x1, s.x2) > 2600 && std::max(s.x1, s.x2) < 3400 && std::max(s.y1, s.y2) > 4200);
 }
+
+} // namespace

@@ -68,8 +68,6 @@ protected:
     }
 };
 
-} // namespace
-
 // N 23 at 1.20 m: 1150 into a column of N 0-50, 958 into one of N 0-60; the column starts 500 into the chart,
 // which starts 2000 into the page. In the DXF unit mode every length is 100 times as long.
 TEST_F(NValueColumn, TheGraphStandsInItsColumnOnEveryTarget)
@@ -114,3 +112,5 @@ TEST_F(NValueColumn, CirclesAreFilledInTheGraphsColour)
     ASSERT_GE(fill, 0);
     EXPECT_EQ(log[fill], QStringLiteral("SetFillColor(0x0000FF)"));
 }
+
+} // namespace

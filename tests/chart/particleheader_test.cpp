@@ -30,8 +30,6 @@ QStringList keyLines(const QStringList &calls, int top, int height)
     return lines;
 }
 
-} // namespace
-
 TEST_F(HeaderDrawingTest, TheParticleSizeKeyOfEachType)
 {
     const struct
@@ -166,3 +164,5 @@ TEST_F(HeaderDrawingTest, AParticleSizeGaugeNoFinerThanItsWidth)
     EXPECT_EQ(labels[1], QStringLiteral("1,2000,34:1"));
     EXPECT_EQ(labels.back(), QStringLiteral("39,2000,34:39")) << "40 divisions end at 40, so no label at the right";
 }
+
+} // namespace

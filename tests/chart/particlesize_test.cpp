@@ -103,8 +103,6 @@ protected:
     TColumn &column;
 };
 
-} // namespace
-
 TEST_F(ParticleSizeTest, FractionsByType)
 {
     using S = TSoilPropertyData;
@@ -293,3 +291,5 @@ TEST_F(ChartDrawingTest, ThePassDrawsTheBarsInTheirColumn)
     const QString across = QStringLiteral("(%1,%2)-(%3,%2)").arg(left).arg(top + 2500).arg(left + 2500);
     EXPECT_TRUE(drawn.contains(across)) << across.toStdString();
 }
+
+} // namespace

@@ -57,8 +57,6 @@ Found found(const QStringList &calls, const std::vector<TChartSeries> &series)
     return result;
 }
 
-} // namespace
-
 // The sample at 2.00-2.50 m stands at y 2250 (1:100).
 TEST_F(BodyDrawingTest, ASamplesCoefficientStandsAtItsExponentOrBecomesAnArrow)
 {
@@ -152,3 +150,5 @@ TEST_F(BodyDrawingTest, APermeabilityGraphWithoutARangePlotsOnlyItsBoundAtTheLef
     EXPECT_EQ(drawn.circles, QStringList({"Circle(0, 2250)"}));
     EXPECT_EQ(drawn.above, std::vector<double>{-4.0});
 }
+
+} // namespace

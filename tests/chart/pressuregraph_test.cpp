@@ -33,8 +33,6 @@ TStressPoint stressAt(const char *depth, double stress)
     return {TDepth(QString::fromLatin1(depth)), stress};
 }
 
-} // namespace
-
 // Depths at 1:100: 1 m is 1000 units down.
 TEST_F(BodyDrawingTest, AnOverburdenLineStartsAtDepthZeroAndEndsWhereItCrossesTheMaximum)
 {
@@ -108,3 +106,5 @@ TEST_F(BodyDrawingTest, HiddenOverburdenLinesAndStrengthsAreNotDrawn)
     chart.DrawPressureColumn(pressureColumn(), {sample}, {stressAt("5.00", 100)}, {stressAt("5.00", 200)});
     EXPECT_EQ(flushedCalls(), QStringList({"SetPen(3, 0x000000, 1, 100)"}));
 }
+
+} // namespace

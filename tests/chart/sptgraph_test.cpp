@@ -100,8 +100,6 @@ public:
     }
 };
 
-} // namespace
-
 TEST_P(SPTGraphSymbols, DrawsThePoints)
 {
     const SymbolCase &c = GetParam();
@@ -252,3 +250,5 @@ TEST_F(SPTGraph, ResultTextsAreWordedWithTheDrawersMillimetres)
         EXPECT_EQ(graph.GetResultText(test), millimetres ? u"50/150"_s : u"50/15"_s);
     }
 }
+
+} // namespace

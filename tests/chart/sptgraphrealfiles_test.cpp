@@ -27,8 +27,6 @@ protected:
     }
 };
 
-} // namespace
-
 // 99 blows with an empty penetration at 14.00, 15.00 and 16.00 m, after 50 blows in 40 mm at 13.15 m.
 TEST_F(SPTGraphRealFiles, RefusalsAreDrawnBeyondTheLimit)
 {
@@ -59,3 +57,5 @@ TEST_F(SPTGraphRealFiles, NoBlowsOverAnEmptyPenetrationIsNoData)
             EXPECT_FALSE(call.contains(u", 14150")) << call.toStdString();
     }
 }
+
+} // namespace

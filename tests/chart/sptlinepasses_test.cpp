@@ -171,8 +171,6 @@ class SPTLinePass : public SPTGraphTest, public ::testing::WithParamInterface<Li
 {
 };
 
-} // namespace
-
 TEST_P(SPTLinePass, JoinsThePoints)
 {
     const LineCase &c = GetParam();
@@ -194,3 +192,5 @@ TEST_P(SPTLinePass, JoinsThePoints)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SPTLinePass, ::testing::ValuesIn(LineCases),
                          [](const ::testing::TestParamInfo<LineCase> &info) { return info.param.name; });
+
+} // namespace

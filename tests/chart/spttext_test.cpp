@@ -63,8 +63,6 @@ class SPTText : public ::testing::TestWithParam<TextCase>
 {
 };
 
-} // namespace
-
 TEST_P(SPTText, WordsTheTest)
 {
     const TextCase &c = GetParam();
@@ -83,3 +81,5 @@ TEST_P(SPTText, WordsTheTest)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SPTText, ::testing::ValuesIn(TextCases),
                          [](const ::testing::TestParamInfo<TextCase> &info) { return info.param.name; });
+
+} // namespace

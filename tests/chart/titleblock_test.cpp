@@ -19,7 +19,7 @@ namespace {
 
 const QString Ideographic = QStringLiteral("\u3000");
 
-TMeter metres(const char *text)
+TMeter titleMetres(const char *text)
 {
     TMeter value;
     value.FromString(QString::fromLatin1(text));
@@ -53,8 +53,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TitleBlockTest, A4WithTheSurveyRow)
 {
     TSoilPropertyHeader header;
@@ -62,7 +60,7 @@ TEST_F(TitleBlockTest, A4WithTheSurveyRow)
     header.surveyStart = QStringLiteral("2021-04-01");
     header.surveyEnd = QStringLiteral("2021-05-31");
     header.boringName = QStringLiteral("B-1");
-    header.height = metres("5.5");
+    header.height = titleMetres("5.5");
     header.heightDatum = QStringLiteral("D");
     header.waterLevel = TDepth(-350000);
     header.surveyWaterLevel = TDepth(-400000);
@@ -105,7 +103,7 @@ TEST_F(TitleBlockTest, A3WithoutTheSurveyRow)
     TSoilPropertyHeader header;
     header.boringName = QStringLiteral("B-2");
     header.heightDatum.clear();
-    header.groundElevation = metres("12.3");
+    header.groundElevation = titleMetres("12.3");
     header.waterLevel = TDepth(120000);
     chart.show_subject.value = false;
     const QStringList expected = {
@@ -171,8 +169,8 @@ TEST_F(TitleBlockTest, LevelText)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.expected);
         TSoilPropertyHeader header;
-        header.height = metres(c.height);
-        header.groundElevation = metres(c.ground);
+        header.height = titleMetres(c.height);
+        header.groundElevation = titleMetres(c.ground);
         header.heightDatum = QString::fromLatin1(c.datum);
         EXPECT_EQ(cellText(header, 9200), QString::fromUtf8(c.expected));
         EXPECT_EQ(cellText(header, 7100), "標" + Ideographic + "高");
@@ -248,3 +246,5 @@ TEST_F(TitleBlockTest, EmptyHeadingKeepsLabelsAndFrame)
                                   "標" + Ideographic + "高"}));
     EXPECT_EQ(drawnCalls.filter(QRegularExpression(QStringLiteral(R"(^\(\d+,\d+\)-)"))).size(), 10);
 }
+
+} // namespace

@@ -33,8 +33,6 @@ QStringList marksOf(const QStringList &calls)
     return calls.mid(0, calls.indexOf(QRegularExpression(QStringLiteral("SetFontPoint.*"))));
 }
 
-} // namespace
-
 TEST_F(BodyDrawingTest, AWaterMarkIsATriangleOnItsApexWithTwoLinesAroundTheColumnsCentre)
 {
     const struct
@@ -134,3 +132,5 @@ TEST_F(BodyDrawingTest, ReadingsOfOneLevelShareAMarkThatCountsThem)
                            "SetFontColor(0x000000)", "SetFontHeight(352)", "SetPenColor(0x808080)",
                            "MoveTo(1375, 1500)", "MoveTo(1285, 1500)", "MoveTo(1315, 1545)"}));
 }
+
+} // namespace

@@ -23,13 +23,13 @@ THachList listOf(std::initializer_list<qint32> codes)
 }
 
 // One line per node below the root: indentation by level, the code, and "=" with the entry's name or "-".
-QString dump(const TBoringHachTree &node)
+QString dumpHachTree(const TBoringHachTree &node)
 {
     QString text;
     for (const auto &child : node.children) {
         text += QString(child->level * 2, QLatin1Char(' ')) + QString::number(child->code)
                 + (child->entry ? QLatin1Char('=') + child->entry->name : QStringLiteral("-")) + QLatin1Char('\n')
-                + dump(*child);
+                + dumpHachTree(*child);
     }
     return text;
 }
@@ -61,10 +61,10 @@ TEST(BoringHachTree, TheDeepestEntryOnTheCodesPathIsFound)
 {
     const THachList list = listOf({530000000, 531100000});
     const TBoringHachTree root = BuildHachTree(list);
-    EXPECT_EQ(dump(root), QStringLiteral("  500000000-\n"
-                                         "    530000000=1\n"
-                                         "      531000000-\n"
-                                         "        531100000=2\n"));
+    EXPECT_EQ(dumpHachTree(root), QStringLiteral("  500000000-\n"
+                                                 "    530000000=1\n"
+                                                 "      531000000-\n"
+                                                 "        531100000=2\n"));
     const struct
     {
         quint32 code;
@@ -107,7 +107,7 @@ TEST(BoringHachTree, BuildingCases)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         const TBoringHachTree root = BuildHachTree(c.list);
-        EXPECT_EQ(dump(root), QString::fromUtf8(c.tree));
+        EXPECT_EQ(dumpHachTree(root), QString::fromUtf8(c.tree));
         for (const auto &[code, result] : c.searches)
             EXPECT_EQ(found(root, code), QString::fromUtf8(result)) << code;
     }

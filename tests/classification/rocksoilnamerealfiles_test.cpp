@@ -23,7 +23,7 @@ const char *const kFolderVariable = "GRUNDORA_TEST_XML_DIR";
 constexpr int kSharedFileCount = 64;
 // Layer names in the repository's public files: 355 岩石土区分 names and 41 工学的地質区分名現場土質名 names.
 constexpr int kSharedNameCount = 396;
-const QString kDatabase = QStringLiteral(GRUNDORA_DATA_DIR "/org/Grundora/RockFormData2.dat");
+const QString kShippedDatabase = QStringLiteral(GRUNDORA_DATA_DIR "/org/Grundora/RockFormData2.dat");
 const QStringList kNameElements = {QStringLiteral("岩石土区分_岩石土名"),
     QStringLiteral("工学的地質区分名現場土質名_工学的地質区分名現場土質名")};
 
@@ -61,7 +61,7 @@ bool isKnownCode(const zandrel::TRockFormDatas &forms, int component, const zand
 TEST(RockSoilNameRealFiles, EveryLayerNameGivesASetOfKnownCodes)
 {
     zandrel::TRockFormDatas forms;
-    ASSERT_TRUE(forms.LoadRockFormData(kDatabase));
+    ASSERT_TRUE(forms.LoadRockFormData(kShippedDatabase));
     const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), kFolderVariable));
     int fileCount = 0;
     const QStringList names = layerNamesOfFolder(folder, fileCount);

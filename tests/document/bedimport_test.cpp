@@ -53,8 +53,6 @@ protected:
     platform::MessageRecorder mMessages;
 };
 
-} // namespace
-
 TEST_F(BedImport, DifferentSurveyNameIsConfirmedAndTheShownNameKept)
 {
     const QString path = writeFile(fileLog());
@@ -301,3 +299,5 @@ TEST_F(BedImport, UndecodableBytesAreWarnedOnImportAndOnExport)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains("&#xFFFD;"));
 }
+
+} // namespace

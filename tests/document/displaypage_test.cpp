@@ -27,8 +27,6 @@ protected:
 
 const QString WidthHint = QStringLiteral("項目の幅を1/100mm単位で指定します");
 
-} // namespace
-
 TEST_F(DisplayPage, RowsInOrder)
 {
     const QString show = "|list|表示する|欄を表示するか設定します|";
@@ -226,3 +224,5 @@ TEST_F(DisplayPage, TheSeparatePressureColumnsWaitForTheNextBuild)
     ASSERT_TRUE(enter({"地中圧力・圧縮指数", "一軸と圧密を別に表示"}, "しない"));
     EXPECT_NE(chart.FindColumn(ColumnPressure, true), nullptr);
 }
+
+} // namespace

@@ -14,7 +14,7 @@ constexpr char kHatchSet[] = R"({"file_type":"hach","version":1,"hachs":[
 {"code_type":"rock","code":531211000,"name":"sand","patterns":[{"commands":[{"command":"hline","d":60}]}]},
 {"code_type":"form","code":599200003,"name":"topsoil","patterns":[]}]})";
 
-zandrel::TDepth metres(const char *text)
+zandrel::TDepth documentMetres(const char *text)
 {
     return zandrel::TDepth(QString::fromLatin1(text));
 }
@@ -30,7 +30,7 @@ void fillBoring(TBoring &boring, const QString &name, int serial)
     // Codes as a reader gives them (owner 0), so that a save reads back alike.
     for (const char *bottom : layerBottoms) {
         zandrel::TRockSoil layer;
-        layer.depth = metres(bottom);
+        layer.depth = documentMetres(bottom);
         layer.name = QStringLiteral("粘土");
         layer.AddRockClassSet().classes.front().rock = zandrel::TSInt(532120000, 0);
         records.rockSoils.push_back(layer);
@@ -45,23 +45,23 @@ void fillBoring(TBoring &boring, const QString &name, int serial)
     }
     TPoreWaterLevel water;
     water.date = QStringLiteral("2020-04-01");
-    water.waterLevel = metres("2.30");
+    water.waterLevel = documentMetres("2.30");
     records.poreWaterLevels.push_back(water);
     zandrel::TPermeability permeability;
-    permeability.topDepth = metres("6.00");
-    permeability.depth = metres("7.00");
+    permeability.topDepth = documentMetres("6.00");
+    permeability.depth = documentMetres("7.00");
     permeability.testCode = 1;
     records.permeabilities.push_back(permeability);
     zandrel::TSampling sampling;
     sampling.sampleNumber = QStringLiteral("T-1");
-    sampling.topDepth = metres("3.00");
-    sampling.depth = metres("3.80");
+    sampling.topDepth = documentMetres("3.00");
+    sampling.depth = documentMetres("3.80");
     records.samplings.push_back(sampling);
 
     TSoilPropertyData sample;
     sample.sample_name = QStringLiteral("T-1");
-    sample.st_depth = metres("3.00");
-    sample.ed_depth = metres("3.80");
+    sample.st_depth = documentMetres("3.00");
+    sample.ed_depth = documentMetres("3.80");
     sample.wet_density = 1.8;
     sample.water_content_ratio = 35.5;
     sample.particle_density = 2.65;

@@ -68,8 +68,6 @@ protected:
     QString mXml;
 };
 
-} // namespace
-
 TEST_F(GdxAbuse, EveryCutOfTheFileIsRefused)
 {
     const QByteArray bytes = grundora::test::readFile(mPath);
@@ -295,3 +293,5 @@ TEST_F(GdxAbuse, AHatchCodeGivenAsATextLeavesAReportRow)
         EXPECT_EQ(errors.errors(), QStringList{QString::fromUtf8(c.row)});
     }
 }
+
+} // namespace

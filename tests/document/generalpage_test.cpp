@@ -14,8 +14,6 @@ protected:
     GeneralPage() { show(0); }
 };
 
-} // namespace
-
 TEST_F(GeneralPage, RowsInOrder)
 {
     const QStringList expected = {
@@ -151,3 +149,5 @@ TEST_F(GeneralPage, RowsWithoutTheirChartRefuseEverything)
     EXPECT_FALSE(enter({"記号サイズ"}, "10"));
     EXPECT_EQ(chart.symbol_size.value, 150);
 }
+
+} // namespace

@@ -57,8 +57,6 @@ QStringList heading(int level, const QString &caption, const QString &rgb)
     return {QString(2 * level, u' ') + caption + "|node|-||" + rgb};
 }
 
-} // namespace
-
 TEST_F(ItemsPage, RowsInOrderWithOnePressureColumn)
 {
     const QString background = "|list|%1|背景を色分けするか指定します|";
@@ -331,3 +329,5 @@ TEST_F(ItemsPage, TheColourButtonStoresOnlyWhatTheDialogChanged)
     before[9] = 0x123456;
     EXPECT_EQ(after, before);
 }
+
+} // namespace

@@ -14,8 +14,6 @@ using DrawOperations = FacadeTest;
 
 const QString OpenStroke = QStringLiteral("StrokePath(false, false, true)");
 
-} // namespace
-
 TEST_F(DrawOperations, HorizontalLineThroughOriginAndScale)
 {
     auto page = facade(2, 1, 10, 20);
@@ -246,3 +244,5 @@ TEST_F(DrawOperations, CoordinatesBeyondTheIntRangeHoldAtItsEdge)
     EXPECT_EQ(clip.left, (std::int64_t(std::numeric_limits<int>::min()) - 1000) / 100);
     EXPECT_EQ(clip.right, (std::int64_t(std::numeric_limits<int>::max()) - 1000) / 100);
 }
+
+} // namespace

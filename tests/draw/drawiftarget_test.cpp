@@ -29,8 +29,6 @@ QString setFontCall(const zandrel::TFontSet &font)
     return QStringLiteral("SetFont(") + fontArguments(font) + u')';
 }
 
-} // namespace
-
 TEST_F(DrawFacade, AMetafileFacadeStartsWithTheDefaults)
 {
     TDrawIF draw(2, 0);
@@ -278,3 +276,5 @@ TEST_F(DrawFacade, PageSizeAndLimitsAreMultipliedWithoutOrigin)
     EXPECT_EQ(calls().mid(1), (QStringList{"SetLimits(0, 0, 10000, 20000)", "SetPageSize(2100000, 2970000)",
                                            "Create(2, 13)", "Delete()", "SetPageSize(21000, 29700)"}));
 }
+
+} // namespace

@@ -169,7 +169,7 @@ QString code(const zandrel::TSInt &value, const BoringDumpOptions &options)
     return text;
 }
 
-QString line(std::initializer_list<QString> fields)
+QString logLine(std::initializer_list<QString> fields)
 {
     return QStringList(fields).join(u'|') + u'\n';
 }
@@ -178,60 +178,61 @@ QString line(std::initializer_list<QString> fields)
 QString dumpBoringLog(const TBoringLog &log, BoringDumpOptions options)
 {
     const TBoringLogInfo &info = log.info;
-    QString out = line({QStringLiteral("version"), QString::number(log.version.version),
-                        QString::number(log.version.agency)});
-    out += line({QStringLiteral("public"), QString::number(info.publicFlag), info.publicFlagNote});
-    out += line({QStringLiteral("names"), info.projectName, info.surveyName, info.boringName});
-    out += line({QStringLiteral("numbers"), info.surveyPurpose.ToString(), info.surveyTarget.ToString(),
-                 info.boringCount.ToString(), info.boringSerial.ToString()});
+    QString out = logLine({QStringLiteral("version"), QString::number(log.version.version),
+                           QString::number(log.version.agency)});
+    out += logLine({QStringLiteral("public"), QString::number(info.publicFlag), info.publicFlagNote});
+    out += logLine({QStringLiteral("names"), info.projectName, info.surveyName, info.boringName});
+    out += logLine({QStringLiteral("numbers"), info.surveyPurpose.ToString(), info.surveyTarget.ToString(),
+                    info.boringCount.ToString(), info.boringSerial.ToString()});
     if (options.meshCodes)
-        out += line({QStringLiteral("mesh"), zandrel::IntToTextOrEmpty(info.meshCode1),
-                     zandrel::IntToTextOrEmpty(info.meshCode2), zandrel::IntToTextOrEmpty(info.meshCode3)});
+        out += logLine({QStringLiteral("mesh"), zandrel::IntToTextOrEmpty(info.meshCode1),
+                        zandrel::IntToTextOrEmpty(info.meshCode2), zandrel::IntToTextOrEmpty(info.meshCode3)});
     out += dumpTitleGroups(info, options.title);
     for (const zandrel::TRockSoil &layer : log.data.rockSoils) {
         const TRockSoilNameCodes &codes = layer.nameCodes;
-        out += line({QStringLiteral("layer"), layer.depth.ToString(5), layer.name, layer.symbol, codes.name1,
-                     codes.symbol1, code(codes.code1, options), codes.name2, codes.symbol2,
-                     code(codes.code2, options)});
+        out += logLine({QStringLiteral("layer"), layer.depth.ToString(5), layer.name, layer.symbol, codes.name1,
+                        codes.symbol1, code(codes.code1, options), codes.name2, codes.symbol2,
+                        code(codes.code2, options)});
         for (const TRockClassSet &set : layer.rockClassSets) {
             QStringList classes;
             for (const TRockClass &rockClass : set.classes)
                 classes += code(rockClass.rock, options) + u' ' + code(rockClass.form, options) + u' '
                     + code(rockClass.mrock, options) + u' ' + code(rockClass.mform, options);
-            out += line({QStringLiteral("  set"), QString::number(set.kind), classes.join(QStringLiteral(", "))});
+            out += logLine({QStringLiteral("  set"), QString::number(set.kind), classes.join(QStringLiteral(", "))});
         }
     }
     for (const zandrel::TSPT &test : log.data.spts)
-        out += line({QStringLiteral("spt"), test.topDepth.ToString(5), test.depth.ToString(5), code(test.blows1, options),
-                     code(test.penetration1, options), code(test.blows2, options), code(test.penetration2, options),
-                     code(test.blows3, options), code(test.penetration3, options), code(test.totalBlows, options),
-                     code(test.totalPenetration, options), test.remark});
+        out += logLine({QStringLiteral("spt"), test.topDepth.ToString(5), test.depth.ToString(5), code(test.blows1, options),
+                        code(test.penetration1, options), code(test.blows2, options), code(test.penetration2, options),
+                        code(test.blows3, options), code(test.penetration3, options), code(test.totalBlows, options),
+                        code(test.totalPenetration, options), test.remark});
     for (const zandrel::TSPTDetail &detail : log.data.sptDetails) {
-        out += line({QStringLiteral("spt detail"), detail.topDepth.ToString(5), detail.depth.ToString(5)});
+        out += logLine({QStringLiteral("spt detail"), detail.topDepth.ToString(5), detail.depth.ToString(5)});
         for (const zandrel::TSPTDetailData &row : detail.rows)
-            out += line({QStringLiteral("  blow"), row.blows.ToString(), row.penetration.ToString(),
-                         row.cumulativePenetration.ToString(), row.remark, QString::number(row.rejected)});
+            out += logLine({QStringLiteral("  blow"), row.blows.ToString(), row.penetration.ToString(),
+                            row.cumulativePenetration.ToString(), row.remark, QString::number(row.rejected)});
     }
     for (const TPoreWaterLevel &level : log.data.poreWaterLevels)
-        out += line({QStringLiteral("water level"), level.date, QString::number(level.drillingStateCode),
-                     level.drillingState, level.waterLevel.ToString(5), level.levelKindCode.ToString(),
-                     level.levelKindRemark, QString::number(level.draw)});
+        out += logLine({QStringLiteral("water level"), level.date, QString::number(level.drillingStateCode),
+                        level.drillingState, level.waterLevel.ToString(5), level.levelKindCode.ToString(),
+                        level.levelKindRemark, QString::number(level.draw)});
     for (const TDrillingProcess &process : log.data.drillingProcesses) {
         QStringList casings;
         for (const TCasingDepth &casing : process.casings)
             casings += casing.depth.ToString(5) + u'/' + casing.size.ToString();
-        out += line({QStringLiteral("drilling"), process.date, process.drilledDepth.ToString(5), casings.join(u' ')});
+        out += logLine(
+            {QStringLiteral("drilling"), process.date, process.drilledDepth.ToString(5), casings.join(u' ')});
     }
     for (const TSoilTestResult &result : log.data.soilTestResults) {
         QStringList values;
         for (const TSoilTestResult::TValue &value : result.values)
             values += value.name + u'=' + value.text;
-        out += line({QStringLiteral("soil test"), values.join(u'|')});
+        out += logLine({QStringLiteral("soil test"), values.join(u'|')});
     }
     out += dumpDescriptiveFamilies(log.data);
     out += dumpFieldRecords(log.data);
     out += dumpDrillingRecords(log.data, options.owners);
-    out += line({QStringLiteral("core photo"), log.coreDataFile});
+    out += logLine({QStringLiteral("core photo"), log.coreDataFile});
     out += dumpXmlTree(log.additionalData.nodes);
     return out;
 }

@@ -21,7 +21,7 @@ QString title(const QString &children)
     return QStringLiteral("<標題情報>") + children + QStringLiteral("</標題情報>");
 }
 
-QString document(const QString &dtd, const QString &dtdVersion, const QString &rootChildren)
+QString titleDocument(const QString &dtd, const QString &dtdVersion, const QString &rootChildren)
 {
     return QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE ボーリング情報 SYSTEM \"%1\">"
                           "<ボーリング情報 DTD_version=\"%2\">%3</ボーリング情報>")
@@ -75,7 +75,7 @@ TEST_F(TitleFrame, VersionsUpTo201DemandTheToolElements)
         SCOPED_TRACE(c.label);
         zandrel::ClearErrors();
         const QString text =
-            document(QString::fromUtf8(c.dtd), QString::fromUtf8(c.dtdVersion), title(kBasics + c.tools) + kCore);
+            titleDocument(QString::fromUtf8(c.dtd), QString::fromUtf8(c.dtdVersion), title(kBasics + c.tools) + kCore);
         EXPECT_EQ(read(text), c.read);
         EXPECT_EQ(mErrors.warnings().contains(c.warning), !c.warning.isEmpty()) << mErrors.warnings().join(u',').toStdString();
     }
@@ -86,19 +86,19 @@ TEST_F(TitleFrame, ARigInAnAgricultureMinistryFileOfVersion2EndsTheTitle)
     const QString tools = QStringLiteral("<ハンマー落下用具><ハンマー落下用具_コード>1</ハンマー落下用具_コード></ハンマー落下用具>"
                                          "<N値記録用具><N値記録用具_コード>1</N値記録用具_コード></N値記録用具>"
                                          "<櫓種類港湾局指定コード>1</櫓種類港湾局指定コード>");
-    EXPECT_TRUE(read(document("BED0201N.DTD", "2.01_200404", title(kBasics + tools) + kCore)));
+    EXPECT_TRUE(read(titleDocument("BED0201N.DTD", "2.01_200404", title(kBasics + tools) + kCore)));
     EXPECT_EQ(mMessages.messages(), QStringList({"読み込みしたバージョンにおいて櫓種類港湾局指定コードは定義されていません"}));
     EXPECT_EQ(mLog.version.agency, 3);
     mMessages.clear();
-    EXPECT_TRUE(read(document("BED0201.DTD", "2.01", title(kBasics + tools) + kCore)));
+    EXPECT_TRUE(read(titleDocument("BED0201.DTD", "2.01", title(kBasics + tools) + kCore)));
     EXPECT_TRUE(mMessages.messages().isEmpty());
 }
 
 TEST_F(TitleFrame, MissingOrEmptyTitle)
 {
-    EXPECT_FALSE(read(document("BED0210.DTD", "2.10", kCore)));
+    EXPECT_FALSE(read(titleDocument("BED0210.DTD", "2.10", kCore)));
     EXPECT_EQ(mErrors.warnings(), QStringList({"標題情報がありません"}));
-    EXPECT_TRUE(read(document("BED0210.DTD", "2.10", QStringLiteral("<標題情報/>") + kCore)));
+    EXPECT_TRUE(read(titleDocument("BED0210.DTD", "2.10", QStringLiteral("<標題情報/>") + kCore)));
     EXPECT_EQ(mMessages.messages(), QStringList({"標題情報中にデータが存在しません"}));
     EXPECT_EQ(mErrors.warnings(),
               QStringList({"調査基本情報がありません", "経度緯度情報がありません", "調査位置がありません", "発注機関がありません",

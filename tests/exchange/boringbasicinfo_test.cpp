@@ -9,7 +9,7 @@ namespace {
 using namespace grundora::test;
 
 // A "ボーリング基本情報" of the 2.00 to 3.00 names with the given log style and further children.
-QString basics(const QString &style, const QString &more = {})
+QString boringBasics(const QString &style, const QString &more = {})
 {
     return QStringLiteral("<ボーリング基本情報><孔口標高>12.5</孔口標高><総掘進長>20</総掘進長>"
                           "<柱状図様式>%1</柱状図様式>%2</ボーリング基本情報>")
@@ -19,7 +19,7 @@ QString basics(const QString &style, const QString &more = {})
 // The same with the total length named as in version.
 QString basicsOf(const QString &style, int version)
 {
-    QString text = basics(style);
+    QString text = boringBasics(style);
     if (version > 300)
         text.replace(QStringLiteral("総掘進長"), QStringLiteral("総削孔長"));
     return text;
@@ -130,7 +130,7 @@ TEST_F(BoringBasics, TheAutomaticLengthNeedsExactlyTrue)
     for (const auto &[child, on] : cases) {
         SCOPED_TRACE(child);
         header.autoTotalLength = !on;
-        ASSERT_TRUE(readGroup(ReadBoringBasicInfo, basics("1", QString::fromUtf8(child))));
+        ASSERT_TRUE(readGroup(ReadBoringBasicInfo, boringBasics("1", QString::fromUtf8(child))));
         EXPECT_EQ(header.autoTotalLength, on);
     }
 }
@@ -174,7 +174,7 @@ TEST_F(BoringBasics, TheGroundSlopeIsDemandedUpTo200)
         SCOPED_TRACE(code);
         zandrel::ClearErrors();
         setVersion(code, 1);
-        QString text = basics("1");
+        QString text = boringBasics("1");
         if (code == 110)
             text.replace(QStringLiteral("柱状図様式"), QStringLiteral("地質柱状図様式"));
         ASSERT_TRUE(readGroup(ReadBoringBasicInfo, text));
@@ -208,7 +208,7 @@ TEST_F(BoringBasics, NumberTextsAreReadAsTheyStandAndWrittenAsRead)
         header = TBoringLogInfo();
         setVersion(300, 1);
         ASSERT_TRUE(readGroup(ReadBoringBasicInfo,
-                              basics("1", QStringLiteral("<地盤勾配>%1</地盤勾配>").arg(QString::fromUtf8(c.text)))));
+                              boringBasics("1", QStringLiteral("<地盤勾配>%1</地盤勾配>").arg(QString::fromUtf8(c.text)))));
         EXPECT_EQ(header.groundSlope.value, c.stored);
         EXPECT_EQ(errors.warnings(), *c.warning ? QStringList({QString::fromUtf8(c.warning)}) : QStringList());
         const QString same = QString::fromUtf8(c.text) == QStringLiteral("12.5") ? QStringLiteral("12.50")

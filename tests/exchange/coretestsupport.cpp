@@ -10,7 +10,7 @@
 namespace grundora::test {
 
 namespace {
-zandrel::TBoringVersion versionOf(int version)
+zandrel::TBoringVersion coreVersionOf(int version)
 {
     return zandrel::TBoringVersion(version);
 }
@@ -28,7 +28,7 @@ TBoringLogData readCoreNode(zandrel::TXmlNode *core, int version, bool extended)
     std::vector<zandrel::TErrorObject> warnings;
     {
         zandrel::TErrorCapture capture;
-        ReadBedCoreInfo(core, data, versionOf(version), extended);
+        ReadBedCoreInfo(core, data, coreVersionOf(version), extended);
         warnings = zandrel::WarningList();
     }
     for (const zandrel::TErrorObject &warning : warnings) {
@@ -49,7 +49,7 @@ TBoringLogData readCoreText(const QString &children, int version, bool extended)
 std::unique_ptr<zandrel::TXmlNode> writeCore(TBoringLogData &data, int version, bool extended)
 {
     auto parent = std::make_unique<zandrel::TXmlNode>();
-    WriteBedCoreInfo(*parent, data, versionOf(version), extended);
+    WriteBedCoreInfo(*parent, data, coreVersionOf(version), extended);
     return parent;
 }
 

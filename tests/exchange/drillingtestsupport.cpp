@@ -8,7 +8,7 @@
 namespace grundora::test {
 
 namespace {
-QString line(const QString &kind, const zandrel::TBasicDepthDataObject &record, const QStringList &fields)
+QString drillingLine(const QString &kind, const zandrel::TBasicDepthDataObject &record, const QStringList &fields)
 {
     return (QStringList{kind, record.depth.ToString(5)} + fields).join(u'|') + u'\n';
 }
@@ -27,32 +27,34 @@ QString dumpDrillingRecords(const TBoringLogData &data, bool owners)
     const auto number = [](std::int32_t value) { return zandrel::IntToTextOrEmpty(value); };
     QString out;
     for (const zandrel::TPoreSizeProtection &hole : data.poreSizeProtections)
-        out += line("hole", hole, {hole.holeDiameter.ToString(), number(hole.protectionCode), hole.protectionMethod,
-                                   hole.protectionReason});
+        out += drillingLine("hole", hole,
+                            {hole.holeDiameter.ToString(), number(hole.protectionCode), hole.protectionMethod,
+                             hole.protectionReason});
     for (const zandrel::TDrillingCoreInfo &info : data.drillingCoreInfos)
-        out += line("core drilling", info, {owned(info.drillingSpeed), info.drilledLength.ToString(),
+        out += drillingLine("core drilling", info, {owned(info.drillingSpeed), info.drilledLength.ToString(),
                                        info.coreLength.ToString(), owned(info.recoveryRate), info.startTime,
                                        info.endTime});
     for (const zandrel::TTubeBit &bit : data.tubeBits)
-        out += line("tube bit", bit, {bit.coreTubeName, bit.bitName});
+        out += drillingLine("tube bit", bit, {bit.coreTubeName, bit.bitName});
     for (const zandrel::TPressingCondition &pressing : data.pressingConditions)
-        out += line("feed pressure", pressing, {pressing.feedPressure.ToString()});
+        out += drillingLine("feed pressure", pressing, {pressing.feedPressure.ToString()});
     for (const zandrel::TDepthIntObject &rotation : data.rotations)
-        out += line("rotation", rotation, {number(rotation.value)});
+        out += drillingLine("rotation", rotation, {number(rotation.value)});
     for (const zandrel::TWaterSupply &supply : data.waterSupplies)
-        out += line("water supply", supply, {supply.pressure.ToString(), supply.supplyRate.ToString(),
-                                             supply.drainageRate.ToString(), number(supply.kindCode), supply.kind});
+        out += drillingLine("water supply", supply, {supply.pressure.ToString(), supply.supplyRate.ToString(),
+                                                     supply.drainageRate.ToString(), number(supply.kindCode),
+                                                     supply.kind});
     for (const zandrel::TFaultFractureClass &zone : data.faultFractureClasses)
-        out += line("fault zone", zone, {zone.topDepth.ToString(5), number(zone.propertyCode), zone.property,
-                                         zone.remark});
+        out += drillingLine("fault zone", zone, {zone.topDepth.ToString(5), number(zone.propertyCode), zone.property,
+                                                 zone.remark});
     for (const zandrel::TCoreLengthInfo &info : data.coreLengthInfos) {
         QStringList pieces;
         for (const zandrel::TInt &piece : info.coreLengths)
             pieces.append(piece.ToString());
-        out += line("core length", info, {owned(info.maxCoreLength), owned(info.rqd), pieces.join(u' ')});
+        out += drillingLine("core length", info, {owned(info.maxCoreLength), owned(info.rqd), pieces.join(u' ')});
     }
     for (const zandrel::TCoreMass &mass : data.coreMasses)
-        out += line("core mass", mass, {mass.mass.ToString()});
+        out += drillingLine("core mass", mass, {mass.mass.ToString()});
     return out;
 }
 

@@ -65,7 +65,7 @@ QString writtenCoreDump(TBoringLogData &data, int version, bool extended)
 
 namespace {
 
-QString line(const QString &kind, const QStringList &fields)
+QString familyLine(const QString &kind, const QStringList &fields)
 {
     return kind + u'|' + fields.join(u'|') + u'\n';
 }
@@ -80,7 +80,7 @@ QString dumpClasses(const QString &kind, const std::vector<Record> &list)
 {
     QString out;
     for (const Record &record : list)
-        out += line(kind, {depthText(record.depth), zandrel::IntToTextOrEmpty(record.value)});
+        out += familyLine(kind, {depthText(record.depth), zandrel::IntToTextOrEmpty(record.value)});
     return out;
 }
 
@@ -88,7 +88,7 @@ QString dumpTables(const QString &kind, const std::vector<zandrel::TBoringLogTab
 {
     QString out;
     for (const zandrel::TBoringLogTable &row : list)
-        out += line(kind, {zandrel::IntToTextOrEmpty(row.code), row.symbol, row.className, row.description});
+        out += familyLine(kind, {zandrel::IntToTextOrEmpty(row.code), row.symbol, row.className, row.description});
     return out;
 }
 
@@ -96,10 +96,10 @@ QString dumpCodeLists(const QString &kind, const std::vector<TTextListTable> &li
 {
     QString out;
     for (const TTextListTable &table : list) {
-        out += line(kind, table.itemNames);
+        out += familyLine(kind, table.itemNames);
         for (const TTextListEntry &entry : table.entries)
-            out += line(QStringLiteral("  row"),
-                        QStringList({zandrel::IntToTextOrEmpty(entry.code), entry.symbol}) + entry.descriptions);
+            out += familyLine(QStringLiteral("  row"),
+                              QStringList({zandrel::IntToTextOrEmpty(entry.code), entry.symbol}) + entry.descriptions);
     }
     return out;
 }
@@ -110,25 +110,25 @@ QString dumpDescriptiveFamilies(const TBoringLogData &data)
 {
     QString out;
     for (const zandrel::TDepthTextObject &colour : data.colorTones)
-        out += line(QStringLiteral("colour"), {depthText(colour.depth), colour.text});
+        out += familyLine(QStringLiteral("colour"), {depthText(colour.depth), colour.text});
     for (const zandrel::TRangeDepthTextObject &note : data.observations)
-        out += line(QStringLiteral("note"), {depthText(note.topDepth), depthText(note.depth), note.text});
+        out += familyLine(QStringLiteral("note"), {depthText(note.topDepth), depthText(note.depth), note.text});
     for (const zandrel::TBasicDepthDataObject &frame : data.observationLines)
-        out += line(QStringLiteral("frame"), {depthText(frame.depth)});
+        out += familyLine(QStringLiteral("frame"), {depthText(frame.depth)});
     for (const zandrel::TLugeon &test : data.lugeons)
-        out += line(QStringLiteral("lugeon"),
-                    {test.testNumber.ToString(), depthText(test.topDepth), depthText(test.depth),
-                     QString::number(test.pressureControlCode), test.pressureControlMethod, test.headLossPipe.ToString(),
-                     test.headLossPacker.ToString(), zandrel::IntToTextOrEmpty(test.pressureMaxScale),
-                     zandrel::IntToTextOrEmpty(test.injectionMaxScale), test.pressureStart.ToString(),
-                     test.injectionStart.ToString(), QString::number(test.lugeonClass), test.lugeonValue.ToString(),
-                     test.criticalPressure.ToString()});
+        out += familyLine(QStringLiteral("lugeon"),
+                          {test.testNumber.ToString(), depthText(test.topDepth), depthText(test.depth),
+                           QString::number(test.pressureControlCode), test.pressureControlMethod, test.headLossPipe.ToString(),
+                           test.headLossPacker.ToString(), zandrel::IntToTextOrEmpty(test.pressureMaxScale),
+                           zandrel::IntToTextOrEmpty(test.injectionMaxScale), test.pressureStart.ToString(),
+                           test.injectionStart.ToString(), QString::number(test.lugeonClass), test.lugeonValue.ToString(),
+                           test.criticalPressure.ToString()});
     for (const TLugeonDetailData &step : data.lugeonDetails)
-        out += line(QStringLiteral("lugeon step"), {zandrel::IntToTextOrEmpty(step.testNumber), step.pressure.ToString(),
-                                                    step.injection.ToString()});
+        out += familyLine(QStringLiteral("lugeon step"), {zandrel::IntToTextOrEmpty(step.testNumber), step.pressure.ToString(),
+                                                          step.injection.ToString()});
     for (const zandrel::TDensityConsistency &record : data.densityConsistencies)
-        out += line(QStringLiteral("density"), {depthText(record.depth), record.densityCode.ToString(), record.densityState,
-                                                record.consistencyCode.ToString(), record.consistencyState});
+        out += familyLine(QStringLiteral("density"), {depthText(record.depth), record.densityCode.ToString(), record.densityState,
+                                                      record.consistencyCode.ToString(), record.consistencyState});
     out += dumpTables(QStringLiteral("hardness table"), data.hardnessTable);
     out += dumpTables(QStringLiteral("core shape table"), data.coreShapeTable);
     out += dumpTables(QStringLiteral("crack table"), data.crackTable);
@@ -142,22 +142,24 @@ QString dumpDescriptiveFamilies(const TBoringLogData &data)
     out += dumpClasses(QStringLiteral("weathering"), data.weatherings);
     out += dumpClasses(QStringLiteral("alteration"), data.alterations);
     for (const zandrel::TRangeDepthIntObject &record : data.fractureDegrees)
-        out += line(QStringLiteral("fracture degree"),
-                    {depthText(record.topDepth), depthText(record.depth), zandrel::IntToTextOrEmpty(record.value)});
+        out += familyLine(QStringLiteral("fracture degree"),
+                          {depthText(record.topDepth), depthText(record.depth),
+                           zandrel::IntToTextOrEmpty(record.value)});
     out += dumpClasses(QStringLiteral("rock grade"), data.rockGrades);
     for (const zandrel::TDepthTextObject &record : data.engineeringClasses)
-        out += line(QStringLiteral("classification"), {depthText(record.depth), record.text});
+        out += familyLine(QStringLiteral("classification"), {depthText(record.depth), record.text});
     for (const zandrel::TGeologicalAge &age : data.geologicalAges)
-        out += line(QStringLiteral("age"), {depthText(age.topDepth), depthText(age.depth), age.code.ToString(), age.name,
-                                            age.formationUpper.ToString(), age.formationLower.ToString(),
-                                            age.metamorphismUpper.ToString(), age.metamorphismLower.ToString()});
+        out += familyLine(QStringLiteral("age"), {depthText(age.topDepth), depthText(age.depth), age.code.ToString(), age.name,
+                                                  age.formationUpper.ToString(), age.formationLower.ToString(),
+                                                  age.metamorphismUpper.ToString(), age.metamorphismLower.ToString()});
     for (const zandrel::TRangeDepthTextObject &stratum : data.stratumNames)
-        out += line(QStringLiteral("stratum"), {depthText(stratum.topDepth), depthText(stratum.depth), stratum.text});
+        out += familyLine(QStringLiteral("stratum"),
+                          {depthText(stratum.topDepth), depthText(stratum.depth), stratum.text});
     for (const zandrel::TRemark &remark : data.remarks)
-        out += line(QStringLiteral("remark"), {depthText(remark.topDepth), depthText(remark.depth), remark.title,
-                                               remark.content});
+        out += familyLine(QStringLiteral("remark"), {depthText(remark.topDepth), depthText(remark.depth), remark.title,
+                                                     remark.content});
     for (const QString &text : data.freeInfos)
-        out += line(QStringLiteral("free"), {text});
+        out += familyLine(QStringLiteral("free"), {text});
     return out;
 }
 

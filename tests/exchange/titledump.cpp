@@ -8,7 +8,7 @@
 namespace grundora::test {
 
 namespace {
-QString line(const QStringList &fields)
+QString titleLine(const QStringList &fields)
 {
     return fields.join(u'|') + u'\n';
 }
@@ -52,28 +52,30 @@ QString dumpTitleGroups(const TBoringLogInfo &info, const TitleDumpOptions &opti
 {
     QString out;
     for (const TCoordinateEntry &entry : info.coordinates)
-        out += line({QStringLiteral("coordinate"), angle(entry.longitude, options), angle(entry.latitude, options),
-                     QString::number(entry.acquisitionMethod), entry.acquisitionNote, QString::number(entry.precision),
-                     QString::number(entry.datum), QString::number(entry.versionCode)});
+        out += titleLine({QStringLiteral("coordinate"), angle(entry.longitude, options), angle(entry.latitude, options),
+                          QString::number(entry.acquisitionMethod), entry.acquisitionNote,
+                          QString::number(entry.precision), QString::number(entry.datum),
+                          QString::number(entry.versionCode)});
     for (const TTextPair &pair : info.localCoordinates)
-        out += line({QStringLiteral("local"), pair.definition, pair.value});
-    out += line({QStringLiteral("site"), info.address, info.ordererName, info.tecrisCode.ToString(),
-                 date(info.surveyStart, options), date(info.surveyEnd, options)});
-    out += line({QStringLiteral("company"), info.companyName, info.companyTel, info.chiefEngineer, info.siteAgent,
-                 info.coreExaminer, info.boringManager, info.deliveryManager, info.chiefEngineerNo, info.siteAgentNo,
-                 info.coreExaminerNo, info.boringManagerNo, info.deliveryManagerNo});
-    out += line({QStringLiteral("basics"), info.groundElevation.ToString(), info.height.ToString(),
-                 info.tpCorrection.ToString(), info.heightDatum, info.totalLength.ToString(5),
-                 info.autoTotalLength ? QStringLiteral("auto") : QStringLiteral("given"),
-                 options.logStyleCodes ? LogStyleToCode(info.logStyle, 400, false) : QString::number(info.logStyle, 16),
-                 info.angle.ToString(), info.direction.ToString(), info.groundSlope.ToString()});
-    out += line({QStringLiteral("machine"), info.rigName, info.rigCapacity, QString::number(info.rigMethod),
-                 info.engineName, info.engineCapacity.ToString(), info.engineUnit, info.pumpName,
-                 info.pumpCapacity.ToString(), info.pumpUnit});
-    out += line({QStringLiteral("tools"), QString::number(info.hammerDropCode), info.hammerDropName,
-                 QString::number(info.nRecorderCode), info.nRecorderName});
-    out += line({QStringLiteral("rig"), QString::number(info.towerCode), info.constructionBureau, info.prefecture,
-                 info.portName, info.investigator, info.towerName, info.referenceNumber});
+        out += titleLine({QStringLiteral("local"), pair.definition, pair.value});
+    out += titleLine({QStringLiteral("site"), info.address, info.ordererName, info.tecrisCode.ToString(),
+                      date(info.surveyStart, options), date(info.surveyEnd, options)});
+    out += titleLine({QStringLiteral("company"), info.companyName, info.companyTel, info.chiefEngineer, info.siteAgent,
+                      info.coreExaminer, info.boringManager, info.deliveryManager, info.chiefEngineerNo,
+                      info.siteAgentNo, info.coreExaminerNo, info.boringManagerNo, info.deliveryManagerNo});
+    out += titleLine({QStringLiteral("basics"), info.groundElevation.ToString(), info.height.ToString(),
+                      info.tpCorrection.ToString(), info.heightDatum, info.totalLength.ToString(5),
+                      info.autoTotalLength ? QStringLiteral("auto") : QStringLiteral("given"),
+                      options.logStyleCodes ? LogStyleToCode(info.logStyle, 400, false)
+                                            : QString::number(info.logStyle, 16),
+                      info.angle.ToString(), info.direction.ToString(), info.groundSlope.ToString()});
+    out += titleLine({QStringLiteral("machine"), info.rigName, info.rigCapacity, QString::number(info.rigMethod),
+                      info.engineName, info.engineCapacity.ToString(), info.engineUnit, info.pumpName,
+                      info.pumpCapacity.ToString(), info.pumpUnit});
+    out += titleLine({QStringLiteral("tools"), QString::number(info.hammerDropCode), info.hammerDropName,
+                      QString::number(info.nRecorderCode), info.nRecorderName});
+    out += titleLine({QStringLiteral("rig"), QString::number(info.towerCode), info.constructionBureau, info.prefecture,
+                      info.portName, info.investigator, info.towerName, info.referenceNumber});
     return out;
 }
 

@@ -39,8 +39,6 @@ protected:
     QTemporaryDir folder;
 };
 
-} // namespace
-
 TEST_F(ControlImage, PassesWithinTheChannelToleranceAndTheCountOfDifferingPixels)
 {
     ASSERT_TRUE(picture(QColor(100, 100, 100)).save(control()));
@@ -93,3 +91,5 @@ TEST_F(ControlImage, TheUpdateSwitchWritesTheNewControl)
     EXPECT_EQ(QImage(nested).pixelColor(5, 5), QColor(Qt::blue));
     EXPECT_TRUE(matchesControlImage(picture(Qt::blue), nested, QStringLiteral("check")));
 }
+
+} // namespace

@@ -22,11 +22,11 @@ using namespace zandrel::graph;
 
 namespace {
 
-constexpr int PageWidth = 6000;
-constexpr int PageHeight = 4500;
+constexpr int LegendPageWidth = 6000;
+constexpr int LegendPageHeight = 4500;
 constexpr int Reduction = 6;
 
-TLegendEntry entry(int symbol, TColor color, const QString &text, bool line = false)
+TLegendEntry pictureEntry(int symbol, TColor color, const QString &text, bool line = false)
 {
     TLegendEntry e;
     e.symbol = symbol;
@@ -50,9 +50,9 @@ struct LegendPicture
     bool lineSample; // the second fraction shows a line sample
 };
 
-void setUp(TBasicGraph &chart, const LegendPicture &picture)
+void setUpLegend(TBasicGraph &chart, const LegendPicture &picture)
 {
-    chart.size.SetValue(QPoint(picture.chartWidth, PageHeight));
+    chart.size.SetValue(QPoint(picture.chartWidth, LegendPageHeight));
     chart.border_style.widthIndex = 5;
     chart.axis_font.SetPoint(3);
     chart.legend.show.value = true;
@@ -62,14 +62,14 @@ void setUp(TBasicGraph &chart, const LegendPicture &picture)
     chart.legend.background_color.color = 0xE0FFFF;
     chart.legend.border_style.widthIndex = 3;
     if (picture.entryCount == 0) {
-        chart.legend.entries = {entry(GraphSymbolCircle, 0xC00000, QStringLiteral("礫分")),
-                                entry(GraphSymbolSquare, 0x0000C0, QStringLiteral("砂分"), picture.lineSample),
-                                entry(GraphSymbolTriangleUp, 0x008000, QStringLiteral("シルト")),
-                                entry(GraphSymbolCross, 0x000000, QStringLiteral("粘土"))};
+        chart.legend.entries = {pictureEntry(GraphSymbolCircle, 0xC00000, QStringLiteral("礫分")),
+                                pictureEntry(GraphSymbolSquare, 0x0000C0, QStringLiteral("砂分"), picture.lineSample),
+                                pictureEntry(GraphSymbolTriangleUp, 0x008000, QStringLiteral("シルト")),
+                                pictureEntry(GraphSymbolCross, 0x000000, QStringLiteral("粘土"))};
     } else {
         for (int i = 0; i < picture.entryCount; ++i) {
-            chart.legend.entries.push_back(entry(GraphSymbolCircle + i % 8, i % 2 ? 0x804000 : 0x0040C0,
-                                                 QStringLiteral("試料%1").arg(i + 1)));
+            chart.legend.entries.push_back(pictureEntry(GraphSymbolCircle + i % 8, i % 2 ? 0x804000 : 0x0040C0,
+                                                        QStringLiteral("試料%1").arg(i + 1)));
         }
     }
     chart.LayoutLegend();
@@ -78,14 +78,14 @@ void setUp(TBasicGraph &chart, const LegendPicture &picture)
 QImage drawPage(TBasicGraph &chart)
 {
     zandrel::TDrawIF draw(zandrel::draw::TargetScreen, 0);
-    draw.SetPageSize(PageWidth, PageHeight);
+    draw.SetPageSize(LegendPageWidth, LegendPageHeight);
     draw.BeginDraw();
     chart.SetDrawIF(&draw);
     EXPECT_TRUE(chart.BeginPlot());
     EXPECT_TRUE(chart.DrawLegend());
     draw.EndDraw();
     const QImage *page = draw.GetBitmap();
-    return page ? page->scaled(PageWidth / Reduction, PageHeight / Reduction, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return page ? page->scaled(LegendPageWidth / Reduction, LegendPageHeight / Reduction, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                 : QImage();
 }
 
@@ -93,13 +93,11 @@ class LegendImage : public testing::TestWithParam<LegendPicture>
 {
 };
 
-} // namespace
-
 TEST_P(LegendImage, MatchesItsControlPicture)
 {
     const LegendPicture &picture = GetParam();
     TBasicGraph chart(QStringLiteral("graph"));
-    setUp(chart, picture);
+    setUpLegend(chart, picture);
     const QImage page = drawPage(chart);
     ASSERT_FALSE(page.isNull());
     const QString control = QStringLiteral(GRUNDORA_TEST_DATA_DIR "/legend_%1.png").arg(QLatin1String(picture.name));
@@ -107,7 +105,9 @@ TEST_P(LegendImage, MatchesItsControlPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Legends, LegendImage,
-                         testing::Values(LegendPicture{"bottom", LegendBottom, PageWidth, 0, false},
-                                         LegendPicture{"right", LegendRight, PageWidth, 0, true},
+                         testing::Values(LegendPicture{"bottom", LegendBottom, LegendPageWidth, 0, false},
+                                         LegendPicture{"right", LegendRight, LegendPageWidth, 0, true},
                                          LegendPicture{"wrapped", LegendBottom, 4200, 12, false}),
                          [](const testing::TestParamInfo<LegendPicture> &info) { return info.param.name; });
+
+} // namespace

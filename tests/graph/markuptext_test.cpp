@@ -29,8 +29,6 @@ protected:
     RecordedChart recorded;
 };
 
-} // namespace
-
 TEST_F(MarkupText, Widths)
 {
     const struct
@@ -87,3 +85,5 @@ TEST_F(MarkupText, AMacronBecomesACombiningOverline)
               QStringList({QStringLiteral("TextOut(1000, 2000, 33, \"q\u0305\")"), "SetFontHeight(240)",
                            R"(TextOut(1237, 2074, 33, "u"))", "SetFontHeight(370)"}));
 }
+
+} // namespace

@@ -10,7 +10,7 @@
 namespace zandrel::param {
 
 namespace {
-double fromText(const QString &text)
+double floatFromText(const QString &text)
 {
     return text.isEmpty() ? NoValueDouble : TextToFloatDef(text, NoValueDouble);
 }
@@ -65,7 +65,7 @@ bool TFloatParam::WriteJsonItem(TJsonArray &array) const
 bool TFloatParam::ReadXml(TXmlNode &parent, bool required)
 {
     if (const TXmlNode *child = parent.FindChild(key)) {
-        value = fromText(child->text);
+        value = floatFromText(child->text);
         return true;
     }
     if (required)
@@ -77,7 +77,7 @@ bool TFloatParam::ReadXmlItem(TXmlNode &element)
 {
     value = NoValueDouble;
     if (element.name == key && !element.text.isEmpty())
-        value = fromText(element.text);
+        value = floatFromText(element.text);
     return true;
 }
 

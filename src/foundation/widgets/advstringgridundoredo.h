@@ -23,8 +23,10 @@ class TAdvStringGridUndoRedo : public zandrel::undo::TBasicUndoRedo
 public:
     // Registers a full capture of the grid as its base state; a null grid is ignored.
     virtual void Reset(platform::DataGrid *grid);
-    // Records the edit of one cell before the grid holds text; every call records a step, even for an
-    // unchanged text. False when the grid was never registered or the cell lies outside the grid.
+    // Records the edit of one cell as a step: the latest snapshot with that cell's text set to text and its colour,
+    // comment and check state and the columns' data taken from the grid (the sheets call it after the grid holds
+    // text and the store ran). Every call records a step, even for an unchanged text. False when the grid was
+    // never registered or the cell lies outside the grid.
     virtual bool RecordCell(platform::DataGrid *grid, int row, int column, const QString &text);
     // Record(grid); the rows are not needed, since the step holds the whole grid.
     virtual bool RecordRowsInserted(platform::DataGrid *grid, const QRect &rows, bool flag);

@@ -6,12 +6,12 @@
 namespace zandrel {
 
 namespace {
-bool isBlank(QChar c)
+bool isAttributeBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-bool isQuote(QChar c)
+bool isAttributeQuote(QChar c)
 {
     return c == QLatin1Char('"') || c == QLatin1Char('\'');
 }
@@ -27,7 +27,7 @@ public:
     {
         const QChar c = text[i];
         if (mQuote.isNull()) {
-            if (isQuote(c))
+            if (isAttributeQuote(c))
                 mQuote = c;
             mWasInside = !mQuote.isNull();
             return;
@@ -48,7 +48,7 @@ bool nameMatchesAt(QStringView text, qsizetype position, QStringView name)
     if (!text.sliced(position).startsWith(name))
         return false;
     const qsizetype after = position + name.size();
-    return after < text.size() && (isBlank(text[after]) || text[after] == QLatin1Char('='));
+    return after < text.size() && (isAttributeBlank(text[after]) || text[after] == QLatin1Char('='));
 }
 
 // The value that follows a matched name, or false when its "=", its opening quote or its closing quote is missing.
@@ -56,14 +56,14 @@ bool valueAfterName(QStringView text, qsizetype after, qsizetype &start, qsizety
 {
     const qsizetype size = text.size();
     qsizetype i = after;
-    while (i < size && isBlank(text[i]))
+    while (i < size && isAttributeBlank(text[i]))
         ++i;
     if (i >= size || text[i] != QLatin1Char('='))
         return false;
     ++i;
-    while (i < size && isBlank(text[i]))
+    while (i < size && isAttributeBlank(text[i]))
         ++i;
-    if (i >= size || !isQuote(text[i]))
+    if (i >= size || !isAttributeQuote(text[i]))
         return false;
     const qsizetype close = text.indexOf(text[i], i + 1);
     if (close < 0)
@@ -85,7 +85,7 @@ bool TXmlAttribute::Find(QStringView name, qsizetype &start, qsizetype &end) con
         if (candidate && nameMatchesAt(text, i, name))
             return valueAfterName(text, i + name.size(), start, end);
         quotes.feed(text, i);
-        candidate = isBlank(text[i]) && !quotes.wasInside();
+        candidate = isAttributeBlank(text[i]) && !quotes.wasInside();
     }
     return false;
 }

@@ -21,8 +21,10 @@ public:
     TXmlChildNameIndex() = default;
     explicit TXmlChildNameIndex(const TXmlNode &element);
 
-    // True while element's children are those it was made from (no child added or removed). Asked before every
-    // search of an element of many children: inline.
+    // True while element's children have the count and the list memory they had when it was made: false for
+    // another element's children and after a child was added or removed; a child replaced or renamed in place, or
+    // one removed and another added without the list moving, is not seen. Asked before every search of an element
+    // of many children, by a reader that does not edit them meanwhile: inline.
     bool describes(const TXmlNode &element) const
     {
         return element.children.size() == mCount && static_cast<const void *>(element.children.data()) == mChildren;

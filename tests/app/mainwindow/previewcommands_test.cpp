@@ -443,7 +443,7 @@ TEST_F(PreviewCommandTest, DxfNamesEachCharacterTheCodePageLacks)
         EXPECT_EQ(row.element, QStringLiteral("文字"));
         reasons << row.reason;
     }
-    for (const QString character : {QStringLiteral("𠮟"), QStringLiteral("한")}) {
+    for (const QString &character : {QStringLiteral("𠮟"), QStringLiteral("한")}) {
         const QString said = QStringLiteral("「𠮟한-1」の「") + character + QStringLiteral("」はShift_JISにない文字のため「?」と書き出しました");
         EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QString &r) { return r.contains(said); }))
             << reasons.join(u'\n').toStdString();

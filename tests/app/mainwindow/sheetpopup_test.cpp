@@ -15,7 +15,7 @@
 namespace grundora::test {
 namespace {
 
-zandrel::TRockSoil layer(const char *depth, const char *name)
+zandrel::TRockSoil popupLayer(const char *depth, const char *name)
 {
     zandrel::TRockSoil made;
     made.depth = zandrel::TDepth(QString::fromUtf8(depth));
@@ -103,7 +103,7 @@ TEST_F(SheetPopup, RightClickOpensThePopupWithTheItemsOfTheZone)
 // The row items of the popup act on the row clicked.
 TEST_F(SheetPopup, RowItemsOfThePopupWorkOnTheRowClicked)
 {
-    showLayers({layer("1", "砂"), layer("2", "礫"), layer("3", "粘土")});
+    showLayers({popupLayer("1", "砂"), popupLayer("2", "礫"), popupLayer("3", "粘土")});
     focusCells(form->SoilSheet, QRect(1, 1, 1, 1));
     rightClickMenu(form->SoilSheet, cellPoint(form->SoilSheet, 2, 0));
     ASSERT_EQ(QApplication::activePopupWidget(), form->SheetPopupMenu);
@@ -114,7 +114,7 @@ TEST_F(SheetPopup, RowItemsOfThePopupWorkOnTheRowClicked)
 
 TEST_F(SheetPopup, EditMenuOffersTheRowCommandsWhereTheSheetAllowsThem)
 {
-    showLayers({layer("1", "砂"), layer("2", "礫")});
+    showLayers({popupLayer("1", "砂"), popupLayer("2", "礫")});
     const struct {
         QWidget *focused;
         bool offered;

@@ -12,7 +12,7 @@ namespace {
 using zandrel::TSPT;
 
 // A test as an exchange file gives it: interval values, a bottom depth of its own and a remark.
-TSPT fileTest(const QString &top, int blows, int penetration)
+TSPT fileSpt(const QString &top, int blows, int penetration)
 {
     TSPT test;
     test.topDepth = zandrel::TDepth(top);
@@ -124,8 +124,8 @@ TEST_F(SptSheetTest, DepthChecks)
 // remark keeps the rest.
 TEST_F(SptSheetTest, UntouchedTestsKeepEverything)
 {
-    const std::vector<TSPT> original = {fileTest("1.555", 50, 300), fileTest("2", 50, 305), fileTest("3", 20, 295),
-                                        fileTest("4", 12, zandrel::NoValueInt)};
+    const std::vector<TSPT> original = {fileSpt("1.555", 50, 300), fileSpt("2", 50, 305), fileSpt("3", 20, 295),
+                                        fileSpt("4", 12, zandrel::NoValueInt)};
     showTests(original);
     editCell(sheet(), 1, 3, QStringLiteral(" changed "));
     switchAwayAndBack();

@@ -98,7 +98,7 @@ void expectKeysAgreeWithMatch(const std::vector<Record> &records, const std::vec
     }
 }
 
-TPoreWaterLevel waterLevel(const QString &date, double level)
+TPoreWaterLevel keyedWaterLevel(const QString &date, double level)
 {
     TPoreWaterLevel record;
     record.date = date;
@@ -110,8 +110,8 @@ TPoreWaterLevel waterLevel(const QString &date, double level)
 TEST(SheetKeyIndex, WaterLevelKeysMeetWhereTheRowMatches)
 {
     const std::vector<TPoreWaterLevel> records = {
-        waterLevel("2018-01-13", 1.2), waterLevel("2018-01-13", 1.3), waterLevel("2002-3-9", 0.5),
-        waterLevel("", 2.0),           waterLevel("not a date", 2.0), waterLevel("2019-05-01", -1),
+        keyedWaterLevel("2018-01-13", 1.2), keyedWaterLevel("2018-01-13", 1.3), keyedWaterLevel("2002-3-9", 0.5),
+        keyedWaterLevel("", 2.0),           keyedWaterLevel("not a date", 2.0), keyedWaterLevel("2019-05-01", -1),
     };
     std::vector<TWaterLevelRow> rows;
     for (const TPoreWaterLevel &record : records) {
@@ -125,7 +125,7 @@ TEST(SheetKeyIndex, WaterLevelKeysMeetWhereTheRowMatches)
     expectKeysAgreeWithMatch(records, rows, WaterLevelRowMatches, WaterLevelRecordKeys, WaterLevelRowKeys);
 }
 
-zandrel::TPermeability permeability(double top, double bottom)
+zandrel::TPermeability keyedPermeability(double top, double bottom)
 {
     zandrel::TPermeability test;
     if (top >= 0)
@@ -137,9 +137,9 @@ zandrel::TPermeability permeability(double top, double bottom)
 
 TEST(SheetKeyIndex, PermeabilityKeysMeetWhereTheRowMatches)
 {
-    const std::vector<zandrel::TPermeability> records = {permeability(1.0, 2.0), permeability(1.0, 2.5),
-                                                         permeability(-1, 2.0), permeability(-1, -1),
-                                                         permeability(1.23456, 3.0)};
+    const std::vector<zandrel::TPermeability> records = {keyedPermeability(1.0, 2.0), keyedPermeability(1.0, 2.5),
+                                                         keyedPermeability(-1, 2.0), keyedPermeability(-1, -1),
+                                                         keyedPermeability(1.23456, 3.0)};
     std::vector<TPermeabilityRow> rows;
     for (const zandrel::TPermeability &test : records)
         rows.push_back(PermeabilityLoadRow(test, false));

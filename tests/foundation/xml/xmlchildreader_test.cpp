@@ -23,7 +23,7 @@ std::unique_ptr<TXmlNode> elementWith(const QStringList &names)
     return element;
 }
 
-QString textOf(const TXmlNode *node)
+QString readerTextOf(const TXmlNode *node)
 {
     return node ? node->text : QStringLiteral("(null)");
 }
@@ -94,7 +94,7 @@ TEST_F(XmlChildReader, FailedFindKeepsTheCurrentChildAndWarnsOnRequest)
     TXmlChildReader reader(element.get());
     ASSERT_TRUE(reader.Find(QStringLiteral("a")));
     EXPECT_FALSE(reader.Find(QStringLiteral("x")));
-    EXPECT_EQ(textOf(reader.current), "a0");
+    EXPECT_EQ(readerTextOf(reader.current), "a0");
     EXPECT_FALSE(reader.WarnRequired());
     EXPECT_TRUE(reader.Find(QStringLiteral("c")));
     EXPECT_FALSE(reader.WarnUndefined());
@@ -119,7 +119,7 @@ TEST_F(XmlChildReader, SearchesByALastingNameMixWithCopiedOnes)
     EXPECT_FALSE(reader.FindNextLasting(a));
     EXPECT_EQ(found, (QStringList{"a0", "a2", "a3"}));
     EXPECT_FALSE(reader.FindLasting(x));
-    EXPECT_EQ(textOf(reader.current), "a3");
+    EXPECT_EQ(readerTextOf(reader.current), "a3");
     reader.WarnRequired();
     EXPECT_FALSE(reader.Find(QStringLiteral("y") + QString()));
     reader.WarnRequired();
@@ -133,14 +133,14 @@ TEST_F(XmlChildReader, NextReturnsTheCurrentChildOnceAfterAFailedSearch)
 {
     auto element = elementWith({"a", "b", "c"});
     TXmlChildReader reader(element.get());
-    EXPECT_EQ(textOf(reader.Next()), "a0");
+    EXPECT_EQ(readerTextOf(reader.Next()), "a0");
     ASSERT_TRUE(reader.Find(QStringLiteral("b")));
     EXPECT_FALSE(reader.Find(QStringLiteral("x")));
-    EXPECT_EQ(textOf(reader.Next()), "b1");
+    EXPECT_EQ(readerTextOf(reader.Next()), "b1");
     // The failed search reset the element's cursor, so the walk starts over.
-    EXPECT_EQ(textOf(reader.Next()), "a0");
+    EXPECT_EQ(readerTextOf(reader.Next()), "a0");
     ASSERT_TRUE(reader.Find(QStringLiteral("b")));
-    EXPECT_EQ(textOf(reader.Next()), "c2");
+    EXPECT_EQ(readerTextOf(reader.Next()), "c2");
     EXPECT_EQ(reader.Next(), nullptr);
 }
 
@@ -347,8 +347,8 @@ TEST_F(XmlChildReader, SearchesAmongManyChildrenEndWhereAWalkWould)
     note(QStringLiteral("next c"), reader.FindNext(QStringLiteral("c")));
     note(QStringLiteral("next c"), reader.FindNext(QStringLiteral("c")));
     note(QStringLiteral("find x"), reader.Find(QStringLiteral("x")));
-    steps.append(textOf(reader.Next()));
-    steps.append(textOf(reader.Next()));
+    steps.append(readerTextOf(reader.Next()));
+    steps.append(readerTextOf(reader.Next()));
     note(QStringLiteral("find d"), reader.Find(QStringLiteral("d")));
     reader.restart = false;
     note(QStringLiteral("next d"), reader.FindNext(QStringLiteral("d")));

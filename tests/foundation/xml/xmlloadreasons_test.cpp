@@ -20,7 +20,7 @@ namespace {
 using zandrel::TXmlData;
 using zandrel::TXmlNode;
 
-const QString kParseFailed = QStringLiteral("XMLファイルの解析に失敗しました");
+const QString kReasonParseFailed = QStringLiteral("XMLファイルの解析に失敗しました");
 
 QByteArray shiftJis(const QString &text)
 {
@@ -69,7 +69,7 @@ TEST(XmlLoadReasons, RefusedBytesSayWhy)
         TXmlData data;
         EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, c.code));
         EXPECT_EQ(reasons.texts(), QStringList{c.reason});
-        EXPECT_EQ(messages.messages(), c.parserBox ? QStringList{kParseFailed} : QStringList{});
+        EXPECT_EQ(messages.messages(), c.parserBox ? QStringList{kReasonParseFailed} : QStringList{});
     }
 }
 

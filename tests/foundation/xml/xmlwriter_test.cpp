@@ -10,7 +10,7 @@ using zandrel::TXmlData;
 using zandrel::TXmlNode;
 
 // The document of the worked example: root holding a = "1 < 2", an empty b, and c holding d = "x".
-void buildExample(TXmlData &data)
+void buildWriterExample(TXmlData &data)
 {
     data.SetDeclaration(1, 0, 1);
     TXmlNode *root = data.document.AddChild(QStringLiteral("root"));
@@ -31,7 +31,7 @@ const char *const kExampleText = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\
 TEST(XmlWrite, WorkedExampleGivesItsEightLines)
 {
     TXmlData data;
-    buildExample(data);
+    buildWriterExample(data);
     QString text = QStringLiteral("replaced");
     EXPECT_TRUE(data.ToText(text, QStringLiteral("  "), true));
     EXPECT_EQ(text, QString::fromUtf8(kExampleText));
@@ -42,7 +42,7 @@ TEST(XmlWrite, WorkedExampleGivesItsEightLines)
 TEST(XmlWrite, ParsingTheTextGivesTheSameTree)
 {
     TXmlData data;
-    buildExample(data);
+    buildWriterExample(data);
     TXmlData again;
     ASSERT_TRUE(again.Parse(QString::fromUtf8(kExampleText), 1));
     EXPECT_EQ(grundora::test::firstXmlDifference(again.document, data.document), "");
@@ -51,7 +51,7 @@ TEST(XmlWrite, ParsingTheTextGivesTheSameTree)
 TEST(XmlWrite, EmptyElementsWithoutSelfClosing)
 {
     TXmlData data;
-    buildExample(data);
+    buildWriterExample(data);
     QString text;
     data.ToText(text, QStringLiteral("\t"), false);
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n\t<b></b>\r\n\t<c>\r\n\t\t<d>x</d>")));
