@@ -77,6 +77,8 @@ def skip_balanced(toks, i):
             stack.append(pairs[value])
         elif value == stack[-1]:
             stack.pop()
+        elif value == "]]" and stack[-1] == "]" and len(stack) > 1 and stack[-2] == "]":
+            del stack[-2:]  # nested subscripts, a[b[i]], read as one token
         elif value in (")", "]", "}", "]]"):
             return i + 1  # unbalanced source: give up on this group
         i += 1

@@ -10,16 +10,6 @@ namespace {
 
 using namespace grundora::test;
 
-XmlValues valuesOf(const QString &core)
-{
-    XmlValues values;
-    QString error;
-    const QString text = QStringLiteral("<?xml version=\"1.0\"?><ボーリング情報><コア情報>") + core
-                         + QStringLiteral("</コア情報></ボーリング情報>");
-    EXPECT_TRUE(xmlValuesOf(text, values, error)) << error.toStdString();
-    return values;
-}
-
 QString resistivity(const char *element, const char *value)
 {
     const QString name = QString::fromUtf8(element);
@@ -37,7 +27,7 @@ QString resistivity400(const char *value)
     return resistivity("トレーサーによる地下水流動層検層詳細データ", value);
 }
 
-QString level(const char *code, const char *remark)
+QString levelOfKind(const char *code, const char *remark)
 {
     return QStringLiteral("<孔内水位><孔内水位_水位種別コード>%1</孔内水位_水位種別コード>"
                           "<孔内水位_水位種別備考>%2</孔内水位_水位種別備考></孔内水位>")
@@ -50,7 +40,7 @@ QString level400(const char *remark)
         .arg(QString::fromUtf8(remark));
 }
 
-struct Case
+struct ExportCase
 {
     const char *name;
     int version;
@@ -61,7 +51,7 @@ struct Case
 
 TEST(ExportComparison, AStatedConversionIsCarriedOnlyInTheFormItStates)
 {
-    const std::vector<Case> cases = {
+    const std::vector<ExportCase> cases = {
         {"a 3.00 resistivity in hundredths", 300, olderResistivity("1141"), resistivity400("11.41"), {}},
         {"a 2.10 resistivity in hundredths", 210, olderResistivity("45"), resistivity400("0.45"), {}},
         {"a 3.00 resistivity written unscaled", 300, olderResistivity("1141"), resistivity400("1141"), {"1141"}},
@@ -69,19 +59,19 @@ TEST(ExportComparison, AStatedConversionIsCarriedOnlyInTheFormItStates)
         {"a 4.00 resistivity is not scaled again", 400, resistivity400("11.41"), resistivity400("0.1141"),
          {"11.41"}},
         {"a 4.00 resistivity as stated", 400, resistivity400("11.41"), resistivity400("11.41"), {}},
-        {"a 3.00 remark behind its kind's words", 300, level("11", "0"), level400("清水水位なし,0"), {}},
-        {"a 3.00 remark behind the words of a kind by its units", 300, level("23", "測定 1"),
+        {"a 3.00 remark behind its kind's words", 300, levelOfKind("11", "0"), level400("清水水位なし,0"), {}},
+        {"a 3.00 remark behind the words of a kind by its units", 300, levelOfKind("23", "測定 1"),
          level400("泥水被圧,測定 1"), {}},
-        {"a 3.00 remark of a code without words", 300, level("99", "0"), level400("0"), {}},
-        {"a 3.00 remark lost behind its kind's words", 300, level("11", "0"), level400("清水水位なし,"), {"0"}},
-        {"a 3.00 remark behind another kind's words", 300, level("11", "0"), level400("泥水水位なし,0"), {"0"}},
-        {"a 3.00 remark changed behind its kind's words", 300, level("11", "0"), level400("清水水位なし,0.5"),
+        {"a 3.00 remark of a code without words", 300, levelOfKind("99", "0"), level400("0"), {}},
+        {"a 3.00 remark lost behind its kind's words", 300, levelOfKind("11", "0"), level400("清水水位なし,"), {"0"}},
+        {"a 3.00 remark behind another kind's words", 300, levelOfKind("11", "0"), level400("泥水水位なし,0"), {"0"}},
+        {"a 3.00 remark changed behind its kind's words", 300, levelOfKind("11", "0"), level400("清水水位なし,0.5"),
          {"0"}},
         {"a 4.00 remark gets no words", 400, level400("0"), level400("清水水位なし,0"), {"0"}},
     };
-    for (const Case &test : cases) {
+    for (const ExportCase &test : cases) {
         SCOPED_TRACE(test.name);
-        const ExportComparison comparison = compareExport(valuesOf(test.file), test.version, valuesOf(test.exported), {});
+        const ExportComparison comparison = compareExport(coreValuesOf(test.file), test.version, coreValuesOf(test.exported), {});
         QStringList lost;
         for (const ValueDifference &difference : comparison.lost)
             lost += difference.before;

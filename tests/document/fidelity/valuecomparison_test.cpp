@@ -10,16 +10,6 @@ namespace {
 
 using namespace grundora::test;
 
-XmlValues valuesOf(const QString &core)
-{
-    XmlValues values;
-    QString error;
-    const QString text = QStringLiteral("<?xml version=\"1.0\"?><ボーリング情報><コア情報>") + core
-                         + QStringLiteral("</コア情報></ボーリング情報>");
-    EXPECT_TRUE(xmlValuesOf(text, values, error)) << error.toStdString();
-    return values;
-}
-
 const QString kLevel = QStringLiteral("<孔内水位><孔内水位_測定年月日>%1</孔内水位_測定年月日>"
                                       "<孔内水位_孔内水位>%2</孔内水位_孔内水位></孔内水位>");
 
@@ -82,7 +72,7 @@ TEST(ValueComparison, SeesLostChangedAndAddedValuesAndCountsTheRewritesThatKeepT
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
-        const ValueComparison comparison = compareValues(valuesOf(test.file), valuesOf(test.written));
+        const ValueComparison comparison = compareValues(coreValuesOf(test.file), coreValuesOf(test.written));
         EXPECT_EQ(comparison.rewrites, test.rewrites);
         QStringList differences;
         for (const ValueDifference &difference : comparison.differences)

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <gtest/gtest.h>
+
 namespace grundora::test {
 
 namespace {
@@ -84,6 +86,16 @@ bool xmlValuesOf(const QString &text, XmlValues &values, QString &error)
         return false;
     }
     return true;
+}
+
+XmlValues coreValuesOf(const QString &core)
+{
+    XmlValues values;
+    QString error;
+    const QString text = QStringLiteral("<?xml version=\"1.0\"?><ボーリング情報><コア情報>") + core
+                         + QStringLiteral("</コア情報></ボーリング情報>");
+    EXPECT_TRUE(xmlValuesOf(text, values, error)) << error.toStdString();
+    return values;
 }
 
 } // namespace grundora::test

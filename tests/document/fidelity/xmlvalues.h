@@ -27,4 +27,8 @@ struct XmlValues
 // line and the stream reader's complaint, when text is not well-formed.
 bool xmlValuesOf(const QString &text, XmlValues &values, QString &error);
 
+// The values of core's elements inside a boring's コア情報, for tables of small cases; a core that is not
+// well-formed fails the calling test.
+XmlValues coreValuesOf(const QString &core);
+
 } // namespace grundora::test
