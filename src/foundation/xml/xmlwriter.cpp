@@ -16,6 +16,33 @@ namespace {
 const QLatin1String kLineEnd("\r\n");
 } // namespace
 
+// Branch-free over the characters: the texts are short and seldom hold a break.
+bool XmlWriter::holdsLineBreak(QStringView text)
+{
+    bool found = false;
+    for (const QChar c : text)
+        found |= (c.unicode() == u'\r') | (c.unicode() == u'\n');
+    return found;
+}
+
+void XmlWriter::endLine()
+{
+    mOut.append(kLineEnd);
+    ++mLineEnds;
+}
+
+void XmlWriter::appendNoted(QStringView text)
+{
+    mLineBreaksWritten = mLineBreaksWritten || holdsLineBreak(text);
+    mOut.append(text);
+}
+
+void XmlWriter::appendEscapedNoted(QStringView text)
+{
+    mLineBreaksWritten = mLineBreaksWritten || holdsLineBreak(text);
+    appendXmlEscaped(mOut, text);
+}
+
 void XmlWriter::writeOpening(const TXmlNode &node, const QString &indentation)
 {
     mOut.append(indentation);
@@ -24,10 +51,10 @@ void XmlWriter::writeOpening(const TXmlNode &node, const QString &indentation)
         mOut.append(QLatin1Char('?'));
     else if (node.kind == TXmlNode::Declaration)
         mOut.append(QLatin1Char('!'));
-    mOut.append(node.name);
+    appendNoted(node.name);
     if (!node.attribute.rawText.isEmpty()) {
         mOut.append(QLatin1Char(' '));
-        mOut.append(node.attribute.rawText);
+        appendNoted(node.attribute.rawText);
     }
 }
 
@@ -41,23 +68,23 @@ void XmlWriter::writeLeafRest(const TXmlNode &node)
         mOut.append(QLatin1String(" />"));
     } else {
         mOut.append(QLatin1Char('>'));
-        appendXmlEscaped(mOut, node.text);
+        appendEscapedNoted(node.text);
         mOut.append(QLatin1String("</"));
-        mOut.append(node.name);
+        mOut.append(node.name); // noted with the start tag just before
         mOut.append(QLatin1Char('>'));
     }
-    mOut.append(kLineEnd);
+    endLine();
 }
 
 void XmlWriter::writeStartRest(const TXmlNode &node, QString &indentation)
 {
     mOut.append(QLatin1Char('>'));
-    mOut.append(kLineEnd);
+    endLine();
     indentation.append(mIndentUnit);
     if (node.kind == TXmlNode::Element && !node.text.isEmpty()) {
         mOut.append(indentation);
-        appendXmlEscaped(mOut, node.text);
-        mOut.append(kLineEnd);
+        appendEscapedNoted(node.text);
+        endLine();
     }
 }
 
@@ -66,9 +93,9 @@ void XmlWriter::writeEnd(const TXmlNode &node, QString &indentation)
     indentation.chop(mIndentUnit.size());
     mOut.append(indentation);
     mOut.append(QLatin1String("</"));
-    mOut.append(node.name);
+    appendNoted(node.name); // its start tag may have gone out with an earlier piece
     mOut.append(QLatin1Char('>'));
-    mOut.append(kLineEnd);
+    endLine();
 }
 
 void XmlWriter::write(const TXmlNode &node, QString &indentation)
