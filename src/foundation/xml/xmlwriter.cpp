@@ -9,6 +9,7 @@
 #include "platform/hugepages.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zandrel {
 
@@ -16,12 +17,25 @@ namespace {
 const QLatin1String kLineEnd("\r\n");
 } // namespace
 
-// Branch-free over the characters: the texts are short and seldom hold a break.
+// Four characters at a time and without a branch on what they hold: every name, attribute text and node text a
+// save writes passes here, and hardly any holds a break.
 bool XmlWriter::holdsLineBreak(QStringView text)
 {
-    bool found = false;
-    for (const QChar c : text)
-        found |= (c.unicode() == u'\r') | (c.unicode() == u'\n');
+    constexpr quint64 kLaneOnes = 0x0001000100010001;
+    constexpr quint64 kLaneHighBits = 0x8000800080008000;
+    const auto zeroLanes = [](quint64 lanes) { return (lanes - kLaneOnes) & ~lanes; };
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    quint64 marks = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 lanes;
+        std::memcpy(&lanes, data + i, sizeof lanes);
+        marks |= zeroLanes(lanes ^ (kLaneOnes * u'\r')) | zeroLanes(lanes ^ (kLaneOnes * u'\n'));
+    }
+    bool found = (marks & kLaneHighBits) != 0;
+    for (; i < size; ++i)
+        found |= (data[i] == u'\r') | (data[i] == u'\n');
     return found;
 }
 

@@ -124,8 +124,8 @@ void manyTextPieces(TXmlData &document)
     }
 }
 
-// Many pieces without a line break of their own beside one with a lone CR in an attribute, and a start tag whose
-// name holds a lone LF, its end tag going out many pieces later.
+// Many pieces without a line break of their own beside one with a lone CR in an attribute, one with a lone CR
+// ending a text, and a start tag whose name holds a lone LF, its end tag going out many pieces later.
 void rareLineBreaks(TXmlData &document)
 {
     TXmlNode *root = document.document.AddChild(QStringLiteral("root\nname"));
@@ -135,6 +135,8 @@ void rareLineBreaks(TXmlData &document)
         boring->AddChild(QStringLiteral("depth"), QString::number(i * 0.25));
         if (i == 12345)
             boring->attribute.rawText = QStringLiteral("note=\"a\rb\"");
+        if (i == 777)
+            boring->AddChild(QStringLiteral("remark"), QStringLiteral("abcd\r"));
     }
 }
 
