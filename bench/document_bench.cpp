@@ -16,6 +16,9 @@
 // peak_over_text, goal at most 1.5 for 300 borings; saving reports the same beyond the open document
 // (save_peak_over_text, goal at most 1.5); BM_LongTextOpen opens a one-boring survey whose name is
 // GRUNDORA_BENCH_TEXT_MB (default 100) megabytes of that text, goal at most 3.
+// A user opens once per start of the program: BM_FirstOpen opens the survey in fresh processes (this program run
+// again), through the program's file-work thread and in place, each first open beside the warm opens that follow
+// it in the same process, with the page faults and system time of both (goal: first_over_warm at most 1.5).
 #include "benchborings.h"
 #include "document/grundorasettingdata.h"
 #include "document/settingcontainer.h"
@@ -33,10 +36,20 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -382,6 +395,162 @@ void BM_ThousandOpens(benchmark::State &state)
 }
 BENCHMARK(BM_ThousandOpens)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// What one open in a fresh process cost: wall time, page faults and system time, for the first open and for the
+// median of the warm opens after it.
+struct FreshOpen
+{
+    struct Cost
+    {
+        qint64 wallNs = 0;
+        qint64 faults = 0;
+        qint64 systemNs = 0;
+    };
+    Cost first;
+    Cost warm;
+};
+
+constexpr char kFreshOpenArgument[] = "--fresh-open";
+constexpr int kWarmOpensAfterFirst = 3;
+
+qint64 nanoseconds(const timeval &time)
+{
+    return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_usec) * 1000;
+}
+
+// One open of path through runner with its costs; false when it failed.
+bool timedOpen(const QString &path, const TFileJobRunner &runner, FreshOpen::Cost &cost)
+{
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer wall;
+    wall.start();
+    TGrundoraSettingData opened;
+    const bool done = opened.LoadFromFile(path, {}, runner);
+    cost.wallNs = wall.nsecsElapsed();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    cost.faults = after.ru_minflt + after.ru_majflt - before.ru_minflt - before.ru_majflt;
+    cost.systemNs = nanoseconds(after.ru_stime) - nanoseconds(before.ru_stime);
+    return done;
+}
+
+TFileJobRunner fileWorkThread()
+{
+    return [](const std::function<void()> &job) { zandrel::runOffThread(job); };
+}
+
+// The fresh process: the heap set as the program sets it, then the first open and the warm ones, written to the
+// standard output as six numbers (first wall, faults, system time; the same for the median warm open).
+int openAsFreshProcess(const char *path, const char *where)
+{
+    platform::settleHeap();
+    const QString file = QString::fromLocal8Bit(path);
+    const TFileJobRunner runner = std::strcmp(where, "worker") == 0 ? fileWorkThread() : TFileJobRunner();
+    FreshOpen result;
+    if (!timedOpen(file, runner, result.first))
+        return 1;
+    std::vector<FreshOpen::Cost> warm(kWarmOpensAfterFirst);
+    for (FreshOpen::Cost &cost : warm) {
+        if (!timedOpen(file, runner, cost))
+            return 1;
+    }
+    std::sort(warm.begin(), warm.end(), [](const auto &a, const auto &b) { return a.wallNs < b.wallNs; });
+    result.warm = warm[warm.size() / 2];
+    std::printf("%lld %lld %lld %lld %lld %lld\n", qlonglong(result.first.wallNs), qlonglong(result.first.faults),
+                qlonglong(result.first.systemNs), qlonglong(result.warm.wallNs), qlonglong(result.warm.faults),
+                qlonglong(result.warm.systemNs));
+    return 0;
+}
+
+// This program run again to open path as a fresh process would; nothing when it could not run or open.
+std::optional<FreshOpen> openInFreshProcess(const QString &path, bool onWorker)
+{
+    int output[2];
+    if (pipe(output) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    char self[] = "/proc/self/exe";
+    char argument[sizeof kFreshOpenArgument];
+    std::memcpy(argument, kFreshOpenArgument, sizeof kFreshOpenArgument);
+    QByteArray file = path.toLocal8Bit();
+    QByteArray where = onWorker ? QByteArray("worker") : QByteArray("inline");
+    char *arguments[] = {self, argument, file.data(), where.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    QByteArray said;
+    char buffer[256];
+    for (ssize_t got; spawned == 0 && (got = read(output[0], buffer, sizeof buffer)) != 0;) {
+        if (got > 0)
+            said.append(buffer, got);
+        else if (errno != EINTR)
+            break;
+    }
+    close(output[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    const QList<QByteArray> numbers = said.trimmed().split(' ');
+    if (numbers.size() != 6)
+        return std::nullopt;
+    FreshOpen result;
+    qint64 *fields[] = {&result.first.wallNs, &result.first.faults, &result.first.systemNs,
+                        &result.warm.wallNs,  &result.warm.faults,  &result.warm.systemNs};
+    for (int i = 0; i < 6; ++i)
+        *fields[i] = numbers[i].toLongLong();
+    return result;
+}
+
+// The survey opened in GRUNDORA_BENCH_FRESH_RUNS (default 5) fresh processes each way: medians of the first open
+// and of the warm opens after it, in milliseconds, with their page faults and system time.
+void BM_FirstOpen(benchmark::State &state)
+{
+    SavedSurvey &survey = savedSurvey();
+    if (survey.path.isEmpty()) {
+        state.SkipWithError("the example survey could not be saved");
+        return;
+    }
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("GRUNDORA_BENCH_FRESH_RUNS", &ok);
+    const int runs = ok && asked > 0 ? asked : 5;
+    for (auto _ : state) {
+        for (const bool onWorker : {true, false}) {
+            std::vector<FreshOpen> opens;
+            for (int i = 0; i < runs; ++i) {
+                const std::optional<FreshOpen> open = openInFreshProcess(survey.path, onWorker);
+                if (!open) {
+                    state.SkipWithError("the survey did not open in a fresh process");
+                    return;
+                }
+                opens.push_back(*open);
+            }
+            const auto median = [&opens](auto field) {
+                std::vector<qint64> values;
+                for (const FreshOpen &open : opens)
+                    values.push_back(field(open));
+                std::nth_element(values.begin(), values.begin() + qsizetype(values.size() / 2), values.end());
+                return double(values[values.size() / 2]);
+            };
+            const std::string where = onWorker ? "worker_" : "inline_";
+            const double first = median([](const FreshOpen &o) { return o.first.wallNs; }) / 1e6;
+            const double warm = median([](const FreshOpen &o) { return o.warm.wallNs; }) / 1e6;
+            state.counters[where + "first_ms"] = first;
+            state.counters[where + "warm_ms"] = warm;
+            state.counters[where + "first_over_warm"] = first / warm;
+            state.counters[where + "first_faults"] = median([](const FreshOpen &o) { return o.first.faults; });
+            state.counters[where + "warm_faults"] = median([](const FreshOpen &o) { return o.warm.faults; });
+            state.counters[where + "first_sys_ms"] = median([](const FreshOpen &o) { return o.first.systemNs; }) / 1e6;
+            state.counters[where + "warm_sys_ms"] = median([](const FreshOpen &o) { return o.warm.systemNs; }) / 1e6;
+        }
+    }
+    state.counters["borings"] = boringCount();
+}
+BENCHMARK(BM_FirstOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A survey of one boring whose name fills GRUNDORA_BENCH_TEXT_MB megabytes (default 100) of the XML text: kana,
 // digits and letters in an order that deflate cannot squeeze past the container's inflate ratio.
 void BM_LongTextOpen(benchmark::State &state)
@@ -426,5 +595,7 @@ BENCHMARK(BM_LongTextOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], kFreshOpenArgument) == 0)
+        return openAsFreshProcess(argv[2], argv[3]);
     return runBenchmarks(argc, argv);
 }

@@ -31,6 +31,13 @@ const QString kUserOwner = QStringLiteral("USER");
 const QString kAutoOwner = QStringLiteral("AUTO");
 constexpr std::int32_t kUserOwnerCode = 1;
 constexpr std::int32_t kAutoOwnerCode = 0;
+
+// The whole attribute text of each owner, for the element that has no attribute yet (every element a save makes):
+// text of the program's own, which copying and dropping never count, instead of a text built and freed per
+// element (a tenth of a save's rendering).
+const QString kOtherOwnerText = QStringLiteral("OWNER=\"OTHER\"");
+const QString kUserOwnerText = QStringLiteral("OWNER=\"USER\"");
+const QString kAutoOwnerText = QStringLiteral("OWNER=\"AUTO\"");
 } // namespace
 
 zandrel::TXmlNode *WriteIntElement(const TCoreContext &context, zandrel::TXmlNode &parent, const QString &name,
@@ -49,12 +56,13 @@ void WriteOwnerAttribute(const TCoreContext &context, zandrel::TXmlNode &element
 {
     if (!context.extended)
         return;
-    QString owner = kAutoOwner;
-    if (value.owner == zandrel::DefaultOwner)
-        owner = kOtherOwner;
-    else if (value.owner == kUserOwnerCode)
-        owner = kUserOwner;
-    element.attribute.SetValue(kOwnerAttribute, owner);
+    const bool other = value.owner == zandrel::DefaultOwner;
+    const bool user = !other && value.owner == kUserOwnerCode;
+    if (element.attribute.rawText.isEmpty()) {
+        element.attribute.rawText = other ? kOtherOwnerText : user ? kUserOwnerText : kAutoOwnerText;
+        return;
+    }
+    element.attribute.SetValue(kOwnerAttribute, other ? kOtherOwner : user ? kUserOwner : kAutoOwner);
 }
 
 std::int32_t ReadStatedOwner(TCoreContext &context, const zandrel::TXmlNode &element, std::int32_t fallback)

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -19,7 +20,32 @@ namespace {
 // descheduled, left it nothing queued), with 6 for a few percent.
 constexpr std::size_t kChunksWaiting = 6;
 
+// The thread starts TThreadRefusal still allows; negative while none lives.
+std::atomic<int> threadStartsAllowed{-1};
+
+// Throws what std::thread throws when the system gives no thread, while a TThreadRefusal says so.
+void checkThreadStartAllowed()
+{
+    int allowed = threadStartsAllowed.load();
+    while (allowed >= 0) {
+        if (allowed == 0)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        if (threadStartsAllowed.compare_exchange_weak(allowed, allowed - 1))
+            return;
+    }
+}
+
 } // namespace
+
+TBackgroundDeflater::TThreadRefusal::TThreadRefusal(int allowedStarts)
+{
+    threadStartsAllowed = std::max(allowedStarts, 0);
+}
+
+TBackgroundDeflater::TThreadRefusal::~TThreadRefusal()
+{
+    threadStartsAllowed = -1;
+}
 
 struct TBackgroundDeflater::TChunk
 {
@@ -52,6 +78,7 @@ TBackgroundDeflater::TBackgroundDeflater(QByteArray &out, int threads)
     mThreads.reserve(std::size_t(std::max(threads, 1)));
     try {
         for (int i = 0; i < std::max(threads, 1); ++i) {
+            checkThreadStartAllowed();
             mThreads.emplace_back([this] {
                 std::unique_ptr<TChunkDeflater> deflater;
                 try {
@@ -67,10 +94,10 @@ TBackgroundDeflater::TBackgroundDeflater(QByteArray &out, int threads)
             });
         }
     } catch (const std::system_error &) {
-        // The system gives no more threads: those it gave do the work, if any.
-        if (!mThreads.empty())
-            return;
-        throw;
+        // The system gives no more threads: those it gave do the work. With none, the caller compresses each chunk
+        // as soon as the next one is gathered, so no more than one waits.
+        if (mThreads.empty())
+            mMostInFlight = 1;
     } catch (...) {
         // The threads already started are stopped before the failure goes on.
         {

@@ -31,7 +31,8 @@ public:
     static int threadsForThisMachine();
 
     // out receives the stream (TDeflater's, the same bytes); it is not to be touched until finish() has returned.
-    // threads: how many compress (at least one).
+    // threads: how many compress (at least one). Where the system starts fewer, those compress; where it starts
+    // none, the caller compresses every chunk itself as it comes.
     explicit TBackgroundDeflater(QByteArray &out, int threads = threadsForThisMachine());
     // Stops the threads; a stream not finished is left incomplete in out.
     ~TBackgroundDeflater();
@@ -50,6 +51,19 @@ public:
     // For tests: compressing the chunk at this position (counted from 0) fails as zlib failing would, or throws
     // std::bad_alloc when throws is set.
     void failChunkForTest(qint64 index, bool throws);
+    // The threads that compress beside the caller.
+    int threadCount() const { return int(mThreads.size()); }
+
+    // For tests: while one lives, the system refuses every compressing thread after the first allowedStarts, as
+    // it does when it has no more to give. One at a time.
+    class TThreadRefusal
+    {
+    public:
+        explicit TThreadRefusal(int allowedStarts);
+        ~TThreadRefusal();
+        TThreadRefusal(const TThreadRefusal &) = delete;
+        TThreadRefusal &operator=(const TThreadRefusal &) = delete;
+    };
 
 private:
     struct TChunk;

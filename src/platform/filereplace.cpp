@@ -169,10 +169,12 @@ bool isTemporaryName(const QByteArray &name, const QByteArray &stem)
 
 } // namespace
 
-// The numbers 1 to FFFF from a random start, each tried once: a name in use is skipped, any other refusal ends
-// the search. The new file is locked at once, so that no other save takes it for a leftover; should one have
-// removed it in that moment, the name no longer leads to it and the next number is tried.
-TFileHandle createUniqueFile(const QString &folder, const QString &stem, QString &name)
+namespace {
+
+// The numbers 1 to FFFF from a random start, each tried once: make(candidate) gives the new file's open handle, or
+// none with errno EEXIST for a name in use (the next number is tried); any other refusal ends the search.
+template <typename Make>
+TFileHandle firstFreeName(const QString &folder, const QString &stem, QString &name, Make make)
 {
     constexpr quint32 kNumbers = 0xFFFF;
     const quint32 start = QRandomGenerator::global()->bounded(kNumbers);
@@ -180,24 +182,71 @@ TFileHandle createUniqueFile(const QString &folder, const QString &stem, QString
         const quint32 number = (start + step) % kNumbers + 1;
         const QString candidate = folder + QLatin1Char('/') + stem + QString::number(number, 16).toUpper()
             + kTemporarySuffix;
-        const QByteArray native = nativeName(candidate);
-        TFileHandle file(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!file.isOpen()) {
-            if (errno == EEXIST)
-                continue;
-            return {};
-        }
-        struct stat opened{};
-        struct stat named{};
-        ::flock(file.descriptor(), LOCK_EX | LOCK_NB);
-        if (::fstat(file.descriptor(), &opened) == 0 && ::lstat(native.constData(), &named) == 0
-            && sameFile(opened, named)) {
+        TFileHandle file = make(candidate);
+        if (file.isOpen()) {
             name = candidate;
             return file;
         }
+        if (errno != EEXIST)
+            return {};
     }
     errno = EEXIST;
     return {};
+}
+
+// Locks the file open in file, so that no other save takes it for a leftover, and checks that native still names
+// it; should another save have removed it in that moment, errno EEXIST sends the search to the next number.
+bool lockAsTemporary(const TFileHandle &file, const QByteArray &native)
+{
+    struct stat opened{};
+    struct stat named{};
+    ::flock(file.descriptor(), LOCK_EX | LOCK_NB);
+    if (::fstat(file.descriptor(), &opened) == 0 && ::lstat(native.constData(), &named) == 0
+        && sameFile(opened, named))
+        return true;
+    errno = EEXIST;
+    return false;
+}
+
+} // namespace
+
+// The new file is locked at once, so that no other save takes it for a leftover.
+TFileHandle createUniqueFile(const QString &folder, const QString &stem, QString &name)
+{
+    return firstFreeName(folder, stem, name, [](const QString &candidate) {
+        const QByteArray native = nativeName(candidate);
+        TFileHandle file(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (file.isOpen() && !lockAsTemporary(file, native))
+            file.close();
+        return file;
+    });
+}
+
+// Both a link and a copy refuse a name in use with EEXIST, so a taken number is skipped either way. The lock lies on
+// the file itself, which no save locks otherwise (a save locks only the new file it writes).
+TFileHandle linkUnderUniqueName(const QString &from, const QString &folder, const QString &stem, QString &name)
+{
+    return firstFreeName(folder, stem, name, [&from](const QString &candidate) {
+        if (!linkOrCopy(from, candidate))
+            return TFileHandle();
+        const QByteArray native = nativeName(candidate);
+        TFileHandle file(::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.isOpen() && lockAsTemporary(file, native))
+            return file;
+        const int error = errno == EEXIST ? EIO : errno; // the name was made: no reason to try another
+        ::unlink(native.constData());
+        errno = error;
+        return TFileHandle();
+    });
+}
+
+bool removeNameOf(const QString &path, const TFileHandle &file)
+{
+    const QByteArray native = nativeName(path);
+    struct stat opened{};
+    struct stat named{};
+    return file.isOpen() && ::fstat(file.descriptor(), &opened) == 0 && ::lstat(native.constData(), &named) == 0
+        && sameFile(opened, named) && ::unlink(native.constData()) == 0;
 }
 
 // A file no save holds is one whose lock can be taken: the lock of a killed process went with it.

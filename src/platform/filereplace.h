@@ -42,6 +42,12 @@ QString temporaryStem(const QString &folder, const QString &prefix, const QStrin
 // and locked for as long as it is open, with the mode the umask leaves of rw-rw-rw-. An empty handle when no such
 // file can be made; name receives the full name otherwise.
 TFileHandle createUniqueFile(const QString &folder, const QString &stem, QString &name);
+// Gives the file at from a second name "<folder>/<stem><hexadecimal number>.TMP" that did not exist before
+// (linkOrCopy) and holds it open and locked, as a temporary file is, so that no other save takes it for a leftover.
+// An empty handle when no such name can be made; name receives the full name otherwise.
+TFileHandle linkUnderUniqueName(const QString &from, const QString &folder, const QString &stem, QString &name);
+// Removes the name path when it still names the file open in file; false otherwise.
+bool removeNameOf(const QString &path, const TFileHandle &file);
 // Removes the files "<folder>/<stem><hexadecimal number>.TMP" that no living save holds (left by a killed one).
 void removeLeftovers(const QString &folder, const QString &stem);
 

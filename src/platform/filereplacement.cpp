@@ -82,6 +82,40 @@ bool TFileReplacement::write(const char *data, qint64 size)
     return true;
 }
 
+bool TFileReplacement::reached(CommitStep step)
+{
+    if (!mCommitWatch || mCommitWatch(step))
+        return true;
+    mFile.close();
+    mTemporary.clear();
+    return false;
+}
+
+// The old target first gets a second name of its own beside the backup, and that name replaces the backup in one
+// rename: the old backup stays until the new one takes its place, so a save killed at any moment leaves one. The
+// second name is a temporary name of the target's, so a killed save's is removed by the next save as its other
+// leftovers are.
+bool TFileReplacement::replaceBackup(const QString &backup)
+{
+    const QString folder = QFileInfo(backup).absolutePath();
+    const QString stem = filereplace::temporaryStem(folder, mPrefix, QFileInfo(mTarget).fileName());
+    QString linked;
+    const filereplace::TFileHandle held = filereplace::linkUnderUniqueName(mTarget, folder, stem, linked);
+    if (!held.isOpen())
+        return failWithError(errno);
+    if (!reached(CommitStep::BackupLinked))
+        return false;
+    if (!filereplace::renameOver(linked, backup)) {
+        const int error = errno;
+        filereplace::removeNameOf(linked, held);
+        return failWithError(error);
+    }
+    // A backup that already was the target's file (another name of it) is left as it is by the rename, and so is
+    // the second name.
+    filereplace::removeNameOf(linked, held);
+    return reached(CommitStep::BackupReplaced);
+}
+
 // The temporary file stays open (and locked) up to the rename, so no other save takes it for a leftover.
 bool TFileReplacement::commit(const QString &backup)
 {
@@ -90,15 +124,16 @@ bool TFileReplacement::commit(const QString &backup)
     // The content reaches the disk before its name does, so a crash cannot leave a short file at the target.
     if (!mFile.sync())
         return failWithError(errno);
-    if (!backup.isEmpty() && backup != mTarget && filereplace::existsAsNonFolder(mTarget)) {
-        filereplace::removeFile(backup);
-        if (!filereplace::linkOrCopy(mTarget, backup))
-            return failWithError(errno);
-    }
+    if (!reached(CommitStep::TemporaryFlushed))
+        return false;
+    if (!backup.isEmpty() && backup != mTarget && filereplace::existsAsNonFolder(mTarget) && !replaceBackup(backup))
+        return false;
     if (!filereplace::renameOver(mTemporary, mTarget))
         return failWithError(errno);
     mTemporary.clear();
     mFile.close();
+    if (!reached(CommitStep::TargetReplaced))
+        return false;
     // The new name reaches the disk before the save counts as done.
     if (!filereplace::syncFolder(QFileInfo(mTarget).absolutePath())) {
         mReason = systemErrorText(errno);

@@ -7,6 +7,7 @@
 #include "testenvironment.h"
 
 #include "exchange/bdffile.h"
+#include "exchange/zlibstreamthread_p.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/errors/offthread.h"
 #include "foundation/values/novalue.h"
@@ -143,6 +144,34 @@ TEST(DocumentHolder, FileWorkOnAWorkerThreadSavesAndOpensTheSameDocument)
     EXPECT_FALSE(saved.SaveToFile(folder.filePath(QStringLiteral("in_place.gdx/x.gdx")), {}, worker));
     EXPECT_FALSE(reasons.texts().isEmpty());
     EXPECT_EQ(saved.fileName, aside);
+}
+
+// A process at its limit of threads gets none to compress with: the save compresses where it runs and stores what
+// it stores with them, on the calling thread and on the file-work thread alike.
+TEST(DocumentHolder, WithoutCompressingThreadsTheSaveStillStoresTheWholeDocument)
+{
+    QTemporaryDir folder;
+    TGrundoraSettingData document;
+    ASSERT_TRUE(grundora::test::fillExampleDocument(document, 40, QStringLiteral("B"), 12));
+    QByteArray wholeXml;
+    QByteArray wholeJson;
+    ASSERT_TRUE(document.SaveToEntries(wholeXml, wholeJson));
+    const TFileJobRunner worker = [](const std::function<void()> &job) { zandrel::runOffThread(job); };
+    for (const TFileJobRunner &runner : {TFileJobRunner(), worker}) {
+        SCOPED_TRACE(runner ? "on the file-work thread" : "in place");
+        const QString path = folder.filePath(runner ? QStringLiteral("aside.gdx") : QStringLiteral("in_place.gdx"));
+        const platform::TFailureReasons reasons;
+        {
+            const zandrel::zlibstream::TBackgroundDeflater::TThreadRefusal refusal(0);
+            ASSERT_TRUE(document.SaveToFile(path, {}, runner));
+        }
+        EXPECT_EQ(reasons.texts(), QStringList());
+        QByteArray savedXml;
+        QByteArray savedJson;
+        ASSERT_TRUE(ReadSettingEntries(path, savedXml, savedJson));
+        EXPECT_TRUE(savedXml == wholeXml);
+        EXPECT_TRUE(savedJson == wholeJson);
+    }
 }
 
 // The save makes the survey's text boring by boring; what it stores is, byte for byte, the text of the whole

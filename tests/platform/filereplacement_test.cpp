@@ -1,7 +1,7 @@
 // The shared whole-file save: a failed save keeps the old file byte for byte and leaves no temporary file, on a
 // fault-injecting writer everywhere and on a really full disk where the test may mount one; a link is written
 // through, the mode is kept, a read-only file or a folder is refused with its reason, and what a killed save left
-// is removed by the next save of the same file.
+// is removed by the next save of the same file; a save stopped after any of its steps leaves the file and a backup.
 
 #include "platform/failurereasons.h"
 #include "platform/filereplace.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -251,6 +252,96 @@ TEST(FileReplacement, FittedNamesKeepWholeCharactersWithinTheLimit)
     EXPECT_EQ(fittedName(QStringLiteral("地名地名"), QStringLiteral(".bak"), 11), QStringLiteral("地名.bak"));
     // A character outside the basic plane goes whole.
     EXPECT_EQ(fittedName(QStringLiteral("a\U0001F600"), QStringLiteral(".b"), 4), QStringLiteral("a.b"));
+}
+
+using platform::TFileReplacement;
+
+// A save with a backup stopped after each of its steps, as a kill at that moment would stop it: the target holds a
+// whole file and the backup name one too, the old backup until the new one replaces it. The next save then
+// finishes the work and removes what the stopped one left.
+TEST(FileReplacement, ASaveStoppedAfterAnyStepLeavesTheFileAndABackup)
+{
+    using Step = TFileReplacement::CommitStep;
+    struct StopCase
+    {
+        const char *name;
+        Step step;
+        const char *target; // what the target and the backup hold after the stop
+        const char *backup;
+        const char *nextBackup; // the backup after the next save
+    };
+    const StopCase cases[] = {
+        {"temporary_flushed", Step::TemporaryFlushed, "old", "older", "old"},
+        {"backup_linked", Step::BackupLinked, "old", "older", "old"},
+        {"backup_replaced", Step::BackupReplaced, "old", "old", "old"},
+        {"target_replaced", Step::TargetReplaced, "new", "old", "new"},
+    };
+    for (const StopCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("survey.gdx"));
+        const QString backup = folder.filePath(QStringLiteral("survey.bak"));
+        ASSERT_TRUE(writePlain(target, "old"));
+        ASSERT_TRUE(writePlain(backup, "older"));
+        std::vector<Step> seen;
+        {
+            TFileReplacement stopped;
+            ASSERT_TRUE(stopped.begin(target));
+            ASSERT_TRUE(stopped.write("new"));
+            stopped.setCommitWatchForTest([&](Step step) {
+                seen.push_back(step);
+                // At every step the path and the backup name hold a whole file.
+                EXPECT_TRUE(readAll(target) == "old" || readAll(target) == "new");
+                EXPECT_TRUE(readAll(backup) == "older" || readAll(backup) == "old");
+                return step != c.step;
+            });
+            EXPECT_FALSE(stopped.commit(backup));
+        }
+        EXPECT_EQ(seen.back(), c.step);
+        EXPECT_EQ(readAll(target), c.target);
+        EXPECT_EQ(readAll(backup), c.backup);
+
+        TFileReplacement next;
+        ASSERT_TRUE(next.begin(target));
+        ASSERT_TRUE(next.write("newest"));
+        ASSERT_TRUE(next.commit(backup));
+        EXPECT_EQ(readAll(target), "newest");
+        EXPECT_EQ(readAll(backup), c.nextBackup);
+        EXPECT_EQ(entries(folder.path()), (QStringList{"survey.bak", "survey.gdx"}));
+    }
+}
+
+// Every step is taken, in order, by a save that replaces a backup; and a backup that is already another name of
+// the target (left by a save stopped between its steps) stays the old file, with no name left over.
+TEST(FileReplacement, ASaveWithABackupTakesEveryStepAndLeavesTwoNames)
+{
+    using Step = TFileReplacement::CommitStep;
+    for (const bool backupIsTheTarget : {false, true}) {
+        SCOPED_TRACE(backupIsTheTarget);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("survey.gdx"));
+        const QString backup = folder.filePath(QStringLiteral("survey.bak"));
+        ASSERT_TRUE(writePlain(target, "old"));
+        if (backupIsTheTarget) {
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(backup).constData()), 0);
+        } else {
+            ASSERT_TRUE(writePlain(backup, "older"));
+        }
+        std::vector<Step> seen;
+        TFileReplacement save;
+        ASSERT_TRUE(save.begin(target));
+        ASSERT_TRUE(save.write("new"));
+        save.setCommitWatchForTest([&](Step step) {
+            seen.push_back(step);
+            return true;
+        });
+        ASSERT_TRUE(save.commit(backup));
+        EXPECT_EQ(seen, (std::vector<Step>{Step::TemporaryFlushed, Step::BackupLinked, Step::BackupReplaced,
+                                          Step::TargetReplaced}));
+        EXPECT_EQ(readAll(target), "new");
+        EXPECT_EQ(readAll(backup), "old");
+        EXPECT_EQ(entries(folder.path()), (QStringList{"survey.bak", "survey.gdx"}));
+    }
 }
 
 } // namespace

@@ -108,6 +108,8 @@ void TXmlAttribute::SetValue(QStringView name, const QString &value)
         rawText.replace(start, end - start + 1, escaped);
         return;
     }
+    // One allocation for the whole attribute instead of one per piece appended.
+    rawText.reserve(rawText.size() + 1 + name.size() + escaped.size() + 3);
     if (!rawText.isEmpty())
         rawText.append(QLatin1Char(' '));
     rawText.append(name);

@@ -98,12 +98,19 @@ bool TXmlStreamSave::flushIfFull()
 }
 
 // Every piece ends at a line end, so mending the lone line breaks a node's text may hold piece by piece gives what
-// mending the whole text gives.
+// mending the whole text gives. A piece whose only line breaks are the writer's own line ends needs no mending and
+// no search for them.
 bool TXmlStreamSave::flush()
 {
     if (mText.isEmpty())
         return true;
-    {
+    const qsizetype writersLineEnds = mWriter->takeLineEnds();
+    const bool mended = mWriter->takeLineBreaksWritten() || !mText.endsWith(QLatin1Char('\n'));
+    if (!mended) {
+        mCharacters += mText.size() - writersLineEnds;
+        if (!mSink(mText))
+            return fail(QString());
+    } else {
         qsizetype lineEnds = 0;
         const QString piece = normalizeLineBreaks(mText, LastLine::Terminated, &lineEnds);
         mCharacters += piece.size() - lineEnds;

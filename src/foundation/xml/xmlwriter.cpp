@@ -9,12 +9,53 @@
 #include "platform/hugepages.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zandrel {
 
 namespace {
 const QLatin1String kLineEnd("\r\n");
 } // namespace
+
+// Four characters at a time and without a branch on what they hold: every name, attribute text and node text a
+// save writes passes here, and hardly any holds a break.
+bool XmlWriter::holdsLineBreak(QStringView text)
+{
+    constexpr quint64 kLaneOnes = 0x0001000100010001;
+    constexpr quint64 kLaneHighBits = 0x8000800080008000;
+    const auto zeroLanes = [](quint64 lanes) { return (lanes - kLaneOnes) & ~lanes; };
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    quint64 marks = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 lanes;
+        std::memcpy(&lanes, data + i, sizeof lanes);
+        marks |= zeroLanes(lanes ^ (kLaneOnes * u'\r')) | zeroLanes(lanes ^ (kLaneOnes * u'\n'));
+    }
+    bool found = (marks & kLaneHighBits) != 0;
+    for (; i < size; ++i)
+        found |= (data[i] == u'\r') | (data[i] == u'\n');
+    return found;
+}
+
+void XmlWriter::endLine()
+{
+    mOut.append(kLineEnd);
+    ++mLineEnds;
+}
+
+void XmlWriter::appendNoted(QStringView text)
+{
+    mLineBreaksWritten = mLineBreaksWritten || holdsLineBreak(text);
+    mOut.append(text);
+}
+
+void XmlWriter::appendEscapedNoted(QStringView text)
+{
+    mLineBreaksWritten = mLineBreaksWritten || holdsLineBreak(text);
+    appendXmlEscaped(mOut, text);
+}
 
 void XmlWriter::writeOpening(const TXmlNode &node, const QString &indentation)
 {
@@ -24,10 +65,10 @@ void XmlWriter::writeOpening(const TXmlNode &node, const QString &indentation)
         mOut.append(QLatin1Char('?'));
     else if (node.kind == TXmlNode::Declaration)
         mOut.append(QLatin1Char('!'));
-    mOut.append(node.name);
+    appendNoted(node.name);
     if (!node.attribute.rawText.isEmpty()) {
         mOut.append(QLatin1Char(' '));
-        mOut.append(node.attribute.rawText);
+        appendNoted(node.attribute.rawText);
     }
 }
 
@@ -41,23 +82,23 @@ void XmlWriter::writeLeafRest(const TXmlNode &node)
         mOut.append(QLatin1String(" />"));
     } else {
         mOut.append(QLatin1Char('>'));
-        appendXmlEscaped(mOut, node.text);
+        appendEscapedNoted(node.text);
         mOut.append(QLatin1String("</"));
-        mOut.append(node.name);
+        mOut.append(node.name); // noted with the start tag just before
         mOut.append(QLatin1Char('>'));
     }
-    mOut.append(kLineEnd);
+    endLine();
 }
 
 void XmlWriter::writeStartRest(const TXmlNode &node, QString &indentation)
 {
     mOut.append(QLatin1Char('>'));
-    mOut.append(kLineEnd);
+    endLine();
     indentation.append(mIndentUnit);
     if (node.kind == TXmlNode::Element && !node.text.isEmpty()) {
         mOut.append(indentation);
-        appendXmlEscaped(mOut, node.text);
-        mOut.append(kLineEnd);
+        appendEscapedNoted(node.text);
+        endLine();
     }
 }
 
@@ -66,9 +107,9 @@ void XmlWriter::writeEnd(const TXmlNode &node, QString &indentation)
     indentation.chop(mIndentUnit.size());
     mOut.append(indentation);
     mOut.append(QLatin1String("</"));
-    mOut.append(node.name);
+    appendNoted(node.name); // its start tag may have gone out with an earlier piece
     mOut.append(QLatin1Char('>'));
-    mOut.append(kLineEnd);
+    endLine();
 }
 
 void XmlWriter::write(const TXmlNode &node, QString &indentation)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <utility>
 
 #include "foundation/xml/xmllimits.h"
 
@@ -20,12 +23,22 @@ public:
         : mOut(out)
         , mIndentUnit(indentUnit)
         , mSelfClosingEmpty(selfClosingEmpty)
+        , mLineBreakInIndentUnit(holdsLineBreak(indentUnit))
     {
     }
+
+    // Whether text holds a carriage return or a line feed.
+    static bool holdsLineBreak(QStringView text);
 
     void write(const TXmlNode &node, QString &indentation);
     const XmlTreeExtent &extent() const { return mExtent; }
     void resetExtent() { mExtent = {}; }
+
+    // The line ends (CR LF) the writer has ended lines with since the last call, and whether anything it wrote
+    // meanwhile (a name, an attribute text, a node's text) held a line break of its own; both start again at none.
+    // Without such a break the output holds no carriage return or line feed but those line ends.
+    qsizetype takeLineEnds() { return std::exchange(mLineEnds, 0); }
+    bool takeLineBreaksWritten() { return std::exchange(mLineBreaksWritten, false) || mLineBreakInIndentUnit; }
 
     // The indentation, "<", the kind's mark, the name and the attributes.
     void writeOpening(const TXmlNode &node, const QString &indentation);
@@ -38,9 +51,17 @@ public:
     void writeEnd(const TXmlNode &node, QString &indentation);
 
 private:
+    void endLine();
+    // Appends a name, an attribute text or a node's (escaped) text, noting a line break it holds.
+    void appendNoted(QStringView text);
+    void appendEscapedNoted(QStringView text);
+
     QString &mOut;
     const QString &mIndentUnit;
     bool mSelfClosingEmpty;
+    bool mLineBreakInIndentUnit;
+    bool mLineBreaksWritten = false;
+    qsizetype mLineEnds = 0;
     int mDepth = 0;
     XmlTreeExtent mExtent;
 };

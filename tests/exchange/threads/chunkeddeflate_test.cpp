@@ -1,6 +1,7 @@
 // A container entry's stream compressed in chunks on several threads: plain zlib inflates the input from it, it is
 // the same stream whichever way and in whatever pieces it was compressed, about the size of one stream; what
-// fails on a compressing thread reaches the writer, and a stream dropped half way stops its threads.
+// fails on a compressing thread reaches the writer, and a stream dropped half way stops its threads; where the
+// system gives fewer threads or none, the stream is the same.
 
 #include "exchange/zlibchunk_p.h"
 #include "exchange/zlibstream_p.h"
@@ -131,6 +132,25 @@ TEST(ChunkedDeflate, ZlibInflatesTheInputAndEveryWayOfCompressingGivesOneStream)
         // Text compresses within a percent of one stream; the chunks' marks cost a few bytes each.
         const qsizetype oneStream = oneStreamOfZlib(c.input).size();
         EXPECT_LE(stream.size(), oneStream + oneStream / 100 + 16) << oneStream;
+    }
+}
+
+// The system may refuse threads (a process at its limit): the threads it gives compress, and with none the writer
+// compresses every chunk itself; the stream is the same.
+TEST(ChunkedDeflate, WithFewerThreadsThanAskedOrNoneTheStreamIsTheSame)
+{
+    const QByteArray input = surveyLikeText(9 * kChunkBytes + 77);
+    const QByteArray stream = deflatedInOneThread(input);
+    for (const int allowed : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << allowed << " threads given");
+        const TBackgroundDeflater::TThreadRefusal refusal(allowed);
+        QByteArray out;
+        TBackgroundDeflater deflater(out, 3);
+        EXPECT_EQ(deflater.threadCount(), allowed);
+        for (qsizetype at = 0; at < input.size(); at += kChunkBytes / 3 + 1)
+            ASSERT_TRUE(deflater.push(QByteArrayView(input).sliced(at, std::min(kChunkBytes / 3 + 1, input.size() - at))));
+        ASSERT_TRUE(deflater.finish());
+        EXPECT_TRUE(out == stream);
     }
 }
 

@@ -124,6 +124,22 @@ void manyTextPieces(TXmlData &document)
     }
 }
 
+// Many pieces without a line break of their own beside one with a lone CR in an attribute, one with a lone CR
+// ending a text, and a start tag whose name holds a lone LF, its end tag going out many pieces later.
+void rareLineBreaks(TXmlData &document)
+{
+    TXmlNode *root = document.document.AddChild(QStringLiteral("root\nname"));
+    TXmlNode *list = root->AddChild(QStringLiteral("borings"));
+    for (int i = 0; i < 20000; ++i) {
+        TXmlNode *boring = list->AddChild(QStringLiteral("boring"));
+        boring->AddChild(QStringLiteral("depth"), QString::number(i * 0.25));
+        if (i == 12345)
+            boring->attribute.rawText = QStringLiteral("note=\"a\rb\"");
+        if (i == 777)
+            boring->AddChild(QStringLiteral("remark"), QStringLiteral("abcd\r"));
+    }
+}
+
 } // namespace
 
 TEST(XmlStreamSave, GivesTheWholeTreeTextHoweverTheTreeIsSplit)
@@ -135,6 +151,7 @@ TEST(XmlStreamSave, GivesTheWholeTreeTextHoweverTheTreeIsSplit)
     } cases[] = {
         {"every form", everyWriterForm},
         {"many pieces", manyTextPieces},
+        {"rare line breaks", rareLineBreaks},
         {"nothing", [](TXmlData &) {}},
         {"deepest nesting", [](TXmlData &d) { nestedForStreaming(d, TXmlData::MaximumDepth); }},
     };
