@@ -37,6 +37,7 @@ class DataGrid;
 // window only keeps it (none: the commands use their own defaults).
 class TMainFormDialogs;
 struct TCommandReport;
+class BoringChange;
 
 // The program's one long-lived window: the open document, the survey and boring headers, the boring tabs, the five
 // data sheets and the menus. Widget members keep the names the rest of the program and the tests know them by;
@@ -189,8 +190,8 @@ public:
     // Called by each sheet's own select handler after it set the input-method mode: the cell's text becomes the
     // previous text that refusing validators put back.
     void SheetSelectCell(QObject *sender, int column, int row);
-    // An accepted cell edit: one undo step of the sheet, the cell takes text, store rewrites the boring's list
-    // from the sheet and the preview is redrawn.
+    // An accepted cell edit: the cell takes text, store rewrites the boring's list from the sheet, then one undo
+    // step of the sheet is recorded and the preview redrawn; the survey is marked when the boring changed.
     void RunCellEdit(platform::DataGrid *sheet, int row, int column, const QString &text,
                      bool (TGrundoraMainForm::*store)());
     // A typed number its field cannot hold: the cell gets back the text it had and, once the edit is over, the
@@ -393,12 +394,20 @@ private:
     // Tells the failed save of what the program remembers between runs: headline, then reasons; each kind once a
     // run, since every later open or save would only say it again.
     void tellSettingsNotSaved(const QStringList &lastStateLines, const QStringList &placementLines);
-    // Texts of the focused grid or edit, to tell whether an edit command changed anything.
+    // Text of the focused edit or combo box, to tell whether an edit command changed it.
     QString focusedContents() const;
-    // An edit command (cut, paste, delete, undo) changed the focused control: the document takes what it shows.
+    // Cut, paste or delete on the focused control: gridCommand in a sheet, else controlCommand.
+    void runCellCommand(const std::function<platform::DataGrid *(QWidget *)> &gridCommand,
+                        QWidget *(zandrel::undo::TControlByUndo::*controlCommand)(QWidget *));
+    // The end of every sheet command that changed grid: the sheet stored, then its undo step recorded, the
+    // survey marked when change happened, the preview redrawn.
+    void finishSheetCommand(platform::DataGrid &grid, const BoringChange &change);
+    // An edit command (cut, paste, delete, undo) changed the focused header edit: the document takes what it shows.
     void editCommandChanged();
     // Stores what the focused sheet or date or elevation edit shows into the boring shown.
     void storeFocusedControl();
+    // Stores grid into the boring shown when it is one of the sheets.
+    void storeSheet(const platform::DataGrid &grid);
     // Reports, once, what a paste into grid could not take.
     void reportPaste(const platform::DataGrid &grid);
     // After an undo in a record sheet, the records of the moment it went back to replace the boring's.
@@ -423,8 +432,6 @@ private:
     // A boring a file was read into goes over the shown one (merged, or new into an empty shown boring) or is
     // appended.
     void TakeImportedBoring(const grundora::TBoring &imported, bool asNew);
-    // An undo step of the test sheet after a column or row command.
-    void recordTestSheet();
     // testSheetRows again in step with the test sheet's rows after an undo changed them.
     void syncTestSheetRows();
     // The preview's signals (grundoramainformpreview.cpp): a boring chosen on its tabs is shown here as

@@ -1,5 +1,7 @@
 #include "app/mainwindow/grundoramainform.h"
 
+#include "app/mainwindow/boringchange.h"
+#include "foundation/widgets/advstringgridhelper.h"
 #include "foundation/widgets/advstringgridundoset.h"
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
@@ -11,22 +13,13 @@
 
 namespace {
 
-using zandrel::advstringgrid::undo::TAdvStringGridByUndo;
+using platform::DataGrid;
+using zandrel::advstringgrid::FindAdvStringGrid;
+using zandrel::advstringgrid::TZandrelAdvStringGrid;
 using zandrel::undo::TControlByUndo;
 
-// An edit command acts on the focused control: a grid (or a grid's in-place editor) through the grid command,
-// any other control through the edit-control command.
-template <typename GridEditing>
-void onFocused(TAdvStringGridByUndo &grids, platform::DataGrid *(GridEditing::*gridCommand)(QWidget *),
-               TControlByUndo &controls, QWidget *(TControlByUndo::*controlCommand)(QWidget *))
-{
-    QWidget *focused = QApplication::focusWidget();
-    if (!(grids.*gridCommand)(focused))
-        (controls.*controlCommand)(focused);
-}
-
 // Everything a grid shows that an edit command can change: its size, texts and check boxes.
-QString gridContents(const platform::DataGrid &grid)
+QString gridContents(const DataGrid &grid)
 {
     QString contents = QStringLiteral("%1x%2").arg(grid.rowCount()).arg(grid.columnCount());
     for (int row = 0; row < grid.rowCount(); ++row) {
@@ -44,13 +37,6 @@ QString gridContents(const platform::DataGrid &grid)
 QString TGrundoraMainForm::focusedContents() const
 {
     QWidget *focused = QApplication::focusWidget();
-    if (const platform::DataGrid *grid = platform::DataGrid::owningGrid(focused)) {
-        // An open editor's own text is part of what the command may change.
-        QString contents = gridContents(*grid);
-        if (const auto *edit = qobject_cast<const QLineEdit *>(focused))
-            contents += QChar(0x1E) + edit->text();
-        return contents;
-    }
     if (const auto *edit = qobject_cast<const QLineEdit *>(focused))
         return edit->text();
     if (const auto *combo = qobject_cast<const QComboBox *>(focused))
@@ -58,34 +44,58 @@ QString TGrundoraMainForm::focusedContents() const
     return {};
 }
 
+// A cell command (cut, paste, delete) on the focused control. In a sheet whose editor is closed gridCommand (the
+// grid's own command, which records no step) changes cells, and the sheet command's ending stores and records
+// them. With the editor open it works in the editor, whose text becomes an edit only when the editor commits it.
+void TGrundoraMainForm::runCellCommand(const std::function<DataGrid *(QWidget *)> &gridCommand,
+                                       QWidget *(TControlByUndo::*controlCommand)(QWidget *))
+{
+    QWidget *focused = QApplication::focusWidget();
+    DataGrid *grid = FindAdvStringGrid(focused);
+    if (!grid) {
+        const QString before = focusedContents();
+        (controlByUndo.*controlCommand)(focused);
+        if (focusedContents() != before)
+            editCommandChanged();
+        return;
+    }
+    if (grid->isEditing()) {
+        gridCommand(focused);
+        return;
+    }
+    const QString before = gridContents(*grid);
+    const BoringChange change(currentBoring);
+    gridCommand(focused);
+    if (gridContents(*grid) != before)
+        finishSheetCommand(*grid, change);
+}
+
 void TGrundoraMainForm::aCutExecute()
 {
-    const QString before = focusedContents();
-    onFocused(sheetByUndo, &TAdvStringGridByUndo::Cut, controlByUndo, &TControlByUndo::Cut);
-    if (focusedContents() != before)
-        editCommandChanged();
+    runCellCommand([this](QWidget *control) { return sheetByUndo.TZandrelAdvStringGrid::Cut(control); },
+                   &TControlByUndo::Cut);
 }
 
 void TGrundoraMainForm::aCopyExecute()
 {
-    onFocused(sheetByUndo, &TAdvStringGridByUndo::Copy, controlByUndo, &TControlByUndo::Copy);
+    QWidget *focused = QApplication::focusWidget();
+    if (!sheetByUndo.Copy(focused))
+        controlByUndo.Copy(focused);
 }
 
 // Pasted cells go through the sheet's own checks, as typed ones do (the grid's paste sends them), and the paste as
 // a whole is one undo step; what was refused or left out is told once.
 void TGrundoraMainForm::aPasteExecute()
 {
-    const QString before = focusedContents();
-    platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
+    DataGrid *grid = FindAdvStringGrid(QApplication::focusWidget());
     const bool intoCells = grid && !grid->isEditing();
-    onFocused(sheetByUndo, &TAdvStringGridByUndo::Paste, controlByUndo, &TControlByUndo::Paste);
-    if (focusedContents() != before)
-        editCommandChanged();
+    runCellCommand([this](QWidget *control) { return sheetByUndo.TZandrelAdvStringGrid::Paste(control); },
+                   &TControlByUndo::Paste);
     if (intoCells)
         reportPaste(*grid);
 }
 
-void TGrundoraMainForm::reportPaste(const platform::DataGrid &grid)
+void TGrundoraMainForm::reportPaste(const DataGrid &grid)
 {
     QStringList parts;
     if (grid.lastPasteRefusedCells() > 0) {
@@ -101,29 +111,54 @@ void TGrundoraMainForm::reportPaste(const platform::DataGrid &grid)
 
 void TGrundoraMainForm::aDeleteExecute()
 {
-    const QString before = focusedContents();
-    onFocused(sheetByUndo, &TAdvStringGridByUndo::DeleteCells, controlByUndo, &TControlByUndo::Delete);
-    if (focusedContents() != before)
-        editCommandChanged();
+    runCellCommand([this](QWidget *control) { return sheetByUndo.TZandrelAdvStringGrid::DeleteCells(control); },
+                   &TControlByUndo::Delete);
 }
 
+// A sheet's undo puts back the grid of an earlier moment with the records it stood for; the boring takes them and
+// the sheet is stored again, so that the boring, the sheet and the preview agree whatever the grid's text did.
 void TGrundoraMainForm::aUndoExecute()
 {
-    const QString before = focusedContents();
-    platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
+    QWidget *focused = QApplication::focusWidget();
+    DataGrid *grid = FindAdvStringGrid(focused);
+    if (!grid) {
+        const QString before = focusedContents();
+        controlByUndo.Undo(focused);
+        if (focusedContents() != before)
+            editCommandChanged();
+        return;
+    }
     auto *set = zandrel::advstringgrid::undo::undoSetOf(grid);
-    const int position = set ? set->GetUndoRedo()->position() : 0;
-    onFocused(sheetByUndo, &TAdvStringGridByUndo::Undo, controlByUndo, &TControlByUndo::Undo);
-    if (set && set->GetUndoRedo()->position() != position)
-        TakeUndoneRecords(grid);
+    if (!set)
+        return;
+    const BoringChange change(currentBoring);
+    const int position = set->GetUndoRedo()->position();
+    sheetByUndo.Undo(focused);
+    if (set->GetUndoRedo()->position() == position)
+        return;
+    TakeUndoneRecords(grid);
     // An undo may take back the rows the unconfined-compression command added to the laboratory sheet.
     syncTestSheetRows();
-    if (focusedContents() != before)
-        editCommandChanged();
+    storeSheet(*grid);
+    if (change.happened())
+        SetModified();
+    UpdatePreview();
 }
 
-// The commands change the control only (a pasted cell stores nothing on its own): the boring takes what it shows
-// at once, so that the preview and every later store see the same, an undo too.
+// A sheet command changed the grid: the boring takes what the sheet shows, and only then is the step recorded, so
+// that the step holds the records of its moment for an undo to put back. The survey is marked when the boring
+// changed, not for an empty row or a text that stands for what the record already held.
+void TGrundoraMainForm::finishSheetCommand(DataGrid &grid, const BoringChange &change)
+{
+    storeSheet(grid);
+    if (auto *set = zandrel::advstringgrid::undo::undoSetOf(&grid))
+        set->GetUndoRedo()->Record(&grid);
+    if (change.happened())
+        SetModified();
+    UpdatePreview();
+}
+
+// An edit command changed the focused header edit: the document takes what it shows.
 void TGrundoraMainForm::editCommandChanged()
 {
     SetModified();

@@ -1,5 +1,6 @@
 #include "app/mainwindow/grundoramainform.h"
 
+#include "app/mainwindow/boringchange.h"
 #include "app/sheets/sheetcontract.h"
 #include "document/boring.h"
 #include "foundation/widgets/advstringgridhelper.h"
@@ -207,18 +208,18 @@ void TGrundoraMainForm::SheetSelectCell(QObject *sender, int column, int row)
 void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const QString &text,
                                     bool (TGrundoraMainForm::*store)())
 {
-    // A check box change comes with no text; a typed text the cell already holds changes nothing.
-    if (sheet->hasCheckBox(row, column) || sheet->cellText(row, column) != text)
-        SetModified();
-    // A pasted cell that passed its checks is written by the paste, which is one step as a whole.
+    // A pasted cell that passed its checks is written by the paste, which is one command as a whole.
     if (sheet->isPasting())
         return;
+    const BoringChange change(currentBoring);
     // The grid writes the accepted text only after the validation; the store must read it already. The step is
     // recorded after the store, so that it holds the records the store made with the cell.
     sheet->setCellText(row, column, text);
     (this->*store)();
     if (auto *set = undoSetOf(sheet))
         set->GetUndoRedo()->RecordCell(sheet, row, column, text);
+    if (change.happened())
+        SetModified();
     UpdatePreview();
 }
 
@@ -260,16 +261,21 @@ RecordSheet recordSheetOf(const TGrundoraMainForm &form, const DataGrid *grid)
 
 } // namespace
 
+void TGrundoraMainForm::storeSheet(const DataGrid &grid)
+{
+    if (&grid == TestSheet)
+        StoreTestSheet();
+    else if (const RecordSheet sheet = recordSheetOf(*this, &grid); sheet.grid)
+        (this->*sheet.store)();
+}
+
 void TGrundoraMainForm::storeFocusedControl()
 {
     if (!currentBoring)
         return;
     QWidget *focused = QApplication::focusWidget();
-    if (DataGrid *grid = FindAdvStringGrid(focused)) {
-        if (grid == TestSheet)
-            StoreTestSheet();
-        else if (const RecordSheet sheet = recordSheetOf(*this, grid); sheet.grid)
-            (this->*sheet.store)();
+    if (const DataGrid *grid = FindAdvStringGrid(focused)) {
+        storeSheet(*grid);
         return;
     }
     TBoringLogInfo &info = currentBoring->log.info;
@@ -283,43 +289,39 @@ void TGrundoraMainForm::storeFocusedControl()
     // The other header edits store every change of their text themselves.
 }
 
+// The row commands record no step of their own: the water-level sheet's boxes of new rows and the records the
+// store makes belong in the step.
 void TGrundoraMainForm::aInsertRowExecute()
 {
     QWidget *focused = QApplication::focusWidget();
     DataGrid *grid = recordSheetOf(*this, FindAdvStringGrid(focused)).grid;
     if (!grid)
         return;
-    // The base command records no step: the rows' check boxes belong in the step, or undoing a later edit would
-    // take them away.
+    const BoringChange change(currentBoring);
     QRect rows;
     sheetByUndo.TZandrelAdvStringGrid::InsertRows(focused, rows);
     if (grid == WaterLevelSheet) {
         for (int row = rows.top(); row <= rows.bottom(); ++row)
             grid->addCheckBox(row, sheetcontract::WaterLevelDrawColumn, true);
     }
-    if (auto *set = undoSetOf(grid))
-        set->GetUndoRedo()->RecordRowsInserted(grid, rows, false);
-    SetModified();
-    storeFocusedControl();
-    UpdatePreview();
+    finishSheetCommand(*grid, change);
 }
 
 void TGrundoraMainForm::aDeleteRowExecute()
 {
     QWidget *focused = QApplication::focusWidget();
-    const RecordSheet sheet = recordSheetOf(*this, FindAdvStringGrid(focused));
-    if (DataGrid *grid = sheet.grid) {
-        const int lastRow = grid->rowCount() - 1;
-        QRect rows;
-        sheetByUndo.TZandrelAdvStringGrid::DeleteRows(focused, rows);
-        if (grid == WaterLevelSheet && rows.top() == grid->fixedRows() && rows.bottom() == lastRow)
-            grid->addCheckBoxColumn(sheetcontract::WaterLevelDrawColumn, true);
-        if (auto *set = undoSetOf(grid))
-            set->GetUndoRedo()->RecordRowsDeleted(grid, rows, false);
-        (this->*sheet.store)();
-        SetModified();
+    DataGrid *grid = recordSheetOf(*this, FindAdvStringGrid(focused)).grid;
+    if (!grid) {
+        UpdatePreview();
+        return;
     }
-    UpdatePreview();
+    const BoringChange change(currentBoring);
+    const int lastRow = grid->rowCount() - 1;
+    QRect rows;
+    sheetByUndo.TZandrelAdvStringGrid::DeleteRows(focused, rows);
+    if (grid == WaterLevelSheet && rows.top() == grid->fixedRows() && rows.bottom() == lastRow)
+        grid->addCheckBoxColumn(sheetcontract::WaterLevelDrawColumn, true);
+    finishSheetCommand(*grid, change);
 }
 
 // The records of the sheet's moment that an undo brought back (sheetcontract::KeepSheetRecords) go back into the

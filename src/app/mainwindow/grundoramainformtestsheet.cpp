@@ -1,5 +1,6 @@
 #include "app/mainwindow/grundoramainform.h"
 
+#include "app/mainwindow/boringchange.h"
 #include "app/sheets/testsheetcolumn.h"
 #include "app/sheets/testsheetrows.h"
 #include "foundation/widgets/advstringgridhelper.h"
@@ -248,20 +249,18 @@ void TGrundoraMainForm::AddSampleButtonClick()
 {
     if (!currentBoring)
         return;
+    const BoringChange change(currentBoring);
     TestSheet->setColumnCount(TestSheet->columnCount() + 1);
-    recordTestSheet();
-    StoreTestSheet();
-    UpdatePreview();
+    finishSheetCommand(*TestSheet, change);
 }
 
 void TGrundoraMainForm::aInsertTestColumnExecute()
 {
     if (!currentBoring)
         return;
+    const BoringChange change(currentBoring);
     TestSheet->insertColumns(std::max(TestSheet->currentColumn(), FixedColumns), 1);
-    recordTestSheet();
-    StoreTestSheet();
-    UpdatePreview();
+    finishSheetCommand(*TestSheet, change);
 }
 
 void TGrundoraMainForm::aDeleteTestColumnExecute()
@@ -269,17 +268,9 @@ void TGrundoraMainForm::aDeleteTestColumnExecute()
     const int column = TestSheet->currentColumn();
     if (!currentBoring || column < FixedColumns)
         return;
+    const BoringChange change(currentBoring);
     TestSheet->removeColumns(column, 1);
-    recordTestSheet();
-    StoreTestSheet();
-    UpdatePreview();
-}
-
-void TGrundoraMainForm::recordTestSheet()
-{
-    if (auto *set = undoSetOf(TestSheet))
-        set->GetUndoRedo()->Record(TestSheet);
-    SetModified();
+    finishSheetCommand(*TestSheet, change);
 }
 
 // A group is the row holding its label and the rows below it whose label cell is empty. The new rows are an undo
@@ -305,7 +296,9 @@ void TGrundoraMainForm::meAddUniaxialCompressionRowClick()
         testSheetRows.insert(testSheetRows.begin() + std::ptrdiff_t(std::min(index, testSheetRows.size())), code);
         mergeGroupHeader(sheet, first, end + 1 - first);
     }
-    recordTestSheet();
+    // Rows of the layout only: no sample changes until something is typed into them.
+    if (auto *set = undoSetOf(TestSheet))
+        set->GetUndoRedo()->Record(TestSheet);
 }
 
 // The samples get their empty derived values; the sheet shows them after the reload.
@@ -313,10 +306,13 @@ void TGrundoraMainForm::aCalcExecute()
 {
     if (!currentBoring)
         return;
+    const BoringChange change(currentBoring);
     StoreTestSheet();
     for (TSoilPropertyData &sample : currentBoring->samples)
         sample.ComputeDerived();
-    SetModified();
+    // Samples without an empty derived value, or none at all, leave the survey as it was.
+    if (change.happened())
+        SetModified();
     LoadTestSheet();
     UpdatePreview();
 }

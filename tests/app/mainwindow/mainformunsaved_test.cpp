@@ -73,10 +73,12 @@ TEST_F(UnsavedChanges, EveryKindOfChangeMarksTheDocumentAndTheCaption)
              form->SurveyEdit->setFocus();
              QTest::keyClicks(form->SurveyEdit, QStringLiteral("x"));
          }},
-        {"inserted row",
+        {"deleted row",
          [this] {
-             form->SoilSheet->setFocus();
-             form->aInsertRow->trigger();
+             typeLayerName(QStringLiteral("砂"));
+             saveAs(QStringLiteral("survey.gdx"));
+             focusCells(form->SoilSheet, QRect(1, 1, 2, 1));
+             form->aDeleteRow->trigger();
          }},
         {"added boring",
          [this] {
@@ -150,6 +152,20 @@ TEST_F(UnsavedChanges, WhatChangesNothingLeavesTheMarkOff)
         {"delete of empty cells", [this] {
              focusCells(form->SoilSheet, QRect(1, 3, 2, 2));
              form->aDelete1->trigger();
+         }},
+        // An empty row carries no record, and the file saved afterwards is the same.
+        {"inserted row", [this] {
+             form->SoilSheet->setFocus();
+             form->aInsertRow->trigger();
+         }},
+        {"inserted row undone", [this] {
+             focusCells(form->SoilSheet, QRect(1, 2, 1, 1));
+             form->aInsertRow->trigger();
+             form->aUndo1->trigger();
+         }},
+        {"calculation without samples", [this] {
+             ASSERT_TRUE(form->currentBoring->samples.empty());
+             form->aCalc->trigger();
          }},
     };
     for (const Case &c : cases) {
