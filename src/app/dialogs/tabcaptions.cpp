@@ -1,5 +1,7 @@
 #include "app/dialogs/tabcaptions.h"
 
+#include "app/dialogs/boringtabbar.h"
+
 #include <QTabBar>
 
 namespace {
@@ -40,9 +42,14 @@ void setTabCaptions(QTabBar &bar, const QStringList &captions, const TTabCaption
         bar.setTabVisible(i, false);
         stepAt(i + 1);
     }
+    // A bar that keeps its tabs' sizes measures each new caption here, between the steps, not all at once when it
+    // is shown again.
+    const auto *measuring = dynamic_cast<const TBoringTabBar *>(&bar);
     for (int i = 0; i < wanted; ++i) {
         bar.setTabText(i, captions[i]);
         bar.setTabVisible(i, true);
+        if (measuring)
+            measuring->measureTab(i);
         stepAt(wanted + i + 1);
     }
     // Work that took steps ends with one at its end; a few tabs take none.
