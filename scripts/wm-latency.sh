@@ -39,6 +39,7 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=xcb ASAN_OPTI
   "$program" >"$work/grundora.log" 2>&1 &
 pids+=($!)
 main=$(xdotool search --sync --onlyvisible --name '^Grundora$' | head -1)
+
 xdotool windowactivate --sync "$main"
 sleep 1
 
@@ -60,10 +61,24 @@ openSurvey() {
   sleep 1.5
   xdotool type --delay 10 "$survey"
   xdotool key Return
+  # The progress dialog (captioned as the program) comes up after half a second and goes at the end.
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Grundora$' >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   for _ in $(seq 600); do
-    xdotool getwindowname "$main" | grep -q "$(basename "$survey")" && break
+    xdotool search --onlyvisible --name '^Grundora$' >/dev/null 2>&1 || break
     sleep 0.2
   done
+}
+# The first visible window whose name matches, waiting up to 20 s.
+findWindow() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep . && return 0
+    sleep 0.2
+  done
+  echo "no window named $1" >&2
+  exit 1
 }
 
 # The first open fills the tabs; the reopen sets captions over tabs already there.
@@ -72,7 +87,7 @@ sleep 3
 startProbe "$main"
 start=$(date +%s.%N)
 openSurvey
-sleep 4
+sleep 2
 stopProbe "reopen (until it settled, $(echo "$(date +%s.%N) - $start" | bc) s)"
 import -window root "$output/main-tabs.png"
 
@@ -80,7 +95,7 @@ startProbe "$main"
 xdotool key --window "$main" alt+p
 sleep 0.5
 xdotool key d
-preview=$(xdotool search --sync --onlyvisible --name '^土性図' | head -1)
+preview=$(findWindow '^土性図')
 sleep 4
 stopProbe "preview open"
 import -window root "$output/preview-open.png"

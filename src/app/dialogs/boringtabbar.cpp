@@ -8,26 +8,32 @@
 TBoringTabBar::TBoringTabBar(QWidget *parent) : QTabBar(parent) {}
 
 // A tab's size depends on its caption, the font and the style alone (not on where the tab stands or whether it is
-// current), so it is measured again only when one of them changed. An entry is trusted only for the caption it
-// was measured for: tabs added or removed before the bar tells us cost a measure, never a wrong size.
+// current), so a caption is measured again only when one of them changed. Captions no tab shows any more (each
+// keystroke in a name leaves one) are let go once they outnumber the tabs.
 const TBoringTabBar::TMeasured &TBoringTabBar::measured(int index) const
 {
-    if (std::size_t(count()) != mSizes.size())
-        mSizes.resize(std::size_t(count()));
-    TMeasured &entry = mSizes[std::size_t(index)];
-    QString caption = tabText(index);
-    if (!entry.valid || entry.caption != caption) {
-        entry.size = QTabBar::tabSizeHint(index);
-        // The plain bar measures the most shortened caption through tabSizeHint with the tab's text replaced for
-        // the while: that text must not pass for the caption, so it gets the plain measure.
-        mMeasuringMinimum = true;
-        entry.minimum = QTabBar::minimumTabSizeHint(index);
-        mMeasuringMinimum = false;
-        entry.caption = std::move(caption);
-        entry.valid = true;
-        ++mMeasured;
+    const QString caption = tabText(index);
+    auto found = mSizes.constFind(caption);
+    if (found != mSizes.constEnd())
+        return *found;
+    if (mSizes.size() > 2 * count() + 256) {
+        QHash<QString, TMeasured> kept;
+        for (int i = 0; i < count(); ++i) {
+            const auto shown = mSizes.constFind(tabText(i));
+            if (shown != mSizes.constEnd())
+                kept.insert(shown.key(), *shown);
+        }
+        mSizes = std::move(kept);
     }
-    return entry;
+    TMeasured entry;
+    entry.size = QTabBar::tabSizeHint(index);
+    // The plain bar measures the most shortened caption through tabSizeHint with the tab's text replaced for the
+    // while: that text must not pass for the caption, so it gets the plain measure.
+    mMeasuringMinimum = true;
+    entry.minimum = QTabBar::minimumTabSizeHint(index);
+    mMeasuringMinimum = false;
+    ++mMeasured;
+    return *mSizes.insert(caption, entry);
 }
 
 void TBoringTabBar::measureTab(int index) const
@@ -51,20 +57,6 @@ QSize TBoringTabBar::minimumTabSizeHint(int index) const
     if (index < 0 || index >= count())
         return QTabBar::minimumTabSizeHint(index);
     return measured(index).minimum;
-}
-
-void TBoringTabBar::tabInserted(int index)
-{
-    if (std::size_t(index) <= mSizes.size())
-        mSizes.insert(mSizes.begin() + index, TMeasured{});
-    QTabBar::tabInserted(index);
-}
-
-void TBoringTabBar::tabRemoved(int index)
-{
-    if (std::size_t(index) < mSizes.size())
-        mSizes.erase(mSizes.begin() + index);
-    QTabBar::tabRemoved(index);
 }
 
 void TBoringTabBar::changeEvent(QEvent *event)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QSize>
 #include <QString>
 #include <QTabBar>
 
-#include <vector>
 
 // A tab bar for thousands of boring tabs that looks and behaves as a plain QTabBar, at a cost per change that does
 // not grow with the tabs' captions: each tab's size is measured once per caption (the bar asks for every tab's size
@@ -28,22 +28,19 @@ protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
     void initStyleOption(QStyleOptionTab *option, int tabIndex) const override;
-    void tabInserted(int index) override;
-    void tabRemoved(int index) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     struct TMeasured
     {
-        QString caption;
         QSize size;
         QSize minimum;
-        bool valid = false;
     };
     const TMeasured &measured(int index) const;
 
-    mutable std::vector<TMeasured> mSizes;
+    // By caption: tabs added, removed or moved keep what was measured for them.
+    mutable QHash<QString, TMeasured> mSizes;
     mutable int mMeasured = 0;
     mutable int mPrepared = 0;
     mutable bool mPainting = false;
