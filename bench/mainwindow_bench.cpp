@@ -4,11 +4,15 @@
 // an event-loop turn: the counter longest_gap_ms (goal under
 // 500 ms) is the longest stretch without one, from the command's start to its end. The program's folders point
 // into a temporary home; GRUNDORA_BENCH_DIR names the disk the document is written to (else the temporary
-// folder); GRUNDORA_BENCH_BORINGS sets another count of borings.
+// folder); GRUNDORA_BENCH_BORINGS sets another count of borings; GRUNDORA_BENCH_KEEP_SURVEY=<path> keeps a copy of
+// the survey there (to open it in the program by hand). An open counts until the window has painted its boring
+// tabs again: the tabs are laid out and painted after the command has returned, and a window that stands still
+// there stands still for the user as well.
 #include "app/mainwindow/grundoramainform.h"
 #include "benchborings.h"
 #include "gapmeter.h"
 #include "mainwindowhome.h"
+#include "paintcounter.h"
 #include "platform/messages.h"
 #include "qtbenchmain.h"
 #include "surveybuilder.h"
@@ -19,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -37,6 +42,7 @@ struct Bench
     std::unique_ptr<QTemporaryDir> folder;
     QString path;
     std::unique_ptr<TGrundoraMainForm> form;
+    PaintCounter tabPaints;
 };
 
 Bench &bench()
@@ -57,8 +63,15 @@ bool prepare()
     TGrundoraSettingData survey;
     if (!grundora::test::fillExampleDocument(survey, boringCount(), QStringLiteral("A")) || !survey.SaveToFile(made.path))
         return false;
+    const QString kept = qEnvironmentVariable("GRUNDORA_BENCH_KEEP_SURVEY");
+    if (!kept.isEmpty()) {
+        QFile::remove(kept);
+        if (!QFile::copy(made.path, kept))
+            return false;
+    }
     made.form = std::make_unique<TGrundoraMainForm>();
     made.form->show();
+    made.form->BoringTabs->installEventFilter(&made.tabPaints);
     if (made.form->OpenDocument(made.path))
         return true;
     made.form.reset(); // the application ends without the finish step
@@ -85,8 +98,10 @@ template <typename Step> void measure(benchmark::State &state, const char *failu
 
 void BM_WindowOpen(benchmark::State &state)
 {
-    measure(state, "the example survey did not open",
-            [](TGrundoraMainForm &form) { return form.OpenDocument(bench().path); });
+    measure(state, "the example survey did not open or its tabs were not painted", [](TGrundoraMainForm &form) {
+        const int before = bench().tabPaints.paints;
+        return form.OpenDocument(bench().path) && bench().tabPaints.untilPainted(before);
+    });
 }
 BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

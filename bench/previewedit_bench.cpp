@@ -6,10 +6,13 @@
 //   painted the new chart (goal: within 25 ms, and at 5,000 borings within 1.5 times the time at 10).
 // - BM_KeystrokeToPreview: the boring name edit's text changed by one character, as a keystroke does, until the
 //   preview has painted (both windows' tabs take the new caption).
+// - BM_TabKeyToPreview: Ctrl+Tab, Ctrl+Shift+Tab, End and Home in turn on the main window's boring tabs until the
+//   preview has painted the boring the key led to.
 #include "app/mainwindow/grundoramainform.h"
 #include "benchborings.h"
 #include "gapmeter.h"
 #include "mainwindowhome.h"
+#include "paintcounter.h"
 #include "app/preview/previewform.h"
 #include "platform/messages.h"
 #include "qtbenchmain.h"
@@ -20,10 +23,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -41,21 +45,6 @@ int boringCount()
     return count;
 }
 
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 struct Bench
 {
     std::unique_ptr<QTemporaryDir> folder;
@@ -72,14 +61,7 @@ Bench &bench()
 // Runs the event loop until the preview's page painted once more than before; false after a minute without.
 bool untilPainted(int before)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (bench().counter.paints <= before) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (waited.elapsed() > 60000)
-            return false;
-    }
-    return true;
+    return bench().counter.untilPainted(before);
 }
 
 // Opens the preview from the main window and counts its page's paints; false when it did not open.
@@ -178,6 +160,42 @@ void BM_KeystrokeToPreview(benchmark::State &state)
     state.counters["borings"] = boringCount();
 }
 BENCHMARK(BM_KeystrokeToPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The keys that switch borings in the main window's tab bar (the next, the previous, the last, the first), one a
+// round, until the preview has painted the boring the key led to.
+void BM_TabKeyToPreview(benchmark::State &state)
+{
+    TGrundoraMainForm &form = *bench().form;
+    struct Key
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{Qt::Key_Tab, Qt::ControlModifier},
+                        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                        {Qt::Key_End, Qt::NoModifier},
+                        {Qt::Key_Home, Qt::NoModifier}};
+    std::size_t round = 0;
+    for (auto _ : state) {
+        const Key &key = keys[round++ % std::size(keys)];
+        const int before = bench().counter.paints;
+        const int shown = form.BoringTabs->currentIndex();
+        QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers);
+        QCoreApplication::sendEvent(form.BoringTabs, &press);
+        if (form.BoringTabs->currentIndex() == shown) {
+            // A survey of one boring has nowhere to go.
+            state.SkipWithError("the key changed no tab");
+            return;
+        }
+        if (!untilPainted(before)) {
+            state.SkipWithError("the preview did not repaint");
+            return;
+        }
+    }
+    form.SelectBoringTab(0);
+    state.counters["borings"] = boringCount();
+}
+BENCHMARK(BM_TabKeyToPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "app/dialogs/tabcaptions.h"
 
+#include "app/dialogs/boringtabbar.h"
+
 #include <QTabBar>
 
 namespace {
@@ -10,8 +12,9 @@ constexpr int TabsPerStep = 250;
 } // namespace
 
 // The bar is hidden meanwhile (a hidden bar only notes that its layout is stale), and its tabs are made invisible
-// first: adding a tab still measures every visible one, and hiding or removing the current tab moves the current
-// index, which lays the bar out; the current tab goes last, when no other is left to move to.
+// first: adding a tab still measures every visible one (the new one with the caption it is made with, so it is
+// made with its own), and hiding or removing the current tab moves the current index, which lays the bar out; the
+// current tab goes last, when no other is left to move to.
 void setTabCaptions(QTabBar &bar, const QStringList &captions, const TTabCaptionsStep &step)
 {
     const bool wasHidden = bar.isHidden();
@@ -36,13 +39,18 @@ void setTabCaptions(QTabBar &bar, const QStringList &captions, const TTabCaption
         }
     };
     for (int i = bar.count(); i < wanted; ++i) {
-        bar.addTab(QString());
+        bar.addTab(captions[i]);
         bar.setTabVisible(i, false);
         stepAt(i + 1);
     }
+    // A bar that keeps its tabs' sizes measures each new caption here, between the steps, not all at once when it
+    // is shown again.
+    const auto *measuring = dynamic_cast<const TBoringTabBar *>(&bar);
     for (int i = 0; i < wanted; ++i) {
         bar.setTabText(i, captions[i]);
         bar.setTabVisible(i, true);
+        if (measuring)
+            measuring->measureTab(i);
         stepAt(wanted + i + 1);
     }
     // Work that took steps ends with one at its end; a few tabs take none.

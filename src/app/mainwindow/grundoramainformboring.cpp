@@ -41,7 +41,8 @@ void TGrundoraMainForm::BoringEditChange()
 {
     const QString name = platform::trimmed(BoringEdit->text());
     const int tab = BoringTabs->currentIndex();
-    if (tab >= 0)
+    // A caption set again lays the bar out again, also when it is the same.
+    if (tab >= 0 && BoringTabs->tabText(tab) != BoringTabCaption(name))
         BoringTabs->setTabText(tab, BoringTabCaption(name));
     if (currentBoring) {
         currentBoring->log.info.boringName = name;

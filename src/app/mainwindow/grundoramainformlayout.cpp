@@ -1,5 +1,6 @@
 #include "app/mainwindow/grundoramainform.h"
 
+#include "app/dialogs/boringtabbar.h"
 #include "app/dialogs/tabkeys.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/imemode.h"
@@ -93,7 +94,7 @@ void TGrundoraMainForm::buildHeader(QWidget *parent)
     layout->addWidget(HeaderPanel);
 
     // The tab bar selects the boring; the one panel under it shows whichever boring is selected.
-    BoringTabs = new QTabBar;
+    BoringTabs = new TBoringTabBar;
     BoringTabs->setObjectName(QStringLiteral("BoringTabs"));
     BoringTabs->setExpanding(false);
     BoringTabs->setDocumentMode(true);

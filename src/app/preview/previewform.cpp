@@ -1,6 +1,7 @@
 #include "app/preview/previewform.h"
 
 #include "app/preview/boringheadertext.h"
+#include "app/dialogs/boringtabbar.h"
 #include "app/dialogs/keptonscreen.h"
 #include "app/dialogs/mainformdialogs.h"
 #include "app/dialogs/tabcaptions.h"
@@ -58,7 +59,7 @@ TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
-    mBoringTabs = new QTabBar(client);
+    mBoringTabs = new TBoringTabBar(client);
     mBoringTabs->setObjectName(QStringLiteral("BoringTabs"));
     mBoringTabs->setExpanding(false);
     mBoringTabs->setUsesScrollButtons(true);

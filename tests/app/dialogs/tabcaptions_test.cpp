@@ -1,5 +1,8 @@
 #include "app/dialogs/tabcaptions.h"
 
+#include "app/dialogs/boringtabbar.h"
+
+#include <QApplication>
 #include <QTabBar>
 #include <QList>
 #include <QWidget>
@@ -88,4 +91,28 @@ TEST(TabCaptions, ManyTabsTakeStepsToTheEnd)
         EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
         EXPECT_EQ(steps.last(), 2 * count);
     }
+}
+
+// A bar that keeps its tabs' sizes has every new caption measured between the steps: the layout when it shows
+// again measures nothing, and filling it again measures the renamed and the added tab, not all of them.
+TEST(TabCaptions, KeptSizesAreMeasuredBetweenTheSteps)
+{
+    QWidget window;
+    auto *bar = new TBoringTabBar(&window);
+    window.show();
+    QStringList captions;
+    for (int i = 0; i < 600; ++i)
+        captions << QStringLiteral("B%1").arg(i);
+    int measuredAtLastStep = -1;
+    setTabCaptions(*bar, captions, [&](int, int) { measuredAtLastStep = bar->measuredSizes(); });
+    EXPECT_GE(measuredAtLastStep, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->measuredSizes(), measuredAtLastStep);
+
+    captions[7] = QStringLiteral("B7 renamed");
+    captions << QStringLiteral("B600");
+    setTabCaptions(*bar, captions);
+    QApplication::processEvents();
+    EXPECT_LE(bar->measuredSizes() - measuredAtLastStep, 4);
+    EXPECT_FALSE(bar->tabRect(600).isEmpty());
 }

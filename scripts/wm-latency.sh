@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Measures how long the real window leaves its event loop unturned on a large survey, under Xvfb with openbox, by
+# the _NET_WM_PING probe of pingwindow.c, through the keys a user presses: the survey opened and opened again, the
+# preview brought up, keystrokes in the boring name edit with the preview open, the tab keys in both windows.
+# Prints the longest wait of each step and keeps screenshots in the output folder. Not part of the tests.
+#   scripts/wm-latency.sh <grundora executable> <survey .gdx> <output folder>
+# Run it as a measurement: flock /tmp/bench.lock taskset -c 0,1 scripts/wm-latency.sh ...
+set -euo pipefail
+program=$(realpath "$1")
+survey=$(realpath "$2")
+output=$(realpath -m "$3")
+here=$(dirname "$(realpath "$0")")
+for tool in Xvfb openbox xdotool import cc; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed" >&2; exit 0; }
+done
+mkdir -p "$output"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cc -O2 -o "$work/pingwindow" "$here/pingwindow.c" -lX11
+display=:${GRUNDORA_WM_DISPLAY:-57}
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+HOME=$work openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+mkdir -p "$work/home"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
+  "$program" >"$work/grundora.log" 2>&1 &
+pids+=($!)
+main=$(xdotool search --sync --onlyvisible --name '^Grundora$' | head -1)
+
+xdotool windowactivate --sync "$main"
+sleep 1
+
+probe=
+startProbe() {
+  "$work/pingwindow" "$1" >"$work/probe.txt" &
+  probe=$!
+}
+# Stops the probe and prints the step's longest wait.
+stopProbe() {
+  kill -INT "$probe"
+  wait "$probe" || true
+  echo "$1: $(tail -1 "$work/probe.txt")"
+  grep -v '^pings' "$work/probe.txt" | sed 's/^/    /' || true
+}
+# Opens the survey through the file dialog and waits until the window names it and answers again.
+openSurvey() {
+  xdotool key --window "$main" ctrl+o
+  sleep 1.5
+  xdotool type --delay 10 "$survey"
+  xdotool key Return
+  # The progress dialog (captioned as the program) comes up after half a second and goes at the end.
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Grundora$' >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  for _ in $(seq 600); do
+    xdotool search --onlyvisible --name '^Grundora$' >/dev/null 2>&1 || break
+    sleep 0.2
+  done
+}
+# The first visible window whose name matches, waiting up to 20 s.
+findWindow() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep . && return 0
+    sleep 0.2
+  done
+  echo "no window named $1" >&2
+  exit 1
+}
+
+# The first open fills the tabs; the reopen sets captions over tabs already there.
+openSurvey
+sleep 3
+startProbe "$main"
+start=$(date +%s.%N)
+openSurvey
+sleep 2
+stopProbe "reopen (until it settled, $(echo "$(date +%s.%N) - $start" | bc) s)"
+import -window root "$output/main-tabs.png"
+
+startProbe "$main"
+xdotool key --window "$main" alt+p
+sleep 0.5
+xdotool key d
+preview=$(findWindow '^土性図')
+sleep 4
+stopProbe "preview open"
+import -window root "$output/preview-open.png"
+
+# Back to the main window, where the boring name edit kept the focus.
+xdotool windowactivate --sync "$main"
+sleep 1
+startProbe "$main"
+xdotool type --delay 300 "xyzxyz"
+for _ in 1 2 3 4 5 6; do xdotool key BackSpace; sleep 0.3; done
+sleep 1
+stopProbe "keystrokes in the boring name (12 keys, preview open)"
+
+xdotool windowactivate --sync "$preview"
+sleep 1
+startProbe "$main"
+for key in ctrl+Tab ctrl+Tab ctrl+Tab ctrl+shift+Tab ctrl+shift+Tab ctrl+shift+Tab ctrl+shift+Tab ctrl+Tab; do
+  xdotool key "$key"
+  sleep 0.4
+done
+sleep 1
+stopProbe "tab keys in the preview (8 keys)"
+import -window root "$output/preview-tabkeys.png"
+
+# The main window's boring tabs take the keys once a click gave them the focus (the first tab, below the headers).
+xdotool windowactivate --sync "$main"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --window "$main" 30 "${GRUNDORA_WM_TAB_Y:-62}" click 1
+sleep 1
+startProbe "$main"
+for key in ctrl+Tab ctrl+Tab End Home ctrl+shift+Tab ctrl+shift+Tab End ctrl+Tab; do
+  xdotool key "$key"
+  sleep 0.4
+done
+sleep 1
+stopProbe "tab keys in the main window (8 keys)"
+import -window root "$output/main-tabkeys.png"
