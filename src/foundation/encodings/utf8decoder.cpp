@@ -140,8 +140,9 @@ bool isPlainThreeByteRun(const uchar *p)
     std::memcpy(&last, p + 8, sizeof last);
     if ((first & kFirstMask) != kFirstMarks || (last & kLastMask) != kLastMarks)
         return false;
-    const auto plain = [](uchar lead) { return lead != 0xE0 && lead != 0xED; };
-    return plain(p[0]) & plain(p[3]) & plain(p[6]) & plain(p[9]);
+    // Combined bitwise, as numbers, so that the four tests take no branch each.
+    const auto plain = [](uchar lead) { return unsigned(lead != 0xE0 && lead != 0xED); };
+    return (plain(p[0]) & plain(p[3]) & plain(p[6]) & plain(p[9])) != 0;
 }
 } // namespace
 
