@@ -3,6 +3,7 @@
 #include "app/preview/boringheadertext.h"
 #include "app/dialogs/commandrun.h"
 #include "app/dialogs/commandreport.h"
+#include "app/dialogs/filedialogsetup.h"
 #include "app/preview/previewform.h"
 #include "app/dialogs/shellexecute.h"
 #include "foundation/errors/offthread.h"
@@ -65,14 +66,7 @@ bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString
 // desktops made "_"; a survey without a name proposes none.
 QString ProposedSurveyFileName(const QString &surveyName)
 {
-    QString name = platform::trimmed(surveyName);
-    for (QChar &c : name) {
-        if (c.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(c))
-            c = u'_';
-    }
-    if (name.isEmpty())
-        return {};
-    return name + QStringLiteral(".gdx");
+    return ProposedFileName(surveyName, QStringLiteral("gdx"));
 }
 
 // The recent list is written as soon as it changes, so that a program ended by force still knows the files.
