@@ -49,8 +49,6 @@ std::vector<TPoreWaterLevel> levelsOf(std::initializer_list<std::vector<TPoreWat
     return levels;
 }
 
-} // namespace
-
 TEST_F(ChartRealFilesWaterMarks, CrowdedLevelsStayLegibleAndCounted)
 {
     // 31 m at 1:150: a metre is 667 units, a mark 145 high.
@@ -101,3 +99,5 @@ TEST_F(ChartRealFilesWaterMarks, CrowdedLevelsStayLegibleAndCounted)
             saveWaterColumnPicture(inputs, column, out + u'/' + QLatin1String(c.name) + QStringLiteral(".png")));
     }
 }
+
+} // namespace
