@@ -1,5 +1,7 @@
 #include "exchange/zlibchunk_p.h"
 
+#include "exchange/adler32_p.h"
+
 #include <QtEndian>
 
 #include <zlib.h>
@@ -117,7 +119,7 @@ bool TChunkDeflater::compress(QByteArrayView window, QByteArrayView chunk, bool 
     out.truncate(used);
     if (last ? status != Z_STREAM_END : status != Z_OK && status != Z_BUF_ERROR)
         return false;
-    check = quint32(adler32_z(1, reinterpret_cast<const Bytef *>(chunk.data()), z_size_t(chunk.size())));
+    check = adler32Of(emptyCheck(), chunk);
     return true;
 }
 
