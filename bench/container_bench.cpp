@@ -2,6 +2,9 @@
 // (OpenImage and ReadEntry), beside zlib's compress and uncompress of the same bytes, the floor the container
 // builds on. The files are the public boring exchange files and samples, or GRUNDORA_BENCH_XML_DIR. Each
 // benchmark handles the whole set per iteration and reports bytes per second of XML.
+// The check of one compressed chunk (256 KiB) by the container's Adler-32, by each of its ways, beside
+// zlib's adler32_z.
+#include "exchange/adler32_p.h"
 #include "exchange/bdffile.h"
 
 #include "benchmain.h"
@@ -126,10 +129,50 @@ void BM_ZlibUncompress(benchmark::State &state)
     finish(state);
 }
 
+// A chunk's worth of bytes; the check costs the same whatever they are.
+QByteArray chunkBytes()
+{
+    QByteArray bytes(256 * 1024, Qt::Uninitialized);
+    quint32 seed = 3;
+    for (char &byte : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = char(seed >> 24);
+    }
+    return bytes;
+}
+
+void BM_Adler32Zlib(benchmark::State &state)
+{
+    const QByteArray chunk = chunkBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            adler32_z(1, reinterpret_cast<const Bytef *>(chunk.constData()), z_size_t(chunk.size())));
+    state.SetBytesProcessed(state.iterations() * chunk.size());
+}
+
+void BM_Adler32(benchmark::State &state)
+{
+    const auto way = zandrel::zlibstream::TAdlerWay(state.range(0));
+    if (!zandrel::zlibstream::hasAdlerWay(way)) {
+        state.SkipWithError("this processor lacks the way");
+        return;
+    }
+    const QByteArray chunk = chunkBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zandrel::zlibstream::adler32Of(1, chunk, way));
+    state.SetBytesProcessed(state.iterations() * chunk.size());
+}
+
 BENCHMARK(BM_ContainerWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibCompress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContainerRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Adler32Zlib)->Unit(benchmark::kMicrosecond);
+// The way: 1 SSE2, 2 AVX2 (what adler32Of takes where the processor has it).
+BENCHMARK(BM_Adler32)
+    ->Arg(int(zandrel::zlibstream::TAdlerWay::Sse2))
+    ->Arg(int(zandrel::zlibstream::TAdlerWay::Avx2))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
