@@ -12,7 +12,7 @@ namespace zandrel::zlibstream {
 
 namespace {
 
-// Below this, zlib's own loop: the vector set-up would cost more than it saves.
+// Shorter input goes through zlib's loop: a block or so is not worth the vector set-up.
 constexpr qsizetype kAdlerShortest = 64;
 
 quint32 adlerOfZlib(quint32 start, QByteArrayView bytes)
@@ -30,15 +30,17 @@ constexpr qsizetype kAdlerBlockBytes = 32;
 // How many blocks a run adds up before both sums are reduced. Every lane of the vector sums and every partial sum
 // of their combination is a part of the unreduced second sum, which after n bytes from sums a0, b0 (each at most
 // 0xFFFF, the start's halves as given) is at most b0 + n * a0 + 255 * n * (n + 1) / 2: below 2^32 up to n = 5552
-// (zlib's NMAX), so a run of whole 32-byte blocks holds at most 173 of them (5536 bytes; 174 would reach 2^32).
+// (zlib's NMAX), so a run of whole 32-byte blocks holds at most 173 of them (5536 bytes; 174 would pass 2^32).
 // The lanes hold unsigned parts whatever signed instruction made them: the weighted byte pairs are at most
-// 2 * 255 * 32 = 16320, within 16 bits.
+// 2 * 255 * 32 = 16320, within a signed 16 bits, so the pairing never saturates.
 constexpr qsizetype kAdlerRunBlocks = 173;
-static_assert(0xFFFFull + quint64(kAdlerRunBlocks * kAdlerBlockBytes + 1) * 0xFFFFull
-                      + 255ull * quint64(kAdlerRunBlocks * kAdlerBlockBytes)
-                              * quint64(kAdlerRunBlocks * kAdlerBlockBytes + 1) / 2
-                  <= 0xFFFFFFFFull,
-              "a run's unreduced sums must fit in 32 bits");
+constexpr quint64 largestAdlerSecondSum(quint64 bytes)
+{
+    return (bytes + 1) * 0xFFFF + 255 * bytes * (bytes + 1) / 2;
+}
+static_assert(largestAdlerSecondSum(kAdlerRunBlocks * kAdlerBlockBytes) <= 0xFFFFFFFF
+                  && largestAdlerSecondSum((kAdlerRunBlocks + 1) * kAdlerBlockBytes) > 0xFFFFFFFF,
+              "a run is the most blocks whose unreduced sums fit in 32 bits");
 
 struct TAdlerSums
 {
