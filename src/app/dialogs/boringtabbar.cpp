@@ -10,9 +10,26 @@ TBoringTabBar::TBoringTabBar(QWidget *parent) : QTabBar(parent) {}
 // A tab's size depends on its caption, the font and the style alone (not on where the tab stands or whether it is
 // current), so a caption is measured again only when one of them changed. Captions no tab shows any more (each
 // keystroke in a name leaves one) are let go once they outnumber the tabs.
-const TBoringTabBar::TMeasured &TBoringTabBar::measured(int index) const
+TBoringTabBar::TMeasured TBoringTabBar::measured(int index) const
 {
     const QString caption = tabText(index);
+    // The same characters in memory that the caption held when this index was last asked for: a shared string is
+    // never changed in place, so the caption is unchanged.
+    if (std::size_t(index) < mAtIndex.size()) {
+        const TAtIndex &last = mAtIndex[std::size_t(index)];
+        if (last.caption.constData() == caption.constData() && last.caption.size() == caption.size())
+            return last.measured;
+    } else {
+        mAtIndex.resize(std::size_t(count()));
+    }
+    const TMeasured found = lookUp(index, caption);
+    if (std::size_t(index) < mAtIndex.size())
+        mAtIndex[std::size_t(index)] = {caption, found};
+    return found;
+}
+
+TBoringTabBar::TMeasured TBoringTabBar::lookUp(int index, const QString &caption) const
+{
     auto found = mSizes.constFind(caption);
     if (found != mSizes.constEnd())
         return *found;
@@ -61,8 +78,10 @@ QSize TBoringTabBar::minimumTabSizeHint(int index) const
 
 void TBoringTabBar::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         mSizes.clear();
+        mAtIndex.clear();
+    }
     QTabBar::changeEvent(event);
 }
 
@@ -81,15 +100,20 @@ void TBoringTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
         QTabBar::initStyleOption(option, tabIndex);
         return;
     }
-    option->initFrom(this);
-    option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (!mOutOfView) {
+        // Reading the palette, font and state from the bar costs more than copying them, thousands of times a paint.
+        mOutOfView.emplace();
+        mOutOfView->initFrom(this);
+        mOutOfView->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        mOutOfView->shape = shape();
+        mOutOfView->documentMode = documentMode();
+    }
+    *option = *mOutOfView;
     if (!isTabEnabled(tabIndex))
         option->state &= ~QStyle::State_Enabled;
     if (tabIndex == currentIndex())
         option->state |= QStyle::State_Selected;
     option->rect = place;
-    option->shape = shape();
-    option->documentMode = documentMode();
     option->tabIndex = tabIndex;
 }
 
@@ -98,5 +122,6 @@ void TBoringTabBar::paintEvent(QPaintEvent *event)
     mPainting = true;
     mPrepared = 0;
     QTabBar::paintEvent(event);
+    mOutOfView.reset();
     mPainting = false;
 }

@@ -3,7 +3,11 @@
 #include <QHash>
 #include <QSize>
 #include <QString>
+#include <QStyleOptionTab>
 #include <QTabBar>
+
+#include <optional>
+#include <vector>
 
 
 // A tab bar for thousands of boring tabs that looks and behaves as a plain QTabBar, at a cost per change that does
@@ -37,10 +41,22 @@ private:
         QSize size;
         QSize minimum;
     };
-    const TMeasured &measured(int index) const;
+    // What was last found for the tab at one index: a layout asks for every tab twice, and a lookup by caption
+    // (hashing and comparing it) cost more than the rest of the bar's work per tab together.
+    struct TAtIndex
+    {
+        QString caption; // shares the tab's text while that is unchanged
+        TMeasured measured;
+    };
+    TMeasured measured(int index) const;
+    // Measures caption (the tab's at index) unless it was measured before.
+    TMeasured lookUp(int index, const QString &caption) const;
 
     // By caption: tabs added, removed or moved keep what was measured for them.
     mutable QHash<QString, TMeasured> mSizes;
+    mutable std::vector<TAtIndex> mAtIndex;
+    // During a paint: what every tab out of view shares, read from the bar once.
+    mutable std::optional<QStyleOptionTab> mOutOfView;
     mutable int mMeasured = 0;
     mutable int mPrepared = 0;
     mutable bool mPainting = false;

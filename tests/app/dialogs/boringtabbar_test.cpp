@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,23 @@ TEST(BoringTabBar, LooksAndLaysOutAsAPlainBar)
              font.setPixelSize(20);
              bar.setFont(font);
              bar.setCurrentIndex(300);
+         }},
+        {"tabs_moved_and_one_out_of_view_disabled", 400, 500,
+         [](QTabBar &bar) {
+             bar.moveTab(5, 300);
+             bar.moveTab(299, 2);
+             bar.setTabEnabled(390, false);
+             bar.setCurrentIndex(380);
+         }},
+        {"palette_changed_after_a_paint", 400, 500,
+         [](QTabBar &bar) {
+             bar.setCurrentIndex(200);
+             bar.grab();
+             QPalette palette = bar.palette();
+             palette.setColor(QPalette::Window, Qt::darkCyan);
+             palette.setColor(QPalette::WindowText, Qt::yellow);
+             palette.setColor(QPalette::Button, Qt::darkMagenta);
+             bar.setPalette(palette);
          }},
         {"bar_narrowed", 400, 500,
          [](QTabBar &bar) {
