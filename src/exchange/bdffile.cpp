@@ -5,6 +5,7 @@
 #include "exchange/savebytempfile.h"
 #include "exchange/zlibstream_p.h"
 #include "platform/failurereasons.h"
+#include "platform/hugepages.h"
 #include "platform/memoryshortage.h"
 #include "platform/numberparse.h"
 #include "platform/regularfile.h"
@@ -394,6 +395,8 @@ bool TBdfFile::assemble(QByteArray &image, QList<TBdfEntry> &kept) const
         return failWith(platform::regularFileReadText(platform::RegularFileRead::TooLarge));
     QByteArray assembled;
     assembled.reserve(position);
+    // Written once, whole: large pages spare a fault per 4 KiB of a survey's tens of megabytes.
+    platform::preferHugePages(assembled.data(), assembled.capacity());
     appendUtf16Le(assembled, QString::asprintf("%08lld", static_cast<long long>(headerSize)));
     appendUtf16Le(assembled, kVersionLine + kLineEnd);
     for (const TBdfEntry &entry : kept) {

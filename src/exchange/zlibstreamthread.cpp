@@ -1,6 +1,7 @@
 #include "exchange/zlibstreamthread_p.h"
 
 #include "exchange/zlibchunk_p.h"
+#include "platform/hugepages.h"
 
 #include <QThread>
 
@@ -226,7 +227,7 @@ bool TBackgroundDeflater::appendDone(std::unique_lock<std::mutex> &lock)
         mInFlight.pop_front();
         --mNextToTake;
         lock.unlock();
-        mOut.append(chunk->output);
+        appendToStream(chunk->output);
         mCheck = joinChecks(mCheck, chunk->check, chunk->input.size());
         lock.lock();
         mSpare.push_back(std::move(chunk));
@@ -244,6 +245,19 @@ bool TBackgroundDeflater::appendDone(std::unique_lock<std::mutex> &lock)
         }
     }
     return false;
+}
+
+// The stream grows by doubling, as an append would, but asks for large pages each time: a survey's stream is tens
+// of megabytes, which the C library maps anew for every save, and a page fault for each 4 KiB of it cost the save
+// more than copying it.
+void TBackgroundDeflater::appendToStream(const QByteArray &bytes)
+{
+    const qsizetype needed = mOut.size() + bytes.size();
+    if (needed > mOut.capacity()) {
+        mOut.reserve(std::max(needed, 2 * mOut.capacity()));
+        platform::preferHugePages(mOut.data(), mOut.capacity());
+    }
+    mOut.append(bytes);
 }
 
 void TBackgroundDeflater::compressNextHere(std::unique_lock<std::mutex> &lock)

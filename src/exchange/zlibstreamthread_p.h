@@ -76,6 +76,8 @@ private:
     std::unique_ptr<TChunk> takeSpare();
     // Queues the gathered chunk, waiting for room among those in flight and appending those done to out.
     bool submit(bool last);
+    // Appends a compressed chunk to out (the lock not held).
+    void appendToStream(const QByteArray &bytes);
     // Appends the leading chunks that are done to out, in order; the lock is held. False once one failed.
     bool appendDone(std::unique_lock<std::mutex> &lock);
 
