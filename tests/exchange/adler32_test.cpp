@@ -3,6 +3,7 @@
 // byte 0xFF, also from the largest start) far beyond a run, and starts other than 1.
 
 #include "exchange/adler32_p.h"
+#include "noisebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,7 @@ using zandrel::zlibstream::TAdlerWay;
 
 QByteArray randomBytes(qsizetype size)
 {
-    QByteArray bytes(size, Qt::Uninitialized);
-    quint32 seed = 29;
-    for (char &byte : bytes) {
-        seed = seed * 1664525u + 1013904223u;
-        byte = char(seed >> 24);
-    }
-    return bytes;
+    return grundora::test::noiseBytes(size, 29);
 }
 
 quint32 zlibAdler(quint32 start, QByteArrayView bytes)

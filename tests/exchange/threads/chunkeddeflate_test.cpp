@@ -6,6 +6,7 @@
 #include "exchange/zlibchunk_p.h"
 #include "exchange/zlibstream_p.h"
 #include "exchange/zlibstreamthread_p.h"
+#include "noisebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,7 @@ QByteArray surveyLikeText(qsizetype size)
 
 QByteArray noise(qsizetype size)
 {
-    QByteArray bytes(size, Qt::Uninitialized);
-    quint32 seed = 17;
-    for (char &byte : bytes) {
-        seed = seed * 1664525u + 1013904223u;
-        byte = char(seed >> 24);
-    }
-    return bytes;
+    return grundora::test::noiseBytes(size, 17);
 }
 
 // What zlib alone makes of the stream: the input when it is one whole stream with a good check and nothing after.
