@@ -248,8 +248,8 @@ bool TBackgroundDeflater::appendDone(std::unique_lock<std::mutex> &lock)
 }
 
 // The stream grows by doubling, as an append would, but asks for large pages each time: a survey's stream is tens
-// of megabytes, which the C library maps anew for every save, and a page fault for each 4 KiB of it cost the save
-// more than copying it.
+// of megabytes, new memory for every save, and met 4 KiB at a time it cost a save of 5,000 borings thousands of
+// page faults.
 void TBackgroundDeflater::appendToStream(const QByteArray &bytes)
 {
     const qsizetype needed = mOut.size() + bytes.size();
