@@ -7,6 +7,7 @@
 #include "app/sheets/testsheetrows.h"
 #include "document/bedimport.h"
 #include "drawrecorder.h"
+#include "previewdrawing.h"
 #include "platform/widgets/datagrid.h"
 #include "sheetfixture.h"
 #include "testsheetfixture.h"
@@ -61,15 +62,7 @@ protected:
     }
 
     // The page the preview shows now: its last drawing, after the event loop has turned.
-    QStringList latestDrawing()
-    {
-        QCoreApplication::processEvents();
-        const QStringList calls = recording->takeCalls();
-        const qsizetype begin = calls.lastIndexOf(QStringLiteral("BeginDraw()"));
-        if (begin >= 0)
-            shown = calls.mid(begin);
-        return shown;
-    }
+    QStringList latestDrawing() { return test::latestDrawing(*recording, shown); }
 
     // The drawing of the document as the window shows it: everything stored, the preview asked to draw afresh.
     QStringList documentDrawing()
@@ -82,19 +75,6 @@ protected:
     std::unique_ptr<RecordingBackends> recording;
     QStringList shown;
 };
-
-// Equal drawings; else where they part.
-::testing::AssertionResult sameDrawing(const QStringList &shown, const QStringList &expected)
-{
-    if (shown == expected)
-        return ::testing::AssertionSuccess();
-    qsizetype i = 0;
-    while (i < shown.size() && i < expected.size() && shown[i] == expected[i])
-        ++i;
-    return ::testing::AssertionFailure()
-           << "call " << i << " of " << shown.size() << " / " << expected.size() << ": "
-           << shown.value(i).toStdString() << " instead of " << expected.value(i).toStdString();
-}
 
 void focusSheetCell(DataGrid *sheet, int row, int column)
 {

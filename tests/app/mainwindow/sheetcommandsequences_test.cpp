@@ -8,6 +8,7 @@
 #include "app/preview/previewform.h"
 #include "document/boring.h"
 #include "drawrecorder.h"
+#include "previewdrawing.h"
 #include "platform/widgets/datagrid.h"
 #include "sheetfixture.h"
 #include "testenvironment.h"
@@ -124,19 +125,6 @@ QString boringText(const TBoring &boring)
     return text;
 }
 
-// Equal drawings; else where they part.
-::testing::AssertionResult drawingsAgree(const QStringList &shown, const QStringList &fresh)
-{
-    if (shown == fresh)
-        return ::testing::AssertionSuccess();
-    qsizetype i = 0;
-    while (i < shown.size() && i < fresh.size() && shown[i] == fresh[i])
-        ++i;
-    return ::testing::AssertionFailure() << "call " << i << " of " << shown.size() << " / " << fresh.size() << ": "
-                                         << shown.value(i).toStdString() << " instead of "
-                                         << fresh.value(i).toStdString();
-}
-
 class SheetCommandSequences : public CommandTest, public ::testing::WithParamInterface<RecordSheetCase>
 {
 protected:
@@ -240,15 +228,7 @@ protected:
     }
 
     // The preview's last drawing, after the event loop has turned; the one before when nothing was drawn since.
-    QStringList latestDrawing()
-    {
-        QCoreApplication::processEvents();
-        const QStringList calls = recording->takeCalls();
-        const qsizetype begin = calls.lastIndexOf(QStringLiteral("BeginDraw()"));
-        if (begin >= 0)
-            shown = calls.mid(begin);
-        return shown;
-    }
+    QStringList latestDrawing() { return test::latestDrawing(*recording, shown); }
 
     // A fresh drawing of the boring as it is, drawn once for each state the boring comes to.
     QStringList freshDrawing(const QString &boring)
@@ -266,7 +246,7 @@ protected:
         SCOPED_TRACE(steps);
         const QStringList afterStep = latestDrawing();
         const QString held = boringText(*form->currentBoring);
-        EXPECT_TRUE(drawingsAgree(afterStep, freshDrawing(held))) << "the preview shows another boring";
+        EXPECT_TRUE(sameDrawing(afterStep, freshDrawing(held))) << "the preview shows another boring";
         EXPECT_EQ(form->IsModified(), held != lastText) << "the mark tells another change";
         (form.get()->*GetParam().store)();
         EXPECT_TRUE(boringText(*form->currentBoring) == held) << "the boring holds other records than the sheet shows";
