@@ -29,14 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     grundora::fuzz::InputScope scope;
     zandrel::TJsonParse document;
-    document.Parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    // Nulls kept, as the survey document and the hatch-set file read them.
+    document.Parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), zandrel::TJsonNulls::Kept);
     THachSet set;
     set.LoadFromJson(&document.root);
 
     const QByteArray first = saved(set);
     zandrel::TJsonParse reread;
     THachSet again;
-    if (!reread.Parse(first) || !again.LoadFromJson(&reread.root) || saved(again) != first)
+    if (!reread.Parse(first, zandrel::TJsonNulls::Kept) || !again.LoadFromJson(&reread.root) || saved(again) != first)
         std::abort();
 
     // An empty database: the rock-form step finds nothing, the other steps run.

@@ -22,8 +22,8 @@ using ReadConversion = bool (*)(TSInt &, TRockClass &, int &);
 using WriteConversion = std::function<int(const TRockClass &)>;
 
 // Two codes that land in the same component make an alternation (one entry each, the names joined with "互層"
-// once); a second code of another component completes the first entry, and in the 2.x form joins its name, when
-// there is one, to the first.
+// once); a second code of another component completes the first entry, and in the 2.x form joins its name to the
+// first. Either joins a second name only when there is one: a layer the file names once keeps that name.
 bool readClassCodes(TRockSoil &layer, ReadConversion convert, bool joinNameOfSecondComponent)
 {
     TRockSoilNameCodes &codes = layer.nameCodes;
@@ -39,9 +39,12 @@ bool readClassCodes(TRockSoil &layer, ReadConversion convert, bool joinNameOfSec
         int secondComponent = 1;
         secondConverted = convert(codes.code2, second, secondComponent);
         if (secondComponent == firstComponent) {
-            layer.name += kNameSeparator + codes.name2;
-            if (layer.name.size() >= kMinimumNameForAlternation && !layer.name.endsWith(kAlternation))
-                layer.name += kAlternation;
+            // "砂岩泥岩互層" with a second code and symbol but no second name stays as stated, not "砂岩泥岩互層・互層".
+            if (!codes.name2.isEmpty()) {
+                layer.name += kNameSeparator + codes.name2;
+                if (layer.name.size() >= kMinimumNameForAlternation && !layer.name.endsWith(kAlternation))
+                    layer.name += kAlternation;
+            }
             layer.symbol += kNameSeparator + codes.symbol2;
             set.kind = TRockClassSet::Alternating;
             set.classes.push_back(second);

@@ -4,6 +4,7 @@
 #include "classification/rockformdatas.h"
 
 #include "boringdata/rockclass.h"
+#include "foundation/values/novalue.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ const THachEntry *THachCorrection::findByRockFormNames(qint32 component, quint32
 
 const THachEntry *THachCorrection::FindEntry(qint32 component, quint32 code, bool &approximate) const
 {
-    if (code == 0 || !mSet || !mSet->GetList(component))
+    // An empty code (a layer's component without one) is no code, like 0: it must not find an entry whose code
+    // the hatch set states as empty.
+    if (code == 0 || code == quint32(zandrel::NoValueInt) || !mSet || !mSet->GetList(component))
         return nullptr;
     const THachList &list = *mSet->GetList(component);
     const zandrel::TBoringHachTree &tree = mTrees[size_t(component - 1)];

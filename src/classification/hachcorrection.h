@@ -29,8 +29,8 @@ public:
     // The bound set; null before Init.
     const THachSet *GetHachSet() const { return mSet; }
 
-    // The entry for code of component (1 rock, 2 form, 3 mrock, 4 mform); null when none is found, for code 0,
-    // a component outside 1 to 4 or before Init (the flag is then untouched).
+    // The entry for code of component (1 rock, 2 form, 3 mrock, 4 mform); null when none is found, for code 0
+    // or the empty code, a component outside 1 to 4 or before Init (the flag is then untouched).
     const THachEntry *FindEntry(qint32 component, quint32 code, bool &approximate) const;
     // The entry of the first component in the priority order that finds one, with that component; null when none
     // does (component untouched, the flag as the last lookup left it).

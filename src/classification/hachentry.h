@@ -24,10 +24,11 @@ public:
     qint32 GetSpecialPattern() const;
 
     // Appends the patterns of object's array "patterns" to entry. False at the first command whose "command" is
-    // missing, empty or no command name, or at a member of the wrong kind; the patterns read before stay. A
-    // missing "patterns" or "commands" array, or one that is no array, reads as empty; elements that are not
-    // objects are passed over.
-    static bool ReadPatternsJson(const zandrel::TJsonObject &object, THachEntry &entry);
+    // missing, empty or no command name, or at a member of the wrong kind; the patterns read before stay, and fault
+    // (when given) says where, for a report: "patternsの2番目のcommandsの1番目のcommandがありません",
+    // "patternsの1番目のreferが整数ではなく配列です". A missing "patterns" or "commands" array, or one that is no
+    // array, reads as empty; elements that are not objects are passed over.
+    static bool ReadPatternsJson(const zandrel::TJsonObject &object, THachEntry &entry, QString *fault = nullptr);
     // Adds the array "patterns" (also when empty) holding entry's patterns to object.
     static void WritePatternsJson(zandrel::TJsonObject &object, const THachEntry &entry);
 

@@ -43,56 +43,47 @@ QString arrangeText(qint32 arrange)
     return arrangeWords()[arrange >= 1 && arrange <= 5 ? size_t(arrange) : 0];
 }
 
-// How a report row names a JSON value that is no whole number: its kind and its text.
-QString valueDescription(const TBasicJsonObject &value)
-{
-    switch (value.kind) {
-    case zandrel::JsonStringKind:
-        return QStringLiteral("文字列「") + value.AsString() + QStringLiteral("」");
-    case zandrel::JsonFloatKind:
-        return QStringLiteral("小数「") + value.AsString() + QStringLiteral("」");
-    case zandrel::JsonBooleanKind:
-        return QStringLiteral("真偽値「") + value.AsString() + QStringLiteral("」");
-    default:
-        return QStringLiteral("「") + value.AsString() + QStringLiteral("」");
-    }
-}
+const QString kCode = QStringLiteral("code");
 
 // An entry's whole-number member given as a text, a decimal or a truth value is read by the getters' conversion
-// (the text "534000000" as that code, a decimal truncated, a text that is no number as no value); the report says
-// what the file stated and what was read, so that nothing turns into another value unseen. position counts the
-// elements of "hachs" from 1.
+// (the text "534000000" as that code, a decimal truncated, a text that is no number as no value), and a null as
+// nullValue; the report says what the file stated and what was read, so that nothing turns into another value
+// unseen. position counts the elements of "hachs" from 1.
 qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, const QString &key, qint32 defaultValue,
-                       qsizetype position)
+                       qint32 nullValue, qsizetype position)
 {
-    const qint32 read = member.Int(key, defaultValue);
+    qint32 read = member.Int(key, defaultValue);
     const TBasicJsonObject *value = object.Find(key);
     if (!value || !value->isValue() || value->kind == zandrel::JsonIntegerKind)
         return read;
+    if (value->kind == zandrel::JsonNullKind)
+        read = nullValue;
     const QString result = read == zandrel::NoValueInt ? QStringLiteral("値なし") : QString::number(read);
     zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の%2が整数ではなく%3です。%4として読み込みました")
                           .arg(position)
-                          .arg(key, valueDescription(*value), result));
+                          .arg(key, zandrel::JsonValueDescription(*value), result));
     return read;
 }
 
 // One element of "hachs" at position (from 1); false when its patterns do not read or a member is of the wrong
-// kind.
-bool readEntry(const TJsonObject &object, qsizetype position, THachEntry &entry)
+// kind, with fault saying where ("codeが整数ではなく配列です"). A null code is no code: the entry keeps the empty
+// value, which the save writes back as null, so that it never turns into a code the file did not state. A null
+// colour is no colour.
+bool readEntry(const TJsonObject &object, qsizetype position, THachEntry &entry, QString &fault)
 {
     TJsonMemberReader member(object);
     const int codeType = zandrel::RockComponentFromText(member.String(QStringLiteral("code_type"), QString()));
     entry.codeType = codeType == 0 ? 1 : codeType;
-    entry.code = readWholeNumber(member, object, QStringLiteral("code"), 0, position);
+    entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, position);
     entry.name = member.String(QStringLiteral("name"), QString());
     entry.symbol = member.String(QStringLiteral("symbol"), QString());
-    entry.color = readWholeNumber(member, object, QStringLiteral("color"), THachEntry::NoColor, position);
+    entry.color = readWholeNumber(member, object, QStringLiteral("color"), THachEntry::NoColor, THachEntry::NoColor,
+                                  position);
     entry.colorFlag = entry.color != THachEntry::NoColor;
-    if (member.failed())
-        return false;
-    if (entry.GetSpecialPattern() == 0 && !THachEntry::ReadPatternsJson(object, entry))
+    if (!member.failed() && entry.GetSpecialPattern() == 0 && !THachEntry::ReadPatternsJson(object, entry, &fault))
         return false;
     entry.arrange = arrangeFromText(member.String(QStringLiteral("arrange"), QString()));
+    fault = member.faultText();
     return !member.failed();
 }
 
@@ -123,16 +114,24 @@ bool THachSet::LoadFromJson(const TJsonObject *object)
     const TJsonArray *hachs = object->FindArray(QStringLiteral("hachs"));
     if (!hachs)
         return false;
+    // An entry that does not read costs only itself: the report names it, and every other entry is kept.
+    bool whole = true;
     for (qsizetype index = 0; index < qsizetype(hachs->children.size()); ++index) {
         const auto *entryObject = dynamic_cast<const TJsonObject *>(hachs->children[std::size_t(index)].get());
         if (!entryObject)
             continue;
         THachEntry entry;
-        if (!readEntry(*entryObject, index + 1, entry))
-            return false;
+        QString fault;
+        if (!readEntry(*entryObject, index + 1, entry, fault)) {
+            zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の%2。この項目は読み込みませんでした")
+                                  .arg(index + 1)
+                                  .arg(fault));
+            whole = false;
+            continue;
+        }
         GetList(entry.codeType)->Append(entry);
     }
-    return true;
+    return whole;
 }
 
 bool THachSet::LoadFromFile(const QString &path)
@@ -140,7 +139,7 @@ bool THachSet::LoadFromFile(const QString &path)
     if (!QFileInfo::exists(path))
         return false;
     zandrel::TJsonParse document;
-    if (!document.LoadFromFile(path) || !document.IsFileType(QStringLiteral("TV_HACH_SET")))
+    if (!document.LoadFromFile(path, zandrel::TJsonNulls::Kept) || !document.IsFileType(QStringLiteral("TV_HACH_SET")))
         return false;
     const qint32 version = document.GetFileVersion();
     if (version == 101 || version == 102) {
@@ -164,7 +163,10 @@ bool THachSet::SaveToJson(TJsonObject &object) const
         for (const THachEntry &entry : GetList(codeType)->entries) {
             TJsonObject &item = *hachs->AddObjectItem();
             item.AddString(QStringLiteral("code_type"), zandrel::RockComponentText(codeType));
-            item.AddInteger(QStringLiteral("code"), entry.code);
+            if (entry.code == zandrel::NoValueInt)
+                item.Add(std::make_shared<zandrel::TJsonNull>(kCode));
+            else
+                item.AddInteger(kCode, entry.code);
             item.AddString(QStringLiteral("name"), entry.name);
             item.AddString(QStringLiteral("symbol"), entry.symbol);
             item.AddInteger(QStringLiteral("color"), entry.colorFlag ? entry.color : THachEntry::NoColor);

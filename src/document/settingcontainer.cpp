@@ -20,25 +20,22 @@
 namespace {
 const QString kContainerRoot = QStringLiteral("root");
 
-// The hatch set entry. One that does not read opens as an empty hatch set (or with the entries read before the
-// one that failed), and leaves its row in the open's report so that the loss is not silent; a text that does not
-// parse has the parser's row already.
+// The hatch set entry. One that does not read opens as an empty hatch set, and leaves its row in the open's report
+// so that the loss is not silent; a text that does not parse has the parser's row already, and an entry of the set
+// that does not read has its own row (the set keeps every other). Nulls are kept: a null code is named, not read
+// as 0.
 void readHatchEntry(const QByteArray &jsonEntry, THachSet &hatchSet)
 {
     const QString hachs = QStringLiteral("hachs");
     const std::size_t rowsBefore = zandrel::ErrorList().size();
     zandrel::TJsonParse json;
-    if (!json.Parse(jsonEntry)) {
+    if (!json.Parse(jsonEntry, zandrel::TJsonNulls::Kept)) {
         if (zandrel::ErrorList().size() == rowsBefore) // a well-formed text that is no object
             zandrel::AddError(QStringLiteral("ハッチ設定に配列") + hachs + QStringLiteral("がありません"));
         return;
     }
-    if (hatchSet.LoadFromJson(&json.root))
-        return;
-    if (!json.root.FindArray(hachs))
+    if (!hatchSet.LoadFromJson(&json.root) && !json.root.FindArray(hachs))
         zandrel::AddError(QStringLiteral("ハッチ設定に配列") + hachs + QStringLiteral("がありません"));
-    else
-        zandrel::AddError(QStringLiteral("ハッチ設定の項目を読み込めませんでした"));
 }
 } // namespace
 

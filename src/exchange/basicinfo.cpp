@@ -30,6 +30,11 @@ bool carriesPublicFlag(const TTitleContext &context)
     return context.versionCode() >= 400 || context.extended;
 }
 
+QString publicFlagText(std::int32_t publicFlag)
+{
+    return publicFlag == 1 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 // Only the two agriculture-ministry DTDs number the purposes from 1 again.
 bool shiftsPurpose(const TTitleContext &context)
 {
@@ -76,6 +81,17 @@ void WarnStandardsRewritten(int readVersion, int writtenVersion)
                               kStandard, QStringLiteral("書き出すバージョンの規格に書き換えました"), {});
 }
 
+// The flag the written file states is the reader's default, not the file's word: declaring a boring public (or
+// not) is the user's to see.
+void WarnPublicFlagSupplied(int readVersion, int writtenVersion, std::int32_t publicFlag)
+{
+    if (readVersion <= 0 || readVersion >= 400 || writtenVersion < 400)
+        return;
+    zandrel::AddRecordWarning(kPublicFlagCode + QStringLiteral("を「") + publicFlagText(publicFlag)
+                                  + QStringLiteral("」と書き出しました"),
+                              kPublicFlagCode, QStringLiteral("読み込んだファイルに公開フラグがないため補いました"), {});
+}
+
 bool ReadBasicInfo(TTitleContext &context, TXmlNode *element)
 {
     TXmlChildReader reader(element);
@@ -111,7 +127,7 @@ bool WriteBasicInfo(TTitleContext &context, TXmlNode &root)
         basic->AddChild(kStandard, standard);
     if (carriesPublicFlag(context)) {
         TXmlNode *flag = basic->AddChild(kPublicFlag);
-        flag->AddChild(kPublicFlagCode, context.header.publicFlag == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        flag->AddChild(kPublicFlagCode, publicFlagText(context.header.publicFlag));
         flag->AddChild(kPublicFlagNote, context.header.publicFlagNote);
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class TTitleContext;
 
 namespace zandrel {
@@ -20,6 +22,10 @@ bool WriteBasicInfo(TTitleContext &context, zandrel::TXmlNode &root);
 // versions have "基礎情報" and their standards differ, the warning "適用規格を「…」「…」と書き出しました" (captioned
 // "適用規格") says so once.
 void WarnStandardsRewritten(int readVersion, int writtenVersion);
+// A write in writtenVersion (4.00's standard form) of a boring read from a file of readVersion (1.10 to 3.00),
+// which has no "公開フラグ", writes the flag all the same: the warning "公開フラグ_コードを「<code>」と書き出しました"
+// (captioned "公開フラグ_コード") says once which code it supplied. Nothing for a boring read from no file (0).
+void WarnPublicFlagSupplied(int readVersion, int writtenVersion, std::int32_t publicFlag);
 
 // Reads what the element holds, stopping at the first of the required children that is missing; may change the
 // agency code by the survey purpose. False when element is missing or misnamed ("調査基本情報がありません") or a

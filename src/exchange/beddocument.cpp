@@ -132,8 +132,10 @@ bool WriteBedDocument(TBoringLog &log, TXmlData &document, bool extended, const 
         root->attribute.SetValue(u"agency", AgencyText(version.agency));
     }
     WriteBedTitleInfo(*root, log.info, version, extended);
-    if (!extended)
+    if (!extended) {
         WarnStandardsRewritten(log.version.version, version.version);
+        WarnPublicFlagSupplied(log.version.version, version.version, log.info.publicFlag);
+    }
     WriteBedCoreInfo(*root, log.data, version, extended);
     if (extended) {
         if (!log.coreDataFile.isEmpty())

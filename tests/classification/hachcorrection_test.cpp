@@ -77,7 +77,8 @@ TEST_F(HachCorrectionTest, FindEntrySteps)
         {"form_has_no_52_rule", 2, 521111200, {{531111200, "a"}}, nullptr, false},
         {"form_rock_form_names", 2, 40, {{1, "崖錐"}}, "崖錐", false},
         {"unset_code_finds_nothing", 1, 0x80000008u, {{531111200, "a"}}, nullptr, false},
-        {"unset_code_borne_by_an_entry", 3, 0x80000008u, {{qint32(0x80000008), "empty"}}, "empty", false},
+        // A null code in a hatch set reads as unset: such an entry must not hatch every layer without an "mrock".
+        {"unset_code_borne_by_an_entry_is_no_match", 3, 0x80000008u, {{qint32(0x80000008), "empty"}}, nullptr, false},
         {"ten_digit_code_found_exactly", 1, 1000000000, {{1000000000, "big"}}, "big", false},
         {"code_outside_the_tree_found_exactly", 4, 3000000000u, {{-1294967296, "big"}}, "big", false},
     };

@@ -159,8 +159,8 @@ TEST(HachSet, SpecialEntriesCarryNoPatterns)
         {"code_type": "mrock", "code": 534000000, "name": "", "symbol": "", "color": 16777215, "arrange": "none"}]})"));
 }
 
-// The read is not all or nothing: it empties the lists first and keeps what it read before a failure.
-TEST(HachSet, FailingReadsKeepWhatWasReadBefore)
+// The read is not all or nothing: it empties the lists first, and an entry that does not read costs only itself.
+TEST(HachSet, FailingReadsKeepEveryEntryThatReads)
 {
     THachSet untouched = filledSet();
     EXPECT_FALSE(untouched.LoadFromJson(nullptr));
@@ -177,11 +177,67 @@ TEST(HachSet, FailingReadsKeepWhatWasReadBefore)
         {"code": 4, "patterns": []}, {"code": 5, "patterns": []}]})";
     THachSet partial = filledSet();
     EXPECT_FALSE(partial.LoadFromJson(&parseJson(text)->root));
-    ASSERT_EQ(partial.rock.Count(), 1);
+    ASSERT_EQ(partial.rock.Count(), 3);
     EXPECT_EQ(partial.rock.entries[0].code, 1);
+    EXPECT_EQ(partial.rock.entries[1].code, 4);
+    EXPECT_EQ(partial.rock.entries[2].code, 5);
     ASSERT_EQ(partial.form.Count(), 1);
     EXPECT_EQ(partial.form.entries[0].code, 2);
     EXPECT_TRUE(partial.mrock.entries.empty());
+}
+
+// An entry that cannot be read is left out alone and named by its place in "hachs" (every element counted), the
+// member and what it holds; the entries before and after it are read, and the save writes them all.
+TEST(HachSet, AnEntryThatDoesNotReadIsLeftOutAloneAndNamed)
+{
+    const struct
+    {
+        const char *label;
+        const char *entry; // the members of the third element of "hachs", as JSON
+        const char *row;
+    } cases[] = {
+        {"a code that is an array", R"("code": [534000000], "patterns": [])",
+         "ハッチ設定の3番目の項目のcodeが整数ではなく配列です。この項目は読み込みませんでした"},
+        {"a code that is an object", R"("code": {"value": 1}, "patterns": [])",
+         "ハッチ設定の3番目の項目のcodeが整数ではなくオブジェクトです。この項目は読み込みませんでした"},
+        {"a special entry's code that is an array", R"("code_type": "form", "code": [599200003])",
+         "ハッチ設定の3番目の項目のcodeが整数ではなく配列です。この項目は読み込みませんでした"},
+        {"a name that is an array", R"("code": 7, "name": ["砂岩"], "patterns": [])",
+         "ハッチ設定の3番目の項目のnameが文字列ではなく配列です。この項目は読み込みませんでした"},
+        {"a colour that is an object", R"("code": 7, "color": {}, "patterns": [])",
+         "ハッチ設定の3番目の項目のcolorが整数ではなくオブジェクトです。この項目は読み込みませんでした"},
+        {"an arrangement that is an array", R"("code": 7, "patterns": [], "arrange": ["sandy"])",
+         "ハッチ設定の3番目の項目のarrangeが文字列ではなく配列です。この項目は読み込みませんでした"},
+        {"a reference that is an array", R"("code": 7, "patterns": [{"refer": 1}, {"refer": [2]}])",
+         "ハッチ設定の3番目の項目のpatternsの2番目のreferが整数ではなく配列です。この項目は読み込みませんでした"},
+        {"a tile step that is an object", R"("code": 7, "patterns": [{"moveX": {}}])",
+         "ハッチ設定の3番目の項目のpatternsの1番目のmoveXが整数ではなくオブジェクトです。この項目は読み込みませんでした"},
+        {"a command without its name", R"("code": 7, "patterns": [{"commands": [{"command": "move"}, {"x": 1}]}])",
+         "ハッチ設定の3番目の項目のpatternsの1番目のcommandsの2番目のcommandがありません。この項目は読み込みませんでした"},
+        {"a command of an unknown name", R"("code": 7, "patterns": [1, {"commands": [{"command": "Line"}]}])",
+         "ハッチ設定の3番目の項目のpatternsの2番目のcommandsの1番目のcommandが命令の名前ではなく文字列「Line」です。"
+         "この項目は読み込みませんでした"},
+        {"a command named by a number", R"("code": 7, "patterns": [{"commands": [{"command": 2}]}])",
+         "ハッチ設定の3番目の項目のpatternsの1番目のcommandsの1番目のcommandが命令の名前ではなく整数「2」です。"
+         "この項目は読み込みませんでした"},
+        {"a fill that is an array", R"("code": 7, "patterns": [{"commands": [{"command": "circle", "fill": [1]}]}])",
+         "ハッチ設定の3番目の項目のpatternsの1番目のcommandsの1番目のfillが真偽値ではなく配列です。"
+         "この項目は読み込みませんでした"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray text = QByteArray(R"({"hachs": [{"code": 1, "patterns": []}, "not an entry", {)") + c.entry
+                                + R"(}, {"code_type": "form", "code": 2, "patterns": []}, {"code": 3, "patterns": []}]})";
+        zandrel::TErrorCapture errors;
+        THachSet set = filledSet();
+        EXPECT_FALSE(set.LoadFromJson(&parseJson(text)->root));
+        EXPECT_EQ(errors.errors(), QStringList{QString::fromUtf8(c.row)});
+        EXPECT_EQ(savedSet(set), canonicalJson(R"({"hachs": [
+            {"code_type": "rock", "code": 1, "name": "", "symbol": "", "color": 16777215, "patterns": [], "arrange": "none"},
+            {"code_type": "rock", "code": 3, "name": "", "symbol": "", "color": 16777215, "patterns": [], "arrange": "none"},
+            {"code_type": "form", "code": 2, "name": "", "symbol": "", "color": 16777215, "patterns": [],
+             "arrange": "none"}]})"));
+    }
 }
 
 // A code or colour that is no JSON integer is read as the getters read it, and the error list says so, naming the
@@ -224,6 +280,40 @@ TEST(HachSet, AWholeNumberOfAnotherJsonKindIsReadAndReported)
         EXPECT_EQ(errors.errors(), c.row ? QStringList{QString::fromUtf8(c.row)} : QStringList());
         EXPECT_TRUE(errors.warnings().isEmpty());
     }
+}
+
+// A null the file states is named: a null code is no code, the empty value, written back as null (never as 0,
+// a code the file did not state); a null colour is none. Read as the survey document and the hatch-set file read
+// them, nulls kept.
+TEST(HachSet, ANullCodeStaysEmptyIsNamedAndIsWrittenBackAsNull)
+{
+    const QByteArray text =
+        R"({"hachs": [{"code": 1, "patterns": []}, {"code": null, "name": "砂岩", "color": null, "patterns": []}]})";
+    const auto readKeepingNulls = [](const QByteArray &json, THachSet &set) {
+        zandrel::TJsonParse document;
+        EXPECT_TRUE(document.Parse(json, zandrel::TJsonNulls::Kept));
+        return set.LoadFromJson(&document.root);
+    };
+    const QStringList rows = {"ハッチ設定の2番目の項目のcodeが整数ではなくnullです。値なしとして読み込みました",
+                              "ハッチ設定の2番目の項目のcolorが整数ではなくnullです。16777215として読み込みました"};
+    zandrel::TErrorCapture errors;
+    THachSet set;
+    EXPECT_TRUE(readKeepingNulls(text, set));
+    ASSERT_EQ(set.rock.Count(), 2);
+    EXPECT_EQ(set.rock.entries[1].code, zandrel::NoValueInt);
+    EXPECT_EQ(set.rock.entries[1].name, QStringLiteral("砂岩"));
+    EXPECT_FALSE(set.rock.entries[1].colorFlag);
+    EXPECT_EQ(errors.errors(), rows);
+
+    const QByteArray written = savedSet(set);
+    EXPECT_TRUE(written.contains(R"("code": null,)")) << written.toStdString();
+    zandrel::ClearErrors();
+    THachSet again;
+    EXPECT_TRUE(readKeepingNulls(written, again));
+    ASSERT_EQ(again.rock.Count(), 2);
+    EXPECT_EQ(again.rock.entries[1].code, zandrel::NoValueInt);
+    EXPECT_EQ(errors.errors(), QStringList{rows.front()}) << "the colour went out as none";
+    EXPECT_EQ(savedSet(again), written);
 }
 
 TEST(HachSet, AnEmptyVersion100FileReadsAsAnEmptySet)

@@ -2,6 +2,7 @@
 // and a sample with thousands of strengths. A file refused leaves the holder exactly as it was.
 
 #include "document/grundorasettingdata.h"
+#include "document/settingcontainer.h"
 
 #include "documenttestsupport.h"
 #include "foundation/errors/errorlist.h"
@@ -244,7 +245,8 @@ TEST_F(GdxAbuse, AHatchSetEntryThatDoesNotReadLeavesAReportRow)
         {"hachs_not_an_array", R"({"hachs":{"a":1}})", "ハッチ設定に配列hachsがありません"},
         {"one_huge_string", QByteArray(1'000'000, 'x').prepend('"').append('"'), "ハッチ設定に配列hachsがありません"},
         {"empty_entry", "", nullptr},
-        {"an_entry_of_the_wrong_kind", R"({"hachs":[{"code":[1]}]})", "ハッチ設定の項目を読み込めませんでした"},
+        {"an_entry_of_the_wrong_kind", R"({"hachs":[{"code":[1]}]})",
+         "ハッチ設定の1番目の項目のcodeが整数ではなく配列です。この項目は読み込みませんでした"},
         {"broken_text", R"({"hachs":[)", nullptr},
     };
     for (const auto &c : cases) {
@@ -265,6 +267,61 @@ TEST_F(GdxAbuse, AHatchSetEntryThatDoesNotReadLeavesAReportRow)
     ASSERT_TRUE(takeOver(mEntries[0], mEntries[1], holder));
     EXPECT_FALSE(holder.hatchSet.IsEmpty());
     EXPECT_TRUE(errors.errors().isEmpty());
+}
+
+// The shipped hatch set (45 entries) with the second entry's code changed by hand: an array costs that entry
+// alone, named in the open's report, and the save keeps the other 44; a null opens as no code, named, and the
+// save writes the set back as it was.
+TEST_F(GdxAbuse, AHatchEntryThatDoesNotReadCostsOnlyItself)
+{
+    THachSet shipped;
+    ASSERT_TRUE(shipped.LoadFromFile(QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default.tvhach")));
+    QByteArray shippedJson;
+    ASSERT_TRUE(RenderSettingJson(shipped, shippedJson));
+    const QByteArray firstCode = "\"code\": ";
+    const qsizetype second = shippedJson.indexOf(firstCode, shippedJson.indexOf(firstCode) + 1) + firstCode.size();
+    ASSERT_GT(second, firstCode.size());
+    const qsizetype secondEnd = shippedJson.indexOf(',', second);
+    // The set as the file states it with the second entry's code replaced by text, and that entry's object.
+    const auto withSecondCode = [&](const QByteArray &code) {
+        return QByteArray(shippedJson).replace(second, secondEnd - second, code);
+    };
+    // Each entry's object opens with its "code_type".
+    const qsizetype secondObject = shippedJson.lastIndexOf('{', second);
+    const qsizetype thirdObject = shippedJson.lastIndexOf('{', shippedJson.indexOf("\"code_type\"", secondEnd));
+    ASSERT_GT(thirdObject, secondEnd);
+    QByteArray without = shippedJson;
+    without.remove(secondObject, thirdObject - secondObject);
+    const auto entryCount = [](const THachSet &set) {
+        return set.rock.Count() + set.form.Count() + set.mrock.Count() + set.mform.Count();
+    };
+    ASSERT_EQ(entryCount(shipped), 45);
+
+    const struct
+    {
+        const char *label;
+        QByteArray code;
+        const char *row;
+        qsizetype entries;
+        QByteArray saved; // the hatch entry the save writes
+    } cases[] = {
+        {"an_array", "[531100000]",
+         "ハッチ設定の2番目の項目のcodeが整数ではなく配列です。この項目は読み込みませんでした", 44, without},
+        {"null", "null", "ハッチ設定の2番目の項目のcodeが整数ではなくnullです。値なしとして読み込みました", 45,
+         withSecondCode("null")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        zandrel::TErrorCapture errors;
+        TGrundoraSettingData holder;
+        ASSERT_TRUE(takeOver(mEntries[0], withSecondCode(c.code), holder));
+        EXPECT_EQ(errors.errors(), QStringList{QString::fromUtf8(c.row)});
+        EXPECT_EQ(entryCount(holder.hatchSet), c.entries);
+        QByteArray xmlEntry;
+        QByteArray jsonEntry;
+        ASSERT_TRUE(holder.SaveToEntries(xmlEntry, jsonEntry));
+        EXPECT_EQ(jsonEntry, c.saved);
+    }
 }
 
 // A hatch code made by hand as a JSON text opens as the code it states, with a row in the open's report; one that

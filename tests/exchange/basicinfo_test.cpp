@@ -140,6 +140,49 @@ TEST_F(BasicInformation, StandardsAndFlagAreWrittenForTheVersion)
                                      "  0 公開フラグ_コード \"1\"\n  0 公開フラグ_備考\n");
 }
 
+// A file before 4.00 states no public flag; 4.00's standard form must state one, and the write says once which it
+// supplied. A file that states it, our own form (which keeps the flag) and a boring read from no file say nothing.
+TEST_F(BasicInformation, AFlagTheFileDidNotStateIsNamedOnceWhere400WritesIt)
+{
+    struct Case
+    {
+        const char *label;
+        int read; // the version read; 0: a boring read from no file
+        int written;
+        bool extended;
+        int flag; // the boring's flag before the write
+        const char *row; // the one row of the write that names the flag; null: none
+    };
+    const Case cases[] = {
+        {"210_to_400", 210, 400, false, 1, "公開フラグ_コードを「1」と書き出しました"},
+        {"300_to_400", 300, 400, false, 1, "公開フラグ_コードを「1」と書き出しました"},
+        {"300_to_400_not_public", 300, 400, false, 0, "公開フラグ_コードを「0」と書き出しました"},
+        {"110_to_400", 110, 400, false, 1, "公開フラグ_コードを「1」と書き出しました"},
+        {"400_to_400", 400, 400, false, 1, nullptr},
+        {"300_to_400_extended", 300, 400, true, 1, nullptr},
+        {"300_to_300", 300, 300, false, 1, nullptr},
+        {"no_file_to_400", 0, 400, false, 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TBoringLog log;
+        log.version = versionOf(c.read, 2);
+        log.info.publicFlag = c.flag;
+        zandrel::ClearErrors();
+        zandrel::TXmlData written;
+        writeDocument(log, versionOf(c.written, 2), c.extended, written);
+        QStringList rows;
+        for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+            if (warning.secondArgument == QStringLiteral("公開フラグ_コード"))
+                rows += warning.message + u'|' + warning.thirdArgument + u'|' + warning.depth;
+        }
+        const QStringList expected = c.row ? QStringList{QString::fromUtf8(c.row)
+                                                         + QStringLiteral("|読み込んだファイルに公開フラグがないため補いました|")}
+                                           : QStringList();
+        EXPECT_EQ(rows, expected);
+    }
+}
+
 // In memory the agriculture ministry's purposes lie 50 above; a file that does not say its agency is taken as
 // the agriculture ministry's by a purpose above 50.
 TEST_F(BasicInformation, SurveyPurposeAndTheAgency)

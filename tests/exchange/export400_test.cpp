@@ -107,6 +107,8 @@ TEST(Export400, CarriesWhat400HoldsAndNamesTheRest)
         // The standards are rewritten to 4.00's only where the file stated 3.00's, and said once.
         EXPECT_EQ(holding(warnings, QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました")),
                   log.version.version == 300 ? 1 : 0);
+        // None of these files states a public flag, which 4.00 must: the flag written is named, once.
+        EXPECT_EQ(holding(warnings, QStringLiteral("公開フラグ_コードを「1」と書き出しました")), 1);
 
         if (entry.sameVersion) {
             const QString same = scratch->filePath(QStringLiteral("same_") + file);
@@ -180,33 +182,48 @@ TEST(Export400, WaterLevelKindCodesTheKeywordsCannotTellAreNamed)
 }
 
 // 2.10 layers whose second entry has a code and a symbol but no name: 4.00 gets each first name as the file states
-// it (no "・" left hanging), and the report names each second symbol 4.00 has no place for, by its layer's depth.
+// it, with nothing after it (no "・" left hanging, no second "互層" after an alternation's name), and the report names
+// each second symbol 4.00 has no place for, by its layer's depth.
 TEST(Export400, A210LayerWithASymbolButNoSecondNameKeepsItsNameAndNamesTheSymbol)
 {
-    const QString path =
-        QDir(publicDataDir(QStringLiteral("boring-xml-exports"))).filePath(QStringLiteral("BOREHOLE_KIK-NET_BED10121000020007.xml"));
-    TBoringLog log;
-    ASSERT_TRUE(LoadBedFile(path, log));
-    ASSERT_EQ(log.version.version, 210);
-    const std::unique_ptr<QTemporaryDir> scratch = scratchFolder();
-    const QString exported = scratch->filePath(QStringLiteral("400.xml"));
-    QStringList layerWarnings;
+    const struct
     {
-        const zandrel::TErrorCapture capture;
-        zandrel::TBoringVersion version400(400);
-        version400.agency = 2;
-        ASSERT_TRUE(SaveBedFile(exported, log, version400));
-        for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
-            if (warning.message.contains(u"土質岩種区分"))
-                layerWarnings += warning.depth + u' ' + warning.message;
+        const char *file;
+        const char *what;
+        QStringList layerWarnings;
+    } cases[] = {
+        {"BOREHOLE_KIK-NET_BED10121000020007.xml",
+         "second codes of another component",
+         {"76.20 土質岩種区分_土質岩種記号2の「Ss」を書き出せませんでした",
+          "88.70 土質岩種区分_土質岩種記号2の「Sl」を書き出せませんでした",
+          "99.20 土質岩種区分_土質岩種記号2の「Ss」を書き出せませんでした",
+          "103.00 土質岩種区分_土質岩種記号2の「Sl」を書き出せませんでした"}},
+        // "砂岩泥岩互層" whose codes are of one component: its symbols go out joined, "Ss・Ms".
+        {"BOREHOLE_KIK-NET_BED10118000020007.xml", "a second code of the same component", {}},
+    };
+    const std::unique_ptr<QTemporaryDir> scratch = scratchFolder();
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        const QString path = QDir(publicDataDir(QStringLiteral("boring-xml-exports"))).filePath(QString::fromUtf8(entry.file));
+        TBoringLog log;
+        ASSERT_TRUE(LoadBedFile(path, log));
+        ASSERT_EQ(log.version.version, 210);
+        const QString exported = scratch->filePath(QStringLiteral("400_") + QString::fromUtf8(entry.file));
+        QStringList layerWarnings;
+        {
+            const zandrel::TErrorCapture capture;
+            zandrel::TBoringVersion version400(400);
+            version400.agency = 2;
+            ASSERT_TRUE(SaveBedFile(exported, log, version400));
+            for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+                if (warning.message.contains(u"土質岩種区分"))
+                    layerWarnings += warning.depth + u' ' + warning.message;
+            }
         }
+        EXPECT_EQ(textsIn(exported, QStringLiteral("工学的地質区分名現場土質名_工学的地質区分名現場土質名")),
+                  textsIn(path, QStringLiteral("土質岩種区分_土質岩種区分1")));
+        EXPECT_EQ(layerWarnings, entry.layerWarnings);
     }
-    EXPECT_EQ(textsIn(exported, QStringLiteral("工学的地質区分名現場土質名_工学的地質区分名現場土質名")),
-              textsIn(path, QStringLiteral("土質岩種区分_土質岩種区分1")));
-    EXPECT_EQ(layerWarnings, QStringList({"76.20 土質岩種区分_土質岩種記号2の「Ss」を書き出せませんでした",
-                                          "88.70 土質岩種区分_土質岩種記号2の「Sl」を書き出せませんでした",
-                                          "99.20 土質岩種区分_土質岩種記号2の「Ss」を書き出せませんでした",
-                                          "103.00 土質岩種区分_土質岩種記号2の「Sl」を書き出せませんでした"}));
 }
 
 } // namespace

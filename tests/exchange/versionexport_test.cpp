@@ -18,6 +18,8 @@ using namespace grundora::test;
 
 // What every export of a file of 3.00 to 4.00 says once.
 const QString kStandardsRewritten = QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました");
+// What every export to 4.00 of a file before 4.00, which states no public flag, says once.
+const QString kPublicFlagSupplied = QStringLiteral("公開フラグ_コードを「1」と書き出しました");
 
 // Drilling speed elements of the versions up to 3.00 at 1.00, 2.00, ... m with the given texts.
 QString speeds(const QStringList &texts)
@@ -50,7 +52,8 @@ TEST(VersionExport, DrillingSpeedsGoTo400UnderItsName)
         EXPECT_EQ(elementTexts(written, QStringLiteral("削孔速度_削孔速度")), texts);
         EXPECT_EQ(elementTexts(written, QStringLiteral("削孔速度_下端深度")), depths);
         EXPECT_TRUE(elementTexts(written, QStringLiteral("掘進速度_掘進速度")).isEmpty());
-        EXPECT_EQ(capture.warnings(), version == 300 ? QStringList{kStandardsRewritten} : QStringList());
+        EXPECT_EQ(capture.warnings(), version == 300 ? QStringList({kStandardsRewritten, kPublicFlagSupplied})
+                                                     : QStringList{kPublicFlagSupplied});
 
         TBoringLog stored;
         ASSERT_TRUE(readDocumentText(writtenText(log, zandrel::TBoringVersion(version), true), stored, true));
@@ -68,7 +71,7 @@ TEST(VersionExport, DrillingSpeedsGoTo400UnderItsName)
 }
 
 // A cut of a public 3.00 file saved as 4.00 exchange XML: the speeds "0.3" and "0.4" stay; the tools, which 4.00
-// has no place for, and the rewritten standards are said.
+// has no place for, the rewritten standards and the public flag the file did not state are said.
 TEST(VersionExport, APublicFilesSpeedsSurviveTheSaveAs400)
 {
     TBoringLog log;
@@ -80,7 +83,7 @@ TEST(VersionExport, APublicFilesSpeedsSurviveTheSaveAs400)
     ASSERT_TRUE(SaveBedFile(path, log, zandrel::TBoringVersion(400)));
     EXPECT_EQ(capture.warnings(), QStringList({QStringLiteral("ハンマー落下用具_コードの「1」を書き出せませんでした"),
                                                QStringLiteral("N値記録用具_コードの「2」を書き出せませんでした"),
-                                               kStandardsRewritten}));
+                                               kStandardsRewritten, kPublicFlagSupplied}));
     zandrel::TXmlData written;
     bool fromContainer = false;
     ASSERT_TRUE(OpenBedDocument(path, written, fromContainer));
@@ -108,8 +111,9 @@ TEST(VersionExport, TextsTheTargetCannotTakeAreReportedByElementAndDepth)
     zandrel::TXmlData written;
     writeDocument(log, zandrel::TBoringVersion(400), false, written);
     EXPECT_EQ(elementTexts(written, QStringLiteral("孔内水位_削孔状況コード")), QStringList({""}));
-    ASSERT_EQ(zandrel::WarningList().size(), 2u);
+    ASSERT_EQ(zandrel::WarningList().size(), 3u);
     EXPECT_EQ(zandrel::WarningList().front().message, kStandardsRewritten);
+    EXPECT_EQ(zandrel::WarningList()[1].message, kPublicFlagSupplied);
     const zandrel::TErrorObject &warning = zandrel::WarningList().back();
     EXPECT_EQ(warning.message, QStringLiteral("孔内水位_掘削状況コードの「5」を書き出せませんでした"));
     EXPECT_EQ(warning.secondArgument, QStringLiteral("孔内水位_掘削状況コード"));

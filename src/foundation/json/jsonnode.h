@@ -23,6 +23,7 @@ enum TJsonKind : qint32 {
     JsonIntegerKind = 9,
     JsonFloatKind = 10,
     JsonBooleanKind = 11,
+    JsonNullKind = 12, // only in a tree read with TJsonNulls::Kept
 };
 inline constexpr qint32 JsonValueKindBit = 8;
 

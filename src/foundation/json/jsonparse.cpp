@@ -13,25 +13,25 @@ TJsonParse::TJsonParse() = default;
 
 TJsonParse::~TJsonParse() = default;
 
-bool TJsonParse::Parse(const QByteArray &stream)
+bool TJsonParse::Parse(const QByteArray &stream, TJsonNulls nulls)
 {
-    return parse(stream, QString());
+    return parse(stream, QString(), nulls);
 }
 
-bool TJsonParse::parse(const QByteArray &stream, const QString &source)
+bool TJsonParse::parse(const QByteArray &stream, const QString &source, TJsonNulls nulls)
 {
-    const TJsonReadResult result = ReadJsonText(stream, root);
+    const TJsonReadResult result = ReadJsonText(stream, root, nulls);
     if (result.status == TJsonReadResult::Malformed)
         AddError(source.isEmpty() ? result.message : source + QLatin1String(": ") + result.message);
     return result.status == TJsonReadResult::Read;
 }
 
-bool TJsonParse::LoadFromFile(const QString &path)
+bool TJsonParse::LoadFromFile(const QString &path, TJsonNulls nulls)
 {
     QByteArray bytes;
     const platform::RegularFileRead result = platform::readRegularFile(path, bytes);
     if (result == platform::RegularFileRead::Read)
-        return parse(bytes, path);
+        return parse(bytes, path, nulls);
     if (result != platform::RegularFileRead::Missing)
         AddError(path + QLatin1String(": ") + platform::regularFileReadText(result));
     return false;

@@ -14,7 +14,8 @@
 //  - the bare numbers NaN, Infinity and -Infinity that the writer uses for such values;
 //  - the control characters U+0000 to U+001F unescaped inside strings and member names, kept as they are (files
 //    of other programs may hold a raw tab); the writer always escapes them.
-// The root must be an object. Nulls and comments are passed over. Numbers without point or exponent that fit 64
+// The root must be an object. Comments are passed over, and nulls unless the read keeps them (TJsonNulls::Kept:
+// for readers that must tell a stated null from a missing member). Numbers without point or exponent that fit 64
 // bits become integers (NoValueInt beyond 32 bits), every other number a double of at most 15 significant digits
 // (NoValueDouble beyond the double range). Nesting deeper than MaximumDepth and more than MaximumItems values
 // are refused.
@@ -23,6 +24,8 @@
 // as `"name": value`, empty containers as {} and [], no line break after the final "}"; doubles with at most 15
 // significant digits, exponent form from 1E15 and below 0.0001 (1.5E-7), NaN, Infinity and -Infinity bare.
 namespace zandrel {
+
+enum class TJsonNulls { PassedOver, Kept };
 
 class TJsonParse
 {
@@ -45,11 +48,11 @@ public:
     // included; the tree is then unchanged) and when it is not well-formed, which also adds an error naming the
     // line and column to the error list; the tree then holds what was read before the fault and is to be
     // discarded.
-    bool Parse(const QByteArray &stream);
+    bool Parse(const QByteArray &stream, TJsonNulls nulls = TJsonNulls::PassedOver);
     // False when no file exists at path, and when it is no regular file, is larger than
     // platform::MaximumLoadedFileSize or cannot be read (an error naming the file is added); otherwise Parse of
     // its bytes.
-    bool LoadFromFile(const QString &path);
+    bool LoadFromFile(const QString &path, TJsonNulls nulls = TJsonNulls::PassedOver);
     // Empties stream and writes the root as text. False, with stream left empty, when the tree cannot be written:
     // an object member without a key, an array element or the root with one, nesting deeper than MaximumDepth, or
     // more values than ItemLimit allows for the text (with the reason).
@@ -63,7 +66,7 @@ public:
     TJsonObject root;
 
 private:
-    bool parse(const QByteArray &stream, const QString &source);
+    bool parse(const QByteArray &stream, const QString &source, TJsonNulls nulls);
 };
 
 } // namespace zandrel

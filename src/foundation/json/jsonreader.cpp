@@ -17,18 +17,25 @@
 namespace zandrel {
 
 namespace {
-// Builds the tree from the tokens. A member name waits for the node that takes it; a value that is passed over
-// (null) takes it too, so that the name never reaches a later node.
+// Builds the tree from the tokens. A member name waits for the node that takes it; a null that is passed over
+// takes it too, so that the name never reaches a later node.
 class TreeBuilder
 {
 public:
-    explicit TreeBuilder(TJsonObject &root)
+    TreeBuilder(TJsonObject &root, TJsonNulls nulls)
         : mCurrent(&root)
+        , mNulls(nulls)
     {
     }
 
     void name(QString text) { mPending = std::move(text); }
-    void passedOver() { mPending.clear(); }
+    void null()
+    {
+        if (mNulls == TJsonNulls::Kept)
+            value(std::make_shared<TJsonNull>(takeName()));
+        else
+            mPending.clear();
+    }
     void value(TJsonNodePtr node) { mCurrent->Add(std::move(node)); }
     QString takeName() { return std::exchange(mPending, QString()); }
 
@@ -52,15 +59,16 @@ public:
 
 private:
     TBasicJsonArray *mCurrent;
+    TJsonNulls mNulls;
     QString mPending;
 };
 
 class JsonScanner
 {
 public:
-    JsonScanner(QStringView text, TJsonObject &root)
+    JsonScanner(QStringView text, TJsonObject &root, TJsonNulls nulls)
         : mText(text)
-        , mBuilder(root)
+        , mBuilder(root, nulls)
     {
     }
 
@@ -359,7 +367,7 @@ TJsonReadResult JsonScanner::run()
                 mBuilder.value(std::make_shared<TJsonBoolean>(mBuilder.takeName(), false));
             } else if (readWord(u"null")) {
                 ok = atDelimiter() || fail(unexpected());
-                mBuilder.passedOver();
+                mBuilder.null();
             } else if (c == u'-' || (c >= u'0' && c <= u'9') || c == u'N' || c == u'I') {
                 ok = readNumber();
             } else {
@@ -412,12 +420,12 @@ std::optional<QString> decode(const QByteArray &bytes)
 }
 } // namespace
 
-TJsonReadResult ReadJsonText(const QByteArray &bytes, TJsonObject &root)
+TJsonReadResult ReadJsonText(const QByteArray &bytes, TJsonObject &root, TJsonNulls nulls)
 {
     const std::optional<QString> text = decode(bytes);
     if (!text)
         return {TJsonReadResult::Malformed, QStringLiteral("JSONテキストの文字コードが正しくありません")};
-    JsonScanner scanner(*text, root);
+    JsonScanner scanner(*text, root, nulls);
     return scanner.run();
 }
 

@@ -13,8 +13,8 @@ struct TJsonReadResult
     QString message; // for Malformed: what is wrong and where
 };
 
-// Decodes bytes and adds what the text holds to root.
-TJsonReadResult ReadJsonText(const QByteArray &bytes, TJsonObject &root);
+// Decodes bytes and adds what the text holds to root; a null becomes a TJsonNull when nulls are kept.
+TJsonReadResult ReadJsonText(const QByteArray &bytes, TJsonObject &root, TJsonNulls nulls);
 
 // Writes root as text into out; false, leaving out alone, when the tree cannot be written.
 bool WriteJsonText(const TJsonObject &root, QByteArray &out);

@@ -121,4 +121,29 @@ bool TJsonBoolean::AsBool() const
     return value;
 }
 
+TJsonNull::TJsonNull(const QString &key)
+    : TBasicJsonData(key, JsonNullKind)
+{
+}
+
+QString TJsonNull::AsString() const
+{
+    return {};
+}
+
+qint32 TJsonNull::AsInt() const
+{
+    return NoValueInt;
+}
+
+double TJsonNull::AsFloat() const
+{
+    return NoValueDouble;
+}
+
+bool TJsonNull::AsBool() const
+{
+    return false;
+}
+
 } // namespace zandrel

@@ -9,6 +9,7 @@
 //   integer   decimal text                  the value                      the value               not 0
 //   float     FloatToTextDot(v, -1, false)  truncated toward zero          the value               not 0.0 (NaN too)
 //   boolean   "true" / "false"              1 / 0                          1.0 / 0.0               the value
+//   null      ""                            NoValueInt                     NoValueDouble           false
 namespace zandrel {
 
 class TBasicJsonData : public TBasicJsonObject
@@ -64,6 +65,18 @@ public:
     bool AsBool() const override;
 
     bool value;
+};
+
+// A null the text states. The reader makes one only when asked to keep nulls (TJsonNulls::Kept); the writer
+// writes it as null.
+class TJsonNull : public TBasicJsonData
+{
+public:
+    explicit TJsonNull(const QString &key = {});
+    QString AsString() const override;
+    qint32 AsInt() const override;
+    double AsFloat() const override;
+    bool AsBool() const override;
 };
 
 } // namespace zandrel

@@ -129,6 +129,9 @@ bool JsonWriter::value(const TBasicJsonObject &node)
     case JsonBooleanKind:
         mOut.append(node.AsBool() ? QLatin1String("true") : QLatin1String("false"));
         return true;
+    case JsonNullKind:
+        mOut.append(QLatin1String("null"));
+        return true;
     default:
         return false;
     }

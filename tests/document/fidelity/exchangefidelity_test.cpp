@@ -47,7 +47,7 @@ using namespace grundora::test;
 
 // The public files: boring-xml, the standard's samples and the files with values that are easy to lose, or that
 // were lost without a word.
-constexpr int kPublicFileCount = 64 + 2 + 21 + 8 + 10;
+constexpr int kPublicFileCount = 64 + 2 + 21 + 8 + 11;
 
 // Where a boring goes and comes back from.
 enum class Route { Tree, Xml, Bytes, Gdx, Bdf, Export400 };

@@ -137,6 +137,25 @@ QString remarkIn400(const QString &remark, const QString &kindCode)
     return keywords.isEmpty() ? remark : keywords + u',' + remark;
 }
 
+const QString kLayerName400 = QStringLiteral("工学的地質区分名現場土質名_工学的地質区分名現場土質名");
+const QString kFirstLayerName = QStringLiteral("土質岩種区分_土質岩種区分1");
+const QString kSecondLayerName = QStringLiteral("土質岩種区分_土質岩種区分2");
+const QString kAlternationWord = QStringLiteral("互層");
+
+// The names a 2.x layer stating first and second may go out as: the first alone when there is no second, else the
+// two joined by "・", or that with "互層" after it, as an alternation (codes of one component) reads, when the join
+// has four characters or more and does not end with it already. Nothing else: a word the file does not state is
+// a change, not a name carried inside a longer one.
+QStringList statedJoins(const QString &first, const QString &second)
+{
+    if (second.isEmpty())
+        return {first};
+    const QString joined = first + u'・' + second;
+    if (joined.size() >= 4 && !joined.endsWith(kAlternationWord))
+        return {joined, joined + kAlternationWord};
+    return {joined};
+}
+
 const Conversion *conversionOf(const QString &element)
 {
     const auto found = std::find_if(kConversions.begin(), kConversions.end(),
@@ -184,7 +203,7 @@ ExportComparison compareExport(const XmlValues &original, int version, const Xml
     std::map<QString, std::set<QString>> held; // element -> keys
     for (const XmlValue &value : exported.values)
         held[leafOf(value.path)].insert(keyOf(value.text));
-    // A text may go out inside a longer one: a second layer name joined to the first, a remark after keywords.
+    // A text may go out inside a longer one: a remark after keywords (a layer's names are compared as joined).
     const auto heldWithin = [&held](const QString &name, const QString &key) {
         const auto found = held.find(name);
         if (found == held.end() || key.startsWith(u'#'))
@@ -199,6 +218,14 @@ ExportComparison compareExport(const XmlValues &original, int version, const Xml
         if (leafOf(value.path) == kindCode)
             kindCodes[value.record] = value.text;
     }
+    std::map<int, std::pair<QString, QString>> layerNames; // record -> its stated first and second name
+    for (const XmlValue &value : original.values) {
+        const QString element = leafOf(value.path);
+        if (element == kFirstLayerName)
+            layerNames[value.record].first = value.text;
+        else if (element == kSecondLayerName)
+            layerNames[value.record].second = value.text;
+    }
     ExportComparison comparison;
     for (const XmlValue &value : original.values) {
         const QString element = leafOf(value.path);
@@ -209,8 +236,18 @@ ExportComparison compareExport(const XmlValues &original, int version, const Xml
             return found != held.end() && found->second.count(text);
         };
         const bool keywordsLead = version >= 200 && version < 400 && element == kindRemark;
-        if (holds(key) || heldWithin(name, key)
-            || (keywordsLead && holds(keyOf(remarkIn400(value.text, kindCodes[value.record]))))) {
+        // A layer name of an older file goes out as the stated join of its record's names, exactly.
+        bool carried = false;
+        if (version < 400 && name == kLayerName400) {
+            const bool joined = element == kFirstLayerName || element == kSecondLayerName;
+            const auto &[first, second] = layerNames[value.record];
+            const QStringList joins = joined ? statedJoins(first, second) : QStringList{value.text};
+            carried = std::any_of(joins.begin(), joins.end(), [&](const QString &join) { return holds(keyOf(join)); });
+        } else {
+            carried = holds(key) || heldWithin(name, key)
+                      || (keywordsLead && holds(keyOf(remarkIn400(value.text, kindCodes[value.record]))));
+        }
+        if (carried) {
             ++comparison.carried;
             continue;
         }

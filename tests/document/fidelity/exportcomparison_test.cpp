@@ -40,6 +40,20 @@ QString level400(const char *remark)
         .arg(QString::fromUtf8(remark));
 }
 
+QString layer210(const char *first, const char *second)
+{
+    return QStringLiteral("<土質岩種区分><土質岩種区分_土質岩種区分1>%1</土質岩種区分_土質岩種区分1>"
+                          "<土質岩種区分_土質岩種区分2>%2</土質岩種区分_土質岩種区分2></土質岩種区分>")
+        .arg(QString::fromUtf8(first), QString::fromUtf8(second));
+}
+
+QString layer400(const char *name)
+{
+    return QStringLiteral("<工学的地質区分名現場土質名><工学的地質区分名現場土質名_工学的地質区分名現場土質名>%1"
+                          "</工学的地質区分名現場土質名_工学的地質区分名現場土質名></工学的地質区分名現場土質名>")
+        .arg(QString::fromUtf8(name));
+}
+
 struct ExportCase
 {
     const char *name;
@@ -68,6 +82,19 @@ TEST(ExportComparison, AStatedConversionIsCarriedOnlyInTheFormItStates)
         {"a 3.00 remark changed behind its kind's words", 300, levelOfKind("11", "0"), level400("清水水位なし,0.5"),
          {"0"}},
         {"a 4.00 remark gets no words", 400, level400("0"), level400("清水水位なし,0"), {"0"}},
+        {"a 2.10 layer named once", 210, layer210("砂岩泥岩互層", ""), layer400("砂岩泥岩互層"), {}},
+        {"a 2.10 layer named once gains a word", 210, layer210("砂岩泥岩互層", ""), layer400("砂岩泥岩互層・互層"),
+         {"砂岩泥岩互層"}},
+        {"a 2.10 layer named once gains a separator", 210, layer210("砂岩", ""), layer400("砂岩・"), {"砂岩"}},
+        {"a 2.10 layer's two names joined", 210, layer210("角礫", "礫質"), layer400("角礫・礫質"), {}},
+        {"a 2.10 alternation's two names joined", 210, layer210("砂岩", "泥岩"), layer400("砂岩・泥岩互層"), {}},
+        {"a 2.10 alternation's join that ends with its word", 210, layer210("砂岩互層", "泥岩互層"),
+         layer400("砂岩互層・泥岩互層"), {}},
+        {"a 2.10 alternation's join with a second word", 210, layer210("砂岩互層", "泥岩互層"),
+         layer400("砂岩互層・泥岩互層互層"), {"砂岩互層", "泥岩互層"}},
+        {"a 2.10 layer's second name left out", 210, layer210("角礫", "礫質"), layer400("角礫"), {"角礫", "礫質"}},
+        {"a 2.10 layer's names joined with more", 210, layer210("角礫", "礫質"), layer400("角礫・礫質・砂"),
+         {"角礫", "礫質"}},
     };
     for (const ExportCase &test : cases) {
         SCOPED_TRACE(test.name);

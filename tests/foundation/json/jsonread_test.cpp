@@ -235,6 +235,36 @@ TEST(JsonRead, ANullMemberLeavesNoNameForTheNextElement)
     EXPECT_EQ(document.root.Count(), 2);
 }
 
+// A read that keeps nulls gives each its node, as a member and as an array element, read as no value; the writer
+// writes it back as null.
+TEST(JsonRead, AReadThatKeepsNullsGivesEachItsNode)
+{
+    const QByteArray text = R"({"a":[{"x":null},null,5],"b":null,"c":3})";
+    TJsonParse document;
+    ASSERT_TRUE(document.Parse(text, zandrel::TJsonNulls::Kept));
+    const zandrel::TJsonArray *a = document.root.FindArray(QStringLiteral("a"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->Count(), 3);
+    const zandrel::TBasicJsonObject *x = a->GetObject(0)->Find(QStringLiteral("x"));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->kind, zandrel::JsonNullKind);
+    EXPECT_TRUE(x->isValue());
+    EXPECT_EQ(a->GetItem(1)->kind, zandrel::JsonNullKind);
+    EXPECT_TRUE(a->GetItem(1)->key.isEmpty());
+    const zandrel::TBasicJsonObject *b = document.root.Find(QStringLiteral("b"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->AsString(), QString());
+    EXPECT_EQ(b->AsInt(), zandrel::NoValueInt);
+    EXPECT_EQ(b->AsFloat(), zandrel::NoValueDouble);
+    EXPECT_FALSE(b->AsBool());
+    EXPECT_EQ(document.root.GetInt(QStringLiteral("c"), 0), 3);
+
+    QByteArray written;
+    ASSERT_TRUE(document.SaveToStream(written));
+    EXPECT_EQ(written, QByteArray("{\r\n  \"a\": [\r\n    {\r\n      \"x\": null\r\n    },\r\n    null,\r\n    5\r\n  ],\r\n"
+                                  "  \"b\": null,\r\n  \"c\": 3\r\n}"));
+}
+
 TEST(JsonRead, ReadingsAcrossKinds)
 {
     TJsonParse document;
