@@ -1,5 +1,5 @@
-// Undo and redo of a data sheet of 200 rows, and the cost of recording its steps: a typed cell patches a copy of
-// the latest snapshot, a row command captures the whole grid. Undo has to feel instant on a full sheet.
+// Undo and redo of a data sheet of 200 rows, and the cost of recording its steps: a typed cell and a row command
+// alike capture the whole grid. Undo has to feel instant on a full sheet.
 #include "foundation/widgets/advstringgridundoset.h"
 #include "platform/widgets/datagrid.h"
 
@@ -65,7 +65,7 @@ void BM_UndoRedoOfRowDeletion(benchmark::State &state)
 }
 BENCHMARK(BM_UndoRedoOfRowDeletion)->Unit(benchmark::kMillisecond);
 
-// Undo and Redo of a typed cell: the same whole-grid restore, reached through a patched snapshot.
+// Undo and Redo of a typed cell: the same whole-grid restore.
 void BM_UndoRedoOfCellEdit(benchmark::State &state)
 {
     Sheet sheet;

@@ -131,9 +131,12 @@ void TGrundoraMainForm::aUndoExecute()
     auto *set = zandrel::advstringgrid::undo::undoSetOf(grid);
     if (!set)
         return;
+    // An editor left open without a change would commit its cell's old text over what the undo puts back.
+    if (!grid->editorHoldsChange())
+        grid->cancelInplaceEdit();
     const BoringChange change(currentBoring);
     const int position = set->GetUndoRedo()->position();
-    sheetByUndo.Undo(focused);
+    sheetByUndo.Undo(grid);
     if (set->GetUndoRedo()->position() == position)
         return;
     TakeUndoneRecords(grid);

@@ -55,8 +55,10 @@ void TGrundoraMainForm::SetupSitePermeabilitySheet()
     });
     connect(SitePermeabilitySheet, &DataGrid::selectCell, this,
             &TGrundoraMainForm::SitePermeabilitySheetSelectCell);
-    // A row the grid appends by itself holds nothing yet: no undo step.
-    ConnectSheetHandlers(SitePermeabilitySheet, SheetBindEnterExit | SheetBindHeaderAlignment);
+    // A row the grid appends by itself is a step of its own, as in the other record sheets: a later step recorded
+    // over the grid without it would take it away.
+    ConnectSheetHandlers(SitePermeabilitySheet,
+                         SheetBindEnterExit | SheetBindHeaderAlignment | SheetBindAutoAddRowStep);
 }
 
 void TGrundoraMainForm::InitSitePermeabilitySheet()

@@ -121,9 +121,17 @@ void TGrundoraMainForm::SheetKeyDown(QObject *sender, int &key, Qt::KeyboardModi
     // The grid's own clipboard keys would change it without an undo step; while its editor is open the keys
     // belong to the editor.
     DataGrid *grid = gridOf(sender);
+    const auto modifiers = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence typed(key != 0 ? QKeyCombination(modifiers, Qt::Key(key)) : QKeyCombination());
+    // An editor without a change of its own (the one Tab or Enter opened, or one left as it was) has nothing to
+    // take back: Ctrl+Z there is the sheet's undo, or the user would need a second one.
+    if (grid && grid->isEditing() && !grid->editorHoldsChange() && key != 0
+        && typesShortcut(aUndo1, QKeySequence::UnknownKey, typed)) {
+        key = 0;
+        aUndo1->trigger();
+        return;
+    }
     if (grid && !grid->isEditing() && key != 0) {
-        const auto modifiers = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        const QKeySequence typed(QKeyCombination(modifiers, Qt::Key(key)));
         const std::pair<QAction *, QKeySequence::StandardKey> editKeys[] = {
             {aCut1, QKeySequence::Cut},
             {aCopy1, QKeySequence::Copy},
@@ -216,7 +224,10 @@ void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const 
     // recorded after the store, so that it holds the records the store made with the cell.
     sheet->setCellText(row, column, text);
     (this->*store)();
-    if (auto *set = undoSetOf(sheet))
+    // A cell left as it was (an editor committed unchanged by Tab or Enter) is no step: the next undo would seem
+    // to do nothing.
+    auto *set = undoSetOf(sheet);
+    if (set && (change.happened() || !set->GetUndoRedo()->ShowsLatest(sheet)))
         set->GetUndoRedo()->RecordCell(sheet, row, column, text);
     if (change.happened())
         SetModified();

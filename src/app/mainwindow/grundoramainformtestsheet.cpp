@@ -301,7 +301,9 @@ void TGrundoraMainForm::meAddUniaxialCompressionRowClick()
         set->GetUndoRedo()->Record(TestSheet);
 }
 
-// The samples get their empty derived values; the sheet shows them after the reload.
+// The samples get their empty derived values; the sheet shows them after the reload. The reload is an undo step
+// of its own: a later step recorded over the sheet of before it would take back the values or put them into the
+// columns of the layout before the packing.
 void TGrundoraMainForm::aCalcExecute()
 {
     if (!currentBoring)
@@ -310,9 +312,13 @@ void TGrundoraMainForm::aCalcExecute()
     StoreTestSheet();
     for (TSoilPropertyData &sample : currentBoring->samples)
         sample.ComputeDerived();
-    // Samples without an empty derived value, or none at all, leave the survey as it was.
+    LoadTestSheet();
+    // Samples without an empty derived value in packed columns, or none at all, leave the sheet and the survey as
+    // they were: no step an undo would seem to ignore.
+    auto *set = undoSetOf(TestSheet);
+    if (set && (change.happened() || !set->GetUndoRedo()->ShowsLatest(TestSheet)))
+        set->GetUndoRedo()->Record(TestSheet);
     if (change.happened())
         SetModified();
-    LoadTestSheet();
     UpdatePreview();
 }

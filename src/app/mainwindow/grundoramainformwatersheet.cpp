@@ -128,9 +128,12 @@ void TGrundoraMainForm::WaterLevelSheetCheckBoxChange(int row, int column, bool)
     RunCellEdit(WaterLevelSheet, row, column, QString(), &TGrundoraMainForm::StoreWaterLevelSheet);
 }
 
+// The appended row is a step of its own, with its box, as in the other record sheets: a later step recorded over
+// the grid without it would take it away.
 void TGrundoraMainForm::WaterLevelSheetAutoAddRow(int row)
 {
     WaterLevelSheet->addCheckBox(row, DrawColumn, true);
+    SheetAutoAddRow(WaterLevelSheet);
 }
 
 void TGrundoraMainForm::WaterLevelSheetSelectCell(int row, int column)

@@ -22,6 +22,8 @@ struct GridCellState
     std::int32_t checkState = 0;             // 0 no check box, 1 not set, 2 set
     std::int32_t spanCols = 0;               // for a base cell, its block's columns and rows; otherwise 0
     std::int32_t spanRows = 0;
+
+    friend bool operator==(const GridCellState &, const GridCellState &) = default;
 };
 
 // The whole-grid snapshot: every cell, fixed rows and columns included, row by row from row 0, and the value the

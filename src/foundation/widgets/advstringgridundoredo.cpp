@@ -6,6 +6,8 @@
 
 #include <QRect>
 
+#include <memory>
+
 namespace zandrel::advstringgrid::undo {
 
 namespace {
@@ -154,9 +156,9 @@ void TAdvStringGridUndoRedo::Reset(platform::DataGrid *grid)
     SetCurrent(std::move(snapshot));
 }
 
-// A typed cell costs a copy of the latest snapshot and one patched cell, not a walk over the grid. A cell beyond
-// the latest snapshot (a row the grid appended by itself and nobody recorded) is patched into a full capture of
-// the grid instead, so the step never writes past the snapshot's end.
+// The step holds the grid as it stands, not the latest snapshot with one cell patched: a change the owner made
+// without a step of its own (a reload, a command that packs the columns) would otherwise be missing from the
+// step, and an undo after a later step would take it back or put values into the columns of an older layout.
 bool TAdvStringGridUndoRedo::RecordCell(platform::DataGrid *grid, int row, int column, const QString &text)
 {
     if (!grid || row < 0 || column < 0 || row >= grid->rowCount() || column >= grid->columnCount())
@@ -164,23 +166,29 @@ bool TAdvStringGridUndoRedo::RecordCell(platform::DataGrid *grid, int row, int c
     const UndoSnapshot current = FindSnapshot(grid);
     if (!current)
         return false;
-    UndoStatePair step{current, MakeSnapshot(current)};
-    auto &after = static_cast<TAdvStringGridUndoObject &>(*step.after);
-    if (row >= int(after.cells.size()) || column >= int(after.cells[row].size()))
-        CaptureGridCells(after, *grid);
+    auto after = std::make_shared<TAdvStringGridUndoObject>(grid);
+    CaptureGridCells(*after, *grid);
+    // The owner may record before the grid holds the accepted text.
+    after->cells[std::size_t(row)][std::size_t(column)].text = text;
+    return Push(UndoStatePair{current, std::move(after)});
+}
 
-    // The owner's column data may have changed since the latest snapshot without a step of its own.
-    if (after.columnData.size() == std::size_t(grid->columnCount())) {
-        for (int c = 0; c < grid->columnCount(); ++c)
-            after.columnData[std::size_t(c)] = grid->columnData(c);
+// True when every cell is as the grid's latest snapshot holds it; the columns' data is the owner's and is left out.
+bool TAdvStringGridUndoRedo::ShowsLatest(platform::DataGrid *grid) const
+{
+    auto *latest = dynamic_cast<const TAdvStringGridUndoObject *>(FindSnapshot(grid).get());
+    if (!latest || int(latest->cells.size()) != grid->rowCount())
+        return false;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const std::vector<GridCellState> &cells = latest->cells[std::size_t(row)];
+        if (int(cells.size()) != grid->columnCount())
+            return false;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (!(cells[std::size_t(column)] == CaptureGridCell(*grid, row, column)))
+                return false;
+        }
     }
-    GridCellState &cell = after.cells[row][column];
-    cell.text = text;
-    cell.color = grid->cellColor(row, column);
-    cell.comment = grid->cellComment(row, column);
-    cell.commentColor = commentColorOf(*grid, row, column);
-    cell.checkState = checkStateOf(*grid, row, column);
-    return Push(std::move(step));
+    return true;
 }
 
 bool TAdvStringGridUndoRedo::RecordRowsInserted(platform::DataGrid *grid, const QRect &, bool)

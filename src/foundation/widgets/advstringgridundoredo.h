@@ -16,18 +16,20 @@ struct GridCellState;
 using zandrel::undo::UndoSnapshot;
 using zandrel::undo::UndoStatePair;
 
-// The undo engine of one data grid. Every step holds two whole-grid snapshots; commands that may change many
-// cells record a full capture after they ran, a validated cell edit patches a copy of the latest snapshot.
+// The undo engine of one data grid. Every step holds two whole-grid snapshots, the one after it a full capture of
+// the grid as it stands when the step is recorded.
 class TAdvStringGridUndoRedo : public zandrel::undo::TBasicUndoRedo
 {
 public:
     // Registers a full capture of the grid as its base state; a null grid is ignored.
     virtual void Reset(platform::DataGrid *grid);
-    // Records the edit of one cell as a step: the latest snapshot with that cell's text set to text and its colour,
-    // comment and check state and the columns' data taken from the grid (the sheets call it after the grid holds
-    // text and the store ran). Every call records a step, even for an unchanged text. False when the grid was
-    // never registered or the cell lies outside the grid.
+    // Records the edit of one cell as a step: the grid as it stands, with that cell's text set to text (the grid
+    // may not hold it yet). Every call records a step, even for an unchanged text. False when the grid was never
+    // registered or the cell lies outside the grid.
     virtual bool RecordCell(platform::DataGrid *grid, int row, int column, const QString &text);
+    // True when the grid's cells are as its latest snapshot holds them (the columns' data is not compared); false
+    // for a grid never registered.
+    bool ShowsLatest(platform::DataGrid *grid) const;
     // Record(grid); the rows are not needed, since the step holds the whole grid.
     virtual bool RecordRowsInserted(platform::DataGrid *grid, const QRect &rows, bool flag);
     virtual bool RecordRowsDeleted(platform::DataGrid *grid, const QRect &rows, bool flag);

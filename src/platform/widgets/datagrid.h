@@ -158,6 +158,11 @@ public:
     using QTableWidget::edit;
     // Commits the open editor's text (through the validation) and closes it.
     void hideInplaceEdit();
+    // Closes the open editor without committing what it holds, as Escape does.
+    void cancelInplaceEdit();
+    // True while the open editor holds a change of its own: a value other than the cell's when it opened, or typing
+    // that its text box can still take back. False without an open editor.
+    bool editorHoldsChange() const;
     QStringList comboItems() const { return mComboItems; }
     void setComboItems(const QStringList &items) { mComboItems = items; }
     // Sets the cell text to the combo item at index after asking the editor properties for the cell.

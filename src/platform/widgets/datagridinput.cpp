@@ -144,6 +144,17 @@ void DataGrid::hideInplaceEdit()
     }
 }
 
+void DataGrid::cancelInplaceEdit()
+{
+    if (QWidget *editor = inplaceEditor())
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+bool DataGrid::editorHoldsChange() const
+{
+    return isEditing() && mDelegate->openEditorHoldsChange();
+}
+
 void DataGrid::setComboIndex(int row, int column, int index)
 {
     if (mEditorProp)

@@ -351,31 +351,52 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     } else if (auto *cell = dynamic_cast<ColorCellEditor *>(editor)) {
         cell->color = mGrid->cellColor(index.row(), index.column());
     }
+    mOpenedValue = editorValue(editor);
+}
+
+// The text an editor would commit; none for the colour editor and for widgets that are no editor of ours.
+std::optional<QString> GridDelegate::editorValue(const QWidget *editor)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(editor))
+        return line->text();
+    if (auto *combo = qobject_cast<const QComboBox *>(editor))
+        return combo->currentText();
+    if (auto *date = qobject_cast<const QDateEdit *>(editor))
+        return date->date().toString(kDateFormat);
+    if (auto *time = qobject_cast<const QTimeEdit *>(editor))
+        return time->time().toString(kTimeFormat);
+    if (auto *spin = qobject_cast<const QSpinBox *>(editor))
+        return QString::number(spin->value());
+    return std::nullopt;
 }
 
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
 {
     const int row = index.row();
     const int column = index.column();
-    QString value;
-    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-        value = line->text();
-    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        value = combo->currentText();
-    } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
-        value = date->date().toString(kDateFormat);
-    } else if (auto *time = qobject_cast<QTimeEdit *>(editor)) {
-        value = time->time().toString(kTimeFormat);
-    } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
-        value = QString::number(spin->value());
-    } else if (auto *cell = dynamic_cast<ColorCellEditor *>(editor)) {
+    if (auto *cell = dynamic_cast<ColorCellEditor *>(editor)) {
         if (cell->chosen)
             mGrid->pickColor(row, column, cell->color);
         return;
-    } else {
-        return;
     }
-    mGrid->validateEdit(row, column, value);
+    std::optional<QString> value = editorValue(editor);
+    if (value)
+        mGrid->validateEdit(row, column, *value);
+}
+
+// A text box keeps its own history of what was typed into it: while it can take something back, Ctrl+Z is its own.
+bool GridDelegate::openEditorHoldsChange() const
+{
+    if (!mEditor)
+        return false;
+    if (auto *cell = dynamic_cast<const ColorCellEditor *>(mEditor.data()))
+        return cell->chosen;
+    const auto *line = qobject_cast<const QLineEdit *>(mEditor.data());
+    if (auto *combo = qobject_cast<const QComboBox *>(mEditor.data()))
+        line = combo->lineEdit();
+    if (line && line->isUndoAvailable())
+        return true;
+    return editorValue(mEditor) != mOpenedValue;
 }
 
 void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

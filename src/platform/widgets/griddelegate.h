@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 namespace platform {
 
 class DataGrid;
@@ -46,6 +48,9 @@ public:
     // The open editor and its kind; null and None when no editor is open.
     QWidget *openEditor() const { return mEditor; }
     GridEditor openEditorKind() const { return mEditor ? mEditorKind : GridEditor::None; }
+    // True while the open editor holds a value other than the one the cell gave it, or typing its text box can
+    // still take back itself, or a colour was chosen in it; false without an open editor.
+    bool openEditorHoldsChange() const;
     // Drop the list of a combo editor as soon as it opens (the editor was opened with the mouse).
     void setDropDownOnOpen(bool on) { mDropDownOnOpen = on; }
     // Where the check box of a cell is drawn.
@@ -56,10 +61,12 @@ protected:
 
 private:
     void paintFixed(QPainter *painter, const QRect &rect, int row, int column) const;
+    static std::optional<QString> editorValue(const QWidget *editor);
 
     DataGrid *mGrid;
     mutable QPointer<QWidget> mEditor;
     mutable GridEditor mEditorKind = GridEditor::None;
+    mutable std::optional<QString> mOpenedValue; // what the open editor showed when the cell's text was put in
     bool mDropDownOnOpen = false;
 };
 

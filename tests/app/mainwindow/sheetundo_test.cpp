@@ -4,6 +4,7 @@
 #include "commandtest.h"
 #include "sheetfixture.h"
 
+#include "app/sheets/sheetcontract.h"
 #include "document/boring.h"
 #include "platform/widgets/datagrid.h"
 #include "testenvironment.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
@@ -92,6 +94,108 @@ TEST_F(SheetUndo, EveryCommandUndoneSavesTheSurveyAsBefore)
         focusCells(form.get()->*c.sheet, QRect(1, 1, 1, 1));
         form->aUndo1->trigger();
         EXPECT_TRUE(saved() == before);
+    }
+}
+
+// A row the grid appends when Down leaves the last row is a step of its own in every record sheet: the undo of
+// what is typed into it leaves the row, the next one takes it away.
+TEST_F(SheetUndo, ARowAppendedByDownIsAStepOfItsOwn)
+{
+    using Form = TGrundoraMainForm;
+    const struct {
+        const char *name;
+        platform::DataGrid *Form::*sheet;
+        int column;        // typed into the new row
+        const char *typed;
+    } cases[] = {
+        {"soil", &Form::SoilSheet, 2, "砂"},
+        {"water level", &Form::WaterLevelSheet, 2, "9.5"},
+        {"permeability", &Form::SitePermeabilitySheet, 1, "30"},
+        {"spt", &Form::SptSheet, 1, "30"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::DataGrid *sheet = form.get()->*c.sheet;
+        const int rows = sheet->rowCount();
+        focusCells(sheet, QRect(c.column, rows - 1, 1, 1));
+        QTest::keyClick(sheet, Qt::Key_Down);
+        ASSERT_EQ(sheet->rowCount(), rows + 1);
+        const QByteArray appended = saved();
+        editCell(sheet, rows, c.column, QString::fromUtf8(c.typed));
+        ASSERT_FALSE(sheet->cellText(rows, c.column).isEmpty());
+        focusCells(sheet, QRect(c.column, rows, 1, 1));
+        QTest::keyClick(sheet, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(sheet->rowCount(), rows + 1) << "the typed cell's undo took the row away too";
+        EXPECT_EQ(sheet->cellText(rows, c.column), QString());
+        EXPECT_TRUE(saved() == appended);
+        if (sheet == form->WaterLevelSheet) {
+            EXPECT_TRUE(sheet->isChecked(rows, sheetcontract::WaterLevelDrawColumn));
+        }
+        QTest::keyClick(sheet, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(sheet->rowCount(), rows);
+    }
+}
+
+// Ctrl+Z typed into a cell editor that holds no change of its own is the sheet's undo: the editor that Tab opened
+// on the next cell would swallow it, and the user would need a second one. An editor with a change of its own
+// takes Ctrl+Z back in its text and leaves the sheet alone.
+TEST_F(SheetUndo, CtrlZInAnEditorWithoutAChangeOfItsOwnUndoesTheSheet)
+{
+    using Form = TGrundoraMainForm;
+    const auto rowDeleted = [](platform::DataGrid *Form::*sheet) {
+        return [=](Form &window) {
+            focusCells(window.*sheet, QRect(1, 2, 1, 1));
+            window.meDeleteRow->trigger();
+        };
+    };
+    const struct {
+        const char *name;
+        platform::DataGrid *Form::*sheet;
+        std::function<void(Form &)> command; // the command the Ctrl+Z takes back
+        int row;                             // the cell F2 opens
+        int column;
+        Qt::Key leave;      // the key that leaves it unchanged
+        const char *typed;  // typed into the editor open after that key; nullptr for none
+    } cases[] = {
+        {"soil, Tab", &Form::SoilSheet, rowDeleted(&Form::SoilSheet), 1, 1, Qt::Key_Tab, nullptr},
+        {"soil, Escape", &Form::SoilSheet, rowDeleted(&Form::SoilSheet), 1, 1, Qt::Key_Escape, nullptr},
+        {"soil, Tab and a typed digit", &Form::SoilSheet, rowDeleted(&Form::SoilSheet), 1, 1, Qt::Key_Tab, "9"},
+        {"water level, Tab", &Form::WaterLevelSheet,
+         [](Form &window) { editCell(window.WaterLevelSheet, 1, 2, QStringLiteral("3.5")); }, 1, 1, Qt::Key_Tab,
+         nullptr},
+        {"permeability, Tab", &Form::SitePermeabilitySheet,
+         [](Form &window) { editCell(window.SitePermeabilitySheet, 1, 1, QStringLiteral("4")); }, 1, 1,
+         Qt::Key_Tab, nullptr},
+        {"spt, Tab", &Form::SptSheet, rowDeleted(&Form::SptSheet), 1, 1, Qt::Key_Tab, nullptr},
+        {"spt, Enter", &Form::SptSheet, rowDeleted(&Form::SptSheet), 1, 2, Qt::Key_Return, nullptr},
+        {"laboratory, Tab", &Form::TestSheet,
+         [](Form &window) { editCell(window.TestSheet, 1, 4, QStringLiteral("S-1")); }, 1, 4, Qt::Key_Tab, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = saved();
+        c.command(*form);
+        const QByteArray changed = saved();
+        ASSERT_FALSE(changed == before);
+        platform::DataGrid *sheet = form.get()->*c.sheet;
+        focusCells(sheet, QRect(c.column, c.row, 1, 1));
+        QTest::keyClick(sheet, Qt::Key_F2);
+        ASSERT_TRUE(sheet->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), c.leave);
+        if (c.typed)
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        if (c.typed) {
+            auto *line = qobject_cast<QLineEdit *>(sheet->inplaceEditor());
+            ASSERT_NE(line, nullptr) << "the editor with a change of its own stays open";
+            EXPECT_EQ(line->text(), sheet->cellText(sheet->currentRow(), sheet->currentColumn()));
+            QTest::keyClick(line, Qt::Key_Escape);
+            EXPECT_TRUE(saved() == changed) << "the sheet was undone under the editor";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        }
+        EXPECT_TRUE(saved() == before) << "one Ctrl+Z did not take back the command";
+        if (HasFailure())
+            return;
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(TestSheetCommands, CalculationFillsOnlyTheEmptyDerivedValues)
     EXPECT_EQ(boring().samples[4].fine_soil, NoValueDouble);
 }
 
-TEST_F(TestSheetCommands, CalculationPacksTheColumnsAndLeavesTheUndoHistory)
+TEST_F(TestSheetCommands, CalculationPacksTheColumnsAsAStepOfTheUndo)
 {
     showSamples({named(QStringLiteral("S-1")), named(QStringLiteral("S-2"))});
     type(SampleName, FirstSample + 2, QStringLiteral("S-3"));
@@ -63,7 +63,10 @@ TEST_F(TestSheetCommands, CalculationPacksTheColumnsAndLeavesTheUndoHistory)
     ASSERT_EQ(boring().samples.size(), 2u);
     form->aCalcExecute();
     EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-3");
-    // Undo takes back the last edit, not the calculation.
+    // Undo takes back the calculation alone: the columns as they stood before it; the next one the last edit.
+    form->sheetByUndo.Undo(form->TestSheet);
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "");
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "S-3");
     form->sheetByUndo.Undo(form->TestSheet);
     EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-2");
     EXPECT_EQ(cell(SampleName, FirstSample + 2), "S-3");

@@ -195,7 +195,7 @@ TEST_F(WaterLevelSheetTest, RowsTheSheetGainsHaveTickedBoxes)
     sheet()->appendRowByNavigation();
     ASSERT_EQ(sheet()->rowCount(), rows + 1);
     EXPECT_TRUE(sheet()->isChecked(rows, 4));
-    EXPECT_EQ(undoSteps(sheet()), steps);
+    EXPECT_EQ(undoSteps(sheet()), steps + 1) << "the appended row with its box is a step";
 
     // Deleting every row leaves one empty row with a ticked box.
     focusCells(sheet(), QRect(1, 1, 4, sheet()->rowCount() - 1));

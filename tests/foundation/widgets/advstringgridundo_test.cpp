@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -217,6 +218,62 @@ TEST_F(GridUndoTest, ACellInARowAppendedSinceTheLastSnapshotIsRecordedFromAFullC
     ASSERT_TRUE(engine().Redo());
     EXPECT_EQ(grid.rowCount(), 7);
     EXPECT_EQ(grid.cellText(6, 2), QStringLiteral("typed"));
+}
+
+// A cell edit's step holds the grid as it stands: what changed since the latest step without one of its own
+// comes back with the cell when the step is redone, in the layout the grid had.
+TEST_F(GridUndoTest, ACellEditStepHoldsTheGridAsItStands)
+{
+    const struct {
+        const char *name;
+        std::function<void(DataGrid &)> change; // made without a step, before the cell edit
+    } cases[] = {
+        {"another cell's text", [](DataGrid &g) { g.setCellText(3, 2, QStringLiteral("reloaded")); }},
+        {"a column removed", [](DataGrid &g) { g.removeColumns(2, 1); }},
+        {"a check box ticked", [](DataGrid &g) { g.setChecked(4, 4, true); }},
+        {"a block split", [](DataGrid &g) { g.splitCells(4, 1); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        set.Attach(&grid);
+        c.change(grid);
+        editCell(1, 3, QStringLiteral("typed"));
+        const std::vector<std::string> recorded = describeGrid(grid);
+        const int columns = grid.columnCount();
+        ASSERT_TRUE(engine().Undo());
+        ASSERT_TRUE(engine().Redo());
+        EXPECT_EQ(grid.columnCount(), columns);
+        EXPECT_EQ(describeGrid(grid), recorded);
+    }
+}
+
+TEST_F(GridUndoTest, ShowsLatestComparesTheCellsWithTheLatestSnapshot)
+{
+    EXPECT_TRUE(engine().ShowsLatest(&grid));
+    grid.setColumnData(2, QVariant(7));
+    EXPECT_TRUE(engine().ShowsLatest(&grid)) << "the columns' data is the owner's";
+    const struct {
+        const char *name;
+        std::function<void(DataGrid &)> change;
+    } changes[] = {
+        {"text", [](DataGrid &g) { g.setCellText(2, 3, QStringLiteral("x")); }},
+        {"colour", [](DataGrid &g) { g.setCellColor(2, 3, QColor(1, 2, 3)); }},
+        {"check box", [](DataGrid &g) { g.setChecked(3, 4, false); }},
+        {"merged block", [](DataGrid &g) { g.splitCells(4, 1); }},
+        {"row appended", [](DataGrid &g) { g.appendRowByNavigation(); }},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change(grid);
+        EXPECT_FALSE(engine().ShowsLatest(&grid));
+        ASSERT_TRUE(engine().Record(&grid));
+        EXPECT_TRUE(engine().ShowsLatest(&grid));
+    }
+    ASSERT_TRUE(engine().Undo());
+    EXPECT_TRUE(engine().ShowsLatest(&grid)) << "after an undo the latest state is the one it put back";
+    DataGrid other;
+    EXPECT_FALSE(engine().ShowsLatest(&other));
+    EXPECT_FALSE(engine().ShowsLatest(nullptr));
 }
 
 TEST_F(GridUndoTest, RestoringRaisesNoGridEvents)
