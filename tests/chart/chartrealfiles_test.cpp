@@ -302,11 +302,12 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
     }
 }
 
-// Every public file's water levels at its automatic scale on A4, and those of the files whose marks once met:
-// each mark stands apart from the others and inside its column and the body, levels a few centimetres apart and
-// one level on many days included; a mark's count ("×8") stays in the column clear of every mark and count, and
-// the counts and the marks without one add up to every reading the body has room for. The water column of the
-// files whose marks once met is kept as a picture (chart-water-marks/<file>.png, 20 pixels a millimetre).
+// Every public file's water levels at its automatic scale on A4, and those of the files whose marks once met or
+// were once miscounted here: each mark stands apart from the others and inside its column and the body, levels a
+// few centimetres apart and one level on many days included; a mark's count ("×8") stays in the column clear of
+// every mark and count, beside its own mark, and the counts and the marks without one add up to every reading the
+// body has room for. The water column of those files is kept as a picture (chart-water-marks/<file>.png, 20 pixels
+// a millimetre).
 TEST_F(ChartRealFiles, WaterMarksNeverMeetAndStayInTheirColumn)
 {
     const QDir dir(folder());
@@ -319,7 +320,7 @@ TEST_F(ChartRealFiles, WaterMarksNeverMeetAndStayInTheirColumn)
     QStringList pictured;
     if (ownFiles()) {
         pictured = crowded.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-        ASSERT_EQ(pictured.size(), 2);
+        ASSERT_EQ(pictured.size(), 4);
         for (QString &file : pictured)
             paths << (file = crowded.filePath(file));
     }
@@ -354,7 +355,7 @@ TEST_F(ChartRealFiles, WaterMarksNeverMeetAndStayInTheirColumn)
         }
     }
     // Most of the 64 files' 46 levels (four lie above the ground, where the depth scale has no place for them), and
-    // the counts of the two files' crowded marks.
+    // the counts of the four files' crowded marks.
     if (ownFiles()) {
         EXPECT_GT(marks, 30);
         EXPECT_GT(counted, 1);

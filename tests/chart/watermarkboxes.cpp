@@ -2,12 +2,13 @@
 
 #include "chart/chartliterals.h"
 #include "chart/chartpaper.h"
+#include "chart/watermarklanes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace grundora::test {
 
@@ -16,6 +17,43 @@ namespace {
 QString pointText(QPoint point)
 {
     return QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
+}
+
+// The readings of the count lines that stand beside mark, which takes them: the first just under its lines (or,
+// near the body's bottom, just above its triangle), each next one a line further on, at most one line a kind of
+// water; lines another mark took are passed by. Ink is measured, not cells: the middles of "×4" and "×12" lie a
+// few units apart, so a line belongs to the mark whose width its middle stands in.
+int takeCountLines(const DrawnWaterMark &mark, const std::vector<DrawnText> &counts, std::vector<bool> &taken,
+                   bool above)
+{
+    using namespace graph_::grundora_graph;
+    int readings = 0;
+    std::optional<QRect> last;
+    for (int line = 0; line < WaterCountLines; ++line) {
+        std::optional<std::size_t> nearest;
+        int nearestStep = 0;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            const QRect &box = counts[i].box;
+            const int height = counts[i].height;
+            if (taken[i] || box.center().x() < mark.box.left() || box.center().x() > mark.box.right())
+                continue;
+            // From the mark to the first line's ink, from one line's top to the next one's.
+            const int step = !last ? (above ? mark.box.top() - box.bottom() : box.top() - mark.box.bottom())
+                                   : (above ? last->top() - box.top() : box.top() - last->top());
+            const bool beside = !last ? step >= 0 && step <= WaterCountGap + height / 2
+                                      : step >= height && step <= 2 * height;
+            if (beside && (!nearest || step < nearestStep)) {
+                nearest = i;
+                nearestStep = step;
+            }
+        }
+        if (!nearest)
+            break;
+        taken[*nearest] = true;
+        last = counts[*nearest].box;
+        readings += counts[*nearest].text.mid(WaterCountPrefix.size()).toInt();
+    }
+    return readings;
 }
 
 } // namespace
@@ -83,20 +121,27 @@ WaterColumnSeen expectLegibleWaterColumn(const DrawnPage &page, const QRect &col
             counts.push_back(text);
     }
     EXPECT_EQ(overlappingTexts(counts), QStringList());
-    // A mark with readings of both kinds has a line for each, one under the other: one mark.
-    std::sort(counts.begin(), counts.end(), [](const DrawnText &a, const DrawnText &b) {
-        return std::pair(a.box.center().x(), a.box.top()) < std::pair(b.box.center().x(), b.box.top());
-    });
-    int readings = int(drawn.size());
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const DrawnText &count = counts[i];
+    for (const DrawnText &count : counts) {
         EXPECT_TRUE(column.contains(count.box)) << count.text.toStdString();
         for (const DrawnWaterMark &mark : drawn)
             EXPECT_FALSE(mark.box.intersects(count.box)) << count.text.toStdString() << " " << mark.apex.y();
-        const bool underAnother = i > 0 && std::abs(counts[i - 1].box.center().x() - count.box.center().x()) <= 5
-                                  && count.box.top() - counts[i - 1].box.top() <= 2 * count.height;
-        readings += count.text.mid(graph_::grundora_graph::WaterCountPrefix.size()).toInt() - (underAnother ? 0 : 1);
     }
+    // Each mark's counts beside it, under it first; a mark without one stands for one reading.
+    std::vector<bool> taken(counts.size(), false);
+    std::vector<int> readingsOfMark(drawn.size(), 0);
+    for (const bool above : {false, true}) {
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (readingsOfMark[i] == 0)
+                readingsOfMark[i] = takeCountLines(drawn[i], counts, taken, above);
+        }
+    }
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        EXPECT_TRUE(taken[i]) << counts[i].text.toStdString() << " at " << pointText(counts[i].box.center()).toStdString()
+                              << " stands beside no mark";
+    }
+    int readings = 0;
+    for (const int counted : readingsOfMark)
+        readings += counted == 0 ? 1 : counted;
     EXPECT_EQ(readings, shownReadings);
     return {int(drawn.size()), int(counts.size())};
 }

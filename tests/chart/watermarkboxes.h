@@ -37,7 +37,8 @@ struct WaterColumnSeen
 
 // The test's expectations on a drawn A4 water column (column: its body's rectangle on the page): every mark stands
 // apart from the others, inside the column and the body, with its two sides; every count stays in the column
-// clear of marks and other counts; and the marks without a count and the counts add up to shownReadings.
+// clear of marks and other counts, beside a mark of its own; and each mark's counts (one reading for a mark
+// without) add up to shownReadings.
 WaterColumnSeen expectLegibleWaterColumn(const DrawnPage &page, const QRect &column, int shownReadings);
 
 } // namespace grundora::test

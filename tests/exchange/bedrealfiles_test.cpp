@@ -12,6 +12,7 @@
 #include "bdftestsupport.h"
 #include "bedtestsupport.h"
 #include "testenvironment.h"
+#include "xmltestsupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -499,19 +500,50 @@ bool keepsPeriodTexts(const TBoringLogInfo &info)
     return kept(info.surveyStart) || kept(info.surveyEnd);
 }
 
+// The persons of the header as the file states them. A person named as the other editions name it (some 4.00
+// files use the 3.00 names, without "_氏名") is read with a warning, and reading goes on to the delivery manager
+// (4.00 only), which is what the file states, empty where it states it empty.
+void expectStatedPersons(const QString &file, const TBoringLog &log, const std::function<int(const QString &)> &warned)
+{
+    zandrel::TXmlData document;
+    ASSERT_TRUE(zandrel::LoadXmlFromFile(file, document, 0));
+    const bool split = log.version.version > 300;
+    const QString prefix = QStringLiteral("調査会社_");
+    const QString suffix = QStringLiteral("_氏名");
+    const std::pair<const char *, const QString TBoringLogInfo::*> persons[] = {
+        {"主任技師", &TBoringLogInfo::chiefEngineer},
+        {"現場代理人", &TBoringLogInfo::siteAgent},
+        {"コア鑑定者", &TBoringLogInfo::coreExaminer},
+        {"ボーリング責任者", &TBoringLogInfo::boringManager},
+    };
+    for (const auto &[role, member] : persons) {
+        SCOPED_TRACE(role);
+        const QString plain = prefix + QString::fromUtf8(role);
+        const QString own = split ? plain + suffix : plain;
+        const QString other = split ? plain : plain + suffix;
+        const QStringList ownTexts = elementTexts(document, own);
+        const QStringList otherTexts = elementTexts(document, other);
+        if (ownTexts.size() + otherTexts.size() != 1)
+            continue;
+        EXPECT_EQ(log.info.*member, (ownTexts + otherTexts).front());
+        EXPECT_EQ(warned(QStringLiteral("このバージョンにおいて%1は定義されていません").arg(other)),
+                  int(otherTexts.size()));
+    }
+    const QStringList managers = elementTexts(document, prefix + QStringLiteral("電子納品管理者") + suffix);
+    if (split && managers.size() == 1) {
+        EXPECT_EQ(log.info.deliveryManager, managers.front());
+    }
+}
+
 // Files whose header reads with a warning on purpose.
-void expectTitleCases(const QString &name, const TBoringLog &log, const std::vector<zandrel::TErrorObject> &warnings)
+void expectTitleCases(const QString &file, const TBoringLog &log, const std::vector<zandrel::TErrorObject> &warnings)
 {
     const auto warned = [&warnings](const QString &text) {
         return int(std::count_if(warnings.begin(), warnings.end(),
                                  [&text](const zandrel::TErrorObject &warning) { return warning.message == text; }));
     };
-    if (name.startsWith(u"BOREHOLE_SHIGA_VER4_")) {
-        // 4.00 files with the 3.00 names of the four persons: read on to the delivery manager.
-        EXPECT_FALSE(log.info.deliveryManager.isEmpty());
-        for (const char *role : {"主任技師", "現場代理人", "コア鑑定者", "ボーリング責任者"})
-            EXPECT_EQ(warned(QStringLiteral("このバージョンにおいて調査会社_%1は定義されていません").arg(QString::fromUtf8(role))), 1);
-    }
+    expectStatedPersons(file, log, warned);
+    const QString name = QFileInfo(file).fileName();
     if (name == u"CBRDB_BEDCB0185336021310006.xml") {
         // A 3.00 file with the 1.10 name of the hammer tool: read as 1.10 reads it, with a warning.
         EXPECT_EQ(warned(QStringLiteral("このバージョンにおいてハンマ落下用具は定義されていません")), 1);
@@ -572,9 +604,14 @@ struct Target
 
 TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
 {
-    const QStringList files = exchangeXmlFiles();
+    QStringList files = exchangeXmlFiles();
     if (usingPublicExchangeFiles()) {
         EXPECT_EQ(files.size(), kPublicExchangeFileCount);
+        // The header whose delivery manager the file states empty.
+        const QDir header(publicDataDir(QStringLiteral("boring-xml-header")));
+        for (const QString &name : xmlFilesIn(header))
+            files.append(header.filePath(name));
+        EXPECT_EQ(files.size(), kPublicExchangeFileCount + 1);
     }
     const std::unique_ptr<QTemporaryDir> scratch = scratchFolder();
     const Outputs outputs(scratch->path());
@@ -626,7 +663,7 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
         for (const QString &child : children)
             EXPECT_TRUE(counted.contains(child)) << "read by no family: " << child.toStdString();
         inputs.add(utf8Copy(file, outputs.folder("utf8")), first.version.version);
-        expectTitleCases(name, first, warnings);
+        expectTitleCases(file, first, warnings);
         // Notes that converters nest inside free information stay free information.
         const QStringList conversionNotes = coreTexts(file, QStringLiteral("バージョン変換情報"));
         for (const QString &note : conversionNotes)

@@ -34,6 +34,7 @@ struct ReadResult
     QStringList errors;
     QStringList warnings; // "<message>|<depth>"
     QByteArray written;
+    QStringList writeMessages; // what the write said: its errors, then its warnings with their depth
 
     bool operator==(const ReadResult &) const = default;
 };
@@ -57,20 +58,29 @@ ReadResult readAndWrite(const QString &path)
     zandrel::TXmlData document;
     int encoding = 0;
     bool selfClosing = false;
-    const zandrel::TErrorScope writing;
+    // A write may warn too (a code the version has no words for): taken with the result, as a scope would hand
+    // it to the lists of the caller's thread.
+    zandrel::TErrorScope writing;
     WriteBedDocument(log, document, false, log.version, encoding, selfClosing);
     zandrel::saveXmlToBytes(result.written, document, encoding, selfClosing);
+    const zandrel::TErrorLists said = writing.take();
+    for (const zandrel::TErrorObject &entry : said.errors)
+        result.writeMessages += entry.message;
+    for (const zandrel::TErrorObject &entry : said.warnings)
+        result.writeMessages += entry.message + u'|' + entry.depth;
     return result;
 }
 
-// The project's file with many skipped records, or, when GRUNDORA_TEST_XML_DIR names a folder, up to
-// kSampledFiles of its files spread over it by name.
+// The project's file with many skipped records and a 4.00 file whose write warns, or, when GRUNDORA_TEST_XML_DIR
+// names a folder, up to kSampledFiles of its files spread over it by name.
 std::vector<QString> realFiles()
 {
     constexpr qsizetype kSampledFiles = 8;
     const QString corpus = qEnvironmentVariable("GRUNDORA_TEST_XML_DIR");
     if (corpus.isEmpty())
-        return {publicDataDir(QStringLiteral("boring-xml-fidelity")) + QStringLiteral("/CBRDB_BEDCB0185336020750001.xml")};
+        return {publicDataDir(QStringLiteral("boring-xml-fidelity")) + QStringLiteral("/CBRDB_BEDCB0185336020750001.xml"),
+                publicDataDir(QStringLiteral("boring-xml-header"))
+                    + QStringLiteral("/BOREHOLE_SHIGA_VER4_202037301112-BED0001.xml")};
     const QDir dir(corpus);
     const QStringList names = xmlFilesIn(dir);
     std::vector<QString> files;

@@ -100,7 +100,12 @@ TEST(XmlParseAbuse, ASecondSaveOfARealUtf8FileGivesTheSameText)
         ++utf8Files;
         expectStableSecondSave(QString::fromUtf8(bytes));
     }
-    EXPECT_GT(utf8Files, 0) << "no UTF-8 file in " << folder.path().toStdString();
+    // The project's folder holds some; another may hold none.
+    if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
+        EXPECT_GT(utf8Files, 0) << "no UTF-8 file in " << folder.path().toStdString();
+    } else if (utf8Files == 0) {
+        GTEST_SKIP() << "no UTF-8 file in " << folder.path().toStdString();
+    }
 }
 
 } // namespace

@@ -161,7 +161,12 @@ TEST(XmlRealFiles, Utf8FilesWithoutTheirDeclarationReadTheSame)
         }
         ++checked;
     }
-    EXPECT_GT(checked, 0);
+    // The project's folder holds some; another may hold none.
+    if (qEnvironmentVariableIsEmpty(kFolderVariable)) {
+        EXPECT_GT(checked, 0);
+    } else if (checked == 0) {
+        GTEST_SKIP() << "no file declaring UTF-8 in " << folder.path().toStdString();
+    }
 }
 
 } // namespace
