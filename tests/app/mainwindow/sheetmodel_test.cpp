@@ -189,13 +189,20 @@ TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SheetModel,
                          ::testing::Range(std::uint32_t(1),
-                                          std::uint32_t(modelSetting("GRUNDORA_MODEL_SEEDS", kModelSeeds) + 1)));
+                                          std::uint32_t(modelSetting("GRUNDORA_MODEL_SEEDS", kModelSeeds) + 1)),
+                         [](const ::testing::TestParamInfo<std::uint32_t> &info) {
+                             return std::to_string(info.param);
+                         });
 
 // The shrinking itself, on a made-up fault: the sequence fails while it holds a 計算 with an undo somewhere after
 // it, and shrinks to exactly those two steps whatever surrounds them.
 TEST(SheetModelShrink, KeepsOnlyTheStepsTheFaultNeeds)
 {
-    const auto step = [](ModelCommand command) { return ModelStep{command, ModelSheet::Test}; };
+    const auto step = [](ModelCommand command) {
+        ModelStep made;
+        made.command = command;
+        return made;
+    };
     const auto fails = [](const std::vector<ModelStep> &steps) {
         bool calculated = false;
         for (const ModelStep &s : steps) {

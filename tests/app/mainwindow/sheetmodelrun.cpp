@@ -3,6 +3,7 @@
 #include "app/mainwindow/boringchange.h"
 #include "app/mainwindow/grundoramainform.h"
 #include "app/preview/previewform.h"
+#include "app/sheets/testsheetrows.h"
 #include "document/grundorasettingdata.h"
 #include "drawrecorder.h"
 #include "foundation/widgets/advstringgridundoset.h"
@@ -70,6 +71,16 @@ std::string modelFirstDifference(const QString &actual, const QString &expected)
         ++i;
     return "line " + std::to_string(i + 1) + ": \"" + a.value(i).toStdString() + "\" instead of \""
            + e.value(i).toStdString() + "\"";
+}
+
+// The step narrowed to one cell of its row.
+ModelStep modelOneCell(const ModelStep &step, int column)
+{
+    ModelStep cell = step;
+    cell.column = column;
+    cell.rows = 1;
+    cell.columns = 1;
+    return cell;
 }
 
 bool isModelUndo(ModelCommand command)
@@ -145,7 +156,10 @@ void SheetModelRun::focusSheetKeepingEditor(ModelSheet which) const
     DataGrid *grid = sheet(which);
     if (DataGrid::owningGrid(QApplication::focusWidget()) == grid)
         return;
-    const int row = which == ModelSheet::Test ? gridRow({ModelCommand::UndoKey, which, 0}) : 1;
+    ModelStep first;
+    first.sheet = which;
+    first.row = which == ModelSheet::Test ? int(testsheet::SampleName) : 1;
+    const int row = gridRow(first);
     focusCells(grid, QRect(which == ModelSheet::Test ? 4 : 1, row, 1, 1));
 }
 
@@ -168,7 +182,7 @@ void SheetModelRun::apply(const ModelStep &step)
         break;
     }
     case ModelCommand::InsertRow:
-        focusArea({step.command, step.sheet, step.row, 1});
+        focusArea(modelOneCell(step, 1));
         mForm.aInsertRowExecute();
         break;
     case ModelCommand::DeleteRow:
@@ -195,7 +209,7 @@ void SheetModelRun::apply(const ModelStep &step)
         QApplication::clipboard()->setText(step.text);
         [[fallthrough]];
     case ModelCommand::Paste:
-        focusArea({step.command, step.sheet, step.row, step.column});
+        focusArea(modelOneCell(step, step.column));
         mForm.aPasteExecute();
         break;
     case ModelCommand::DeleteCells:
@@ -259,7 +273,7 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
         // A command that changed the sheet is one step back in its history, the oldest beyond the depth dropped.
         auto &states = mUndoStates[std::size_t(step.sheet)];
         states.push_back({before[std::size_t(step.sheet)], boringBefore});
-        const auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet(step.sheet));
+        auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet(step.sheet));
         const std::size_t depth = set ? set->GetUndoRedo()->maxDepth() : 0;
         while (states.size() > depth)
             states.pop_front();
