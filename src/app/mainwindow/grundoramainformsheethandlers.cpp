@@ -212,11 +212,13 @@ void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const 
     if (sheet->isPasting())
         return;
     const BoringChange change(currentBoring);
+    // An editor closed without a change is no step: the next undo takes back the last change the user sees.
+    const bool sameText = sheet->cellText(row, column) == text;
     // The grid writes the accepted text only after the validation; the store must read it already. The step is
     // recorded after the store, so that it holds the records the store made with the cell.
     sheet->setCellText(row, column, text);
     (this->*store)();
-    if (auto *set = undoSetOf(sheet))
+    if (auto *set = undoSetOf(sheet); set && !(sameText && !change.happened()))
         set->GetUndoRedo()->RecordCell(sheet, row, column, text);
     if (change.happened())
         SetModified();
