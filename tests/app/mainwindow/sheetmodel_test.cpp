@@ -250,6 +250,11 @@ TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
         seen[std::size_t(s.command)] = true;
     for (std::size_t c = 0; c < seen.size(); ++c)
         EXPECT_TRUE(seen[c]) << "command " << c << " never drawn";
+    // A record sheet's commands work on its normal rows, never on the fixed header row.
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        for (const ModelStep &s : randomSteps(seed, 100))
+            EXPECT_TRUE(s.sheet == ModelSheet::Test || s.row >= 1) << describeStep(s);
+    }
 }
 
 } // namespace

@@ -167,7 +167,8 @@ ModelStep randomModelStep(ModelDice &dice)
         area();
         break;
     }
-    if (test && step.command != ModelCommand::Typed && step.command != ModelCommand::UnchangedEditor)
+    if (step.sheet == ModelSheet::Test && step.command != ModelCommand::Typed
+        && step.command != ModelCommand::UnchangedEditor)
         step.row = kModelTestRows[std::size_t(step.row) % std::size(kModelTestRows)];
     return step;
 }
