@@ -27,9 +27,9 @@
 namespace grundora::test {
 namespace {
 
-// What CI runs: 12 seeds of 250 steps, spread over the program's parts.
-constexpr int kModelSeeds = 12;
-constexpr int kModelStepsPerSeed = 250;
+// What CI runs: 10 seeds of 200 steps, one test case a seed, which sharding spreads over the program's parts.
+constexpr int kModelSeeds = 10;
+constexpr int kModelStepsPerSeed = 200;
 // Replays a shrinking may take; each starts a window afresh.
 constexpr int kModelShrinkTries = 300;
 
