@@ -205,7 +205,7 @@ void TGrundoraMainForm::SheetSelectCell(QObject *sender, int column, int row)
     sheetByUndo.GridSelectCell(sender, column, row);
 }
 
-void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const QString &text,
+void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, QString &text,
                                     bool (TGrundoraMainForm::*store)())
 {
     // A pasted cell that passed its checks is written by the paste, which is one command as a whole.
@@ -217,9 +217,16 @@ void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const 
     // The grid writes the accepted text only after the validation; the store must read it already. The step is
     // recorded after the store, so that it holds the records the store made with the cell.
     sheet->setCellText(row, column, text);
+    mStoreMovedRows = false;
     (this->*store)();
-    if (auto *set = undoSetOf(sheet); set && !(sameText && !change.happened()))
-        set->GetUndoRedo()->RecordCell(sheet, row, column, text);
+    if (auto *set = undoSetOf(sheet); set && !(sameText && !change.happened() && !mStoreMovedRows)) {
+        // Rows the store put in order are more than the one cell: the step holds the grid as it stands.
+        if (mStoreMovedRows)
+            set->GetUndoRedo()->Record(sheet);
+        else
+            set->GetUndoRedo()->RecordCell(sheet, row, column, text);
+    }
+    text = sheet->cellText(row, column);
     if (change.happened())
         SetModified();
     UpdatePreview();

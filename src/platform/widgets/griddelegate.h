@@ -2,6 +2,7 @@
 
 #include "platform/widgets/gridtypes.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -46,6 +47,8 @@ public:
     // The open editor and its kind; null and None when no editor is open.
     QWidget *openEditor() const { return mEditor; }
     GridEditor openEditorKind() const { return mEditor ? mEditorKind : GridEditor::None; }
+    // The cell of the open editor; invalid when no editor is open.
+    QModelIndex openEditorIndex() const { return mEditor ? QModelIndex(mEditorIndex) : QModelIndex(); }
     // Drop the list of a combo editor as soon as it opens (the editor was opened with the mouse).
     void setDropDownOnOpen(bool on) { mDropDownOnOpen = on; }
     // Where the check box of a cell is drawn.
@@ -60,6 +63,7 @@ private:
     DataGrid *mGrid;
     mutable QPointer<QWidget> mEditor;
     mutable GridEditor mEditorKind = GridEditor::None;
+    mutable QPersistentModelIndex mEditorIndex;
     bool mDropDownOnOpen = false;
 };
 
