@@ -198,7 +198,8 @@ bool ReadSampleXml(zandrel::TXmlNode &node, TSoilPropertyData &sample)
     zandrel::TXmlChildReader reader(&node);
     if (reader.Find(QStringLiteral("porosity")))
         sample.void_ratio = reader.ToDouble(zandrel::NoValueDouble);
-    sample.ComputeDerived();
+    // The derived values stay as saved: an empty one is filled only by 計算, which the user chooses, so an open
+    // gives back the sheet and the chart of the survey that was saved.
     return true;
 }
 

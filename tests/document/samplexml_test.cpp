@@ -89,7 +89,7 @@ TEST(SampleXml, ValuesRoundTrip)
     EXPECT_EQ(read.sample_number, 12);
     EXPECT_DOUBLE_EQ(read.clay, sample.clay);
     EXPECT_DOUBLE_EQ(read.silt, sample.silt);
-    EXPECT_DOUBLE_EQ(read.fine_soil, sample.clay + sample.silt); // completed on reading
+    EXPECT_TRUE(isEmpty(read.fine_soil)); // saved empty
     EXPECT_EQ(read.liquid_limit, -1);
     EXPECT_DOUBLE_EQ(read.permeability, sample.permeability);
     EXPECT_DOUBLE_EQ(read.consolidation_yield_stress, sample.consolidation_yield_stress);
@@ -97,6 +97,34 @@ TEST(SampleXml, ValuesRoundTrip)
     EXPECT_EQ(read.uniaxial_compressions, sample.uniaxial_compressions);
     EXPECT_EQ(read.fracture_strains, sample.fracture_strains);
     EXPECT_EQ(read.e50s, sample.e50s);
+}
+
+// The values 計算 would derive are read as saved: empty stays empty, so a survey opened again shows and draws what
+// was saved, and a typed value is never replaced.
+TEST(SampleXml, DerivedValuesReadAsSaved)
+{
+    TSoilPropertyData inputs;
+    inputs.wet_density = 1.85;
+    inputs.water_content_ratio = 25.3;
+    inputs.particle_density = 2.65;
+    inputs.clay = 10;
+    inputs.silt = 15;
+    TSoilPropertyData typed = inputs;
+    typed.dry_density = 1.6;
+    typed.fine_soil = 30;
+    const struct
+    {
+        const char *name;
+        TSoilPropertyData sample;
+    } cases[] = {{"empty derived values", inputs}, {"typed derived values", typed}};
+    for (const auto &c : cases) {
+        const TSoilPropertyData read = readBack(c.sample);
+        EXPECT_EQ(read.dry_density, c.sample.dry_density) << c.name;
+        EXPECT_EQ(read.void_ratio, c.sample.void_ratio) << c.name;
+        EXPECT_EQ(read.saturation, c.sample.saturation) << c.name;
+        EXPECT_EQ(read.fine_soil, c.sample.fine_soil) << c.name;
+        EXPECT_DOUBLE_EQ(read.wet_density, 1.85) << c.name;
+    }
 }
 
 TEST(SampleXml, DepthsAreWrittenWithTwoDecimalsCut)
@@ -170,7 +198,7 @@ TEST(SampleXml, ChildrenAreFoundByNameInAnyOrderAndBadTextsTakeDefaults)
     EXPECT_TRUE(isEmpty(read.silt));
     EXPECT_EQ(read.status, zandrel::NoValueInt);
     EXPECT_EQ(read.clay, 4);
-    EXPECT_DOUBLE_EQ(read.fine_soil, 4);
+    EXPECT_TRUE(isEmpty(read.fine_soil)); // not in the element
     EXPECT_TRUE(read.st_depth.IsEmpty());
     EXPECT_EQ(read.sample_name, "A");
 }

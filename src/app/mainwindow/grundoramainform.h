@@ -192,7 +192,9 @@ public:
     void SheetSelectCell(QObject *sender, int column, int row);
     // An accepted cell edit: the cell takes text, store rewrites the boring's list from the sheet, then one undo
     // step of the sheet is recorded and the preview redrawn; the survey is marked when the boring changed.
-    void RunCellEdit(platform::DataGrid *sheet, int row, int column, const QString &text,
+    // text becomes what the cell holds after the store, which the grid then writes: the store may have put
+    // another row there.
+    void RunCellEdit(platform::DataGrid *sheet, int row, int column, QString &text,
                      bool (TGrundoraMainForm::*store)());
     // A typed number its field cannot hold: the cell gets back the text it had and, once the edit is over, the
     // message "<field>に入力できる数値ではありません" is shown (a paste counts its refusals instead).
@@ -446,6 +448,8 @@ private:
     bool mPlacementFailureTold = false;
     // Set while the program selects a tab itself, so the tab handlers do not run.
     bool mSelectingTab = false;
+    // Whether the last store of a record sheet put its rows into the order of their records.
+    bool mStoreMovedRows = false;
 };
 
 // The window the program runs; null before it is made and after it is gone.

@@ -108,7 +108,7 @@ bool TGrundoraMainForm::StoreSitePermeabilitySheet()
         PermeabilityRowUpdate(kept, cells, centimetre);
     };
     auto &tests = currentBoring->log.data.permeabilities;
-    tests = sheetcontract::StoreSheetRecords(sheet, tests, rule);
+    tests = sheetcontract::StoreSortedSheetRecords(*SitePermeabilitySheet, tests, rule, mStoreMovedRows);
     sheetcontract::KeepSheetRecords(*SitePermeabilitySheet, tests);
     return true;
 }
@@ -133,10 +133,11 @@ void TGrundoraMainForm::SitePermeabilitySheetCellValidate(int row, int column, Q
         valid = true;
     if (!valid)
         return;
+    const QString accepted = text;
     RunCellEdit(SitePermeabilitySheet, row, column, text, &TGrundoraMainForm::StoreSitePermeabilitySheet);
     // The cell may be edited again without being selected anew: a refusal then puts back what was stored, not
-    // the text the cell had before this edit.
-    sheetByUndo.selectedCellText = text;
+    // the text the cell had before this edit (nor the text of a row the store put in its place).
+    sheetByUndo.selectedCellText = accepted;
 }
 
 void TGrundoraMainForm::SitePermeabilitySheetSelectCell(int row, int column)

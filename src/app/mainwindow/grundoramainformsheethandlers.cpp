@@ -213,7 +213,7 @@ void TGrundoraMainForm::SheetSelectCell(QObject *sender, int column, int row)
     sheetByUndo.GridSelectCell(sender, column, row);
 }
 
-void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const QString &text,
+void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, QString &text,
                                     bool (TGrundoraMainForm::*store)())
 {
     // A pasted cell that passed its checks is written by the paste, which is one command as a whole.
@@ -223,12 +223,19 @@ void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, const 
     // The grid writes the accepted text only after the validation; the store must read it already. The step is
     // recorded after the store, so that it holds the records the store made with the cell.
     sheet->setCellText(row, column, text);
+    mStoreMovedRows = false;
     (this->*store)();
     // A cell left as it was (an editor committed unchanged by Tab or Enter) is no step: the next undo would seem
     // to do nothing.
     auto *set = undoSetOf(sheet);
-    if (set && (change.happened() || !set->GetUndoRedo()->ShowsLatest(sheet)))
-        set->GetUndoRedo()->RecordCell(sheet, row, column, text);
+    if (set && (change.happened() || mStoreMovedRows || !set->GetUndoRedo()->ShowsLatest(sheet))) {
+        // Rows the store put in order are more than the one cell: the step holds the grid as it stands.
+        if (mStoreMovedRows)
+            set->GetUndoRedo()->Record(sheet);
+        else
+            set->GetUndoRedo()->RecordCell(sheet, row, column, text);
+    }
+    text = sheet->cellText(row, column);
     if (change.happened())
         SetModified();
     UpdatePreview();

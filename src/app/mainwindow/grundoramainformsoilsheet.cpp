@@ -160,7 +160,7 @@ bool TGrundoraMainForm::StoreSoilSheet()
     };
     rule.admit = analyseNewLayer;
     auto &layers = currentBoring->log.data.rockSoils;
-    layers = sheetcontract::StoreSheetRecords(sheet, layers, rule);
+    layers = sheetcontract::StoreSortedSheetRecords(*SoilSheet, layers, rule, mStoreMovedRows);
     sheetcontract::KeepSheetRecords(*SoilSheet, layers);
     return true;
 }

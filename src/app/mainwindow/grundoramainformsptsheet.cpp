@@ -86,7 +86,7 @@ bool TGrundoraMainForm::StoreSptSheet()
     rule.update = [&cells](int, const TSPT &, TSPT &kept) { SptRowUpdate(kept, cells); };
     rule.showsNothing = SptShowsNothing;
     auto &tests = currentBoring->log.data.spts;
-    tests = sheetcontract::StoreSheetRecords(sheet, tests, rule);
+    tests = sheetcontract::StoreSortedSheetRecords(*SptSheet, tests, rule, mStoreMovedRows);
     sheetcontract::KeepSheetRecords(*SptSheet, tests);
     return true;
 }

@@ -101,7 +101,7 @@ bool TGrundoraMainForm::StoreWaterLevelSheet()
     rule.update = [&cells](int, const TPoreWaterLevel &, TPoreWaterLevel &kept) { WaterLevelRowUpdate(kept, cells); };
     rule.showsNothing = WaterLevelShowsNothing;
     auto &levels = currentBoring->log.data.poreWaterLevels;
-    levels = sheetcontract::StoreSheetRecords(sheet, levels, rule);
+    levels = sheetcontract::StoreSortedSheetRecords(*WaterLevelSheet, levels, rule, mStoreMovedRows);
     sheetcontract::KeepSheetRecords(*WaterLevelSheet, levels);
     return true;
 }
@@ -125,7 +125,8 @@ void TGrundoraMainForm::WaterLevelSheetCheckBoxChange(int row, int column, bool)
 {
     if (column != DrawColumn || !currentBoring)
         return;
-    RunCellEdit(WaterLevelSheet, row, column, QString(), &TGrundoraMainForm::StoreWaterLevelSheet);
+    QString noText;
+    RunCellEdit(WaterLevelSheet, row, column, noText, &TGrundoraMainForm::StoreWaterLevelSheet);
 }
 
 // The appended row is a step of its own, with its box, as in the other record sheets: a later step recorded over

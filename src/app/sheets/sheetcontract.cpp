@@ -1,6 +1,10 @@
 #include "app/sheets/sheetcontract.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 namespace sheetcontract {
 
@@ -9,6 +13,48 @@ constexpr int HeaderRowHeight = 22;
 constexpr int FixedColumnWidth = 15;
 // The cell's text margins left and right, and the grid line.
 constexpr int HeaderTextMargins = 8;
+
+// What a row of a record sheet holds: the texts of its normal cells and their check boxes (0 none, 1 clear, 2
+// ticked).
+struct HeldSheetRow {
+    QStringList texts;
+    std::vector<int> checks;
+};
+
+HeldSheetRow heldSheetRow(const platform::DataGrid &sheet, int row)
+{
+    HeldSheetRow held;
+    for (int column = sheet.fixedCols(); column < sheet.columnCount(); ++column) {
+        held.texts << sheet.cellText(row, column);
+        held.checks.push_back(sheet.hasCheckBox(row, column) ? (sheet.isChecked(row, column) ? 2 : 1) : 0);
+    }
+    return held;
+}
+
+void putSheetRow(platform::DataGrid &sheet, int row, const HeldSheetRow &held)
+{
+    for (int column = sheet.fixedCols(); column < sheet.columnCount(); ++column) {
+        const auto i = static_cast<qsizetype>(column - sheet.fixedCols());
+        sheet.setCellText(row, column, held.texts.value(i));
+        const int check = held.checks[static_cast<std::size_t>(i)];
+        if (check == 0)
+            sheet.removeCheckBox(row, column);
+        else
+            sheet.addCheckBox(row, column, check == 2);
+    }
+}
+
+// The selection after the rows moved: shifted with its rows while they stay together in their order, else the
+// current cell alone.
+QRect followedSelection(const QRect &selected, const std::vector<int> &movedTo, const platform::GridCell &current)
+{
+    const int shift = movedTo[static_cast<std::size_t>(selected.top())] - selected.top();
+    for (int row = selected.top(); row <= selected.bottom(); ++row) {
+        if (movedTo[static_cast<std::size_t>(row)] != row + shift)
+            return QRect(current.column, current.row, 1, 1);
+    }
+    return selected.translated(0, shift);
+}
 } // namespace
 
 void SetupRecordSheet(platform::DataGrid &sheet, const std::vector<SheetColumn> &columns, int rows)
@@ -28,6 +74,40 @@ void SetupRecordSheet(platform::DataGrid &sheet, const std::vector<SheetColumn> 
     sheet.setNavigation(platform::NavigationOption::AppendOnArrowDown);
     sheet.setFloatFormat(QStringLiteral("0.00"));
     sheet.setAutoNumAlign(true);
+}
+
+// Rows and the cursor move only when their order changed; the cells are written with the grid's signals held, so
+// that a check box put into another row tells no one it changed.
+void PlaceSheetRows(platform::DataGrid &sheet, const std::vector<int> &rows, const std::vector<std::size_t> &order)
+{
+    // Only the rows that move are read and written: the others are their own sources.
+    std::vector<std::optional<HeldSheetRow>> held(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (order[k] != k)
+            held[k] = heldSheetRow(sheet, rows[k]);
+    }
+    std::vector<int> movedTo(static_cast<std::size_t>(sheet.rowCount()));
+    std::iota(movedTo.begin(), movedTo.end(), 0);
+    {
+        platform::DataGrid::UpdateGuard guard(sheet);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            movedTo[static_cast<std::size_t>(rows[order[k]])] = rows[k];
+            if (order[k] != k)
+                putSheetRow(sheet, rows[k], *held[order[k]]);
+        }
+    }
+    const platform::GridCell current{sheet.currentRow(), sheet.currentColumn()};
+    if (!current.isValid() || current.row >= sheet.rowCount())
+        return;
+    if (sheet.isEditing() && sheet.editingCell() != current)
+        return;
+    const platform::GridCell followed{movedTo[static_cast<std::size_t>(current.row)], current.column};
+    const QRect selected = sheet.selectedCells() & QRect(0, 0, sheet.columnCount(), sheet.rowCount());
+    const QRect selection = selected.isEmpty() ? QRect(followed.column, followed.row, 1, 1)
+                                               : followedSelection(selected, movedTo, followed);
+    if (followed == current && selection == selected)
+        return;
+    sheet.placeCurrentCell(followed, selection);
 }
 
 int LoadedRowCount(int fixedRows, std::size_t count)

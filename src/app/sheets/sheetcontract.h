@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sheets/sheetkeyindex.h"
+#include "boringdata/sortrecords.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/widgets/datagrid.h"
 
@@ -152,7 +153,8 @@ void MatchEditedRows(std::vector<StoredRow<Record>> &rows, const std::vector<Rec
     }
 }
 
-// The list the rows give: every normal row holding text, in row order. A row whose key fields match a record of
+// The rows that give records, each with its record, in row order (StoreSheetRecords: the records alone, the list
+// the rows give): every normal row holding text. A row whose key fields match a record of
 // current gives a copy of that record with the rule's updates, so what the sheet does not show survives; the
 // first match no earlier row took is used, so records with equal keys each keep their own row, else the first
 // match. A row matching none may then stand for a record no row took that it partly shows (the rule's
@@ -163,8 +165,8 @@ void MatchEditedRows(std::vector<StoredRow<Record>> &rows, const std::vector<Rec
 // with the same result. A full match is updated right after its row was read (a rule may keep the row's cells
 // between the two); sameRecord, the update of a record it finds, and admit get the row and its record only.
 template <typename Record>
-std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std::vector<Record> &current,
-                                      const StoreRule<Record> &rule)
+std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, const std::vector<Record> &current,
+                                              const StoreRule<Record> &rule)
 {
     std::vector<StoredRow<Record>> rows;
     std::vector<bool> taken(current.size(), false);
@@ -204,13 +206,77 @@ std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std
     // shows whole.
     if (unmatched && rule.sameRecord)
         MatchEditedRows(rows, current, currentKeys, taken, rule);
+    std::erase_if(rows, [&rule](StoredRow<Record> &result) {
+        return result.own && rule.admit && !rule.admit(result.record);
+    });
+    return rows;
+}
+
+// The list the rows give, in row order (StoreSheetRows).
+template <typename Record>
+std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std::vector<Record> &current,
+                                      const StoreRule<Record> &rule)
+{
+    std::vector<StoredRow<Record>> rows = StoreSheetRows(sheet, current, rule);
     std::vector<Record> stored;
     stored.reserve(rows.size());
-    for (StoredRow<Record> &result : rows) {
-        if (!result.own || !rule.admit || rule.admit(result.record))
-            stored.push_back(std::move(result.record));
-    }
+    for (StoredRow<Record> &result : rows)
+        stored.push_back(std::move(result.record));
     return stored;
+}
+
+// Puts the rows that gave records into the order of their records, among the places they hold (rows[k] ascending
+// gets the cells that rows[order[k]] held); rows between them that gave no record stay where they are. The current
+// cell goes with its row, and so does a selection within one row; a selection over rows that moved apart shrinks
+// to the current cell. While the sheet's editor is open at another cell than the current one (the current cell
+// changed and commits the editor), the current cell and the selection stay: they are the move under way.
+void PlaceSheetRows(platform::DataGrid &sheet, const std::vector<int> &rows, const std::vector<std::size_t> &order);
+
+// StoreSheetRecords, the records then in the order the boring's files keep (SortedRecordOrder: each record's own
+// ordering, rows of equal keys in row order), and the sheet showing them in that order at once (PlaceSheetRows),
+// so that what the sheet shows, the boring holds and a save writes is one list in one order. A record whose key is
+// still empty (a layer without its depth, a reading without its date, a test without its bottom) goes first in the
+// list, as the files keep it, but its row stays where it is being typed until the key is there. moved tells
+// whether rows moved.
+template <typename Record>
+std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std::vector<Record> &current,
+                                            const StoreRule<Record> &rule, bool &moved)
+{
+    std::vector<StoredRow<Record>> rows = StoreSheetRows(sheet, current, rule);
+    std::vector<Record> stored;
+    stored.reserve(rows.size());
+    for (StoredRow<Record> &result : rows)
+        stored.push_back(std::move(result.record));
+    const std::vector<std::size_t> order = SortedRecordOrder(stored);
+    moved = false;
+    if (order.empty())
+        return stored;
+    // The keyed records in their sorted order, as indices among the keyed rows (the sorted order of a part of a
+    // list is its part of the list's sorted order).
+    const Record keyless{};
+    std::vector<std::size_t> keyedIndex(stored.size(), stored.size());
+    std::vector<int> places;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (keyless < stored[i]) {
+            keyedIndex[i] = places.size();
+            places.push_back(rows[i].row);
+        }
+    }
+    std::vector<std::size_t> placeOrder;
+    placeOrder.reserve(places.size());
+    for (std::size_t index : order) {
+        if (keyedIndex[index] != stored.size())
+            placeOrder.push_back(keyedIndex[index]);
+    }
+    for (std::size_t k = 0; k < placeOrder.size() && !moved; ++k)
+        moved = placeOrder[k] != k;
+    if (moved)
+        PlaceSheetRows(sheet, places, placeOrder);
+    std::vector<Record> sorted;
+    sorted.reserve(stored.size());
+    for (std::size_t index : order)
+        sorted.push_back(std::move(stored[index]));
+    return sorted;
 }
 
 // A cell the user has not changed still holds the text the load writes for the record's present value, whatever

@@ -150,6 +150,13 @@ bool TZandrelAdvStringGrid::MoveByEnter(DataGrid *grid, GridCell &target)
     if (grid->isInplaceEditorActive() && grid->navigation().testFlag(platform::NavigationOption::AllowCtrlEnter)
         && shiftState.testFlag(Qt::ControlModifier))
         return false;
+    if (enterMode < 1 || enterMode > 3)
+        return true;
+    // Committed first, as for the other moves (GridKeyDown).
+    if (grid->isEditing()) {
+        grid->hideInplaceEdit();
+        target = {grid->currentRow(), grid->currentColumn()};
+    }
     const bool shift = shiftState.testFlag(Qt::ShiftModifier);
     switch (enterMode) {
     case 1:
@@ -287,8 +294,13 @@ bool TZandrelAdvStringGrid::GridKeyDown(QObject *sender, int &key, Qt::KeyboardM
     shiftState = shift;
     if (grid->currentRow() < 0 || grid->currentColumn() < 0)
         return false;
-    GridCell target{grid->currentRow(), grid->currentColumn()};
     const bool editorActive = grid->isInplaceEditorActive();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+    // A move commits the open editor before it is worked out: the commit may move the row (a record sheet keeps its
+    // rows in the order of their records), and the move goes on from where the cell is then.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab || (arrow && !editorActive)) && grid->isEditing())
+        grid->hideInplaceEdit();
+    GridCell target{grid->currentRow(), grid->currentColumn()};
     bool handled = true;
     switch (key) {
     case Qt::Key_Tab:

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -154,6 +156,9 @@ public:
     // One of the drop-down, spin or date editors is open (not a plain text box).
     bool isInplaceEditorActive() const;
     QWidget *inplaceEditor() const;
+    // The cell whose editor is open; invalid when none is. It differs from the current cell while a change of the
+    // current cell commits the editor.
+    GridCell editingCell() const;
     // edit(index) opens the cell's editor, as a key press or double click would.
     using QTableWidget::edit;
     // Commits the open editor's text (through the validation) and closes it.
@@ -163,6 +168,9 @@ public:
     // True while the open editor holds a change of its own: a value other than the cell's when it opened, or typing
     // that its text box can still take back. False without an open editor.
     bool editorHoldsChange() const;
+    // Makes cell the current cell and selection the selected cells; while an editor is open (its commit moved
+    // rows), once it has closed, so that the view never closes it a second time.
+    void placeCurrentCell(const GridCell &cell, const QRect &selection);
     QStringList comboItems() const { return mComboItems; }
     void setComboItems(const QStringList &items) { mComboItems = items; }
     // Sets the cell text to the combo item at index after asking the editor properties for the cell.
@@ -263,6 +271,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
@@ -316,6 +325,7 @@ private:
     bool mHasFocus = false;
     quintptr mTag = 0;
     bool mPasting = false;
+    std::optional<std::pair<GridCell, QRect>> mPlacedAfterEdit; // placeCurrentCell while an editor was open
     int mPasteRefusedCells = 0;
     int mPasteLeftOutLines = 0;
     GridDelegate *mDelegate = nullptr;           // owned by this widget as its child

@@ -136,6 +136,33 @@ QWidget *DataGrid::inplaceEditor() const
     return isEditing() ? mDelegate->openEditor() : nullptr;
 }
 
+GridCell DataGrid::editingCell() const
+{
+    const QModelIndex index = isEditing() ? mDelegate->openEditorIndex() : QModelIndex();
+    return index.isValid() ? GridCell{index.row(), index.column()} : GridCell{};
+}
+
+void DataGrid::placeCurrentCell(const GridCell &cell, const QRect &selection)
+{
+    if (isEditing()) {
+        mPlacedAfterEdit = {cell, selection};
+        return;
+    }
+    mPlacedAfterEdit.reset();
+    setSelectedCells(selection);
+    selectionModel()->setCurrentIndex(model()->index(cell.row, cell.column), QItemSelectionModel::NoUpdate);
+}
+
+void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableWidget::closeEditor(editor, hint);
+    if (!mPlacedAfterEdit || isEditing())
+        return;
+    const auto [cell, selection] = *std::exchange(mPlacedAfterEdit, std::nullopt);
+    if (inGrid(cell.row, cell.column))
+        placeCurrentCell(cell, selection);
+}
+
 void DataGrid::hideInplaceEdit()
 {
     if (QWidget *editor = inplaceEditor()) {
@@ -203,6 +230,8 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
     const GridEditor kind = editorType(row, column);
     if (kind == GridEditor::None || kind == GridEditor::Button || kind == GridEditor::CheckBox)
         return false;
+    // A place asked for while an earlier editor was open is no longer the user's.
+    mPlacedAfterEdit.reset();
     mDelegate->setDropDownOnOpen(trigger == DoubleClicked || trigger == SelectedClicked);
     const bool opened = QTableWidget::edit(index, trigger, event);
     mDelegate->setDropDownOnOpen(false);

@@ -325,6 +325,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         target->installEventFilter(const_cast<GridDelegate *>(this));
     mEditor = editor;
     mEditorKind = kind;
+    mEditorIndex = index;
     return editor;
 }
 

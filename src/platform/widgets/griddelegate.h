@@ -2,6 +2,7 @@
 
 #include "platform/widgets/gridtypes.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -51,6 +52,8 @@ public:
     // True while the open editor holds a value other than the one the cell gave it, or typing its text box can
     // still take back itself, or a colour was chosen in it; false without an open editor.
     bool openEditorHoldsChange() const;
+    // The cell of the open editor; invalid when no editor is open.
+    QModelIndex openEditorIndex() const { return mEditor ? QModelIndex(mEditorIndex) : QModelIndex(); }
     // Drop the list of a combo editor as soon as it opens (the editor was opened with the mouse).
     void setDropDownOnOpen(bool on) { mDropDownOnOpen = on; }
     // Where the check box of a cell is drawn.
@@ -67,6 +70,7 @@ private:
     mutable QPointer<QWidget> mEditor;
     mutable GridEditor mEditorKind = GridEditor::None;
     mutable std::optional<QString> mOpenedValue; // what the open editor showed when the cell's text was put in
+    mutable QPersistentModelIndex mEditorIndex;
     bool mDropDownOnOpen = false;
 };
 

@@ -104,7 +104,8 @@ TEST_F(MainFormPreviewTest, ManyTabsAreMadeOnceAndAnEditRenamesOneTab)
     EXPECT_EQ(previewTabs()->currentIndex(), 1);
 
     form->BoringEdit->setText(QStringLiteral("B-1x"));
-    form->RunCellEdit(form->SoilSheet, 1, 2, QStringLiteral("砂"), &TGrundoraMainForm::StoreSoilSheet);
+    QString name = QStringLiteral("砂");
+    form->RunCellEdit(form->SoilSheet, 1, 2, name, &TGrundoraMainForm::StoreSoilSheet);
     QCoreApplication::processEvents();
     EXPECT_EQ(previewTabs()->tabText(1), "B-1x");
     EXPECT_EQ(PreviewForm()->windowTitle(), "土性図 - B-1x");

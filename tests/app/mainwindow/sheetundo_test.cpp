@@ -199,5 +199,37 @@ TEST_F(SheetUndo, CtrlZInAnEditorWithoutAChangeOfItsOwnUndoesTheSheet)
     }
 }
 
+// An editor opened and closed with Enter but no change records no step: one undo takes back the edit before it.
+TEST_F(SheetUndo, EditorClosedWithoutAChangeIsNoStep)
+{
+    using Form = TGrundoraMainForm;
+    const struct
+    {
+        const char *name;
+        platform::DataGrid *Form::*sheet;
+        QPoint typedCell; // x = column, y = row
+        const char *typed;
+        QPoint unchangedCell;
+    } cases[] = {
+        {"layer name", &Form::SoilSheet, {2, 2}, "粘土", {1, 3}},
+        {"water level", &Form::WaterLevelSheet, {2, 1}, "3.5", {2, 1}},
+        {"N value", &Form::SptSheet, {2, 2}, "33", {3, 1}},
+        {"laboratory value", &Form::TestSheet, {4, 1}, "T-9", {4, 2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::DataGrid *sheet = form.get()->*c.sheet;
+        form->BoringPages->setCurrentWidget(c.sheet == &Form::TestSheet ? form->TestTab : form->GeneralTab);
+        const QString before = sheet->cellText(c.typedCell.y(), c.typedCell.x());
+        editCell(sheet, c.typedCell.y(), c.typedCell.x(), QString::fromUtf8(c.typed));
+        ASSERT_NE(sheet->cellText(c.typedCell.y(), c.typedCell.x()), before);
+        const QString unchanged = sheet->cellText(c.unchangedCell.y(), c.unchangedCell.x());
+        editCell(sheet, c.unchangedCell.y(), c.unchangedCell.x(), unchanged);
+        focusCells(sheet, QRect(c.typedCell, QSize(1, 1)));
+        form->aUndoExecute();
+        EXPECT_EQ(sheet->cellText(c.typedCell.y(), c.typedCell.x()), before);
+    }
+}
+
 } // namespace
 } // namespace grundora::test

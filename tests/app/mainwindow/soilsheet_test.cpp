@@ -138,17 +138,20 @@ TEST_F(SoilSheetTest, ANewRowWithoutANameIsNoLayer)
     EXPECT_EQ(sheet()->cellText(1, 1), QString());
 }
 
-// A layer without a name keeps its codes through a depth edit too; emptying a name leaves no layer.
+// A layer without a name keeps its codes through a depth edit too; emptying a name leaves no layer. A layer typed
+// without its depth goes first in the boring, as its file keeps it, while its row stays where it is typed.
 TEST_F(SoilSheetTest, AnImportedLayerWithoutANameStaysThroughEdits)
 {
     showLayers({importedLayer("3", "")});
     editCell(sheet(), 2, 2, QStringLiteral("砂"));
     ASSERT_EQ(layers().size(), 2u);
-    EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
+    EXPECT_EQ(layers()[0].name, QStringLiteral("砂"));
+    EXPECT_EQ(layers()[1].symbol, QStringLiteral("S"));
+    EXPECT_EQ(sheet()->cellText(2, 2), QStringLiteral("砂"));
     editCell(sheet(), 1, 1, QStringLiteral("3.5"));
     ASSERT_EQ(layers().size(), 2u);
-    EXPECT_EQ(layers()[0].depth.ToString(), QStringLiteral("3.50"));
-    EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
+    EXPECT_EQ(layers()[1].depth.ToString(), QStringLiteral("3.50"));
+    EXPECT_EQ(layers()[1].symbol, QStringLiteral("S"));
     editCell(sheet(), 2, 2, QString());
     ASSERT_EQ(layers().size(), 1u);
     EXPECT_EQ(layers()[0].symbol, QStringLiteral("S"));
@@ -160,18 +163,20 @@ TEST_F(SoilSheetTest, EqualRowsGiveEqualLayersInRowOrder)
     editCell(sheet(), 1, 2, QStringLiteral("砂"));
     editCell(sheet(), 2, 1, QStringLiteral("10"));
     editCell(sheet(), 2, 2, QStringLiteral("砂"));
-    // Typed above the deeper layers: stays above them.
+    // Typed below the deeper layers: goes above them, where the file keeps it; the equal ones keep their order.
     editCell(sheet(), 3, 1, QStringLiteral("2"));
     editCell(sheet(), 3, 2, QStringLiteral("礫"));
     ASSERT_EQ(layers().size(), 3u);
-    layers()[0].symbol = QStringLiteral("first");
+    EXPECT_EQ(columnTexts(sheet(), 2).mid(0, 3),
+              QStringList({QStringLiteral("礫"), QStringLiteral("砂"), QStringLiteral("砂")}));
+    layers()[1].symbol = QStringLiteral("first");
     switchAwayAndBack();
     ASSERT_EQ(layers().size(), 3u);
-    EXPECT_EQ(layers()[0].symbol, QStringLiteral("first"));
+    EXPECT_EQ(layers()[0].name, QStringLiteral("礫"));
+    EXPECT_EQ(layers()[0].depth.ToString(), QStringLiteral("2.00"));
     // Each row keeps its own layer.
-    EXPECT_EQ(layers()[1].symbol, QString());
-    EXPECT_EQ(layers()[2].name, QStringLiteral("礫"));
-    EXPECT_EQ(layers()[2].depth.ToString(), QStringLiteral("2.00"));
+    EXPECT_EQ(layers()[1].symbol, QStringLiteral("first"));
+    EXPECT_EQ(layers()[2].symbol, QString());
 }
 
 } // namespace

@@ -1,0 +1,261 @@
+// Seeded random sequences of the sheets' commands on the real window, checked after every step against a model
+// (sheetmodelrun.h): storing the sheets changes nothing, a changed survey is marked, undo puts back the recorded
+// state, and the preview draws what a fresh drawing and the survey saved and opened again draw. A failing sequence
+// is shrunk to the shortest that still fails the same check and printed with its seed.
+//
+// GRUNDORA_MODEL_SEEDS (seeds 1 .. n, one test case each) and GRUNDORA_MODEL_STEPS (steps a seed) run more than CI
+// does; a printed seed runs alone with --gtest_filter='*SheetModel*/<seed>'.
+#include "commandtest.h"
+
+#include "app/preview/previewform.h"
+#include "document/boring.h"
+#include "drawrecorder.h"
+#include "sheetmodelrun.h"
+#include "sheetmodelshrink.h"
+#include "sheetmodelsteps.h"
+#include "testenvironment.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace grundora::test {
+namespace {
+
+// What CI runs: 10 seeds of 200 steps, one test case a seed, which sharding spreads over the program's parts.
+constexpr int kModelSeeds = 10;
+constexpr int kModelStepsPerSeed = 200;
+// Replays a shrinking may take; each starts a window afresh.
+constexpr int kModelShrinkTries = 300;
+
+int modelSetting(const char *variable, int fallback)
+{
+    const char *value = std::getenv(variable);
+    const int number = value ? std::atoi(value) : 0;
+    return number > 0 ? number : fallback;
+}
+
+// A survey with layers whose codes and symbols the file states and standard penetration tests, to which water
+// levels, permeability tests and samples are added, with texts of the file the sheets do not show.
+const QString kModelSurveyFile = QStringLiteral("BOREHOLE_FUKUI_18000187001790038-BED0001.xml");
+
+TPoreWaterLevel modelReading(const QString &date, const QString &level)
+{
+    TPoreWaterLevel record;
+    record.date = date;
+    record.waterLevel = zandrel::TDepth(level);
+    record.levelKindCode = zandrel::TInt(13);
+    record.levelKindRemark = QStringLiteral("from the file");
+    return record;
+}
+
+zandrel::TPermeability modelPermeability(const QString &top, const QString &bottom, const QString &coefficient)
+{
+    zandrel::TPermeability test;
+    test.topDepth = zandrel::TDepth(top);
+    test.depth = zandrel::TDepth(bottom);
+    test.testCode = 1;
+    test.method = QStringLiteral("method text of the file");
+    test.coefficient.SetText(coefficient);
+    return test;
+}
+
+TSoilPropertyData modelSample(const QString &name, double top, double wetDensity, double waterContent)
+{
+    TSoilPropertyData sample;
+    sample.sample_name = name;
+    sample.st_depth = zandrel::TDepth(top);
+    sample.ed_depth = zandrel::TDepth(top + 0.8);
+    sample.wet_density = wetDensity;
+    sample.water_content_ratio = waterContent;
+    sample.particle_density = 2.65;
+    return sample;
+}
+
+class SheetModel : public CommandTest, public ::testing::WithParamInterface<std::uint32_t>
+{
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        recording = std::make_unique<RecordingBackends>();
+    }
+
+    void TearDown() override
+    {
+        closeWindow();
+        recording.reset();
+        CommandTest::TearDown();
+    }
+
+    void closeWindow()
+    {
+        ClosePreviewForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        form.reset();
+    }
+
+    // A new window showing the first of two borings, the preview open on it, an empty clipboard.
+    void freshWindow()
+    {
+        closeWindow();
+        showForm();
+        form->SetDialogs(dialogs);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        dialogs->openAnswers << QStringList{QDir(publicDataDir(QStringLiteral("boring-xml-edits"))).filePath(kModelSurveyFile)};
+        dialogs->importAnswers << 1;
+        form->mfImportClick();
+        ASSERT_NE(form->currentBoring, nullptr);
+        TBoring &first = *form->currentBoring;
+        TBoringLogData &data = first.log.data;
+        data.poreWaterLevels = {modelReading("2019-06-01", "1.5"), modelReading("2019-06-02", "2.25"),
+                                modelReading("2019-06-03", "3.75")};
+        data.permeabilities = {modelPermeability("1", "2", "1.5E-05"), modelPermeability("3", "4", "2.0E-04"),
+                               modelPermeability("5", "6", "3.5E-06")};
+        first.samples = {modelSample("S-1", 1, 1.85, 25.3), modelSample("S-2", 3, 1.7, 40)};
+        // A second boring with the same records less a few, for the boring switches.
+        auto second = std::make_shared<TBoring>();
+        TGrundoraMainForm::CopyBoring(*second, first);
+        second->log.info.boringName = QStringLiteral("B-2");
+        second->log.data.rockSoils.resize(2);
+        second->samples.pop_back();
+        form->settingData.data.borings.push_back(second);
+        // Dates in the Western calendar, which the date cells read back as they show them.
+        form->settingData.chart.gengo.value = false;
+        form->RefreshDocumentView();
+        form->SelectBoringTab(0);
+        form->SetModified(false);
+        QApplication::clipboard()->setText(QString());
+        form->mpGrundoraClick();
+        ASSERT_NE(PreviewForm(), nullptr);
+        // The commands act on the focus of the active window, which the preview took.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    struct ModelFailure
+    {
+        std::size_t step = 0; // 1-based
+        ModelFault fault;
+    };
+
+    // Runs the steps in a fresh window; the first failure.
+    std::optional<ModelFailure> runSteps(const std::vector<ModelStep> &steps)
+    {
+        freshWindow();
+        if (HasFatalFailure())
+            return ModelFailure{0, {"setup", "the window could not be set up"}};
+        SheetModelRun run(*form, *recording);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (std::optional<ModelFault> fault = run.run(steps[i]))
+                return ModelFailure{i + 1, *fault};
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<RecordingBackends> recording;
+};
+
+TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)
+{
+    const std::uint32_t seed = GetParam();
+    std::vector<ModelStep> steps = randomSteps(seed, modelSetting("GRUNDORA_MODEL_STEPS", kModelStepsPerSeed));
+    const std::optional<ModelFailure> failure = runSteps(steps);
+    if (!failure)
+        return;
+    ASSERT_NE(failure->step, 0u) << failure->fault.text;
+    // Shrunk to sequences that fail the same check; the steps after the failing one play no part.
+    steps.resize(failure->step);
+    const std::string check = failure->fault.check;
+    const std::vector<ModelStep> shrunk = shrinkSteps(
+        steps,
+        [&](const std::vector<ModelStep> &candidate) {
+            const std::optional<ModelFailure> again = runSteps(candidate);
+            return again && again->fault.check == check;
+        },
+        kModelShrinkTries);
+    const std::optional<ModelFailure> last = runSteps(shrunk);
+    ADD_FAILURE() << "check \"" << check << "\" fails at step " << failure->step << " of seed " << seed
+                  << "; shrunk from " << steps.size() << " steps:\n"
+                  << describeSequence(seed, shrunk) << "fails at step " << (last ? last->step : 0) << ": "
+                  << (last ? last->fault.text : failure->fault.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SheetModel,
+                         ::testing::Range(std::uint32_t(1),
+                                          std::uint32_t(modelSetting("GRUNDORA_MODEL_SEEDS", kModelSeeds) + 1)),
+                         [](const ::testing::TestParamInfo<std::uint32_t> &info) {
+                             return std::to_string(info.param);
+                         });
+
+// The shrinking itself, on a made-up fault: the sequence fails while it holds a 計算 with an undo somewhere after
+// it, and shrinks to exactly those two steps whatever surrounds them.
+TEST(SheetModelShrink, KeepsOnlyTheStepsTheFaultNeeds)
+{
+    const auto step = [](ModelCommand command) {
+        ModelStep made;
+        made.command = command;
+        return made;
+    };
+    const auto fails = [](const std::vector<ModelStep> &steps) {
+        bool calculated = false;
+        for (const ModelStep &s : steps) {
+            calculated = calculated || s.command == ModelCommand::Calculate;
+            if (calculated && s.command == ModelCommand::UndoKey)
+                return true;
+        }
+        return false;
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<ModelStep> steps;
+    } cases[] = {
+        {"alone", {step(ModelCommand::Calculate), step(ModelCommand::UndoKey)}},
+        {"apart",
+         {step(ModelCommand::Typed), step(ModelCommand::UndoKey), step(ModelCommand::Calculate),
+          step(ModelCommand::Paste), step(ModelCommand::CutCells), step(ModelCommand::UndoKey),
+          step(ModelCommand::Typed)}},
+        {"at the ends",
+         {step(ModelCommand::Calculate), step(ModelCommand::Typed), step(ModelCommand::Typed),
+          step(ModelCommand::DeleteRow), step(ModelCommand::InsertRow), step(ModelCommand::UndoKey)}},
+    };
+    for (const auto &c : cases) {
+        const std::vector<ModelStep> shrunk = shrinkSteps(c.steps, fails, 1000);
+        ASSERT_EQ(shrunk.size(), 2u) << c.name;
+        EXPECT_EQ(shrunk[0].command, ModelCommand::Calculate) << c.name;
+        EXPECT_EQ(shrunk[1].command, ModelCommand::UndoKey) << c.name;
+    }
+}
+
+// The same seed gives the same steps, and every command comes up in a seed's CI run.
+TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
+{
+    const auto lines = [](std::uint32_t seed) {
+        std::string text;
+        for (const ModelStep &s : randomSteps(seed, 50))
+            text += describeStep(s) + "\n";
+        return text;
+    };
+    EXPECT_EQ(lines(7), lines(7));
+    EXPECT_NE(lines(7), lines(8));
+    std::vector<bool> seen(std::size_t(ModelCommand::UndoKey) + 1);
+    for (const ModelStep &s : randomSteps(1, kModelStepsPerSeed))
+        seen[std::size_t(s.command)] = true;
+    for (std::size_t c = 0; c < seen.size(); ++c)
+        EXPECT_TRUE(seen[c]) << "command " << c << " never drawn";
+    // A record sheet's commands work on its normal rows, never on the fixed header row.
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        for (const ModelStep &s : randomSteps(seed, 100))
+            EXPECT_TRUE(s.sheet == ModelSheet::Test || s.row >= 1) << describeStep(s);
+    }
+}
+
+} // namespace
+} // namespace grundora::test

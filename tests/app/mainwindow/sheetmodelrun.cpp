@@ -1,0 +1,396 @@
+#include "sheetmodelrun.h"
+
+#include "app/mainwindow/boringchange.h"
+#include "app/mainwindow/grundoramainform.h"
+#include "app/preview/previewform.h"
+#include "app/sheets/testsheetrows.h"
+#include "document/grundorasettingdata.h"
+#include "drawrecorder.h"
+#include "foundation/widgets/advstringgridundoset.h"
+#include "platform/widgets/datagrid.h"
+#include "previewdrawing.h"
+#include "sheetfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace grundora::test {
+namespace {
+
+using platform::DataGrid;
+
+QString modelBoringText(const TBoring &boring)
+{
+    QString text;
+    BoringFileText(boring, text);
+    return text;
+}
+
+std::shared_ptr<TBoring> modelBoringCopy(const TBoring &boring)
+{
+    auto copy = std::make_shared<TBoring>();
+    TGrundoraMainForm::CopyBoring(*copy, boring);
+    return copy;
+}
+
+// The records a sheet shows and stores, taken from one boring into another.
+void takeModelSheetRecords(TBoring &to, const TBoring &from, ModelSheet sheet)
+{
+    TBoringLogData &data = to.log.data;
+    const TBoringLogData &source = from.log.data;
+    switch (sheet) {
+    case ModelSheet::Soil:
+        data.rockSoils = source.rockSoils;
+        break;
+    case ModelSheet::Water:
+        data.poreWaterLevels = source.poreWaterLevels;
+        break;
+    case ModelSheet::Permeability:
+        data.permeabilities = source.permeabilities;
+        break;
+    case ModelSheet::Spt:
+        data.spts = source.spts;
+        break;
+    case ModelSheet::Test:
+        to.samples = from.samples;
+        break;
+    }
+}
+
+// The first line where two texts part, both sides shown; lines are a grid's rows or a boring's XML lines.
+std::string modelFirstDifference(const QString &actual, const QString &expected)
+{
+    const QStringList a = actual.split(QLatin1Char('\n'));
+    const QStringList e = expected.split(QLatin1Char('\n'));
+    qsizetype i = 0;
+    while (i < a.size() && i < e.size() && a[i] == e[i])
+        ++i;
+    return "line " + std::to_string(i + 1) + ": \"" + a.value(i).toStdString() + "\" instead of \""
+           + e.value(i).toStdString() + "\"";
+}
+
+// The step narrowed to one cell of its row.
+ModelStep modelOneCell(const ModelStep &step, int column)
+{
+    ModelStep cell = step;
+    cell.column = column;
+    cell.rows = 1;
+    cell.columns = 1;
+    return cell;
+}
+
+bool isModelUndo(ModelCommand command)
+{
+    return command == ModelCommand::UndoMenu || command == ModelCommand::UndoKey;
+}
+
+bool isModelCopy(ModelCommand command)
+{
+    return command == ModelCommand::CopyCells || command == ModelCommand::CopyRows;
+}
+
+} // namespace
+
+QString modelGridText(const DataGrid &grid)
+{
+    QString text = QStringLiteral("%1x%2").arg(grid.rowCount()).arg(grid.columnCount());
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        text += QLatin1Char('\n') + QString::number(row) + QLatin1Char(':');
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            text += QLatin1Char('|') + grid.cellText(row, column);
+            if (grid.hasCheckBox(row, column))
+                text += grid.isChecked(row, column) ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+        }
+    }
+    return text;
+}
+
+SheetModelRun::SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recording)
+    : mForm(form)
+    , mRecording(recording)
+{
+    QByteArray xml;
+    QByteArray json;
+    mForm.settingData.SaveToEntries(xml, json);
+    mLastSurvey = xml + json;
+    mForm.SetModified(false);
+    latestDrawing();
+}
+
+SheetModelRun::~SheetModelRun() = default;
+
+DataGrid *SheetModelRun::sheet(ModelSheet which) const
+{
+    return mForm.Sheets()[std::size_t(which)];
+}
+
+int SheetModelRun::gridRow(const ModelStep &step) const
+{
+    if (step.sheet != ModelSheet::Test)
+        return step.row;
+    for (std::size_t i = 0; i < mForm.testSheetRows.size(); ++i) {
+        if (mForm.testSheetRows[i] == step.row)
+            return int(i) + mForm.TestSheet->fixedRows();
+    }
+    return -1;
+}
+
+void SheetModelRun::showPage(ModelSheet which) const
+{
+    mForm.BoringPages->setCurrentWidget(which == ModelSheet::Test ? mForm.TestTab : mForm.GeneralTab);
+}
+
+void SheetModelRun::focusArea(const ModelStep &step) const
+{
+    showPage(step.sheet);
+    focusCells(sheet(step.sheet), QRect(step.column, gridRow(step), step.columns, step.rows));
+}
+
+void SheetModelRun::focusSheetKeepingEditor(ModelSheet which) const
+{
+    showPage(which);
+    DataGrid *grid = sheet(which);
+    if (DataGrid::owningGrid(QApplication::focusWidget()) == grid)
+        return;
+    ModelStep first;
+    first.sheet = which;
+    first.row = which == ModelSheet::Test ? int(testsheet::SampleName) : 1;
+    const int row = gridRow(first);
+    focusCells(grid, QRect(which == ModelSheet::Test ? 4 : 1, row, 1, 1));
+}
+
+void SheetModelRun::apply(const ModelStep &step)
+{
+    DataGrid *grid = sheet(step.sheet);
+    const int row = gridRow(step);
+    switch (step.command) {
+    case ModelCommand::Typed:
+        showPage(step.sheet);
+        editCell(grid, row, step.column, step.text);
+        break;
+    case ModelCommand::UnchangedEditor: {
+        showPage(step.sheet);
+        grid->setFocus();
+        grid->setCurrentCell(row, step.column);
+        QTest::keyClick(grid, Qt::Key_F2);
+        if (QWidget *editor = grid->inplaceEditor())
+            QTest::keyClick(editor, Qt::Key(step.leaveKey));
+        break;
+    }
+    case ModelCommand::InsertRow:
+        focusArea(modelOneCell(step, 1));
+        mForm.aInsertRowExecute();
+        break;
+    case ModelCommand::DeleteRow:
+        showPage(step.sheet);
+        grid->setFocus();
+        grid->selectRows(row, step.rows);
+        mForm.aDeleteRowExecute();
+        break;
+    case ModelCommand::CutCells:
+        focusArea(step);
+        mForm.aCutExecute();
+        break;
+    case ModelCommand::CopyCells:
+        focusArea(step);
+        mForm.aCopyExecute();
+        break;
+    case ModelCommand::CopyRows:
+        showPage(step.sheet);
+        grid->setFocus();
+        grid->selectRows(row, step.rows);
+        mForm.aCopyExecute();
+        break;
+    case ModelCommand::PasteText:
+        QApplication::clipboard()->setText(step.text);
+        [[fallthrough]];
+    case ModelCommand::Paste:
+        focusArea(modelOneCell(step, step.column));
+        mForm.aPasteExecute();
+        break;
+    case ModelCommand::DeleteCells:
+        focusArea(step);
+        mForm.aDeleteExecute();
+        break;
+    case ModelCommand::SwitchBoring:
+        mForm.BoringTabs->setCurrentIndex(mForm.currentBoringIndex == 0 ? 1 : 0);
+        break;
+    case ModelCommand::Calculate:
+        focusSheetKeepingEditor(ModelSheet::Test);
+        mForm.aCalcExecute();
+        break;
+    case ModelCommand::UndoMenu:
+        focusSheetKeepingEditor(step.sheet);
+        mForm.aUndoExecute();
+        break;
+    case ModelCommand::UndoKey:
+        focusSheetKeepingEditor(step.sheet);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        break;
+    }
+}
+
+SheetModelRun::SheetState SheetModelRun::capture(ModelSheet which) const
+{
+    return {modelGridText(*sheet(which)), modelBoringCopy(*mForm.currentBoring)};
+}
+
+std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
+{
+    std::array<QString, kModelSheetCount> before;
+    for (int s = 0; s < kModelSheetCount; ++s)
+        before[std::size_t(s)] = modelGridText(*sheet(ModelSheet(s)));
+    const std::shared_ptr<TBoring> boringBefore = modelBoringCopy(*mForm.currentBoring);
+    // A step that gives no row of the sheet (a sample row the layout lacks) is left out.
+    if (gridRow(step) < 0)
+        return std::nullopt;
+
+    apply(step);
+
+    if (step.command == ModelCommand::SwitchBoring) {
+        // The other boring's sheets are loaded afresh, with histories of their own.
+        for (auto &states : mUndoStates)
+            states.clear();
+        return checkWindow();
+    }
+    if (isModelUndo(step.command)) {
+        if (std::optional<ModelFault> fault = checkUndo(step, before, *boringBefore))
+            return fault;
+        return checkWindow();
+    }
+    for (int s = 0; s < kModelSheetCount; ++s) {
+        if (ModelSheet(s) != step.sheet && modelGridText(*sheet(ModelSheet(s))) != before[std::size_t(s)])
+            return ModelFault{"undo", "a command of one sheet changed another sheet"};
+    }
+    const QString after = modelGridText(*sheet(step.sheet));
+    if (after != before[std::size_t(step.sheet)]) {
+        if (isModelCopy(step.command))
+            return ModelFault{"undo", "a copy changed the sheet"};
+        // A command that changed the sheet is one step back in its history, the oldest beyond the depth dropped.
+        auto &states = mUndoStates[std::size_t(step.sheet)];
+        states.push_back({before[std::size_t(step.sheet)], boringBefore});
+        auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet(step.sheet));
+        const std::size_t depth = set ? set->GetUndoRedo()->maxDepth() : 0;
+        while (states.size() > depth)
+            states.pop_front();
+    }
+    return checkWindow();
+}
+
+// The undo takes back the sheet's latest recorded step: the sheet shows what it showed before that step and the
+// boring holds that moment's records of the sheet, the other records as they are; with no step left, nothing
+// changes.
+std::optional<ModelFault> SheetModelRun::checkUndo(const ModelStep &step,
+                                                   const std::array<QString, kModelSheetCount> &before,
+                                                   const TBoring &boringBefore)
+{
+    for (int s = 0; s < kModelSheetCount; ++s) {
+        if (ModelSheet(s) != step.sheet && modelGridText(*sheet(ModelSheet(s))) != before[std::size_t(s)])
+            return ModelFault{"undo", "an undo of one sheet changed another sheet"};
+    }
+    auto &states = mUndoStates[std::size_t(step.sheet)];
+    const QString shows = modelGridText(*sheet(step.sheet));
+    const QString holds = modelBoringText(*mForm.currentBoring);
+    if (states.empty()) {
+        if (shows != before[std::size_t(step.sheet)])
+            return ModelFault{"undo", "an undo without a recorded step changed the sheet, "
+                                          + modelFirstDifference(shows, before[std::size_t(step.sheet)])};
+        if (holds != modelBoringText(boringBefore))
+            return ModelFault{"undo", "an undo without a recorded step changed the boring, "
+                                          + modelFirstDifference(holds, modelBoringText(boringBefore))};
+        return std::nullopt;
+    }
+    const SheetState state = states.back();
+    states.pop_back();
+    if (shows != state.grid)
+        return ModelFault{"undo", "the sheet is not as before the step undone, " + modelFirstDifference(shows, state.grid)};
+    const std::shared_ptr<TBoring> expected = modelBoringCopy(boringBefore);
+    takeModelSheetRecords(*expected, *state.boring, step.sheet);
+    const QString expectedText = modelBoringText(*expected);
+    if (holds != expectedText)
+        return ModelFault{"undo", "the boring does not hold the records of before the step undone, "
+                                      + modelFirstDifference(holds, expectedText)};
+    return std::nullopt;
+}
+
+// The window's own checks, nothing stored first: the preview draws the boring as it is held, the survey is
+// marked when it changed, the boring holds what the sheets show, and the survey as saved draws the same chart
+// once opened again.
+std::optional<ModelFault> SheetModelRun::checkWindow()
+{
+    const QStringList shown = latestDrawing();
+    const QString held = modelBoringText(*mForm.currentBoring);
+    const QStringList fresh = freshDrawing(held);
+    if (const ::testing::AssertionResult same = sameDrawing(shown, fresh); !same)
+        return ModelFault{"drawing", std::string("the preview differs from a fresh drawing: ") + same.message()};
+
+    QByteArray xml;
+    QByteArray json;
+    if (!mForm.settingData.SaveToEntries(xml, json))
+        return ModelFault{"modified", "the survey cannot be saved"};
+    const QByteArray survey = xml + json;
+    const bool changed = survey != mLastSurvey;
+    if (mForm.IsModified() != changed) {
+        return ModelFault{"modified", changed ? "the survey changed but is not marked modified"
+                                              : "the survey is marked modified but did not change"};
+    }
+    mLastSurvey = survey;
+    mForm.SetModified(false);
+
+    mForm.StoreBoring();
+    const QString stored = modelBoringText(*mForm.currentBoring);
+    if (stored != held)
+        return ModelFault{"store", "storing the sheets changed the boring, " + modelFirstDifference(stored, held)};
+
+    const QStringList reopened = reopenedDrawing(xml, json);
+    if (const ::testing::AssertionResult same = sameDrawing(reopened, fresh); !same) {
+        return ModelFault{"drawing",
+                          std::string("the survey saved and opened again draws another chart: ") + same.message()};
+    }
+    return std::nullopt;
+}
+
+QStringList SheetModelRun::latestDrawing()
+{
+    return test::latestDrawing(mRecording, mShown);
+}
+
+// Drawn once for each state the boring comes to: the same boring text draws the same chart.
+QStringList SheetModelRun::freshDrawing(const QString &boringText)
+{
+    const int index = mForm.BoringTabs->currentIndex();
+    const QString key = QString::number(index) + QLatin1Char('\n') + boringText;
+    const auto found = mFreshDrawings.constFind(key);
+    if (found != mFreshDrawings.constEnd())
+        return *found;
+    UpdatePreviewForm(index);
+    return mFreshDrawings.insert(key, latestDrawing()).value();
+}
+
+// The survey's two entries as a save writes them, opened into a document of their own and drawn by a preview of
+// its own; drawn once for each survey.
+QStringList SheetModelRun::reopenedDrawing(const QByteArray &xml, const QByteArray &json)
+{
+    const int index = mForm.BoringTabs->currentIndex();
+    const QByteArray key = QByteArray::number(index) + '\n' + xml + json;
+    const auto found = mReopenedDrawings.constFind(key);
+    if (found != mReopenedDrawings.constEnd())
+        return *found;
+    if (!mReopened)
+        mReopened = std::make_unique<TGrundoraSettingData>();
+    if (!mReopened->LoadFromEntries(xml, json, QStringLiteral("model.gdx")))
+        return mReopenedDrawings.insert(key, {QStringLiteral("the saved survey does not open")}).value();
+    if (!mReopenedPreview)
+        mReopenedPreview = std::make_unique<TPreviewForm>(nullptr, mReopened.get());
+    mRecording.takeCalls();
+    mReopenedPreview->SetBoringIndex(index);
+    QStringList drawing;
+    test::latestDrawing(mRecording, drawing);
+    return mReopenedDrawings.insert(key, drawing).value();
+}
+
+} // namespace grundora::test

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "sheetmodelsteps.h"
+
+#include "document/boring.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+class TGrundoraMainForm;
+class TGrundoraSettingData;
+class TPreviewForm;
+
+namespace platform {
+class DataGrid;
+}
+
+namespace grundora::test {
+
+class RecordingBackends;
+
+// What a step broke: which check ("store", "modified", "undo", "drawing") and how.
+struct ModelFault
+{
+    std::string check;
+    std::string text;
+};
+
+// Runs steps on a shown main window with an open preview and keeps the model the window is checked against:
+// for each sheet, the states it had before each of its recorded steps (undo puts back the latest), the survey as
+// last seen (a change marks it modified) and the drawings the boring's states give. After every step: the preview
+// shows a fresh drawing of the boring, the survey is marked exactly when it changed, storing the sheets changes
+// nothing, an undo restores the recorded state and the survey saved and opened again draws the same chart.
+class SheetModelRun
+{
+public:
+    // The window must show its survey, the preview drawing it, recording every drawing.
+    SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recording);
+    ~SheetModelRun();
+    SheetModelRun(const SheetModelRun &) = delete;
+    SheetModelRun &operator=(const SheetModelRun &) = delete;
+
+    // Runs the step and checks the window; the first fault found, if any.
+    std::optional<ModelFault> run(const ModelStep &step);
+
+private:
+    struct SheetState
+    {
+        QString grid;
+        std::shared_ptr<TBoring> boring;
+    };
+
+    platform::DataGrid *sheet(ModelSheet which) const;
+    // The grid row of a step's row (a row code on the laboratory sheet); -1 when the sheet has no such row.
+    int gridRow(const ModelStep &step) const;
+    void showPage(ModelSheet which) const;
+    void focusArea(const ModelStep &step) const;
+    // Gives the sheet the focus unless it or its editor holds it.
+    void focusSheetKeepingEditor(ModelSheet which) const;
+    void apply(const ModelStep &step);
+    SheetState capture(ModelSheet which) const;
+    std::optional<ModelFault> checkUndo(const ModelStep &step, const std::array<QString, kModelSheetCount> &before,
+                                        const TBoring &boringBefore);
+    std::optional<ModelFault> checkWindow();
+    QStringList latestDrawing();
+    QStringList freshDrawing(const QString &boringText);
+    QStringList reopenedDrawing(const QByteArray &xml, const QByteArray &json);
+
+    TGrundoraMainForm &mForm;
+    RecordingBackends &mRecording;
+    std::array<std::deque<SheetState>, kModelSheetCount> mUndoStates;
+    QByteArray mLastSurvey;
+    QStringList mShown;
+    QHash<QString, QStringList> mFreshDrawings;
+    QHash<QByteArray, QStringList> mReopenedDrawings;
+    std::unique_ptr<TGrundoraSettingData> mReopened;
+    std::unique_ptr<TPreviewForm> mReopenedPreview;
+};
+
+// The text of what a grid shows: its size, every cell's text and its check boxes.
+QString modelGridText(const platform::DataGrid &grid);
+
+} // namespace grundora::test

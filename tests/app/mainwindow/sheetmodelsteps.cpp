@@ -1,0 +1,253 @@
+#include "sheetmodelsteps.h"
+
+#include "app/sheets/testsheetrows.h"
+
+#include <Qt>
+
+#include <iterator>
+#include <random>
+
+namespace grundora::test {
+namespace {
+
+// A cell that takes typed text, with texts to type: numbers it takes, some it refuses, and the empty text.
+struct ModelColumnTexts
+{
+    ModelSheet sheet;
+    int column; // the row code on the laboratory sheet
+    std::vector<const char *> texts;
+};
+
+const ModelColumnTexts kModelTypedCells[] = {
+    {ModelSheet::Soil, 1, {"1.5", "3", "7.25", "12", "0.4", "", "深い"}},
+    {ModelSheet::Soil, 2, {"粘土", "砂礫", "シルト混じり砂", "盛土", ""}},
+    {ModelSheet::Water, 1, {"2021/05/06", "2019/06/01", "2020/01/15", ""}},
+    {ModelSheet::Water, 2, {"1.5", "3.25", "0.8", "", "x"}},
+    {ModelSheet::Permeability, 1, {"1", "2.5", "4", "6", ""}},
+    {ModelSheet::Permeability, 2, {"2", "3.5", "8", "", "-"}},
+    {ModelSheet::Permeability, 4, {"1.5E-05", "2.0E-04", "3", ""}},
+    {ModelSheet::Spt, 1, {"1.15", "2.15", "7.5", "", "a"}},
+    {ModelSheet::Spt, 2, {"12", "33", "50", "0", ""}},
+    {ModelSheet::Spt, 3, {"自沈", "貫入不能", ""}},
+    {ModelSheet::Test, testsheet::SampleName, {"S-1", "T-9", ""}},
+    {ModelSheet::Test, testsheet::TopDepth, {"1.0", "2.5", ""}},
+    {ModelSheet::Test, testsheet::BottomDepth, {"1.8", "3.2", ""}},
+    {ModelSheet::Test, testsheet::WetDensity, {"1.85", "1.7", ""}},
+    {ModelSheet::Test, testsheet::WaterContent, {"25.3", "40", ""}},
+    {ModelSheet::Test, testsheet::ParticleDensity, {"2.65", "2.7", ""}},
+    {ModelSheet::Test, testsheet::DryDensity, {"1.4", ""}},
+    {ModelSheet::Test, testsheet::Clay, {"10", "22.5", ""}},
+    {ModelSheet::Test, testsheet::Silt, {"15", ""}},
+};
+
+// Texts from another program, pasted at a cell: the first of each sheet puts a layer above the others.
+const struct
+{
+    ModelSheet sheet;
+    std::vector<const char *> texts;
+} kModelPastedTexts[] = {
+    {ModelSheet::Soil, {"5.5\t砂礫", "0.8\t盛土\n2.3\t粘土", "9\t砂"}},
+    {ModelSheet::Water, {"2021/05/06\t1.5", "2018/03/03\t0.5\n2018/03/04\t0.7"}},
+    {ModelSheet::Permeability, {"7\t8", "0.5\t1\n2\t3"}},
+    {ModelSheet::Spt, {"7.5\t12", "0.5\t3\n1.5\t8"}},
+    {ModelSheet::Test, {"1.9\n", "S-8\n1.0\n2.0", "1.75\t1.8"}},
+};
+
+// The rows codes of the laboratory sheet that the cell commands work over, from the first row down.
+const int kModelTestRows[] = {testsheet::SampleName, testsheet::TopDepth, testsheet::BottomDepth,
+                              testsheet::WetDensity, testsheet::DryDensity, testsheet::ParticleDensity,
+                              testsheet::WaterContent};
+
+const char *const kModelSheetNames[] = {"soil", "water", "permeability", "spt", "laboratory"};
+
+// The last text column of each record sheet.
+const int kModelLastColumns[] = {2, 3, 4, 3};
+
+class ModelDice
+{
+public:
+    explicit ModelDice(std::uint32_t seed) : mEngine(seed) {}
+    // 0 .. n - 1, the same for a seed everywhere (the standard distributions may differ between libraries).
+    int below(int n) { return int(mEngine() % std::uint32_t(n)); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+
+private:
+    std::mt19937 mEngine;
+};
+
+ModelSheet randomRecordSheet(ModelDice &dice)
+{
+    return ModelSheet(dice.below(4));
+}
+
+ModelStep randomModelStep(ModelDice &dice)
+{
+    // Weights: typing and undo often, the rest now and then.
+    const struct
+    {
+        ModelCommand command;
+        int weight;
+    } weights[] = {
+        {ModelCommand::Typed, 24},      {ModelCommand::UnchangedEditor, 6}, {ModelCommand::InsertRow, 6},
+        {ModelCommand::DeleteRow, 6},   {ModelCommand::CutCells, 5},        {ModelCommand::CopyCells, 4},
+        {ModelCommand::CopyRows, 3},    {ModelCommand::Paste, 6},           {ModelCommand::PasteText, 6},
+        {ModelCommand::DeleteCells, 6}, {ModelCommand::SwitchBoring, 4},    {ModelCommand::Calculate, 5},
+        {ModelCommand::UndoMenu, 9},    {ModelCommand::UndoKey, 10},
+    };
+    int total = 0;
+    for (const auto &w : weights)
+        total += w.weight;
+    int pick = dice.below(total);
+    ModelStep step;
+    for (const auto &w : weights) {
+        if (pick < w.weight) {
+            step.command = w.command;
+            break;
+        }
+        pick -= w.weight;
+    }
+    step.sheet = ModelSheet(dice.below(kModelSheetCount));
+    const bool test = step.sheet == ModelSheet::Test;
+    // A cell area: rows 1 to 7 of a record sheet, or the first rows of the laboratory sheet's first samples.
+    const auto area = [&] {
+        if (test) {
+            step.row = dice.below(int(std::size(kModelTestRows)));
+            step.column = dice.between(4, 6);
+            step.rows = dice.between(1, 2);
+            step.columns = dice.between(1, 2);
+        } else {
+            step.row = dice.between(1, 7);
+            step.column = dice.between(1, kModelLastColumns[int(step.sheet)]);
+            step.rows = dice.between(1, 3);
+            step.columns = dice.between(1, 2);
+        }
+    };
+    switch (step.command) {
+    case ModelCommand::Typed:
+    case ModelCommand::UnchangedEditor: {
+        std::vector<const ModelColumnTexts *> cells;
+        for (const ModelColumnTexts &cell : kModelTypedCells) {
+            if (cell.sheet == step.sheet)
+                cells.push_back(&cell);
+        }
+        const ModelColumnTexts &cell = *cells[std::size_t(dice.below(int(cells.size())))];
+        if (test) {
+            step.row = cell.column;
+            step.column = dice.between(4, 6);
+        } else {
+            step.row = dice.between(1, 7);
+            step.column = cell.column;
+        }
+        step.text = QString::fromUtf8(cell.texts[std::size_t(dice.below(int(cell.texts.size())))]);
+        const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab};
+        step.leaveKey = keys[dice.below(3)];
+        break;
+    }
+    case ModelCommand::InsertRow:
+    case ModelCommand::DeleteRow:
+    case ModelCommand::CopyRows:
+        // The laboratory sheet's rows are its fields: no row commands there.
+        step.sheet = randomRecordSheet(dice);
+        step.row = dice.between(1, 7);
+        step.rows = dice.between(1, 2);
+        break;
+    case ModelCommand::PasteText:
+        for (const auto &pasted : kModelPastedTexts) {
+            if (pasted.sheet == step.sheet)
+                step.text = QString::fromUtf8(pasted.texts[std::size_t(dice.below(int(pasted.texts.size())))]);
+        }
+        area();
+        break;
+    case ModelCommand::Calculate:
+        step.sheet = ModelSheet::Test;
+        break;
+    case ModelCommand::SwitchBoring:
+        break;
+    default:
+        area();
+        break;
+    }
+    if (step.sheet == ModelSheet::Test && step.command != ModelCommand::Typed
+        && step.command != ModelCommand::UnchangedEditor)
+        step.row = kModelTestRows[std::size_t(step.row) % std::size(kModelTestRows)];
+    return step;
+}
+
+std::string modelQuoted(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\t'), QStringLiteral("\\t")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return '"' + shown.toStdString() + '"';
+}
+
+std::string modelCellName(const ModelStep &step)
+{
+    const std::string row = step.sheet == ModelSheet::Test ? "field " + std::to_string(step.row)
+                                                           : "row " + std::to_string(step.row);
+    return row + ", column " + std::to_string(step.column);
+}
+
+std::string modelAreaName(const ModelStep &step)
+{
+    return modelCellName(step) + " (" + std::to_string(step.rows) + "x" + std::to_string(step.columns) + ")";
+}
+
+} // namespace
+
+std::string describeStep(const ModelStep &step)
+{
+    const std::string sheet = std::string(kModelSheetNames[int(step.sheet)]) + ": ";
+    switch (step.command) {
+    case ModelCommand::Typed:
+        return sheet + "typed " + modelQuoted(step.text) + " at " + modelCellName(step);
+    case ModelCommand::UnchangedEditor: {
+        const char *key = step.leaveKey == Qt::Key_Escape ? "Escape" : step.leaveKey == Qt::Key_Tab ? "Tab" : "Enter";
+        return sheet + "F2 at " + modelCellName(step) + ", left unchanged by " + key;
+    }
+    case ModelCommand::InsertRow:
+        return sheet + "insert row at row " + std::to_string(step.row);
+    case ModelCommand::DeleteRow:
+        return sheet + "delete " + std::to_string(step.rows) + " row(s) from row " + std::to_string(step.row);
+    case ModelCommand::CutCells:
+        return sheet + "cut " + modelAreaName(step);
+    case ModelCommand::CopyCells:
+        return sheet + "copy " + modelAreaName(step);
+    case ModelCommand::CopyRows:
+        return sheet + "copy " + std::to_string(step.rows) + " row(s) from row " + std::to_string(step.row);
+    case ModelCommand::Paste:
+        return sheet + "paste at " + modelCellName(step);
+    case ModelCommand::PasteText:
+        return sheet + "paste " + modelQuoted(step.text) + " at " + modelCellName(step);
+    case ModelCommand::DeleteCells:
+        return sheet + "delete cells " + modelAreaName(step);
+    case ModelCommand::SwitchBoring:
+        return "switch to the other boring";
+    case ModelCommand::Calculate:
+        return sheet + "計算";
+    case ModelCommand::UndoMenu:
+        return sheet + "undo (Edit menu)";
+    case ModelCommand::UndoKey:
+        return sheet + "undo (Ctrl+Z)";
+    }
+    return sheet;
+}
+
+std::string describeSequence(std::uint32_t seed, const std::vector<ModelStep> &steps)
+{
+    std::string lines = "seed " + std::to_string(seed) + ", " + std::to_string(steps.size()) + " step(s):\n";
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        lines += "  " + std::to_string(i + 1) + ". " + describeStep(steps[i]) + "\n";
+    return lines;
+}
+
+std::vector<ModelStep> randomSteps(std::uint32_t seed, int count)
+{
+    ModelDice dice(seed);
+    std::vector<ModelStep> steps;
+    steps.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        steps.push_back(randomModelStep(dice));
+    return steps;
+}
+
+} // namespace grundora::test

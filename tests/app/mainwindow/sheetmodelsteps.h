@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace grundora::test {
+
+// The five sheets of a boring, in the order of the window's sheet undo sets.
+enum class ModelSheet { Soil, Water, Permeability, Spt, Test };
+inline constexpr int kModelSheetCount = 5;
+
+// The commands a user gives the sheets, each as the menu, the keys or the mouse give it.
+enum class ModelCommand {
+    Typed,           // a text typed into a cell's editor, closed with Enter
+    UnchangedEditor, // F2 on a cell, then the editor left by leaveKey without a change
+    InsertRow,
+    DeleteRow,
+    CutCells,
+    CopyCells,
+    CopyRows,
+    Paste,           // whatever the clipboard holds, at the cell
+    PasteText,       // text put on the clipboard (from another program), pasted at the cell
+    DeleteCells,
+    SwitchBoring,    // the other boring's tab, and back on a later step
+    Calculate,       // 計算 on the laboratory sheet
+    UndoMenu,        // 元に戻す from the Edit menu
+    UndoKey,         // Ctrl+Z to whatever holds the focus
+};
+
+// One step of a sequence, complete in itself: dropping the steps before it leaves it meaningful, so that a failing
+// sequence can be shrunk. Rows and columns are grid cells; on the laboratory sheet row is a row code, turned into
+// its grid row when the step runs.
+struct ModelStep
+{
+    ModelCommand command = ModelCommand::Typed;
+    ModelSheet sheet = ModelSheet::Soil;
+    int row = 1;
+    int column = 1;
+    int rows = 1;
+    int columns = 1;
+    QString text;
+    int leaveKey = 0; // Qt::Key of UnchangedEditor
+};
+
+// A readable line for a step ("soil: typed \"粘土\" at row 2, column 2").
+std::string describeStep(const ModelStep &step);
+// The numbered lines of a sequence with its seed, as a failure prints them.
+std::string describeSequence(std::uint32_t seed, const std::vector<ModelStep> &steps);
+// count steps drawn from seed; the same seed gives the same steps on every machine.
+std::vector<ModelStep> randomSteps(std::uint32_t seed, int count);
+
+} // namespace grundora::test
