@@ -129,12 +129,14 @@ TEST_F(PermeabilitySheetTest, MethodsStoreTheirCodesAndOtherKeepsAFileCode)
     EXPECT_EQ(tests()[0].testCode, 2);
     EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
 
-    // A new row without a method is "その他" (99) from the next load on.
+    // A new row without a method is "その他" (99) from the next load on. Without its bottom depth it goes first
+    // in the list, as the files keep it, and shows first from the next load on.
     editCell(sheet(), 3, 1, QStringLiteral("5"));
     ASSERT_EQ(tests().size(), 3u);
-    EXPECT_EQ(tests()[2].testCode, 99);
+    EXPECT_EQ(tests()[0].testCode, 99);
     switchAwayAndBack();
-    EXPECT_EQ(sheet()->cellText(3, 3), QStringLiteral("その他"));
+    EXPECT_EQ(sheet()->cellText(1, 1), QStringLiteral("5.00"));
+    EXPECT_EQ(sheet()->cellText(1, 3), QStringLiteral("その他"));
 }
 
 TEST_F(PermeabilitySheetTest, KeptTestsChangeOnlyInWhatWasEdited)

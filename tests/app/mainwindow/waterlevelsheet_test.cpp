@@ -7,6 +7,8 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 namespace grundora::test {
 namespace {
 
@@ -134,15 +136,24 @@ TEST_F(WaterLevelSheetTest, UntouchedReadingsKeepEverything)
         ASSERT_TRUE(form->StoreWaterLevelSheet());
         switchAwayAndBack();
         ASSERT_EQ(readings().size(), original.size() + 1) << gengo;
-        for (std::size_t i = 0; i < original.size(); ++i) {
-            SCOPED_TRACE(original[i].date.toStdString());
-            EXPECT_EQ(readings()[i].date, original[i].date);
-            EXPECT_EQ(readings()[i].waterLevel.value, original[i].waterLevel.value);
-            EXPECT_EQ(readings()[i].levelKindCode.value, original[i].levelKindCode.value);
-            EXPECT_EQ(readings()[i].levelKindRemark, original[i].levelKindRemark);
-            EXPECT_EQ(readings()[i].draw, original[i].draw);
+        // The store keeps the readings in the order of their dates, as the files do.
+        EXPECT_TRUE(std::is_sorted(readings().begin(), readings().end()));
+        const auto readingOf = [this](const QString &date, std::int32_t level) {
+            return std::find_if(readings().begin(), readings().end(), [&](const TPoreWaterLevel &stored) {
+                return stored.date == date && stored.waterLevel.value == level;
+            });
+        };
+        for (const TPoreWaterLevel &kept : original) {
+            SCOPED_TRACE(kept.date.toStdString());
+            const auto found = readingOf(kept.date, kept.waterLevel.value);
+            ASSERT_NE(found, readings().end());
+            EXPECT_EQ(found->levelKindCode.value, kept.levelKindCode.value);
+            EXPECT_EQ(found->levelKindRemark, kept.levelKindRemark);
+            EXPECT_EQ(found->draw, kept.draw);
         }
-        EXPECT_EQ(readings().back().levelKindCode.value, 10);
+        const auto typed = readingOf(QString(), zandrel::TDepth(QStringLiteral("7")).value);
+        ASSERT_NE(typed, readings().end());
+        EXPECT_EQ(typed->levelKindCode.value, 10);
     }
 }
 
