@@ -132,8 +132,8 @@ void BM_EditToPreview(benchmark::State &state)
     int edit = 0;
     for (auto _ : state) {
         const int before = bench().counter.paints;
-        form.RunCellEdit(form.SoilSheet, FirstLayerRow, LayerNameColumn,
-                         QStringLiteral("砂質シルト %1").arg(++edit % 2), &TGrundoraMainForm::StoreSoilSheet);
+        QString name = QStringLiteral("砂質シルト %1").arg(++edit % 2);
+        form.RunCellEdit(form.SoilSheet, FirstLayerRow, LayerNameColumn, name, &TGrundoraMainForm::StoreSoilSheet);
         if (!untilPainted(before)) {
             state.SkipWithError("the preview did not repaint");
             return;
