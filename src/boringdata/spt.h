@@ -7,11 +7,16 @@
 
 namespace zandrel {
 
-// A standard penetration test: topDepth is its start, depth its end (the start plus the total penetration, set by
-// whoever fills the record). Penetrations are millimetres. The totals start at 0, the intervals empty.
+// A standard penetration test: topDepth is its start, depth its end (CompleteEnd). Penetrations are millimetres.
+// The totals start at 0, the intervals empty.
 class TSPT : public TBasicRangeDepthDataObject
 {
 public:
+    // Sets the end from the start: the start plus the total penetration, the start alone without a total, empty
+    // without a start or where the sum does not fit. Every filler of a test (a file's reader, the sheet) uses this
+    // one rule, so that a test sorts alike in memory and once saved and read again.
+    void CompleteEnd();
+
     TSInt blows1;
     TSInt penetration1;
     TSInt blows2;

@@ -24,8 +24,6 @@ const QString kSptDetail = QStringLiteral("標準貫入試験詳細データ");
 // Up to this version penetrations are centimetres in the file.
 constexpr int kLastCentimetreVersion = 300;
 constexpr int kMillimetresPerCentimetre = 10;
-// Millimetres on the 5-decimal metre scale of a depth.
-constexpr std::int64_t kDepthUnitsPerMillimetre = 100;
 
 bool inCentimetres(const TCoreContext &context)
 {
@@ -150,15 +148,9 @@ constexpr std::array<Interval, 3> kIntervals = {{
     {u"20_30", u"200_300", &TSPT::blows3, &TSPT::penetration3},
 }};
 
-// The bottom: the start plus the total penetration; the start alone without a total, empty without a start.
 QString completeTest(TCoreContext &, TSPT &test, const std::vector<TSPT> &)
 {
-    const std::int64_t penetration = test.totalPenetration.IsEmpty() ? 0 : test.totalPenetration.value;
-    const std::int64_t bottom = std::int64_t(test.topDepth.value) + kDepthUnitsPerMillimetre * penetration;
-    if (test.topDepth.IsEmpty() || !zandrel::fitsStoredInt(bottom))
-        test.depth.Clear();
-    else
-        test.depth.SetRaw(std::int32_t(bottom));
+    test.CompleteEnd();
     return {};
 }
 

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Depth units (0.00001 m) in one millimetre of penetration.
-constexpr std::int64_t DepthUnitsPerMillimetre = 100;
-
 bool sameValue(const zandrel::TInt &a, const zandrel::TInt &b)
 {
     return a.value == b.value;
@@ -42,12 +39,7 @@ zandrel::TSPT SptRowRecord(const TSptRow &row)
     test.totalBlows = total.blows;
     test.totalPenetration = total.penetration;
     test.remark = platform::trimmed(row.remark);
-    if (!test.topDepth.IsEmpty() && !test.totalPenetration.IsEmpty()) {
-        const std::int64_t bottom =
-            std::int64_t(test.topDepth.value) + std::int64_t(test.totalPenetration.value) * DepthUnitsPerMillimetre;
-        if (zandrel::fitsStoredInt(bottom))
-            test.depth = zandrel::TDepth(std::int32_t(bottom));
-    }
+    test.CompleteEnd();
     return test;
 }
 

@@ -214,7 +214,9 @@ zandrel::TSPT spt(double top, std::int32_t blows, std::int32_t penetration)
     return test;
 }
 
-TEST(SptRows, NewRowMakesATestWithItsBottomDepthOnlyWhenBothPartsAreSet)
+// The bottom depth is the one a file's reader gives the same test: the records sort alike in memory and once saved
+// and opened again, so the chart drawn before a save is the chart after it.
+TEST(SptRows, NewRowMakesATestWithTheBottomDepthAReadGivesIt)
 {
     const struct
     {
@@ -227,7 +229,7 @@ TEST(SptRows, NewRowMakesATestWithItsBottomDepthOnlyWhenBothPartsAreSet)
         {"2.00", "50", 50, 300, 230000},
         {"2.00", "50/10", 50, 100, 210000},
         {"2.00", "30/0", 30, 0, 200000},
-        {"2.00", "", zandrel::NoValueInt, zandrel::NoValueInt, zandrel::NoValueInt},
+        {"2.00", "", zandrel::NoValueInt, zandrel::NoValueInt, 200000},
         {"", "50", 50, 300, zandrel::NoValueInt},
         // A sum beyond the stored range stays empty instead of wrapping.
         {"21474", "1/100", 1, 1000, zandrel::NoValueInt},
