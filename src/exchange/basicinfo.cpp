@@ -6,6 +6,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/failurereasons.h"
 
 #include <QStringList>
 
@@ -92,14 +93,20 @@ void WarnPublicFlagSupplied(int readVersion, int writtenVersion, std::int32_t pu
                               kPublicFlagCode, QStringLiteral("読み込んだファイルに公開フラグがないため補いました"), {});
 }
 
+// A false ends the read of the file, which leaves its reason (no warning is given for a missing child).
 bool ReadBasicInfo(TTitleContext &context, TXmlNode *element)
 {
+    const QString basicInfo = QStringLiteral("基礎情報");
     TXmlChildReader reader(element);
-    if (!reader.Begin(QStringLiteral("基礎情報")))
+    if (!reader.BeginOrRefuse(basicInfo))
         return false;
+    const auto refuse = [](const QString &parent, const QString &child) {
+        platform::addFailureReason(parent + QStringLiteral("に") + child + QStringLiteral("がありません"));
+        return false;
+    };
     // The standards are not kept: the writer writes those of the version it writes.
     if (!reader.Find(kStandard))
-        return false;
+        return refuse(basicInfo, kStandard);
     if (!carriesPublicFlag(context)) {
         // The version's files have no place for it: it is not taken, so that the boring writes back as it was
         // read, and the user is told.
@@ -108,10 +115,10 @@ bool ReadBasicInfo(TTitleContext &context, TXmlNode *element)
         return true;
     }
     if (!reader.Find(kPublicFlag))
-        return false;
+        return refuse(basicInfo, kPublicFlag);
     TXmlChildReader flag(reader.current);
     if (!flag.Find(kPublicFlagCode))
-        return false;
+        return refuse(kPublicFlag, kPublicFlagCode);
     context.header.publicFlag = flag.ToInt(zandrel::NoValueInt);
     if (flag.FindNext(kPublicFlagNote))
         context.header.publicFlagNote = flag.Text();

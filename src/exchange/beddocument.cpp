@@ -93,10 +93,8 @@ bool ReadBedDocument(TBoringLog &log, TXmlData &document, bool fromContainer)
     // The read's own messages: a read started with empty lists, and a reader on another thread has its own.
     const zandrel::TErrorScope messages;
     TXmlNode *root = BedRootElement(document);
-    if (!root) {
-        zandrel::ShowErrorMessage(QStringLiteral("'ボーリング情報'がありません"));
-        return false;
-    }
+    if (!root)
+        return zandrel::RefuseWithMessage(QStringLiteral("'ボーリング情報'がありません"));
     zandrel::TBoringVersion version(0);
     bool extended = false;
     if (!SettleBedVersion(document, *root, fromContainer, version, extended))

@@ -6,6 +6,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
+#include "platform/failurereasons.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -64,8 +65,15 @@ bool OpenBedDocument(const QString &path, TXmlData &document, bool &fromContaine
     if (!fromContainer)
         return zandrel::LoadXmlFromFile(path, document, 0);
     zandrel::TBdfFile container;
-    if (!container.Open(path) || container.LatestIndex == -1)
+    if (!container.Open(path))
         return false;
+    if (container.LatestIndex == -1) {
+        // A container that holds no entry to read is refused for it (the container's own words); a missing file
+        // is told by the command that named it.
+        if (isFile(path))
+            platform::addFailureReason(QStringLiteral("ファイルに必要なデータがありません"));
+        return false;
+    }
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
     if (!container.ReadEntry(container.LatestIndex, stream))

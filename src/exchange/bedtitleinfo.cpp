@@ -57,7 +57,7 @@ private:
 bool TitleReader::read()
 {
     const int version = mContext.versionCode();
-    if (!mReader.Begin(QStringLiteral("標題情報")))
+    if (!mReader.BeginOrRefuse(QStringLiteral("標題情報")))
         return false;
     readRequired(QStringLiteral("調査基本情報"), mGroups.surveyBasics);
     if (mContext.extended) {
@@ -100,11 +100,11 @@ bool TitleReader::readToolsOfOlderVersions()
     if (mReader.FindNext(kTitleHammerTool) || mReader.FindNext(kTitleHammerToolShort))
         call(mGroups.hammerTool, mReader.current);
     else if (demanded)
-        return zandrel::AddWarning(QStringLiteral("標題情報でハンマー落下用具が存在しません"));
+        return zandrel::RefuseWithWarning(QStringLiteral("標題情報でハンマー落下用具が存在しません"));
     if (mReader.FindNext(kTitleNValueRecorder))
         call(mGroups.nValueRecorder, mReader.current);
     else if (demanded)
-        return zandrel::AddWarning(QStringLiteral("標題情報でN値記録用具が存在しません"));
+        return zandrel::RefuseWithWarning(QStringLiteral("標題情報でN値記録用具が存在しません"));
     return true;
 }
 

@@ -25,8 +25,7 @@ constexpr int kDefaultExtendedVersion = 400;
 
 bool failUnreadableVersion()
 {
-    zandrel::ShowErrorMessage(QStringLiteral("現在読み込み可能なバージョンではありません"));
-    return false;
+    return zandrel::RefuseWithMessage(QStringLiteral("現在読み込み可能なバージョンではありません"));
 }
 
 // The DTD version a document declares, with the agriculture ministry's N mark.
@@ -152,10 +151,8 @@ bool SettleBedVersion(zandrel::TXmlData &document, const zandrel::TXmlNode &root
         declared = versionOfRoot(root);
     if (declared.unreadable)
         return failUnreadableVersion();
-    if (declared.agricultureMark && declared.dtd != 200 && declared.dtd != 201) {
-        zandrel::ShowErrorMessage(QStringLiteral("農林水産省のDTDバージョンとしては異常です"));
-        return false;
-    }
+    if (declared.agricultureMark && declared.dtd != 200 && declared.dtd != 201)
+        return zandrel::RefuseWithMessage(QStringLiteral("農林水産省のDTDバージョンとしては異常です"));
     version = zandrel::TBoringVersion(0);
     if (ownForm) {
         extended = true;

@@ -5,6 +5,7 @@
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/failurereasons.h"
 #include "stb/stbcontext.h"
 #include "stb/stbtestinfo.h"
 
@@ -132,17 +133,28 @@ void readPosition(TStbContext &context, TXmlNode &position)
 
 } // namespace
 
+// A file this refuses leaves the reason, which the import command shows under its headline.
 bool ReadStbBody(TStbContext &context, TXmlNode *root)
 {
     if (!root || context.version < StbVersion300)
         return false;
     if (context.version >= StbVersion400)
         ReadStbBasicInfo(context, root->FindChild(kBasicInfo));
-    if (!ReadStbTitleInfo(context, root->FindChild(kTitleInfo)))
+    if (!ReadStbTitleInfo(context, root->FindChild(kTitleInfo))) {
+        platform::addFailureReason(kTitleInfo + QStringLiteral("がありません"));
         return false;
+    }
+    int number = 0;
     for (const zandrel::TXmlNodePtr &child : root->children) {
-        if (child->kind == TXmlNode::Element && child->name == kTestInfo && !ReadStbTestInfo(context, *child))
+        if (child->kind != TXmlNode::Element || child->name != kTestInfo)
+            continue;
+        // A test is refused only for the sample number it lacks.
+        ++number;
+        if (!ReadStbTestInfo(context, *child)) {
+            platform::addFailureReason(
+                QStringLiteral("%1番目の%2に試料番号がありません").arg(QString::number(number), kTestInfo));
             return false;
+        }
     }
     return true;
 }

@@ -82,7 +82,8 @@ bool ReadStbDocument(zandrel::TXmlData &document, grundora::TBoring &boring, Stb
         return AddReason(QStringLiteral("土質試験結果の要素がありません"));
     const QString versionText = root->attribute.GetValue(kVersionAttribute);
     const int version = StbVersionCode(versionText);
-    if (version == 0)
+    // Versions before 3.00 are known by name but not read.
+    if (version < StbVersion300)
         return AddReason(QStringLiteral("対応していないバージョンです(") + versionText + QLatin1Char(')'));
     TStbContext context{boring, version, import};
     return ReadStbBody(context, root);

@@ -6,6 +6,7 @@
 #include "foundation/errors/errorlist.h"
 #include "platform/messages.h"
 #include "platform/question.h"
+#include "bedtestsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,7 +242,9 @@ TEST_F(BedImport, RefusedFilesAreToldInOneMessageWithTheirReason)
         QString reason;
     } cases[] = {
         {"empty.xml", {}, QStringLiteral("ファイルが空です")},
-        {"blanks.xml", "  \r\n\t\r\n", QStringLiteral("空白だけのファイルで、XMLの要素がありません")},
+        // Blanks parse to no element at all, which the exchange read refuses for the root it lacks.
+        {"blanks.xml", "  \r\n\t\r\n",
+         QStringLiteral("空白だけのファイルで、XMLの要素がありません\n'ボーリング情報'がありません")},
         {"binary.xml", QByteArray("\x1F\x8B\x08\0\0\0\0\0", 8), QStringLiteral("テキストではないデータです。文字コードを判別できません")},
         {"plain.xml", "No.1 0.00-1.00 fill\r\n",
          QStringLiteral("XMLではないテキストです。先頭に「<」も文字コードの印もなく、文字コードを判別できません")},
@@ -259,6 +262,43 @@ TEST_F(BedImport, RefusedFilesAreToldInOneMessageWithTheirReason)
         EXPECT_FALSE(ImportBedFileIntoBoring(path, boring, QString(), QString()));
         EXPECT_EQ(mMessages.messages(), QStringList{path + "の読み込みに失敗しました\n" + c.reason});
     }
+}
+
+// The import of a public UTF-8 file without its declaration and with 332 bytes of ASCII comment first (the exchange
+// tests' fixture, which the import reaches through the same load): the boring comes in as from the file as
+// published. Once it was read as Shift_JIS and refused as having no "ボーリング情報".
+TEST_F(BedImport, UndeclaredUtf8FileWhoseFirst256BytesAreAsciiComesInAsItsOriginal)
+{
+    const QString original = QStringLiteral(GRUNDORA_PUBLIC_DATA_DIR
+                                            "/boring-xml-fidelity/BOREHOLE_FUKUI_18000103101902365-BED0001.xml");
+    const QString undeclared =
+        QStringLiteral(GRUNDORA_PUBLIC_DATA_DIR "/../../exchange/data/encoding_utf8_undeclared.xml");
+    ASSERT_TRUE(QFile::exists(undeclared));
+    grundora::TBoring expected;
+    ASSERT_TRUE(ImportBedFileIntoBoring(original, expected, QString(), QString()));
+    mMessages.clear();
+    grundora::TBoring boring;
+    EXPECT_TRUE(ImportBedFileIntoBoring(undeclared, boring, QString(), QString()));
+    EXPECT_TRUE(mMessages.messages().isEmpty()) << qPrintable(mMessages.messages().join(u'\n'));
+    EXPECT_EQ(grundora::test::dumpBoringLog(boring.log), grundora::test::dumpBoringLog(expected.log));
+    EXPECT_FALSE(boring.log.data.rockSoils.empty());
+}
+
+// A file the exchange read refuses tells why in the import's one message even where the reader's own message is
+// not shown (the display switch off): the reason is on the read itself.
+TEST_F(BedImport, AReadRefusalIsToldWithoutTheReadersMessage)
+{
+    const QString path = mFolder.filePath(QStringLiteral("other-root.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<他/>\r\n").toUtf8());
+    file.close();
+    grundora::TBoring boring;
+    zandrel::SetShowErrorMessages(false);
+    const bool imported = ImportBedFileIntoBoring(path, boring, QString(), QString());
+    zandrel::SetShowErrorMessages(true);
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(mMessages.messages(), QStringList{path + "の読み込みに失敗しました\n'ボーリング情報'がありません"});
 }
 
 // Bytes that are no Shift_JIS character in the survey name: the import warns with the element and where the bytes

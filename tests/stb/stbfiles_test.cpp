@@ -7,6 +7,7 @@
 #include "boringdata/soilpropertydata.h"
 #include "document/boring.h"
 #include "foundation/xml/xmldata.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "stbtestsupport.h"
 #include "testenvironment.h"
@@ -82,6 +83,44 @@ TEST(StbFiles, EveryFileReadsBackOrIsRefused)
         EXPECT_EQ(refused, 11);
         EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("XMLファイルの解析に失敗しました")})
             << "only the file that is no XML";
+    }
+}
+
+// Every refused file leaves its reason on the read, which the import shows under its headline. Once a file without
+// its title, with a test lacking its sample number or of a version before 3.00 was refused without a word.
+TEST(StbFiles, EveryRefusedFileLeavesItsReasonOnTheRead)
+{
+    const struct
+    {
+        const char *name;
+        const char *reason;
+    } newlyTold[] = {
+        {"refused_without_title.xml", "標題情報がありません"},
+        {"refused_test_without_sample_number.xml", "2番目の試験情報に試料番号がありません"},
+        {"refused_test_without_sample_info.xml", "1番目の試験情報に試料番号がありません"},
+        {"refused_dtd_version_2.10.xml", "対応していないバージョンです(2.10)"},
+        {"refused_dtd_version_1.00.xml", "対応していないバージョンです(1.00)"},
+    };
+    const platform::MessageRecorder messages;
+    int told = 0;
+    for (const QString &name : xmlFilesIn(QDir(stbFixtureDir()))) {
+        const QString path = stbFixtureDir() + u'/' + name;
+        if (!isRefused(path))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const platform::TFailureReasons reasons;
+        grundora::TBoring boring;
+        EXPECT_FALSE(ReadStbFile(path, boring));
+        EXPECT_FALSE(reasons.texts().isEmpty());
+        for (const auto &expected : newlyTold) {
+            if (name == QLatin1String(expected.name)) {
+                EXPECT_EQ(reasons.texts(), QStringList{QString::fromUtf8(expected.reason)});
+                ++told;
+            }
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_STB_DIR")) {
+        EXPECT_EQ(told, int(std::size(newlyTold)));
     }
 }
 

@@ -127,6 +127,20 @@ bool ShowErrorMessage(const QString &text)
     return true;
 }
 
+bool RefuseWithMessage(const QString &text)
+{
+    ShowErrorMessage(text);
+    platform::addFailureReason(text);
+    return false;
+}
+
+bool RefuseWithWarning(const QString &text)
+{
+    AddWarning(text);
+    platform::addFailureReason(text);
+    return false;
+}
+
 void SetShowErrorMessages(bool on)
 {
     displaySwitch() = on;

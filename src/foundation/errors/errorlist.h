@@ -53,6 +53,12 @@ const std::vector<TErrorObject> &WarningList();
 // start to end of the program); otherwise shows nothing and returns false.
 bool ShowErrorMessage(const QString &text = {});
 void SetShowErrorMessages(bool on);
+
+// For a read that a file's content ends: shows text as ShowErrorMessage does, or adds it as a warning, and leaves it
+// as the read's failure reason too (platform::addFailureReason), so that the command that started the read can tell
+// it whatever the display switch and the lists. Both always return false.
+bool RefuseWithMessage(const QString &text);
+bool RefuseWithWarning(const QString &text);
 bool IsShowErrorMessages();
 
 // The lists of one call (a read, an import, an export): while it lives, the functions above work on its lists on

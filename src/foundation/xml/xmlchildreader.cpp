@@ -7,6 +7,7 @@
 #include "foundation/xml/xmlchildnameindex.h"
 #include "foundation/xml/xmlnametext_p.h"
 #include "foundation/xml/xmlnode.h"
+#include "platform/failurereasons.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
 
@@ -104,6 +105,15 @@ bool TXmlChildReader::Begin(const QString &name)
         return ShowErrorMessage(name + QStringLiteral("中にデータが存在しません"));
     element->ResetFind();
     return true;
+}
+
+bool TXmlChildReader::BeginOrRefuse(const QString &name)
+{
+    const bool absent = !element || element->name != name;
+    if (Begin(name))
+        return true;
+    platform::addFailureReason(name + (absent ? QStringLiteral("がありません") : QStringLiteral("中にデータが存在しません")));
+    return false;
 }
 
 namespace {

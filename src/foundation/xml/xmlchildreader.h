@@ -30,6 +30,9 @@ public:
     // False, with the warning "<name>がありません", when the element is missing or named otherwise. An element
     // without children shows "<name>中にデータが存在しません" and gives ShowErrorMessage's result.
     bool Begin(const QString &name);
+    // Begin for an element without which the whole read ends: when Begin fails, its text is also left as the
+    // read's failure reason (platform::addFailureReason).
+    bool BeginOrRefuse(const QString &name);
     // The first child named name becomes current; false (current kept) when there is none.
     bool Find(const QString &name);
     // The next child named name after the last one found (the first one after Find, after a search for another

@@ -65,21 +65,12 @@ std::optional<QString> textInPlace(const QByteArray &bytes, int code)
     const QString units = QString::fromRawData(reinterpret_cast<const QChar *>(content.data()), content.size() / 2);
     return normalizeLineBreaks(units, LastLine::Unterminated);
 }
-} // namespace
 
-// Decoding errors (invalid UTF-8, a one-byte UTF-16 stream, an encoding the platform lacks) fail the load with the
-// same message as a parse failure: the file cannot be read as XML either way.
-bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype *unmappable)
+// loadXmlFromBytes with the code settled. Decoding errors (invalid UTF-8, a one-byte UTF-16 stream, an encoding the
+// platform lacks) fail the load with the same message as a parse failure: the file cannot be read as XML either
+// way.
+bool loadXmlInEncoding(QByteArray &bytes, TXmlData &document, int code, qsizetype *unmappable)
 {
-    if (unmappable)
-        *unmappable = 0;
-    if (code == 0) {
-        code = detectXmlEncoding(bytes);
-        // A short file of blanks alone is taken for seven-bit text and parses to nothing; its reader refuses it
-        // then, for the same reason.
-        if (code == 0 || isBlankBytes(bytes))
-            platform::addFailureReason(noEncodingReason(bytes));
-    }
     if (code < 1 || code > TXmlData::EucJp)
         return false;
     if (code == TXmlData::Jis)
@@ -130,6 +121,33 @@ bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype
         return failParse(document);
     warnUndecodableBytes(bytes, code, unmapped);
     return true;
+}
+} // namespace
+
+bool loadXmlFromBytes(QByteArray &bytes, TXmlData &document, int code, qsizetype *unmappable)
+{
+    if (unmappable)
+        *unmappable = 0;
+    if (code != 0)
+        return loadXmlInEncoding(bytes, document, code, unmappable);
+    const TXmlEncodingChoice choice = chooseXmlEncoding(bytes);
+    // A short file of blanks alone is taken for seven-bit text and parses to nothing; its reader refuses it then,
+    // for the same reason.
+    if (choice.code == 0 || isBlankBytes(bytes))
+        platform::addFailureReason(noEncodingReason(bytes));
+    if (choice.code == 0)
+        return false;
+    // Bytes read otherwise than their declaration says are told, and so is the reason they were, should they
+    // not load after all. The text is taken before a conversion replaces the bytes.
+    const QString mismatch = choice.declared != 0 && choice.declared != choice.code
+                                 ? declarationMismatchText(bytes, choice.declared, choice.code)
+                                 : QString();
+    if (!mismatch.isEmpty())
+        AddWarning(mismatch);
+    const bool loaded = loadXmlInEncoding(bytes, document, choice.code, unmappable);
+    if (!loaded && !mismatch.isEmpty())
+        platform::addFailureReason(mismatch);
+    return loaded;
 }
 
 bool LoadXmlFromStream(QBuffer &stream, TXmlData &document, int code)

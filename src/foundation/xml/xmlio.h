@@ -18,7 +18,9 @@ class TXmlData;
 // page 932 bytes it was converted to. False when detection finds no encoding or the code is outside 0-7 (no
 // message; a failure reason says why no encoding was found), or when the bytes do not decode or parse
 // ("XMLファイルの解析に失敗しました" is shown, with a failure reason for bytes that do not decode). Bytes that
-// became U+FFFD are warned about, with their element and position.
+// became U+FFFD are warned about, with their element and position. Detected, bytes whose XML declaration names
+// another encoding than they are in are read as they are, with a warning (declarationMismatchText) that is also a
+// failure reason when the load fails after all.
 bool LoadXmlFromStream(QBuffer &stream, TXmlData &document, int code);
 // Reads the file whole and loads it as LoadXmlFromStream does; false without a message when it is missing, no
 // regular file (a FIFO or a device is never opened) or cannot be read, and false with a message naming the file

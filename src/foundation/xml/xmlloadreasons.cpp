@@ -258,23 +258,94 @@ QByteArrayView cp932CharacterAt(QByteArrayView bytes, qsizetype offset, bool &is
     return character;
 }
 
-// Why a file that starts with "<" but declares no encoding was not settled on one: the detection ruled out each
-// encoding on some byte of its first 256. The reading that goes further before its bad byte is the one told, so
-// that a UTF-8 file with a stray byte hears what its declared twin hears; a tie goes to UTF-8 unless the bytes are
-// a code page 932 character (an extension character the detection does not take for Shift_JIS).
-QString undeclaredTagFileReason(QByteArrayView bytes)
+// Why a file that starts with "<" was not settled on an encoding: the detection ruled out each encoding on some
+// byte of its first 256. The reading that goes further before its bad byte is the one told, so that a UTF-8 file
+// with a stray byte hears what its declared twin hears; a tie goes to UTF-8 unless the bytes are a code page 932
+// character (an extension character the detection does not take for Shift_JIS). declaration, when not empty, says
+// how the file's declaration failed it (it named UTF-16) and comes first instead of "no declaration".
+QString undeclaredTagFileReason(QByteArrayView bytes, const QString &declaration = {})
 {
+    const QString opening = declaration.isEmpty() ? QStringLiteral("文字コードの宣言がなく、") : declaration + u'。';
     const std::optional<TUtf8Fault> utf8 = firstUtf8Fault(bytes);
     const int shiftJis = firstNonShiftJisOffset(bytes);
+    const QString utf8Opening = declaration.isEmpty() ? QString() : opening;
     if (shiftJis < 0)
-        return utf8 ? utf8FaultReason(bytes, utf8->offset, *utf8)
-                    : QStringLiteral("文字コードの宣言がなく、文字コードを判別できません");
+        return utf8 ? utf8Opening + utf8FaultReason(bytes, utf8->offset, *utf8)
+                    : opening + QStringLiteral("文字コードを判別できません");
     bool isCharacter = false;
     const QByteArrayView character = cp932CharacterAt(bytes, shiftJis, isCharacter);
     if (utf8 && (utf8->offset > shiftJis || (utf8->offset == shiftJis && !isCharacter)))
-        return utf8FaultReason(bytes, utf8->offset, *utf8);
-    return QStringLiteral("文字コードの宣言がなく、Shift_JISと判別できないバイトがあります（%1: %2）")
-        .arg(bytePosition(shiftJis), hexOf(character));
+        return utf8Opening + utf8FaultReason(bytes, utf8->offset, *utf8);
+    return opening + QStringLiteral("Shift_JISと判別できないバイトがあります（%1: %2）")
+                         .arg(bytePosition(shiftJis), hexOf(character));
+}
+
+QString encodingName(int code)
+{
+    switch (code) {
+    case TXmlData::Utf16LE:
+        return QStringLiteral("UTF-16");
+    case TXmlData::Utf16BE:
+        return QStringLiteral("UTF-16BE");
+    case TXmlData::Utf8:
+        return QStringLiteral("UTF-8");
+    case TXmlData::Utf7:
+        return QStringLiteral("UTF-7");
+    case TXmlData::ShiftJis:
+        return QStringLiteral("Shift_JIS");
+    case TXmlData::Jis:
+        return QStringLiteral("ISO-2022-JP");
+    case TXmlData::EucJp:
+        return QStringLiteral("EUC-JP");
+    default:
+        return {};
+    }
+}
+
+constexpr QByteArrayView kJisEscape("\x1B$B", 3);
+
+// The offset of the first byte of bytes that does not fit the declared encoding, the bytes having been read as
+// code: for a declared UTF-8 the first byte that is no UTF-8; for a declared Shift_JIS read as UTF-8 the first
+// character of more than one byte (which code page 932 would read as other characters), else the first byte it
+// cannot read; for EUC-JP the first byte outside its pairs; for JIS the first byte above seven bits; for UTF-16
+// (named in a file of single bytes) the second byte, which is not the zero byte of a UTF-16 "<" or blank. Read as
+// JIS, the first ESC $ B.
+qsizetype firstUnfittingOffset(QByteArrayView bytes, int declared, int code)
+{
+    qsizetype offset = -1;
+    if (code == TXmlData::Jis) {
+        offset = bytes.indexOf(kJisEscape);
+    } else if (declared == TXmlData::Utf8) {
+        if (const std::optional<TUtf8Fault> fault = firstUtf8Fault(bytes))
+            offset = fault->offset;
+    } else if (declared == TXmlData::ShiftJis && code != TXmlData::Utf8) {
+        const std::vector<TUndecodableBytes> undecodable = findUndecodableShiftJis(bytes);
+        if (!undecodable.empty())
+            offset = undecodable.front().offset;
+    } else if (declared == TXmlData::EucJp) {
+        offset = firstNonEucJpOffset(bytes);
+    } else if (declared == TXmlData::Utf16LE || declared == TXmlData::Utf16BE) {
+        offset = 1;
+    }
+    if (offset < 0)
+        offset = std::max<qsizetype>(firstHighByteOffset(bytes), 0);
+    return std::min(offset, bytes.size() - 1);
+}
+
+// The bytes of the character of code that starts at offset (the escape for JIS).
+QByteArrayView characterAt(QByteArrayView bytes, qsizetype offset, int code)
+{
+    const uchar lead = uchar(bytes[offset]);
+    qsizetype length = 1;
+    if (code == TXmlData::Jis && bytes.sliced(offset).startsWith(kJisEscape))
+        length = kJisEscape.size();
+    else if (code == TXmlData::Utf8 && lead >= 0xC2 && lead <= 0xF4)
+        length = lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4);
+    else if (code == TXmlData::ShiftJis && isLeadByte932(lead))
+        length = 2;
+    else if (code == TXmlData::EucJp && (lead == 0x8E || (lead >= 0xA1 && lead <= 0xFE)))
+        length = 2;
+    return bytes.sliced(offset, std::min(length, bytes.size() - offset));
 }
 
 } // namespace
@@ -336,6 +407,14 @@ QString noEncodingReason(QByteArrayView bytes)
     if (spaces < bytes.size() && bytes[spaces] == '<') {
         if (spaces > kMostLeadingSpaces)
             return QStringLiteral("先頭の空白が多すぎて（%1バイト）、文字コードを判別できません").arg(spaces);
+        // Only the name of UTF-16, which a file of single bytes cannot be in, leaves a declared file without code.
+        const int declared = chooseXmlEncoding(bytes).declared;
+        if (declared == TXmlData::Utf16LE || declared == TXmlData::Utf16BE) {
+            const qsizetype offset = firstUnfittingOffset(bytes, declared, 0);
+            return undeclaredTagFileReason(
+                bytes, QStringLiteral("文字コードの宣言は%1ですが、ファイルは%1で書かれていません（%2: %3）")
+                           .arg(encodingName(declared), bytePosition(offset), hexOf(bytes.sliced(offset, 1))));
+        }
         return undeclaredTagFileReason(bytes);
     }
     const qsizetype probe = std::min<qsizetype>(bytes.size(), 256);
@@ -343,6 +422,16 @@ QString noEncodingReason(QByteArrayView bytes)
     if (binary)
         return QStringLiteral("テキストではないデータです。文字コードを判別できません");
     return QStringLiteral("XMLではないテキストです。先頭に「<」も文字コードの印もなく、文字コードを判別できません");
+}
+
+QString declarationMismatchText(QByteArrayView bytes, int declared, int code)
+{
+    if (bytes.isEmpty())
+        return {};
+    const qsizetype offset = firstUnfittingOffset(bytes, declared, code);
+    return QStringLiteral("文字コードの宣言は%1ですが、ファイルは%2で書かれています（%3: %4）。%2として読みました")
+        .arg(encodingName(declared), encodingName(code), bytePosition(offset),
+             hexOf(characterAt(bytes, offset, code)));
 }
 
 QString undecodableReason(QByteArrayView bytes, int code)

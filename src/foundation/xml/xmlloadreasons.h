@@ -31,6 +31,11 @@ bool isBlankBytes(QByteArrayView bytes);
 // XML; for a file that starts with "<", the byte and position where it stops reading as UTF-8 or as Shift_JIS), for
 // the command that refused the file.
 QString noEncodingReason(QByteArrayView bytes);
+// What the loader tells of bytes whose declaration names the encoding declared but which were read as code (their
+// bytes being code's, not declared's): both names and the first byte that does not fit the declaration, with the
+// bytes of the character that starts there. Added as a warning to a load that goes on, and as a failure reason
+// to one that is then refused.
+QString declarationMismatchText(QByteArrayView bytes, int declared, int code);
 // The reason bytes did not decode as the encoding code (a UTF-8 text cut inside a character, an ill-formed
 // sequence, with its byte position).
 QString undecodableReason(QByteArrayView bytes, int code);

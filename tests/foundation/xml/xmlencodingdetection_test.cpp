@@ -66,6 +66,14 @@ TEST_P(XmlEncodingDetection, GivesTheExpectedCode)
 }
 
 const QByteArray kDeclUtf8 = bytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<a>");
+const QByteArray kDeclUtf16 = bytes("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<a>");
+// Seven-bit text that takes the first character above seven bits past the first 256 bytes.
+const QByteArray kLongComment = bytes("<!-- ") + QByteArray(300, 'c') + bytes(" -->");
+// "あい" in EUC-JP: every byte also reads as a half-width katakana of Shift_JIS.
+const QByteArray kAiEuc = QByteArray("\xA4\xA2\xA4\xA4");
+// 髙 (FB FC), an IBM extension character of code page 932 that the Shift_JIS check rules out and that also passes
+// for an EUC-JP pair.
+const QByteArray kTakaSjis = QByteArray("\xFB\xFC");
 const QByteArray kDeclSjis = bytes("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<a>");
 const QByteArray kDeclEuc = bytes("<?xml version=\"1.0\" encoding=\"euc-jp\"?>\r\n<a>");
 const QByteArray kNoDecl = bytes("<?xml version=\"1.0\"?>\r\n<a>");
@@ -94,7 +102,10 @@ const DetectionCase kCases[] = {
     {"seven_bit_declared_utf8", kDeclUtf8, 3},
     {"seven_bit_declared_utf8_lower", bytes("<?xml version='1.0' encoding = 'utf_8' ?><a>"), 3},
     {"seven_bit_declared_euc", kDeclEuc, 7},
-    {"seven_bit_declared_utf16be", bytes("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?>"), 2},
+    // UTF-16 is read by its zero bytes; its name in a file of single bytes fits nothing, and the bytes decide.
+    {"seven_bit_declared_utf16be_is_single_bytes", bytes("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?>"), 5},
+    {"utf16_declared_over_shift_jis", kDeclUtf16 + kNihonSjis, 5},
+    {"utf16_declared_over_bytes_of_no_encoding", kDeclUtf16 + raw({0x80, 0x80}), 0},
     {"seven_bit_without_declaration", bytes("<a>x</a>"), 5},
     {"seven_bit_declaration_without_encoding", kNoDecl, 5},
     {"seven_bit_unknown_name", bytes("<?xml version=\"1.0\" encoding=\"latin1\"?><a/>"), 5},
@@ -110,14 +121,16 @@ const DetectionCase kCases[] = {
     {"spaces_200_then_xml", QByteArray(200, ' ') + kDeclUtf8, 0},
     {"spaces_127_then_xml", QByteArray(127, ' ') + bytes("<?xml version=\"1.0\" encoding=\"utf-8\"?>"), 3},
     {"jis_escape_over_a_utf8_declaration", kDeclUtf8 + bytes("\x1B$B0!\x1B(B"), 6},
-    {"jis_escape_after_the_probe", QByteArray(300, 'x').prepend('<') + bytes("\x1B$B0!"), 5},
+    // A file of seven-bit bytes is JIS wherever its escape stands.
+    {"jis_escape_after_the_probe", QByteArray(300, 'x').prepend('<') + bytes("\x1B$B0!"), 6},
     {"shift_jis_text", kDeclSjis + kNihonSjis, 5},
     {"shift_jis_text_declared_euc", kDeclEuc + kNihonSjis, 5},
     {"shift_jis_text_declared_utf8_is_not_utf8", kDeclUtf8 + kNihonSjis, 5},
     {"euc_text_without_declaration", bytes("<a>") + kEucText, 7},
     {"utf8_text_failing_shift_jis", bytes("<a>\xC4\x80</a>"), 3},
-    {"utf8_text_looking_like_shift_jis_without_declaration", bytes("<a>") + kNihonUtf8, 5},
-    {"utf8_text_looking_like_shift_jis_declared_sjis", kDeclSjis + kNihonUtf8, 5},
+    // Bytes that are UTF-8 throughout are UTF-8, though the first of them also read as Shift_JIS.
+    {"utf8_text_looking_like_shift_jis_without_declaration", bytes("<a>") + kNihonUtf8, 3},
+    {"utf8_text_looking_like_shift_jis_declared_sjis", kDeclSjis + kNihonUtf8, 3},
     {"utf8_text_looking_like_shift_jis_declared_utf8", kDeclUtf8 + kNihonUtf8, 3},
     {"utf8_declared_character_cut_by_the_probe", utf8CutByTheProbe(), 3},
     {"nothing_fits_falls_back_to_declaration", kDeclEuc + raw({0x80, 0x80}), 7},
@@ -133,10 +146,50 @@ const DetectionCase kCases[] = {
     {"utf8_undeclared_stray_byte", QStringLiteral("<情報>").toUtf8() + raw({0xFF}), 0},
     // A file that itself ends inside a character within the probe is cut; the zero bytes after it are no text.
     {"utf8_undeclared_file_ending_inside_a_character", QStringLiteral("<情報>").toUtf8() + raw({0xE5, 0xA0}), 0},
+    // First 256 bytes of seven-bit text settle nothing: the bytes from the first one above seven bits do.
+    {"utf8_past_the_probe_without_declaration", bytes("<a>") + kLongComment + kNihonUtf8 + bytes("</a>"), 3},
+    {"utf8_past_the_probe_after_spaces", bytes("  <a>") + kLongComment + kNihonUtf8 + bytes("</a>"), 3},
+    {"shift_jis_past_the_probe_without_declaration", bytes("<a>") + kLongComment + kNihonSjis + bytes("</a>"), 5},
+    {"ibm_character_past_the_probe_without_declaration", bytes("<a>") + kLongComment + kTakaSjis + bytes("</a>"),
+     5},
+    {"euc_past_the_probe_without_declaration_stays_shift_jis", bytes("<a>") + kLongComment + kEucText, 5},
+    {"bytes_of_no_encoding_past_the_probe_stay_shift_jis", bytes("<a>") + kLongComment + raw({0x80, 0x80}), 5},
+    {"utf8_past_the_probe_declared_sjis", kDeclSjis + kLongComment + kNihonUtf8, 3},
+    {"shift_jis_past_the_probe_declared_utf8", kDeclUtf8 + kLongComment + kNihonSjis, 5},
+    {"bad_utf8_past_the_probe_declared_utf8", kDeclUtf8 + kLongComment + kNihonUtf8 + raw({0xFF}), 3},
+    {"euc_past_the_probe_declared_euc", kDeclEuc + kLongComment + kEucText, 7},
+    // A declaration the bytes fit throughout is taken at its word.
+    {"euc_declared_and_reading_as_shift_jis_katakana", kDeclEuc + kAiEuc, 7},
+    {"euc_declared_over_shift_jis", kDeclEuc + kNihonSjis, 5},
+    {"ibm_character_declared_sjis", kDeclSjis + kTakaSjis + bytes("</a>"), 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Probes, XmlEncodingDetection, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DetectionCase> &info) { return info.param.label; });
+
+// The declared code comes with the detected one, so that the loader can tell a declaration the bytes do not fit.
+TEST(XmlEncodingDetectionProbe, TheDeclaredCodeComesWithTheChoice)
+{
+    const struct
+    {
+        QByteArray bytes;
+        int code;
+        int declared;
+    } cases[] = {
+        {kDeclUtf8 + kNihonUtf8, 3, 3},
+        {kDeclSjis + kLongComment + kNihonUtf8, 3, 5},
+        {kDeclUtf8 + kLongComment + kNihonSjis, 5, 3},
+        {bytes("<a>") + kLongComment + kNihonUtf8, 3, 0},
+        {raw({0xEF, 0xBB, 0xBF}) + kDeclSjis, 3, 0},
+        {kDeclUtf16 + raw({0x80, 0x80}), 0, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes.first(qMin(c.bytes.size(), qsizetype(60))).toStdString());
+        const zandrel::TXmlEncodingChoice choice = zandrel::chooseXmlEncoding(c.bytes);
+        EXPECT_EQ(choice.code, c.code);
+        EXPECT_EQ(choice.declared, c.declared);
+    }
+}
 
 TEST(XmlEncodingDetectionProbe, CutCharacterFixtureReallyStraddlesTheProbeEnd)
 {

@@ -172,6 +172,103 @@ TEST(XmlLoadReasons, PublicFilesWithoutDeclarationCutOrNotReadAsUtf8)
     }
 }
 
+// A declaration that names another encoding than the bytes are in is told, with both names and the first byte that
+// does not fit the declaration; the file is read as its bytes are. Once a UTF-8 file declaring Shift_JIS whose
+// first 256 bytes were seven-bit text was read as Shift_JIS without a word, and a Shift_JIS file declaring UTF-8
+// was refused as bad UTF-8.
+TEST(XmlLoadReasons, ADeclarationTheBytesDoNotFitIsToldWithItsFirstUnfittingByte)
+{
+    const QByteArray declaredUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    const QByteArray declaredSjis("<?xml version=\"1.0\" encoding=\"shift_jis\"?>");
+    const QByteArray declaredEuc("<?xml version=\"1.0\" encoding=\"euc-jp\"?>");
+    const QByteArray declaredUtf16("<?xml version=\"1.0\" encoding=\"utf-16\"?>");
+    // 309 bytes of seven-bit text: what follows lies past the first 256 bytes of any of the files below.
+    const QByteArray comment = QByteArray("<!-- ") + QByteArray(300, 'c') + " -->";
+    const QString text = QStringLiteral("<情報>日本</情報>");
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        int code;
+        QString warning;
+    } cases[] = {
+        {"utf8_declared_shift_jis_past_the_probe", declaredSjis + comment + text.toUtf8(), TXmlData::Utf8,
+         QStringLiteral("文字コードの宣言はShift_JISですが、ファイルはUTF-8で書かれています（353バイト目: E6 83 85）。"
+                        "UTF-8として読みました")},
+        {"utf8_declared_shift_jis", declaredSjis + text.toUtf8(), TXmlData::Utf8,
+         QStringLiteral("文字コードの宣言はShift_JISですが、ファイルはUTF-8で書かれています（44バイト目: E6 83 85）。"
+                        "UTF-8として読みました")},
+        {"shift_jis_declared_utf8_past_the_probe", declaredUtf8 + comment + shiftJis(text), TXmlData::ShiftJis,
+         QStringLiteral("文字コードの宣言はUTF-8ですが、ファイルはShift_JISで書かれています（349バイト目: 8F EE）。"
+                        "Shift_JISとして読みました")},
+        {"shift_jis_declared_utf8", declaredUtf8 + shiftJis(text), TXmlData::ShiftJis,
+         QStringLiteral("文字コードの宣言はUTF-8ですが、ファイルはShift_JISで書かれています（40バイト目: 8F EE）。"
+                        "Shift_JISとして読みました")},
+        {"shift_jis_declared_euc", declaredEuc + shiftJis(text), TXmlData::ShiftJis,
+         QStringLiteral("文字コードの宣言はEUC-JPですが、ファイルはShift_JISで書かれています（41バイト目: 8F EE）。"
+                        "Shift_JISとして読みました")},
+        {"shift_jis_declared_utf16", declaredUtf16 + shiftJis(text), TXmlData::ShiftJis,
+         QStringLiteral("文字コードの宣言はUTF-16ですが、ファイルはShift_JISで書かれています（2バイト目: 3F）。"
+                        "Shift_JISとして読みました")},
+        {"utf8_declared_utf8", declaredUtf8 + comment + text.toUtf8(), TXmlData::Utf8, {}},
+        {"shift_jis_declared_shift_jis", declaredSjis + comment + shiftJis(text), TXmlData::ShiftJis, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const platform::MessageRecorder messages;
+        const zandrel::TErrorCapture errors;
+        const platform::TFailureReasons reasons;
+        QByteArray bytes = c.bytes;
+        TXmlData data;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, data, 0));
+        EXPECT_EQ(data.encodingCode, c.code);
+        const TXmlNode *root = data.document.FindChild(u"情報");
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->text, QStringLiteral("日本"));
+        EXPECT_EQ(errors.warnings(), c.warning.isEmpty() ? QStringList{} : QStringList{c.warning});
+        EXPECT_TRUE(reasons.texts().isEmpty());
+        EXPECT_TRUE(messages.messages().isEmpty());
+    }
+}
+
+// A file refused after its declaration was found not to fit its bytes has both reasons on the read: the bad byte
+// of the encoding the bytes were read in, and what the declaration said. The name of UTF-16 in a file of single
+// bytes whose bytes fit no other encoding is told before the byte that stopped the detection.
+TEST(XmlLoadReasons, ARefusalAfterAnUnfittingDeclarationTellsBoth)
+{
+    const QByteArray declaredSjis("<?xml version=\"1.0\" encoding=\"shift_jis\"?>");
+    const QByteArray declaredUtf16("<?xml version=\"1.0\" encoding=\"utf-16\"?>");
+    const QString mismatch = QStringLiteral("文字コードの宣言はShift_JISですが、ファイルはUTF-8で書かれています（44バイト目: E6 83 85）。"
+                                            "UTF-8として読みました");
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        QStringList reasons;
+        QStringList warnings;
+    } cases[] = {
+        {"utf8_with_a_stray_byte_declared_shift_jis",
+         declaredSjis + QStringLiteral("<情報>").toUtf8() + QByteArray(300, 'x') + "\xFF"
+             + QStringLiteral("</情報>").toUtf8(),
+         {QStringLiteral("UTF-8として読めないバイトがあります（351バイト目: FF）"), mismatch},
+         {mismatch}},
+        {"utf16_declared_over_bytes_of_no_encoding", declaredUtf16 + "<a>\x80\x80</a>",
+         {QStringLiteral("文字コードの宣言はUTF-16ですが、ファイルはUTF-16で書かれていません（2バイト目: 3F）。"
+                         "UTF-8として読めないバイトがあります（43バイト目: 80）")},
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const zandrel::TErrorCapture errors;
+        const platform::TFailureReasons reasons;
+        QByteArray bytes = c.bytes;
+        TXmlData data;
+        EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
+        EXPECT_EQ(reasons.texts(), c.reasons);
+        EXPECT_EQ(errors.warnings(), c.warnings);
+    }
+}
+
 // A survey name with bytes that are no code page 932 character: the text keeps U+FFFD where they stood, and a
 // warning names the element and the position of the bytes in the file.
 TEST(XmlLoadReasons, UndecodableShiftJisBytesAreWarnedWithElementAndPosition)

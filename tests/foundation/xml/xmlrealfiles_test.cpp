@@ -1,3 +1,4 @@
+#include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmlio.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -167,6 +170,68 @@ TEST(XmlRealFiles, Utf8FilesWithoutTheirDeclarationReadTheSame)
     } else if (checked == 0) {
         GTEST_SKIP() << "no file declaring UTF-8 in " << folder.path().toStdString();
     }
+}
+
+// The bytes a file is in decide, however far in they first leave seven-bit text: every public file with its
+// declaration taken out, or changed to name the other of UTF-8 and Shift_JIS, and 332 bytes of ASCII comment put
+// first (after the declaration where there is one) reads as the file as published, in the encoding its bytes are
+// in. A changed declaration is told in one warning. Once every UTF-8 file without its declaration was read as
+// Shift_JIS, and every file whose declaration named the other encoding was refused or read as mojibake.
+TEST(XmlRealFiles, FilesWhoseFirst256BytesAreAsciiReadInTheEncodingOfTheirBytes)
+{
+    const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml"), kFolderVariable));
+    const QByteArray comment = QByteArray("<!-- ") + QByteArray(320, 'x') + " -->\r\n";
+    ASSERT_EQ(comment.size(), 331);
+    int checked = 0;
+    std::map<std::string, int> failed;
+    for (const QString &name : grundora::test::xmlFilesIn(folder)) {
+        SCOPED_TRACE(name.toStdString());
+        QByteArray published = grundora::test::readFile(folder.filePath(name));
+        const int code = declaredCode(published);
+        if (code != TXmlData::Utf8 && code != TXmlData::ShiftJis)
+            continue;
+        TXmlData expected;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(published, expected, 0));
+        const qsizetype declarationEnd = published.indexOf("?>") + 2;
+        ASSERT_GT(declarationEnd, 1);
+        const QByteArray rest = published.mid(declarationEnd).trimmed();
+        const bool utf8 = code == TXmlData::Utf8;
+        const QByteArray otherName = utf8 ? "shift_jis" : "utf-8";
+        const struct
+        {
+            const char *label;
+            QByteArray bytes;
+            int warnings;
+        } variants[] = {
+            {"undeclared", comment + rest, 0},
+            {"declaring_the_other", "<?xml version=\"1.0\" encoding=\"" + otherName + "\"?>\r\n" + comment + rest, 1},
+        };
+        for (const auto &variant : variants) {
+            SCOPED_TRACE(variant.label);
+            const zandrel::TErrorCapture errors;
+            QByteArray bytes = variant.bytes;
+            TXmlData data;
+            // Every file is tried, so that a failure tells how many files it concerns.
+            const bool loaded = zandrel::loadXmlFromBytes(bytes, data, 0);
+            EXPECT_TRUE(loaded);
+            EXPECT_EQ(data.encodingCode, code);
+            EXPECT_EQ(errors.warnings().size(), variant.warnings);
+            const TXmlNode *root = data.GetRootElement();
+            EXPECT_NE(root, nullptr);
+            if (!loaded || !root) {
+                ++failed[variant.label];
+                continue;
+            }
+            const QString difference = grundora::test::firstXmlDifference(*root, *expected.GetRootElement());
+            EXPECT_EQ(difference, "");
+            if (!difference.isEmpty())
+                ++failed[variant.label];
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    for (const auto &[label, count] : failed)
+        ADD_FAILURE() << label << ": " << count << " of " << checked << " files not read as published";
 }
 
 } // namespace
