@@ -5,13 +5,13 @@
 // 500 ms) is the longest stretch without one, from the command's start to its end. The program's folders point
 // into a temporary home; GRUNDORA_BENCH_DIR names the disk the document is written to (else the temporary
 // folder); GRUNDORA_BENCH_BORINGS sets another count of borings; GRUNDORA_BENCH_KEEP_SURVEY=<path> keeps a copy of
-// the survey there (to open it in the program by hand), GRUNDORA_BENCH_KEEP_EXCHANGE=<folder> writes the exchange
-// files of BM_FreshImport there and keeps them. An open counts until the window has painted its boring
-// tabs again: the tabs are laid out and painted after the command has returned, and a window that stands still
-// there stands still for the user as well.
+// the survey there (to open it in the program by hand); GRUNDORA_BENCH_KEEP_EXCHANGE=<folder> writes the exchange
+// files of BM_FreshImport there (they are written at every start) and keeps them. An open counts until the window
+// has painted its boring tabs again: the tabs are laid out and painted after the command has returned, and a
+// window that stands still there stands still for the user as well.
 // A user meets each command first in a program just started, which still has its first fonts, tabs, sheets and
-// chart to make: BM_FreshOpen, BM_FreshImport (a new survey from one exchange file per boring, written once by
-// this program) and BM_FreshPreviewOpen (the preview's first opening after an open) run this program again,
+// chart to make: BM_FreshOpen, BM_FreshImport (a new survey from one exchange file per boring) and
+// BM_FreshPreviewOpen (the preview's first opening after an open) run this program again,
 // GRUNDORA_BENCH_FRESH_RUNS times (3 unless set), each a fresh process with a window as the program starts it;
 // longest_gap_ms is the longest of the runs (goal under 200 ms), with the median beside it.
 #include "app/dialogs/qtmainformdialogs.h"
@@ -57,6 +57,8 @@ struct Bench
 {
     std::unique_ptr<QTemporaryDir> folder;
     QString path;
+    // One exchange file per boring of the survey.
+    QString exchange;
     std::unique_ptr<TGrundoraMainForm> form;
     PaintCounter tabPaints;
 };
@@ -65,6 +67,20 @@ Bench &bench()
 {
     static Bench made;
     return made;
+}
+
+// One exchange file per boring of data in folder, named by its place; false when one could not be written.
+bool writeExchangeFiles(const grundora::TData &data, const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    int number = 0;
+    for (const auto &boring : data.borings) {
+        const QString file = QDir(folder).filePath(QStringLiteral("%1.xml").arg(++number, 5, 10, QLatin1Char('0')));
+        if (!ExportBoringToBed(file, boring->log))
+            return false;
+    }
+    return true;
 }
 
 bool prepare()
@@ -85,6 +101,10 @@ bool prepare()
         if (!QFile::copy(made.path, kept))
             return false;
     }
+    const QString keptExchange = qEnvironmentVariable("GRUNDORA_BENCH_KEEP_EXCHANGE");
+    made.exchange = keptExchange.isEmpty() ? made.folder->filePath(QStringLiteral("exchange")) : keptExchange;
+    if (!writeExchangeFiles(survey.data, made.exchange))
+        return false;
     made.form = std::make_unique<TGrundoraMainForm>();
     made.form->show();
     made.form->BoringTabs->installEventFilter(&made.tabPaints);
@@ -265,29 +285,9 @@ void BM_FreshOpen(benchmark::State &state)
 }
 BENCHMARK(BM_FreshOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One exchange file per boring of the survey, written once: the folder, empty when they could not be written.
-QString exchangeFolder()
-{
-    static const QString folder = [] {
-        const QString kept = qEnvironmentVariable("GRUNDORA_BENCH_KEEP_EXCHANGE");
-        const QString made = kept.isEmpty() ? bench().folder->filePath(QStringLiteral("exchange")) : kept;
-        TGrundoraSettingData survey;
-        if (!QDir().mkpath(made) || !survey.LoadFromFile(bench().path))
-            return QString();
-        int number = 0;
-        for (const auto &boring : survey.data.borings) {
-            const QString file = QDir(made).filePath(QStringLiteral("%1.xml").arg(++number, 5, 10, QLatin1Char('0')));
-            if (!ExportBoringToBed(file, boring->log))
-                return QString();
-        }
-        return made;
-    }();
-    return folder;
-}
-
 void BM_FreshImport(benchmark::State &state)
 {
-    measureFresh(state, "import", exchangeFolder());
+    measureFresh(state, "import", bench().exchange);
 }
 BENCHMARK(BM_FreshImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
