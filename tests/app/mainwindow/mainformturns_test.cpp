@@ -150,6 +150,8 @@ TEST_F(TurnsWhileMakingTabs, NewSurveyFromExchangeFilesLeavesTheWindowAsInOneGo)
     };
     const TurnsSeen inOneGo = runTurning(1h, newFromFiles);
     const WindowShown expected = shown();
+    // As if saved: the second new asks nothing.
+    form->SetModified(false);
     const TurnsSeen turning = runTurning(0ms, newFromFiles);
     EXPECT_EQ(inOneGo.whileTabsHidden, 0);
     EXPECT_GT(turning.whileTabsHidden, 0);
@@ -157,6 +159,8 @@ TEST_F(TurnsWhileMakingTabs, NewSurveyFromExchangeFilesLeavesTheWindowAsInOneGo)
     EXPECT_EQ(shown(), expected);
     EXPECT_EQ(expected.tabs.size(), kTurnsTestBorings + 1);
     EXPECT_EQ(expected.boringName, grundora::test::kShigaBoring);
+    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(questionsAsked().isEmpty());
 }
 
 } // namespace
