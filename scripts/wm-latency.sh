@@ -70,15 +70,29 @@ stopProbe() {
   echo "$1: $(tail -1 "$work/probe.txt")"
   grep -v '^pings' "$work/probe.txt" | sed 's/^/    /' || true
 }
-# Waits until the progress dialog (captioned as the program) has come and gone: it comes up after half a second.
-untilSettled() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Grundora$' >/dev/null 2>&1 && break
-    sleep 0.1
+# The processor time the program has used, in clock ticks.
+cpuTicks() {
+  awk '{ print $14 + $15 }' "/proc/$grundora/stat"
+}
+# Waits until the program has used next to no processor time for a second (two half seconds of at most 20 ms).
+untilIdle() {
+  local quiet=0 before now
+  before=$(cpuTicks)
+  for _ in $(seq 1200); do
+    sleep 0.5
+    now=$(cpuTicks)
+    if [ $((now - before)) -le 2 ]; then quiet=$((quiet + 1)); else quiet=0; fi
+    before=$now
+    [ "$quiet" -ge 2 ] && return 0
   done
-  for _ in $(seq 1500); do
-    xdotool search --onlyvisible --name '^Grundora$' >/dev/null 2>&1 || break
-    sleep 0.2
+}
+# Waits until the work is done: the progress dialog (captioned as the program, up after half a second, and not
+# there between the reading and the making of the tabs) gone and the program idle; the main window is then named
+# after the survey or marked changed.
+untilSettled() {
+  for _ in $(seq 1200); do
+    untilIdle
+    xdotool search --onlyvisible --name '^Grundora$' >/dev/null 2>&1 || return 0
   done
 }
 # Opens the survey through the file dialog and waits until the window names it and answers again.
@@ -99,7 +113,7 @@ openRecent() {
   untilSettled
 }
 # 新規作成 > 柱状図をインポートして新規作成 with every file of the exchange folder chosen in the file dialog.
-importAsNew() {
+chooseExchangeFiles() {
   xdotool key --window "$main" ctrl+n
   sleep 1
   xdotool key Tab space
@@ -109,7 +123,12 @@ importAsNew() {
   sleep 3
   # From the file name to the list of files, all of them chosen.
   xdotool key shift+Tab ctrl+a
-  sleep 3
+  # On two busy cores the dialog takes seconds to name 5,000 chosen files.
+  sleep 1
+  untilIdle
+}
+# The chosen files read into the new survey.
+importChosen() {
   xdotool key Return
   untilSettled
 }
@@ -155,9 +174,14 @@ stopProgram
 
 if [ -n "$exchange" ]; then
   startProgram
+  # Selecting thousands of files is the file dialog's own work, measured apart from the import.
+  startProbe "$main"
+  chooseExchangeFiles
+  stopProbe "choosing $(ls "$exchange" | wc -l) exchange files in the file dialog"
+  import -window root "$output/import-chosen.png"
   startProbe "$main"
   start=$(date +%s.%N)
-  importAsNew
+  importChosen
   sleep 2
   stopProbe "new survey from $(ls "$exchange" | wc -l) exchange files in a fresh program (until it settled, $(echo "$(date +%s.%N) - $start" | bc) s)"
   import -window root "$output/import-new.png"
