@@ -20,6 +20,7 @@
 // again), through the program's file-work thread and in place, each first open beside the warm opens that follow
 // it in the same process, with the page faults and system time of both (goal: first_over_warm at most 1.5).
 #include "benchborings.h"
+#include "freshprocess.h"
 #include "document/grundorasettingdata.h"
 #include "document/settingcontainer.h"
 #include "foundation/errors/offthread.h"
@@ -36,20 +37,14 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -465,36 +460,11 @@ int openAsFreshProcess(const char *path, const char *where)
 // This program run again to open path as a fresh process would; nothing when it could not run or open.
 std::optional<FreshOpen> openInFreshProcess(const QString &path, bool onWorker)
 {
-    int output[2];
-    if (pipe(output) != 0)
+    const std::optional<QByteArray> said = runThisProgramAgain(
+        {QByteArray(kFreshOpenArgument), path.toLocal8Bit(), onWorker ? QByteArray("worker") : QByteArray("inline")});
+    if (!said)
         return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    char self[] = "/proc/self/exe";
-    char argument[sizeof kFreshOpenArgument];
-    std::memcpy(argument, kFreshOpenArgument, sizeof kFreshOpenArgument);
-    QByteArray file = path.toLocal8Bit();
-    QByteArray where = onWorker ? QByteArray("worker") : QByteArray("inline");
-    char *arguments[] = {self, argument, file.data(), where.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    QByteArray said;
-    char buffer[256];
-    for (ssize_t got; spawned == 0 && (got = read(output[0], buffer, sizeof buffer)) != 0;) {
-        if (got > 0)
-            said.append(buffer, got);
-        else if (errno != EINTR)
-            break;
-    }
-    close(output[0]);
-    int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    const QList<QByteArray> numbers = said.trimmed().split(' ');
+    const QList<QByteArray> numbers = said->trimmed().split(' ');
     if (numbers.size() != 6)
         return std::nullopt;
     FreshOpen result;

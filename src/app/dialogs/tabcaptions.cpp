@@ -2,6 +2,7 @@
 
 #include "app/dialogs/boringtabbar.h"
 
+#include <QSizePolicy>
 #include <QTabBar>
 
 namespace {
@@ -19,6 +20,11 @@ void setTabCaptions(QTabBar &bar, const QStringList &captions, const TTabCaption
 {
     const bool wasHidden = bar.isHidden();
     const bool hadFocus = bar.hasFocus();
+    // A step may let the window be drawn meanwhile: the hidden bar keeps its place, so nothing below it moves.
+    const QSizePolicy policy = bar.sizePolicy();
+    QSizePolicy keepingPlace = policy;
+    keepingPlace.setRetainSizeWhenHidden(true);
+    bar.setSizePolicy(keepingPlace);
     bar.hide();
     const int current = bar.currentIndex();
     for (int i = 0; i < bar.count(); ++i) {
@@ -58,6 +64,7 @@ void setTabCaptions(QTabBar &bar, const QStringList &captions, const TTabCaption
         step(total, total);
     if (!wasHidden)
         bar.show();
+    bar.setSizePolicy(policy);
     if (hadFocus)
         bar.setFocus();
 }

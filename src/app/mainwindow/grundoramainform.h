@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -80,6 +81,9 @@ public:
     void ResetDocument();
     void RefreshDocumentView();
     void UpdateHistoryMenu();
+    // The longest the window goes without an event-loop turn while a command reads or writes the borings or
+    // makes their tabs (user input waits until the command is done).
+    std::chrono::milliseconds turnEvery{50};
     // The document's unsaved-changes mark: set by every change of the document, cleared by new, open and save;
     // the caption shows it.
     bool IsModified() const { return mModified; }

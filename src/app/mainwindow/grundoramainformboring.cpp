@@ -3,6 +3,7 @@
 #include "app/preview/boringheadertext.h"
 #include "app/preview/previewform.h"
 #include "app/dialogs/tabcaptions.h"
+#include "app/mainwindow/loopturns.h"
 #include "app/sheets/waterlevelrows.h"
 #include "foundation/dates/datetext.h"
 #include "platform/messages.h"
@@ -218,7 +219,9 @@ void TGrundoraMainForm::UpdateBoringTabs()
         for (const auto &boring : borings)
             captions << BoringTabCaption(boring->log.info.boringName);
         captions << AddBoringCaption;
-        setTabCaptions(*BoringTabs, captions);
+        // Thousands of new captions take a while to measure: the window goes on being drawn meanwhile.
+        LoopTurns turns(turnEvery);
+        setTabCaptions(*BoringTabs, captions, [&](int, int) { turns.step(); });
         BoringTabs->setCurrentIndex(0);
     }
     ShowBoring(0);

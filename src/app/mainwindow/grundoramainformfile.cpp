@@ -6,6 +6,7 @@
 #include "app/dialogs/filedialogsetup.h"
 #include "app/preview/previewform.h"
 #include "app/dialogs/shellexecute.h"
+#include "app/mainwindow/loopturns.h"
 #include "foundation/errors/offthread.h"
 #include "platform/failurereasons.h"
 #include "platform/loadtoldonce.h"
@@ -16,8 +17,6 @@
 #include "platform/widgets/waitcursor.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -32,10 +31,6 @@ using platform::WaitCursor;
 
 namespace {
 
-// The longest the window goes without an event-loop turn while the borings are read or written, before the
-// progress dialog is up and turns it at each step.
-constexpr qint64 kTurnEveryMs = 50;
-
 // Runs work on the document under a progress dialog "<file name><doing>", a step per boring. Taking a file over
 // and committing one are all or nothing, so the dialog has no cancel button. What the work's readers or writers
 // said goes into report, for the command to show when it is done. The file's own work runs on a thread of its own
@@ -45,14 +40,10 @@ bool withBoringSteps(TGrundoraMainForm &form, const QString &path, const QString
 {
     const auto progress = form.CommandDialogs().startProgress(&form, {QFileInfo(path).fileName() + doing, 0, false});
     const grundora::TBoringStep shown = ProgressSteps(*progress);
-    QElapsedTimer sinceTurn;
-    sinceTurn.start();
+    LoopTurns turns(form.turnEvery);
     const grundora::TBoringStep step = [&](int done, int total) {
         shown(done, total);
-        if (sinceTurn.hasExpired(kTurnEveryMs)) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceTurn.restart();
-        }
+        turns.step();
     };
     const TFileJobRunner aside = [](const std::function<void()> &job) { zandrel::runOffThread(job); };
     bool done = false;
