@@ -78,8 +78,8 @@ TEST_F(SptSheetTest, NValueTextsBecomeTotals)
         {"-3", false, 30, 0, 200000},
         {"12.5", false, 30, 0, 200000},
         {"abc", false, 30, 0, 200000},
-        // Cleared: no totals and, with no penetration, no bottom depth either.
-        {"", true, zandrel::NoValueInt, zandrel::NoValueInt, zandrel::NoValueInt},
+        // Cleared: no totals; the test ends at its start, as a file's reader ends it.
+        {"", true, zandrel::NoValueInt, zandrel::NoValueInt, 200000},
     };
     int steps = undoSteps(sheet());
     for (const auto &c : cases) {
@@ -116,8 +116,8 @@ TEST_F(SptSheetTest, DepthChecks)
     }
     ASSERT_EQ(tests().size(), 1u);
     EXPECT_EQ(tests()[0].topDepth.ToString(), QStringLiteral("3.00"));
-    // No N value: the bottom depth stays open.
-    EXPECT_TRUE(tests()[0].depth.IsEmpty());
+    // No N value: the test ends at its start, as a file's reader ends it, so it sorts alike once saved.
+    EXPECT_EQ(tests()[0].depth.value, tests()[0].topDepth.value);
 }
 
 // Tests nobody edited keep everything, also those whose penetration the N value cannot show; editing the
