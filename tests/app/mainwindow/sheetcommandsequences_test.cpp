@@ -11,6 +11,7 @@
 #include "previewdrawing.h"
 #include "platform/widgets/datagrid.h"
 #include "sheetfixture.h"
+#include "sheetsurvey.h"
 #include "testenvironment.h"
 
 #include <QApplication>
@@ -93,31 +94,6 @@ const RecordSheetCase kRecordSheets[] = {
     {"spt", 3, &Form::SptSheet, &Form::StoreSptSheet, 2, "33", "7.5\t12"},
 };
 
-// A survey with layers whose codes and symbols the file states and standard penetration tests; the water levels
-// and permeability tests are added, with texts of the file the sheets do not show.
-const QString kSequencesFile = QStringLiteral("BOREHOLE_FUKUI_18000187001790038-BED0001.xml");
-
-TPoreWaterLevel fileReading(const QString &date, const QString &level)
-{
-    TPoreWaterLevel record;
-    record.date = date;
-    record.waterLevel = zandrel::TDepth(level);
-    record.levelKindCode = zandrel::TInt(13);
-    record.levelKindRemark = QStringLiteral("from the file");
-    return record;
-}
-
-zandrel::TPermeability filePermeability(const QString &top, const QString &bottom, const QString &coefficient)
-{
-    zandrel::TPermeability test;
-    test.topDepth = zandrel::TDepth(top);
-    test.depth = zandrel::TDepth(bottom);
-    test.testCode = 1;
-    test.method = QStringLiteral("method text of the file");
-    test.coefficient.SetText(coefficient);
-    return test;
-}
-
 QString boringText(const TBoring &boring)
 {
     QString text;
@@ -135,7 +111,7 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         const QDir files(publicDataDir(QStringLiteral("boring-xml-edits")));
-        dialogs->openAnswers << QStringList{files.filePath(kSequencesFile)};
+        dialogs->openAnswers << QStringList{files.filePath(kSheetSurveyFile)};
         dialogs->importAnswers << 1;
         form->mfImportClick();
         ASSERT_NE(form->currentBoring, nullptr);

@@ -13,6 +13,7 @@
 #include "sheetmodelrun.h"
 #include "sheetmodelshrink.h"
 #include "sheetmodelsteps.h"
+#include "sheetsurvey.h"
 #include "testenvironment.h"
 
 #include <QApplication>
@@ -38,31 +39,6 @@ int modelSetting(const char *variable, int fallback)
     const char *value = std::getenv(variable);
     const int number = value ? std::atoi(value) : 0;
     return number > 0 ? number : fallback;
-}
-
-// A survey with layers whose codes and symbols the file states and standard penetration tests, to which water
-// levels, permeability tests and samples are added, with texts of the file the sheets do not show.
-const QString kModelSurveyFile = QStringLiteral("BOREHOLE_FUKUI_18000187001790038-BED0001.xml");
-
-TPoreWaterLevel modelReading(const QString &date, const QString &level)
-{
-    TPoreWaterLevel record;
-    record.date = date;
-    record.waterLevel = zandrel::TDepth(level);
-    record.levelKindCode = zandrel::TInt(13);
-    record.levelKindRemark = QStringLiteral("from the file");
-    return record;
-}
-
-zandrel::TPermeability modelPermeability(const QString &top, const QString &bottom, const QString &coefficient)
-{
-    zandrel::TPermeability test;
-    test.topDepth = zandrel::TDepth(top);
-    test.depth = zandrel::TDepth(bottom);
-    test.testCode = 1;
-    test.method = QStringLiteral("method text of the file");
-    test.coefficient.SetText(coefficient);
-    return test;
 }
 
 TSoilPropertyData modelSample(const QString &name, double top, double wetDensity, double waterContent)
@@ -108,16 +84,16 @@ protected:
         form->SetDialogs(dialogs);
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        dialogs->openAnswers << QStringList{QDir(publicDataDir(QStringLiteral("boring-xml-edits"))).filePath(kModelSurveyFile)};
+        dialogs->openAnswers << QStringList{QDir(publicDataDir(QStringLiteral("boring-xml-edits"))).filePath(kSheetSurveyFile)};
         dialogs->importAnswers << 1;
         form->mfImportClick();
         ASSERT_NE(form->currentBoring, nullptr);
         TBoring &first = *form->currentBoring;
         TBoringLogData &data = first.log.data;
-        data.poreWaterLevels = {modelReading("2019-06-01", "1.5"), modelReading("2019-06-02", "2.25"),
-                                modelReading("2019-06-03", "3.75")};
-        data.permeabilities = {modelPermeability("1", "2", "1.5E-05"), modelPermeability("3", "4", "2.0E-04"),
-                               modelPermeability("5", "6", "3.5E-06")};
+        data.poreWaterLevels = {fileReading("2019-06-01", "1.5"), fileReading("2019-06-02", "2.25"),
+                                fileReading("2019-06-03", "3.75")};
+        data.permeabilities = {filePermeability("1", "2", "1.5E-05"), filePermeability("3", "4", "2.0E-04"),
+                               filePermeability("5", "6", "3.5E-06")};
         first.samples = {modelSample("S-1", 1, 1.85, 25.3), modelSample("S-2", 3, 1.7, 40)};
         // A second boring with the same records less a few, for the boring switches.
         auto second = std::make_shared<TBoring>();
