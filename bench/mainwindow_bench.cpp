@@ -16,6 +16,8 @@
 // longest_gap_ms is the longest of the runs (goal under 200 ms), with the median beside it.
 #include "app/dialogs/qtmainformdialogs.h"
 #include "app/mainwindow/grundoramainform.h"
+#include "app/mainwindow/idlesteps.h"
+#include "app/mainwindow/startupwarmup.h"
 #include "app/preview/previewform.h"
 #include "benchborings.h"
 #include "document/bedimport.h"
@@ -195,6 +197,8 @@ int runFresh(int argc, char **argv)
     PaintCounter tabPaints;
     form.BoringTabs->installEventFilter(&tabPaints);
     form.show();
+    // As the program's main: its start-up work is done in the first idle second.
+    TIdleSteps::start(StartUpWarmUpSteps(form.settingData), &form);
     if (!tabPaints.untilPainted(0))
         return 1;
     idleFor(1000);

@@ -1,6 +1,8 @@
 #include "grundoraapplication.h"
 
 #include "app/mainwindow/grundoramainform.h"
+#include "app/mainwindow/idlesteps.h"
+#include "app/mainwindow/startupwarmup.h"
 #include "foundation/dates/japaneseera.h"
 #include "foundation/settings/japaneseerasettings.h"
 #include "platform/designedexception.h"
@@ -33,6 +35,8 @@ int main(int argc, char **argv)
     try {
         TGrundoraMainForm window;
         window.show();
+        // What the first commands would otherwise wait for is done while the new window waits for the user.
+        TIdleSteps::start(StartUpWarmUpSteps(window.settingData), &window);
         return app.exec();
     } catch (platform::DesignedException) {
         // Start-up could not complete; the failing step has already shown why.

@@ -44,6 +44,20 @@ TPreviewPrinterPaper CurrentPrinterPaper()
             [](int paperCode, bool portrait) { zandrel::draw::SetPrinterPaper(paperCode, portrait); }};
 }
 
+void DrawBoringChart(zandrel::TDrawIF &drawIF, graph_::TGrundoraGraph &chart, const THachSet &hatches,
+                     TBoringGraphData &inputs, int pageHeight)
+{
+    chart.SetDrawIF(&drawIF);
+    chart.PrepareHatchCorrection(hatches);
+    chart.Layout(inputs.depth, pageHeight);
+    drawIF.BeginDraw();
+    chart.Draw(inputs.header, inputs.layers, inputs.points, inputs.samples, inputs.stress1, inputs.stress2,
+               inputs.waterLevels, inputs.permeabilities);
+    drawIF.EndDraw();
+    // The chart outlives the facade: it keeps no pointer to it between drawings.
+    chart.SetDrawIF(nullptr);
+}
+
 TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
     : QMainWindow(owner, Qt::Window), mDrawIF(zandrel::draw::TargetMetafile, 0), mDocument(document),
       mDialogs(std::make_shared<TQtMainFormDialogs>()), mPrinterPaper(CurrentPrinterPaper())
@@ -250,16 +264,7 @@ void TPreviewForm::drawNow()
     int pageHeight = 0;
     checkedPaperSize(pageWidth, pageHeight);
 
-    graph_::TGrundoraGraph &chart = mDocument->chart;
-    chart.SetDrawIF(&mDrawIF);
-    chart.PrepareHatchCorrection(mDocument->hatchSet);
-    chart.Layout(inputs.depth, pageHeight);
-    mDrawIF.BeginDraw();
-    chart.Draw(inputs.header, inputs.layers, inputs.points, inputs.samples, inputs.stress1, inputs.stress2,
-               inputs.waterLevels, inputs.permeabilities);
-    mDrawIF.EndDraw();
-    // The chart outlives this window: it keeps no pointer to the facade between drawings.
-    chart.SetDrawIF(nullptr);
+    DrawBoringChart(mDrawIF, mDocument->chart, mDocument->hatchSet, inputs, pageHeight);
     if (mDrawIF.GetTarget() == zandrel::draw::TargetMetafile)
         RenderPreviewBitmap();
 }

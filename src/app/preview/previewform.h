@@ -15,9 +15,14 @@ class QTabBar;
 class TGrundoraSettingData;
 class TMainFormDialogs;
 class TPreviewView;
+class THachSet;
+struct TBoringGraphData;
 
 namespace grundora {
 class TBoring;
+}
+namespace graph_ {
+class TGrundoraGraph;
 }
 
 // Where the preview reads the printer's page (width and height in 0.01 mm as the page lies) and sets its paper
@@ -28,6 +33,10 @@ struct TPreviewPrinterPaper
     std::function<void(int paperCode, bool portrait)> set;
 };
 TPreviewPrinterPaper CurrentPrinterPaper();
+
+// The chart of a boring's inputs drawn through drawIF, laid out into pageHeight (0.01 mm), with the hatch set.
+void DrawBoringChart(zandrel::TDrawIF &drawIF, graph_::TGrundoraGraph &chart, const THachSet &hatches,
+                     TBoringGraphData &inputs, int pageHeight);
 
 // Which tab captions may be out of step with the survey's names besides the count of tabs: only those of the
 // boring shown and the boring asked for (an edit of the shown boring), or any (a command that changed many).

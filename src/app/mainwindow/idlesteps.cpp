@@ -1,0 +1,25 @@
+#include "app/mainwindow/idlesteps.h"
+
+void TIdleSteps::start(std::vector<std::function<void()>> steps, QObject *parent)
+{
+    if (!steps.empty())
+        new TIdleSteps(std::move(steps), parent);
+}
+
+TIdleSteps::TIdleSteps(std::vector<std::function<void()>> steps, QObject *parent)
+    : QObject(parent), mSteps(std::move(steps))
+{
+    // A timer of no interval times out once the window system's events and the posted ones are all handled.
+    mTimer.setInterval(0);
+    connect(&mTimer, &QTimer::timeout, this, &TIdleSteps::runNext);
+    mTimer.start();
+}
+
+void TIdleSteps::runNext()
+{
+    mSteps[mNext++]();
+    if (mNext == mSteps.size()) {
+        mTimer.stop();
+        deleteLater();
+    }
+}
