@@ -163,6 +163,35 @@ TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)
                   << (last ? last->fault.text : failure->fault.text);
 }
 
+// Sequences that longer runs (GRUNDORA_MODEL_STEPS) failed on, shrunk, kept so that CI replays them.
+TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
+{
+    const auto step = [](ModelCommand command, ModelSheet sheet, int row, int column, int rows = 1, int columns = 1) {
+        ModelStep made;
+        made.command = command;
+        made.sheet = sheet;
+        made.row = row;
+        made.column = column;
+        made.rows = rows;
+        made.columns = columns;
+        return made;
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<ModelStep> steps;
+    } cases[] = {
+        {"laboratory cells pasted into the SPT sheet, then the other boring",
+         {step(ModelCommand::CopyCells, ModelSheet::Test, 5, 4, 2, 2), step(ModelCommand::Paste, ModelSheet::Spt, 3, 1),
+          step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},
+    };
+    for (const auto &c : cases) {
+        const std::optional<ModelFailure> failure = runSteps(c.steps);
+        EXPECT_FALSE(failure) << c.name << ": check \"" << failure->fault.check << "\" fails at step "
+                              << failure->step << ": " << failure->fault.text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, SheetModel,
                          ::testing::Range(std::uint32_t(1),
                                           std::uint32_t(modelSetting("GRUNDORA_MODEL_SEEDS", kModelSeeds) + 1)),
@@ -208,6 +237,30 @@ TEST(SheetModelShrink, KeepsOnlyTheStepsTheFaultNeeds)
         EXPECT_EQ(shrunk[0].command, ModelCommand::Calculate) << c.name;
         EXPECT_EQ(shrunk[1].command, ModelCommand::UndoKey) << c.name;
     }
+}
+
+// A fault late in a long run is shrunk by replaying short runs of last steps, not halves of the whole run (each
+// replay of the real test costs a tenth of a second a step).
+TEST(SheetModelShrink, AFaultLateInALongRunReplaysFewSteps)
+{
+    std::vector<ModelStep> steps(2000);
+    steps[1980].command = ModelCommand::Calculate;
+    steps[1995].command = ModelCommand::UndoKey;
+    std::size_t replayed = 0;
+    const auto fails = [&](const std::vector<ModelStep> &tried) {
+        replayed += tried.size();
+        bool calculated = false;
+        for (const ModelStep &s : tried) {
+            calculated = calculated || s.command == ModelCommand::Calculate;
+            if (calculated && s.command == ModelCommand::UndoKey)
+                return true;
+        }
+        return false;
+    };
+    const std::vector<ModelStep> shrunk = shrinkSteps(steps, fails, 300);
+    ASSERT_EQ(shrunk.size(), 2u);
+    EXPECT_EQ(shrunk[0].command, ModelCommand::Calculate);
+    EXPECT_LT(replayed, 500u);
 }
 
 // The same seed gives the same steps, and every command comes up in a seed's CI run.

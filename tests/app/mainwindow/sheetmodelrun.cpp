@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QStringDecoder>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -83,9 +84,23 @@ ModelStep modelOneCell(const ModelStep &step, int column)
     return cell;
 }
 
+// A saved survey (its XML entry as the file holds it, the settings after it) as text to compare line by line.
+QString surveyText(const QByteArray &saved)
+{
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(saved);
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    return decoder.decode(saved);
+}
+
 bool isModelUndo(ModelCommand command)
 {
     return command == ModelCommand::UndoMenu || command == ModelCommand::UndoKey;
+}
+
+// Whether the command works at the step's row (the others act on the sheet or the window as they stand).
+bool addressesRow(ModelCommand command)
+{
+    return command != ModelCommand::SwitchBoring && command != ModelCommand::Calculate && !isModelUndo(command);
 }
 
 bool isModelCopy(ModelCommand command)
@@ -115,13 +130,27 @@ SheetModelRun::SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recordi
 {
     QByteArray xml;
     QByteArray json;
-    mForm.settingData.SaveToEntries(xml, json);
+    saveSurvey(xml, json);
     mLastSurvey = xml + json;
     mForm.SetModified(false);
     latestDrawing();
 }
 
 SheetModelRun::~SheetModelRun() = default;
+
+// With automatic scaling the chart keeps the scale its last layout chose, and the file with it: a drawing of
+// another boring changes that, no edit of the survey (opened again, the layout chooses anew). The file compared
+// holds no such scale.
+bool SheetModelRun::saveSurvey(QByteArray &xml, QByteArray &json) const
+{
+    graph_::TGrundoraGraph &chart = mForm.settingData.chart;
+    const qint32 laidOut = chart.scale.value;
+    if (chart.auto_scale.value)
+        chart.scale.value = 0;
+    const bool saved = mForm.settingData.SaveToEntries(xml, json);
+    chart.scale.value = laidOut;
+    return saved;
+}
 
 DataGrid *SheetModelRun::sheet(ModelSheet which) const
 {
@@ -245,8 +274,9 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     for (int s = 0; s < kModelSheetCount; ++s)
         before[std::size_t(s)] = modelGridText(*sheet(ModelSheet(s)));
     const std::shared_ptr<TBoring> boringBefore = modelBoringCopy(*mForm.currentBoring);
-    // A step that gives no row of the sheet (a sample row the layout lacks) is left out.
-    if (gridRow(step) < 0)
+    // A step that gives no row of the sheet (a sample row the layout lacks, or a row that deleted rows took away)
+    // is left out.
+    if (addressesRow(step.command) && (gridRow(step) < 0 || gridRow(step) >= sheet(step.sheet)->rowCount()))
         return std::nullopt;
 
     apply(step);
@@ -330,12 +360,13 @@ std::optional<ModelFault> SheetModelRun::checkWindow()
 
     QByteArray xml;
     QByteArray json;
-    if (!mForm.settingData.SaveToEntries(xml, json))
+    if (!saveSurvey(xml, json))
         return ModelFault{"modified", "the survey cannot be saved"};
     const QByteArray survey = xml + json;
     const bool changed = survey != mLastSurvey;
     if (mForm.IsModified() != changed) {
-        return ModelFault{"modified", changed ? "the survey changed but is not marked modified"
+        return ModelFault{"modified", changed ? "the survey changed but is not marked modified, "
+                                                    + modelFirstDifference(surveyText(survey), surveyText(mLastSurvey))
                                               : "the survey is marked modified but did not change"};
     }
     mLastSurvey = survey;

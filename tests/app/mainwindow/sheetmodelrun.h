@@ -70,6 +70,7 @@ private:
     std::optional<ModelFault> checkUndo(const ModelStep &step, const std::array<QString, kModelSheetCount> &before,
                                         const TBoring &boringBefore);
     std::optional<ModelFault> checkWindow();
+    bool saveSurvey(QByteArray &xml, QByteArray &json) const;
     QStringList latestDrawing();
     QStringList freshDrawing(const QString &boringText);
     QStringList reopenedDrawing(const QByteArray &xml, const QByteArray &json);
