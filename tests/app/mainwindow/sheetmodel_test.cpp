@@ -199,23 +199,26 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SheetModel,
                              return std::to_string(info.param);
                          });
 
-// The shrinking itself, on a made-up fault: the sequence fails while it holds a 計算 with an undo somewhere after
-// it, and shrinks to exactly those two steps whatever surrounds them.
+// The made-up fault of the shrinking's tests: a 計算 with an undo somewhere after it.
+bool holdsACalculationWithAnUndoAfterIt(const std::vector<ModelStep> &steps)
+{
+    bool calculated = false;
+    for (const ModelStep &s : steps) {
+        calculated = calculated || s.command == ModelCommand::Calculate;
+        if (calculated && s.command == ModelCommand::UndoKey)
+            return true;
+    }
+    return false;
+}
+
+// The shrinking itself, on the made-up fault: the sequence shrinks to exactly its two steps whatever surrounds
+// them.
 TEST(SheetModelShrink, KeepsOnlyTheStepsTheFaultNeeds)
 {
     const auto step = [](ModelCommand command) {
         ModelStep made;
         made.command = command;
         return made;
-    };
-    const auto fails = [](const std::vector<ModelStep> &steps) {
-        bool calculated = false;
-        for (const ModelStep &s : steps) {
-            calculated = calculated || s.command == ModelCommand::Calculate;
-            if (calculated && s.command == ModelCommand::UndoKey)
-                return true;
-        }
-        return false;
     };
     const struct
     {
@@ -232,7 +235,7 @@ TEST(SheetModelShrink, KeepsOnlyTheStepsTheFaultNeeds)
           step(ModelCommand::DeleteRow), step(ModelCommand::InsertRow), step(ModelCommand::UndoKey)}},
     };
     for (const auto &c : cases) {
-        const std::vector<ModelStep> shrunk = shrinkSteps(c.steps, fails, 1000);
+        const std::vector<ModelStep> shrunk = shrinkSteps(c.steps, holdsACalculationWithAnUndoAfterIt, 1000);
         ASSERT_EQ(shrunk.size(), 2u) << c.name;
         EXPECT_EQ(shrunk[0].command, ModelCommand::Calculate) << c.name;
         EXPECT_EQ(shrunk[1].command, ModelCommand::UndoKey) << c.name;
@@ -249,13 +252,7 @@ TEST(SheetModelShrink, AFaultLateInALongRunReplaysFewSteps)
     std::size_t replayed = 0;
     const auto fails = [&](const std::vector<ModelStep> &tried) {
         replayed += tried.size();
-        bool calculated = false;
-        for (const ModelStep &s : tried) {
-            calculated = calculated || s.command == ModelCommand::Calculate;
-            if (calculated && s.command == ModelCommand::UndoKey)
-                return true;
-        }
-        return false;
+        return holdsACalculationWithAnUndoAfterIt(tried);
     };
     const std::vector<ModelStep> shrunk = shrinkSteps(steps, fails, 300);
     ASSERT_EQ(shrunk.size(), 2u);
