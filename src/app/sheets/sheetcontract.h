@@ -212,17 +212,24 @@ std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, c
     return rows;
 }
 
+// The records of rows, in their order, moved out.
+template <typename Record>
+std::vector<Record> TakeRowRecords(std::vector<StoredRow<Record>> &rows)
+{
+    std::vector<Record> records;
+    records.reserve(rows.size());
+    for (StoredRow<Record> &result : rows)
+        records.push_back(std::move(result.record));
+    return records;
+}
+
 // The list the rows give, in row order (StoreSheetRows).
 template <typename Record>
 std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std::vector<Record> &current,
                                       const StoreRule<Record> &rule)
 {
     std::vector<StoredRow<Record>> rows = StoreSheetRows(sheet, current, rule);
-    std::vector<Record> stored;
-    stored.reserve(rows.size());
-    for (StoredRow<Record> &result : rows)
-        stored.push_back(std::move(result.record));
-    return stored;
+    return TakeRowRecords(rows);
 }
 
 // Puts the rows that gave records into the order of their records, among the places they hold (rows[k] ascending
@@ -243,10 +250,7 @@ std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std
                                             const StoreRule<Record> &rule, bool &moved)
 {
     std::vector<StoredRow<Record>> rows = StoreSheetRows(sheet, current, rule);
-    std::vector<Record> stored;
-    stored.reserve(rows.size());
-    for (StoredRow<Record> &result : rows)
-        stored.push_back(std::move(result.record));
+    std::vector<Record> stored = TakeRowRecords(rows);
     const std::vector<std::size_t> order = SortedRecordOrder(stored);
     moved = false;
     if (order.empty())
