@@ -1,8 +1,11 @@
 #include "commandtest.h"
 
+#include "app/preview/previewform.h"
 #include "testenvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace grundora::test {
 
@@ -17,6 +20,11 @@ void CommandTest::SetUp()
 
 void CommandTest::TearDown()
 {
+    if (recording) {
+        ClosePreviewForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        recording.reset();
+    }
     MainFormTest::TearDown();
     mQuestions.reset();
 }
@@ -30,6 +38,15 @@ void CommandTest::answerQuestions(QList<platform::Answer> answers)
 const QStringList &CommandTest::questionsAsked() const
 {
     return mQuestions->questions();
+}
+
+void CommandTest::openRecordedPreview()
+{
+    recording = std::make_unique<RecordingBackends>();
+    form->mpGrundoraClick();
+    ASSERT_NE(PreviewForm(), nullptr);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 QString CommandTest::exchangeFile(const QString &name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawrecorder.h"
 #include "mainformfixture.h"
 #include "scripteddialogs.h"
 
@@ -22,8 +23,13 @@ protected:
     const QStringList &questionsAsked() const;
     // A public boring exchange file of the repository.
     static QString exchangeFile(const QString &name);
+    // The preview opened by its command on the boring shown, drawing into recording from now on, and the window
+    // active again: the commands act on the focus of the active window, which the preview took.
+    void openRecordedPreview();
     QTemporaryDir folder;
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    // The preview's drawings; while it is set, TearDown closes the preview before letting it go.
+    std::unique_ptr<RecordingBackends> recording;
 
 private:
     std::unique_ptr<platform::QuestionRecorder> mQuestions;

@@ -111,7 +111,6 @@ protected:
     }
 
     TPreviewForm *preview = nullptr;
-    std::unique_ptr<RecordingBackends> recording;
 };
 
 TEST_F(PreviewCommandTest, MenusCarryTheirCaptions)

@@ -43,22 +43,9 @@ protected:
         form->settingData.chart.gengo.value = false;
         form->ShowBoring(0);
         form->SetModified(false);
-        recording = std::make_unique<RecordingBackends>();
-        form->mpGrundoraClick();
-        ASSERT_NE(PreviewForm(), nullptr);
+        openRecordedPreview();
         shown = latestDrawing();
         ASSERT_FALSE(shown.isEmpty());
-        // The edit commands act on the focus of the active window, which the preview took.
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void TearDown() override
-    {
-        ClosePreviewForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        recording.reset();
-        CommandTest::TearDown();
     }
 
     // The page the preview shows now: its last drawing, after the event loop has turned.
@@ -72,7 +59,6 @@ protected:
         return latestDrawing();
     }
 
-    std::unique_ptr<RecordingBackends> recording;
     QStringList shown;
 };
 

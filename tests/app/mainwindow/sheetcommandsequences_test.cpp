@@ -128,20 +128,7 @@ protected:
         // Dates in the Western calendar, which the date cells read back as they show them.
         form->settingData.chart.gengo.value = false;
         initial = data;
-        recording = std::make_unique<RecordingBackends>();
-        form->mpGrundoraClick();
-        ASSERT_NE(PreviewForm(), nullptr);
-        // The commands act on the focus of the active window, which the preview took.
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void TearDown() override
-    {
-        ClosePreviewForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        recording.reset();
-        CommandTest::TearDown();
+        openRecordedPreview();
     }
 
     DataGrid *sheet() const { return form.get()->*GetParam().sheet; }
@@ -231,7 +218,6 @@ protected:
     }
 
     TBoringLogData initial;
-    std::unique_ptr<RecordingBackends> recording;
     QStringList shown;
     QString lastText;
     QHash<QString, QStringList> freshDrawings;

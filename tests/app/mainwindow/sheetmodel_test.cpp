@@ -65,7 +65,6 @@ protected:
     void TearDown() override
     {
         closeWindow();
-        recording.reset();
         CommandTest::TearDown();
     }
 
@@ -135,7 +134,6 @@ protected:
         return std::nullopt;
     }
 
-    std::unique_ptr<RecordingBackends> recording;
 };
 
 TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)

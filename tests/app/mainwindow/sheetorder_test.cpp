@@ -168,19 +168,7 @@ protected:
         ASSERT_TRUE(sheetListsInOrder(data));
         form->settingData.chart.gengo.value = false;
         initial = data;
-        recording = std::make_unique<RecordingBackends>();
-        form->mpGrundoraClick();
-        ASSERT_NE(PreviewForm(), nullptr);
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void TearDown() override
-    {
-        ClosePreviewForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        recording.reset();
-        CommandTest::TearDown();
+        openRecordedPreview();
     }
 
     DataGrid *sheet() const { return form.get()->*GetParam().sheet; }
@@ -218,7 +206,6 @@ protected:
     }
 
     TBoringLogData initial;
-    std::unique_ptr<RecordingBackends> recording;
     QStringList shown;
 };
 
