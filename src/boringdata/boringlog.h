@@ -3,6 +3,7 @@
 #include "boringdata/additionaldatastore.h"
 #include "boringdata/boringlogdata.h"
 #include "boringdata/boringloginfo.h"
+#include "boringdata/boringsource.h"
 #include "boringdata/boringversion.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ class TBoringLog
 public:
     TBoringLog() = default;
     TBoringLog(const TBoringLog &) = default;
-    // Assigns version, info, data, additionalData and coreDataFile in this order; self-assignment changes
+    // Assigns version, info, data, additionalData, coreDataFile and source in this order; self-assignment changes
     // nothing.
     TBoringLog &operator=(const TBoringLog &) = default;
 
@@ -23,4 +24,8 @@ public:
     TBoringLogData data;
     TAdditionalDataStore additionalData;
     QString coreDataFile; // carried only by the program's own exchange form
+    // Where the values came from: set by the exchange read, taken over by the survey's import and kept in its file.
+    // The version above is the one the boring is written in, which for a boring of a survey is 4.00 whatever its
+    // source.
+    TBoringSource source;
 };

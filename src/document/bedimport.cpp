@@ -93,6 +93,8 @@ bool ImportBedFileIntoBoring(const QString &path, grundora::TBoring &boring, con
 
     boring.log.info = header;
     boring.log.data = file.data;
+    // The boring stays in its own version; what the file stated is what an export must tell it supplied.
+    boring.log.source = file.source;
     mergeSamplings(file.data.samplings, boring.samples);
     return true;
 }

@@ -20,6 +20,10 @@ const QString kSample = QStringLiteral("sample");
 // The boring's own exchange version beside the embedded form, which is always the embedded version.
 constexpr char16_t kVersionAttribute[] = u"version";
 constexpr char16_t kAgencyAttribute[] = u"agency";
+// Where the boring's values came from (TBoringLog::source): written only for a boring read from an exchange file.
+constexpr char16_t kSourceVersionAttribute[] = u"source_version";
+constexpr char16_t kSourceFormAttribute[] = u"source_form";
+const QString kExtendedForm = QStringLiteral("extended");
 
 // The version the boring was read in, as stored beside its log; the embedded version for a file that stores none
 // (files of earlier writers) or an unreadable one.
@@ -33,6 +37,26 @@ zandrel::TBoringVersion storedVersion(const zandrel::TXmlNode &logData)
     stored.agency = *agency;
     return stored;
 }
+// A file of earlier writers says nothing of the source, nor does a boring made in the program: none, so that an
+// export claims nothing about a file it does not know.
+TBoringSource storedSource(const zandrel::TXmlNode &logData)
+{
+    const std::optional<std::int32_t> version =
+        platform::parseInt32(logData.attribute.GetValue(kSourceVersionAttribute));
+    if (!version || *version <= 0)
+        return {};
+    return TBoringSource{*version, logData.attribute.GetValue(kSourceFormAttribute) == kExtendedForm};
+}
+
+void storeSource(zandrel::TXmlNode &logData, const TBoringSource &source)
+{
+    if (!source.known())
+        return;
+    logData.attribute.SetValue(kSourceVersionAttribute, QString::number(source.version));
+    if (source.extended)
+        logData.attribute.SetValue(kSourceFormAttribute, kExtendedForm);
+}
+
 // The open that gave up tells which element it could not read.
 bool missingElement(const QString &parent, const QString &child)
 {
@@ -97,6 +121,7 @@ bool TBoring::ReadXmlBody(zandrel::TXmlNode &element)
     log.info = header;
     log.data = std::move(records);
     log.version = storedVersion(*logData);
+    log.source = storedSource(*logData);
 
     samples.clear();
     if (zandrel::TXmlNode *list = element.FindChild(kSamples)) {
@@ -126,6 +151,7 @@ bool TBoring::WriteXmlBody(zandrel::TXmlNode &element) const
     zandrel::TXmlNode *logData = element.AddChild(kLogData);
     logData->attribute.SetValue(kVersionAttribute, QString::number(log.version.version));
     logData->attribute.SetValue(kAgencyAttribute, QString::number(log.version.agency));
+    storeSource(*logData, log.source);
     TBoringLogInfo header = log.info;
     if (!WriteBedTitleInfo(*logData->AddChild(kInfo), header, version, true))
         return false;

@@ -21,10 +21,10 @@ public:
     bool WriteJsonBody(zandrel::TJsonObject &object) const override;
     // False when "boring_log_data", "boring_info" (or its children), "基礎情報", "boring_data" or "コア情報" is
     // missing or the exchange readers fail; samples and the texts never fail. The log takes the version stored
-    // beside it, or the embedded version when none is stored.
+    // beside it, or the embedded version when none is stored, and the source stored beside it, or none.
     bool ReadXmlBody(zandrel::TXmlNode &element) override;
-    // The log as 4.00 of agency 2 in the extended form with its own version beside it, then the samples and the
-    // texts.
+    // The log as 4.00 of agency 2 in the extended form with its own version (and its source, when it has one)
+    // beside it, then the samples and the texts.
     bool WriteXmlBody(zandrel::TXmlNode &element) const override;
 
     TBoringLog log;

@@ -1,6 +1,7 @@
 #include "exchange/basicinfo.h"
 
 #include "boringdata/boringloginfo.h"
+#include "boringdata/boringsource.h"
 #include "exchange/bedversion.h"
 #include "exchange/titlecontext.h"
 #include "foundation/errors/errorlist.h"
@@ -70,23 +71,26 @@ QStringList standardsOf(int version)
 }
 } // namespace
 
-void WarnStandardsRewritten(int readVersion, int writtenVersion)
+void WarnStandardsRewritten(const TBoringSource &source, int writtenVersion)
 {
-    if (readVersion < 300 || writtenVersion < 300)
+    if (!source.known() || writtenVersion < 300)
         return;
     const QStringList written = standardsOf(writtenVersion);
-    if (standardsOf(readVersion) == written)
+    if (source.statesStandards() && standardsOf(source.version) == written)
         return;
     zandrel::AddRecordWarning(kStandard + QStringLiteral("を「") + written.join(QStringLiteral("」「"))
                                   + QStringLiteral("」と書き出しました"),
-                              kStandard, QStringLiteral("書き出すバージョンの規格に書き換えました"), {});
+                              kStandard,
+                              source.statesStandards() ? QStringLiteral("書き出すバージョンの規格に書き換えました")
+                                                       : QStringLiteral("読み込んだファイルに適用規格がないため補いました"),
+                              {});
 }
 
 // The flag the written file states is the reader's default, not the file's word: declaring a boring public (or
 // not) is the user's to see.
-void WarnPublicFlagSupplied(int readVersion, int writtenVersion, std::int32_t publicFlag)
+void WarnPublicFlagSupplied(const TBoringSource &source, int writtenVersion, bool extended, std::int32_t publicFlag)
 {
-    if (readVersion <= 0 || readVersion >= 400 || writtenVersion < 400)
+    if (!source.known() || source.statesPublicFlag() || !TBoringSource{writtenVersion, extended}.statesPublicFlag())
         return;
     zandrel::AddRecordWarning(kPublicFlagCode + QStringLiteral("を「") + publicFlagText(publicFlag)
                                   + QStringLiteral("」と書き出しました"),

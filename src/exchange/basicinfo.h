@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class TTitleContext;
+struct TBoringSource;
 
 namespace zandrel {
 class TXmlNode;
@@ -18,14 +19,15 @@ bool ReadBasicInfo(TTitleContext &context, zandrel::TXmlNode *element);
 // Appends "基礎情報" to root from version 3.00 on; always true.
 bool WriteBasicInfo(TTitleContext &context, zandrel::TXmlNode &root);
 
-// A write in writtenVersion of a boring read from readVersion states the standards of writtenVersion: where both
-// versions have "基礎情報" and their standards differ, the warning "適用規格を「…」「…」と書き出しました" (captioned
-// "適用規格") says so once.
-void WarnStandardsRewritten(int readVersion, int writtenVersion);
-// A write in writtenVersion (4.00's standard form) of a boring read from a file of readVersion (1.10 to 3.00),
-// which has no "公開フラグ", writes the flag all the same: the warning "公開フラグ_コードを「<code>」と書き出しました"
-// (captioned "公開フラグ_コード") says once which code it supplied. Nothing for a boring read from no file (0).
-void WarnPublicFlagSupplied(int readVersion, int writtenVersion, std::int32_t publicFlag);
+// A write in writtenVersion (either form) of a boring whose values came from source states the standards of
+// writtenVersion: where the source stated none (a file before 3.00) or others, the warning
+// "適用規格を「…」「…」と書き出しました" (captioned "適用規格") says so once, its detail whether they were supplied
+// or rewritten. Nothing for a boring read from no file, nor for a write before 3.00 (which states none).
+void WarnStandardsRewritten(const TBoringSource &source, int writtenVersion);
+// A write that states the public flag (4.00's standard form, our own form from 3.00 on) of a boring whose source
+// did not state one writes the flag all the same: the warning "公開フラグ_コードを「<code>」と書き出しました"
+// (captioned "公開フラグ_コード") says once which code it supplied. Nothing for a boring read from no file.
+void WarnPublicFlagSupplied(const TBoringSource &source, int writtenVersion, bool extended, std::int32_t publicFlag);
 
 // Reads what the element holds, stopping at the first of the required children that is missing; may change the
 // agency code by the survey purpose. False when element is missing or misnamed ("調査基本情報がありません") or a

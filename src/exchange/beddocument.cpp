@@ -6,6 +6,7 @@
 #include "exchange/bedcoreinfo.h"
 #include "exchange/bedtitleinfo.h"
 #include "exchange/bedversion.h"
+#include "exchange/layercodelosses.h"
 #include "exchange/layers.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/fixfloat.h"
@@ -104,6 +105,7 @@ bool ReadBedDocument(TBoringLog &log, TXmlData &document, bool fromContainer)
     if (!ReadBedTitleInfo(first, log.info, version, extended))
         return false;
     log.version = version;
+    log.source = TBoringSource{version.version, extended};
     TXmlNode *core = coreElementAfter(BedTitleElement(first, version));
     const bool read = ReadBedCoreInfo(core, log.data, version, extended);
     if (extended && read) {
@@ -130,11 +132,11 @@ bool WriteBedDocument(TBoringLog &log, TXmlData &document, bool extended, const 
         root->attribute.SetValue(u"agency", AgencyText(version.agency));
     }
     WriteBedTitleInfo(*root, log.info, version, extended);
-    if (!extended) {
-        WarnStandardsRewritten(log.version.version, version.version);
-        WarnPublicFlagSupplied(log.version.version, version.version, log.info.publicFlag);
-    }
+    // Whatever the form: a container is an exchange file too, read by others as it states.
+    WarnStandardsRewritten(log.source, version.version);
+    WarnPublicFlagSupplied(log.source, version.version, extended, log.info.publicFlag);
     WriteBedCoreInfo(*root, log.data, version, extended);
+    WarnLayerCodesNarrowed(log.data.rockSoils, version.version, extended);
     if (extended) {
         if (!log.coreDataFile.isEmpty())
             root->AddChild(kCoreDataFile, log.coreDataFile);

@@ -21,6 +21,7 @@ bool ReadBedDocument(TBoringLog &log, zandrel::TXmlData &document, bool fromCont
 // Builds the whole document of log for version in the given form. Changes log in place: either form of
 // versions up to 2.10 refills the layers' name-and-code entries, and the writers sort and prune. encoding
 // receives the code to write the document in (1 for the extended form, 5 for the standard one), selfClosing
-// whether empty elements are written "<name />". Always true.
+// whether empty elements are written "<name />". Warns of what the write supplies that the log's source did not
+// state (the standards, the public flag) and of layer codes the other code system cannot say as well. Always true.
 bool WriteBedDocument(TBoringLog &log, zandrel::TXmlData &document, bool extended,
                       const zandrel::TBoringVersion &version, int &encoding, bool &selfClosing);

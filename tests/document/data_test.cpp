@@ -200,6 +200,50 @@ TEST(SurveyData, ABoringComesBackInItsOwnVersion)
     }
 }
 
+// Where a boring's values came from goes beside it and comes back; a boring from no file writes nothing (its
+// file is what it was before), and a file without it (an earlier writer's) or with an unreadable one opens with
+// no source, so that an export claims nothing about a file it does not know.
+TEST(SurveyData, ABoringKeepsWhereItCameFrom)
+{
+    struct Case
+    {
+        const char *name;
+        TBoringSource source;
+        const char *attributes; // the attributes written beside the log, after version and agency
+        const char *replaced;   // replaces source_version; nullptr leaves it
+        TBoringSource read;
+    };
+    const Case cases[] = {
+        {"read_from_210", {210, false}, " source_version=\"210\"", nullptr, {210, false}},
+        {"read_from_a_container_of_300", {300, true}, " source_version=\"300\" source_form=\"extended\"", nullptr,
+         {300, true}},
+        {"made_in_the_program", {}, "", nullptr, {}},
+        {"unreadable_source", {210, false}, " source_version=\"210\"", "2.10", {}},
+        {"earlier_writer_stores_none", {210, false}, " source_version=\"210\"", "", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TData written;
+        auto boring = namedBoring(QStringLiteral("B-1"));
+        boring->log.source = c.source;
+        written.borings.push_back(boring);
+        zandrel::TXmlData document;
+        TXmlNode *root = document.document.AddChild(QStringLiteral("root"));
+        ASSERT_TRUE(written.WriteXml(*root));
+        TXmlNode *logData = child(child(child(child(root, "data"), "borings"), "boring"), "boring_log_data");
+        ASSERT_NE(logData, nullptr);
+        EXPECT_EQ(logData->attribute.rawText, QStringLiteral(" version=\"400\" agency=\"2\"") + QString::fromUtf8(c.attributes));
+        if (c.replaced && QString::fromUtf8(c.replaced).isEmpty())
+            logData->attribute.rawText = QStringLiteral(" version=\"400\" agency=\"2\"");
+        else if (c.replaced)
+            logData->attribute.SetValue(u"source_version", QString::fromUtf8(c.replaced));
+        TData read;
+        ASSERT_TRUE(read.ReadXml(*root, true));
+        ASSERT_EQ(read.borings.size(), 1u);
+        EXPECT_EQ(read.borings[0]->log.source, c.read);
+    }
+}
+
 TEST(SurveyData, BoringThatLacksAPartFailsTheWholeRead)
 {
     const QStringList removable = {"boring_log_data", "boring_info", "基礎情報", "boring_data", "コア情報", ""};

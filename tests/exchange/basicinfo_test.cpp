@@ -140,46 +140,60 @@ TEST_F(BasicInformation, StandardsAndFlagAreWrittenForTheVersion)
                                      "  0 公開フラグ_コード \"1\"\n  0 公開フラグ_備考\n");
 }
 
-// A file before 4.00 states no public flag; 4.00's standard form must state one, and the write says once which it
-// supplied. A file that states it, our own form (which keeps the flag) and a boring read from no file say nothing.
-TEST_F(BasicInformation, AFlagTheFileDidNotStateIsNamedOnceWhere400WritesIt)
+// A file before 4.00 states no public flag and a file before 3.00 no standards; a write that states them (4.00's
+// standard form, our own form, a container's entry, from 3.00 on) says once which it supplied or rewrote. A source
+// that states them alike, a write that states none and a boring read from no file say nothing.
+TEST_F(BasicInformation, WhatTheWriteSuppliesOrRewritesIsNamedOnce)
 {
+    const QString flag = QStringLiteral("公開フラグ_コードを「1」と書き出しました|読み込んだファイルに公開フラグがないため補いました");
+    const QString notPublic =
+        QStringLiteral("公開フラグ_コードを「0」と書き出しました|読み込んだファイルに公開フラグがないため補いました");
+    const QString standards2012 = QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました|");
+    const QString standards2008 = QStringLiteral("適用規格を「JIS A 0205-2008」「JIS A 0206-2008」と書き出しました|");
+    const QString supplied = QStringLiteral("読み込んだファイルに適用規格がないため補いました");
+    const QString rewritten = QStringLiteral("書き出すバージョンの規格に書き換えました");
     struct Case
     {
         const char *label;
-        int read; // the version read; 0: a boring read from no file
+        TBoringSource source; // the file read; version 0: a boring read from no file
         int written;
         bool extended;
         int flag; // the boring's flag before the write
-        const char *row; // the one row of the write that names the flag; null: none
+        QStringList rows;
     };
     const Case cases[] = {
-        {"210_to_400", 210, 400, false, 1, "公開フラグ_コードを「1」と書き出しました"},
-        {"300_to_400", 300, 400, false, 1, "公開フラグ_コードを「1」と書き出しました"},
-        {"300_to_400_not_public", 300, 400, false, 0, "公開フラグ_コードを「0」と書き出しました"},
-        {"110_to_400", 110, 400, false, 1, "公開フラグ_コードを「1」と書き出しました"},
-        {"400_to_400", 400, 400, false, 1, nullptr},
-        {"300_to_400_extended", 300, 400, true, 1, nullptr},
-        {"300_to_300", 300, 300, false, 1, nullptr},
-        {"no_file_to_400", 0, 400, false, 1, nullptr},
+        {"210_to_400", {210, false}, 400, false, 1, {standards2012 + supplied, flag}},
+        {"300_to_400", {300, false}, 400, false, 1, {standards2012 + rewritten, flag}},
+        {"300_to_400_not_public", {300, false}, 400, false, 0, {standards2012 + rewritten, notPublic}},
+        {"110_to_400", {110, false}, 400, false, 1, {standards2012 + supplied, flag}},
+        {"210_to_300", {210, false}, 300, false, 1, {standards2008 + supplied}},
+        {"400_to_300", {400, false}, 300, false, 1, {standards2008 + rewritten}},
+        {"400_to_400", {400, false}, 400, false, 1, {}},
+        {"300_to_400_container", {300, false}, 400, true, 1, {standards2012 + rewritten, flag}},
+        {"210_to_300_container", {210, false}, 300, true, 1, {standards2008 + supplied, flag}},
+        {"300_container_to_400", {300, true}, 400, false, 1, {standards2012 + rewritten}},
+        {"300_container_to_300", {300, true}, 300, true, 1, {}},
+        {"300_to_300", {300, false}, 300, false, 1, {}},
+        {"400_to_210", {400, false}, 210, false, 1, {}},
+        {"210_to_210_container", {210, false}, 210, true, 1, {}},
+        {"no_file_to_400", {0, false}, 400, false, 1, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         TBoringLog log;
-        log.version = versionOf(c.read, 2);
+        log.version = versionOf(c.source.version, 2);
+        log.source = c.source;
         log.info.publicFlag = c.flag;
         zandrel::ClearErrors();
         zandrel::TXmlData written;
         writeDocument(log, versionOf(c.written, 2), c.extended, written);
         QStringList rows;
         for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
-            if (warning.secondArgument == QStringLiteral("公開フラグ_コード"))
-                rows += warning.message + u'|' + warning.thirdArgument + u'|' + warning.depth;
+            if (warning.secondArgument == QStringLiteral("公開フラグ_コード")
+                || warning.secondArgument == QStringLiteral("適用規格"))
+                rows += warning.message + u'|' + warning.thirdArgument + warning.depth;
         }
-        const QStringList expected = c.row ? QStringList{QString::fromUtf8(c.row)
-                                                         + QStringLiteral("|読み込んだファイルに公開フラグがないため補いました|")}
-                                           : QStringList();
-        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(rows, c.rows);
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using namespace grundora::test;
 
-// What every export of a file of 3.00 to 4.00 says once.
+// What every export to 4.00 of a file before 4.00 says once (3.00's standards rewritten, or none stated before).
 const QString kStandardsRewritten = QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました");
 // What every export to 4.00 of a file before 4.00, which states no public flag, says once.
 const QString kPublicFlagSupplied = QStringLiteral("公開フラグ_コードを「1」と書き出しました");
@@ -52,8 +52,7 @@ TEST(VersionExport, DrillingSpeedsGoTo400UnderItsName)
         EXPECT_EQ(elementTexts(written, QStringLiteral("削孔速度_削孔速度")), texts);
         EXPECT_EQ(elementTexts(written, QStringLiteral("削孔速度_下端深度")), depths);
         EXPECT_TRUE(elementTexts(written, QStringLiteral("掘進速度_掘進速度")).isEmpty());
-        EXPECT_EQ(capture.warnings(), version == 300 ? QStringList({kStandardsRewritten, kPublicFlagSupplied})
-                                                     : QStringList{kPublicFlagSupplied});
+        EXPECT_EQ(capture.warnings(), QStringList({kStandardsRewritten, kPublicFlagSupplied}));
 
         TBoringLog stored;
         ASSERT_TRUE(readDocumentText(writtenText(log, zandrel::TBoringVersion(version), true), stored, true));

@@ -1,0 +1,114 @@
+#include "commandtest.h"
+
+#include "app/dialogs/commandreport.h"
+#include "boringdata/boringlog.h"
+#include "boringdata/boringversion.h"
+#include "exchange/bedfile.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grundora::test::CommandTest;
+using grundora::test::publicDataDir;
+
+using ExportCommand = CommandTest;
+
+// The public exchange files the project carries, in every folder of borings read as they are.
+QStringList publicExchangeFiles()
+{
+    QStringList files;
+    for (const char *folder : {"boring-xml", "boring-xml-fidelity", "boring-xml-silent", "boring-xml-exports",
+                               "boring-xml-edits", "boring-xml-charts", "boring-xml-header", "boring-xml-samples"}) {
+        const QDir dir(publicDataDir(QString::fromUtf8(folder)));
+        for (const QString &name : dir.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files,
+                                                 QDir::Name))
+            files << dir.filePath(name);
+    }
+    return files;
+}
+
+QStringList reasonsOf(const TCommandReport &report)
+{
+    QStringList reasons;
+    for (const TFileReport &file : report.files) {
+        for (const TReportRow &row : file.rows)
+            reasons << row.element + u'|' + row.depth + u'|' + row.reason;
+    }
+    return reasons;
+}
+
+// What the direct 4.00 export of the file says (the write the survey's export makes of a boring of its own).
+QStringList directExportReasons(const QString &file, const QString &out)
+{
+    TBoringLog log;
+    if (!LoadBedFile(file, log))
+        return {QStringLiteral("(unread)")};
+    zandrel::TBoringVersion version(400);
+    version.agency = 2;
+    TCommandReport report{TCommandReport::Export, {}, {}};
+    RunReported(report, out, [&] { SaveBedFile(out, log, version); });
+    return reasonsOf(report);
+}
+
+int holding(const QStringList &reasons, const QString &text)
+{
+    int count = 0;
+    for (const QString &reason : reasons)
+        count += reason.contains(text) ? 1 : 0;
+    return count;
+}
+
+// A survey made from the public files, saved and opened again, exports each boring (as 4.00, the version of every
+// boring of a survey) saying what the direct export of its file says: the public flag and the standards it supplies
+// where the file stated none, the standards it rewrites, the layer codes 4.00 says less precisely.
+TEST_F(ExportCommand, AnImportedBoringsExportSaysWhatTheDirectExportSays)
+{
+    const QStringList files = publicExchangeFiles();
+    ASSERT_GT(files.size(), 100);
+    dialogs->openAnswers << files;
+    form->mfImportClick();
+    ASSERT_EQ(form->settingData.data.borings.size(), std::size_t(files.size()));
+    const QString survey = folder.filePath(QStringLiteral("imported.gdx"));
+    dialogs->saveAnswers << survey;
+    form->mfSaveAsClick();
+    dialogs->initAnswers << 0;
+    form->mfNewClick();
+    dialogs->openAnswers << QStringList{survey};
+    form->mfOpenClick();
+    ASSERT_EQ(form->settingData.data.borings.size(), std::size_t(files.size()));
+
+    int flagsSupplied = 0;
+    int standardsSupplied = 0;
+    int standardsRewritten = 0;
+    int codesNarrowed = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].toStdString());
+        const QStringList direct = directExportReasons(files[i], folder.filePath(QStringLiteral("direct.xml")));
+        form->BoringTabs->setCurrentIndex(int(i));
+        dialogs->reports.clear();
+        dialogs->saveAnswers << folder.filePath(QStringLiteral("exported.xml"));
+        form->mfExportClick();
+        const QStringList exported = dialogs->reports.isEmpty() ? QStringList() : reasonsOf(dialogs->reports.last());
+        EXPECT_EQ(exported, direct);
+        flagsSupplied += holding(exported, QStringLiteral("公開フラグ_コードを「1」と書き出しました"));
+        standardsSupplied += holding(exported, QStringLiteral("読み込んだファイルに適用規格がないため補いました"));
+        standardsRewritten += holding(exported, QStringLiteral("書き出すバージョンの規格に書き換えました"));
+        codesNarrowed += holding(exported, QStringLiteral("同じだけ言い表す岩石土コードがないため"));
+    }
+    // Every public file is of a version before 4.00 but one (BED0400.XML).
+    EXPECT_EQ(flagsSupplied, files.size() - 1);
+    EXPECT_GT(standardsSupplied, 0);
+    EXPECT_GT(standardsRewritten, 0);
+    EXPECT_EQ(standardsSupplied + standardsRewritten, files.size() - 1);
+    EXPECT_GT(codesNarrowed, 0);
+    std::printf("files %lld: public flag supplied %d, standards supplied %d, rewritten %d, codes narrowed %d\n",
+                static_cast<long long>(files.size()), flagsSupplied, standardsSupplied, standardsRewritten,
+                codesNarrowed);
+}
+
+} // namespace
