@@ -174,8 +174,8 @@ QStringList writeWarnings(TBoringLog &log, int version, QString &text)
     return rows;
 }
 
-// Every layer of the public 2.10 files whose codes do not come back through a 4.00 export and its write as 2.10 is
-// counted by one of the two writes.
+// Every layer of the public 2.10 files whose codes do not come back through a 4.00 export and its write as 2.10
+// (other than in the other notation of the log styles) is counted by one of the two writes.
 TEST(LayerCodeLosses, EveryLayerThatChangesThrough400IsCounted)
 {
     int files = 0;
@@ -185,7 +185,9 @@ TEST(LayerCodeLosses, EveryLayerThatChangesThrough400IsCounted)
     int renotated = 0;
     for (const char *folder : {"boring-xml", "boring-xml-fidelity", "boring-xml-silent", "boring-xml-exports",
                                "boring-xml-edits", "boring-xml-charts", "boring-xml-header"}) {
-        const QDir dir(publicDataDir(QString::fromUtf8(folder)));
+        // GRUNDORA_TEST_XML_DIR may name a larger set in place of boring-xml.
+        const QDir dir(publicDataDir(QString::fromUtf8(folder),
+                                     QByteArray(folder) == "boring-xml" ? "GRUNDORA_TEST_XML_DIR" : nullptr));
         for (const QString &name : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
             SCOPED_TRACE(name.toStdString());
             const zandrel::TErrorCapture quiet;
@@ -206,11 +208,7 @@ TEST(LayerCodeLosses, EveryLayerThatChangesThrough400IsCounted)
             for (qsizetype i = 0; i < before.size(); ++i) {
                 renotated += before[i] != after[i] && sameCodes(before[i], after[i]) ? 1 : 0;
                 changedHere += sameCodes(before[i], after[i]) ? 0 : 1;
-                if (!sameCodes(before[i], after[i]) && qEnvironmentVariableIsSet("DEBUGCODES"))
-                    std::printf("%s: %s -> %s\n", qPrintable(name), qPrintable(before[i]), qPrintable(after[i]));
             }
-            if (qEnvironmentVariableIsSet("DEBUGCODES"))
-                std::printf("%s\n%s\n", qPrintable(toward400.filter(u"コード").join(u'\n')), qPrintable(toward210.filter(u"コード").join(u'\n')));
             const int namedHere = layersNamed(toward400) + layersNamed(toward210);
             EXPECT_LE(changedHere, namedHere) << before.join(u' ').toStdString() << "\n"
                                               << after.join(u' ').toStdString();
@@ -224,8 +222,8 @@ TEST(LayerCodeLosses, EveryLayerThatChangesThrough400IsCounted)
     RecordProperty("changed", changed);
     RecordProperty("named", named);
     RecordProperty("renotated", renotated);
-    std::printf("2.10 files %d, layers %d, changed through 4.00 %d, named %d, other notation %d\n", files, layers,
-                changed, named, renotated);
+    // The public files hold such layers (the K-NET and KiK-net 2.10 files).
+    EXPECT_GT(changed, 0);
 }
 
 } // namespace

@@ -43,15 +43,16 @@ QStringList reasonsOf(const TCommandReport &report)
 }
 
 // What the direct 4.00 export of the file says (the write the survey's export makes of a boring of its own).
-QStringList directExportReasons(const QString &file, const QString &out)
+QStringList directExportReasons(const QString &file, const QString &out, int &version)
 {
     TBoringLog log;
     if (!LoadBedFile(file, log))
         return {QStringLiteral("(unread)")};
-    zandrel::TBoringVersion version(400);
-    version.agency = 2;
+    version = log.version.version;
+    zandrel::TBoringVersion as400(400);
+    as400.agency = 2;
     TCommandReport report{TCommandReport::Export, {}, {}};
-    RunReported(report, out, [&] { SaveBedFile(out, log, version); });
+    RunReported(report, out, [&] { SaveBedFile(out, log, as400); });
     return reasonsOf(report);
 }
 
@@ -86,9 +87,12 @@ TEST_F(ExportCommand, AnImportedBoringsExportSaysWhatTheDirectExportSays)
     int standardsSupplied = 0;
     int standardsRewritten = 0;
     int codesNarrowed = 0;
+    int before400 = 0;
     for (qsizetype i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i].toStdString());
-        const QStringList direct = directExportReasons(files[i], folder.filePath(QStringLiteral("direct.xml")));
+        int version = 0;
+        const QStringList direct = directExportReasons(files[i], folder.filePath(QStringLiteral("direct.xml")), version);
+        before400 += version < 400 ? 1 : 0;
         form->BoringTabs->setCurrentIndex(int(i));
         dialogs->reports.clear();
         dialogs->saveAnswers << folder.filePath(QStringLiteral("exported.xml"));
@@ -100,15 +104,18 @@ TEST_F(ExportCommand, AnImportedBoringsExportSaysWhatTheDirectExportSays)
         standardsRewritten += holding(exported, QStringLiteral("書き出すバージョンの規格に書き換えました"));
         codesNarrowed += holding(exported, QStringLiteral("同じだけ言い表す岩石土コードがないため"));
     }
-    // Every public file is of a version before 4.00 but one (BED0400.XML).
-    EXPECT_EQ(flagsSupplied, files.size() - 1);
+    // Each file before 4.00 gets the flag and the standards of 4.00, said once; a 4.00 file gets what it stated.
+    EXPECT_EQ(flagsSupplied, before400);
     EXPECT_GT(standardsSupplied, 0);
     EXPECT_GT(standardsRewritten, 0);
-    EXPECT_EQ(standardsSupplied + standardsRewritten, files.size() - 1);
+    EXPECT_EQ(standardsSupplied + standardsRewritten, before400);
     EXPECT_GT(codesNarrowed, 0);
-    std::printf("files %lld: public flag supplied %d, standards supplied %d, rewritten %d, codes narrowed %d\n",
-                static_cast<long long>(files.size()), flagsSupplied, standardsSupplied, standardsRewritten,
-                codesNarrowed);
+    RecordProperty("files", int(files.size()));
+    RecordProperty("before400", before400);
+    RecordProperty("flagsSupplied", flagsSupplied);
+    RecordProperty("standardsSupplied", standardsSupplied);
+    RecordProperty("standardsRewritten", standardsRewritten);
+    RecordProperty("codesNarrowed", codesNarrowed);
 }
 
 } // namespace
