@@ -3,6 +3,9 @@
 #include "boringdata/boringlogdata.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
+#include "exchange/uncarriedtexts.h"
+#include "foundation/errors/errorlist.h"
+#include "foundation/values/numbertext.h"
 
 #include <algorithm>
 #include <array>
@@ -158,6 +161,31 @@ const TRecordFamily<TPoreLoading> &loadingFamily(const TCoreContext &context)
     return families[context.versionCode() >= 400 ? 1 : 0];
 }
 
+// A method code the version does not define goes out as "other", with the name of the code as the method where the
+// test has none: the code and the name the write supplied are said, by depth.
+void warnMethodsReplaced(const TCoreContext &context, const std::vector<TPoreLoading> &tests, const QString &n)
+{
+    if (context.extended)
+        return;
+    const QString pattern = QStringLiteral("00");
+    for (const TPoreLoading &test : tests) {
+        if (test.methodCode == -1 || test.methodCode == zandrel::NoValueInt)
+            continue;
+        QString method = test.method;
+        const std::int32_t written = PoreLoadingMethodForVersion(context, test.methodCode, method);
+        if (written == test.methodCode)
+            continue;
+        const QString depth = test.depth.ToString(2);
+        WarnTextNotCarried(n + "_試験方法コード", zandrel::FormatIntOrEmpty(pattern, test.methodCode),
+                           zandrel::FormatIntOrEmpty(pattern, written), depth);
+        if (method != test.method) {
+            zandrel::AddRecordWarning(n + QStringLiteral("_試験方法を「") + method + QStringLiteral("」と書き出しました"),
+                                      n + QStringLiteral("_試験方法"), QStringLiteral("試験方法コードの名称で補いました"),
+                                      depth);
+        }
+    }
+}
+
 constexpr std::array<std::int32_t, 7> kPermeabilityCodes = {1, 2, 3, 10, 20, 30, 99};
 
 // Files up to 3.00 give the coefficient in units a hundred times the one the boring keeps.
@@ -264,7 +292,9 @@ bool ReadPAndSWaveTests(TCoreContext &context, zandrel::TXmlChildReader &coreRea
 
 bool WritePoreLoadingTests(TCoreContext &context, TXmlNode &coreNode)
 {
-    WriteSortedRecordFamily(context, coreNode, loadingFamily(context), context.data.poreLoadings);
+    const TRecordFamily<TPoreLoading> &family = loadingFamily(context);
+    WriteSortedRecordFamily(context, coreNode, family, context.data.poreLoadings);
+    warnMethodsReplaced(context, context.data.poreLoadings, family.name);
     return true;
 }
 

@@ -25,6 +25,8 @@ bool ReadWaveTests(TCoreContext &context, zandrel::TXmlChildReader &coreReader, 
 // "P波試験" into the P-wave list, then "S波試験" into the S-wave list.
 bool ReadPAndSWaveTests(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
 
+// The standard form says, by depth, each method code the version does not define that went out as "other" and the
+// method name it supplied with it.
 bool WritePoreLoadingTests(TCoreContext &context, zandrel::TXmlNode &coreNode);
 bool WritePermeabilityTests(TCoreContext &context, zandrel::TXmlNode &coreNode);
 bool WriteWaveTests(TCoreContext &context, zandrel::TXmlNode &coreNode, const QString &name,

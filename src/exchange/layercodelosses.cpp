@@ -13,7 +13,7 @@ using zandrel::TSInt;
 
 namespace {
 
-constexpr int kLastOlderForm = 210;
+constexpr int kLastShortCodeVersion = 210;
 const QString kShortCodePattern = QStringLiteral("00000");
 const QString kRockCodePattern = QStringLiteral("000000000");
 const QString kRockCode = QStringLiteral("岩石土コード");
@@ -63,12 +63,6 @@ int shortCodeGivenBack(int codeSystem, const TSInt &code)
     return back == code.value || RockClassToGeologyCode(rockClass, true) == code.value ? code.value : back;
 }
 
-bool entriesAsRead(const TRockSoil &layer)
-{
-    const std::optional<TRockSoilNameCodes::Origin> &origin = layer.nameCodes.origin;
-    return origin && layer.NameCodesAsRead(origin->codeSystem);
-}
-
 struct Narrowed
 {
     QStringList codes;
@@ -80,7 +74,7 @@ void warnShortCodesNarrowed(const std::vector<TRockSoil> &layers)
 {
     Narrowed found[2]; // soil codes, geology codes
     for (const TRockSoil &layer : layers) {
-        if (!entriesAsRead(layer))
+        if (!OlderEntriesAsRead(layer))
             continue;
         const int codeSystem = layer.nameCodes.origin->codeSystem;
         Narrowed &narrowed = found[soilCodes(codeSystem) ? 0 : 1];
@@ -164,8 +158,9 @@ void WarnLayerCodesNarrowed(const std::vector<TRockSoil> &layers, int version, b
 {
     if (extended)
         return;
-    if (version > kLastOlderForm)
+    if (version > kLastShortCodeVersion)
         warnShortCodesNarrowed(layers);
     else
-        warnRockCodesNarrowed(layers, version <= 110 ? TRockSoilNameCodes::SoilCodes : TRockSoilNameCodes::GeologyCodes);
+        warnRockCodesNarrowed(layers,
+                              version <= 110 ? TRockSoilNameCodes::SoilCodes : TRockSoilNameCodes::GeologyCodes);
 }

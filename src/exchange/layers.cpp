@@ -457,6 +457,11 @@ bool WriteLayers(TCoreContext &context, TXmlNode &coreNode)
     return true;
 }
 
+bool OlderEntriesAsRead(const TRockSoil &layer)
+{
+    return entriesAsRead(layer);
+}
+
 bool HasConvertibleRockClasses(const TRockSoil &layer)
 {
     if (layer.rockClassSets.empty())

@@ -18,6 +18,10 @@ bool ReadLayers(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
 // false, writing nothing, for a version without layer elements.
 bool WriteLayers(TCoreContext &context, zandrel::TXmlNode &coreNode);
 
+// True when the layer's name-and-code entries of an older form say what the layer says (as read, unchanged since):
+// they are what the layer stated in that form.
+bool OlderEntriesAsRead(const zandrel::TRockSoil &layer);
+
 // True when the layer's first rock-class set can give the name-and-code entries of 1.10 and 2.x: at least one
 // class, and two for an alternation (a layer without sets has the default one). Converting any other set would
 // end in the rock-class accessors' designed failure.

@@ -232,7 +232,8 @@ TEST(SurveyData, ABoringKeepsWhereItCameFrom)
         ASSERT_TRUE(written.WriteXml(*root));
         TXmlNode *logData = child(child(child(child(root, "data"), "borings"), "boring"), "boring_log_data");
         ASSERT_NE(logData, nullptr);
-        EXPECT_EQ(logData->attribute.rawText, QStringLiteral("version=\"400\" agency=\"2\"") + QString::fromUtf8(c.attributes));
+        EXPECT_EQ(logData->attribute.rawText,
+                  QStringLiteral("version=\"400\" agency=\"2\"") + QString::fromUtf8(c.attributes));
         if (c.replaced && QString::fromUtf8(c.replaced).isEmpty())
             logData->attribute.rawText = QStringLiteral("version=\"400\" agency=\"2\"");
         else if (c.replaced)

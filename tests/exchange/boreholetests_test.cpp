@@ -146,6 +146,42 @@ TEST(BoreholeTests, LoadingTestOf300WrittenAs300And400)
     EXPECT_TRUE(data.poreLoadings[0].method.isEmpty());
 }
 
+// A code the written version lacks goes out as "other", and the name of the code where the test has no method:
+// each is said by depth. A code the version has and our own form say nothing.
+TEST(BoreholeTests, ALoadingMethodTheVersionLacksIsNamed)
+{
+    const QString method = QStringLiteral("<孔内水平載荷試験_試験方法>%1</孔内水平載荷試験_試験方法>");
+    const QString codeRow = QStringLiteral("孔内載荷試験_試験方法コードの「02」を書き出せませんでした|「99」と書き出しました|3.50");
+    struct Case
+    {
+        const char *label;
+        QString method;
+        int version;
+        bool extended;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"type_b_without_a_method_as_400",
+         "",
+         400,
+         false,
+         {codeRow, "孔内載荷試験_試験方法を「B型(等分布荷重方式3室型)」と書き出しました|試験方法コードの名称で補いました|3.50"}},
+        {"type_b_with_its_own_method_as_400", "自前の方法", 400, false, {codeRow}},
+        {"as_300", "", 300, false, {}},
+        {"our_own_form", "", 400, true, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TBoringLogData data = readCoreText(loading300(QStringLiteral("02"), method.arg(c.method)), 300);
+        zandrel::TErrorCapture capture;
+        writtenElements(data, c.version, c.extended, QStringLiteral("孔内載荷試験"));
+        QStringList rows;
+        for (const zandrel::TErrorObject &warning : zandrel::WarningList())
+            rows += warning.message + u'|' + warning.thirdArgument + u'|' + warning.depth;
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
 // A loading test holds the values its file states, with every digit: other versions and the extended form write
 // them so, a write in the version read gives the file's own text.
 TEST(BoreholeTests, LoadingTestValuesAreHeldWithTheirDigits)

@@ -105,7 +105,8 @@ TEST(Export400, CarriesWhat400HoldsAndNamesTheRest)
             EXPECT_EQ(holding(warnings, QString::fromUtf8(entry.notNamed)), 0) << warnings.join(u'\n').toStdString();
         }
         // 4.00's standards replace the 3.00 file's or stand where the 2.10 file stated none: said once.
-        EXPECT_EQ(holding(warnings, QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました")), 1);
+        EXPECT_EQ(holding(warnings, QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました")),
+                  1);
         // None of these files states a public flag, which 4.00 must: the flag written is named, once.
         EXPECT_EQ(holding(warnings, QStringLiteral("公開フラグ_コードを「1」と書き出しました")), 1);
 

@@ -19,7 +19,7 @@ namespace {
 
 using namespace grundora::test;
 
-zandrel::TBoringVersion versionOf(int code)
+zandrel::TBoringVersion writtenVersion(int code)
 {
     zandrel::TBoringVersion version(code);
     version.agency = 2;
@@ -57,7 +57,7 @@ QStringList codeWarnings(const QString &document, int version, bool extended)
     EXPECT_TRUE(readDocumentText(document, log));
     zandrel::TErrorCapture capture;
     zandrel::TXmlData written;
-    writeDocument(log, versionOf(version), extended, written);
+    writeDocument(log, writtenVersion(version), extended, written);
     QStringList rows;
     for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
         if (kCodeElements.contains(warning.secondArgument))
@@ -167,7 +167,7 @@ bool sameCodes(const QString &before, const QString &after)
 QStringList writeWarnings(TBoringLog &log, int version, QString &text)
 {
     zandrel::TErrorCapture capture;
-    text = writtenText(log, versionOf(version), false);
+    text = writtenText(log, writtenVersion(version), false);
     QStringList rows;
     for (const zandrel::TErrorObject &warning : zandrel::WarningList())
         rows += warning.message + u'|' + warning.thirdArgument;

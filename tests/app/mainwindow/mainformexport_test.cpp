@@ -91,7 +91,8 @@ TEST_F(ExportCommand, AnImportedBoringsExportSaysWhatTheDirectExportSays)
     for (qsizetype i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i].toStdString());
         int version = 0;
-        const QStringList direct = directExportReasons(files[i], folder.filePath(QStringLiteral("direct.xml")), version);
+        const QString direct400 = folder.filePath(QStringLiteral("direct.xml"));
+        const QStringList direct = directExportReasons(files[i], direct400, version);
         before400 += version < 400 ? 1 : 0;
         form->BoringTabs->setCurrentIndex(int(i));
         dialogs->reports.clear();
