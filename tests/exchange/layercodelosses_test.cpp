@@ -183,6 +183,7 @@ TEST(LayerCodeLosses, EveryLayerThatChangesThrough400IsCounted)
     int changed = 0;
     int named = 0;
     int renotated = 0;
+    int messages = 0;
     for (const char *folder : {"boring-xml", "boring-xml-fidelity", "boring-xml-silent", "boring-xml-exports",
                                "boring-xml-edits", "boring-xml-charts", "boring-xml-header"}) {
         // GRUNDORA_TEST_XML_DIR may name a larger set in place of boring-xml.
@@ -210,6 +211,8 @@ TEST(LayerCodeLosses, EveryLayerThatChangesThrough400IsCounted)
                 changedHere += sameCodes(before[i], after[i]) ? 0 : 1;
             }
             const int namedHere = layersNamed(toward400) + layersNamed(toward210);
+            messages += int(toward400.filter(QRegularExpression(QStringLiteral("層）$"))).size()
+                            + toward210.filter(QRegularExpression(QStringLiteral("層）$"))).size());
             EXPECT_LE(changedHere, namedHere) << before.join(u' ').toStdString() << "\n"
                                               << after.join(u' ').toStdString();
             layers += int(before.size());
@@ -222,6 +225,7 @@ TEST(LayerCodeLosses, EveryLayerThatChangesThrough400IsCounted)
     RecordProperty("changed", changed);
     RecordProperty("named", named);
     RecordProperty("renotated", renotated);
+    RecordProperty("messages", messages);
     // The public files hold such layers (the K-NET and KiK-net 2.10 files).
     EXPECT_GT(changed, 0);
 }
