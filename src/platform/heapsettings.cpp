@@ -1,15 +1,15 @@
 #include "platform/heapsettings.h"
 
-#include <sys/resource.h>
-
 #include <cstdlib>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/resource.h>
 #endif
 
 namespace platform {
 
+#if defined(__GLIBC__)
 namespace {
 
 bool addressSpaceLimited()
@@ -19,6 +19,7 @@ bool addressSpaceLimited()
 }
 
 } // namespace
+#endif
 
 void settleHeap()
 {
