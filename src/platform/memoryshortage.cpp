@@ -2,6 +2,7 @@
 
 #include "platform/failurereasons.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@ namespace platform {
 
 QString memoryShortageText()
 {
-    return QStringLiteral("メモリが足りません");
+    return QString::fromUtf8(kMemoryShortageUtf8);
 }
 
 // Only std::bad_alloc is caught: any other exception is no shortage of memory and goes on to the catchers above.
@@ -45,6 +46,15 @@ qint64 usableMemory()
         usable = usable > 0 ? std::min(usable, addressSpace) : addressSpace;
     }
     return usable;
+}
+
+bool addressSpaceLeft(std::size_t bytes)
+{
+    void *const space = ::mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (space == MAP_FAILED)
+        return false;
+    ::munmap(space, bytes);
+    return true;
 }
 
 TUsableMemoryScope::TUsableMemoryScope(qint64 bytes) : mPrevious(gUsableMemoryStandIn.exchange(bytes)) {}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <functional>
 
 // Running out of memory while a file is read or written: told in the program's words, never as the library's
@@ -12,6 +13,9 @@ namespace platform {
 // "メモリが足りません": the reason of a load or save that ran out of memory.
 QString memoryShortageText();
 
+// The same text in UTF-8, for where there is no memory for a QString (the standard error of a start that failed).
+inline constexpr char kMemoryShortageUtf8[] = "メモリが足りません";
+
 // Runs work; an allocation failure inside it (std::bad_alloc) becomes false with memoryShortageText() added as a
 // failure reason. What work built before the failure is its own to undo; the loaders and savers it wraps build
 // into objects of their own and replace the document or the file only once they are done.
@@ -20,6 +24,10 @@ bool failingOnMemoryShortage(const std::function<bool()> &work);
 // The bytes a load may count on: the machine's physical memory, or the process's address-space limit when that
 // is lower; 0 when neither can be told.
 qint64 usableMemory();
+
+// Whether bytes of address space are still free to be mapped (tried by mapping them unusable, then unmapping):
+// false under an address-space limit that leaves less.
+bool addressSpaceLeft(std::size_t bytes);
 
 // While it lives, usableMemory() tells bytes instead, on every thread: for tests of what a machine of that size
 // opens and saves.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <new>
 #include <stdexcept>
 
@@ -33,4 +34,11 @@ TEST(MemoryShortage, ALoadToldOnceNamesTheFileAndTheShortage)
         throw std::bad_alloc();
     }));
     EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("a.xmlの読み込みに失敗しました\nメモリが足りません")});
+}
+
+// The start-up's test of the room left: what a process can map is there, more than any address space holds is not.
+TEST(MemoryShortage, AddressSpaceLeftTellsWhatCanBeMapped)
+{
+    EXPECT_TRUE(platform::addressSpaceLeft(std::size_t(16) << 20));
+    EXPECT_FALSE(platform::addressSpaceLeft(std::size_t(1) << 62));
 }

@@ -1,5 +1,7 @@
 #include "app/mainwindow/idlesteps.h"
 
+#include <new>
+
 void TIdleSteps::start(std::vector<std::function<void()>> steps, QObject *parent)
 {
     if (!steps.empty())
@@ -17,9 +19,20 @@ TIdleSteps::TIdleSteps(std::vector<std::function<void()>> steps, QObject *parent
 
 void TIdleSteps::runNext()
 {
-    mSteps[mNext++]();
-    if (mNext == mSteps.size()) {
-        mTimer.stop();
-        deleteLater();
+    try {
+        mSteps[mNext++]();
+    } catch (const std::bad_alloc &) {
+        // Nobody asked for this work: no message, and nothing after it.
+        finish();
+        return;
     }
+    if (mNext == mSteps.size())
+        finish();
+}
+
+void TIdleSteps::finish()
+{
+    mTimer.stop();
+    mSteps.clear();
+    deleteLater();
 }

@@ -4,6 +4,7 @@
 #include "platform/heapreserve.h"
 
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -12,13 +13,29 @@ constexpr std::size_t ReserveSlice = std::size_t(2) << 20;
 
 } // namespace
 
-std::vector<std::function<void()>> StartUpWarmUpSteps(const TGrundoraSettingData &document)
+std::unique_ptr<platform::THeapReserve> TakeHeapReserve(std::size_t bytes)
+{
+    return std::make_unique<platform::THeapReserve>(bytes);
+}
+
+std::vector<std::function<void()>> StartUpWarmUpSteps(const TGrundoraSettingData &document,
+                                                      const THeapReserveTaker &take)
 {
     std::vector<std::function<void()>> steps = PreviewWarmUpSteps(document);
     auto reserve = std::make_shared<std::unique_ptr<platform::THeapReserve>>();
-    steps.push_back([reserve] { *reserve = std::make_unique<platform::THeapReserve>(platform::kStartUpHeapReserve); });
+    steps.push_back([reserve, take] {
+        try {
+            *reserve = take(platform::kStartUpHeapReserve);
+        } catch (const std::bad_alloc &) {
+            // Memory is short: the first paints will fault their pages in as they come, and nobody is told.
+            reserve->reset();
+        }
+    });
     for (std::size_t touched = 0; touched < platform::kStartUpHeapReserve; touched += ReserveSlice)
-        steps.push_back([reserve] { (*reserve)->touchNext(ReserveSlice); });
+        steps.push_back([reserve] {
+            if (*reserve)
+                (*reserve)->touchNext(ReserveSlice);
+        });
     // Handed back whole to the heap, which keeps it.
     steps.push_back([reserve] { reserve->reset(); });
     return steps;

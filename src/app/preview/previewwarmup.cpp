@@ -60,6 +60,9 @@ std::vector<std::function<void()>> PreviewWarmUpSteps(const TGrundoraSettingData
             if (size.isEmpty() || frame.isEmpty())
                 return;
             QImage page(size, QImage::Format_ARGB32_Premultiplied);
+            // No memory for the page: the preview's first opening pays for its glyphs itself.
+            if (page.isNull())
+                return;
             QPainter painter(&page);
             painter.scale(double(size.width()) / frame.width(), double(size.height()) / frame.height());
             painter.translate(-frame.topLeft());

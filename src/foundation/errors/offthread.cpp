@@ -15,6 +15,8 @@
 #include <exception>
 #include <future>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 
 namespace zandrel {
@@ -38,9 +40,12 @@ constexpr std::chrono::milliseconds kTurnInterval{20};
 class FileWorker
 {
 public:
+    // A thread the system cannot give (no room for its stack under an address-space limit) is memory short, told
+    // as such by the caller's handling of std::bad_alloc, not as a fault of ours; the next job tries again.
     FileWorker()
-        : mThread([this] { run(); })
-    {
+    try : mThread([this] { run(); }) {
+    } catch (const std::system_error &) {
+        throw std::bad_alloc();
     }
     ~FileWorker()
     {
@@ -106,7 +111,9 @@ void runOffThread(const std::function<void()> &work)
     std::promise<void> finished;
     std::future<void> done = finished.get_future();
     FileWorker::instance().post([&] {
-        {
+        // Nothing escapes to the worker's thread, where it would end the program: what the work throws, and what
+        // taking its sayings back throws (memory short), is thrown again on the caller's thread.
+        try {
             const platform::ThreadMessageRecorder recorder;
             const platform::TFailureReasons reasons;
             TErrorScope scope;
@@ -118,6 +125,9 @@ void runOffThread(const std::function<void()> &work)
             said.entries = scope.take();
             said.reasons = reasons.texts();
             said.messages = recorder.messages();
+        } catch (...) {
+            if (!thrown)
+                thrown = std::current_exception();
         }
         finished.set_value();
     });

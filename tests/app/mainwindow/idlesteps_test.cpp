@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -38,6 +39,24 @@ TEST(IdleSteps, AnOwnerGoneRunsNoMore)
     for (int turn = 0; turn < 5; ++turn)
         QCoreApplication::processEvents();
     EXPECT_EQ(runs, 0);
+}
+
+// A step short of memory ends the steps there: nothing is thrown at the event loop (which would tell the user of
+// work they never asked for), the steps after it never run, and the runner is gone.
+TEST(IdleSteps, AStepShortOfMemoryEndsThemInSilence)
+{
+    QObject owner;
+    QStringList done;
+    TIdleSteps::start({[&] { done << QStringLiteral("first"); }, [] { throw std::bad_alloc(); },
+                       [&] { done << QStringLiteral("after"); }},
+                      &owner);
+    EXPECT_NO_THROW({
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(done, QStringList{QStringLiteral("first")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(owner.children().isEmpty());
 }
 
 } // namespace
