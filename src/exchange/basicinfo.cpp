@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using zandrel::TInt;
 using zandrel::TXmlChildReader;
 using zandrel::TXmlNode;
@@ -69,14 +71,57 @@ QStringList standardsOf(int version)
         return {QStringLiteral("JIS A 0205-2008"), QStringLiteral("JIS A 0206-2008")};
     return {QStringLiteral("JIS A 0205-2012"), QStringLiteral("JIS A 0206-2013")};
 }
+
+// The header's kept text of the standard element at position (from 0).
+QString standardKey(qsizetype position)
+{
+    return kStandard + QString::number(position + 1);
+}
+
+// A file whose standards are not its version's own (other texts, fewer or more elements) has them kept, one
+// entry a position, in whichever form: a write in its version states them again, and our own form carries them
+// through a write in another version in its extension (which a read of that form takes back after this).
+void keepStandards(TTitleContext &context, const TXmlNode &element)
+{
+    QStringList stated;
+    for (const zandrel::TXmlNodePtr &child : element.children) {
+        if (child->kind == TXmlNode::Element && child->name == kStandard)
+            stated += child->text;
+    }
+    const QStringList own = standardsOf(context.versionCode());
+    if (stated == own)
+        return;
+    for (qsizetype i = 0; i < std::max(stated.size(), own.size()); ++i) {
+        zandrel::TKeptText entry{standardKey(i), i < stated.size() ? stated[i] : QString(),
+                                 i < own.size() ? own[i] : QString(), context.versionCode()};
+        entry.absent = i >= stated.size();
+        context.header.kept.Keep(std::move(entry));
+    }
+}
+
+// The standards a write in version states: those kept from a file of that version, else the version's own.
+QStringList writtenStandards(const TBoringLogInfo &header, int version)
+{
+    QStringList kept;
+    for (qsizetype i = 0;; ++i) {
+        const zandrel::TKeptText *entry = header.kept.Find(standardKey(i));
+        if (!entry)
+            break;
+        if (entry->version != version)
+            return standardsOf(version);
+        if (!entry->absent)
+            kept += entry->text;
+    }
+    return kept.isEmpty() ? standardsOf(version) : kept;
+}
 } // namespace
 
-void WarnStandardsRewritten(const TBoringSource &source, int writtenVersion)
+void WarnStandardsRewritten(const TBoringSource &source, const TBoringLogInfo &header, int writtenVersion)
 {
     if (!source.known() || writtenVersion < 300)
         return;
-    const QStringList written = standardsOf(writtenVersion);
-    if (source.statesStandards() && standardsOf(source.version) == written)
+    const QStringList written = writtenStandards(header, writtenVersion);
+    if (source.statesStandards() && writtenStandards(header, source.version) == written)
         return;
     zandrel::AddRecordWarning(kStandard + QStringLiteral("を「") + written.join(QStringLiteral("」「"))
                                   + QStringLiteral("」と書き出しました"),
@@ -108,9 +153,9 @@ bool ReadBasicInfo(TTitleContext &context, TXmlNode *element)
         platform::addFailureReason(parent + QStringLiteral("に") + child + QStringLiteral("がありません"));
         return false;
     };
-    // The standards are not kept: the writer writes those of the version it writes.
     if (!reader.Find(kStandard))
         return refuse(basicInfo, kStandard);
+    keepStandards(context, *element);
     if (!carriesPublicFlag(context)) {
         // The version's files have no place for it: it is not taken, so that the boring writes back as it was
         // read, and the user is told.
@@ -134,7 +179,7 @@ bool WriteBasicInfo(TTitleContext &context, TXmlNode &root)
     if (context.versionCode() < 300)
         return true;
     TXmlNode *basic = root.AddChild(QStringLiteral("基礎情報"));
-    for (const QString &standard : standardsOf(context.versionCode()))
+    for (const QString &standard : writtenStandards(context.header, context.versionCode()))
         basic->AddChild(kStandard, standard);
     if (carriesPublicFlag(context)) {
         TXmlNode *flag = basic->AddChild(kPublicFlag);

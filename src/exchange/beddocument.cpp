@@ -133,7 +133,7 @@ bool WriteBedDocument(TBoringLog &log, TXmlData &document, bool extended, const 
     }
     WriteBedTitleInfo(*root, log.info, version, extended);
     // Whatever the form: a container is an exchange file too, read by others as it states.
-    WarnStandardsRewritten(log.source, version.version);
+    WarnStandardsRewritten(log.source, log.info, version.version);
     WarnPublicFlagSupplied(log.source, version.version, extended, log.info.publicFlag);
     WriteBedCoreInfo(*root, log.data, version, extended);
     WarnLayerCodesNarrowed(log.data.rockSoils, version.version, extended);

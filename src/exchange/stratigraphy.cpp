@@ -58,12 +58,15 @@ TRecordFamily<TRangeDepthTextObject> stratumFamily(const QString &e, const QStri
 // The code and the name that a coded version writes. The conversions may change the name (the age's own name for
 // a code the old system lacks, none for "先…"), so they work on a copy: the boring keeps its name and a second
 // write gives the same. 1.10 always converts the upper limit; 2.00 to 2.10 write the code a file gave as it was.
+// A code of 0 is none (a coded file without one, or a record of a later version): where the upper limit names an
+// age, that age's code goes out, not "00000".
 std::pair<TInt, QString> codedAge(const TCoreContext &context, const TGeologicalAge &age)
 {
     QString name = age.name;
     if (context.versionCode() == 110)
         return {TInt(ConvGeologicalAgeCodeToClass(age.formationUpper.value, name)), name};
-    if (!age.code.IsEmpty())
+    const bool limitNamesAnAge = !age.formationUpper.IsEmpty() && age.formationUpper.value != 0;
+    if (!age.code.IsEmpty() && !(age.code.value == 0 && limitNamesAnAge))
         return {age.code, name};
     return {TInt(ConvGeologicalAgeCodeToOld(age.formationUpper.value, name)), name};
 }
@@ -97,6 +100,30 @@ TRecordChild<TGeologicalAge> ageCode()
         });
     child.repeated = true; // it looks itself up: a missing code is 0, not the empty value
     return child;
+}
+
+// The nine-digit limits that later versions write say what a coded version's code said when they convert back to
+// it, in the old code system or in 1.10's classes: 第三紀 (12000), which has no nine-digit code of its own, and a
+// code outside the table do not. A code of 0 is a file's missing code, which says nothing.
+bool limitsGiveBackCode(const TGeologicalAge &age)
+{
+    if (age.code.IsEmpty() || age.code.value == 0)
+        return true;
+    QString name = age.name;
+    return ConvGeologicalAgeCodeToOld(age.formationUpper.value, name) == age.code.value
+        || ConvGeologicalAgeCodeToClass(age.formationUpper.value, name) == age.code.value;
+}
+
+// The standard form of later versions has no code element: a code its limits do not give back is said, by depth.
+void warnAgeCodesNotCarried(const TCoreContext &context, const std::vector<TGeologicalAge> &ages)
+{
+    if (isCodedAge(context) || context.extended)
+        return;
+    for (const TGeologicalAge &age : ages) {
+        if (!limitsGiveBackCode(age))
+            WarnTextNotCarried(kAgeCode, age.code.Format(age.code.value < 1000 ? QStringLiteral("000") : QStringLiteral("00000")),
+                               std::nullopt, age.topDepth.ToString(2));
+    }
 }
 
 TRecordChild<TGeologicalAge> codedAgeName()
@@ -194,6 +221,7 @@ bool WriteStratigraphy(TCoreContext &context, TXmlNode &coreNode)
     const Families &f = families(context);
     WriteSortedRecordFamily(context, coreNode, f.classifications, context.data.engineeringClasses);
     WriteSortedRecordFamily(context, coreNode, f.ages, context.data.geologicalAges);
+    warnAgeCodesNotCarried(context, context.data.geologicalAges);
     WriteSortedRecordFamily(context, coreNode, f.strata, context.data.stratumNames);
     return true;
 }

@@ -1,9 +1,12 @@
 #include "document/bedimport.h"
 #include "document/boring.h"
+#include "document/data.h"
 
 #include "exchange/bdffile.h"
 #include "exchange/bedfile.h"
 #include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlnode.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 #include "bedtestsupport.h"
@@ -229,6 +232,99 @@ TEST_F(BedImport, ExportWritesTheStandardFormOrAContainerEntry)
     ASSERT_TRUE(QDir().mkdir(blocked + "/x") || QDir().mkpath(blocked + "/x"));
     EXPECT_FALSE(ExportBoringToBed(blocked, log));
     EXPECT_EQ(mMessages.messages().last(), blocked + "の保存に失敗しました\n通常のファイルではありません");
+}
+
+// A file's own standards (another way of writing them, one element only) come back through the import, the survey
+// file and the export in the file's version, with no word; a 3.00 file's own, which a 4.00 export rewrites, are
+// named as rewritten and still come back in a 3.00 export. The public files state the versions' own texts, so
+// each case changes them in a copy.
+TEST_F(BedImport, AFilesOwnStandardsComeBackThroughTheSurveyFile)
+{
+    const QString rewritten = QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました");
+    const struct
+    {
+        const char *label;
+        const char *file;
+        QList<std::pair<QByteArray, QByteArray>> changes; // in the file's bytes
+        QStringList stated;
+        int exportedVersion;
+        QStringList exported;
+        QStringList standardsWarnings;
+    } cases[] = {
+        {"400_written_otherwise",
+         "BOREHOLE_FUKUI_VER4_18000230651800106-BED0003.xml",
+         {{"JIS A 0205-2012", "JIS A 0205:2012"}, {"JIS A 0206-2013", "JIS A 0206:2013"}},
+         {"JIS A 0205:2012", "JIS A 0206:2013"},
+         400,
+         {"JIS A 0205:2012", "JIS A 0206:2013"},
+         {}},
+        {"400_with_one",
+         "BOREHOLE_FUKUI_VER4_18000230651800106-BED0003.xml",
+         {{"<適用規格>JIS A 0206-2013</適用規格>", ""}}, // the file is UTF-8
+         {"JIS A 0205-2012"},
+         400,
+         {"JIS A 0205-2012"},
+         {}},
+        {"300_to_400",
+         "BOREHOLE_SHIGA_201735400410-BED0009.xml",
+         {{"JIS A 0205-2008", "JIS A 0205:2008"}},
+         {"JIS A 0205:2008", "JIS A 0206-2008"},
+         400,
+         {"JIS A 0205-2012", "JIS A 0206-2013"},
+         {rewritten}},
+        {"300_to_300",
+         "BOREHOLE_SHIGA_201735400410-BED0009.xml",
+         {{"JIS A 0205-2008", "JIS A 0205:2008"}},
+         {"JIS A 0205:2008", "JIS A 0206-2008"},
+         300,
+         {"JIS A 0205:2008", "JIS A 0206-2008"},
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile original(QStringLiteral(GRUNDORA_PUBLIC_DATA_DIR "/boring-xml/") + QString::fromUtf8(c.file));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        QByteArray bytes = original.readAll();
+        for (const auto &[from, to] : c.changes) {
+            ASSERT_TRUE(bytes.contains(from)) << from.toStdString();
+            bytes.replace(from, to);
+        }
+        const QString path = mFolder.filePath(QString::fromUtf8(c.label) + QStringLiteral(".xml"));
+        QFile copy(path);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        ASSERT_EQ(copy.write(bytes), bytes.size());
+        copy.close();
+        zandrel::TXmlData source;
+        bool fromContainer = false;
+        ASSERT_TRUE(OpenBedDocument(path, source, fromContainer));
+        ASSERT_EQ(grundora::test::elementTexts(source, QStringLiteral("適用規格")), c.stated);
+
+        auto boring = std::make_shared<grundora::TBoring>();
+        ASSERT_TRUE(ImportBedFileIntoBoring(path, *boring, QString(), QString()));
+        grundora::TData survey;
+        survey.borings.push_back(boring);
+        zandrel::TXmlData surveyFile;
+        zandrel::TXmlNode *root = surveyFile.document.AddChild(QStringLiteral("root"));
+        ASSERT_TRUE(survey.WriteXml(*root));
+        grundora::TData opened;
+        ASSERT_TRUE(opened.ReadXml(*root, true));
+        ASSERT_EQ(opened.borings.size(), 1u);
+
+        TBoringLog log = opened.borings[0]->log;
+        log.version = zandrel::TBoringVersion(c.exportedVersion);
+        log.version.agency = 2;
+        const QString exported = mFolder.filePath(QString::fromUtf8(c.label) + QStringLiteral("_out.xml"));
+        QStringList warnings;
+        {
+            const zandrel::TErrorCapture capture;
+            ASSERT_TRUE(ExportBoringToBed(exported, log));
+            warnings = capture.warnings();
+        }
+        zandrel::TXmlData written;
+        ASSERT_TRUE(OpenBedDocument(exported, written, fromContainer));
+        EXPECT_EQ(grundora::test::elementTexts(written, QStringLiteral("適用規格")), c.exported);
+        EXPECT_EQ(warnings.filter(QStringLiteral("適用規格")), c.standardsWarnings);
+    }
 }
 
 // A file the loader refuses before parsing is told in one message: the path, then why.

@@ -197,6 +197,79 @@ TEST_F(BasicInformation, WhatTheWriteSuppliesOrRewritesIsNamedOnce)
     }
 }
 
+// A file's standards other than its version's own are kept: a write in its version states them again, in either
+// form, our own form carries them through another version, and a write that states others names the rewrite. A
+// file stating its version's own keeps nothing.
+TEST_F(BasicInformation, AFilesOwnStandardsAreKeptAndARewriteIsNamed)
+{
+    const auto basic = [](const QStringList &standards, bool flag) {
+        QString text = QStringLiteral("<基礎情報>");
+        for (const QString &standard : standards)
+            text += QStringLiteral("<適用規格>%1</適用規格>").arg(standard);
+        if (flag)
+            text += QStringLiteral("<公開フラグ><公開フラグ_コード>1</公開フラグ_コード></公開フラグ>");
+        return text + QStringLiteral("</基礎情報>");
+    };
+    const QString rewritten400 = QStringLiteral("適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました|"
+                                                "書き出すバージョンの規格に書き換えました");
+    const QString rewritten300 = QStringLiteral("適用規格を「JIS A 0205-2008」「JIS A 0206-2008」と書き出しました|"
+                                                "書き出すバージョンの規格に書き換えました");
+    const QStringList own400 = {"JIS A 0205-2012", "JIS A 0206-2013"};
+    const QStringList own300 = {"JIS A 0205-2008", "JIS A 0206-2008"};
+    const QStringList other400 = {"JIS A 0205:2012", "JIS A 0206:2013"};
+    struct Case
+    {
+        const char *label;
+        int read;
+        QStringList stated;
+        int written;
+        bool extended;
+        bool throughOurForm; // written as our own form of 4.00 and read back first
+        QStringList writtenStandards;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"400_other_to_400", 400, other400, 400, false, false, other400, {}},
+        {"400_other_to_a_container", 400, other400, 400, true, false, other400, {}},
+        {"400_other_through_our_form", 400, other400, 400, false, true, other400, {}},
+        {"400_one_to_400", 400, {"JIS A 0205-2012"}, 400, false, false, {"JIS A 0205-2012"}, {}},
+        {"400_three_to_400", 400, {"a", "b", "c"}, 400, false, false, {"a", "b", "c"}, {}},
+        {"400_other_to_300", 400, other400, 300, false, false, own300, {rewritten300}},
+        {"300_other_to_300", 300, {"JIS A 0205:2008"}, 300, false, false, {"JIS A 0205:2008"}, {}},
+        {"300_other_to_400", 300, {"JIS A 0205:2008"}, 400, false, false, own400, {rewritten400}},
+        {"300_other_through_our_form_to_300", 300, {"JIS A 0205:2008"}, 300, false, true, {"JIS A 0205:2008"}, {}},
+        {"300_stating_400s_to_400", 300, own400, 400, false, false, own400, {}},
+        {"400_own_to_300", 400, own400, 300, false, false, own300, {rewritten300}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString dtd = QStringLiteral("BED0%1.DTD").arg(c.read);
+        const QString dtdVersion = c.read == 400 ? QStringLiteral("4.00") : QStringLiteral("3.00");
+        TBoringLog log;
+        ASSERT_TRUE(readDocumentText(document(dtd, dtdVersion, basics(purpose("01")), basic(c.stated, c.read == 400)),
+                                     log));
+        if (c.throughOurForm) {
+            TBoringLog stored;
+            ASSERT_TRUE(readDocumentText(writtenText(log, versionOf(400, 2), true), stored, true));
+            stored.source = log.source;
+            log = stored;
+        }
+        zandrel::ClearErrors();
+        zandrel::TXmlData written;
+        writeDocument(log, versionOf(c.written, 2), c.extended, written);
+        EXPECT_EQ(elementTexts(written, QStringLiteral("適用規格")), c.writtenStandards);
+        QStringList rows;
+        for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+            if (warning.secondArgument == QStringLiteral("適用規格"))
+                rows += warning.message + u'|' + warning.thirdArgument;
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+    TBoringLog own;
+    ASSERT_TRUE(readDocumentText(document("BED0400.DTD", "4.00", basics(purpose("01")), basic(own400, true)), own));
+    EXPECT_TRUE(own.info.kept.empty());
+}
+
 // In memory the agriculture ministry's purposes lie 50 above; a file that does not say its agency is taken as
 // the agriculture ministry's by a purpose above 50.
 TEST_F(BasicInformation, SurveyPurposeAndTheAgency)

@@ -131,7 +131,7 @@ TEST(BedEncoding, EveryRefusalLeavesItsReasonOnTheRead)
     const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n");
     // With the public flag the basic information keeps a child once its standards are taken out.
     const QString withoutStandard = minimalHeader(300, true).remove(
-        QStringLiteral("<適用規格>JIS A 0205-2012</適用規格><適用規格>JIS A 0206-2013</適用規格>"));
+        QStringLiteral("<適用規格>JIS A 0205-2008</適用規格><適用規格>JIS A 0206-2008</適用規格>"));
     const QString hammer = QStringLiteral("<ハンマー落下用具><ハンマー落下用具_コード>1</ハンマー落下用具_コード>"
                                           "<ハンマー落下用具_名称/></ハンマー落下用具>");
     const struct

@@ -97,7 +97,10 @@ QString minimalHeader(int version, bool withPublicFlag)
 {
     QString header;
     if (version >= 300) {
-        header += QStringLiteral("<基礎情報><適用規格>JIS A 0205-2012</適用規格><適用規格>JIS A 0206-2013</適用規格>");
+        // The version's own standards, which a read keeps nothing for.
+        header += version == 300
+            ? QStringLiteral("<基礎情報><適用規格>JIS A 0205-2008</適用規格><適用規格>JIS A 0206-2008</適用規格>")
+            : QStringLiteral("<基礎情報><適用規格>JIS A 0205-2012</適用規格><適用規格>JIS A 0206-2013</適用規格>");
         if (version >= 400 || withPublicFlag)
             header += QStringLiteral("<公開フラグ><公開フラグ_コード>1</公開フラグ_コード></公開フラグ>");
         header += QStringLiteral("</基礎情報>");

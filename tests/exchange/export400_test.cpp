@@ -5,6 +5,7 @@
 
 #include "boringdata/boringlog.h"
 #include "boringdata/boringversion.h"
+#include "classification/convgeologicalage.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "bedtestsupport.h"
@@ -223,6 +224,63 @@ TEST(Export400, A210LayerWithASymbolButNoSecondNameKeepsItsNameAndNamesTheSymbol
         EXPECT_EQ(textsIn(exported, QStringLiteral("工学的地質区分名現場土質名_工学的地質区分名現場土質名")),
                   textsIn(path, QStringLiteral("土質岩種区分_土質岩種区分1")));
         EXPECT_EQ(layerWarnings, entry.layerWarnings);
+    }
+}
+
+// The age codes of the public files before 3.00 go out to 4.00 as nine-digit limits that convert back to them:
+// nothing is named, and the 4.00 file written in the version read gives the file's codes again, not "00000".
+TEST(Export400, ThePublicFilesAgeCodesGoOutAsLimitsAndComeBack)
+{
+    QStringList files = exchangeXmlFiles();
+    const QDir exports(publicDataDir(QStringLiteral("boring-xml-exports")));
+    for (const QString &name : exports.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        files += exports.filePath(name);
+    zandrel::TBoringVersion version400(400);
+    version400.agency = 2;
+    int coded = 0;
+    for (const QString &path : files) {
+        TBoringLog log;
+        if (!LoadBedFile(path, log) || log.version.version >= 300)
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        QStringList named;
+        TBoringLog back;
+        {
+            const zandrel::TErrorCapture capture;
+            const QString text = writtenText(log, version400, false);
+            for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+                if (warning.secondArgument == QStringLiteral("地質時代_コード"))
+                    named += warning.message;
+            }
+            ASSERT_TRUE(readDocumentText(text, back));
+        }
+        EXPECT_EQ(named, QStringList());
+        ASSERT_EQ(back.data.geologicalAges.size(), log.data.geologicalAges.size());
+        for (std::size_t i = 0; i < log.data.geologicalAges.size(); ++i) {
+            const zandrel::TGeologicalAge &age = log.data.geologicalAges[i];
+            if (age.code.IsEmpty() || age.code.value == 0)
+                continue;
+            ++coded;
+            QString scratchName;
+            const int upper = back.data.geologicalAges[i].formationUpper.value;
+            EXPECT_EQ(log.version.version == 110 ? ConvGeologicalAgeCodeToClass(upper, scratchName)
+                                                 : ConvGeologicalAgeCodeToOld(upper, scratchName),
+                      age.code.value)
+                << age.topDepth.ToString(2).toStdString();
+        }
+        zandrel::TXmlData again;
+        {
+            const zandrel::TErrorCapture capture;
+            writeDocument(back, log.version, false, again);
+        }
+        // 4.00's "000000000" (no age of the table, as "99999" says) comes back as the none of a record without a
+        // code: the two cannot be told apart there.
+        QStringList expected = textsIn(path, QStringLiteral("地質時代_コード"));
+        expected.replaceInStrings(QStringLiteral("99999"), QStringLiteral("00000"));
+        EXPECT_EQ(elementTexts(again, QStringLiteral("地質時代_コード")), expected);
+    }
+    if (usingPublicExchangeFiles()) {
+        EXPECT_EQ(coded, 18); // 16 in the KiK-net 2.10 files, 2 in the 1.10 sample
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "coretestsupport.h"
 #include "familytestsupport.h"
+#include "foundation/errors/errorlist.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,9 @@ TEST(Stratigraphy, AgesWrittenInTheCodeSystemOfTheVersion)
         {record("", zandrel::NoValueInt, "x"), 110, "地質時代_コード=|地質時代_時代名=x"},
         {record("", 111020000, "更新世"), 210, "地質時代_コード=11200|地質時代_時代名=更新世"},
         {record("11000", 0, "第四紀"), 200, "地質時代_コード=11000|地質時代_時代名=第四紀"},
-        {record("0", 111020000, "更新世"), 210, "地質時代_コード=00000|地質時代_時代名=更新世"},
+        // A later version's record (code 0) goes out with the code of the age its limit names.
+        {record("0", 111020000, "更新世"), 210, "地質時代_コード=11200|地質時代_時代名=更新世"},
+        {record("0", 0, "x"), 210, "地質時代_コード=00000|地質時代_時代名=x"},
         {record("", 123456789, "先第四紀"), 200, "地質時代_コード=11040|地質時代_時代名="},
         {record("", 123456789, "先x"), 200, "地質時代_コード=99999|地質時代_時代名=先x"},
         {record("", 100000000, "x"), 201, "地質時代_コード=99999|地質時代_時代名=顕生代"},
@@ -167,6 +170,51 @@ TEST(Stratigraphy, TheExtendedFormOfLaterVersionsCarriesACodedVersionsCode)
         EXPECT_EQ(limits(read.geologicalAges[0]), QString::fromUtf8(c.limits));
         // The standard form of 4.00 still has no place for it.
         EXPECT_FALSE(writtenRecords(data, 400, false, QStringLiteral("地質時代")).front().contains(QStringLiteral("_コード")));
+    }
+}
+
+// The standard form of 3.00 and 4.00 carries a coded version's code as the nine-digit limits: a code they do not
+// give back (第三紀, which has no nine-digit code, a "before" code, one outside the table, a 1.10 class other than
+// 1, 2 and 999) is named by depth; our own form, which keeps the code, and a coded version say nothing.
+TEST(Stratigraphy, ACodeTheLaterLimitsCannotGiveBackIsNamed)
+{
+    const struct
+    {
+        const char *label;
+        int read;
+        const char *code;
+        int written;
+        bool extended;
+        const char *named; // "" for none
+    } cases[] = {
+        {"tertiary_to_400", 210, "12000", 400, false, "地質時代_コードの「12000」を書き出せませんでした"},
+        {"tertiary_to_300", 200, "12000", 300, false, "地質時代_コードの「12000」を書き出せませんでした"},
+        {"before_the_quaternary", 210, "11040", 400, false, "地質時代_コードの「11040」を書き出せませんでした"},
+        {"outside_the_table", 201, "12345", 400, false, "地質時代_コードの「12345」を書き出せませんでした"},
+        {"class_5_of_110", 110, "5", 400, false, "地質時代_コードの「005」を書き出せませんでした"},
+        {"pleistocene", 210, "11200", 400, false, ""},
+        {"other_age", 210, "99999", 400, false, ""},
+        {"miocene", 210, "12200", 300, false, ""},
+        {"class_2_of_110", 110, "2", 400, false, ""},
+        {"other_class_of_110", 110, "999", 400, false, ""},
+        {"no_code", 210, "", 400, false, ""},
+        {"our_own_form", 210, "12000", 400, true, ""},
+        {"the_coded_version", 210, "12000", 210, false, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString code = QString::fromUtf8(c.code);
+        TBoringLogData data = readCore(age(code.isEmpty() ? QString() : ageCode(code)), c.read);
+        zandrel::ClearErrors();
+        writtenRecords(data, c.written, c.extended, QStringLiteral("地質時代"));
+        QStringList rows;
+        for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+            if (warning.secondArgument == QStringLiteral("地質時代_コード"))
+                rows += warning.message + u'|' + warning.thirdArgument + u'|' + warning.depth;
+        }
+        const QString named = QString::fromUtf8(c.named);
+        EXPECT_EQ(rows, named.isEmpty() ? QStringList{}
+                                        : QStringList{named + QStringLiteral("|このバージョンには書き出す要素がありません|1.00")});
     }
 }
 
