@@ -94,6 +94,7 @@ protected:
         data.permeabilities = {filePermeability("1", "2", "1.5E-05"), filePermeability("3", "4", "2.0E-04"),
                                filePermeability("5", "6", "3.5E-06")};
         first.samples = {modelSample("S-1", 1, 1.85, 25.3), modelSample("S-2", 3, 1.7, 40)};
+        giveHiddenFields(first);
         // A second boring with the same records less a few, for the boring switches.
         auto second = std::make_shared<TBoring>();
         TGrundoraMainForm::CopyBoring(*second, first);
@@ -114,6 +115,57 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
+    // Every record gets fields of its own that no sheet shows, so that a record that loses them, or takes another
+    // one's, shows in the comparison: a reading's drilling status and kind remark, a test's method text, an SPT
+    // test's interval counts (adding up to its N), a sample's number, limits and strength lists.
+    static void giveHiddenFields(TBoring &boring)
+    {
+        TBoringLogData &data = boring.log.data;
+        int n = 0;
+        for (TPoreWaterLevel &reading : data.poreWaterLevels) {
+            reading.drillingStateCode = 2;
+            reading.drillingState = QStringLiteral("作業中");
+            reading.levelKindRemark = QStringLiteral("remark %1").arg(++n);
+        }
+        for (zandrel::TPermeability &test : data.permeabilities)
+            test.method = QStringLiteral("method %1").arg(++n);
+        for (zandrel::TSPT &test : data.spts) {
+            if (!test.blows1.IsEmpty() || test.totalBlows.IsEmpty() || test.totalPenetration.value != 300)
+                continue;
+            const std::int32_t third = test.totalBlows.value / 3;
+            test.blows1 = zandrel::TSInt(third, zandrel::DefaultOwner);
+            test.blows2 = zandrel::TSInt(third, zandrel::DefaultOwner);
+            test.blows3 = zandrel::TSInt(test.totalBlows.value - 2 * third, zandrel::DefaultOwner);
+            test.penetration1 = zandrel::TSInt(100, zandrel::DefaultOwner);
+            test.penetration2 = zandrel::TSInt(100, zandrel::DefaultOwner);
+            test.penetration3 = zandrel::TSInt(100, zandrel::DefaultOwner);
+        }
+        for (TSoilPropertyData &sample : boring.samples) {
+            sample.sample_number = ++n;
+            sample.liquid_limit = 45.5;
+            sample.plastic_limit = 20.5;
+            sample.uniaxial_compressions = {120};
+            sample.fracture_strains = {2.5};
+            sample.e50s = {8.5};
+        }
+    }
+
+    // Save As to a file of the test's folder, then Open of that file.
+    void saveAndReopen()
+    {
+        const QString path = folder.filePath(QStringLiteral("model.gdx"));
+        // The scale the chart's last layout chose is no edit: the file holds none, and the survey opened lays its
+        // chart out anew, as the model's own reopened survey does.
+        graph_::TGrundoraGraph &chart = form->settingData.chart;
+        if (chart.auto_scale.value)
+            chart.scale.value = 0;
+        dialogs->saveAnswers << path;
+        form->mfSaveAsClick();
+        dialogs->openAnswers << QStringList{path};
+        form->mfOpenClick();
+        form->activateWindow();
+    }
+
     struct ModelFailure
     {
         std::size_t step = 0; // 1-based
@@ -126,7 +178,7 @@ protected:
         freshWindow();
         if (HasFatalFailure())
             return ModelFailure{0, {"setup", "the window could not be set up"}};
-        SheetModelRun run(*form, *recording);
+        SheetModelRun run(*form, *recording, [this] { saveAndReopen(); });
         for (std::size_t i = 0; i < steps.size(); ++i) {
             if (std::optional<ModelFault> fault = run.run(steps[i]))
                 return ModelFailure{i + 1, *fault};
@@ -269,7 +321,7 @@ TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
     };
     EXPECT_EQ(lines(7), lines(7));
     EXPECT_NE(lines(7), lines(8));
-    std::vector<bool> seen(std::size_t(ModelCommand::UndoKey) + 1);
+    std::vector<bool> seen(std::size_t(ModelCommand::SaveReopen) + 1);
     for (const ModelStep &s : randomSteps(1, kModelStepsPerSeed))
         seen[std::size_t(s.command)] = true;
     for (std::size_t c = 0; c < seen.size(); ++c)
