@@ -36,6 +36,11 @@ public:
     QString symbol;
     qint32 codeType = 1; // 1 rock, 2 form, 3 mrock, 4 mform: the list that holds the entry
     qint32 code = 0;     // 0: the entry takes no part in the code tree
+    // A code the file stated that code cannot hold (beyond 32 bits, or the empty integer's own number), kept as
+    // the file wrote it while code is empty; and an entry that stated no code (read as 0). A save writes either
+    // back as the file had it, as long as code is what the read made of it.
+    QString statedCode;
+    bool codeMissing = false;
     bool colorFlag = false;
     qint32 color = NoColor;
     std::vector<THachPattern> patterns;

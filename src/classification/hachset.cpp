@@ -65,6 +65,43 @@ qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, con
     return read;
 }
 
+// The code of an entry. An integer the code cannot hold (beyond 32 bits, or the empty integer's own number) and a
+// missing code are named; the entry keeps the empty value or 0 with what the file stated, which the save writes
+// back.
+void readCode(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
+{
+    entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, position);
+    const TBasicJsonObject *value = object.Find(kCode);
+    if (!value) {
+        entry.codeMissing = true;
+        zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目にcodeがありません。コードなし（0）として読み込みました")
+                              .arg(position));
+    } else if (value->kind == zandrel::JsonIntegerKind && entry.code == zandrel::NoValueInt) {
+        entry.statedCode = static_cast<const zandrel::TJsonInteger &>(*value).statedText;
+        zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目のcode「%2」はコードとして扱えない整数です"
+                                         "（-2147483648～2147483647の外か、値なしを表す-2147483640）。"
+                                         "値なしとして読み込み、保存ではそのまま書き出します")
+                              .arg(position)
+                              .arg(entry.statedCode));
+    }
+}
+
+// The code member a save writes for entry: what the file stated where the read could not hold it.
+void writeCode(TJsonObject &item, const THachEntry &entry)
+{
+    if (entry.code == 0 && entry.codeMissing)
+        return;
+    if (entry.code == zandrel::NoValueInt && !entry.statedCode.isEmpty()) {
+        auto stated = std::make_shared<zandrel::TJsonInteger>(kCode, zandrel::NoValueInt);
+        stated->statedText = entry.statedCode;
+        item.Add(stated);
+    } else if (entry.code == zandrel::NoValueInt) {
+        item.Add(std::make_shared<zandrel::TJsonNull>(kCode));
+    } else {
+        item.AddInteger(kCode, entry.code);
+    }
+}
+
 // One element of "hachs" at position (from 1); false when its patterns do not read or a member is of the wrong
 // kind, with fault saying where ("codeが整数ではなく配列です"). A null code is no code: the entry keeps the empty
 // value, which the save writes back as null, so that it never turns into a code the file did not state. A null
@@ -74,7 +111,7 @@ bool readEntry(const TJsonObject &object, qsizetype position, THachEntry &entry,
     TJsonMemberReader member(object);
     const int codeType = zandrel::RockComponentFromText(member.String(QStringLiteral("code_type"), QString()));
     entry.codeType = codeType == 0 ? 1 : codeType;
-    entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, position);
+    readCode(member, object, position, entry);
     entry.name = member.String(QStringLiteral("name"), QString());
     entry.symbol = member.String(QStringLiteral("symbol"), QString());
     entry.color = readWholeNumber(member, object, QStringLiteral("color"), THachEntry::NoColor, THachEntry::NoColor,
@@ -163,10 +200,7 @@ bool THachSet::SaveToJson(TJsonObject &object) const
         for (const THachEntry &entry : GetList(codeType)->entries) {
             TJsonObject &item = *hachs->AddObjectItem();
             item.AddString(QStringLiteral("code_type"), zandrel::RockComponentText(codeType));
-            if (entry.code == zandrel::NoValueInt)
-                item.Add(std::make_shared<zandrel::TJsonNull>(kCode));
-            else
-                item.AddInteger(kCode, entry.code);
+            writeCode(item, entry);
             item.AddString(QStringLiteral("name"), entry.name);
             item.AddString(QStringLiteral("symbol"), entry.symbol);
             item.AddInteger(QStringLiteral("color"), entry.colorFlag ? entry.color : THachEntry::NoColor);

@@ -131,20 +131,20 @@ void writeField(zandrel::TXmlNode &node, const Field &field, const TSoilProperty
 }
 
 // Reads the values of a list; strengths skip empty values, strains and E50 values keep an empty value in its
-// place so that each stays beside its specimen, and are cut and padded to the number of strengths.
+// place so that each stays beside its specimen, and are padded to the number of strengths. Entries beyond the
+// strengths are kept as the file states them (a strain typed without a strength, an empty entry): cut, a value
+// the user typed was lost and a survey saved, opened and saved again changed.
 void readList(zandrel::TXmlNode &node, const Field &field, TSoilPropertyData &sample)
 {
     const List member = std::get<List>(field.member);
     std::vector<double> &values = sample.*member;
     values.clear();
     const bool isStrength = member == &S::uniaxial_compressions;
-    const std::size_t limit = sample.uniaxial_compressions.size();
     zandrel::TXmlChildReader reader(&node);
     if (reader.Find(key(field.key))) {
         zandrel::TXmlChildReader items(reader.current);
         const QString itemKey = key(field.itemKey);
-        for (bool found = items.FindNext(itemKey); found && (isStrength || values.size() < limit);
-             found = items.FindNext(itemKey)) {
+        for (bool found = items.FindNext(itemKey); found; found = items.FindNext(itemKey)) {
             const double value = items.ToDouble(zandrel::NoValueDouble);
             if (isStrength)
                 sample.AddQu(value);
@@ -152,8 +152,8 @@ void readList(zandrel::TXmlNode &node, const Field &field, TSoilPropertyData &sa
                 values.push_back(value);
         }
     }
-    if (!isStrength)
-        values.resize(limit, zandrel::NoValueDouble);
+    if (!isStrength && values.size() < sample.uniaxial_compressions.size())
+        values.resize(sample.uniaxial_compressions.size(), zandrel::NoValueDouble);
 }
 
 void readField(zandrel::TXmlNode &node, const Field &field, TSoilPropertyData &sample)

@@ -189,7 +189,7 @@ TEST_F(HachSetAbuseTest, WrongKindsInTheFileHeader)
 TEST_F(HachSetAbuseTest, NestingWithoutEnd)
 {
     const auto nested = [](int depth) {
-        return R"({"file_type": "TV_HACH_SET", "file_version": 100, "hachs": [{"patterns": [{"commands": )"
+        return R"({"file_type": "TV_HACH_SET", "file_version": 100, "hachs": [{"code": 1, "patterns": [{"commands": )"
                + QByteArray(depth, '[') + QByteArray(depth, ']') + "}]}]}";
     };
     THachSet allowed;

@@ -316,6 +316,56 @@ TEST(HachSet, ANullCodeStaysEmptyIsNamedAndIsWrittenBackAsNull)
     EXPECT_EQ(savedSet(again), written);
 }
 
+// A code the entry cannot hold (beyond 32 bits, the number the program uses for the empty value) and a missing
+// code are named on open and written back as the file had them: once they became no code, written as null and
+// named as a null the file never held, and a missing code was written as 0 without a word.
+TEST(HachSet, ACodeTheProgramCannotHoldIsNamedAndWrittenBackAsStated)
+{
+    const QString unheld = QStringLiteral("ハッチ設定の2番目の項目のcode「%1」はコードとして扱えない整数です"
+                                          "（-2147483648～2147483647の外か、値なしを表す-2147483640）。"
+                                          "値なしとして読み込み、保存ではそのまま書き出します");
+    const struct
+    {
+        const char *label;
+        const char *member; // the second entry's code member, as JSON ("" for none)
+        qint32 code;
+        QString row;
+    } cases[] = {
+        {"just_beyond_32_bits", R"("code": 2147483648,)", zandrel::NoValueInt, unheld.arg("2147483648")},
+        {"beyond_32_bits_by_a_wrap", R"("code": 4294967297,)", zandrel::NoValueInt, unheld.arg("4294967297")},
+        {"below_32_bits", R"("code": -2147483649,)", zandrel::NoValueInt, unheld.arg("-2147483649")},
+        {"largest_64_bits", R"("code": 9223372036854775807,)", zandrel::NoValueInt,
+         unheld.arg("9223372036854775807")},
+        {"the_empty_value", R"("code": -2147483640,)", zandrel::NoValueInt, unheld.arg("-2147483640")},
+        {"missing", "", 0,
+         QStringLiteral("ハッチ設定の2番目の項目にcodeがありません。コードなし（0）として読み込みました")},
+        {"largest_32_bits", R"("code": 2147483647,)", 2147483647, {}},
+        {"smallest_32_bits", R"("code": -2147483648,)", -2147483648, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray text = QByteArray(R"({"hachs": [{"code_type": "rock", "code": 1, "name": "", "symbol": "",)"
+                                           R"( "color": 16777215, "patterns": [], "arrange": "none"},)"
+                                           R"( {"code_type": "rock", )")
+                                + c.member + R"( "name": "砂岩", "symbol": "", "color": 16777215, "patterns": [],)"
+                                + R"( "arrange": "none"}]})";
+        zandrel::TErrorCapture errors;
+        zandrel::TJsonParse document;
+        ASSERT_TRUE(document.Parse(text, zandrel::TJsonNulls::Kept));
+        THachSet set;
+        EXPECT_TRUE(set.LoadFromJson(&document.root));
+        ASSERT_EQ(set.rock.Count(), 2);
+        EXPECT_EQ(set.rock.entries[1].code, c.code);
+        EXPECT_EQ(set.rock.entries[1].name, QStringLiteral("砂岩"));
+        EXPECT_EQ(errors.errors(), c.row.isEmpty() ? QStringList() : QStringList{c.row});
+        const QByteArray saved = savedSet(set);
+        EXPECT_EQ(saved, canonicalJson(text)) << "the save gives back what the file stated";
+        if (*c.member) {
+            EXPECT_TRUE(saved.contains(c.member)) << saved.toStdString();
+        }
+    }
+}
+
 TEST(HachSet, AnEmptyVersion100FileReadsAsAnEmptySet)
 {
     QTemporaryDir folder;

@@ -202,10 +202,10 @@ TEST_F(GdxAbuse, ASampleWithThousandsOfStrengths)
     ASSERT_TRUE(takeOver(grundora::test::utf16le(xml), mEntries[1], holder));
     const TSoilPropertyData &read = holder.data.borings.front()->samples.front();
     ASSERT_EQ(read.uniaxial_compressions.size(), std::size_t(strengths));
-    ASSERT_EQ(read.fracture_strains.size(), std::size_t(strengths)) << "cut to the strengths";
+    ASSERT_EQ(read.fracture_strains.size(), std::size_t(strengths + 1000)) << "every stated entry kept";
     ASSERT_EQ(read.e50s.size(), std::size_t(strengths)) << "padded to the strengths";
     EXPECT_EQ(read.uniaxial_compressions.back(), strengths);
-    EXPECT_EQ(read.fracture_strains.back(), strengths - 1 + 0.5);
+    EXPECT_EQ(read.fracture_strains.back(), strengths + 1000 - 1 + 0.5);
     EXPECT_EQ(read.e50s[99], 990);
     EXPECT_EQ(read.e50s[100], zandrel::NoValueDouble);
 

@@ -32,6 +32,15 @@ QString textOf(TXmlNode &node, const QString &name)
     return child ? child->text : QStringLiteral("<missing>");
 }
 
+// The elements under node with their texts, one line each, nested ones indented.
+QString xmlText(const TXmlNode &node, const QString &indent = {})
+{
+    QString text;
+    for (const auto &child : node.children)
+        text += indent + child->name + u'=' + child->text + u'\n' + xmlText(*child, indent + u' ');
+    return text;
+}
+
 bool isEmpty(double value)
 {
     return value == NoValueDouble;
@@ -151,7 +160,10 @@ TEST(SampleXml, PorosityStandsInForVoidRatio)
     EXPECT_DOUBLE_EQ(read.void_ratio, 0.6);
 }
 
-TEST(SampleXml, StrainsAndE50KeepTheirPlaceAndFollowTheStrengthCount)
+// Strains and E50 values keep their places beside the strengths and reach at least as far; entries beyond the
+// strengths, empty ones included, are kept as the file states them, so that a save of what was read gives the
+// same elements. Once they were cut at the number of strengths: a strain typed without a strength was lost.
+TEST(SampleXml, StrainsAndE50KeepTheirPlaceAndEveryStatedEntry)
 {
     struct Case
     {
@@ -162,11 +174,13 @@ TEST(SampleXml, StrainsAndE50KeepTheirPlaceAndFollowTheStrengthCount)
     };
     const double e = NoValueDouble;
     const Case cases[] = {
-        {"more_strains_than_strengths", {"100", "200", "300"}, {"1", "2", "3", "4", "5"}, {1, 2, 3}},
-        {"empty_strain_keeps_its_place", {"100", "200", "300"}, {"1.5", "", "2.0", "3.0", "4.0"}, {1.5, e, 2.0}},
+        {"more_strains_than_strengths", {"100", "200", "300"}, {"1", "2", "3", "4", "5"}, {1, 2, 3, 4, 5}},
+        {"empty_strain_keeps_its_place", {"100", "200", "300"}, {"1.5", "", "2.0", "3.0", "4.0"},
+         {1.5, e, 2.0, 3.0, 4.0}},
         {"one_strain_padded", {"100", "200", "300"}, {"1.5"}, {1.5, e, e}},
-        {"no_strengths", {}, {"1.5", "2.5"}, {}},
-        {"empty_strengths_are_skipped", {"", "100", "x"}, {"1", "2"}, {1}},
+        {"no_strengths", {}, {"1.5", "2.5"}, {1.5, 2.5}},
+        {"an_empty_entry_beyond_the_strengths_stays", {"100"}, {"1", ""}, {1, e}},
+        {"empty_strengths_are_skipped", {"", "100", "x"}, {"1", "2"}, {1, 2}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +195,13 @@ TEST(SampleXml, StrainsAndE50KeepTheirPlaceAndFollowTheStrengthCount)
             TSoilPropertyData read;
             grundora::ReadSampleXml(node, read);
             EXPECT_EQ(list == "e50" ? read.e50s : read.fracture_strains, c.expected);
+            SampleElement again;
+            grundora::WriteSampleXml(again, read);
+            TSoilPropertyData reread;
+            grundora::ReadSampleXml(again, reread);
+            SampleElement third;
+            grundora::WriteSampleXml(third, reread);
+            EXPECT_EQ(xmlText(third), xmlText(again)) << "a second save writes what the first wrote";
         }
     }
 }

@@ -193,6 +193,15 @@ std::vector<double> listFromTexts(int code, const QStringList &texts, const TGru
     return sample.*listField(code);
 }
 
+// The empty entries at the end of a strain or E50 list made from the rows, down to the number of strengths: the
+// group has a row for the longest strength list of the sheet, and an empty row beside no specimen of this sample
+// is no entry of it. An empty entry beside a specimen stays, as an open gives it back.
+void dropEmptyRowsBeyond(std::vector<double> &list, std::size_t strengths)
+{
+    while (list.size() > strengths && zandrel::IsNoValueDouble(list.back()))
+        list.pop_back();
+}
+
 // Each list group's texts in row order.
 QStringList groupTexts(int code, const std::vector<int> &rows, const QStringList &texts)
 {
@@ -246,7 +255,15 @@ TSoilPropertyData StoreColumn(const std::vector<int> &rows, const QStringList &t
         std::vector<double> rebuilt = listFromTexts(code, group, settings);
         if (list.size() > std::size_t(group.size()))
             rebuilt.insert(rebuilt.end(), list.begin() + group.size(), list.end());
+        else if (code != UniaxialCompression)
+            dropEmptyRowsBeyond(rebuilt, sample.uniaxial_compressions.size());
         list = std::move(rebuilt);
+    }
+    // Each strength has its strain and E50 entry, empty where none was typed, as an open gives them back.
+    for (int code : {FractureStrain, E50}) {
+        std::vector<double> &list = sample.*listField(code);
+        if (list.size() < sample.uniaxial_compressions.size())
+            list.resize(sample.uniaxial_compressions.size(), zandrel::NoValueDouble);
     }
     return sample;
 }

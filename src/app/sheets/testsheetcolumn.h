@@ -19,7 +19,8 @@ QStringList LoadColumn(const std::vector<int> &rows, const TSoilPropertyData &sa
 // Without linked, a new sample whose fields come from the texts (trimmed), everything without a row empty. With
 // linked (the sample the column was loaded from, as it is now), a copy of it in which only the fields whose text
 // differs from what LoadColumn writes for it are taken from the texts: fields without a row and values shown
-// rounded survive. A changed list group is rebuilt from its rows and keeps the linked entries beyond them.
+// rounded survive. A changed list group is rebuilt from its rows and keeps the linked entries beyond them; empty
+// strain and E50 rows at its end beyond the sample's strengths make no entries.
 TSoilPropertyData StoreColumn(const std::vector<int> &rows, const QStringList &texts,
                               const TSoilPropertyData *linked, const TGrundoraSettingData &settings);
 

@@ -272,8 +272,10 @@ bool JsonScanner::readNumber()
 
     const QStringView token = mText.sliced(start, mPos - start);
     if (integral && platform::parseInt64(token)) {
-        mBuilder.value(std::make_shared<TJsonInteger>(mBuilder.takeName(),
-                                                      TextToIntDef(token.toString(), NoValueInt, 0)));
+        auto integer = std::make_shared<TJsonInteger>(mBuilder.takeName(), TextToIntDef(token.toString(), NoValueInt, 0));
+        if (integer->value == NoValueInt)
+            integer->statedText = token.toString();
+        mBuilder.value(std::move(integer));
         return true;
     }
     // Doubles keep 15 significant digits; a number beyond the double range is the empty double.

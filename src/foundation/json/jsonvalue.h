@@ -40,6 +40,9 @@ public:
     bool AsBool() const override;
 
     qint32 value;
+    // The number as the text stated it where value cannot hold it (beyond 32 bits, or the empty integer's own
+    // number), value then being NoValueInt; empty otherwise. The writer writes it back as it was.
+    QString statedText;
 };
 
 class TJsonFloat : public TBasicJsonData

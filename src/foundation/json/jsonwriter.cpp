@@ -120,9 +120,11 @@ bool JsonWriter::value(const TBasicJsonObject &node)
     case JsonStringKind:
         appendQuoted(mOut, node.AsString());
         return true;
-    case JsonIntegerKind:
-        mOut.append(QString::number(node.AsInt()));
+    case JsonIntegerKind: {
+        const QString &stated = static_cast<const TJsonInteger &>(node).statedText;
+        mOut.append(stated.isEmpty() ? QString::number(node.AsInt()) : stated);
         return true;
+    }
     case JsonFloatKind:
         mOut.append(formatNumber(node.AsFloat()));
         return true;

@@ -237,8 +237,10 @@ QString utf8FaultReason(QByteArrayView bytes, qsizetype offset, const TUtf8Fault
         .arg(bytePosition(offset), hexOf(bytes.sliced(offset, 1)));
 }
 
-// The detection finds the "<" of a file only after at most this many leading spaces.
+// The detection finds the "<" of a file only after at most this many leading spaces, and only at this offset or
+// before.
 constexpr qsizetype kMostLeadingSpaces = 127;
+constexpr qsizetype kLastLooked = 254;
 
 qsizetype leadingSpaces(QByteArrayView bytes)
 {
@@ -348,6 +350,67 @@ QByteArrayView characterAt(QByteArrayView bytes, qsizetype offset, int code)
     return bytes.sliced(offset, std::min(length, bytes.size() - offset));
 }
 
+// How a reason names the first character of a file that the detection does not start on: a line break or a tab
+// by its name, anything else as itself.
+QString firstCharacterWord(char16_t unit)
+{
+    if (unit == u'\n' || unit == u'\r')
+        return QStringLiteral("改行");
+    if (unit == u'\t')
+        return QStringLiteral("タブ");
+    return QStringLiteral("「%1」").arg(QString(QChar(unit)));
+}
+
+// Whether a unit may stand in a text: no zero, no control character but a blank.
+bool isTextUnit(char16_t unit)
+{
+    return unit != 0 && unit != 0x7F && (unit >= 0x20 || isBlankByte(uchar(unit)));
+}
+
+// The UTF-16 encoding (TXmlData::Utf16LE or Utf16BE) that the first 256 bytes read as text in, units of seven
+// bits among them (the zero bytes the detection looks for before "<" or a space); 0 when they read as neither.
+int utf16WithoutMark(QByteArrayView bytes)
+{
+    const qsizetype units = std::min<qsizetype>(bytes.size(), 256) / 2;
+    for (const int code : {int(TXmlData::Utf16LE), int(TXmlData::Utf16BE)}) {
+        bool text = units > 0;
+        bool sevenBit = false;
+        for (qsizetype k = 0; k < units && text; ++k) {
+            const uchar first = uchar(bytes[2 * k]);
+            const uchar second = uchar(bytes[2 * k + 1]);
+            const char16_t unit = code == TXmlData::Utf16LE ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+            text = isTextUnit(unit);
+            sevenBit = sevenBit || unit < 0x80;
+        }
+        if (text && sevenBit)
+            return code;
+    }
+    return 0;
+}
+
+// The reason for a file the detection does not start on because of its first character: the detection takes a
+// file without a byte-order mark only from a "<" or a space (also in UTF-16), so a file of XML that starts with a
+// line break or a tab is refused for that, not for being no text or no XML. Empty for other files.
+QString firstCharacterReason(QByteArrayView bytes)
+{
+    if (const int code = utf16WithoutMark(bytes)) {
+        const uchar first = uchar(bytes[0]);
+        const uchar second = uchar(bytes[1]);
+        const char16_t unit = code == TXmlData::Utf16LE ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+        return QStringLiteral("バイト順マークのない%1のファイルで、先頭の文字が%2のため、文字コードを判別できません。"
+                              "マークのない%1は「<」か空白から始まるものだけを読めます（1バイト目: %3）")
+            .arg(encodingName(code), firstCharacterWord(unit), hexOf(bytes.first(2)));
+    }
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype blanks = std::find_if_not(data, data + bytes.size(), isBlankByte) - data;
+    if (data[0] != ' ' && blanks > 0 && blanks < bytes.size() && data[blanks] == '<') {
+        return QStringLiteral("ファイルの先頭が%1のため、文字コードを判別できません。"
+                              "バイト順マークのないファイルは「<」か空白から始まるものだけを読めます（1バイト目: %2）")
+            .arg(firstCharacterWord(char16_t(data[0])), hexOf(bytes.first(1)));
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<TUndecodableBytes> findUndecodableShiftJis(QByteArrayView bytes)
@@ -404,9 +467,12 @@ QString noEncodingReason(QByteArrayView bytes)
     if (bytes.size() == 1)
         return QStringLiteral("1バイトだけのファイルで、XMLの要素がありません");
     const qsizetype spaces = leadingSpaces(bytes);
-    if (spaces < bytes.size() && bytes[spaces] == '<') {
-        if (spaces > kMostLeadingSpaces)
-            return QStringLiteral("先頭の空白が多すぎて（%1バイト）、文字コードを判別できません").arg(spaces);
+    if (spaces > kMostLeadingSpaces && spaces < bytes.size() && bytes[spaces] == '<')
+        return QStringLiteral("先頭の空白が多すぎて（%1バイト）、文字コードを判別できません").arg(spaces);
+    // After leading spaces the detection looks for the first "<" among the first 255 bytes, blanks of any kind
+    // before it.
+    if (spaces <= kMostLeadingSpaces && (bytes[0] == '<' || bytes[0] == ' ')
+        && bytes.first(std::min<qsizetype>(bytes.size(), kLastLooked + 1)).contains('<')) {
         // Only the name of UTF-16, which a file of single bytes cannot be in, leaves a declared file without code.
         const int declared = chooseXmlEncoding(bytes).declared;
         if (declared == TXmlData::Utf16LE || declared == TXmlData::Utf16BE) {
@@ -417,6 +483,8 @@ QString noEncodingReason(QByteArrayView bytes)
         }
         return undeclaredTagFileReason(bytes);
     }
+    if (const QString reason = firstCharacterReason(bytes); !reason.isEmpty())
+        return reason;
     const qsizetype probe = std::min<qsizetype>(bytes.size(), 256);
     const bool binary = std::any_of(data, data + probe, [](uchar b) { return (b < 0x20 && !isBlankByte(b)) || b == 0x7F; });
     if (binary)

@@ -2,6 +2,7 @@
 
 #include "foundation/values/novalue.h"
 #include "platform/widgets/datagrid.h"
+#include "testenvironment.h"
 
 #include <QApplication>
 
@@ -84,11 +85,8 @@ TEST_F(TestSheetStore, ColumnsArePackedAndNewOnesStartEmpty)
     EXPECT_EQ(form->TestSheet->columnCount(), FirstSample + 5);
     type(SampleName, FirstSample + 2, QStringLiteral("only a name"));
     ASSERT_EQ(boring().samples.size(), 1u);
-    // The strain and E50 rows keep their places in the lists, empty or not.
-    TSoilPropertyData expected = named(QStringLiteral("only a name"));
-    expected.fracture_strains = {NoValueDouble};
-    expected.e50s = {NoValueDouble};
-    EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(expected));
+    // Empty strain and E50 rows beside no strength make no entries.
+    EXPECT_EQ(sampleDump(boring().samples[0]), sampleDump(named(QStringLiteral("only a name"))));
     type(SampleName, FirstSample, QStringLiteral("left"));
     EXPECT_EQ(boring().samples.size(), 2u);
     switchAwayAndBack();
@@ -117,6 +115,54 @@ TEST_F(TestSheetStore, UnconfinedCompressionGroupsKeepTheirOrder)
     // Strengths are taken only from the rows that hold one.
     type(UniaxialCompression, FirstSample, QString(), 1);
     EXPECT_EQ(boring().samples[0].uniaxial_compressions, std::vector<double>{100});
+}
+
+// A sample typed into a new column holds no empty entries beyond its strengths, and what a save writes an open
+// gives back: a second save writes the same bytes. Once a new sample held a strain and an E50 list of one empty
+// entry each, which the save wrote and the open dropped, and a strain typed without a strength was lost on open.
+TEST_F(TestSheetStore, ANewSampleSavedAndOpenedSavesTheSameBytes)
+{
+    TSoilPropertyData twoSpecimens = named(QStringLiteral("S-1"));
+    twoSpecimens.uniaxial_compressions = {100, 200};
+    const double e = NoValueDouble;
+    const struct
+    {
+        const char *label;
+        int code; // the row typed into, besides the name
+        int k;
+        const char *text;
+        std::vector<double> strengths, strains, e50s; // what the new sample holds
+    } cases[] = {
+        {"only_a_name", SampleName, 0, "S-2", {}, {}, {}},
+        {"a_strain_without_a_strength", FractureStrain, 1, "2.5", {}, {e, 2.5}, {}},
+        {"an_e50_without_a_strength", E50, 0, "3.5", {}, {}, {3.5}},
+        {"one_strength_of_two_rows", UniaxialCompression, 0, "150", {150}, {e}, {e}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        showSamples({twoSpecimens});
+        type(SampleName, FirstSample + 1, QStringLiteral("S-2"));
+        type(c.code, FirstSample + 1, QString::fromUtf8(c.text), c.k);
+        ASSERT_EQ(boring().samples.size(), 2u);
+        const TSoilPropertyData typed = boring().samples[1];
+        EXPECT_EQ(typed.uniaxial_compressions, c.strengths);
+        EXPECT_EQ(typed.fracture_strains, c.strains);
+        EXPECT_EQ(typed.e50s, c.e50s);
+
+        const QString first = folder.filePath(QStringLiteral("first.gdx"));
+        const QString second = folder.filePath(QStringLiteral("second.gdx"));
+        dialogs->saveAnswers << first;
+        form->mfSaveAsClick();
+        dialogs->openAnswers << QStringList{first};
+        form->mfOpenClick();
+        ASSERT_EQ(form->settingData.fileName, first);
+        form->SelectBoringTab(0);
+        ASSERT_EQ(boring().samples.size(), 2u);
+        EXPECT_EQ(sampleDump(boring().samples[1]), sampleDump(typed));
+        dialogs->saveAnswers << second;
+        form->mfSaveAsClick();
+        EXPECT_EQ(readFile(second), readFile(first));
+    }
 }
 
 TEST_F(TestSheetStore, UnknownShearCodesShowEmptyAndSurviveTheStore)

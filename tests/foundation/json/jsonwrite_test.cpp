@@ -96,6 +96,19 @@ TEST(JsonWrite, StringsAndNamesAreEscapedOnlyWhereNeeded)
                                    "\",\r\n  \"n\": -2147483640,\r\n  \"m\": -7,\r\n  \"f\": false\r\n}");
 }
 
+// An integer the tree cannot hold (beyond 32 bits, or the empty integer's own number) reads as the empty
+// integer and is written back as the text stated it; the empty integer added in code is written as its number.
+TEST(JsonWrite, AnIntegerBeyondTheTreeIsWrittenBackAsStated)
+{
+    const QByteArray text = "{\r\n  \"a\": 2147483648,\r\n  \"b\": -2147483640,\r\n  \"c\": -9223372036854775808,"
+                            "\r\n  \"d\": 2147483647\r\n}";
+    TJsonParse document;
+    ASSERT_TRUE(document.Parse(text));
+    EXPECT_EQ(document.root.GetInt(QStringLiteral("a"), 0), zandrel::NoValueInt);
+    EXPECT_EQ(document.root.GetInt(QStringLiteral("d"), 0), 2147483647);
+    EXPECT_EQ(saved(document), text);
+}
+
 // A string read from "\ud800" holds a lone surrogate, which UTF-8 cannot carry: it is written escaped, so that a
 // save and a load give it back; a whole pair is written as its character.
 TEST(JsonWrite, LoneSurrogatesAreEscapedAndSurviveALoad)

@@ -73,6 +73,69 @@ TEST(XmlLoadReasons, RefusedBytesSayWhy)
     }
 }
 
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// Without a byte-order mark the detection starts a file only on "<" or a space. A UTF-16 file that starts with a
+// line break or a tab was told it was no text, and a file of single bytes starting so that it was no XML; each
+// is told its first character. A file that starts with a space and a line break before its root is told the byte
+// that stopped the detection, as one without them.
+TEST(XmlLoadReasons, AFileNotStartingOnALessThanOrASpaceIsToldItsFirstCharacter)
+{
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n<情報>日本</情報>\r\n");
+    const QString undeclared = QStringLiteral("<情報>日本</情報>\r\n");
+    const auto utf16Reason = [](const char *name, const char *character, const char *bytes) {
+        return QStringLiteral("バイト順マークのない%1のファイルで、先頭の文字が%2のため、文字コードを判別できません。"
+                              "マークのない%1は「<」か空白から始まるものだけを読めます（1バイト目: %3）")
+            .arg(QString::fromUtf8(name), QString::fromUtf8(character), QString::fromUtf8(bytes));
+    };
+    const auto singleByteReason = [](const char *character, const char *bytes) {
+        return QStringLiteral("ファイルの先頭が%1のため、文字コードを判別できません。"
+                              "バイト順マークのないファイルは「<」か空白から始まるものだけを読めます（1バイト目: %2）")
+            .arg(QString::fromUtf8(character), QString::fromUtf8(bytes));
+    };
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"utf16le_line_feed", utf16(u'\n' + xml, false), utf16Reason("UTF-16", "改行", "0A 00")},
+        {"utf16le_cr_lf", utf16(QStringLiteral("\r\n") + xml, false), utf16Reason("UTF-16", "改行", "0D 00")},
+        {"utf16le_tab", utf16(u'\t' + xml, false), utf16Reason("UTF-16", "タブ", "09 00")},
+        {"utf16le_line_feed_undeclared", utf16(u'\n' + undeclared, false), utf16Reason("UTF-16", "改行", "0A 00")},
+        {"utf16le_letter", utf16(QStringLiteral("a") + xml, false), utf16Reason("UTF-16", "「a」", "61 00")},
+        {"utf16be_line_feed", utf16(u'\n' + xml, true), utf16Reason("UTF-16BE", "改行", "00 0A")},
+        {"utf16be_cr_lf_undeclared", utf16(QStringLiteral("\r\n") + undeclared, true),
+         utf16Reason("UTF-16BE", "改行", "00 0D")},
+        {"utf16be_tab", utf16(u'\t' + xml, true), utf16Reason("UTF-16BE", "タブ", "00 09")},
+        {"utf16le_odd_length", utf16(u'\n' + xml, false) + "x", utf16Reason("UTF-16", "改行", "0A 00")},
+        {"single_bytes_line_feed", "\n<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", singleByteReason("改行", "0A")},
+        {"single_bytes_tab_and_blanks", "\t \r\n<a/>", singleByteReason("タブ", "09")},
+        {"space_and_line_feed_then_a_stray_byte", " \n<a>\x80</a>",
+         QStringLiteral("UTF-8として読めないバイトがあります（6バイト目: 80）")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const platform::MessageRecorder messages;
+        const zandrel::TErrorCapture errors;
+        const platform::TFailureReasons reasons;
+        QByteArray bytes = c.bytes;
+        TXmlData data;
+        EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
+        EXPECT_EQ(reasons.texts(), QStringList{c.reason});
+        EXPECT_TRUE(messages.messages().isEmpty());
+    }
+}
+
 // "<情報>" and a comment in UTF-8 ("情報" rules Shift_JIS out), the first `inside` bytes of character ending at
 // offset 255, where the encoding check stops looking; loads as it stands.
 QByteArray utf8CutByTheCheck(const QByteArray &character, int inside, const QByteArray &mark = {})
