@@ -8,6 +8,7 @@
 #include "commandtest.h"
 
 #include "app/preview/previewform.h"
+#include "app/sheets/testsheetrows.h"
 #include "document/boring.h"
 #include "drawrecorder.h"
 #include "sheetmodelrun.h"
@@ -226,6 +227,20 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         made.columns = columns;
         return made;
     };
+    const auto typed = [&](ModelSheet sheet, int row, int column, const char *text) {
+        ModelStep made = step(ModelCommand::Typed, sheet, row, column);
+        made.text = QString::fromUtf8(text);
+        return made;
+    };
+    const auto clickAway = [&](ModelSheet sheet, int row, int column, const char *text, int clickRow, int clickColumn,
+                               const char *clickText) {
+        ModelStep made = typed(sheet, row, column, text);
+        made.command = ModelCommand::ClickAway;
+        made.clickRow = clickRow;
+        made.clickColumn = clickColumn;
+        made.clickText = QString::fromUtf8(clickText);
+        return made;
+    };
     const struct
     {
         const char *name;
@@ -234,6 +249,21 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"laboratory cells pasted into the SPT sheet, then the other boring",
          {step(ModelCommand::CopyCells, ModelSheet::Test, 5, 4, 2, 2), step(ModelCommand::Paste, ModelSheet::Spt, 3, 1),
           step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},
+        // Each of the following lost or moved fields no sheet shows, or left a refused text in its cell.
+        {"a name typed into a new laboratory column", {typed(ModelSheet::Test, testsheet::SampleName, 6, "T-9")}},
+        {"a permeability test's bottom corrected", {typed(ModelSheet::Permeability, 1, 2, "8")}},
+        {"a water reading's level corrected", {typed(ModelSheet::Water, 3, 2, "0.8")}},
+        {"an impossible date typed over a reading's date", {typed(ModelSheet::Water, 2, 1, "2019/02/30")}},
+        {"a date typed into a new row, a click into a reading's level, a refused level",
+         {clickAway(ModelSheet::Water, 7, 1, "2020/01/15", 3, 2, "x")}},
+        {"an SPT test's start depth corrected", {typed(ModelSheet::Spt, 2, 1, "1.25")}},
+        {"an SPT test's N value corrected", {typed(ModelSheet::Spt, 4, 2, "12")}},
+        {"a remark emptied, a click into another test's start depth",
+         {clickAway(ModelSheet::Spt, 1, 3, "", 6, 1, "1.25")}},
+        {"a new test's bottom typed, a click into an empty row below the rows it moved",
+         {clickAway(ModelSheet::Permeability, 7, 2, "2", 4, 4, "1.5E-05")}},
+        {"a new test's bottom typed, a click into a test's row it moved",
+         {clickAway(ModelSheet::Permeability, 7, 2, "2", 4, 2, "8")}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

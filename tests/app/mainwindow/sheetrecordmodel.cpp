@@ -42,7 +42,7 @@ std::optional<TDepth> modelDepth(const QString &typed)
     return TDepth(text);
 }
 
-QString depthText(const TDepth &depth)
+QString modelDepthText(const TDepth &depth)
 {
     return depth.ToString();
 }
@@ -450,7 +450,7 @@ void putRecords(TBoring &boring, const SheetRecordModel::Boring &model)
             boring.samples.push_back(*row.sample);
 }
 
-std::string firstDifference(const QString &actual, const QString &expected)
+std::string modelRecordDifference(const QString &actual, const QString &expected)
 {
     const QStringList a = actual.split(QLatin1Char('\n'));
     const QStringList e = expected.split(QLatin1Char('\n'));
@@ -534,22 +534,22 @@ QStringList SheetRecordModel::shownCells(ModelSheet sheet, const Row &row) const
     switch (sheet) {
     case ModelSheet::Soil:
         if (row.layer)
-            return {depthText(row.layer->depth), row.layer->name};
+            return {modelDepthText(row.layer->depth), row.layer->name};
         break;
     case ModelSheet::Water:
         if (row.reading)
-            return {dateText(row.reading->date), depthText(row.reading->waterLevel),
+            return {dateText(row.reading->date), modelDepthText(row.reading->waterLevel),
                     row.cells.size() > 2 ? row.cells[2] : kindText(row.reading->levelKindCode)};
         break;
     case ModelSheet::Permeability:
         if (row.permeability)
-            return {depthText(row.permeability->topDepth), depthText(row.permeability->depth),
+            return {modelDepthText(row.permeability->topDepth), modelDepthText(row.permeability->depth),
                     row.cells.size() > 2 ? row.cells[2] : methodText(row.permeability->testCode),
                     coefficientText(row.permeability->coefficient, centimetre)};
         break;
     case ModelSheet::Spt:
         if (row.spt)
-            return {depthText(row.spt->topDepth), nText(row.spt->totalBlows, row.spt->totalPenetration), row.spt->remark};
+            return {modelDepthText(row.spt->topDepth), nText(row.spt->totalBlows, row.spt->totalPenetration), row.spt->remark};
         break;
     case ModelSheet::Test:
         return {};
@@ -849,7 +849,7 @@ std::optional<std::string> SheetRecordModel::adoptAfterPaste(ModelSheet sheet, c
         const qsizetype found = actualTexts.indexOf(rowRecordText(sheet, list[i]));
         if (found < 0)
             return "a paste took away or changed a record outside the rows it was pasted into, "
-                   + firstDifference(actualTexts.join(QLatin1Char('\n')), rowRecordText(sheet, list[i]));
+                   + modelRecordDifference(actualTexts.join(QLatin1Char('\n')), rowRecordText(sheet, list[i]));
         actualTexts.removeAt(found);
     }
     list.clear();
@@ -908,7 +908,7 @@ std::optional<std::string> SheetRecordModel::check(const TBoring &boring,
     const QString holds = modelRecordsText(boring);
     const QString should = modelRecordsText(expected);
     if (holds != should)
-        return "the boring's records are not the model's, " + firstDifference(holds, should);
+        return "the boring's records are not the model's, " + modelRecordDifference(holds, should);
     for (int s = 0; s < kModelSheetCount - 1; ++s) {
         const ModelSheet sheet = ModelSheet(s);
         const platform::DataGrid &grid = *grids[std::size_t(s)];
