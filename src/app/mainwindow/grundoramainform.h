@@ -203,6 +203,9 @@ public:
     // A typed number its field cannot hold: the cell gets back the text it had and, once the edit is over, the
     // message "<field>に入力できる数値ではありません" is shown (a paste counts its refusals instead).
     void RefuseCellNumber(const platform::DataGrid &sheet, int row, int column, QString &text, const QString &field);
+    // A typed text its field cannot hold: the cell keeps the text it had and, once the edit is over, message is
+    // shown (a paste counts its refusals instead).
+    void RefuseCell(const platform::DataGrid &sheet, int row, int column, QString &text, const QString &message);
 
     // The dialogs the commands run; tests set scripted ones.
     void SetDialogs(std::shared_ptr<TMainFormDialogs> dialogs);

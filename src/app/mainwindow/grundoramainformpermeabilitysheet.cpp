@@ -99,11 +99,6 @@ bool TGrundoraMainForm::StoreSitePermeabilitySheet()
         cells = rowCells(sheet, row);
         return PermeabilityRowRecord(cells, centimetre);
     };
-    rule.sameKey = [&cells](int, const zandrel::TPermeability &, const zandrel::TPermeability &existing) {
-        return PermeabilityRowMatches(existing, cells);
-    };
-    rule.recordKeys = PermeabilityTestKeys;
-    rule.rowKeys = [&cells](int, const zandrel::TPermeability &) { return PermeabilityRowKeys(cells); };
     rule.update = [&cells, centimetre](int, const zandrel::TPermeability &, zandrel::TPermeability &kept) {
         PermeabilityRowUpdate(kept, cells, centimetre);
     };

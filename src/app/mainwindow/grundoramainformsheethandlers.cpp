@@ -244,14 +244,17 @@ void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, QStrin
 void TGrundoraMainForm::RefuseCellNumber(const DataGrid &sheet, int row, int column, QString &text,
                                          const QString &field)
 {
-    // The grid writes the text after the validation: the cell still holds what it had.
+    RefuseCell(sheet, row, column, text, field + QStringLiteral("に入力できる数値ではありません"));
+}
+
+void TGrundoraMainForm::RefuseCell(const DataGrid &sheet, int row, int column, QString &text, const QString &message)
+{
+    // The grid leaves a refused cell as it is: the text it had is what the record holds.
     text = sheet.cellText(row, column);
     if (sheet.isPasting())
         return;
     // Not from inside the cell's validation: a box taking the focus there would commit the editor once more.
-    QMetaObject::invokeMethod(
-        this, [field] { platform::showMessage(field + QStringLiteral("に入力できる数値ではありません")); },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [message] { platform::showMessage(message); }, Qt::QueuedConnection);
 }
 
 // The row commands work in the four record sheets; the laboratory sheet's rows are fixed by its layout.

@@ -33,45 +33,6 @@ TRockSoil layerFromRow(const platform::DataGrid &sheet, int row)
     return layer;
 }
 
-// Each key cell matches: equal value, or the cell still shows the field as loaded (the load writes the depth cut
-// to two decimals and the name untrimmed, so an untouched row always finds its layer again).
-bool rowShowsDepth(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, const TRockSoil &layer)
-{
-    return sheetcontract::KeyCellMatches(fromRow.depth == layer.depth, sheet.cellText(row, DepthColumn),
-                                         loadedDepthText(layer));
-}
-
-bool rowShowsName(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, const TRockSoil &layer)
-{
-    return sheetcontract::KeyCellMatches(fromRow.name == layer.name, sheet.cellText(row, NameColumn), layer.name);
-}
-
-bool rowShowsLayer(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, const TRockSoil &layer)
-{
-    return rowShowsDepth(sheet, row, fromRow, layer) && rowShowsName(sheet, row, fromRow, layer);
-}
-
-// A row still showing a layer's name had its depth edited; one still showing its depth, its name. A name emptied
-// leaves no layer, as a new row without a name is none.
-bool rowShowsEditedLayer(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, const TRockSoil &layer)
-{
-    return rowShowsName(sheet, row, fromRow, layer)
-           || (!fromRow.name.isEmpty() && rowShowsDepth(sheet, row, fromRow, layer));
-}
-
-// The key fields rowShowsLayer compares: the depth, and the name as stored or as the cell shows it (trimmed or
-// not), so a row's keys meet a layer's exactly when the row shows it.
-sheetcontract::KeyFields layerKeys(const TRockSoil &layer)
-{
-    return {DepthKeys(layer.depth), {sheetcontract::ValueKey(layer.name), sheetcontract::TextKey(layer.name)}};
-}
-
-sheetcontract::KeyFields rowLayerKeys(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow)
-{
-    return {DepthCellKeys(sheet.cellText(row, DepthColumn)),
-            {sheetcontract::ValueKey(fromRow.name), sheetcontract::TextKey(sheet.cellText(row, NameColumn))}};
-}
-
 // The name analysis gives a layer its only rock-class set, marked as the name's; false for an empty name.
 bool deriveLayerCodes(TRockSoil &layer)
 {
@@ -138,7 +99,7 @@ void TGrundoraMainForm::LoadSoilSheet()
                                     });
 }
 
-// A row keeps its layer through an edit of its depth or its name; an untouched layer keeps every field it came
+// A row keeps its layer through every edit of its depth or its name; an untouched layer keeps every field it came
 // with, an edited one changes only in what was typed.
 bool TGrundoraMainForm::StoreSoilSheet()
 {
@@ -147,16 +108,12 @@ bool TGrundoraMainForm::StoreSoilSheet()
     const platform::DataGrid &sheet = *SoilSheet;
     sheetcontract::StoreRule<TRockSoil> rule;
     rule.read = [&sheet](int row) { return layerFromRow(sheet, row); };
-    rule.sameKey = [&sheet](int row, const TRockSoil &fromRow, const TRockSoil &layer) {
-        return rowShowsLayer(sheet, row, fromRow, layer);
-    };
-    rule.recordKeys = layerKeys;
-    rule.rowKeys = [&sheet](int row, const TRockSoil &fromRow) { return rowLayerKeys(sheet, row, fromRow); };
     rule.update = [&sheet](int row, const TRockSoil &fromRow, TRockSoil &kept) {
         updateLayer(sheet, row, fromRow, kept);
     };
-    rule.sameRecord = [&sheet](int row, const TRockSoil &fromRow, const TRockSoil &layer) {
-        return rowShowsEditedLayer(sheet, row, fromRow, layer);
+    // A name emptied leaves no layer, as a new row without a name is none; a layer read without one stays.
+    rule.holds = [](const TRockSoil &before, const TRockSoil &layer) {
+        return !layer.name.isEmpty() || before.name.isEmpty();
     };
     rule.admit = analyseNewLayer;
     auto &layers = currentBoring->log.data.rockSoils;

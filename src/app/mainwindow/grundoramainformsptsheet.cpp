@@ -80,9 +80,6 @@ bool TGrundoraMainForm::StoreSptSheet()
         cells = sptRowCells(sheet, row);
         return SptRowRecord(cells);
     };
-    rule.sameKey = [&cells](int, const TSPT &, const TSPT &existing) { return SptRowMatches(existing, cells); };
-    rule.recordKeys = SptTestKeys;
-    rule.rowKeys = [&cells](int, const TSPT &) { return SptRowKeys(cells); };
     rule.update = [&cells](int, const TSPT &, TSPT &kept) { SptRowUpdate(kept, cells); };
     rule.showsNothing = SptShowsNothing;
     auto &tests = currentBoring->log.data.spts;
@@ -103,6 +100,8 @@ void TGrundoraMainForm::SptSheetCellValidate(int row, int column, QString &text,
         break;
     case NValueColumn:
         valid = IsValidNValueText(text);
+        if (!valid)
+            RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("N値"));
         break;
     case RemarkColumn:
         valid = true;

@@ -93,11 +93,6 @@ bool TGrundoraMainForm::StoreWaterLevelSheet()
         cells = waterLevelRowCells(sheet, row);
         return WaterLevelRowRecord(cells);
     };
-    rule.sameKey = [&cells](int, const TPoreWaterLevel &, const TPoreWaterLevel &existing) {
-        return WaterLevelRowMatches(existing, cells);
-    };
-    rule.recordKeys = WaterLevelRecordKeys;
-    rule.rowKeys = [&cells](int, const TPoreWaterLevel &) { return WaterLevelRowKeys(cells); };
     rule.update = [&cells](int, const TPoreWaterLevel &, TPoreWaterLevel &kept) { WaterLevelRowUpdate(kept, cells); };
     rule.showsNothing = WaterLevelShowsNothing;
     auto &levels = currentBoring->log.data.poreWaterLevels;
@@ -113,6 +108,7 @@ void TGrundoraMainForm::WaterLevelSheetCellValidate(int row, int column, QString
         const double date = zandrel::TextToDateValue(text);
         if (date == 0.0 && !text.isEmpty()) {
             valid = false;
+            RefuseCell(*WaterLevelSheet, row, column, text, QStringLiteral("計測年月日に入力できる日付ではありません"));
             return;
         }
         text = FormatDate(date);

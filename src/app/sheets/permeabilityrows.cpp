@@ -103,6 +103,10 @@ sheetcontract::KeyFields PermeabilityRowKeys(const TPermeabilityRow &row)
 
 void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow &row, bool centimetre)
 {
+    if (!depthMatches(test.topDepth, row.topDepth))
+        test.topDepth = DepthOfCell(row.topDepth);
+    if (!depthMatches(test.depth, row.bottomDepth))
+        test.depth = DepthOfCell(row.bottomDepth);
     if (row.coefficient != CoefficientCellText(test.coefficient, centimetre))
         test.coefficient = CoefficientOfCell(row.coefficient, centimetre);
     const std::int32_t code = PermeabilityMethodCode(row.method);

@@ -43,6 +43,6 @@ bool PermeabilityRowMatches(const zandrel::TPermeability &test, const TPermeabil
 // it matches.
 sheetcontract::KeyFields PermeabilityTestKeys(const zandrel::TPermeability &test);
 sheetcontract::KeyFields PermeabilityRowKeys(const TPermeabilityRow &row);
-// Takes the row's coefficient and method into a matched test, each unless its cell is as the test loads; the
-// method only when it names one of the first three items.
+// Takes the row's depths, coefficient and method into the test the row stands for, each unless its cell is as the
+// test loads; the method only when it names one of the first three items.
 void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow &row, bool centimetre);

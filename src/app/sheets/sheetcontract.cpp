@@ -14,11 +14,12 @@ constexpr int FixedColumnWidth = 15;
 // The cell's text margins left and right, and the grid line.
 constexpr int HeaderTextMargins = 8;
 
-// What a row of a record sheet holds: the texts of its normal cells and their check boxes (0 none, 1 clear, 2
-// ticked).
+// What a row of a record sheet holds: the texts of its normal cells, their check boxes (0 none, 1 clear, 2
+// ticked) and the record it stands for.
 struct HeldSheetRow {
     QStringList texts;
     std::vector<int> checks;
+    QVariant record;
 };
 
 HeldSheetRow heldSheetRow(const platform::DataGrid &sheet, int row)
@@ -28,6 +29,7 @@ HeldSheetRow heldSheetRow(const platform::DataGrid &sheet, int row)
         held.texts << sheet.cellText(row, column);
         held.checks.push_back(sheet.hasCheckBox(row, column) ? (sheet.isChecked(row, column) ? 2 : 1) : 0);
     }
+    held.record = sheet.rowData(row);
     return held;
 }
 
@@ -42,6 +44,7 @@ void putSheetRow(platform::DataGrid &sheet, int row, const HeldSheetRow &held)
         else
             sheet.addCheckBox(row, column, check == 2);
     }
+    sheet.setRowData(row, held.record);
 }
 
 // The selection after the rows moved: shifted with its rows while they stay together in their order, else the
@@ -96,10 +99,11 @@ void PlaceSheetRows(platform::DataGrid &sheet, const std::vector<int> &rows, con
                 putSheetRow(sheet, rows[k], *held[order[k]]);
         }
     }
+    // A click whose focus change commits the editor arrives after this move: it goes to the row it was given on.
+    if (sheet.isEditing())
+        sheet.followRowsMovedByCommit(movedTo);
     const platform::GridCell current{sheet.currentRow(), sheet.currentColumn()};
     if (!current.isValid() || current.row >= sheet.rowCount())
-        return;
-    if (sheet.isEditing() && sheet.editingCell() != current)
         return;
     const platform::GridCell followed{movedTo[static_cast<std::size_t>(current.row)], current.column};
     const QRect selected = sheet.selectedCells() & QRect(0, 0, sheet.columnCount(), sheet.rowCount());
@@ -108,6 +112,30 @@ void PlaceSheetRows(platform::DataGrid &sheet, const std::vector<int> &rows, con
     if (followed == current && selection == selected)
         return;
     sheet.placeCurrentCell(followed, selection);
+}
+
+std::optional<std::size_t> RowRecordIndex(const platform::DataGrid &sheet, int row, std::size_t count)
+{
+    const QVariant data = sheet.rowData(row);
+    if (data.typeId() != QMetaType::ULongLong)
+        return std::nullopt;
+    const qulonglong index = data.toULongLong();
+    if (index >= count)
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+void MarkRowRecord(platform::DataGrid &sheet, int row, std::optional<std::size_t> index)
+{
+    sheet.setRowData(row, index ? QVariant(qulonglong(*index)) : QVariant());
+}
+
+void MarkStoredRows(platform::DataGrid &sheet, const std::vector<int> &rows, const std::vector<std::size_t> &recordIndex)
+{
+    for (int row = sheet.fixedRows(); row < sheet.rowCount(); ++row)
+        MarkRowRecord(sheet, row, std::nullopt);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        MarkRowRecord(sheet, rows[k], recordIndex[k]);
 }
 
 int LoadedRowCount(int fixedRows, std::size_t count)

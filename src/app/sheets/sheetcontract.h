@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/sheets/sheetkeyindex.h"
 #include "boringdata/sortrecords.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/widgets/datagrid.h"
@@ -12,6 +11,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <numeric>
+#include <optional>
 #include <vector>
 
 // What every record sheet of the main window shares between the boring's record lists and its grid: how a list is
@@ -65,14 +66,26 @@ bool TakeKeptSheetRecords(const platform::DataGrid &sheet, std::vector<Record> &
     return true;
 }
 
+// Which record of the kept list a row stands for: its index there, kept as the row's data (DataGrid::rowData),
+// which moves with the row when rows are inserted, deleted or put in order and which the grid's undo snapshots
+// hold with the cells. Load and store mark every row; a row the grid inserted or appended, or one that gave no
+// record, stands for none. Nothing when the row stands for no record of a list of count records.
+std::optional<std::size_t> RowRecordIndex(const platform::DataGrid &sheet, int row, std::size_t count);
+void MarkRowRecord(platform::DataGrid &sheet, int row, std::optional<std::size_t> index);
+
 // Empties the normal cells, sizes the sheet for the records and writes record i into normal row i (the first
-// record into the first normal row) with writeRow(row, record); keeps the records (KeepSheetRecords).
+// record into the first normal row) with writeRow(row, record); keeps the records (KeepSheetRecords) and marks
+// each row with the record it shows (MarkRowRecord).
 template <typename Record, typename WriteRow>
 void LoadSheetRecords(platform::DataGrid &sheet, const std::vector<Record> &records, WriteRow writeRow)
 {
     KeepSheetRecords(sheet, records);
     sheet.clearNormalCells();
     sheet.setRowCount(LoadedRowCount(sheet.fixedRows(), records.size()));
+    for (int row = sheet.fixedRows(); row < sheet.rowCount(); ++row) {
+        const auto index = static_cast<std::size_t>(row - sheet.fixedRows());
+        MarkRowRecord(sheet, row, index < records.size() ? std::optional<std::size_t>(index) : std::nullopt);
+    }
     int row = sheet.fixedRows();
     for (const Record &record : records)
         writeRow(row++, record);
@@ -83,132 +96,64 @@ template <typename Record>
 struct StoreRule {
     // A default record filled from the row's cells.
     std::function<Record(int row)> read;
-    // True when existing has the row's key fields; fromRow is what read made of the row.
-    std::function<bool(int row, const Record &fromRow, const Record &existing)> sameKey;
-    // The key fields of a kept record and of a row (fromRow is what read made of it): every record sameKey accepts
-    // for a row must share a way of each field with it. None: sameKey is tried on every record.
-    std::function<KeyFields(const Record &existing)> recordKeys;
-    std::function<KeyFields(int row, const Record &fromRow)> rowKeys;
-    // Updates the fields the sheet takes from the row in the kept copy of a matched record; none keeps it as is.
+    // Takes the cells that no longer show the record into a copy of the record the row stands for: key cells and
+    // value cells alike, every field the sheet does not show left as it is; fromRow is what read made of the row.
+    // None keeps the record as it is.
     std::function<void(int row, const Record &fromRow, Record &kept)> update;
-    // True when existing is the record a row stands for although not all its key cells match it: the row still
-    // shows enough of it that the others were edited (a layer whose depth was changed). Tried only for rows that
-    // match no record on all their keys, among the records no row took, each field's keys narrowing the search;
-    // the record is then updated as a matched one. None: such a row is a record of its own.
-    std::function<bool(int row, const Record &fromRow, const Record &existing)> sameRecord;
-    // Whether a row's record that matches none is stored; it may complete the record first. None: always.
+    // Whether a record is still one after its row's update (a layer whose name was emptied is none). None: always.
+    std::function<bool(const Record &before, const Record &updated)> holds;
+    // Whether a new row's record is stored; it may complete the record first. None: always.
     std::function<bool(Record &fresh)> admit;
     // True for a record whose loaded row holds no text at all (the water-level sheet's empty reading of a file);
     // none: every record shows some text.
     std::function<bool(const Record &record)> showsNothing;
 };
 
-// What one row of a store gives: the record it stands for, or its own record, which the rule may still admit.
+// What one row of a store gives: the record it stands for, or a new record of its own.
 template <typename Record>
 struct StoredRow {
     int row = 0;
     Record record;
-    bool own = false;   // the row matched no kept record
-    KeyFields keys;     // an own row's keys
+    bool own = false; // the row stood for no kept record
 };
 
-// The second look of StoreSheetRecords: each row that matched no record on all keys takes the first record no
-// row took that the rule's sameRecord accepts, among the records sharing a way of one key field with it, and the
-// rule's update makes the record.
-template <typename Record>
-void MatchEditedRows(std::vector<StoredRow<Record>> &rows, const std::vector<Record> &current,
-                     const std::vector<KeyFields> &currentKeys, std::vector<bool> &taken, const StoreRule<Record> &rule)
-{
-    const std::size_t fields = currentKeys.empty() ? 0 : currentKeys.front().size();
-    // One index per key field; without keys a single one that meets every record.
-    std::vector<SheetKeyIndex> byField;
-    for (std::size_t field = 0; field < std::max<std::size_t>(fields, 1); ++field) {
-        std::vector<KeyFields> keys(current.size());
-        for (std::size_t i = 0; i < current.size() && fields > 0; ++i)
-            keys[i] = {currentKeys[i][field]};
-        byField.emplace_back(keys);
-    }
-    const std::size_t none = current.size();
-    for (StoredRow<Record> &stored : rows) {
-        if (!stored.own)
-            continue;
-        std::size_t best = none;
-        for (std::size_t field = 0; field < byField.size(); ++field) {
-            const KeyFields rowKeys = fields > 0 && field < stored.keys.size() ? KeyFields{stored.keys[field]}
-                                                                             : KeyFields();
-            const std::size_t found = byField[field].match(rowKeys, taken, [&](std::size_t i) {
-                return i < best && !taken[i] && rule.sameRecord(stored.row, stored.record, current[i]);
-            });
-            if (found < best && !taken[found])
-                best = found;
-        }
-        if (best == none)
-            continue;
-        taken[best] = true;
-        Record kept = current[best];
-        if (rule.update)
-            rule.update(stored.row, stored.record, kept);
-        stored.record = std::move(kept);
-        stored.own = false;
-    }
-}
-
 // The rows that give records, each with its record, in row order (StoreSheetRecords: the records alone, the list
-// the rows give): every normal row holding text. A row whose key fields match a record of
-// current gives a copy of that record with the rule's updates, so what the sheet does not show survives; the
-// first match no earlier row took is used, so records with equal keys each keep their own row, else the first
-// match. A row matching none may then stand for a record no row took that it partly shows (the rule's
-// sameRecord): a record whose key cells were edited stays that record. Any other row gives its own record when
-// the rule admits it. An empty row still in the place where the load put a record that shows nothing keeps that
-// record, which no edit can have reached. Records no row matched are left out. The rule's keys only spare trying
-// records a row cannot match (`SheetKeyIndex`): a paste of n rows over n records costs about n, not n squared,
-// with the same result. A full match is updated right after its row was read (a rule may keep the row's cells
-// between the two); sameRecord, the update of a record it finds, and admit get the row and its record only.
+// the rows give): every normal row holding text. A row that stands for a record of current (RowRecordIndex) gives
+// a copy of that record with the rule's update, whichever of its cells were edited, so what the sheet does not
+// show survives and no other row can take it; keys are never compared. Any other row (typed into an empty row,
+// inserted, pasted, appended) gives a record of its own when the rule admits it. An empty row that stands for a
+// record that shows nothing keeps it, since no edit can have reached it. Records no row stands for are left out.
+// A record reaches one row only: a second row marked with it is a new one. The update follows its row's read at
+// once (a rule may keep the row's cells between the two).
 template <typename Record>
 std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, const std::vector<Record> &current,
                                               const StoreRule<Record> &rule)
 {
     std::vector<StoredRow<Record>> rows;
     std::vector<bool> taken(current.size(), false);
-    std::vector<KeyFields> currentKeys(current.size());
-    if (rule.recordKeys) {
-        for (std::size_t i = 0; i < current.size(); ++i)
-            currentKeys[i] = rule.recordKeys(current[i]);
-    }
-    SheetKeyIndex index(currentKeys);
-    bool unmatched = false;
     for (int row = sheet.fixedRows(); row < sheet.rowCount(); ++row) {
+        std::optional<std::size_t> shown = RowRecordIndex(sheet, row, current.size());
+        if (shown && taken[*shown])
+            shown.reset();
         if (!zandrel::advstringgrid::RowHasData(&sheet, row)) {
-            const std::size_t loaded = static_cast<std::size_t>(row - sheet.fixedRows());
-            if (rule.showsNothing && loaded < current.size() && !taken[loaded] && rule.showsNothing(current[loaded])) {
-                taken[loaded] = true;
-                rows.push_back({row, current[loaded], false, {}});
+            if (shown && rule.showsNothing && rule.showsNothing(current[*shown])) {
+                taken[*shown] = true;
+                rows.push_back({row, current[*shown], false});
             }
             continue;
         }
         Record fromRow = rule.read(row);
-        KeyFields rowKeys = rule.recordKeys ? rule.rowKeys(row, fromRow) : KeyFields();
-        const std::size_t match = index.match(rowKeys, taken, [&](std::size_t i) {
-            return rule.sameKey(row, fromRow, current[i]);
-        });
-        if (match != current.size()) {
-            taken[match] = true;
-            Record kept = current[match];
+        if (shown) {
+            taken[*shown] = true;
+            Record kept = current[*shown];
             if (rule.update)
                 rule.update(row, fromRow, kept);
-            rows.push_back({row, std::move(kept), false, {}});
-        } else {
-            unmatched = true;
-            rows.push_back({row, std::move(fromRow), true, std::move(rowKeys)});
+            if (!rule.holds || rule.holds(current[*shown], kept))
+                rows.push_back({row, std::move(kept), false});
+        } else if (!rule.admit || rule.admit(fromRow)) {
+            rows.push_back({row, std::move(fromRow), true});
         }
     }
-    // Only after every full match: a row edited above an unchanged one never takes the record the unchanged one
-    // shows whole.
-    if (unmatched && rule.sameRecord)
-        MatchEditedRows(rows, current, currentKeys, taken, rule);
-    std::erase_if(rows, [&rule](StoredRow<Record> &result) {
-        return result.own && rule.admit && !rule.admit(result.record);
-    });
     return rows;
 }
 
@@ -223,38 +168,63 @@ std::vector<Record> TakeRowRecords(std::vector<StoredRow<Record>> &rows)
     return records;
 }
 
-// The list the rows give, in row order (StoreSheetRows).
+// Marks the rows with the records they gave: rows[k].row with recordIndex[k], every other normal row with none.
+void MarkStoredRows(platform::DataGrid &sheet, const std::vector<int> &rows, const std::vector<std::size_t> &recordIndex);
+
 template <typename Record>
-std::vector<Record> StoreSheetRecords(const platform::DataGrid &sheet, const std::vector<Record> &current,
+std::vector<int> StoredRowPlaces(const std::vector<StoredRow<Record>> &rows)
+{
+    std::vector<int> places;
+    places.reserve(rows.size());
+    for (const StoredRow<Record> &stored : rows)
+        places.push_back(stored.row);
+    return places;
+}
+
+// The list the rows give, in row order (StoreSheetRows); the rows are marked with their records' places in it.
+template <typename Record>
+std::vector<Record> StoreSheetRecords(platform::DataGrid &sheet, const std::vector<Record> &current,
                                       const StoreRule<Record> &rule)
 {
     std::vector<StoredRow<Record>> rows = StoreSheetRows(sheet, current, rule);
+    std::vector<std::size_t> indices(rows.size());
+    std::iota(indices.begin(), indices.end(), std::size_t(0));
+    MarkStoredRows(sheet, StoredRowPlaces(rows), indices);
     return TakeRowRecords(rows);
 }
 
 // Puts the rows that gave records into the order of their records, among the places they hold (rows[k] ascending
-// gets the cells that rows[order[k]] held); rows between them that gave no record stay where they are. The current
-// cell goes with its row, and so does a selection within one row; a selection over rows that moved apart shrinks
-// to the current cell. While the sheet's editor is open at another cell than the current one (the current cell
-// changed and commits the editor), the current cell and the selection stay: they are the move under way.
+// gets the cells and the row data that rows[order[k]] held); rows between them that gave no record stay where they
+// are. The current cell goes with its row, and so does a selection within one row; a selection over rows that
+// moved apart shrinks to the current cell. While the sheet's editor is open at another cell than the current one
+// (a click committing the editor), the current cell is the user's choice: it, too, goes with its row, once the
+// editor has closed, so the click lands on the record clicked.
 void PlaceSheetRows(platform::DataGrid &sheet, const std::vector<int> &rows, const std::vector<std::size_t> &order);
 
 // StoreSheetRecords, the records then in the order the boring's files keep (SortedRecordOrder: each record's own
 // ordering, rows of equal keys in row order), and the sheet showing them in that order at once (PlaceSheetRows),
-// so that what the sheet shows, the boring holds and a save writes is one list in one order. A record whose key is
-// still empty (a layer without its depth, a reading without its date, a test without its bottom) goes first in the
-// list, as the files keep it, but its row stays where it is being typed until the key is there. moved tells
-// whether rows moved.
+// so that what the sheet shows, the boring holds and a save writes is one list in one order; every row is marked
+// with its record's place in that list. A record whose key is still empty (a layer without its depth, a reading
+// without its date, a test without its bottom) goes first in the list, as the files keep it, but its row stays
+// where it is being typed until the key is there. moved tells whether rows moved.
 template <typename Record>
 std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std::vector<Record> &current,
                                             const StoreRule<Record> &rule, bool &moved)
 {
     std::vector<StoredRow<Record>> rows = StoreSheetRows(sheet, current, rule);
+    const std::vector<int> rowPlaces = StoredRowPlaces(rows);
     std::vector<Record> stored = TakeRowRecords(rows);
-    const std::vector<std::size_t> order = SortedRecordOrder(stored);
+    std::vector<std::size_t> order = SortedRecordOrder(stored);
     moved = false;
-    if (order.empty())
-        return stored;
+    if (order.empty()) {
+        order.resize(stored.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+    }
+    // Each row's record's place in the sorted list, marked before the rows move, so the marks move with them.
+    std::vector<std::size_t> sortedIndex(stored.size());
+    for (std::size_t position = 0; position < order.size(); ++position)
+        sortedIndex[order[position]] = position;
+    MarkStoredRows(sheet, rowPlaces, sortedIndex);
     // The keyed records in their sorted order, as indices among the keyed rows (the sorted order of a part of a
     // list is its part of the list's sorted order).
     const Record keyless{};
@@ -263,7 +233,7 @@ std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std
     for (std::size_t i = 0; i < stored.size(); ++i) {
         if (keyless < stored[i]) {
             keyedIndex[i] = places.size();
-            places.push_back(rows[i].row);
+            places.push_back(rowPlaces[i]);
         }
     }
     std::vector<std::size_t> placeOrder;

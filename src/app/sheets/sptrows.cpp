@@ -69,6 +69,25 @@ sheetcontract::KeyFields SptRowKeys(const TSptRow &row)
 
 void SptRowUpdate(zandrel::TSPT &test, const TSptRow &row)
 {
+    bool moved = false;
+    if (row.topDepth != test.topDepth.ToString()) {
+        const zandrel::TDepth depth = DepthOfCell(row.topDepth);
+        moved = depth.value != test.topDepth.value;
+        if (moved)
+            test.topDepth = depth;
+    }
+    // The interval counts stay with a changed total: they are what was measured, and the file states the total
+    // apart from them.
+    if (row.nValue != NValueToText(test.totalBlows, test.totalPenetration)) {
+        const TSPTTotal total = TextToNValue(row.nValue);
+        if (!sameValue(total.blows, test.totalBlows) || !sameValue(total.penetration, test.totalPenetration)) {
+            test.totalBlows = total.blows;
+            test.totalPenetration = total.penetration;
+            moved = true;
+        }
+    }
     if (row.remark != test.remark)
         test.remark = platform::trimmed(row.remark);
+    if (moved)
+        test.CompleteEnd();
 }

@@ -29,5 +29,7 @@ bool SptRowMatches(const zandrel::TSPT &test, const TSptRow &row);
 // The key fields SptRowMatches compares, of a test and of a row: a row's keys meet a test's exactly when it matches.
 sheetcontract::KeyFields SptTestKeys(const zandrel::TSPT &test);
 sheetcontract::KeyFields SptRowKeys(const TSptRow &row);
-// Takes the row's trimmed remark into a matched test unless its cell is as the test loads.
+// Takes the cells that no longer show the test into the test the row stands for: the top depth, the totals
+// (with the bottom depth from them, as a new test gets it) and the trimmed remark. The interval blow counts and
+// penetrations and every other field stay, also when the totals no longer add up to them.
 void SptRowUpdate(zandrel::TSPT &test, const TSptRow &row);

@@ -97,6 +97,18 @@ sheetcontract::KeyFields WaterLevelRowKeys(const TWaterLevelRow &row)
 
 void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row)
 {
+    // Either form of the date shows it: switching the era display changes no record.
+    const double date = zandrel::IsoTextToDate(record.date);
+    if (row.date != DateCellText(date, true) && row.date != DateCellText(date, false)) {
+        const QString stored = StoredDateOfCell(row.date);
+        if (stored != record.date)
+            record.date = stored;
+    }
+    if (row.level != record.waterLevel.ToString()) {
+        const zandrel::TDepth level = DepthOfCell(row.level);
+        if (level.value != record.waterLevel.value)
+            record.waterLevel = level;
+    }
     if (row.kind != WaterLevelKindText(record.levelKindCode))
         record.levelKindCode = WaterLevelKindCode(row.kind);
     record.draw = row.draw;

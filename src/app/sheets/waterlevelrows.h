@@ -43,5 +43,6 @@ bool WaterLevelRowMatches(const TPoreWaterLevel &record, const TWaterLevelRow &r
 // it matches.
 sheetcontract::KeyFields WaterLevelRecordKeys(const TPoreWaterLevel &record);
 sheetcontract::KeyFields WaterLevelRowKeys(const TWaterLevelRow &row);
-// Takes the row's kind (unless its cell is as the record loads) and display flag into a matched record.
+// Takes the cells that no longer show the record into the record the row stands for (date, level, kind) and the
+// display flag; every other field stays.
 void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row);

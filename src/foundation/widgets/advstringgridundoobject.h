@@ -26,8 +26,9 @@ struct GridCellState
     friend bool operator==(const GridCellState &, const GridCellState &) = default;
 };
 
-// The whole-grid snapshot: every cell, fixed rows and columns included, row by row from row 0, and the value the
-// grid's owner keeps per column (DataGrid::columnData), which the engine copies without looking into it.
+// The whole-grid snapshot: every cell, fixed rows and columns included, row by row from row 0, and the values the
+// grid's owner keeps per column and per row (DataGrid::columnData, DataGrid::rowData), which the engine copies
+// without looking into them.
 class TAdvStringGridUndoObject : public zandrel::undo::TBasicUndoRedoObject
 {
 public:
@@ -35,6 +36,7 @@ public:
 
     std::vector<std::vector<GridCellState>> cells;
     std::vector<QVariant> columnData; // one per column
+    std::vector<QVariant> rowData;    // one per row
 };
 
 } // namespace zandrel::advstringgrid::undo

@@ -65,10 +65,15 @@ void CaptureGridCells(TAdvStringGridUndoObject &snapshot, const platform::DataGr
     snapshot.columnData.reserve(columns);
     for (int column = 0; column < columns; ++column)
         snapshot.columnData.push_back(grid.columnData(column));
+    snapshot.rowData.clear();
+    snapshot.rowData.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        snapshot.rowData.push_back(grid.rowData(row));
 }
 
 // The fixed rows and columns (the headers) are held by the snapshot but never written back; covered cells of
-// merged blocks keep the empty text that clearing gave them. Every column's data comes back, fixed ones too.
+// merged blocks keep the empty text that clearing gave them. Every column's and every row's data comes back, fixed
+// ones too.
 void RestoreGridCells(const TAdvStringGridUndoObject &snapshot, platform::DataGrid &grid)
 {
     // No signals while restoring: the grid's events would record new steps in the middle of an Undo.
@@ -80,6 +85,10 @@ void RestoreGridCells(const TAdvStringGridUndoObject &snapshot, platform::DataGr
     for (int column = 0; column < grid.columnCount(); ++column) {
         const bool held = column < int(snapshot.columnData.size());
         grid.setColumnData(column, held ? snapshot.columnData[column] : QVariant());
+    }
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const bool held = row < int(snapshot.rowData.size());
+        grid.setRowData(row, held ? snapshot.rowData[std::size_t(row)] : QVariant());
     }
 
     // The snapshot's blocks are the only ones in the normal area: a block that arose after the snapshot (or moved
@@ -125,6 +134,7 @@ UndoSnapshot TAdvStringGridUndoRedo::MakeSnapshot(const UndoSnapshot &previous)
     auto copy = std::make_shared<TAdvStringGridUndoObject>(grid->target.data());
     copy->cells = grid->cells;
     copy->columnData = grid->columnData;
+    copy->rowData = grid->rowData;
     return copy;
 }
 
@@ -173,7 +183,8 @@ bool TAdvStringGridUndoRedo::RecordCell(platform::DataGrid *grid, int row, int c
     return Push(UndoStatePair{current, std::move(after)});
 }
 
-// True when every cell is as the grid's latest snapshot holds it; the columns' data is the owner's and is left out.
+// True when every cell is as the grid's latest snapshot holds it; the columns' and rows' data is the owner's and is
+// left out.
 bool TAdvStringGridUndoRedo::ShowsLatest(platform::DataGrid *grid) const
 {
     auto *latest = dynamic_cast<const TAdvStringGridUndoObject *>(FindSnapshot(grid).get());

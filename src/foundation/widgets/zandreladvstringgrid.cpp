@@ -493,7 +493,9 @@ DataGrid *TZandrelAdvStringGrid::DeleteRows(QWidget *control, QRect &rect)
     if (rect.top() == grid->fixedRows() && rect.bottom() == grid->rowCount() - 1) {
         if (rect.height() > 1)
             grid->removeRows(rect.top() + 1, rect.height() - 1);
+        // The row left is a new one: it no longer stands for what the deleted first row did.
         grid->clearNormalRows(grid->rowCount() - 1, 1);
+        grid->setRowData(grid->rowCount() - 1, QVariant());
     } else {
         grid->removeRows(rect.top(), rect.height());
     }

@@ -397,6 +397,27 @@ void DataGrid::setColumnData(int column, const QVariant &data)
     item->setData(ColumnDataRole, data);
 }
 
+// Kept like the columns' data, in the items of the hidden vertical header.
+QVariant DataGrid::rowData(int row) const
+{
+    const QTableWidgetItem *item = row >= 0 && row < rowCount() ? verticalHeaderItem(row) : nullptr;
+    return item ? item->data(RowDataRole) : QVariant();
+}
+
+void DataGrid::setRowData(int row, const QVariant &data)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    QTableWidgetItem *item = verticalHeaderItem(row);
+    if (!item) {
+        if (!data.isValid())
+            return;
+        item = new QTableWidgetItem;
+        setVerticalHeaderItem(row, item);
+    }
+    item->setData(RowDataRole, data);
+}
+
 void DataGrid::appendRowByNavigation()
 {
     insertRows(rowCount(), 1);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -45,7 +46,8 @@ public:
     using FloatFormatHandler = std::function<void(int row, int column, bool &isFloat, QString &format)>;
     using CellColorHandler = std::function<void(int row, int column, QColor &background, QFont &font)>;
     using HintHandler = std::function<void(int row, int column, QString &hint)>;
-    // value holds the edited text; the cell takes value afterwards whether valid or not.
+    // value holds the edited text; the cell takes value afterwards when valid, and keeps its text when not, so a
+    // refused text never stands in a cell.
     using CellValidateHandler = std::function<void(int row, int column, QString &value, bool &valid)>;
     // Every key pressed in the grid or in one of its editors, before the grid or the editor sees it; setting
     // key to 0 consumes it. Keys typed into a combo editor go to the KeyPressHandler instead.
@@ -121,6 +123,10 @@ public:
     // are inserted or removed, and inserted or added columns have none (an invalid QVariant).
     QVariant columnData(int column) const;
     void setColumnData(int column, const QVariant &data);
+    // A value the owner keeps per row (what the row stands for); it moves with its row when rows are inserted or
+    // removed, inserted rows have none, and emptying cells leaves it.
+    QVariant rowData(int row) const;
+    void setRowData(int row, const QVariant &data);
 
     // Selection (x = column, y = row). Never empty: without a selected range it is the current cell.
     QRect selectedCells() const;
@@ -171,6 +177,11 @@ public:
     // Makes cell the current cell and selection the selected cells; while an editor is open (its commit moved
     // rows), once it has closed, so that the view never closes it a second time.
     void placeCurrentCell(const GridCell &cell, const QRect &selection);
+    // Tells the grid that the owner moved rows while the open editor commits (movedTo[row] is where each row went).
+    // A focus change commits the editor before the mouse press that made it arrives: that press, and its moves
+    // and release, then land on the cell that went away from under the pointer, the one the user clicked, not on
+    // what the move put there. Only the press that comes with the commit uses it.
+    void followRowsMovedByCommit(std::vector<int> movedTo);
     QStringList comboItems() const { return mComboItems; }
     void setComboItems(const QStringList &items) { mComboItems = items; }
     // Sets the cell text to the combo item at index after asking the editor properties for the cell.
@@ -295,6 +306,8 @@ private:
     void toggleCheckBox(int row, int column);
     void onFocusChanged(QWidget *old, QWidget *now);
     // Mouse handling shared by the scrolling cells and the fixed area; position in this widget's coordinates.
+    // The event at its position moved by mPressShift.
+    QMouseEvent shiftedMouseEvent(const QMouseEvent &event) const;
     void handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void handleMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void handleMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
@@ -326,6 +339,8 @@ private:
     quintptr mTag = 0;
     bool mPasting = false;
     std::optional<std::pair<GridCell, QRect>> mPlacedAfterEdit; // placeCurrentCell while an editor was open
+    std::optional<std::vector<int>> mRowsMovedByCommit; // followRowsMovedByCommit until the press it awaits
+    int mPressShift = 0; // pixels a press (and its moves and release) is moved down to reach the cell clicked
     int mPasteRefusedCells = 0;
     int mPasteLeftOutLines = 0;
     GridDelegate *mDelegate = nullptr;           // owned by this widget as its child

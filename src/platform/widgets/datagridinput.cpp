@@ -208,7 +208,8 @@ void DataGrid::validateEdit(int row, int column, QString &value)
     bool valid = true;
     if (mCellValidate)
         mCellValidate(row, column, value, valid);
-    setCellText(row, column, value);
+    if (valid)
+        setCellText(row, column, value);
 }
 
 void DataGrid::pickColor(int row, int column, QColor color)
@@ -421,27 +422,58 @@ void DataGrid::handleMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers 
         emit clickCell(cell.row, cell.column);
 }
 
+void DataGrid::followRowsMovedByCommit(std::vector<int> movedTo)
+{
+    mRowsMovedByCommit = std::move(movedTo);
+    // A commit without a press (a key, a command) leaves nothing for a later one.
+    QMetaObject::invokeMethod(this, [this] { mRowsMovedByCommit.reset(); }, Qt::QueuedConnection);
+}
+
+QMouseEvent DataGrid::shiftedMouseEvent(const QMouseEvent &event) const
+{
+    const QPointF shift(0, mPressShift);
+    return QMouseEvent(event.type(), event.position() + shift, event.scenePosition() + shift,
+                       event.globalPosition() + shift, event.button(), event.buttons(), event.modifiers(),
+                       event.pointingDevice());
+}
+
 void DataGrid::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint position = viewport()->mapTo(this, event->position().toPoint());
+    mPressShift = 0;
+    if (const std::optional<std::vector<int>> moved = std::exchange(mRowsMovedByCommit, std::nullopt)) {
+        const int row = rowAt(event->position().toPoint().y());
+        if (row >= 0 && row < int(moved->size()) && (*moved)[std::size_t(row)] != row
+            && (*moved)[std::size_t(row)] < rowCount()) {
+            const int to = (*moved)[std::size_t(row)];
+            scrollTo(model()->index(to, std::max(columnAt(event->position().toPoint().x()), 0)));
+            mPressShift = rowViewportPosition(to) - rowViewportPosition(row);
+        }
+    }
+    QMouseEvent shifted = shiftedMouseEvent(*event);
+    const QPoint position = viewport()->mapTo(this, shifted.position().toPoint());
     if (!(mLineSelection.isOn() && event->button() == Qt::LeftButton))
-        QTableWidget::mousePressEvent(event);
+        QTableWidget::mousePressEvent(&shifted);
     handleMousePress(event->button(), event->modifiers(), position);
 }
 
 void DataGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint position = viewport()->mapTo(this, event->position().toPoint());
+    if (event->buttons() == Qt::NoButton)
+        mPressShift = 0;
+    QMouseEvent shifted = shiftedMouseEvent(*event);
+    const QPoint position = viewport()->mapTo(this, shifted.position().toPoint());
     if (!mLineSelection.isDragging())
-        QTableWidget::mouseMoveEvent(event);
+        QTableWidget::mouseMoveEvent(&shifted);
     handleMouseMove(event->buttons(), event->modifiers(), position);
 }
 
 void DataGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint position = viewport()->mapTo(this, event->position().toPoint());
+    QMouseEvent shifted = shiftedMouseEvent(*event);
+    mPressShift = 0;
+    const QPoint position = viewport()->mapTo(this, shifted.position().toPoint());
     if (!mLineSelection.isDragging())
-        QTableWidget::mouseReleaseEvent(event);
+        QTableWidget::mouseReleaseEvent(&shifted);
     handleMouseRelease(event->button(), event->modifiers(), position);
 }
 

@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <optional>
+
 namespace grundora::test {
 namespace {
 
@@ -302,8 +304,10 @@ TEST_F(SheetContractTest, WaterLevelRowsInsertedOrAllDeletedAreTicked)
     EXPECT_TRUE(water->isChecked(1, sheetcontract::WaterLevelDrawColumn));
 }
 
-// Records with equal keys each keep their own row; a row beyond them takes the first.
-TEST(SheetContract, StoreRuleKeepsTheFirstFreeMatchUpdatedAndAdmitsTheRest)
+// A row gives the record it is marked with, whatever its key cell now says, updated and with its hidden field; an
+// unmarked row gives a new record; a record marked on two rows goes to the first, the second is new; an empty row
+// keeps a record only when it shows nothing; records no row stands for are left out.
+TEST(SheetContract, StoreRuleTakesEachRowsOwnRecordUpdatedAndAdmitsTheRest)
 {
     struct Item {
         QString key;
@@ -312,23 +316,36 @@ TEST(SheetContract, StoreRuleKeepsTheFirstFreeMatchUpdatedAndAdmitsTheRest)
     };
     platform::DataGrid grid;
     sheetcontract::SetupRecordSheet(grid, {{QStringLiteral("key"), 40}, {QStringLiteral("value"), 40}}, 9);
-    const QStringList rows[] = {{"a", "1"}, {}, {"b", "2"}, {"a", "3"}, {"x", ""}, {"", "4"}, {"a", "5"}};
-    for (int i = 0; i < 7; ++i) {
-        for (int c = 0; c < rows[i].size(); ++c)
-            grid.setCellText(i + 1, c + 1, rows[i][c]);
+    const std::vector<Item> current = {{"b", "old", "kept b"},  {"a", "old", "kept a1"}, {"a", "old", "kept a2"},
+                                       {"gone", "", "dropped"}, {"", "", "blank"}};
+    struct Row {
+        QStringList cells;
+        std::optional<std::size_t> record;
+    };
+    const Row rows[] = {{{"a", "1"}, 2}, {{}, std::nullopt}, {{"a", "2"}, 0},   {{"a", "3"}, 1},
+                        {{"x", ""}, std::nullopt}, {{"", "4"}, std::nullopt}, {{"a", "5"}, 1}, {{}, 4}};
+    for (int i = 0; i < 8; ++i) {
+        for (int c = 0; c < rows[i].cells.size(); ++c)
+            grid.setCellText(i + 1, c + 1, rows[i].cells[c]);
+        sheetcontract::MarkRowRecord(grid, i + 1, rows[i].record);
     }
-    const std::vector<Item> current = {{"b", "old", "kept b"}, {"a", "old", "kept a1"}, {"a", "old", "kept a2"},
-                                       {"gone", "", "dropped"}};
     sheetcontract::StoreRule<Item> rule;
     rule.read = [&](int row) { return Item{grid.cellText(row, 1), grid.cellText(row, 2), QString()}; };
-    rule.sameKey = [](int, const Item &fromRow, const Item &existing) { return fromRow.key == existing.key; };
-    rule.update = [](int, const Item &fromRow, Item &kept) { kept.value = fromRow.value; };
+    rule.update = [](int, const Item &fromRow, Item &kept) {
+        kept.key = fromRow.key;
+        kept.value = fromRow.value;
+    };
     rule.admit = [](Item &fresh) { return !fresh.key.isEmpty(); };
+    rule.showsNothing = [](const Item &item) { return item.key.isEmpty() && item.value.isEmpty(); };
     const std::vector<Item> stored = sheetcontract::StoreSheetRecords(grid, current, rule);
     QStringList got;
     for (const Item &item : stored)
         got << item.key + u'=' + item.value + u'/' + item.hidden;
-    EXPECT_EQ(got, (QStringList{"a=1/kept a1", "b=2/kept b", "a=3/kept a2", "x=/", "a=5/kept a1"}));
+    EXPECT_EQ(got, (QStringList{"a=1/kept a2", "a=2/kept b", "a=3/kept a1", "x=/", "a=5/", "=/blank"}));
+    // Each row that gave a record is marked with its place in the list, the others with none.
+    const std::optional<std::size_t> marks[] = {0, std::nullopt, 1, 2, 3, std::nullopt, 4, 5, std::nullopt};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(sheetcontract::RowRecordIndex(grid, i + 1, stored.size()), marks[i]) << i;
 }
 
 TEST(SheetContract, LoadedRowCountIsAtLeastNine)
