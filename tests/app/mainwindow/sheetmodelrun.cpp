@@ -281,8 +281,10 @@ void SheetModelRun::apply(const ModelStep &step)
         if (!line)
             break;
         line->setText(step.text);
-        const QPoint at = cellPoint(grid, step.clickRow, step.clickColumn) - grid->viewport()->geometry().topLeft();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        // The cell clicked is in view, where the user sees it.
+        const QModelIndex clicked = grid->model()->index(step.clickRow, step.clickColumn);
+        static_cast<QAbstractItemView *>(grid)->scrollTo(clicked);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(clicked).center());
         QTest::keyClick(grid, Qt::Key_F2);
         if (auto *second = qobject_cast<QLineEdit *>(grid->inplaceEditor())) {
             second->setText(step.clickText);

@@ -925,10 +925,18 @@ std::optional<std::string> SheetRecordModel::check(const TBoring &boring,
                 continue;
             }
             const QStringList cells = gridCells(grid, i + grid.fixedRows(), columns);
-            if (!sameCells(sheet, cells, expectedCells))
+            if (!sameCells(sheet, cells, expectedCells)) {
+                std::string whole;
+                for (int r = 0; r < std::max<int>(gridRows, int(list.size())); ++r) {
+                    whole += "\n    " + std::to_string(r + 1) + ": "
+                             + (r < gridRows ? gridCells(grid, r + grid.fixedRows(), columns).join(QLatin1Char('|')).toStdString() : "-")
+                             + "  /  "
+                             + (std::size_t(r) < list.size() ? shownCells(sheet, list[std::size_t(r)]).join(QLatin1Char('|')).toStdString() : "-");
+                }
                 return "sheet " + std::to_string(s) + " row " + std::to_string(i + 1) + " shows \""
                        + cells.join(QLatin1Char('|')).toStdString() + "\" instead of \""
-                       + expectedCells.join(QLatin1Char('|')).toStdString() + "\"";
+                       + expectedCells.join(QLatin1Char('|')).toStdString() + "\" (the sheet / the model):" + whole;
+            }
         }
     }
     return std::nullopt;
