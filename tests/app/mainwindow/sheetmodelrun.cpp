@@ -285,6 +285,8 @@ void SheetModelRun::apply(const ModelStep &step)
         const QModelIndex clicked = grid->model()->index(step.clickRow, step.clickColumn);
         static_cast<QAbstractItemView *>(grid)->scrollTo(clicked);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(clicked).center());
+        // The click committed the first text: an undo step of its own.
+        mClickMiddle = capture(step.sheet);
         QTest::keyClick(grid, Qt::Key_F2);
         if (auto *second = qobject_cast<QLineEdit *>(grid->inplaceEditor())) {
             second->setText(step.clickText);
@@ -344,6 +346,7 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         const std::size_t clicked = std::size_t(step.clickRow - 1);
         const int id = clicked < rows.size() ? rows[clicked].id : 0;
         model.type(step.sheet, step.row, step.column, step.text);
+        mClickMiddle.rows = model.rows(step.sheet);
         const int row = id > 0 ? model.gridRowOf(step.sheet, id) : step.clickRow;
         model.type(step.sheet, row > 0 ? row : step.clickRow, step.clickColumn, step.clickText);
         break;
@@ -435,9 +438,12 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
         for (auto &states : mUndoStates)
             states.clear();
         if (step.command == ModelCommand::SaveReopen) {
-            // The chart opened lays itself out anew: drawings made before stand for no state of it now.
+            // The chart opened lays itself out anew: drawings made before stand for no state of it now, and the
+            // survey opened again for the comparisons starts anew too.
             mFreshDrawings.clear();
             mReopenedDrawings.clear();
+            mReopenedPreview.reset();
+            mReopened.reset();
             if (mForm.IsModified())
                 return ModelFault{"modified", "the survey opened again is marked modified"};
             QByteArray xml;
@@ -462,7 +468,15 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
             return ModelFault{"undo", "a copy changed the sheet"};
         // A command that changed the sheet is one step back in its history, the oldest beyond the depth dropped.
         auto &states = mUndoStates[std::size_t(step.sheet)];
-        states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
+        if (step.command != ModelCommand::ClickAway) {
+            states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
+        } else {
+            // Two edits, each its own step: the one the click committed, then the one typed after it.
+            if (mClickMiddle.grid != before[std::size_t(step.sheet)])
+                states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
+            if (after != mClickMiddle.grid)
+                states.push_back(mClickMiddle);
+        }
         auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet(step.sheet));
         const std::size_t depth = set ? set->GetUndoRedo()->maxDepth() : 0;
         while (states.size() > depth)

@@ -90,6 +90,7 @@ private:
     RecordingBackends &mRecording;
     std::function<void()> mSaveAndReopen;
     std::unique_ptr<SheetRecordModel> mModel;
+    SheetState mClickMiddle; // a ClickAway step's state between its two edits
     std::array<std::deque<SheetState>, kModelSheetCount> mUndoStates;
     QByteArray mLastSurvey;
     QStringList mShown;
