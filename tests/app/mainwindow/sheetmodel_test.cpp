@@ -151,7 +151,7 @@ protected:
         }
     }
 
-    // Save As to a file of the test's folder, then Open of that file.
+    // Save As to a file of the test's folder, then Open of that file, the preview shown again.
     void saveAndReopen()
     {
         const QString path = folder.filePath(QStringLiteral("model.gdx"));
@@ -164,7 +164,11 @@ protected:
         form->mfSaveAsClick();
         dialogs->openAnswers << QStringList{path};
         form->mfOpenClick();
+        // An open closes the preview; the user opens it again, and the commands go to the main window.
+        if (!PreviewForm())
+            form->mpGrundoraClick();
         form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     struct ModelFailure
@@ -241,6 +245,11 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         made.clickText = QString::fromUtf8(clickText);
         return made;
     };
+    const auto chose = [&](ModelSheet sheet, int row, int column, const char *item) {
+        ModelStep made = typed(sheet, row, column, item);
+        made.command = ModelCommand::Combo;
+        return made;
+    };
     const struct
     {
         const char *name;
@@ -264,6 +273,10 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
          {clickAway(ModelSheet::Permeability, 7, 2, "2", 4, 4, "1.5E-05")}},
         {"a new test's bottom typed, a click into a test's row it moved",
          {clickAway(ModelSheet::Permeability, 7, 2, "2", 4, 2, "8")}},
+        {"a level no stored depth holds typed over a reading's level", {typed(ModelSheet::Water, 1, 2, "99999")}},
+        {"a text that is no level typed into an empty row", {typed(ModelSheet::Water, 5, 2, "x")}},
+        {"another method chosen for a test", {chose(ModelSheet::Permeability, 2, 3, "その他")}},
+        {"a test's method cut", {step(ModelCommand::CutCells, ModelSheet::Permeability, 1, 3)}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);
