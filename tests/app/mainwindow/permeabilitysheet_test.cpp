@@ -154,12 +154,12 @@ TEST_F(PermeabilitySheetTest, KeptTestsChangeOnlyInWhatWasEdited)
     EXPECT_TRUE(tests()[1].coefficient.IsEmpty());
     EXPECT_EQ(tests()[1].method, QStringLiteral("method text of the file"));
 
-    // A changed depth makes a new test: the file's method text goes.
+    // A changed depth stays the test: the file's method text stays.
     editCell(sheet(), 2, 2, QStringLiteral("4.5"));
     ASSERT_EQ(tests().size(), 2u);
     EXPECT_EQ(tests()[1].depth.ToString(), QStringLiteral("4.50"));
     EXPECT_EQ(tests()[1].testCode, 1);
-    EXPECT_EQ(tests()[1].method, QString());
+    EXPECT_EQ(tests()[1].method, QStringLiteral("method text of the file"));
 }
 
 } // namespace

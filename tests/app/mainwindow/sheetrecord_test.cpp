@@ -240,7 +240,7 @@ TEST_P(SheetRecordRefusal, TheCellKeepsWhatTheRecordHolds)
     EXPECT_EQ(grid->cellText(1, c.column), shown);
     // Any later store (another edit, a boring switch, a save) keeps the record.
     switchAwayAndBack();
-    EXPECT_EQ(savedSurvey(*form), before);
+    EXPECT_TRUE(savedSurvey(*form) == before) << "the saved survey changed";
     EXPECT_EQ(grid->cellText(1, c.column), shown);
 }
 

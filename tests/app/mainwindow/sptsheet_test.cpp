@@ -84,9 +84,10 @@ TEST_F(SptSheetTest, NValueTextsBecomeTotals)
     int steps = undoSteps(sheet());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
+        const QString before = sheet()->cellText(1, 2);
         editCell(sheet(), 1, 2, QString::fromUtf8(c.typed));
-        // A refused text stays in the cell as typed.
-        EXPECT_EQ(sheet()->cellText(1, 2), platform::trimmed(QString::fromUtf8(c.typed)));
+        // A refused text leaves the cell as it was, showing what the test holds.
+        EXPECT_EQ(sheet()->cellText(1, 2), c.accepted ? platform::trimmed(QString::fromUtf8(c.typed)) : before);
         steps += c.accepted ? 1 : 0;
         EXPECT_EQ(undoSteps(sheet()), steps);
         ASSERT_EQ(tests().size(), 1u);
@@ -140,11 +141,12 @@ TEST_F(SptSheetTest, UntouchedTestsKeepEverything)
         EXPECT_EQ(tests()[i].remark, i == 0 ? QStringLiteral("changed") : QStringLiteral("file"));
     }
 
-    // An edited N value makes a new test without the file's interval values.
+    // An edited N value stays the test with the file's interval values; its bottom follows the new total.
     editCell(sheet(), 2, 2, QStringLiteral("40"));
     ASSERT_EQ(tests().size(), original.size());
     EXPECT_EQ(tests()[1].totalBlows.value, 40);
-    EXPECT_TRUE(tests()[1].penetration1.IsEmpty());
+    EXPECT_EQ(tests()[1].penetration1.value, 100);
+    EXPECT_EQ(tests()[1].remark, QStringLiteral("file"));
     EXPECT_EQ(tests()[1].depth.ToString(), QStringLiteral("2.30"));
 }
 

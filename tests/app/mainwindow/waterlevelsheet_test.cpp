@@ -76,7 +76,8 @@ TEST_F(WaterLevelSheetTest, DatesAreReadAndWrittenInTheChosenForm)
         {false, "2019/5/1", true, "2019年5月1日", "2019-05-01"},
         {true, " 2019/5/2 ", true, "令和元年5月2日", "2019-05-02"},
         {false, "H31/4/30", true, "2019年4月30日", "2019-04-30"},
-        {false, "abc", false, "abc", "2019-04-30"},
+        // Refused: the cell keeps the date the reading holds.
+        {false, "abc", false, "2019年4月30日", "2019-04-30"},
         {false, "", true, "", ""},
     };
     int steps = undoSteps(sheet());
@@ -168,15 +169,16 @@ TEST_F(WaterLevelSheetTest, KindChoicesStoreTheirCode)
     EXPECT_EQ(readings()[1].levelKindCode.value, 25);
 }
 
-TEST_F(WaterLevelSheetTest, ChangingTheLevelReplacesTheReading)
+// The row stays its reading: the level changes, the kind code and remark of the file stay.
+TEST_F(WaterLevelSheetTest, ChangingTheLevelKeepsTheReading)
 {
     showReadings({reading("2018-01-13", "1.2", 13)});
     editCell(sheet(), 1, 2, QStringLiteral("1.4"));
     ASSERT_EQ(readings().size(), 1u);
     EXPECT_EQ(readings()[0].waterLevel.ToString(), QStringLiteral("1.40"));
     EXPECT_EQ(readings()[0].date, QStringLiteral("2018-01-13"));
-    EXPECT_EQ(readings()[0].levelKindCode.value, 10);
-    EXPECT_EQ(readings()[0].levelKindRemark, QString());
+    EXPECT_EQ(readings()[0].levelKindCode.value, 13);
+    EXPECT_EQ(readings()[0].levelKindRemark, QStringLiteral("from the file"));
 }
 
 TEST_F(WaterLevelSheetTest, TheDisplayBoxStoresAtOnceAndAloneIsNoData)

@@ -117,4 +117,42 @@ TEST_F(GridColumnDataTest, ACellEditStepTakesTheDataOfItsMoment)
     EXPECT_EQ(columns(), (QStringList{"y=a", "b=b2", "c=c"}));
 }
 
+// What a sheet keeps per row (the record it stands for) moves with its row, new rows have none, emptying cells
+// leaves it, and a step's undo and redo give back the rows' data of their moment.
+TEST(GridRowData, MovesWithItsRowAndComesBackWithTheSteps)
+{
+    DataGrid grid;
+    grid.setRowCount(4);
+    grid.setColumnCount(2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    TAdvStringGridUndoSet set;
+    const auto rows = [&grid] {
+        QStringList result;
+        for (int row = 1; row < grid.rowCount(); ++row) {
+            const QVariant data = grid.rowData(row);
+            result.append(grid.cellText(row, 1) + u'=' + (data.isValid() ? data.toString() : QStringLiteral("-")));
+        }
+        return result;
+    };
+    for (int row = 1; row < 4; ++row) {
+        grid.setCellText(row, 1, QString(QChar(u'a' + row - 1)));
+        grid.setRowData(row, QString(QChar(u'A' + row - 1)));
+    }
+    set.Attach(&grid);
+    grid.insertRows(2, 1);
+    EXPECT_EQ(rows(), (QStringList{"a=A", "=-", "b=B", "c=C"}));
+    grid.removeRows(1, 1);
+    grid.clearNormalRows(1, 1);
+    EXPECT_EQ(rows(), (QStringList{"=-", "b=B", "c=C"}));
+    ASSERT_TRUE(set.GetUndoRedo()->Record(&grid));
+    ASSERT_TRUE(set.GetUndoRedo()->Undo());
+    EXPECT_EQ(rows(), (QStringList{"a=A", "b=B", "c=C"}));
+    ASSERT_TRUE(set.GetUndoRedo()->Redo());
+    EXPECT_EQ(rows(), (QStringList{"=-", "b=B", "c=C"}));
+    // Outside the grid nothing is kept.
+    grid.setRowData(9, QStringLiteral("X"));
+    EXPECT_FALSE(grid.rowData(9).isValid());
+}
+
 } // namespace

@@ -40,10 +40,11 @@ TEST(DataGridEditing, theValidatorDecidesTheTextTheCellKeeps)
 {
     ShownGrid s;
     QList<QString> seen;
+    bool accept = true;
     s.grid.setCellValidateHandler([&](int row, int column, QString &value, bool &valid) {
         seen.append(QStringLiteral("%1,%2:%3").arg(row).arg(column).arg(value));
         value = value.trimmed().toUpper();
-        valid = false;
+        valid = accept;
     });
     s.grid.setCurrentCell(2, 3);
     s.type(" np ");
@@ -51,13 +52,22 @@ TEST(DataGridEditing, theValidatorDecidesTheTextTheCellKeeps)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents(); // the editor commits on the next turn of the event loop
     EXPECT_EQ(seen, QList<QString>{"2,3: np "});
-    EXPECT_EQ(s.grid.cellText(2, 3), "NP") << "the cell takes the validator's text, valid or not";
+    EXPECT_EQ(s.grid.cellText(2, 3), "NP") << "an accepted cell takes the validator's text";
+
+    // A refused text never stands in the cell: it keeps what it had.
+    accept = false;
+    s.grid.setCurrentCell(2, 3);
+    s.type("zz");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(s.grid.cellText(2, 3), "NP") << "a refused cell keeps its text";
 
     // Escape leaves without validating.
     s.grid.setCurrentCell(1, 1);
     s.type("x");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen.size(), 2);
     EXPECT_EQ(s.grid.cellText(1, 1), "");
 }
 
