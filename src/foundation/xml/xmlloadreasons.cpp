@@ -368,24 +368,43 @@ bool isTextUnit(char16_t unit)
 }
 
 // The UTF-16 encoding (TXmlData::Utf16LE or Utf16BE) that the first 256 bytes read as text in, units of seven
-// bits among them (the zero bytes the detection looks for before "<" or a space); 0 when they read as neither.
+// bits among them (the zero bytes the detection looks for before "<" or a space); where both read so, the one
+// with more such units, as markup has. 0 when they read as neither.
 int utf16WithoutMark(QByteArrayView bytes)
 {
     const qsizetype units = std::min<qsizetype>(bytes.size(), 256) / 2;
+    int chosen = 0;
+    qsizetype mostSevenBit = 0;
     for (const int code : {int(TXmlData::Utf16LE), int(TXmlData::Utf16BE)}) {
-        bool text = units > 0;
-        bool sevenBit = false;
+        bool text = true;
+        qsizetype sevenBit = 0;
         for (qsizetype k = 0; k < units && text; ++k) {
             const uchar first = uchar(bytes[2 * k]);
             const uchar second = uchar(bytes[2 * k + 1]);
             const char16_t unit = code == TXmlData::Utf16LE ? char16_t(first | second << 8) : char16_t(first << 8 | second);
             text = isTextUnit(unit);
-            sevenBit = sevenBit || unit < 0x80;
+            sevenBit += unit < 0x80 ? 1 : 0;
         }
-        if (text && sevenBit)
-            return code;
+        if (text && sevenBit > mostSevenBit) {
+            chosen = code;
+            mostSevenBit = sevenBit;
+        }
     }
-    return 0;
+    return chosen;
+}
+
+// Whether the first 256 bytes read as UTF-32 big-endian text (each four bytes a character of text, the first of
+// them zero).
+bool isUtf32BigEndianText(QByteArrayView bytes)
+{
+    const qsizetype characters = std::min<qsizetype>(bytes.size(), 256) / 4;
+    for (qsizetype k = 0; k < characters; ++k) {
+        const auto *data = reinterpret_cast<const uchar *>(bytes.data() + 4 * k);
+        const char32_t character = char32_t(data[1]) << 16 | char32_t(data[2]) << 8 | data[3];
+        if (data[0] != 0 || character > 0x10FFFF || (character < 0x10000 && !isTextUnit(char16_t(character))))
+            return false;
+    }
+    return characters > 0;
 }
 
 // The reason for a file the detection does not start on because of its first character: the detection takes a
@@ -401,6 +420,14 @@ QString firstCharacterReason(QByteArrayView bytes)
                               "マークのない%1は「<」か空白から始まるものだけを読めます（1バイト目: %3）")
             .arg(encodingName(code), firstCharacterWord(unit), hexOf(bytes.first(2)));
     }
+    // UTF-32, with its mark 00 00 FE FF or big-endian without one (whose zero units no UTF-16 text has), is no
+    // encoding the loader reads.
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)) || isUtf32BigEndianText(bytes))
+        return QStringLiteral("UTF-32のファイルのようです。UTF-32は読めません（1バイト目: %1）").arg(hexOf(bytes.first(4)));
+    if (bytes.startsWith(kJisEscape))
+        return QStringLiteral("ISO-2022-JPの文字で始まるファイルで、文字コードを判別できません。"
+                              "バイト順マークのないファイルは「<」か空白から始まるものだけを読めます（1バイト目: %1）")
+            .arg(hexOf(kJisEscape));
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype blanks = std::find_if_not(data, data + bytes.size(), isBlankByte) - data;
     if (data[0] != ' ' && blanks > 0 && blanks < bytes.size() && data[blanks] == '<') {

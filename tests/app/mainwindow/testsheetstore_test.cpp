@@ -2,7 +2,7 @@
 
 #include "foundation/values/novalue.h"
 #include "platform/widgets/datagrid.h"
-#include "testenvironment.h"
+#include "containerfiles.h"
 
 #include <QApplication>
 
@@ -138,6 +138,7 @@ TEST_F(TestSheetStore, ANewSampleSavedAndOpenedSavesTheSameBytes)
         {"an_e50_without_a_strength", E50, 0, "3.5", {}, {}, {3.5}},
         {"one_strength_of_two_rows", UniaxialCompression, 0, "150", {150}, {e}, {e}},
     };
+    setUnits(0, 1);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         showSamples({twoSpecimens});
@@ -161,7 +162,9 @@ TEST_F(TestSheetStore, ANewSampleSavedAndOpenedSavesTheSameBytes)
         EXPECT_EQ(sampleDump(boring().samples[1]), sampleDump(typed));
         dialogs->saveAnswers << second;
         form->mfSaveAsClick();
-        EXPECT_EQ(readFile(second), readFile(first));
+        // The container's entries, its header holding the time of the save.
+        ASSERT_EQ(containerEntries(first).size(), 2);
+        EXPECT_TRUE(containerEntries(second) == containerEntries(first)) << "a second save writes other entries";
     }
 }
 

@@ -117,9 +117,18 @@ TEST(XmlLoadReasons, AFileNotStartingOnALessThanOrASpaceIsToldItsFirstCharacter)
         {"utf16be_cr_lf_undeclared", utf16(QStringLiteral("\r\n") + undeclared, true),
          utf16Reason("UTF-16BE", "改行", "00 0D")},
         {"utf16be_tab", utf16(u'\t' + xml, true), utf16Reason("UTF-16BE", "タブ", "00 09")},
+        // 30 00 reads as "0" in UTF-16LE too; the markup's units tell.
+        {"utf16be_ideographic_space", utf16(u'\u3000' + xml, true), utf16Reason("UTF-16BE", "「\u3000」", "30 00")},
         {"utf16le_odd_length", utf16(u'\n' + xml, false) + "x", utf16Reason("UTF-16", "改行", "0A 00")},
         {"single_bytes_line_feed", "\n<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", singleByteReason("改行", "0A")},
         {"single_bytes_tab_and_blanks", "\t \r\n<a/>", singleByteReason("タブ", "09")},
+        {"utf32be", QByteArray("\0\0\0<\0\0\0a\0\0\0/\0\0\0>", 16),
+         QStringLiteral("UTF-32のファイルのようです。UTF-32は読めません（1バイト目: 00 00 00 3C）")},
+        {"utf32be_with_its_mark", QByteArray("\0\0\xFE\xFF\0\0\0<\0\0\0a", 12),
+         QStringLiteral("UTF-32のファイルのようです。UTF-32は読めません（1バイト目: 00 00 FE FF）")},
+        {"jis_text_first", "\x1B$B$\"\x1B(B<a/>",
+         QStringLiteral("ISO-2022-JPの文字で始まるファイルで、文字コードを判別できません。"
+                        "バイト順マークのないファイルは「<」か空白から始まるものだけを読めます（1バイト目: 1B 24 42）")},
         {"space_and_line_feed_then_a_stray_byte", " \n<a>\x80</a>",
          QStringLiteral("UTF-8として読めないバイトがあります（6バイト目: 80）")},
     };
