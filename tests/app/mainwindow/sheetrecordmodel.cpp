@@ -484,7 +484,8 @@ bool sameCells(ModelSheet sheet, const QStringList &shown, const QStringList &ex
 {
     for (qsizetype i = 0; i < expected.size(); ++i) {
         const int column = int(i) + 1;
-        if (expected[i] != QLatin1String("*") && shownText(sheet, column, shown.value(i)) != expected[i])
+        if (expected[i] != QLatin1String("*")
+            && shownText(sheet, column, shown.value(i)) != shownText(sheet, column, expected[i]))
             return false;
     }
     return true;
