@@ -245,6 +245,11 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         made.clickText = QString::fromUtf8(clickText);
         return made;
     };
+    const auto pasted = [&](ModelSheet sheet, int row, int column, const char *text) {
+        ModelStep made = typed(sheet, row, column, text);
+        made.command = ModelCommand::PasteText;
+        return made;
+    };
     const auto chose = [&](ModelSheet sheet, int row, int column, const char *item) {
         ModelStep made = typed(sheet, row, column, item);
         made.command = ModelCommand::Combo;
@@ -277,6 +282,9 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"a text that is no level typed into an empty row", {typed(ModelSheet::Water, 5, 2, "x")}},
         {"another method chosen for a test", {chose(ModelSheet::Permeability, 2, 3, "その他")}},
         {"a test's method cut", {step(ModelCommand::CutCells, ModelSheet::Permeability, 1, 3)}},
+        {"two readings pasted into the kind and draw columns, then cut",
+         {pasted(ModelSheet::Water, 4, 3, "2018/03/03\t0.5\n2018/03/04\t0.7"),
+          step(ModelCommand::CutCells, ModelSheet::Water, 4, 3, 3, 2)}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

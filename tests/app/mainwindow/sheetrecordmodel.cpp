@@ -656,8 +656,17 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
     // A cell left showing what it showed changes nothing (the coefficient, which the model does not show, always
     // counts as changed); an empty combo cell stands for the default but is a change of a cell that showed it.
     const QString compared = isComboColumn(sheet, column) ? text.trimmed() : shown;
-    if (before.value(column - 1) == compared)
+    if (before.value(column - 1) == compared) {
+        // A record whose row shows nothing any more (its last text was in a cell the model does not show, the
+        // water level sheet's draw column) is gone with that text.
+        if (hasRecord(at) && column > kModelSheetColumns[int(sheet)]
+            && std::all_of(before.begin(), before.end(), [](const QString &c) { return c.isEmpty(); })) {
+            at = Row();
+            at.cells = before;
+            return true;
+        }
         return false;
+    }
     if (hasRecord(at)) {
         switch (sheet) {
         case ModelSheet::Soil:
@@ -908,8 +917,31 @@ std::optional<std::string> SheetRecordModel::check(const TBoring &boring,
     putRecords(expected, mBorings[std::size_t(mCurrent)]);
     const QString holds = modelRecordsText(boring);
     const QString should = modelRecordsText(expected);
-    if (holds != should)
-        return "the boring's records are not the model's, " + modelRecordDifference(holds, should);
+    if (holds != should) {
+        // The rows of the sheets that do not show what the model holds, beside the model's.
+        std::string rows;
+        for (int s = 0; s < kModelSheetCount - 1; ++s) {
+            const platform::DataGrid &grid = *grids[std::size_t(s)];
+            const std::vector<Row> &list = mBorings[std::size_t(mCurrent)].sheets[std::size_t(s)];
+            const int columns = kModelSheetColumns[s];
+            std::string dump;
+            bool differs = false;
+            for (int r = 0; r < std::max<int>(grid.rowCount() - grid.fixedRows(), int(list.size())); ++r) {
+                const std::string shown = r < grid.rowCount() - grid.fixedRows()
+                                              ? gridCells(grid, r + grid.fixedRows(), columns).join(QLatin1Char('|')).toStdString()
+                                              : "-";
+                const std::string modelled = std::size_t(r) < list.size()
+                                                 ? shownCells(ModelSheet(s), list[std::size_t(r)]).join(QLatin1Char('|')).toStdString()
+                                                       + (hasRecord(list[std::size_t(r)]) ? "" : " (no record)")
+                                                 : "-";
+                differs = differs || shown != modelled;
+                dump += "\n    " + std::to_string(r + 1) + ": " + shown + "  /  " + modelled;
+            }
+            if (differs)
+                rows += "\n  sheet " + std::to_string(s) + " (the sheet / the model):" + dump;
+        }
+        return "the boring's records are not the model's, " + modelRecordDifference(holds, should) + rows;
+    }
     for (int s = 0; s < kModelSheetCount - 1; ++s) {
         const ModelSheet sheet = ModelSheet(s);
         const platform::DataGrid &grid = *grids[std::size_t(s)];
