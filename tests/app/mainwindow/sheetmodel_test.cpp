@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -202,6 +203,9 @@ TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)
         return;
     ASSERT_NE(failure->step, 0u) << failure->fault.text;
     // Shrunk to sequences that fail the same check; the steps after the failing one play no part.
+    // Told before the shrinking, which replays the sequence many times over on a long run.
+    std::fprintf(stderr, "seed %u: check \"%s\" fails at step %zu: %s\n", unsigned(seed), failure->fault.check.c_str(),
+                 failure->step, failure->fault.text.c_str());
     steps.resize(failure->step);
     const std::string check = failure->fault.check;
     const std::vector<ModelStep> shrunk = shrinkSteps(
