@@ -39,7 +39,11 @@ std::optional<TDepth> modelDepth(const QString &typed)
     const double metres = text.toDouble(&ok);
     if (!ok || metres < 0 || metres * 100000.0 > double(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
-    return TDepth(text);
+    // A number in another form (a pasted "3.50E-04") is the same number of metres.
+    TDepth depth(text);
+    if (depth.IsEmpty())
+        depth.SetDouble(metres);
+    return depth;
 }
 
 QString modelDepthText(const TDepth &depth)
@@ -876,22 +880,29 @@ std::optional<std::string> SheetRecordModel::adoptAfterPaste(ModelSheet sheet, c
         }
     } else {
         const int columns = kModelSheetColumns[int(sheet)];
-        for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
-            const QStringList cells = gridCells(grid, r, columns);
-            Row &row = list.emplace_back();
-            row.cells = cells;
-            // The first record not yet placed that the row shows (records without their key come first in the
-            // boring, wherever their rows are).
-            for (std::size_t i = 0; i < actual.size(); ++i) {
-                if (used[i])
+        for (int r = grid.fixedRows(); r < grid.rowCount(); ++r)
+            list.emplace_back().cells = gridCells(grid, r, columns);
+        // Each row showing text takes the first record not yet placed that it shows (records without their key
+        // come first in the boring, wherever their rows are); records left, whose text is in a column the model
+        // does not show, go to the rows without text in order.
+        const auto isEmpty = [](const Row &row) {
+            return std::all_of(row.cells.begin(), row.cells.end(), [](const QString &c) { return c.isEmpty(); });
+        };
+        for (const bool emptyRows : {false, true}) {
+            for (Row &row : list) {
+                if (isEmpty(row) != emptyRows)
                     continue;
-                Row candidate = actual[i];
-                candidate.cells = cells;
-                if (sameCells(sheet, cells, shownCells(sheet, candidate))) {
-                    row = candidate;
-                    used[i] = true;
-                    ++next;
-                    break;
+                for (std::size_t i = 0; i < actual.size(); ++i) {
+                    if (used[i])
+                        continue;
+                    Row candidate = actual[i];
+                    candidate.cells = row.cells;
+                    if (sameCells(sheet, row.cells, shownCells(sheet, candidate))) {
+                        row = candidate;
+                        used[i] = true;
+                        ++next;
+                        break;
+                    }
                 }
             }
         }
