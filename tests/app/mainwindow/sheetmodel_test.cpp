@@ -206,6 +206,8 @@ TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)
     // Told before the shrinking, which replays the sequence many times over on a long run.
     std::fprintf(stderr, "seed %u: check \"%s\" fails at step %zu: %s\n", unsigned(seed), failure->fault.check.c_str(),
                  failure->step, failure->fault.text.c_str());
+    for (std::size_t i = failure->step > 8 ? failure->step - 8 : 0; i < failure->step; ++i)
+        std::fprintf(stderr, "  step %zu: %s\n", i + 1, describeStep(steps[i]).c_str());
     steps.resize(failure->step);
     const std::string check = failure->fault.check;
     const std::vector<ModelStep> shrunk = shrinkSteps(
