@@ -489,7 +489,7 @@ std::optional<ModelFault> SheetModelRun::checkAll()
 {
     if (std::optional<ModelFault> fault = checkWindow())
         return fault;
-    if (std::optional<std::string> fault = mModel->check(*mForm.currentBoring, mForm.Sheets(), mForm.testSheetRows))
+    if (std::optional<std::string> fault = mModel->check(*mForm.currentBoring, mForm.Sheets()))
         return ModelFault{"record", *fault};
     return std::nullopt;
 }

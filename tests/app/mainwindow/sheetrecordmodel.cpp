@@ -523,7 +523,7 @@ QString modelRecordsText(const TBoring &boring)
 }
 
 SheetRecordModel::SheetRecordModel(const std::vector<const TBoring *> &borings, bool centimetre)
-    : centimetre(centimetre)
+    : mCentimetre(centimetre)
 {
     for (const TBoring *boring : borings) {
         Boring &model = mBorings.emplace_back();
@@ -550,7 +550,7 @@ QStringList SheetRecordModel::shownCells(ModelSheet sheet, const Row &row) const
         if (row.permeability)
             return {modelDepthText(row.permeability->topDepth), modelDepthText(row.permeability->depth),
                     row.cells.size() > 2 ? row.cells[2] : methodText(row.permeability->testCode),
-                    coefficientText(row.permeability->coefficient, centimetre)};
+                    coefficientText(row.permeability->coefficient, mCentimetre)};
         break;
     case ModelSheet::Spt:
         if (row.spt)
@@ -574,7 +574,7 @@ bool SheetRecordModel::takes(ModelSheet sheet, int column, const QString &text) 
     case ModelSheet::Water:
         return setReading(row.reading.emplace(), column, text);
     case ModelSheet::Permeability:
-        return setPermeability(row.permeability.emplace(), column, text, centimetre);
+        return setPermeability(row.permeability.emplace(), column, text, mCentimetre);
     case ModelSheet::Spt:
         return setSpt(row.spt.emplace(), column, text);
     case ModelSheet::Test:
@@ -648,7 +648,7 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
         setReading(typed.reading.emplace(), column, text);
         break;
     case ModelSheet::Permeability:
-        setPermeability(typed.permeability.emplace(), column, text, centimetre);
+        setPermeability(typed.permeability.emplace(), column, text, mCentimetre);
         break;
     case ModelSheet::Spt:
         setSpt(typed.spt.emplace(), column, text);
@@ -680,7 +680,7 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
             setReading(*at.reading, column, text);
             break;
         case ModelSheet::Permeability:
-            setPermeability(*at.permeability, column, text, centimetre);
+            setPermeability(*at.permeability, column, text, mCentimetre);
             break;
         case ModelSheet::Spt:
             setSpt(*at.spt, column, text);
@@ -727,7 +727,7 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
             case ModelSheet::Permeability:
                 made.permeability.emplace();
                 for (int c = 1; c <= 4; ++c)
-                    setPermeability(*made.permeability, c, at.cells[c - 1], centimetre);
+                    setPermeability(*made.permeability, c, at.cells[c - 1], mCentimetre);
                 break;
             case ModelSheet::Spt:
                 made.spt.emplace();
@@ -920,8 +920,7 @@ std::optional<std::string> SheetRecordModel::adoptAfterPaste(ModelSheet sheet, c
 }
 
 std::optional<std::string> SheetRecordModel::check(const TBoring &boring,
-                                                    const std::array<platform::DataGrid *, kModelSheetCount> &grids,
-                                                    const std::vector<int> &) const
+                                                    const std::array<platform::DataGrid *, kModelSheetCount> &grids) const
 {
     TBoring expected;
     TGrundoraMainForm::CopyBoring(expected, boring);

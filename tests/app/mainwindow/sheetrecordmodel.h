@@ -71,19 +71,20 @@ public:
     void switchBoring();
     void reopen();
     // The sheet's rows given up for what the window holds after a command the model does not state field by field
-    // (a paste); the records of rows from keepFrom on before it are checked to still be there.
+    // (a paste into rowCount rows from firstRow, or columns on the laboratory sheet); the records of the other
+    // rows are checked to be still there, whole.
     std::optional<std::string> adoptAfterPaste(ModelSheet sheet, const platform::DataGrid &grid, const TBoring &boring,
                                                int firstRow, int rowCount);
 
     // The first difference between the window's boring and grids and the model, if any.
-    std::optional<std::string> check(const TBoring &boring, const std::array<platform::DataGrid *, kModelSheetCount> &grids,
-                                     const std::vector<int> &testRows) const;
+    std::optional<std::string> check(const TBoring &boring,
+                                     const std::array<platform::DataGrid *, kModelSheetCount> &grids) const;
 
     // The texts a record sheet's row shows; a column the model does not state is "*".
     QStringList shownCells(ModelSheet sheet, const Row &row) const;
 
 private:
-    bool centimetre;
+    bool mCentimetre;
     std::vector<Boring> mBorings;
     int mCurrent = 0;
     int mLastId = 0;
