@@ -282,6 +282,8 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
          {clickAway(ModelSheet::Spt, 1, 3, "", 6, 1, "1.25")}},
         {"a layer's depth typed, a click into the name of a layer the commit moves",
          {clickAway(ModelSheet::Soil, 1, 1, "6", 2, 2, "玉石")}},
+        {"a new test between the tests and an empty row, its bottom changed, a click into a test's row it moves",
+         {typed(ModelSheet::Permeability, 5, 2, "2"), clickAway(ModelSheet::Permeability, 2, 2, "8", 3, 2, "2")}},
         {"a new test's bottom typed, a click into an empty row below the rows it moved",
          {clickAway(ModelSheet::Permeability, 7, 2, "2", 4, 4, "1.5E-05")}},
         {"a new test's bottom typed, a click into a test's row it moved",
