@@ -108,7 +108,8 @@ void TGrundoraMainForm::WaterLevelSheetCellValidate(int row, int column, QString
         const double date = zandrel::TextToDateValue(text);
         if (date == 0.0 && !text.isEmpty()) {
             valid = false;
-            RefuseCell(*WaterLevelSheet, row, column, text, QStringLiteral("計測年月日に入力できる日付ではありません"));
+            RefuseCell(*WaterLevelSheet, row, column, text,
+                       QStringLiteral("計測年月日に入力できる日付ではありません"));
             return;
         }
         text = FormatDate(date);

@@ -130,7 +130,8 @@ void MarkRowRecord(platform::DataGrid &sheet, int row, std::optional<std::size_t
     sheet.setRowData(row, index ? QVariant(qulonglong(*index)) : QVariant());
 }
 
-void MarkStoredRows(platform::DataGrid &sheet, const std::vector<int> &rows, const std::vector<std::size_t> &recordIndex)
+void MarkStoredRows(platform::DataGrid &sheet, const std::vector<int> &rows,
+                    const std::vector<std::size_t> &recordIndex)
 {
     for (int row = sheet.fixedRows(); row < sheet.rowCount(); ++row)
         MarkRowRecord(sheet, row, std::nullopt);

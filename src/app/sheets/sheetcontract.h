@@ -169,7 +169,8 @@ std::vector<Record> TakeRowRecords(std::vector<StoredRow<Record>> &rows)
 }
 
 // Marks the rows with the records they gave: rows[k].row with recordIndex[k], every other normal row with none.
-void MarkStoredRows(platform::DataGrid &sheet, const std::vector<int> &rows, const std::vector<std::size_t> &recordIndex);
+void MarkStoredRows(platform::DataGrid &sheet, const std::vector<int> &rows,
+                    const std::vector<std::size_t> &recordIndex);
 
 template <typename Record>
 std::vector<int> StoredRowPlaces(const std::vector<StoredRow<Record>> &rows)

@@ -308,6 +308,9 @@ private:
     // Mouse handling shared by the scrolling cells and the fixed area; position in this widget's coordinates.
     // The event at its position moved by mPressShift.
     QMouseEvent shiftedMouseEvent(const QMouseEvent &event) const;
+    // Sets mPressShift for a press at position (this widget's coordinates), taking what followRowsMovedByCommit
+    // left: how far down the press goes to reach the row that was under it.
+    void takePressShift(const QPoint &position);
     void handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void handleMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void handleMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);

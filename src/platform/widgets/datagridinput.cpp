@@ -437,18 +437,26 @@ QMouseEvent DataGrid::shiftedMouseEvent(const QMouseEvent &event) const
                        event.pointingDevice());
 }
 
-void DataGrid::mousePressEvent(QMouseEvent *event)
+void DataGrid::takePressShift(const QPoint &position)
 {
     mPressShift = 0;
-    if (const std::optional<std::vector<int>> moved = std::exchange(mRowsMovedByCommit, std::nullopt)) {
-        const int row = rowAt(event->position().toPoint().y());
-        if (row >= 0 && row < int(moved->size()) && (*moved)[std::size_t(row)] != row
-            && (*moved)[std::size_t(row)] < rowCount()) {
-            const int to = (*moved)[std::size_t(row)];
-            scrollTo(model()->index(to, std::max(columnAt(event->position().toPoint().x()), 0)));
-            mPressShift = rowViewportPosition(to) - rowViewportPosition(row);
-        }
-    }
+    const std::optional<std::vector<int>> moved = std::exchange(mRowsMovedByCommit, std::nullopt);
+    if (!moved)
+        return;
+    const QPoint inViewport = viewport()->mapFrom(this, position);
+    const int row = rowAt(inViewport.y());
+    if (row < 0 || row >= int(moved->size()))
+        return;
+    const int to = (*moved)[std::size_t(row)];
+    if (to == row || to < 0 || to >= rowCount())
+        return;
+    scrollTo(model()->index(to, std::max(columnAt(inViewport.x()), mFixedCols)));
+    mPressShift = rowViewportPosition(to) - rowViewportPosition(row);
+}
+
+void DataGrid::mousePressEvent(QMouseEvent *event)
+{
+    takePressShift(viewport()->mapTo(this, event->position().toPoint()));
     QMouseEvent shifted = shiftedMouseEvent(*event);
     const QPoint position = viewport()->mapTo(this, shifted.position().toPoint());
     if (!(mLineSelection.isOn() && event->button() == Qt::LeftButton))

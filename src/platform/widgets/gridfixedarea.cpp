@@ -243,9 +243,15 @@ bool GridFixedArea::eventFilter(QObject *object, QEvent *event)
         if (sizeColumn(view, event))
             return true;
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint position = view->viewport()->mapTo(mGrid, mouse->position().toPoint());
+        QPoint position = view->viewport()->mapTo(mGrid, mouse->position().toPoint());
         if (event->type() == QEvent::MouseButtonPress) {
+            // The focus commits an open editor; rows its store moved take the press to the row that was under it.
             mGrid->setFocus(Qt::MouseFocusReason);
+            mGrid->takePressShift(position);
+        }
+        if (!(mouse->buttons() == Qt::NoButton && event->type() == QEvent::MouseMove))
+            position.ry() += mGrid->mPressShift;
+        if (event->type() == QEvent::MouseButtonPress) {
             mGrid->handleMousePress(mouse->button(), mouse->modifiers(), position);
         } else if (event->type() == QEvent::MouseButtonDblClick) {
             const GridCell cell = mGrid->cellAt(position);
@@ -259,6 +265,7 @@ bool GridFixedArea::eventFilter(QObject *object, QEvent *event)
                 view->viewport()->setCursor(border ? Qt::SplitHCursor : mGrid->hoverCursor());
             }
         } else {
+            mGrid->mPressShift = 0;
             mGrid->handleMouseRelease(mouse->button(), mouse->modifiers(), position);
         }
         return true;

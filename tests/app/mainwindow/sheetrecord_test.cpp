@@ -21,7 +21,7 @@ namespace {
 using platform::DataGrid;
 using Form = TGrundoraMainForm;
 
-zandrel::TRockSoil layer(const char *depth, const char *name, const char *symbol = "")
+zandrel::TRockSoil probeLayer(const char *depth, const char *name, const char *symbol = "")
 {
     zandrel::TRockSoil made;
     made.depth = zandrel::TDepth(QString::fromLatin1(depth));
@@ -187,7 +187,8 @@ TEST_P(SheetRecordClick, TheTextGoesIntoTheRecordClicked)
 const ClickCase kClickCases[] = {
     {"soil", &Form::SoilSheet,
      [](TBoringLogData &data) {
-         data.rockSoils = {layer("1", "粘土"), layer("5", "砂"), layer("5", "礫"), layer("9", "シルト")};
+         data.rockSoils = {probeLayer("1", "粘土"), probeLayer("5", "砂"), probeLayer("5", "礫"),
+                           probeLayer("9", "シルト")};
      },
      1, "6", {3, 2}, "玉石", layersText, "5.00 砂 |5.00 玉石 |6.00 粘土 |9.00 シルト "},
     {"water", &Form::WaterLevelSheet,
@@ -210,6 +211,24 @@ const ClickCase kClickCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetRecordClick, ::testing::ValuesIn(kClickCases),
                          [](const ::testing::TestParamInfo<ClickCase> &info) { return info.param.name; });
+
+// The same click on the row header of 礫 selects 礫's row, and deleting the rows selected deletes 礫.
+TEST_F(SheetRecord, ARowHeaderClickThatCommitsSelectsTheRowClicked)
+{
+    DataGrid *grid = form->SoilSheet;
+    show([](TBoringLogData &data) {
+        data.rockSoils = {probeLayer("1", "粘土"), probeLayer("5", "砂"), probeLayer("5", "礫"),
+                          probeLayer("9", "シルト")};
+    });
+    ASSERT_NE(typeInto(grid, 1, 1, QStringLiteral("6")), nullptr);
+    hoverSheet(grid, cellPoint(grid, 3, 0));
+    clickCell(grid, 3, 0);
+    ASSERT_FALSE(grid->isEditing());
+    EXPECT_EQ(grid->selectedCells().top(), 2);
+    EXPECT_EQ(grid->selectedCells().bottom(), 2);
+    form->aDeleteRow->trigger();
+    EXPECT_EQ(layersText(boring().log.data), QStringLiteral("5.00 砂 |6.00 粘土 |9.00 シルト "));
+}
 
 // A text a sheet refuses leaves the cell showing what the record holds, and the next store keeps the record whole.
 struct RefusalCase
@@ -248,8 +267,8 @@ const RefusalCase kRefusalCases[] = {
     {"water_date", &Form::WaterLevelSheet,
      [](TBoringLogData &data) { data.poreWaterLevels = {reading("2017-07-27", "2.5", 2, "作業中")}; }, 1,
      "2021/13/45"},
-    {"soil_depth_overflow", &Form::SoilSheet, [](TBoringLogData &data) { data.rockSoils = {layer("1", "砂", "S")}; },
-     1, "99999999"},
+    {"soil_depth_overflow", &Form::SoilSheet,
+     [](TBoringLogData &data) { data.rockSoils = {probeLayer("1", "砂", "S")}; }, 1, "99999999"},
     {"spt_n_value", &Form::SptSheet, [](TBoringLogData &data) { data.spts = {spt("1.15", 3, 4, 5)}; }, 2, "abc"},
     {"spt_depth_overflow", &Form::SptSheet, [](TBoringLogData &data) { data.spts = {spt("1.15", 3, 4, 5)}; }, 1,
      "99999999"},
@@ -299,11 +318,11 @@ TEST_P(SheetRecordKeyEdit, TheRowKeepsItsRecord)
 const KeyEditCase kKeyEditCases[] = {
     // Renaming one of two layers of a depth to the other's name.
     {"soil_same_depth_rename", &Form::SoilSheet,
-     [](TBoringLogData &data) { data.rockSoils = {layer("5", "砂", "S"), layer("5", "礫", "G")}; }, {2, 2}, "砂",
-     layersText, "5.00 砂 S|5.00 砂 G"},
+     [](TBoringLogData &data) { data.rockSoils = {probeLayer("5", "砂", "S"), probeLayer("5", "礫", "G")}; },
+     {2, 2}, "砂", layersText, "5.00 砂 S|5.00 砂 G"},
     {"soil_depth", &Form::SoilSheet,
-     [](TBoringLogData &data) { data.rockSoils = {layer("5", "砂", "S"), layer("7", "礫", "G")}; }, {1, 1}, "8",
-     layersText, "7.00 礫 G|8.00 砂 S"},
+     [](TBoringLogData &data) { data.rockSoils = {probeLayer("5", "砂", "S"), probeLayer("7", "礫", "G")}; },
+     {1, 1}, "8", layersText, "7.00 礫 G|8.00 砂 S"},
     {"water_date", &Form::WaterLevelSheet,
      [](TBoringLogData &data) { data.poreWaterLevels = {reading("2017-07-27", "2.5", 2, "作業中")}; }, {1, 1},
      "2017/07/28", readingsText, "2017-07-28 2.50 2 作業中"},
@@ -352,7 +371,7 @@ TEST_F(SheetRecord, AnSptCorrectionKeepsTheIntervalCounts)
 TEST_F(SheetRecord, NewRowsAreNewRecordsAndTheOthersKeepTheirs)
 {
     DataGrid *grid = form->SoilSheet;
-    show([](TBoringLogData &data) { data.rockSoils = {layer("5", "砂", "S"), layer("7", "礫", "G")}; });
+    show([](TBoringLogData &data) { data.rockSoils = {probeLayer("5", "砂", "S"), probeLayer("7", "礫", "G")}; });
     // A copy of the first row pasted into the third: a layer of its own, the first keeps its symbol.
     focusCells(grid, QRect(1, 1, 2, 1));
     form->aCopy1->trigger();
