@@ -4,6 +4,7 @@
 
 #include "foundation/json/jsonparse.h"
 #include "foundation/json/jsonvalue.h"
+#include "foundation/values/novalue.h"
 #include "platform/failurereasons.h"
 
 #include <charconv>
@@ -121,8 +122,10 @@ bool JsonWriter::value(const TBasicJsonObject &node)
         appendQuoted(mOut, node.AsString());
         return true;
     case JsonIntegerKind: {
+        // A number the node could not hold goes back as it was stated, unless the value was set since.
         const QString &stated = static_cast<const TJsonInteger &>(node).statedText;
-        mOut.append(stated.isEmpty() ? QString::number(node.AsInt()) : stated);
+        const qint32 value = node.AsInt();
+        mOut.append(stated.isEmpty() || value != NoValueInt ? QString::number(value) : stated);
         return true;
     }
     case JsonFloatKind:
