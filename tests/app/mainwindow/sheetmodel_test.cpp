@@ -297,6 +297,8 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"two tests' bottoms deleted, a method chosen in an empty row, a row inserted, an empty paste",
          {step(ModelCommand::DeleteCells, ModelSheet::Permeability, 1, 2, 2, 1), chose(ModelSheet::Permeability, 7, 3, "回復法"),
           step(ModelCommand::InsertRow, ModelSheet::Permeability, 2, 1), step(ModelCommand::Paste, ModelSheet::Permeability, 4, 4)}},
+        {"a mud-water reading's kind pasted over with dates",
+         {chose(ModelSheet::Water, 5, 3, "泥水位"), pasted(ModelSheet::Water, 4, 3, "2018/03/03\t0.5\n2018/03/04\t0.7")}},
         {"two readings pasted into the kind and draw columns, then cut",
          {pasted(ModelSheet::Water, 4, 3, "2018/03/03\t0.5\n2018/03/04\t0.7"),
           step(ModelCommand::CutCells, ModelSheet::Water, 4, 3, 3, 2)}},
