@@ -8,6 +8,7 @@
 #include "commandtest.h"
 
 #include "app/preview/previewform.h"
+#include "app/sheets/testsheetrows.h"
 #include "document/boring.h"
 #include "drawrecorder.h"
 #include "sheetmodelrun.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -94,6 +96,7 @@ protected:
         data.permeabilities = {filePermeability("1", "2", "1.5E-05"), filePermeability("3", "4", "2.0E-04"),
                                filePermeability("5", "6", "3.5E-06")};
         first.samples = {modelSample("S-1", 1, 1.85, 25.3), modelSample("S-2", 3, 1.7, 40)};
+        giveHiddenFields(first);
         // A second boring with the same records less a few, for the boring switches.
         auto second = std::make_shared<TBoring>();
         TGrundoraMainForm::CopyBoring(*second, first);
@@ -114,6 +117,61 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
+    // Every record gets fields of its own that no sheet shows, so that a record that loses them, or takes another
+    // one's, shows in the comparison: a reading's drilling status and kind remark, a test's method text, an SPT
+    // test's interval counts (adding up to its N), a sample's number, limits and strength lists.
+    static void giveHiddenFields(TBoring &boring)
+    {
+        TBoringLogData &data = boring.log.data;
+        int n = 0;
+        for (TPoreWaterLevel &reading : data.poreWaterLevels) {
+            reading.drillingStateCode = 2;
+            reading.drillingState = QStringLiteral("作業中");
+            reading.levelKindRemark = QStringLiteral("remark %1").arg(++n);
+        }
+        for (zandrel::TPermeability &test : data.permeabilities)
+            test.method = QStringLiteral("method %1").arg(++n);
+        for (zandrel::TSPT &test : data.spts) {
+            if (!test.blows1.IsEmpty() || test.totalBlows.IsEmpty() || test.totalPenetration.value != 300)
+                continue;
+            const std::int32_t third = test.totalBlows.value / 3;
+            test.blows1 = zandrel::TSInt(third, zandrel::DefaultOwner);
+            test.blows2 = zandrel::TSInt(third, zandrel::DefaultOwner);
+            test.blows3 = zandrel::TSInt(test.totalBlows.value - 2 * third, zandrel::DefaultOwner);
+            test.penetration1 = zandrel::TSInt(100, zandrel::DefaultOwner);
+            test.penetration2 = zandrel::TSInt(100, zandrel::DefaultOwner);
+            test.penetration3 = zandrel::TSInt(100, zandrel::DefaultOwner);
+        }
+        for (TSoilPropertyData &sample : boring.samples) {
+            sample.sample_number = ++n;
+            sample.liquid_limit = 45.5;
+            sample.plastic_limit = 20.5;
+            sample.uniaxial_compressions = {120};
+            sample.fracture_strains = {2.5};
+            sample.e50s = {8.5};
+        }
+    }
+
+    // Save As to a file of the test's folder, then Open of that file, the preview shown again.
+    void saveAndReopen()
+    {
+        const QString path = folder.filePath(QStringLiteral("model.gdx"));
+        // The scale the chart's last layout chose is no edit: the file holds none, and the survey opened lays its
+        // chart out anew, as the model's own reopened survey does.
+        graph_::TGrundoraGraph &chart = form->settingData.chart;
+        if (chart.auto_scale.value)
+            chart.scale.value = 0;
+        dialogs->saveAnswers << path;
+        form->mfSaveAsClick();
+        dialogs->openAnswers << QStringList{path};
+        form->mfOpenClick();
+        // An open closes the preview; the user opens it again, and the commands go to the main window.
+        if (!PreviewForm())
+            form->mpGrundoraClick();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
     struct ModelFailure
     {
         std::size_t step = 0; // 1-based
@@ -126,7 +184,7 @@ protected:
         freshWindow();
         if (HasFatalFailure())
             return ModelFailure{0, {"setup", "the window could not be set up"}};
-        SheetModelRun run(*form, *recording);
+        SheetModelRun run(*form, *recording, [this] { saveAndReopen(); });
         for (std::size_t i = 0; i < steps.size(); ++i) {
             if (std::optional<ModelFault> fault = run.run(steps[i]))
                 return ModelFailure{i + 1, *fault};
@@ -145,6 +203,11 @@ TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)
         return;
     ASSERT_NE(failure->step, 0u) << failure->fault.text;
     // Shrunk to sequences that fail the same check; the steps after the failing one play no part.
+    // Told before the shrinking, which replays the sequence many times over on a long run.
+    std::fprintf(stderr, "seed %u: check \"%s\" fails at step %zu: %s\n", unsigned(seed), failure->fault.check.c_str(),
+                 failure->step, failure->fault.text.c_str());
+    for (std::size_t i = failure->step > 8 ? failure->step - 8 : 0; i < failure->step; ++i)
+        std::fprintf(stderr, "  step %zu: %s\n", i + 1, describeStep(steps[i]).c_str());
     steps.resize(failure->step);
     const std::string check = failure->fault.check;
     const std::vector<ModelStep> shrunk = shrinkSteps(
@@ -174,6 +237,30 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         made.columns = columns;
         return made;
     };
+    const auto typed = [&](ModelSheet sheet, int row, int column, const char *text) {
+        ModelStep made = step(ModelCommand::Typed, sheet, row, column);
+        made.text = QString::fromUtf8(text);
+        return made;
+    };
+    const auto clickAway = [&](ModelSheet sheet, int row, int column, const char *text, int clickRow, int clickColumn,
+                               const char *clickText) {
+        ModelStep made = typed(sheet, row, column, text);
+        made.command = ModelCommand::ClickAway;
+        made.clickRow = clickRow;
+        made.clickColumn = clickColumn;
+        made.clickText = QString::fromUtf8(clickText);
+        return made;
+    };
+    const auto pasted = [&](ModelSheet sheet, int row, int column, const char *text) {
+        ModelStep made = typed(sheet, row, column, text);
+        made.command = ModelCommand::PasteText;
+        return made;
+    };
+    const auto chose = [&](ModelSheet sheet, int row, int column, const char *item) {
+        ModelStep made = typed(sheet, row, column, item);
+        made.command = ModelCommand::Combo;
+        return made;
+    };
     const struct
     {
         const char *name;
@@ -182,6 +269,39 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"laboratory cells pasted into the SPT sheet, then the other boring",
          {step(ModelCommand::CopyCells, ModelSheet::Test, 5, 4, 2, 2), step(ModelCommand::Paste, ModelSheet::Spt, 3, 1),
           step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},
+        // Each of the following lost or moved fields no sheet shows, or left a refused text in its cell.
+        {"a name typed into a new laboratory column", {typed(ModelSheet::Test, testsheet::SampleName, 6, "T-9")}},
+        {"a permeability test's bottom corrected", {typed(ModelSheet::Permeability, 1, 2, "8")}},
+        {"a water reading's level corrected", {typed(ModelSheet::Water, 3, 2, "0.8")}},
+        {"an impossible date typed over a reading's date", {typed(ModelSheet::Water, 2, 1, "2019/02/30")}},
+        {"a date typed into a new row, a click into a reading's level, a refused level",
+         {clickAway(ModelSheet::Water, 7, 1, "2020/01/15", 3, 2, "x")}},
+        {"an SPT test's start depth corrected", {typed(ModelSheet::Spt, 2, 1, "1.25")}},
+        {"an SPT test's N value corrected", {typed(ModelSheet::Spt, 4, 2, "12")}},
+        {"a remark emptied, a click into another test's start depth",
+         {clickAway(ModelSheet::Spt, 1, 3, "", 6, 1, "1.25")}},
+        {"a layer's depth typed, a click into the name of a layer the commit moves",
+         {clickAway(ModelSheet::Soil, 1, 1, "6", 2, 2, "玉石")}},
+        {"a new test between the tests and an empty row, its bottom changed, a click into a test's row it moves",
+         {typed(ModelSheet::Permeability, 5, 2, "2"), clickAway(ModelSheet::Permeability, 2, 2, "8", 3, 2, "2")}},
+        {"a new test's bottom typed, a click into an empty row below the rows it moved",
+         {clickAway(ModelSheet::Permeability, 7, 2, "2", 4, 4, "1.5E-05")}},
+        {"a new test's bottom typed, a click into a test's row it moved",
+         {clickAway(ModelSheet::Permeability, 7, 2, "2", 4, 2, "8")}},
+        {"a level no stored depth holds typed over a reading's level", {typed(ModelSheet::Water, 1, 2, "99999")}},
+        {"a text that is no level typed into an empty row", {typed(ModelSheet::Water, 5, 2, "x")}},
+        {"another method chosen for a test", {chose(ModelSheet::Permeability, 2, 3, "その他")}},
+        {"a test's method cut", {step(ModelCommand::CutCells, ModelSheet::Permeability, 1, 3)}},
+        {"a permeability coefficient pasted into a water level",
+         {step(ModelCommand::CopyCells, ModelSheet::Permeability, 3, 4, 3, 1), step(ModelCommand::Paste, ModelSheet::Water, 5, 2)}},
+        {"two tests' bottoms deleted, a method chosen in an empty row, a row inserted, an empty paste",
+         {step(ModelCommand::DeleteCells, ModelSheet::Permeability, 1, 2, 2, 1), chose(ModelSheet::Permeability, 7, 3, "回復法"),
+          step(ModelCommand::InsertRow, ModelSheet::Permeability, 2, 1), step(ModelCommand::Paste, ModelSheet::Permeability, 4, 4)}},
+        {"a mud-water reading's kind pasted over with dates",
+         {chose(ModelSheet::Water, 5, 3, "泥水位"), pasted(ModelSheet::Water, 4, 3, "2018/03/03\t0.5\n2018/03/04\t0.7")}},
+        {"two readings pasted into the kind and draw columns, then cut",
+         {pasted(ModelSheet::Water, 4, 3, "2018/03/03\t0.5\n2018/03/04\t0.7"),
+          step(ModelCommand::CutCells, ModelSheet::Water, 4, 3, 3, 2)}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);
@@ -269,7 +389,7 @@ TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
     };
     EXPECT_EQ(lines(7), lines(7));
     EXPECT_NE(lines(7), lines(8));
-    std::vector<bool> seen(std::size_t(ModelCommand::UndoKey) + 1);
+    std::vector<bool> seen(std::size_t(ModelCommand::SaveReopen) + 1);
     for (const ModelStep &s : randomSteps(1, kModelStepsPerSeed))
         seen[std::size_t(s.command)] = true;
     for (std::size_t c = 0; c < seen.size(); ++c)

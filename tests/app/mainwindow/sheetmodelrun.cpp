@@ -124,10 +124,22 @@ QString modelGridText(const DataGrid &grid)
     return text;
 }
 
-SheetModelRun::SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recording)
+SheetModelRun::SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recording,
+                             std::function<void()> saveAndReopen)
     : mForm(form)
     , mRecording(recording)
+    , mSaveAndReopen(std::move(saveAndReopen))
 {
+    std::vector<const TBoring *> borings;
+    for (const auto &boring : mForm.settingData.data.borings)
+        borings.push_back(boring.get());
+    // The permeability sheet shows the coefficient in centimetres when its first test's cell is not the stored
+    // text.
+    const auto &tests = mForm.currentBoring->log.data.permeabilities;
+    const bool centimetre = !tests.empty()
+                            && sheet(ModelSheet::Permeability)->cellText(1, 4) != tests.front().coefficient.ToString();
+    mModel = std::make_unique<SheetRecordModel>(borings, centimetre);
+    mModel->setCurrent(mForm.currentBoringIndex);
     QByteArray xml;
     QByteArray json;
     saveSurvey(xml, json);
@@ -260,12 +272,147 @@ void SheetModelRun::apply(const ModelStep &step)
         focusSheetKeepingEditor(step.sheet);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         break;
+    case ModelCommand::ClickAway: {
+        showPage(step.sheet);
+        grid->setFocus();
+        grid->setCurrentCell(row, step.column);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
+        if (!line)
+            break;
+        line->setText(step.text);
+        // The cell clicked is in view, where the user sees it.
+        const QModelIndex clicked = grid->model()->index(step.clickRow, step.clickColumn);
+        static_cast<QAbstractItemView *>(grid)->scrollTo(clicked);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(clicked).center());
+        // The click committed the first text: an undo step of its own.
+        mClickMiddle = capture(step.sheet);
+        QTest::keyClick(grid, Qt::Key_F2);
+        if (auto *second = qobject_cast<QLineEdit *>(grid->inplaceEditor())) {
+            second->setText(step.clickText);
+            QTest::keyClick(second, Qt::Key_Return);
+        }
+        break;
     }
+    case ModelCommand::Combo:
+        showPage(step.sheet);
+        chooseComboItem(grid, row, step.column, step.text);
+        break;
+    case ModelCommand::InsertColumn:
+    case ModelCommand::DeleteColumn:
+        showPage(step.sheet);
+        grid->setFocus();
+        grid->setCurrentCell(row, step.column);
+        if (step.command == ModelCommand::InsertColumn)
+            mForm.aInsertTestColumnExecute();
+        else
+            mForm.aDeleteTestColumnExecute();
+        break;
+    case ModelCommand::SaveReopen:
+        mSaveAndReopen();
+        break;
+    }
+    // A refused text that keeps its editor open is given up, as the user does with Escape.
+    for (int s = 0; s < kModelSheetCount; ++s) {
+        if (QWidget *editor = sheet(ModelSheet(s))->inplaceEditor(); editor && editor->isVisible())
+            QTest::keyClick(editor, Qt::Key_Escape);
+    }
+}
+
+std::vector<int> SheetModelRun::areaRowCodes(const ModelStep &step) const
+{
+    std::vector<int> codes;
+    const int first = gridRow(step);
+    for (int r = first; r < first + step.rows && r < sheet(ModelSheet::Test)->rowCount(); ++r) {
+        const std::size_t index = std::size_t(r - mForm.TestSheet->fixedRows());
+        if (index < mForm.testSheetRows.size())
+            codes.push_back(mForm.testSheetRows[index]);
+    }
+    return codes;
+}
+
+std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, const QString &clipboard)
+{
+    SheetRecordModel &model = *mModel;
+    const DataGrid &grid = *sheet(step.sheet);
+    switch (step.command) {
+    case ModelCommand::Typed:
+    case ModelCommand::Combo:
+        model.type(step.sheet, step.row, step.column, step.text);
+        break;
+    case ModelCommand::ClickAway: {
+        // The click chose the record its row showed then, wherever the first text moves the rows.
+        const auto &rows = model.rows(step.sheet);
+        const std::size_t clicked = std::size_t(step.clickRow - 1);
+        const int id = clicked < rows.size() ? rows[clicked].id : 0;
+        model.type(step.sheet, step.row, step.column, step.text);
+        mClickMiddle.rows = model.rows(step.sheet);
+        const int row = id > 0 ? model.gridRowOf(step.sheet, id) : step.clickRow;
+        model.type(step.sheet, row > 0 ? row : step.clickRow, step.clickColumn, step.clickText);
+        break;
+    }
+    case ModelCommand::InsertRow:
+        model.insertRow(step.sheet, step.row);
+        break;
+    case ModelCommand::DeleteRow:
+        model.deleteRows(step.sheet, step.row, step.rows);
+        break;
+    case ModelCommand::CutCells:
+    case ModelCommand::DeleteCells:
+        if (step.sheet == ModelSheet::Test) {
+            for (int code : areaRowCodes(step)) {
+                for (int c = step.column; c < step.column + step.columns && c < grid.columnCount(); ++c)
+                    model.edit(step.sheet, code, c, QString());
+            }
+        } else {
+            for (int r = step.row; r < step.row + step.rows && r < grid.rowCount(); ++r) {
+                for (int c = step.column; c < step.column + step.columns && c < grid.columnCount(); ++c)
+                    model.edit(step.sheet, r, c, QString());
+            }
+            model.sortRows(step.sheet);
+        }
+        break;
+    case ModelCommand::Paste:
+    case ModelCommand::PasteText: {
+        QStringList lines = clipboard.split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        int fields = 1;
+        for (const QString &line : lines)
+            fields = std::max<int>(fields, int(line.count(QLatin1Char('\t'))) + 1);
+        const std::optional<std::string> fault =
+            step.sheet == ModelSheet::Test
+                ? model.adoptAfterPaste(step.sheet, grid, *mForm.currentBoring, step.column, fields)
+                : model.adoptAfterPaste(step.sheet, grid, *mForm.currentBoring, step.row, int(lines.size()));
+        if (fault)
+            return ModelFault{"record", *fault};
+        break;
+    }
+    case ModelCommand::SwitchBoring:
+        model.switchBoring();
+        break;
+    case ModelCommand::Calculate:
+        model.calculate();
+        break;
+    case ModelCommand::InsertColumn:
+        model.insertColumn(step.column);
+        break;
+    case ModelCommand::DeleteColumn:
+        model.deleteColumn(step.column);
+        break;
+    case ModelCommand::SaveReopen:
+        model.reopen();
+        model.setCurrent(mForm.currentBoringIndex);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
 }
 
 SheetModelRun::SheetState SheetModelRun::capture(ModelSheet which) const
 {
-    return {modelGridText(*sheet(which)), modelBoringCopy(*mForm.currentBoring)};
+    return {modelGridText(*sheet(which)), modelBoringCopy(*mForm.currentBoring), {}};
 }
 
 std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
@@ -278,19 +425,38 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     // is left out.
     if (addressesRow(step.command) && (gridRow(step) < 0 || gridRow(step) >= sheet(step.sheet)->rowCount()))
         return std::nullopt;
+    if (addressesRow(step.command) && step.column >= sheet(step.sheet)->columnCount())
+        return std::nullopt;
+    const std::vector<SheetRecordModel::Row> modelBefore = mModel->rows(step.sheet);
 
     apply(step);
+    if (std::optional<ModelFault> fault = applyToModel(step, QApplication::clipboard()->text()))
+        return fault;
 
-    if (step.command == ModelCommand::SwitchBoring) {
-        // The other boring's sheets are loaded afresh, with histories of their own.
+    if (step.command == ModelCommand::SwitchBoring || step.command == ModelCommand::SaveReopen) {
+        // The other boring's sheets, or the survey's opened again, are loaded afresh, with histories of their own.
         for (auto &states : mUndoStates)
             states.clear();
-        return checkWindow();
+        if (step.command == ModelCommand::SaveReopen) {
+            // The chart opened lays itself out anew: drawings made before stand for no state of it now, and the
+            // survey opened again for the comparisons starts anew too.
+            mFreshDrawings.clear();
+            mReopenedDrawings.clear();
+            mReopenedPreview.reset();
+            mReopened.reset();
+            if (mForm.IsModified())
+                return ModelFault{"modified", "the survey opened again is marked modified"};
+            QByteArray xml;
+            QByteArray json;
+            saveSurvey(xml, json);
+            mLastSurvey = xml + json;
+        }
+        return checkAll();
     }
     if (isModelUndo(step.command)) {
         if (std::optional<ModelFault> fault = checkUndo(step, before, *boringBefore))
             return fault;
-        return checkWindow();
+        return checkAll();
     }
     for (int s = 0; s < kModelSheetCount; ++s) {
         if (ModelSheet(s) != step.sheet && modelGridText(*sheet(ModelSheet(s))) != before[std::size_t(s)])
@@ -302,13 +468,30 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
             return ModelFault{"undo", "a copy changed the sheet"};
         // A command that changed the sheet is one step back in its history, the oldest beyond the depth dropped.
         auto &states = mUndoStates[std::size_t(step.sheet)];
-        states.push_back({before[std::size_t(step.sheet)], boringBefore});
+        if (step.command != ModelCommand::ClickAway) {
+            states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
+        } else {
+            // Two edits, each its own step: the one the click committed, then the one typed after it.
+            if (mClickMiddle.grid != before[std::size_t(step.sheet)])
+                states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
+            if (after != mClickMiddle.grid)
+                states.push_back(mClickMiddle);
+        }
         auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet(step.sheet));
         const std::size_t depth = set ? set->GetUndoRedo()->maxDepth() : 0;
         while (states.size() > depth)
             states.pop_front();
     }
-    return checkWindow();
+    return checkAll();
+}
+
+std::optional<ModelFault> SheetModelRun::checkAll()
+{
+    if (std::optional<ModelFault> fault = checkWindow())
+        return fault;
+    if (std::optional<std::string> fault = mModel->check(*mForm.currentBoring, mForm.Sheets()))
+        return ModelFault{"record", *fault};
+    return std::nullopt;
 }
 
 // The undo takes back the sheet's latest recorded step: the sheet shows what it showed before that step and the
@@ -336,6 +519,7 @@ std::optional<ModelFault> SheetModelRun::checkUndo(const ModelStep &step,
     }
     const SheetState state = states.back();
     states.pop_back();
+    mModel->rows(step.sheet) = state.rows;
     if (shows != state.grid)
         return ModelFault{"undo", "the sheet is not as before the step undone, " + modelFirstDifference(shows, state.grid)};
     const std::shared_ptr<TBoring> expected = modelBoringCopy(boringBefore);

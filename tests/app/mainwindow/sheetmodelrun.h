@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheetmodelsteps.h"
+#include "sheetrecordmodel.h"
 
 #include "document/boring.h"
 
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +44,9 @@ struct ModelFault
 class SheetModelRun
 {
 public:
-    // The window must show its survey, the preview drawing it, recording every drawing.
-    SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recording);
+    // The window must show its survey, the preview drawing it, recording every drawing; saveAndReopen saves the
+    // survey to a file and opens that file in the window.
+    SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recording, std::function<void()> saveAndReopen);
     ~SheetModelRun();
     SheetModelRun(const SheetModelRun &) = delete;
     SheetModelRun &operator=(const SheetModelRun &) = delete;
@@ -56,6 +59,7 @@ private:
     {
         QString grid;
         std::shared_ptr<TBoring> boring;
+        std::vector<SheetRecordModel::Row> rows; // the record model's
     };
 
     platform::DataGrid *sheet(ModelSheet which) const;
@@ -66,10 +70,17 @@ private:
     // Gives the sheet the focus unless it or its editor holds it.
     void focusSheetKeepingEditor(ModelSheet which) const;
     void apply(const ModelStep &step);
+    // What the step should do to the records, told the model; a fault when the window cannot be told apart from
+    // the model any more (a paste's rows).
+    std::optional<ModelFault> applyToModel(const ModelStep &step, const QString &clipboard);
+    // The grid rows of a step's cell area on the laboratory sheet, as row codes.
+    std::vector<int> areaRowCodes(const ModelStep &step) const;
     SheetState capture(ModelSheet which) const;
     std::optional<ModelFault> checkUndo(const ModelStep &step, const std::array<QString, kModelSheetCount> &before,
                                         const TBoring &boringBefore);
     std::optional<ModelFault> checkWindow();
+    // checkWindow, then the boring's records and the sheets' rows against the record model.
+    std::optional<ModelFault> checkAll();
     bool saveSurvey(QByteArray &xml, QByteArray &json) const;
     QStringList latestDrawing();
     QStringList freshDrawing(const QString &boringText);
@@ -77,6 +88,9 @@ private:
 
     TGrundoraMainForm &mForm;
     RecordingBackends &mRecording;
+    std::function<void()> mSaveAndReopen;
+    std::unique_ptr<SheetRecordModel> mModel;
+    SheetState mClickMiddle; // a ClickAway step's state between its two edits
     std::array<std::deque<SheetState>, kModelSheetCount> mUndoStates;
     QByteArray mLastSurvey;
     QStringList mShown;

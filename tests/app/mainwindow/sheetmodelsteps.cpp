@@ -10,34 +10,47 @@
 namespace grundora::test {
 namespace {
 
-// A cell that takes typed text, with texts to type: numbers it takes, some it refuses, and the empty text.
+// A cell that takes typed text, with texts to type: values it takes (the empty text among them) and texts it
+// must refuse (not a value, an impossible date, a depth or N value no stored integer holds).
 struct ModelColumnTexts
 {
     ModelSheet sheet;
     int column; // the row code on the laboratory sheet
     std::vector<const char *> texts;
+    std::vector<const char *> refused;
 };
 
 const ModelColumnTexts kModelTypedCells[] = {
-    {ModelSheet::Soil, 1, {"1.5", "3", "7.25", "12", "0.4", "", "深い"}},
-    {ModelSheet::Soil, 2, {"粘土", "砂礫", "シルト混じり砂", "盛土", ""}},
-    {ModelSheet::Water, 1, {"2021/05/06", "2019/06/01", "2020/01/15", ""}},
-    {ModelSheet::Water, 2, {"1.5", "3.25", "0.8", "", "x"}},
-    {ModelSheet::Permeability, 1, {"1", "2.5", "4", "6", ""}},
-    {ModelSheet::Permeability, 2, {"2", "3.5", "8", "", "-"}},
-    {ModelSheet::Permeability, 4, {"1.5E-05", "2.0E-04", "3", ""}},
-    {ModelSheet::Spt, 1, {"1.15", "2.15", "7.5", "", "a"}},
-    {ModelSheet::Spt, 2, {"12", "33", "50", "0", ""}},
-    {ModelSheet::Spt, 3, {"自沈", "貫入不能", ""}},
-    {ModelSheet::Test, testsheet::SampleName, {"S-1", "T-9", ""}},
-    {ModelSheet::Test, testsheet::TopDepth, {"1.0", "2.5", ""}},
-    {ModelSheet::Test, testsheet::BottomDepth, {"1.8", "3.2", ""}},
-    {ModelSheet::Test, testsheet::WetDensity, {"1.85", "1.7", ""}},
-    {ModelSheet::Test, testsheet::WaterContent, {"25.3", "40", ""}},
-    {ModelSheet::Test, testsheet::ParticleDensity, {"2.65", "2.7", ""}},
-    {ModelSheet::Test, testsheet::DryDensity, {"1.4", ""}},
-    {ModelSheet::Test, testsheet::Clay, {"10", "22.5", ""}},
-    {ModelSheet::Test, testsheet::Silt, {"15", ""}},
+    {ModelSheet::Soil, 1, {"1.5", "3", "7.25", "12", "0.4", ""}, {"深い", "30000"}},
+    {ModelSheet::Soil, 2, {"粘土", "砂礫", "シルト混じり砂", "盛土", ""}, {}},
+    {ModelSheet::Water, 1, {"2021/05/06", "2019/06/01", "2020/01/15", ""}, {"2021/13/45", "2019/02/30"}},
+    {ModelSheet::Water, 2, {"1.5", "3.25", "0.8", ""}, {"x", "99999"}},
+    {ModelSheet::Permeability, 1, {"1", "2.5", "4", "6", ""}, {"-"}},
+    {ModelSheet::Permeability, 2, {"2", "3.5", "8", ""}, {"-", "40000"}},
+    {ModelSheet::Permeability, 4, {"1.5E-05", "2.0E-04", "3", ""}, {}},
+    {ModelSheet::Spt, 1, {"1.15", "1.25", "2.15", "7.5", ""}, {"a", "30000"}},
+    {ModelSheet::Spt, 2, {"12", "33", "50", "0", "50/10", ""}, {"99999999999", "5/300000000", "x"}},
+    {ModelSheet::Spt, 3, {"自沈", "貫入不能", ""}, {}},
+    {ModelSheet::Test, testsheet::SampleName, {"S-1", "T-9", ""}, {}},
+    {ModelSheet::Test, testsheet::TopDepth, {"1.0", "2.5", ""}, {}},
+    {ModelSheet::Test, testsheet::BottomDepth, {"1.8", "3.2", ""}, {}},
+    {ModelSheet::Test, testsheet::WetDensity, {"1.85", "1.7", ""}, {}},
+    {ModelSheet::Test, testsheet::WaterContent, {"25.3", "40", ""}, {}},
+    {ModelSheet::Test, testsheet::ParticleDensity, {"2.65", "2.7", ""}, {}},
+    {ModelSheet::Test, testsheet::DryDensity, {"1.4", ""}, {}},
+    {ModelSheet::Test, testsheet::Clay, {"10", "22.5", ""}, {}},
+    {ModelSheet::Test, testsheet::Silt, {"15", ""}, {}},
+};
+
+// The combo cells of the record sheets and their items.
+const struct
+{
+    ModelSheet sheet;
+    int column;
+    std::vector<const char *> items;
+} kModelComboCells[] = {
+    {ModelSheet::Water, 3, {"清水位", "泥水位"}},
+    {ModelSheet::Permeability, 3, {"回復法", "注水法", "定常法", "その他"}},
 };
 
 // Texts from another program, pasted at a cell: the first of each sheet puts a layer above the others.
@@ -75,6 +88,14 @@ private:
     std::mt19937 mEngine;
 };
 
+// A text of the cell: one it takes, or now and then one it must refuse.
+QString anyText(ModelDice &dice, const ModelColumnTexts &cell)
+{
+    if (!cell.refused.empty() && dice.below(4) == 0)
+        return QString::fromUtf8(cell.refused[std::size_t(dice.below(int(cell.refused.size())))]);
+    return QString::fromUtf8(cell.texts[std::size_t(dice.below(int(cell.texts.size())))]);
+}
+
 ModelSheet randomRecordSheet(ModelDice &dice)
 {
     return ModelSheet(dice.below(4));
@@ -92,7 +113,9 @@ ModelStep randomModelStep(ModelDice &dice)
         {ModelCommand::DeleteRow, 6},   {ModelCommand::CutCells, 5},        {ModelCommand::CopyCells, 4},
         {ModelCommand::CopyRows, 3},    {ModelCommand::Paste, 6},           {ModelCommand::PasteText, 6},
         {ModelCommand::DeleteCells, 6}, {ModelCommand::SwitchBoring, 4},    {ModelCommand::Calculate, 5},
-        {ModelCommand::UndoMenu, 9},    {ModelCommand::UndoKey, 10},
+        {ModelCommand::UndoMenu, 9},    {ModelCommand::UndoKey, 10},        {ModelCommand::ClickAway, 10},
+        {ModelCommand::Combo, 5},       {ModelCommand::InsertColumn, 2},    {ModelCommand::DeleteColumn, 2},
+        {ModelCommand::SaveReopen, 2},
     };
     int total = 0;
     for (const auto &w : weights)
@@ -138,11 +161,47 @@ ModelStep randomModelStep(ModelDice &dice)
             step.row = dice.between(1, 7);
             step.column = cell.column;
         }
-        step.text = QString::fromUtf8(cell.texts[std::size_t(dice.below(int(cell.texts.size())))]);
+        step.text = anyText(dice, cell);
         const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab};
         step.leaveKey = keys[dice.below(3)];
         break;
     }
+    case ModelCommand::ClickAway: {
+        // A text the cell takes, then a click into another row of the same sheet and any text for that cell.
+        step.sheet = randomRecordSheet(dice);
+        std::vector<const ModelColumnTexts *> cells;
+        for (const ModelColumnTexts &cell : kModelTypedCells) {
+            if (cell.sheet == step.sheet)
+                cells.push_back(&cell);
+        }
+        const ModelColumnTexts &first = *cells[std::size_t(dice.below(int(cells.size())))];
+        const ModelColumnTexts &second = *cells[std::size_t(dice.below(int(cells.size())))];
+        step.row = dice.between(1, 7);
+        step.column = first.column;
+        step.text = QString::fromUtf8(first.texts[std::size_t(dice.below(int(first.texts.size())))]);
+        step.clickRow = dice.between(1, 6);
+        if (step.clickRow >= step.row)
+            ++step.clickRow;
+        step.clickColumn = second.column;
+        step.clickText = anyText(dice, second);
+        break;
+    }
+    case ModelCommand::Combo: {
+        const auto &combo = kModelComboCells[dice.below(int(std::size(kModelComboCells)))];
+        step.sheet = combo.sheet;
+        step.row = dice.between(1, 7);
+        step.column = combo.column;
+        step.text = QString::fromUtf8(combo.items[std::size_t(dice.below(int(combo.items.size())))]);
+        break;
+    }
+    case ModelCommand::InsertColumn:
+    case ModelCommand::DeleteColumn:
+        step.sheet = ModelSheet::Test;
+        step.row = int(testsheet::SampleName);
+        step.column = dice.between(4, 6);
+        break;
+    case ModelCommand::SaveReopen:
+        break;
     case ModelCommand::InsertRow:
     case ModelCommand::DeleteRow:
     case ModelCommand::CopyRows:
@@ -168,7 +227,8 @@ ModelStep randomModelStep(ModelDice &dice)
         break;
     }
     if (step.sheet == ModelSheet::Test && step.command != ModelCommand::Typed
-        && step.command != ModelCommand::UnchangedEditor)
+        && step.command != ModelCommand::UnchangedEditor && step.command != ModelCommand::InsertColumn
+        && step.command != ModelCommand::DeleteColumn)
         step.row = kModelTestRows[std::size_t(step.row) % std::size(kModelTestRows)];
     return step;
 }
@@ -228,6 +288,18 @@ std::string describeStep(const ModelStep &step)
         return sheet + "undo (Edit menu)";
     case ModelCommand::UndoKey:
         return sheet + "undo (Ctrl+Z)";
+    case ModelCommand::ClickAway:
+        return sheet + "F2 at " + modelCellName(step) + ", typed " + modelQuoted(step.text) + ", clicked row "
+               + std::to_string(step.clickRow) + ", column " + std::to_string(step.clickColumn) + ", F2, typed "
+               + modelQuoted(step.clickText) + ", Enter";
+    case ModelCommand::Combo:
+        return sheet + "chose " + modelQuoted(step.text) + " at " + modelCellName(step);
+    case ModelCommand::InsertColumn:
+        return sheet + "insert column at column " + std::to_string(step.column);
+    case ModelCommand::DeleteColumn:
+        return sheet + "delete column " + std::to_string(step.column);
+    case ModelCommand::SaveReopen:
+        return "save the survey and open it again";
     }
     return sheet;
 }

@@ -28,6 +28,11 @@ enum class ModelCommand {
     Calculate,       // 計算 on the laboratory sheet
     UndoMenu,        // 元に戻す from the Edit menu
     UndoKey,         // Ctrl+Z to whatever holds the focus
+    ClickAway,       // F2 on a cell, text typed, a mouse click into a cell of another row, a text typed there
+    Combo,           // an item chosen in a combo cell
+    InsertColumn,    // 列挿入 on the laboratory sheet
+    DeleteColumn,    // 列削除 on the laboratory sheet
+    SaveReopen,      // the survey saved, and the file opened again
 };
 
 // One step of a sequence, complete in itself: dropping the steps before it leaves it meaningful, so that a failing
@@ -43,6 +48,10 @@ struct ModelStep
     int columns = 1;
     QString text;
     int leaveKey = 0; // Qt::Key of UnchangedEditor
+    // ClickAway: the cell clicked and the text then typed into it.
+    int clickRow = 1;
+    int clickColumn = 1;
+    QString clickText;
 };
 
 // A readable line for a step ("soil: typed \"粘土\" at row 2, column 2").

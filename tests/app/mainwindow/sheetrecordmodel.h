@@ -1,0 +1,99 @@
+#pragma once
+
+#include "sheetmodelsteps.h"
+
+#include "document/boring.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class DataGrid;
+}
+
+namespace grundora::test {
+
+// What the records of a boring should be after each step of the sheets' model test, every field included: the
+// model's own statement of the sound behaviour, never read back from the window. A row of a record sheet stays the
+// record it showed whatever cell of it changed (hidden fields kept, derived ones derived again), a new row that
+// shows enough makes a new record, a refused text changes nothing, the store sorts records in their files' order
+// and rows that hold no record stay where they are. A laboratory column is its sample.
+class SheetRecordModel
+{
+public:
+    // The records of one boring as the sheets show them: a row (a column on the laboratory sheet) with or without a
+    // record; a row without a record keeps the texts typed into it.
+    struct Row
+    {
+        std::optional<zandrel::TRockSoil> layer;
+        std::optional<TPoreWaterLevel> reading;
+        std::optional<zandrel::TPermeability> permeability;
+        std::optional<zandrel::TSPT> spt;
+        std::optional<TSoilPropertyData> sample;
+        QStringList cells; // of a row without a record
+        int id = 0;        // of its record, one for each record the model made or loaded
+    };
+    struct Boring
+    {
+        std::array<std::vector<Row>, kModelSheetCount> sheets;
+    };
+
+    // The records of the survey's borings as loaded; centimetre tells the permeability sheet's unit.
+    SheetRecordModel(const std::vector<const TBoring *> &borings, bool centimetre);
+
+    Boring &current() { return mBorings[std::size_t(mCurrent)]; }
+    std::vector<Row> &rows(ModelSheet sheet) { return current().sheets[std::size_t(sheet)]; }
+
+    // A text typed into a cell (grid row, column; a row code and grid column on the laboratory sheet) and the
+    // store after it; false when the text is refused or changes nothing.
+    bool type(ModelSheet sheet, int row, int column, const QString &text);
+    // The same without the store's sort, for commands that change several cells before one store; sortRows
+    // then stores.
+    bool edit(ModelSheet sheet, int row, int column, const QString &text);
+    void sortRows(ModelSheet sheet);
+    // The grid row of the record id, or -1.
+    int gridRowOf(ModelSheet sheet, int id);
+    void setCurrent(int boring) { mCurrent = boring; }
+    // Whether the cell would take the text (the empty text always).
+    bool takes(ModelSheet sheet, int column, const QString &text) const;
+    bool insertRow(ModelSheet sheet, int row);
+    void deleteRows(ModelSheet sheet, int row, int count);
+    void insertColumn(int column);
+    void deleteColumn(int column);
+    // 計算: the derived values a sample lacks, columns without a sample gone.
+    void calculate();
+    // The other boring shown (the sheets loaded afresh: rows without records gone), or the survey opened again.
+    void switchBoring();
+    void reopen();
+    // The sheet's rows given up for what the window holds after a command the model does not state field by field
+    // (a paste into rowCount rows from firstRow, or columns on the laboratory sheet); the records of the other
+    // rows are checked to be still there, whole.
+    std::optional<std::string> adoptAfterPaste(ModelSheet sheet, const platform::DataGrid &grid, const TBoring &boring,
+                                               int firstRow, int rowCount);
+
+    // The first difference between the window's boring and grids and the model, if any.
+    std::optional<std::string> check(const TBoring &boring,
+                                     const std::array<platform::DataGrid *, kModelSheetCount> &grids) const;
+
+    // The texts a record sheet's row shows; a column the model does not state is "*".
+    QStringList shownCells(ModelSheet sheet, const Row &row) const;
+
+private:
+    bool mCentimetre;
+    std::vector<Boring> mBorings;
+    int mCurrent = 0;
+    int mLastId = 0;
+
+    void number(std::vector<Row> &rows);
+    static void reload(Boring &boring);
+};
+
+// A boring's element as the survey file holds it, with the kept texts of every record after it: every field.
+QString modelRecordsText(const TBoring &boring);
+
+} // namespace grundora::test
