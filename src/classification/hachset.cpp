@@ -46,6 +46,18 @@ QString arrangeText(qint32 arrange)
 const QString kCode = QStringLiteral("code");
 const QString kColor = QStringLiteral("color");
 
+// The text of a whole number the file stated for key that a 32-bit member cannot hold (beyond 32 or 64 bits, or
+// the empty integer's own number); empty for any other value.
+QString statedBeyondRange(const TJsonObject &object, const QString &key)
+{
+    const TBasicJsonObject *value = object.Find(key);
+    if (value && value->kind == zandrel::JsonIntegerKind)
+        return static_cast<const zandrel::TJsonInteger &>(*value).statedText;
+    if (value && value->kind == zandrel::JsonFloatKind)
+        return static_cast<const zandrel::TJsonFloat &>(*value).statedText;
+    return {};
+}
+
 // An entry's whole-number member given as a text, a decimal or a truth value is read by the getters' conversion
 // (the text "534000000" as that code, a decimal truncated, a text that is no number as no value), and a null as
 // nullValue; the report says what the file stated and what was read, so that nothing turns into another value
@@ -55,7 +67,8 @@ qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, con
 {
     qint32 read = member.Int(key, defaultValue);
     const TBasicJsonObject *value = object.Find(key);
-    if (!value || !value->isValue() || value->kind == zandrel::JsonIntegerKind)
+    if (!value || !value->isValue() || value->kind == zandrel::JsonIntegerKind
+        || !statedBeyondRange(object, key).isEmpty())
         return read;
     if (value->kind == zandrel::JsonNullKind)
         read = nullValue;
@@ -64,16 +77,6 @@ qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, con
                           .arg(position)
                           .arg(key, zandrel::JsonValueDescription(*value), result));
     return read;
-}
-
-// The text of a whole number the file stated for key that a 32-bit member cannot hold (beyond 32 bits, or the
-// empty integer's own number); empty for any other value.
-QString statedBeyondRange(const TJsonObject &object, const QString &key)
-{
-    const TBasicJsonObject *value = object.Find(key);
-    if (value && value->kind == zandrel::JsonIntegerKind)
-        return static_cast<const zandrel::TJsonInteger &>(*value).statedText;
-    return {};
 }
 
 // Names a whole number stated for key that the entry cannot hold; readAs says what the entry keeps instead.

@@ -337,6 +337,10 @@ TEST(HachSet, ACodeTheProgramCannotHoldIsNamedAndWrittenBackAsStated)
         {"largest_64_bits", R"("code": 9223372036854775807,)", zandrel::NoValueInt,
          unheld.arg("9223372036854775807")},
         {"the_empty_value", R"("code": -2147483640,)", zandrel::NoValueInt, unheld.arg("-2147483640")},
+        {"beyond_64_bits", R"("code": 18446744073709551616,)", zandrel::NoValueInt,
+         unheld.arg("18446744073709551616")},
+        {"below_64_bits", R"("code": -9223372036854775809,)", zandrel::NoValueInt,
+         unheld.arg("-9223372036854775809")},
         {"missing", "", 0,
          QStringLiteral("ハッチ設定の2番目の項目にcodeがありません。コードなし（0）として読み込みました")},
         {"largest_32_bits", R"("code": 2147483647,)", 2147483647, {}},
@@ -382,6 +386,7 @@ TEST(HachSet, AColourTheProgramCannotHoldIsNamedReadAsNoneAndWrittenBackAsStated
         {"beyond_32_bits", R"("color": 4294967296,)", false, unheld.arg("4294967296")},
         {"below_32_bits", R"("color": -2147483649,)", false, unheld.arg("-2147483649")},
         {"the_empty_value", R"("color": -2147483640,)", false, unheld.arg("-2147483640")},
+        {"beyond_64_bits", R"("color": 100000000000000000000,)", false, unheld.arg("100000000000000000000")},
         {"a_colour", R"("color": 255,)", true, {}},
     };
     for (const auto &c : cases) {
