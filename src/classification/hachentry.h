@@ -43,6 +43,9 @@ public:
     bool codeMissing = false;
     bool colorFlag = false;
     qint32 color = NoColor;
+    // A colour the file stated that color cannot hold, read as no colour; a save writes it back while the entry
+    // still has no colour.
+    QString statedColor;
     std::vector<THachPattern> patterns;
     qint32 arrange = 0; // 0 none, 1 muddy, 2 silty, 3 sandy, 4 gravely, 5 tuffecious
 };

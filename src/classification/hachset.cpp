@@ -44,6 +44,19 @@ QString arrangeText(qint32 arrange)
 }
 
 const QString kCode = QStringLiteral("code");
+const QString kColor = QStringLiteral("color");
+
+// The text of a whole number the file stated for key that a 32-bit member cannot hold (beyond 32 or 64 bits, or
+// the empty integer's own number); empty for any other value.
+QString statedBeyondRange(const TJsonObject &object, const QString &key)
+{
+    const TBasicJsonObject *value = object.Find(key);
+    if (value && value->kind == zandrel::JsonIntegerKind)
+        return static_cast<const zandrel::TJsonInteger &>(*value).statedText;
+    if (value && value->kind == zandrel::JsonFloatKind)
+        return static_cast<const zandrel::TJsonFloat &>(*value).statedText;
+    return {};
+}
 
 // An entry's whole-number member given as a text, a decimal or a truth value is read by the getters' conversion
 // (the text "534000000" as that code, a decimal truncated, a text that is no number as no value), and a null as
@@ -54,7 +67,8 @@ qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, con
 {
     qint32 read = member.Int(key, defaultValue);
     const TBasicJsonObject *value = object.Find(key);
-    if (!value || !value->isValue() || value->kind == zandrel::JsonIntegerKind)
+    if (!value || !value->isValue() || value->kind == zandrel::JsonIntegerKind
+        || !statedBeyondRange(object, key).isEmpty())
         return read;
     if (value->kind == zandrel::JsonNullKind)
         read = nullValue;
@@ -65,24 +79,38 @@ qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, con
     return read;
 }
 
-// The code of an entry. An integer the code cannot hold (beyond 32 bits, or the empty integer's own number) and a
-// missing code are named; the entry keeps the empty value or 0 with what the file stated, which the save writes
-// back.
+// Names a whole number stated for key that the entry cannot hold; readAs says what the entry keeps instead.
+void reportBeyondRange(const QString &key, const QString &stated, const QString &heldAs, const QString &readAs,
+                       qsizetype position)
+{
+    zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の%2「%3」は%4として扱えない整数です"
+                                     "（-2147483648～2147483647の外か、値なしを表す-2147483640）。"
+                                     "%5として読み込み、保存ではそのまま書き出します")
+                          .arg(position)
+                          .arg(key, stated, heldAs, readAs));
+}
+
+// A member the save writes back as the file stated it.
+void addStated(TJsonObject &item, const QString &key, const QString &stated)
+{
+    auto node = std::make_shared<zandrel::TJsonInteger>(key, zandrel::NoValueInt);
+    node->statedText = stated;
+    item.Add(node);
+}
+
+// The code of an entry. An integer the code cannot hold and a missing code are named; the entry keeps the empty
+// value or 0 with what the file stated, which the save writes back.
 void readCode(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
 {
     entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, position);
-    const TBasicJsonObject *value = object.Find(kCode);
-    if (!value) {
+    entry.statedCode = statedBeyondRange(object, kCode);
+    if (!object.Find(kCode)) {
         entry.codeMissing = true;
         zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目にcodeがありません。コードなし（0）として読み込みました")
                               .arg(position));
-    } else if (value->kind == zandrel::JsonIntegerKind && entry.code == zandrel::NoValueInt) {
-        entry.statedCode = static_cast<const zandrel::TJsonInteger &>(*value).statedText;
-        zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目のcode「%2」はコードとして扱えない整数です"
-                                         "（-2147483648～2147483647の外か、値なしを表す-2147483640）。"
-                                         "値なしとして読み込み、保存ではそのまま書き出します")
-                              .arg(position)
-                              .arg(entry.statedCode));
+    } else if (!entry.statedCode.isEmpty()) {
+        entry.code = zandrel::NoValueInt;
+        reportBeyondRange(kCode, entry.statedCode, QStringLiteral("コード"), QStringLiteral("値なし"), position);
     }
 }
 
@@ -91,15 +119,33 @@ void writeCode(TJsonObject &item, const THachEntry &entry)
 {
     if (entry.code == 0 && entry.codeMissing)
         return;
-    if (entry.code == zandrel::NoValueInt && !entry.statedCode.isEmpty()) {
-        auto stated = std::make_shared<zandrel::TJsonInteger>(kCode, zandrel::NoValueInt);
-        stated->statedText = entry.statedCode;
-        item.Add(stated);
-    } else if (entry.code == zandrel::NoValueInt) {
+    if (entry.code == zandrel::NoValueInt && !entry.statedCode.isEmpty())
+        addStated(item, kCode, entry.statedCode);
+    else if (entry.code == zandrel::NoValueInt)
         item.Add(std::make_shared<zandrel::TJsonNull>(kCode));
-    } else {
+    else
         item.AddInteger(kCode, entry.code);
+}
+
+// The colour of an entry. An integer the colour cannot hold is named and read as no colour, so that it never
+// draws as a colour the file did not state; the save writes it back.
+void readColor(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
+{
+    entry.color = readWholeNumber(member, object, kColor, THachEntry::NoColor, THachEntry::NoColor, position);
+    entry.statedColor = statedBeyondRange(object, kColor);
+    if (!entry.statedColor.isEmpty()) {
+        entry.color = THachEntry::NoColor;
+        reportBeyondRange(kColor, entry.statedColor, QStringLiteral("色"), QStringLiteral("色なし"), position);
     }
+    entry.colorFlag = entry.color != THachEntry::NoColor;
+}
+
+void writeColor(TJsonObject &item, const THachEntry &entry)
+{
+    if (!entry.colorFlag && entry.color == THachEntry::NoColor && !entry.statedColor.isEmpty())
+        addStated(item, kColor, entry.statedColor);
+    else
+        item.AddInteger(kColor, entry.colorFlag ? entry.color : THachEntry::NoColor);
 }
 
 // One element of "hachs" at position (from 1); false when its patterns do not read or a member is of the wrong
@@ -114,9 +160,7 @@ bool readEntry(const TJsonObject &object, qsizetype position, THachEntry &entry,
     readCode(member, object, position, entry);
     entry.name = member.String(QStringLiteral("name"), QString());
     entry.symbol = member.String(QStringLiteral("symbol"), QString());
-    entry.color = readWholeNumber(member, object, QStringLiteral("color"), THachEntry::NoColor, THachEntry::NoColor,
-                                  position);
-    entry.colorFlag = entry.color != THachEntry::NoColor;
+    readColor(member, object, position, entry);
     if (!member.failed() && entry.GetSpecialPattern() == 0 && !THachEntry::ReadPatternsJson(object, entry, &fault))
         return false;
     entry.arrange = arrangeFromText(member.String(QStringLiteral("arrange"), QString()));
@@ -203,7 +247,7 @@ bool THachSet::SaveToJson(TJsonObject &object) const
             writeCode(item, entry);
             item.AddString(QStringLiteral("name"), entry.name);
             item.AddString(QStringLiteral("symbol"), entry.symbol);
-            item.AddInteger(QStringLiteral("color"), entry.colorFlag ? entry.color : THachEntry::NoColor);
+            writeColor(item, entry);
             if (entry.GetSpecialPattern() == 0)
                 THachEntry::WritePatternsJson(item, entry);
             item.AddString(QStringLiteral("arrange"), arrangeText(entry.arrange));

@@ -26,7 +26,8 @@ public:
     // place, the member and what it holds; every other entry is read. Elements that are not objects are passed
     // over. An entry's "code" or "color" given as a text, a decimal, a truth value or a null (kept by a read with
     // zandrel::TJsonNulls::Kept) is read by the JSON getters' conversion (a null code as the empty value, a null
-    // colour as none) and adds an error row that names the entry, the stated value and what was read.
+    // colour as none) and adds an error row that names the entry, the stated value and what was read. An integer
+    // code or colour the entry cannot hold is named, read as no code or no colour, and kept as the file stated it.
     bool LoadFromJson(const zandrel::TJsonObject *object);
     // Reads a hatch-set file of version 100 to 102. False, the set untouched, for a missing or unreadable file,
     // text that is not JSON, another file type or version, or a "maker_id" that is an object or an array;

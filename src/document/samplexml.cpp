@@ -130,10 +130,10 @@ void writeField(zandrel::TXmlNode &node, const Field &field, const TSoilProperty
         field.member);
 }
 
-// Reads the values of a list; strengths skip empty values, strains and E50 values keep an empty value in its
-// place so that each stays beside its specimen, and are padded to the number of strengths. Entries beyond the
-// strengths are kept as the file states them (a strain typed without a strength, an empty entry): cut, a value
-// the user typed was lost and a survey saved, opened and saved again changed.
+// Reads the values of a list as the file states them, an empty value in its place so that each specimen's strength,
+// strain and E50 stay together (a strength left empty between others, too); strains and E50 values are padded to
+// the number of strengths. Entries beyond the strengths are kept (a strain typed without a strength, an empty
+// entry): cut, a value the user typed was lost and a survey saved, opened and saved again changed.
 void readList(zandrel::TXmlNode &node, const Field &field, TSoilPropertyData &sample)
 {
     const List member = std::get<List>(field.member);
@@ -145,11 +145,7 @@ void readList(zandrel::TXmlNode &node, const Field &field, TSoilPropertyData &sa
         zandrel::TXmlChildReader items(reader.current);
         const QString itemKey = key(field.itemKey);
         for (bool found = items.FindNext(itemKey); found; found = items.FindNext(itemKey)) {
-            const double value = items.ToDouble(zandrel::NoValueDouble);
-            if (isStrength)
-                sample.AddQu(value);
-            else
-                values.push_back(value);
+            values.push_back(items.ToDouble(zandrel::NoValueDouble));
         }
     }
     if (!isStrength && values.size() < sample.uniaxial_compressions.size())

@@ -137,14 +137,16 @@ void TableWriter::grainSizeLines()
     }
 }
 
-// One line per position up to the longest strength list; a sample whose list ends before a line has an empty
-// text cell there.
+// One line per position up to the longest strength, strain or E50 list, so that every entry is exported and the
+// three stay on the lines of their specimen; a sample whose list ends before a line has an empty text cell there.
 void TableWriter::listLines(const QString &name, const QString &symbol, const QString &unit,
                             std::vector<double> TSoilPropertyData::*list, bool pressures)
 {
     std::size_t count = 1;
-    for (const TSoilPropertyData &sample : mSamples)
-        count = std::max(count, sample.uniaxial_compressions.size());
+    for (const TSoilPropertyData &sample : mSamples) {
+        count = std::max({count, sample.uniaxial_compressions.size(), sample.fracture_strains.size(),
+                          sample.e50s.size()});
+    }
     for (std::size_t k = 0; k < count; ++k) {
         line(name, symbol, unit, [&](const TSoilPropertyData &sample) {
             const std::vector<double> &values = sample.*list;

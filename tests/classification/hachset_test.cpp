@@ -337,6 +337,10 @@ TEST(HachSet, ACodeTheProgramCannotHoldIsNamedAndWrittenBackAsStated)
         {"largest_64_bits", R"("code": 9223372036854775807,)", zandrel::NoValueInt,
          unheld.arg("9223372036854775807")},
         {"the_empty_value", R"("code": -2147483640,)", zandrel::NoValueInt, unheld.arg("-2147483640")},
+        {"beyond_64_bits", R"("code": 18446744073709551616,)", zandrel::NoValueInt,
+         unheld.arg("18446744073709551616")},
+        {"below_64_bits", R"("code": -9223372036854775809,)", zandrel::NoValueInt,
+         unheld.arg("-9223372036854775809")},
         {"missing", "", 0,
          QStringLiteral("ハッチ設定の2番目の項目にcodeがありません。コードなし（0）として読み込みました")},
         {"largest_32_bits", R"("code": 2147483647,)", 2147483647, {}},
@@ -363,6 +367,49 @@ TEST(HachSet, ACodeTheProgramCannotHoldIsNamedAndWrittenBackAsStated)
         if (*c.member) {
             EXPECT_TRUE(saved.contains(c.member)) << saved.toStdString();
         }
+    }
+}
+
+// A colour beyond what the entry holds was read as the empty integer, drawn as a colour and saved as -2147483640.
+TEST(HachSet, AColourTheProgramCannotHoldIsNamedReadAsNoneAndWrittenBackAsStated)
+{
+    const QString unheld = QStringLiteral("ハッチ設定の1番目の項目のcolor「%1」は色として扱えない整数です"
+                                          "（-2147483648～2147483647の外か、値なしを表す-2147483640）。"
+                                          "色なしとして読み込み、保存ではそのまま書き出します");
+    const struct
+    {
+        const char *label;
+        const char *member;
+        bool colorFlag;
+        QString row;
+    } cases[] = {
+        {"beyond_32_bits", R"("color": 4294967296,)", false, unheld.arg("4294967296")},
+        {"below_32_bits", R"("color": -2147483649,)", false, unheld.arg("-2147483649")},
+        {"the_empty_value", R"("color": -2147483640,)", false, unheld.arg("-2147483640")},
+        {"beyond_64_bits", R"("color": 100000000000000000000,)", false, unheld.arg("100000000000000000000")},
+        {"a_colour", R"("color": 255,)", true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray text = QByteArray(R"({"hachs": [{"code_type": "rock", "code": 1, "name": "", "symbol": "", )")
+                                + c.member + R"( "patterns": [], "arrange": "none"}]})";
+        zandrel::TErrorCapture errors;
+        zandrel::TJsonParse document;
+        ASSERT_TRUE(document.Parse(text, zandrel::TJsonNulls::Kept));
+        THachSet set;
+        EXPECT_TRUE(set.LoadFromJson(&document.root));
+        ASSERT_EQ(set.rock.Count(), 1);
+        EXPECT_EQ(set.rock.entries[0].colorFlag, c.colorFlag);
+        if (!c.colorFlag) {
+            EXPECT_EQ(set.rock.entries[0].color, THachEntry::NoColor);
+        }
+        EXPECT_EQ(errors.errors(), c.row.isEmpty() ? QStringList() : QStringList{c.row});
+        const QByteArray saved = savedSet(set);
+        EXPECT_EQ(saved, canonicalJson(text)) << "the save gives back what the file stated";
+        EXPECT_TRUE(saved.contains(c.member)) << saved.toStdString();
+        set.rock.entries[0].colorFlag = true;
+        set.rock.entries[0].color = 128;
+        EXPECT_TRUE(savedSet(set).contains(R"("color": 128,)")) << "a colour set since is written";
     }
 }
 

@@ -180,7 +180,7 @@ TEST(SampleXml, StrainsAndE50KeepTheirPlaceAndEveryStatedEntry)
         {"one_strain_padded", {"100", "200", "300"}, {"1.5"}, {1.5, e, e}},
         {"no_strengths", {}, {"1.5", "2.5"}, {1.5, 2.5}},
         {"an_empty_entry_beyond_the_strengths_stays", {"100"}, {"1", ""}, {1, e}},
-        {"empty_strengths_are_skipped", {"", "100", "x"}, {"1", "2"}, {1, 2}},
+        {"empty_strengths_keep_their_place", {"", "100", "x"}, {"1", "2"}, {1, 2, e}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +204,29 @@ TEST(SampleXml, StrainsAndE50KeepTheirPlaceAndEveryStatedEntry)
             EXPECT_EQ(xmlText(third), xmlText(again)) << "a second save writes what the first wrote";
         }
     }
+}
+
+// An empty strength between others was skipped, so the next specimen's strength moved up beside this one's strain.
+TEST(SampleXml, AnEmptyStrengthKeepsItsPlaceBesideItsStrainAndE50)
+{
+    const double e = NoValueDouble;
+    SampleElement node;
+    TXmlNode *strengths = node.AddChild(QStringLiteral("uniaxial_compressions"));
+    for (const char *text : {"100", "", "300"})
+        strengths->AddChild(QStringLiteral("uniaxial_compression"), QString::fromUtf8(text));
+    TXmlNode *strains = node.AddChild(QStringLiteral("fracture_strains"));
+    for (const char *text : {"1", "2", "3"})
+        strains->AddChild(QStringLiteral("fracture_strain"), QString::fromUtf8(text));
+    TSoilPropertyData read;
+    grundora::ReadSampleXml(node, read);
+    EXPECT_EQ(read.uniaxial_compressions, (std::vector<double>{100, e, 300}));
+    EXPECT_EQ(read.fracture_strains, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(read.e50s, (std::vector<double>{e, e, e}));
+    SampleElement again;
+    grundora::WriteSampleXml(again, read);
+    TSoilPropertyData reread;
+    grundora::ReadSampleXml(again, reread);
+    EXPECT_EQ(reread.uniaxial_compressions, read.uniaxial_compressions);
 }
 
 TEST(SampleXml, ChildrenAreFoundByNameInAnyOrderAndBadTextsTakeDefaults)

@@ -169,6 +169,31 @@ TEST_F(TestDataText, PressuresFollowTheUnitButCohesionStaysInKiloNewton)
     }
 }
 
+// A strain or E50 kept beyond every strength had no line and was left out of the export; a strength left empty
+// between others keeps its line, so the three values of a specimen stay on one line.
+TEST_F(TestDataText, ListBlocksAsLongAsTheLongestOfTheThreeLists)
+{
+    TSoilPropertyData first;
+    first.uniaxial_compressions = {100, NoValueDouble, 300};
+    first.fracture_strains = {1.0, 2.0, 3.0};
+    TSoilPropertyData second;
+    second.uniaxial_compressions = {50};
+    second.e50s = {12.5, 13.5, 14.5, 15.5};
+    boring.samples = {first, second};
+    const QStringList lines = write();
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("一軸圧縮強さ")),
+              (QStringList{QStringLiteral("\"一軸圧縮強さ\",\"qu\",\"kN/㎡\",100,50"),
+                           QStringLiteral("\"一軸圧縮強さ\",\"qu\",\"kN/㎡\",,\"\""),
+                           QStringLiteral("\"一軸圧縮強さ\",\"qu\",\"kN/㎡\",300,\"\""),
+                           QStringLiteral("\"一軸圧縮強さ\",\"qu\",\"kN/㎡\",\"\",\"\"")}));
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("破壊ひずみ")),
+              (QStringList{QStringLiteral("\"破壊ひずみ\",\"\",\"\",1,\"\""), QStringLiteral("\"破壊ひずみ\",\"\",\"\",2,\"\""),
+                           QStringLiteral("\"破壊ひずみ\",\"\",\"\",3,\"\""),
+                           QStringLiteral("\"破壊ひずみ\",\"\",\"\",\"\",\"\"")}));
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("E50")).size(), 4);
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("E50")).last(), QStringLiteral("\"E50\",\"\",\"\",\"\",15.5"));
+}
+
 TEST_F(TestDataText, ListBlocksAsLongAsTheLongestStrengthList)
 {
     TSoilPropertyData first;

@@ -177,10 +177,14 @@ void TGrundoraMainForm::LoadTestSheet()
         return;
     }
     const std::vector<TSoilPropertyData> &samples = currentBoring->samples;
-    std::size_t strengths = 1;
-    for (const TSoilPropertyData &sample : samples)
-        strengths = std::max(strengths, sample.uniaxial_compressions.size());
-    InitTestSheet(int(strengths));
+    // The specimen groups have a row for every entry of the longest list, so that a strain or E50 kept beyond the
+    // strengths shows and can be edited.
+    std::size_t specimens = 1;
+    for (const TSoilPropertyData &sample : samples) {
+        specimens = std::max({specimens, sample.uniaxial_compressions.size(), sample.fracture_strains.size(),
+                              sample.e50s.size()});
+    }
+    InitTestSheet(int(specimens));
     DataGrid &sheet = *TestSheet;
     const DataGrid::UpdateGuard guard(sheet);
     sheet.setColumnCount(FixedColumns + std::max(int(samples.size()), MinimumSampleColumns));

@@ -178,24 +178,19 @@ void takeField(int code, const QString &text, S &sample, const TGrundoraSettingD
         sample.permeability = TextToPermeability(text, settings.chart);
 }
 
-// The list a group's rows give: strengths only where a row holds one, strains and E50s for every row.
+// The list a group's rows give, an entry for every row: a strength left empty between others keeps its place, so
+// that each specimen's strength stays beside its strain and E50.
 std::vector<double> listFromTexts(int code, const QStringList &texts, const TGrundoraSettingData &settings)
 {
-    S sample;
-    for (const QString &text : texts) {
-        if (code == UniaxialCompression)
-            sample.AddQu(settings.TextToPressure(text));
-        else if (code == FractureStrain)
-            sample.AddFailureStrain(number(text));
-        else
-            sample.AddE50(number(text));
-    }
-    return sample.*listField(code);
+    std::vector<double> list;
+    for (const QString &text : texts)
+        list.push_back(code == UniaxialCompression ? settings.TextToPressure(text) : number(text));
+    return list;
 }
 
-// The empty entries at the end of a strain or E50 list made from the rows, down to the number of strengths: the
-// group has a row for the longest strength list of the sheet, and an empty row beside no specimen of this sample
-// is no entry of it. An empty entry beside a specimen stays, as an open gives it back.
+// The empty entries at the end of a list made from the rows, down to the number of strengths for a strain or E50
+// list (none for the strengths): the group has a row for the longest list of the sheet, and an empty row beside
+// no specimen of this sample is no entry of it. An empty entry beside a specimen stays, as an open gives it back.
 void dropEmptyRowsBeyond(std::vector<double> &list, std::size_t strengths)
 {
     while (list.size() > strengths && zandrel::IsNoValueDouble(list.back()))
@@ -242,6 +237,7 @@ TSoilPropertyData StoreColumn(const std::vector<int> &rows, const QStringList &t
         if (!linked || !sheetcontract::CellShowsField(cell, fieldText(code, *linked, settings)))
             takeField(code, platform::trimmed(cell), sample, settings);
     }
+    bool strengthsRebuilt = false;
     for (int code : {UniaxialCompression, FractureStrain, E50}) {
         const QStringList group = groupTexts(code, rows, texts);
         std::vector<double> &list = sample.*listField(code);
@@ -249,14 +245,18 @@ TSoilPropertyData StoreColumn(const std::vector<int> &rows, const QStringList &t
             bool unchanged = true;
             for (qsizetype k = 0; k < group.size() && unchanged; ++k)
                 unchanged = sheetcontract::CellShowsField(group[k], entryText(code, list, std::size_t(k), settings));
+            // Strengths emptied at the end leave the padding of the strains and E50s beside no specimen.
+            if (unchanged && strengthsRebuilt && list.size() <= std::size_t(group.size()))
+                dropEmptyRowsBeyond(list, sample.uniaxial_compressions.size());
             if (unchanged)
                 continue;
         }
+        strengthsRebuilt = strengthsRebuilt || code == UniaxialCompression;
         std::vector<double> rebuilt = listFromTexts(code, group, settings);
         if (list.size() > std::size_t(group.size()))
             rebuilt.insert(rebuilt.end(), list.begin() + group.size(), list.end());
-        else if (code != UniaxialCompression)
-            dropEmptyRowsBeyond(rebuilt, sample.uniaxial_compressions.size());
+        else
+            dropEmptyRowsBeyond(rebuilt, code == UniaxialCompression ? 0 : sample.uniaxial_compressions.size());
         list = std::move(rebuilt);
     }
     // Each strength has its strain and E50 entry, empty where none was typed, as an open gives them back.

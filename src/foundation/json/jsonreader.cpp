@@ -278,11 +278,10 @@ bool JsonScanner::readNumber()
         mBuilder.value(std::move(integer));
         return true;
     }
-    // Doubles keep 15 significant digits; a number beyond the double range is the empty double.
-    double value = NoValueDouble;
-    if (const std::optional<double> parsed = platform::parseDouble(token))
-        value = TextToFloatDef(QString::number(*parsed, 'g', 15), NoValueDouble);
-    mBuilder.value(std::make_shared<TJsonFloat>(mBuilder.takeName(), value));
+    auto number = std::make_shared<TJsonFloat>(mBuilder.takeName(), JsonFloatFromToken(token));
+    if (integral)
+        number->statedText = token.toString();
+    mBuilder.value(std::move(number));
     return true;
 }
 
@@ -421,6 +420,14 @@ std::optional<QString> decode(const QByteArray &bytes)
     return text;
 }
 } // namespace
+
+double JsonFloatFromToken(QStringView token)
+{
+    // Doubles keep 15 significant digits; a number beyond the double range is the empty double.
+    if (const std::optional<double> parsed = platform::parseDouble(token))
+        return TextToFloatDef(QString::number(*parsed, 'g', 15), NoValueDouble);
+    return NoValueDouble;
+}
 
 TJsonReadResult ReadJsonText(const QByteArray &bytes, TJsonObject &root, TJsonNulls nulls)
 {

@@ -56,6 +56,9 @@ public:
     bool AsBool() const override;
 
     double value;
+    // A whole number beyond 64 bits as the text stated it, value being what the read made of it; empty otherwise.
+    // The writer writes it back as it was while value is unchanged.
+    QString statedText;
 };
 
 class TJsonBoolean : public TBasicJsonData

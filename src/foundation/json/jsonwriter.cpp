@@ -128,9 +128,14 @@ bool JsonWriter::value(const TBasicJsonObject &node)
         mOut.append(stated.isEmpty() || value != NoValueInt ? QString::number(value) : stated);
         return true;
     }
-    case JsonFloatKind:
-        mOut.append(formatNumber(node.AsFloat()));
+    case JsonFloatKind: {
+        // A whole number beyond 64 bits goes back as it was stated, unless the value was set since.
+        const QString &stated = static_cast<const TJsonFloat &>(node).statedText;
+        const double value = node.AsFloat();
+        const bool unchanged = !stated.isEmpty() && value == JsonFloatFromToken(stated);
+        mOut.append(unchanged ? stated : formatNumber(value));
         return true;
+    }
     case JsonBooleanKind:
         mOut.append(node.AsBool() ? QLatin1String("true") : QLatin1String("false"));
         return true;

@@ -183,11 +183,19 @@ TEST_F(TestSheetCommands, AddedUnconfinedCompressionRowsLastOnlyWhileTheyHoldStr
     switchAwayAndBack();
     EXPECT_EQ(cell(UniaxialCompression, FirstSample, 1), "200");
 
-    // Only the new row filled: one strength, one row per group again.
+    // Only the new row filled: the emptied first row keeps its place, so 200 stays beside the second specimen's
+    // strain and E50 (it once moved up to the first row).
     type(UniaxialCompression, FirstSample, QString(), 0);
     switchAwayAndBack();
+    EXPECT_EQ(rowOf(UniaxialCompression, 1), rowOf(UniaxialCompression) + 1);
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample), "");
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample, 1), "200");
+
+    // Only the last row emptied as well: no strength, one row per group again.
+    type(UniaxialCompression, FirstSample, QString(), 1);
+    switchAwayAndBack();
     EXPECT_EQ(rowOf(UniaxialCompression, 1), -1);
-    EXPECT_EQ(cell(UniaxialCompression, FirstSample), "200");
+    EXPECT_TRUE(boring().samples[0].uniaxial_compressions.empty());
 }
 
 // Undo takes the added rows away again; the rows below the groups must still store into their own fields.

@@ -168,6 +168,47 @@ TEST_F(TestSheetStore, ANewSampleSavedAndOpenedSavesTheSameBytes)
     }
 }
 
+// Strengths typed in the first and third rows of a group became entries 1 and 2 while the strains stayed in rows 1
+// to 3: the third specimen's strength landed beside the second one's strain. A strength row left empty between
+// others keeps its place through the store, a save and an open.
+TEST_F(TestSheetStore, AStrengthRowLeftEmptyKeepsEachSpecimenTogether)
+{
+    TSoilPropertyData threeSpecimens = named(QStringLiteral("S-1"));
+    threeSpecimens.uniaxial_compressions = {10, 20, 30};
+    const double e = NoValueDouble;
+    setUnits(0, 1);
+    showSamples({threeSpecimens});
+    const int column = FirstSample + 1;
+    type(SampleName, column, QStringLiteral("S-2"));
+    type(UniaxialCompression, column, QStringLiteral("100"), 0);
+    type(UniaxialCompression, column, QStringLiteral("300"), 2);
+    for (int k = 0; k < 3; ++k)
+        type(FractureStrain, column, QString::number(k + 1), k);
+    type(E50, column, QStringLiteral("7.5"), 2);
+    ASSERT_EQ(boring().samples.size(), 2u);
+    const TSoilPropertyData typed = boring().samples[1];
+    EXPECT_EQ(typed.uniaxial_compressions, (std::vector<double>{100, e, 300}));
+    EXPECT_EQ(typed.fracture_strains, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(typed.e50s, (std::vector<double>{e, e, 7.5}));
+
+    const QString path = folder.filePath(QStringLiteral("specimens.gdx"));
+    dialogs->saveAnswers << path;
+    form->mfSaveAsClick();
+    dialogs->openAnswers << QStringList{path};
+    form->mfOpenClick();
+    form->SelectBoringTab(0);
+    ASSERT_EQ(boring().samples.size(), 2u);
+    EXPECT_EQ(sampleDump(boring().samples[1]), sampleDump(typed));
+    EXPECT_EQ(cell(UniaxialCompression, column, 1), "");
+    EXPECT_EQ(cell(UniaxialCompression, column, 2), "300");
+    EXPECT_EQ(cell(FractureStrain, column, 2), "3");
+
+    // Emptied, the last strength leaves no entry; the one before it stays empty in its place.
+    type(UniaxialCompression, column, QString(), 2);
+    EXPECT_EQ(boring().samples[1].uniaxial_compressions, std::vector<double>{100});
+    EXPECT_EQ(boring().samples[1].fracture_strains, (std::vector<double>{1, 2, 3}));
+}
+
 TEST_F(TestSheetStore, UnknownShearCodesShowEmptyAndSurviveTheStore)
 {
     TSoilPropertyData known = named(QStringLiteral("S-1"));
@@ -203,15 +244,21 @@ TEST_F(TestSheetStore, UntouchedSamplesKeepEveryValue)
     EXPECT_EQ(boring().samples[0].consolidation_index, 0.4);
 }
 
-// A changed group is rebuilt from its rows; the entries beyond the rows stay.
-TEST_F(TestSheetStore, AChangedListKeepsTheEntriesBeyondItsRows)
+// The groups have a row for every entry of the longest list: a strain kept beyond the strengths shows and can be
+// edited. Once the rows counted only strengths, and the third strain had none.
+TEST_F(TestSheetStore, AnEntryBeyondTheStrengthsShowsAndCanBeEdited)
 {
     setUnits(0, 1);
     const TSoilPropertyData full = fullSample(QStringLiteral("S-1"));
     showSamples({full});
-    ASSERT_EQ(rowOf(FractureStrain, 2), -1);
+    ASSERT_NE(rowOf(FractureStrain, 2), -1);
+    EXPECT_EQ(cell(FractureStrain, FirstSample, 2), "4.125");
+    EXPECT_EQ(cell(UniaxialCompression, FirstSample, 2), "");
     type(FractureStrain, FirstSample, QStringLiteral("9.0"), 1);
     EXPECT_EQ(boring().samples[0].fracture_strains, (std::vector<double>{2.5, 9.0, 4.125}));
+    EXPECT_EQ(boring().samples[0].uniaxial_compressions, full.uniaxial_compressions);
+    type(FractureStrain, FirstSample, QStringLiteral("5.5"), 2);
+    EXPECT_EQ(boring().samples[0].fracture_strains, (std::vector<double>{2.5, 9.0, 5.5}));
     EXPECT_EQ(boring().samples[0].uniaxial_compressions, full.uniaxial_compressions);
 }
 

@@ -109,6 +109,21 @@ TEST(JsonWrite, AnIntegerBeyondTheTreeIsWrittenBackAsStated)
     EXPECT_EQ(saved(document), text);
 }
 
+// A whole number beyond 64 bits reads as a double; it was written back as that double's form (1E+20), or as the
+// empty double beyond the double range.
+TEST(JsonWrite, AWholeNumberBeyond64BitsIsWrittenBackAsStatedUntilItIsSet)
+{
+    const QByteArray huge = "1" + QByteArray(400, '0');
+    const QByteArray text = "{\r\n  \"a\": 100000000000000000000,\r\n  \"b\": -9223372036854775809,\r\n  \"c\": "
+                            + huge + ",\r\n  \"d\": 1.5\r\n}";
+    TJsonParse document;
+    ASSERT_TRUE(document.Parse(text));
+    EXPECT_EQ(document.root.GetFloat(QStringLiteral("a"), 0.0), 1e20);
+    EXPECT_EQ(saved(document), text);
+    static_cast<zandrel::TJsonFloat &>(*document.root.Find(QStringLiteral("a"))).value = 2.5;
+    EXPECT_TRUE(saved(document).contains("\"a\": 2.5,")) << "a value set since is written";
+}
+
 // A string read from "\ud800" holds a lone surrogate, which UTF-8 cannot carry: it is written escaped, so that a
 // save and a load give it back; a whole pair is written as its character.
 TEST(JsonWrite, LoneSurrogatesAreEscapedAndSurviveALoad)
