@@ -75,6 +75,9 @@ bool isNumberKind(GridEditor kind)
 
 bool editorTakesText(GridEditor kind, const QString &text)
 {
+    // A box holds its tick, never a text: its owner reads the row's text cells and would take the row for data.
+    if (kind == GridEditor::CheckBox)
+        return text.isEmpty();
     if (!isNumberKind(kind))
         return true;
     const QString allowed = allowedCharacters(kind);

@@ -22,7 +22,7 @@ enum GridItemRole : int {
 };
 
 // True when an editor of kind lets text be typed: the number editors take digits and their signs and separators
-// only; every other kind takes any text.
+// only, a check box no text at all; every other kind takes any text.
 bool editorTakesText(GridEditor kind, const QString &text);
 // True for the editors that take a number: integer or decimal, signed or not.
 bool isNumberKind(GridEditor kind);

@@ -5,6 +5,10 @@
 
 #include "platform/widgets/datagrid.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
 
 namespace grundora::test {
 namespace {
@@ -137,6 +141,24 @@ TEST_F(PermeabilitySheetTest, MethodsStoreTheirCodesAndOtherKeepsAFileCode)
     switchAwayAndBack();
     EXPECT_EQ(sheet()->cellText(1, 1), QStringLiteral("5.00"));
     EXPECT_EQ(sheet()->cellText(1, 3), QStringLiteral("その他"));
+}
+
+// A paste into the method column takes the listed methods only: a test keeps its method, code and file text
+// where the pasted text is none of them, and the refused cells are told.
+TEST_F(PermeabilitySheetTest, PastedTextsNoMethodHoldsAreRefused)
+{
+    showTests({fileTest("1", "2", 2, "1.5E-05"), fileTest("3", "4", 1, "")});
+    QGuiApplication::clipboard()->setText(QStringLiteral("2018/03/03\n定常法\n注水"));
+    focusCells(sheet(), QRect(3, 1, 1, 1));
+    messages.clear();
+    form->aPaste1->trigger();
+    EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("入力できない値のため、2個のセルは元の値のままです")});
+    EXPECT_EQ(columnTexts(sheet(), 3).mid(0, 3), QStringList({"注水法", "定常法", ""}));
+    ASSERT_TRUE(form->StoreSitePermeabilitySheet());
+    ASSERT_EQ(tests().size(), 2u);
+    EXPECT_EQ(tests()[0].testCode, 2);
+    EXPECT_EQ(tests()[1].testCode, 3);
+    EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
 }
 
 TEST_F(PermeabilitySheetTest, KeptTestsChangeOnlyInWhatWasEdited)

@@ -5,6 +5,9 @@
 
 #include "platform/widgets/datagrid.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -217,6 +220,50 @@ TEST_F(WaterLevelSheetTest, RowsTheSheetGainsHaveTickedBoxes)
     ASSERT_EQ(sheet()->rowCount(), 2);
     EXPECT_TRUE(sheet()->isChecked(1, 4));
     EXPECT_TRUE(readings().empty());
+}
+
+// Texts the kind list does not hold are refused by a paste, as the list refuses them, and so is any text pasted
+// into a display box: the kind a reading holds stays, in the boring and in its cell, no row becomes a reading of
+// its own, and each refused cell is told.
+TEST_F(WaterLevelSheetTest, PastedTextsNoKindOrBoxHoldsAreRefused)
+{
+    const struct {
+        const char *name;
+        int readings; // readings in rows 1 to this, all clear water; 泥水位 is then chosen in row 5
+    } cases[] = {
+        {"over two readings", 5},
+        {"over an empty row and a row that holds only its kind", 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TPoreWaterLevel> shown;
+        for (int i = 1; i <= c.readings; ++i)
+            shown.push_back(reading(QStringLiteral("2018-03-0%1").arg(i), QStringLiteral("0.%1").arg(i), 10));
+        showReadings(shown);
+        chooseComboItem(sheet(), 5, 3, QStringLiteral("泥水位"));
+        const std::vector<TPoreWaterLevel> before = readings();
+        ASSERT_EQ(before.size(), std::size_t(std::max(c.readings, 4)));
+        const QString row4Kind = sheet()->cellText(4, 3);
+        QGuiApplication::clipboard()->setText(QStringLiteral("2018/03/03\t0.5\n2018/03/04\t0.7"));
+        focusCells(sheet(), QRect(3, 4, 1, 1));
+        messages.clear();
+        form->aPaste1->trigger();
+        EXPECT_EQ(messages.messages(),
+                  QStringList{QStringLiteral("入力できない値のため、4個のセルは元の値のままです")});
+        ASSERT_TRUE(form->StoreWaterLevelSheet());
+        ASSERT_EQ(readings().size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(readings()[i].date, before[i].date) << i;
+            EXPECT_EQ(readings()[i].levelKindCode.value, before[i].levelKindCode.value) << i;
+            EXPECT_EQ(readings()[i].levelKindRemark, before[i].levelKindRemark) << i;
+        }
+        EXPECT_EQ(sheet()->cellText(4, 3), row4Kind);
+        EXPECT_EQ(sheet()->cellText(5, 3), QStringLiteral("泥水位"));
+        for (const int row : {4, 5}) {
+            EXPECT_EQ(sheet()->cellText(row, 4), QString()) << row;
+            EXPECT_TRUE(sheet()->isChecked(row, 4)) << row;
+        }
+    }
 }
 
 TEST_F(WaterLevelSheetTest, NoBoringNoStore)
