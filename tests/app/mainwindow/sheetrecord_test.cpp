@@ -138,10 +138,15 @@ protected:
         return line;
     }
 
-    // A left click into the cell, as the user gives it.
+    // A left click into the cell, as the user gives it: scrolled into view first, where the user sees it.
     static void clickCell(DataGrid *grid, int row, int column)
     {
-        const QPoint at = cellPoint(grid, row, column);
+        QPoint at = cellPoint(grid, row, column);
+        if (row >= grid->fixedRows() && column >= grid->fixedCols()) {
+            const QModelIndex cell = grid->model()->index(row, column);
+            static_cast<QAbstractItemView *>(grid)->scrollTo(cell);
+            at = grid->viewport()->mapTo(grid, grid->visualRect(cell).center());
+        }
         QWidget *target = grid->childAt(at);
         ASSERT_NE(target, nullptr);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, at));
