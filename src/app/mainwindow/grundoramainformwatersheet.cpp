@@ -1,5 +1,6 @@
 #include "app/mainwindow/grundoramainform.h"
 
+#include "app/sheets/depthcell.h"
 #include "app/sheets/sheetcontract.h"
 #include "app/sheets/waterlevelrows.h"
 #include "document/boring.h"
@@ -113,6 +114,12 @@ void TGrundoraMainForm::WaterLevelSheetCellValidate(int row, int column, QString
             return;
         }
         text = FormatDate(date);
+    }
+    // A level no reading can hold is refused, not stored as an empty level behind the text still shown.
+    if (column == LevelColumn && !text.isEmpty() && DepthOfCell(text).IsEmpty()) {
+        valid = false;
+        RefuseCellNumber(*WaterLevelSheet, row, column, text, QStringLiteral("水位"));
+        return;
     }
     valid = true;
     RunCellEdit(WaterLevelSheet, row, column, text, &TGrundoraMainForm::StoreWaterLevelSheet);

@@ -109,7 +109,8 @@ void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow 
         test.depth = DepthOfCell(row.bottomDepth);
     if (row.coefficient != CoefficientCellText(test.coefficient, centimetre))
         test.coefficient = CoefficientOfCell(row.coefficient, centimetre);
+    // その他, or the cell emptied, is another method (99, as a new test gets), unless the test's code already is one.
     const std::int32_t code = PermeabilityMethodCode(row.method);
-    if (code != OtherPermeabilityMethod && row.method != PermeabilityMethodText(test.testCode))
+    if (code != PermeabilityMethodCode(PermeabilityMethodText(test.testCode)))
         test.testCode = code;
 }

@@ -44,5 +44,6 @@ bool PermeabilityRowMatches(const zandrel::TPermeability &test, const TPermeabil
 sheetcontract::KeyFields PermeabilityTestKeys(const zandrel::TPermeability &test);
 sheetcontract::KeyFields PermeabilityRowKeys(const TPermeabilityRow &row);
 // Takes the row's depths, coefficient and method into the test the row stands for, each unless its cell is as the
-// test loads; the method only when it names one of the first three items.
+// test loads; the method when it names another item than the test's code (その他 or an empty cell: 99, a file's
+// code of another method staying); the file's method text always stays.
 void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow &row, bool centimetre);

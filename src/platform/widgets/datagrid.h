@@ -343,6 +343,7 @@ private:
     bool mPasting = false;
     std::optional<std::pair<GridCell, QRect>> mPlacedAfterEdit; // placeCurrentCell while an editor was open
     std::optional<std::vector<int>> mRowsMovedByCommit; // followRowsMovedByCommit until the press it awaits
+    std::optional<QPoint> mScrollAtCommit; // the scroll bars' values when followRowsMovedByCommit was told
     int mPressShift = 0; // pixels a press (and its moves and release) is moved down to reach the cell clicked
     int mPasteRefusedCells = 0;
     int mPasteLeftOutLines = 0;

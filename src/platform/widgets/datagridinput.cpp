@@ -425,8 +425,17 @@ void DataGrid::handleMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers 
 void DataGrid::followRowsMovedByCommit(std::vector<int> movedTo)
 {
     mRowsMovedByCommit = std::move(movedTo);
+    // The cell the owner then makes current may scroll the view before the press arrives: the press is read
+    // against the view the user clicked into.
+    mScrollAtCommit = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
     // A commit without a press (a key, a command) leaves nothing for a later one.
-    QMetaObject::invokeMethod(this, [this] { mRowsMovedByCommit.reset(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mRowsMovedByCommit.reset();
+            mScrollAtCommit.reset();
+        },
+        Qt::QueuedConnection);
 }
 
 QMouseEvent DataGrid::shiftedMouseEvent(const QMouseEvent &event) const
@@ -441,8 +450,14 @@ void DataGrid::takePressShift(const QPoint &position)
 {
     mPressShift = 0;
     const std::optional<std::vector<int>> moved = std::exchange(mRowsMovedByCommit, std::nullopt);
+    const std::optional<QPoint> scroll = std::exchange(mScrollAtCommit, std::nullopt);
     if (!moved)
         return;
+    // The view as the user clicked into it: the row under the pointer is the one seen there.
+    if (scroll) {
+        horizontalScrollBar()->setValue(scroll->x());
+        verticalScrollBar()->setValue(scroll->y());
+    }
     const QPoint inViewport = viewport()->mapFrom(this, position);
     const int row = rowAt(inViewport.y());
     if (row < 0 || row >= int(moved->size()))
@@ -450,8 +465,9 @@ void DataGrid::takePressShift(const QPoint &position)
     const int to = (*moved)[std::size_t(row)];
     if (to == row || to < 0 || to >= rowCount())
         return;
+    const int clickedTop = rowViewportPosition(row);
     scrollTo(model()->index(to, std::max(columnAt(inViewport.x()), mFixedCols)));
-    mPressShift = rowViewportPosition(to) - rowViewportPosition(row);
+    mPressShift = rowViewportPosition(to) - clickedTop;
 }
 
 void DataGrid::mousePressEvent(QMouseEvent *event)

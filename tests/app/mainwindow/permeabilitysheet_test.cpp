@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <functional>
 
 namespace grundora::test {
 namespace {
@@ -159,6 +160,49 @@ TEST_F(PermeabilitySheetTest, PastedTextsNoMethodHoldsAreRefused)
     EXPECT_EQ(tests()[0].testCode, 2);
     EXPECT_EQ(tests()[1].testCode, 3);
     EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
+}
+
+// その他 chosen for a test of a listed method, or its method cell emptied, makes it another method (99), as a new
+// test without a method is: the record holds what the cell shows. The file's method text stays.
+TEST_F(PermeabilitySheetTest, OtherOrAnEmptiedMethodCellMakesTheTestAnotherMethod)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(platform::DataGrid *)> edit;
+        const char *shown;
+    } cases[] = {
+        {"other chosen", [](platform::DataGrid *grid) { chooseComboItem(grid, 1, 3, QStringLiteral("その他")); },
+         "その他"},
+        {"cut",
+         [this](platform::DataGrid *grid) {
+             focusCells(grid, QRect(3, 1, 1, 1));
+             form->aCut1->trigger();
+         },
+         ""},
+        {"deleted",
+         [this](platform::DataGrid *grid) {
+             focusCells(grid, QRect(3, 1, 1, 1));
+             form->aDelete1->trigger();
+         },
+         ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        showTests({fileTest("1", "2", 1, "1.5E-05"), fileTest("3", "4", 2, "")});
+        c.edit(sheet());
+        ASSERT_EQ(tests().size(), 2u);
+        EXPECT_EQ(tests()[0].testCode, 99);
+        EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
+        EXPECT_EQ(tests()[1].testCode, 2);
+        EXPECT_EQ(sheet()->cellText(1, 3), QString::fromUtf8(c.shown));
+        switchAwayAndBack();
+        EXPECT_EQ(tests()[0].testCode, 99);
+        EXPECT_EQ(sheet()->cellText(1, 3), QStringLiteral("その他"));
+    }
+    // 回復法 chosen again is code 1.
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("回復法"));
+    EXPECT_EQ(tests()[0].testCode, 1);
 }
 
 TEST_F(PermeabilitySheetTest, KeptTestsChangeOnlyInWhatWasEdited)

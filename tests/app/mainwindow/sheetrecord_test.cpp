@@ -138,10 +138,15 @@ protected:
         return line;
     }
 
-    // A left click into the cell, as the user gives it.
+    // A left click into the cell, as the user gives it: scrolled into view first, where the user sees it.
     static void clickCell(DataGrid *grid, int row, int column)
     {
-        const QPoint at = cellPoint(grid, row, column);
+        QPoint at = cellPoint(grid, row, column);
+        if (row >= grid->fixedRows() && column >= grid->fixedCols()) {
+            const QModelIndex cell = grid->model()->index(row, column);
+            static_cast<QAbstractItemView *>(grid)->scrollTo(cell);
+            at = grid->viewport()->mapTo(grid, grid->visualRect(cell).center());
+        }
         QWidget *target = grid->childAt(at);
         ASSERT_NE(target, nullptr);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, at));
@@ -155,8 +160,8 @@ struct ClickCase
     const char *name;
     DataGrid *Form::*sheet;
     std::function<void(TBoringLogData &)> fill;
-    int editedColumn; // in the first row
-    const char *edited;
+    platform::GridCell edited;
+    const char *editedText;
     platform::GridCell clicked;
     const char *typed;
     std::function<QString(const TBoringLogData &)> text;
@@ -172,7 +177,7 @@ TEST_P(SheetRecordClick, TheTextGoesIntoTheRecordClicked)
     const ClickCase &c = GetParam();
     DataGrid *grid = (*form).*c.sheet;
     show(c.fill);
-    QLineEdit *line = typeInto(grid, 1, c.editedColumn, QString::fromUtf8(c.edited));
+    QLineEdit *line = typeInto(grid, c.edited.row, c.edited.column, QString::fromUtf8(c.editedText));
     ASSERT_NE(line, nullptr);
     clickCell(grid, c.clicked.row, c.clicked.column);
     ASSERT_FALSE(grid->isEditing());
@@ -190,23 +195,53 @@ const ClickCase kClickCases[] = {
          data.rockSoils = {probeLayer("1", "粘土"), probeLayer("5", "砂"), probeLayer("5", "礫"),
                            probeLayer("9", "シルト")};
      },
-     1, "6", {3, 2}, "玉石", layersText, "5.00 砂 |5.00 玉石 |6.00 粘土 |9.00 シルト "},
+     {1, 1}, "6", {3, 2}, "玉石", layersText, "5.00 砂 |5.00 玉石 |6.00 粘土 |9.00 シルト "},
     {"water", &Form::WaterLevelSheet,
      [](TBoringLogData &data) {
          data.poreWaterLevels = {reading("2017-01-01", "1"), reading("2018-01-01", "2"), reading("2019-01-01", "3")};
      },
-     1, "2018/06/01", {2, 2}, "5", readingsText,
+     {1, 1}, "2018/06/01", {2, 2}, "5", readingsText,
      "2018-01-01 5.00 -1 |2018-06-01 1.00 -1 |2019-01-01 3.00 -1 "},
     {"permeability", &Form::SitePermeabilitySheet,
      [](TBoringLogData &data) {
          data.permeabilities = {permeability("1", "2"), permeability("3", "4"), permeability("5", "6")};
      },
-     2, "4.5", {2, 4}, "2.0E-05", permeabilitiesText, // typed in cm/s, kept in m/s
+     {1, 2}, "4.5", {2, 4}, "2.0E-05", permeabilitiesText, // typed in cm/s, kept in m/s
      "3.00-4.00  2.00E-07|1.00-4.50  1.50E-05|5.00-6.00  1.50E-05"},
     {"spt", &Form::SptSheet,
      [](TBoringLogData &data) { data.spts = {spt("1.15", 3, 4, 5), spt("2.15", 6, 7, 8), spt("3.15", 9, 9, 9)}; },
-     1, "2.5", {2, 3}, "memo", sptsText,
+     {1, 1}, "2.5", {2, 3}, "memo", sptsText,
      "2.15-2.45 21/300 6,100,7,100,8,100 memo|2.50-2.80 12/300 3,100,4,100,5,100 |3.15-3.45 27/300 9,100,9,100,9,100 "},
+    // A click onto a row that shows no keyed record stays on that row: an empty row (the text makes a new record)
+    // or a record without its key yet, which keeps its place while the keyed rows move.
+    {"permeability_empty_row", &Form::SitePermeabilitySheet,
+     [](TBoringLogData &data) {
+         data.permeabilities = {permeability("1", "2"), permeability("3", "4"), permeability("5", "6")};
+     },
+     {7, 2}, "2", {4, 4}, "1.5E-05", permeabilitiesText,
+     "-  1.50E-07|1.00-2.00  1.50E-05|-2.00  |3.00-4.00  1.50E-05|5.00-6.00  1.50E-05"},
+    {"permeability_keyless_row", &Form::SitePermeabilitySheet,
+     [](TBoringLogData &data) {
+         data.permeabilities = {permeability("1", ""), permeability("3", "4"), permeability("5", "6")};
+     },
+     {7, 2}, "2", {1, 4}, "2.0E-05", permeabilitiesText,
+     "1.00-  2.00E-07|-2.00  |3.00-4.00  1.50E-05|5.00-6.00  1.50E-05"},
+    {"soil_empty_row", &Form::SoilSheet,
+     [](TBoringLogData &data) {
+         data.rockSoils = {probeLayer("1", "粘土"), probeLayer("5", "砂"), probeLayer("9", "シルト")};
+     },
+     {1, 1}, "6", {5, 2}, "玉石", layersText, " 玉石 |5.00 砂 |6.00 粘土 |9.00 シルト "},
+    {"water_empty_row", &Form::WaterLevelSheet,
+     [](TBoringLogData &data) {
+         data.poreWaterLevels = {reading("2017-01-01", "1"), reading("2018-01-01", "2"), reading("2019-01-01", "3")};
+     },
+     {1, 1}, "2018/06/01", {5, 2}, "5", readingsText,
+     " 5.00 -1 |2018-01-01 2.00 -1 |2018-06-01 1.00 -1 |2019-01-01 3.00 -1 "},
+    {"spt_empty_row", &Form::SptSheet,
+     [](TBoringLogData &data) { data.spts = {spt("1.15", 3, 4, 5), spt("2.15", 6, 7, 8), spt("3.15", 9, 9, 9)}; },
+     {1, 1}, "2.5", {5, 3}, "memo", sptsText,
+     "- -2147483640/-2147483640 ,,,,, memo|2.15-2.45 21/300 6,100,7,100,8,100 |2.50-2.80 12/300 3,100,4,100,5,100 |"
+     "3.15-3.45 27/300 9,100,9,100,9,100 "},
 };
 
 INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetRecordClick, ::testing::ValuesIn(kClickCases),
@@ -280,6 +315,36 @@ const RefusalCase kRefusalCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetRecordRefusal, ::testing::ValuesIn(kRefusalCases),
                          [](const ::testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
+
+// A water level no reading can hold (a text that is no number, a number beyond any stored depth) is refused with
+// the field's message, over a reading's level and in an empty row alike: the cell shows what the record holds.
+TEST_F(SheetRecord, AWaterLevelNoReadingCanHoldIsRefused)
+{
+    DataGrid *grid = form->WaterLevelSheet;
+    show([](TBoringLogData &data) { data.poreWaterLevels = {reading("2019-06-01", "1.5", 2, "作業中")}; });
+    const QByteArray before = savedSurvey(*form);
+    const QString readings = readingsText(boring().log.data);
+    for (const char *typed : {"99999", "x", "1e99"}) {
+        for (const int row : {1, 5}) {
+            SCOPED_TRACE(std::string(typed) + " in row " + std::to_string(row));
+            const QString shown = grid->cellText(row, 2);
+            messages.clear();
+            editCell(grid, row, 2, QString::fromUtf8(typed));
+            QApplication::processEvents();
+            EXPECT_EQ(grid->cellText(row, 2), shown);
+            EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("水位に入力できる数値ではありません")});
+            EXPECT_EQ(readingsText(boring().log.data), readings);
+        }
+    }
+    switchAwayAndBack();
+    EXPECT_TRUE(savedSurvey(*form) == before) << "the saved survey changed";
+    // A level above the ground (a negative one) and a level in an empty row are taken.
+    messages.clear();
+    editCell(grid, 1, 2, QStringLiteral("-0.5"));
+    editCell(grid, 2, 2, QStringLiteral("2.5"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(readingsText(boring().log.data), QStringLiteral(" 2.50 -1 |2019-06-01 -0.50 2 作業中"));
+}
 
 // An edit of any cell, key cells included, keeps the row's own record with every field the sheet does not show.
 struct KeyEditCase

@@ -190,10 +190,22 @@ TEST(PermeabilityRows, EditedCellsDecideAsTyped)
     EXPECT_EQ(kept.testCode, 2);
     EXPECT_TRUE(kept.coefficient.IsEmpty());
     EXPECT_EQ(kept.method, "method text of the file");
-    // "その他" chosen for a coded test leaves its code.
-    row.method = QStringLiteral("その他");
-    PermeabilityRowUpdate(kept, row, false);
-    EXPECT_EQ(kept.testCode, 2);
+    // "その他" chosen for a test of a listed method, or its cell emptied, makes it another method, as a new test
+    // without a method is; the file's method text stays.
+    for (const QString &other : {QStringLiteral("その他"), QString()}) {
+        kept.testCode = 2;
+        row.method = other;
+        PermeabilityRowUpdate(kept, row, false);
+        EXPECT_EQ(kept.testCode, OtherPermeabilityMethod);
+        EXPECT_EQ(kept.method, "method text of the file");
+    }
+    // A file's code of another method is still another method.
+    for (const QString &other : {QStringLiteral("その他"), QString()}) {
+        kept.testCode = 16;
+        row.method = other;
+        PermeabilityRowUpdate(kept, row, false);
+        EXPECT_EQ(kept.testCode, 16);
+    }
 
     row = PermeabilityLoadRow(kept, false);
     row.topDepth = QStringLiteral("1.00");
