@@ -302,6 +302,10 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"two readings pasted into the kind and draw columns, then cut",
          {pasted(ModelSheet::Water, 4, 3, "2018/03/03\t0.5\n2018/03/04\t0.7"),
           step(ModelCommand::CutCells, ModelSheet::Water, 4, 3, 3, 2)}},
+        {"rows deleted, an edit closed by a click into a row the deletions took away",
+         {step(ModelCommand::DeleteRow, ModelSheet::Permeability, 1, 1, 2),
+          step(ModelCommand::DeleteRow, ModelSheet::Permeability, 3, 1),
+          clickAway(ModelSheet::Permeability, 5, 2, "", 7, 1, "2.5")}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

@@ -427,6 +427,10 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
         return std::nullopt;
     if (addressesRow(step.command) && step.column >= sheet(step.sheet)->columnCount())
         return std::nullopt;
+    // So is a click into a row or column the sheet no longer has: the user sees no such cell to click.
+    if (step.command == ModelCommand::ClickAway
+        && (step.clickRow >= sheet(step.sheet)->rowCount() || step.clickColumn >= sheet(step.sheet)->columnCount()))
+        return std::nullopt;
     const std::vector<SheetRecordModel::Row> modelBefore = mModel->rows(step.sheet);
 
     apply(step);
