@@ -291,8 +291,11 @@ void SheetModelRun::apply(const ModelStep &step)
         grid->setCurrentCell(row, step.column);
         QTest::keyClick(grid, Qt::Key_F2);
         auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
-        if (!line)
+        // Both cells are text cells: a missing editor means the run no longer does what the model does.
+        if (!line) {
+            mApplyFault = ModelFault{"click", "F2 opened no editor in the cell before the click"};
             break;
+        }
         line->setText(step.text);
         // The cell clicked is in view, where the user sees it.
         const QModelIndex clicked = grid->model()->index(step.clickRow, step.clickColumn);
@@ -307,6 +310,8 @@ void SheetModelRun::apply(const ModelStep &step)
             QTest::keyClick(second, Qt::Key_Return);
             // Return in the last row appends a row after the commit: a step of its own.
             mClickAppendedRow = grid->rowCount() > rows;
+        } else {
+            mApplyFault = ModelFault{"click", "F2 after the click opened no editor in the cell clicked"};
         }
         break;
     }
@@ -450,7 +455,10 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     const std::vector<SheetRecordModel::Row> modelBefore = mModel->rows(step.sheet);
 
     mClickAppendedRow = false;
+    mApplyFault.reset();
     apply(step);
+    if (mApplyFault)
+        return mApplyFault;
     if (std::optional<ModelFault> fault = applyToModel(step, QApplication::clipboard()->text()))
         return fault;
 
