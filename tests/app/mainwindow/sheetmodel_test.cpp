@@ -306,6 +306,13 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
          {step(ModelCommand::DeleteRow, ModelSheet::Permeability, 1, 1, 2),
           step(ModelCommand::DeleteRow, ModelSheet::Permeability, 3, 1),
           clickAway(ModelSheet::Permeability, 5, 2, "", 7, 1, "2.5")}},
+        {"a row deleted and taken back, an N value emptied, a click into the first test's start depth",
+         {step(ModelCommand::DeleteRow, ModelSheet::Spt, 7, 1), step(ModelCommand::UndoKey, ModelSheet::Water, 1, 1),
+          step(ModelCommand::UndoKey, ModelSheet::Spt, 1, 1), clickAway(ModelSheet::Spt, 4, 2, "", 1, 1, "2.15")}},
+        {"rows deleted, a level typed, a click into the last row's date, Return appending a row, two undos",
+         {step(ModelCommand::DeleteRow, ModelSheet::Water, 6, 1, 2),
+          clickAway(ModelSheet::Water, 1, 2, "3.25", 7, 1, "2021/05/06"), step(ModelCommand::UndoMenu, ModelSheet::Water, 1, 1),
+          step(ModelCommand::UndoMenu, ModelSheet::Water, 1, 1)}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

@@ -108,6 +108,15 @@ bool isModelCopy(ModelCommand command)
     return command == ModelCommand::CopyCells || command == ModelCommand::CopyRows;
 }
 
+// A sheet's text (modelGridText) as it was before a row was appended at its end.
+QString withoutLastRow(const QString &gridText)
+{
+    QString text = gridText.left(gridText.lastIndexOf(QLatin1Char('\n')));
+    const qsizetype size = text.indexOf(QLatin1Char('x'));
+    const int rows = text.left(size).toInt();
+    return QString::number(rows - 1) + text.mid(size);
+}
+
 } // namespace
 
 QString modelGridText(const DataGrid &grid)
@@ -275,11 +284,18 @@ void SheetModelRun::apply(const ModelStep &step)
     case ModelCommand::ClickAway: {
         showPage(step.sheet);
         grid->setFocus();
+        // The user got to the cell by a click or the keys, which leave no other cell selected: a click into a
+        // cell still selected from an earlier step would open its editor only after the double-click time, and
+        // the F2 below would open none.
+        grid->clearSelection();
         grid->setCurrentCell(row, step.column);
         QTest::keyClick(grid, Qt::Key_F2);
         auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
-        if (!line)
+        // Both cells are text cells: a missing editor means the run no longer does what the model does.
+        if (!line) {
+            mApplyFault = ModelFault{"click", "F2 opened no editor in the cell before the click"};
             break;
+        }
         line->setText(step.text);
         // The cell clicked is in view, where the user sees it.
         const QModelIndex clicked = grid->model()->index(step.clickRow, step.clickColumn);
@@ -290,7 +306,12 @@ void SheetModelRun::apply(const ModelStep &step)
         QTest::keyClick(grid, Qt::Key_F2);
         if (auto *second = qobject_cast<QLineEdit *>(grid->inplaceEditor())) {
             second->setText(step.clickText);
+            const int rows = grid->rowCount();
             QTest::keyClick(second, Qt::Key_Return);
+            // Return in the last row appends a row after the commit: a step of its own.
+            mClickAppendedRow = grid->rowCount() > rows;
+        } else {
+            mApplyFault = ModelFault{"click", "F2 after the click opened no editor in the cell clicked"};
         }
         break;
     }
@@ -433,7 +454,11 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
         return std::nullopt;
     const std::vector<SheetRecordModel::Row> modelBefore = mModel->rows(step.sheet);
 
+    mClickAppendedRow = false;
+    mApplyFault.reset();
     apply(step);
+    if (mApplyFault)
+        return mApplyFault;
     if (std::optional<ModelFault> fault = applyToModel(step, QApplication::clipboard()->text()))
         return fault;
 
@@ -480,6 +505,8 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
                 states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
             if (after != mClickMiddle.grid)
                 states.push_back(mClickMiddle);
+            if (mClickAppendedRow && after != mClickMiddle.grid)
+                states.push_back({withoutLastRow(after), modelBoringCopy(*mForm.currentBoring), mModel->rows(step.sheet)});
         }
         auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet(step.sheet));
         const std::size_t depth = set ? set->GetUndoRedo()->maxDepth() : 0;

@@ -91,6 +91,8 @@ private:
     std::function<void()> mSaveAndReopen;
     std::unique_ptr<SheetRecordModel> mModel;
     SheetState mClickMiddle; // a ClickAway step's state between its two edits
+    std::optional<ModelFault> mApplyFault; // a step the run could not do as the user does
+    bool mClickAppendedRow = false; // the Return that closed a ClickAway step's second edit appended a row
     std::array<std::deque<SheetState>, kModelSheetCount> mUndoStates;
     QByteArray mLastSurvey;
     QStringList mShown;
