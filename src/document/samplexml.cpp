@@ -1,10 +1,11 @@
 #include "document/samplexml.h"
 
 #include "boringdata/soilpropertydata.h"
-#include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
+
+#include <QLocale>
 
 #include <variant>
 #include <vector>
@@ -97,11 +98,18 @@ QString key(const char16_t *text)
     return QString::fromUtf16(text);
 }
 
-// At most 15 significant digits, exponent form at the magnitudes where fixed notation would be longer; the empty
-// number is written too ("1.6E-307"), and reads back as empty.
-QString generalNumberText(double value)
+// The shortest text that reads back as the same double: a typed 1.85 stays "1.85", and a value 計算 derived keeps
+// every digit it has (cut to 15 digits, a survey saved and opened again derived other values from it). Exponent
+// form where fixed notation would be longer; the empty number is written too ("1.6E-307") and reads back as empty.
+QString exactNumberText(double value)
 {
-    return QString::number(value, 'G', 15);
+    return QString::number(value, 'G', QLocale::FloatingPointShortest);
+}
+
+// An empty entry of a list is an empty element: it keeps its place among the specimens.
+QString listEntryText(double value)
+{
+    return zandrel::IsNoValueDouble(value) ? QString() : exactNumberText(value);
 }
 
 void writeField(zandrel::TXmlNode &node, const Field &field, const TSoilPropertyData &sample)
@@ -117,14 +125,14 @@ void writeField(zandrel::TXmlNode &node, const Field &field, const TSoilProperty
             } else if constexpr (std::is_same_v<M, Integer>) {
                 node.AddChild(name, QString::number(sample.*member));
             } else if constexpr (std::is_same_v<M, Number>) {
-                node.AddChild(name, generalNumberText(sample.*member));
+                node.AddChild(name, exactNumberText(sample.*member));
             } else if constexpr (std::is_same_v<M, CodeText>) {
                 const QString &code = sample.*(member.member);
                 node.AddChild(name, code.isEmpty() ? kEmptyIntegerText : code);
             } else {
                 zandrel::TXmlNode *list = node.AddChild(name);
                 for (double value : sample.*member)
-                    list->AddChild(key(field.itemKey), zandrel::FloatToTextDot(value, -1, true));
+                    list->AddChild(key(field.itemKey), listEntryText(value));
             }
         },
         field.member);

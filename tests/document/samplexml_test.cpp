@@ -108,6 +108,41 @@ TEST(SampleXml, ValuesRoundTrip)
     EXPECT_EQ(read.e50s, sample.e50s);
 }
 
+// A saved survey opened again holds the very doubles it held: 計算's values keep all their digits (cut to 15, a
+// void ratio derived again after an open came out different in its last digit), and so do list entries of many
+// digits; a typed value keeps its short text.
+TEST(SampleXml, EveryNumberReadsBackAsTheSameDouble)
+{
+    TSoilPropertyData sample;
+    sample.wet_density = 1.85;
+    sample.water_content_ratio = 25.3;
+    sample.particle_density = 2.65;
+    sample.ComputeDerived();
+    sample.clay = 0.1 + 0.2;
+    sample.silt = 1.0 / 3e9;
+    sample.consolidation_yield_stress = 123456789.0123456;
+    sample.uniaxial_compressions = {1.0 / 3, 123456.7891, NoValueDouble, 2e-9 / 3};
+    sample.fracture_strains = {0.123456789012, NoValueDouble, 7.0 / 3, 5};
+    sample.e50s = {98765432.1, 1e300, NoValueDouble, 1.0 / 7};
+    const TSoilPropertyData read = readBack(sample);
+    EXPECT_EQ(read.dry_density, sample.dry_density);
+    EXPECT_EQ(read.void_ratio, sample.void_ratio);
+    EXPECT_EQ(read.saturation, sample.saturation);
+    EXPECT_EQ(read.clay, sample.clay);
+    EXPECT_EQ(read.silt, sample.silt);
+    EXPECT_EQ(read.consolidation_yield_stress, sample.consolidation_yield_stress);
+    EXPECT_EQ(read.uniaxial_compressions, sample.uniaxial_compressions);
+    EXPECT_EQ(read.fracture_strains, sample.fracture_strains);
+    EXPECT_EQ(read.e50s, sample.e50s);
+
+    SampleElement node;
+    grundora::WriteSampleXml(node, sample);
+    EXPECT_EQ(textOf(node, "wet_density"), "1.85");
+    EXPECT_EQ(textOf(node, "water_content_ratio"), "25.3");
+    EXPECT_EQ(xmlText(*node.FindChild(QStringLiteral("fracture_strains"))), "fracture_strain=0.123456789012\nfracture_strain=\n"
+                                                                          "fracture_strain=2.3333333333333335\nfracture_strain=5\n");
+}
+
 // The values 計算 would derive are read as saved: empty stays empty, so a survey opened again shows and draws what
 // was saved, and a typed value is never replaced.
 TEST(SampleXml, DerivedValuesReadAsSaved)

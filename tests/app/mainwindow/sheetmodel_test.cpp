@@ -313,6 +313,10 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
          {step(ModelCommand::DeleteRow, ModelSheet::Water, 6, 1, 2),
           clickAway(ModelSheet::Water, 1, 2, "3.25", 7, 1, "2021/05/06"), step(ModelCommand::UndoMenu, ModelSheet::Water, 1, 1),
           step(ModelCommand::UndoMenu, ModelSheet::Water, 1, 1)}},
+        {"計算, the survey saved and opened, a derived value's inputs emptied, 計算 again",
+         {step(ModelCommand::Calculate, ModelSheet::Test, 1, 1), step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1),
+          step(ModelCommand::DeleteCells, ModelSheet::Test, 6, 4), step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1),
+          step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), step(ModelCommand::Calculate, ModelSheet::Test, 1, 1)}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);
