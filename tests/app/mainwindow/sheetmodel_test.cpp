@@ -317,6 +317,8 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
          {step(ModelCommand::Calculate, ModelSheet::Test, 1, 1), step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1),
           step(ModelCommand::DeleteCells, ModelSheet::Test, 6, 4), step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1),
           step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), step(ModelCommand::Calculate, ModelSheet::Test, 1, 1)}},
+        {"a name typed into an empty row, emptied, a click into another empty row, the name typed there",
+         {typed(ModelSheet::Soil, 5, 2, "砂礫"), clickAway(ModelSheet::Soil, 5, 2, "", 7, 2, "砂礫")}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

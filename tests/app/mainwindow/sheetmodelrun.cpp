@@ -455,6 +455,7 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     const std::vector<SheetRecordModel::Row> modelBefore = mModel->rows(step.sheet);
 
     mClickAppendedRow = false;
+    mEditsMayCancel = false;
     mApplyFault.reset();
     apply(step);
     if (mApplyFault)
@@ -492,6 +493,8 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
             return ModelFault{"undo", "a command of one sheet changed another sheet"};
     }
     const QString after = modelGridText(*sheet(step.sheet));
+    if (step.command == ModelCommand::ClickAway)
+        mEditsMayCancel = mClickMiddle.grid != before[std::size_t(step.sheet)];
     if (after != before[std::size_t(step.sheet)]) {
         if (isModelCopy(step.command))
             return ModelFault{"undo", "a copy changed the sheet"};
@@ -579,7 +582,7 @@ std::optional<ModelFault> SheetModelRun::checkWindow()
         return ModelFault{"modified", "the survey cannot be saved"};
     const QByteArray survey = xml + json;
     const bool changed = survey != mLastSurvey;
-    if (mForm.IsModified() != changed) {
+    if (mForm.IsModified() != changed && !(mForm.IsModified() && mEditsMayCancel)) {
         return ModelFault{"modified", changed ? "the survey changed but is not marked modified, "
                                                     + modelFirstDifference(surveyText(survey), surveyText(mLastSurvey))
                                               : "the survey is marked modified but did not change"};

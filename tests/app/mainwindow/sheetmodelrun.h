@@ -93,6 +93,9 @@ private:
     SheetState mClickMiddle; // a ClickAway step's state between its two edits
     std::optional<ModelFault> mApplyFault; // a step the run could not do as the user does
     bool mClickAppendedRow = false; // the Return that closed a ClickAway step's second edit appended a row
+    // A ClickAway step whose two edits each changed the sheet: the second may undo the first, and the survey is
+    // then marked modified though it ends as it was (two edits were made, each an undo step).
+    bool mEditsMayCancel = false;
     std::array<std::deque<SheetState>, kModelSheetCount> mUndoStates;
     QByteArray mLastSurvey;
     QStringList mShown;
