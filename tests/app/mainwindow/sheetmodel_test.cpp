@@ -214,7 +214,11 @@ TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)
         steps,
         [&](const std::vector<ModelStep> &candidate) {
             const std::optional<ModelFailure> again = runSteps(candidate);
-            return again && again->fault.check == check;
+            const bool fails = again && again->fault.check == check;
+            // A long shrinking shows that it goes on, and where it stands.
+            std::fprintf(stderr, "seed %u: shrinking, %zu steps %s\n", unsigned(seed), candidate.size(),
+                         fails ? "fail" : "pass");
+            return fails;
         },
         kModelShrinkTries);
     const std::optional<ModelFailure> last = runSteps(shrunk);
