@@ -86,21 +86,6 @@ zandrel::TPermeability PermeabilityRowRecord(const TPermeabilityRow &row, bool c
     return test;
 }
 
-bool PermeabilityRowMatches(const zandrel::TPermeability &test, const TPermeabilityRow &row)
-{
-    return depthMatches(test.topDepth, row.topDepth) && depthMatches(test.depth, row.bottomDepth);
-}
-
-sheetcontract::KeyFields PermeabilityTestKeys(const zandrel::TPermeability &test)
-{
-    return {DepthKeys(test.topDepth), DepthKeys(test.depth)};
-}
-
-sheetcontract::KeyFields PermeabilityRowKeys(const TPermeabilityRow &row)
-{
-    return {DepthCellKeys(row.topDepth), DepthCellKeys(row.bottomDepth)};
-}
-
 void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow &row, bool centimetre)
 {
     if (!depthMatches(test.topDepth, row.topDepth))

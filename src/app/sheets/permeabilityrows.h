@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/sheets/sheetkeyindex.h"
 #include "boringdata/insitutests.h"
 
 #include <QString>
@@ -34,15 +33,8 @@ zandrel::TExponential CoefficientOfCell(const QString &text, bool centimetre);
 
 // The row a test loads into.
 TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool centimetre);
-// The test a row makes when no kept test matches it.
+// The test a row that stands for no kept test makes.
 zandrel::TPermeability PermeabilityRowRecord(const TPermeabilityRow &row, bool centimetre);
-// True when both depth cells stand for the test's depths: equal stored values, or cells exactly as a load of the
-// test writes them.
-bool PermeabilityRowMatches(const zandrel::TPermeability &test, const TPermeabilityRow &row);
-// The key fields PermeabilityRowMatches compares, of a test and of a row: a row's keys meet a test's exactly when
-// it matches.
-sheetcontract::KeyFields PermeabilityTestKeys(const zandrel::TPermeability &test);
-sheetcontract::KeyFields PermeabilityRowKeys(const TPermeabilityRow &row);
 // Takes the row's depths, coefficient and method into the test the row stands for, each unless its cell is as the
 // test loads; the method when it names another item than the test's code (その他 or an empty cell: 99, a file's
 // code of another method staying); the file's method text always stays.

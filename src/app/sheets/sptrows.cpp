@@ -12,12 +12,6 @@ bool sameValue(const zandrel::TInt &a, const zandrel::TInt &b)
     return a.value == b.value;
 }
 
-// The blow count and penetration as one value key: equal exactly when both stored values are.
-QString totalKey(const zandrel::TInt &blows, const zandrel::TInt &penetration)
-{
-    return QString::number(blows.value) + u'/' + QString::number(penetration.value);
-}
-
 } // namespace
 
 TSptRow SptLoadRow(const zandrel::TSPT &test)
@@ -41,30 +35,6 @@ zandrel::TSPT SptRowRecord(const TSptRow &row)
     test.remark = platform::trimmed(row.remark);
     test.CompleteEnd();
     return test;
-}
-
-bool SptRowMatches(const zandrel::TSPT &test, const TSptRow &row)
-{
-    if (row.topDepth != test.topDepth.ToString() && DepthOfCell(row.topDepth).value != test.topDepth.value)
-        return false;
-    if (row.nValue == NValueToText(test.totalBlows, test.totalPenetration))
-        return true;
-    const TSPTTotal total = TextToNValue(row.nValue);
-    return sameValue(total.blows, test.totalBlows) && sameValue(total.penetration, test.totalPenetration);
-}
-
-sheetcontract::KeyFields SptTestKeys(const zandrel::TSPT &test)
-{
-    return {DepthKeys(test.topDepth),
-            {sheetcontract::TextKey(NValueToText(test.totalBlows, test.totalPenetration)),
-             sheetcontract::ValueKey(totalKey(test.totalBlows, test.totalPenetration))}};
-}
-
-sheetcontract::KeyFields SptRowKeys(const TSptRow &row)
-{
-    const TSPTTotal total = TextToNValue(row.nValue);
-    return {DepthCellKeys(row.topDepth),
-            {sheetcontract::TextKey(row.nValue), sheetcontract::ValueKey(totalKey(total.blows, total.penetration))}};
 }
 
 void SptRowUpdate(zandrel::TSPT &test, const TSptRow &row)

@@ -71,30 +71,6 @@ TPoreWaterLevel WaterLevelRowRecord(const TWaterLevelRow &row)
     return record;
 }
 
-bool WaterLevelRowMatches(const TPoreWaterLevel &record, const TWaterLevelRow &row)
-{
-    // Either form of the date: switching the era display while a boring is shown changes no record.
-    const double date = zandrel::IsoTextToDate(record.date);
-    const bool dateMatches = row.date == DateCellText(date, true) || row.date == DateCellText(date, false)
-                             || StoredDateOfCell(row.date) == record.date;
-    return dateMatches
-           && (row.level == record.waterLevel.ToString() || DepthOfCell(row.level).value == record.waterLevel.value);
-}
-
-sheetcontract::KeyFields WaterLevelRecordKeys(const TPoreWaterLevel &record)
-{
-    const double date = zandrel::IsoTextToDate(record.date);
-    return {{sheetcontract::TextKey(DateCellText(date, true)), sheetcontract::TextKey(DateCellText(date, false)),
-             sheetcontract::ValueKey(record.date)},
-            DepthKeys(record.waterLevel)};
-}
-
-sheetcontract::KeyFields WaterLevelRowKeys(const TWaterLevelRow &row)
-{
-    return {{sheetcontract::TextKey(row.date), sheetcontract::ValueKey(StoredDateOfCell(row.date))},
-            DepthCellKeys(row.level)};
-}
-
 void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row)
 {
     // Either form of the date shows it: switching the era display changes no record.

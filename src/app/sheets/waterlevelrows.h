@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/sheets/sheetkeyindex.h"
 #include "boringdata/porewaterlevel.h"
 
 #include <QString>
 #include <QStringList>
 
 // The water-level sheet's rows and the groundwater level records behind them, without the grid: what a record's
-// row shows, the record a new row makes, and which kept record an unchanged row stands for.
+// row shows, the record a new row makes, and what an edited row changes in its record.
 
 // The cells of one row as they stand (not trimmed) and the state of its display box.
 struct TWaterLevelRow
@@ -34,15 +33,8 @@ QString StoredDateOfCell(const QString &text);
 TWaterLevelRow WaterLevelLoadRow(const TPoreWaterLevel &record, bool gengo);
 // True when the record loads as a row without text (no date, no level, a kind the list does not name).
 bool WaterLevelShowsNothing(const TPoreWaterLevel &record);
-// The record a row makes when no kept record matches it.
+// The record a row that stands for no kept record makes.
 TPoreWaterLevel WaterLevelRowRecord(const TWaterLevelRow &row);
-// True when the row's date and level stand for the record's: equal stored values, or cells exactly as a load of
-// the record writes them (the date in either form), so a row nobody edited keeps its record.
-bool WaterLevelRowMatches(const TPoreWaterLevel &record, const TWaterLevelRow &row);
-// The key fields WaterLevelRowMatches compares, of a record and of a row: a row's keys meet a record's exactly when
-// it matches.
-sheetcontract::KeyFields WaterLevelRecordKeys(const TPoreWaterLevel &record);
-sheetcontract::KeyFields WaterLevelRowKeys(const TWaterLevelRow &row);
 // Takes the cells that no longer show the record into the record the row stands for (date, level, kind) and the
 // display flag; every other field stays.
 void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row);

@@ -61,10 +61,10 @@ TEST(WaterLevelRows, AnUnchangedRowKeepsItsRecordAsItIs)
         for (const bool loadedWithGengo : {false, true}) {
             SCOPED_TRACE(record.date.toStdString() + (loadedWithGengo ? " gengo" : ""));
             const TWaterLevelRow row = WaterLevelLoadRow(record, loadedWithGengo);
-            ASSERT_TRUE(WaterLevelRowMatches(record, row));
             TPoreWaterLevel kept = record;
             WaterLevelRowUpdate(kept, row);
             EXPECT_EQ(kept.date, record.date);
+            EXPECT_EQ(kept.waterLevel.value, record.waterLevel.value);
             EXPECT_EQ(kept.levelKindCode.value, record.levelKindCode.value);
             EXPECT_EQ(kept.levelKindRemark, record.levelKindRemark);
         }
@@ -79,17 +79,22 @@ TEST(WaterLevelRows, EditedCellsDecideAsTyped)
     EXPECT_EQ(row.level, "1.20");
     EXPECT_EQ(row.kind, "清水位");
 
-    // Another date written in another form still names the same day.
+    // Another date written in another form still names the same day; another level or day is taken.
+    TPoreWaterLevel kept = record;
     row.date = QStringLiteral("2018/1/13");
-    EXPECT_TRUE(WaterLevelRowMatches(record, row));
     row.level = QStringLiteral("1.3");
-    EXPECT_FALSE(WaterLevelRowMatches(record, row));
+    WaterLevelRowUpdate(kept, row);
+    EXPECT_EQ(kept.date, "2018-01-13");
+    EXPECT_EQ(kept.waterLevel.value, 130000);
+    kept = record;
     row = WaterLevelLoadRow(record, false);
     row.date = QStringLiteral("2018年1月14日");
-    EXPECT_FALSE(WaterLevelRowMatches(record, row));
+    WaterLevelRowUpdate(kept, row);
+    EXPECT_EQ(kept.date, "2018-01-14");
+    EXPECT_EQ(kept.waterLevel.value, record.waterLevel.value);
 
     // 清水位 -> 泥水位 -> 清水位 stores 10 at the end: the compare is with the record as it now is.
-    TPoreWaterLevel kept = record;
+    kept = record;
     row = WaterLevelLoadRow(record, false);
     row.kind = QStringLiteral("泥水位");
     WaterLevelRowUpdate(kept, row);
@@ -170,9 +175,10 @@ TEST(PermeabilityRows, AnUnchangedRowKeepsItsTestAsItIs)
         for (const bool centimetre : {false, true}) {
             SCOPED_TRACE(test.topDepth.ToString().toStdString() + (centimetre ? " cm" : " m"));
             const TPermeabilityRow row = PermeabilityLoadRow(test, centimetre);
-            ASSERT_TRUE(PermeabilityRowMatches(test, row));
             zandrel::TPermeability kept = test;
             PermeabilityRowUpdate(kept, row, centimetre);
+            EXPECT_EQ(kept.topDepth.value, test.topDepth.value);
+            EXPECT_EQ(kept.depth.value, test.depth.value);
             EXPECT_EQ(kept.testCode, test.testCode);
             EXPECT_EQ(kept.coefficient.ToString(), test.coefficient.ToString());
             EXPECT_EQ(kept.coefficient.GetExponent(), test.coefficient.GetExponent());
@@ -207,11 +213,14 @@ TEST(PermeabilityRows, EditedCellsDecideAsTyped)
         EXPECT_EQ(kept.testCode, 16);
     }
 
+    // A depth written otherwise but of the same value stays as it is; another depth is taken.
+    kept = permeability(1.555, 2.0, 16, QStringLiteral("1.5E-05"));
     row = PermeabilityLoadRow(kept, false);
-    row.topDepth = QStringLiteral("1.00");
-    EXPECT_TRUE(PermeabilityRowMatches(kept, row));
+    row.topDepth = QStringLiteral("1.5550");
     row.bottomDepth = QStringLiteral("2.50");
-    EXPECT_FALSE(PermeabilityRowMatches(kept, row));
+    PermeabilityRowUpdate(kept, row, false);
+    EXPECT_EQ(kept.topDepth.value, 155500);
+    EXPECT_EQ(kept.depth.value, 250000);
 }
 
 zandrel::TSPT spt(double top, std::int32_t blows, std::int32_t penetration)
@@ -264,29 +273,41 @@ TEST(SptRows, AnUnchangedRowKeepsItsTestAsItIs)
         SCOPED_TRACE(penetration);
         const zandrel::TSPT test = spt(4.555, 50, penetration);
         const TSptRow row = SptLoadRow(test);
-        ASSERT_TRUE(SptRowMatches(test, row));
         zandrel::TSPT kept = test;
         SptRowUpdate(kept, row);
+        EXPECT_EQ(kept.topDepth.value, test.topDepth.value);
+        EXPECT_EQ(kept.totalBlows.value, 50);
+        EXPECT_EQ(kept.totalPenetration.value, penetration);
+        EXPECT_EQ(kept.depth.value, test.depth.value);
         EXPECT_EQ(kept.remark, " remark ");
     }
 }
 
 TEST(SptRows, EditedCellsDecideAsTyped)
 {
-    zandrel::TSPT kept = spt(2.0, 50, 100);
+    const zandrel::TSPT test = spt(2.0, 50, 100);
+    zandrel::TSPT kept = test;
     TSptRow row = SptLoadRow(kept);
     EXPECT_EQ(row.nValue, "50/10");
+    // The same N value written otherwise changes nothing; another one is taken with the bottom depth from it.
     row.nValue = QStringLiteral("50 / 10");
-    EXPECT_TRUE(SptRowMatches(kept, row));
+    SptRowUpdate(kept, row);
+    EXPECT_EQ(kept.totalPenetration.value, 100);
+    EXPECT_EQ(kept.depth.value, 210000);
     row.nValue = QStringLiteral("50");
-    EXPECT_FALSE(SptRowMatches(kept, row));
+    SptRowUpdate(kept, row);
+    EXPECT_EQ(kept.totalPenetration.value, 300);
+    EXPECT_EQ(kept.depth.value, 230000);
+    kept = test;
     row = SptLoadRow(kept);
     row.topDepth = QStringLiteral("2.1");
-    EXPECT_FALSE(SptRowMatches(kept, row));
+    SptRowUpdate(kept, row);
+    EXPECT_EQ(kept.topDepth.value, 210000);
+    EXPECT_EQ(kept.depth.value, 220000);
 
+    kept = test;
     row = SptLoadRow(kept);
     row.remark = QStringLiteral("  new  ");
-    ASSERT_TRUE(SptRowMatches(kept, row));
     SptRowUpdate(kept, row);
     EXPECT_EQ(kept.remark, "new");
     EXPECT_EQ(kept.blows1.value, 10);
