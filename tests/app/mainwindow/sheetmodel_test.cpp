@@ -317,12 +317,16 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
          {step(ModelCommand::DeleteRow, ModelSheet::Water, 6, 1, 2),
           clickAway(ModelSheet::Water, 1, 2, "3.25", 7, 1, "2021/05/06"), step(ModelCommand::UndoMenu, ModelSheet::Water, 1, 1),
           step(ModelCommand::UndoMenu, ModelSheet::Water, 1, 1)}},
-        {"計算, the survey saved and opened, a derived value's inputs emptied, 計算 again",
+        {"計算, the survey saved and opened, a void ratio deleted and worked out again from the dry density read back",
          {step(ModelCommand::Calculate, ModelSheet::Test, 1, 1), step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1),
-          step(ModelCommand::DeleteCells, ModelSheet::Test, 6, 4), step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1),
-          step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), step(ModelCommand::Calculate, ModelSheet::Test, 1, 1)}},
+          step(ModelCommand::DeleteCells, ModelSheet::Test, testsheet::VoidRatio, 4),
+          step(ModelCommand::Calculate, ModelSheet::Test, 1, 1)}},
         {"a name typed into an empty row, emptied, a click into another empty row, the name typed there",
          {typed(ModelSheet::Soil, 5, 2, "砂礫"), clickAway(ModelSheet::Soil, 5, 2, "", 7, 2, "砂礫")}},
+        {"an N value typed, a click into the last row, a refused N, Return appending a row, two undos",
+         {step(ModelCommand::DeleteRow, ModelSheet::Spt, 4, 1, 8), step(ModelCommand::DeleteRow, ModelSheet::Spt, 4, 1, 5),
+          clickAway(ModelSheet::Spt, 2, 2, "50", 7, 2, "5/300000000"),
+          step(ModelCommand::UndoKey, ModelSheet::Spt, 1, 1), step(ModelCommand::UndoMenu, ModelSheet::Spt, 1, 1)}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

@@ -506,10 +506,13 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
             // Two edits, each its own step: the one the click committed, then the one typed after it.
             if (mClickMiddle.grid != before[std::size_t(step.sheet)])
                 states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
-            if (after != mClickMiddle.grid)
+            // The row a Return in the last row appends is a step of its own, after the second edit's, and it
+            // is appended after a refused text too (the cell then keeps what it showed: no step of its edit).
+            const QString edited = mClickAppendedRow ? withoutLastRow(after) : after;
+            if (edited != mClickMiddle.grid)
                 states.push_back(mClickMiddle);
-            if (mClickAppendedRow && after != mClickMiddle.grid)
-                states.push_back({withoutLastRow(after), modelBoringCopy(*mForm.currentBoring), mModel->rows(step.sheet)});
+            if (mClickAppendedRow)
+                states.push_back({edited, modelBoringCopy(*mForm.currentBoring), mModel->rows(step.sheet)});
         }
         auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet(step.sheet));
         const std::size_t depth = set ? set->GetUndoRedo()->maxDepth() : 0;
