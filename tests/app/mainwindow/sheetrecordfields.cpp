@@ -1,0 +1,296 @@
+#include "sheetrecordfields.h"
+
+#include "app/sheets/testsheetrows.h"
+#include "classification/analyzerocksoilname.h"
+#include "foundation/values/exponentialtext.h"
+
+#include <QDate>
+
+#include <cmath>
+#include <limits>
+
+namespace grundora::test {
+namespace {
+
+using zandrel::TDepth;
+
+const QString kClearWater = QStringLiteral("清水位");
+const QString kMudWater = QStringLiteral("泥水位");
+const QStringList kMethods = {QStringLiteral("回復法"), QStringLiteral("注水法"), QStringLiteral("定常法"),
+                              QStringLiteral("その他")};
+constexpr std::int32_t kOtherMethod = 99;
+
+// A date cell: a real day written as the sheet shows it, with slashes or as stored; empty is no date.
+std::optional<QString> modelDate(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return QString();
+    for (const char *format : {"yyyy/M/d", "yyyy年M月d日", "yyyy-MM-dd"}) {
+        const QDate date = QDate::fromString(text, QString::fromUtf8(format));
+        if (date.isValid())
+            return date.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    return std::nullopt;
+}
+
+// An N value: B blows over the full 300 mm, or B/P over P centimetres, whole numbers from 0 whose millimetres fit a
+// stored integer.
+struct ModelN
+{
+    zandrel::TSInt blows;
+    zandrel::TSInt penetration;
+};
+
+std::optional<std::int32_t> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    if (!ok || value < 0 || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return std::int32_t(value);
+}
+
+std::optional<ModelN> modelN(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return ModelN{};
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() > 2)
+        return std::nullopt;
+    const std::optional<std::int32_t> blows = wholeNumber(parts[0]);
+    if (!blows)
+        return std::nullopt;
+    std::int64_t millimetres = 300;
+    if (parts.size() == 2) {
+        const std::optional<std::int32_t> centimetres = wholeNumber(parts[1]);
+        if (!centimetres)
+            return std::nullopt;
+        millimetres = std::int64_t(*centimetres) * 10;
+        if (millimetres > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+    }
+    return ModelN{zandrel::TSInt(*blows, zandrel::DefaultOwner),
+                  zandrel::TSInt(std::int32_t(millimetres), zandrel::DefaultOwner)};
+}
+
+bool setNumber(double &field, const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) {
+        field = zandrel::NoValueDouble;
+        return true;
+    }
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
+// A depth cell: a number of metres from 0 up to what five decimals in a stored integer hold; empty is no depth.
+std::optional<TDepth> modelDepth(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return TDepth();
+    bool ok = false;
+    const double metres = text.toDouble(&ok);
+    if (!ok || metres < 0 || metres * 100000.0 > double(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    // A number in another form (a pasted "3.50E-04") is the same number of metres.
+    TDepth depth(text);
+    if (depth.IsEmpty())
+        depth.SetDouble(metres);
+    return depth;
+}
+
+QString modelDepthText(const TDepth &depth)
+{
+    return depth.ToString();
+}
+
+QString dateText(const QString &iso)
+{
+    const QDate date = QDate::fromString(iso, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+QString nText(const zandrel::TInt &blows, const zandrel::TInt &penetration)
+{
+    if (blows.IsEmpty())
+        return QString();
+    QString text = QString::number(blows.value);
+    if (!penetration.IsEmpty() && (penetration.value < 300 || penetration.value >= 310))
+        text += QLatin1Char('/') + QString::number(penetration.value / 10);
+    return text;
+}
+
+QString kindText(const zandrel::TInt &code)
+{
+    if (code.IsEmpty())
+        return QString();
+    if (code.value >= 10 && code.value < 20)
+        return kClearWater;
+    if (code.value >= 20 && code.value < 30)
+        return kMudWater;
+    return QString();
+}
+
+QString methodText(std::int32_t code)
+{
+    if (code >= 1 && code <= 3)
+        return kMethods[code - 1];
+    return kMethods[3];
+}
+
+// The coefficient as the sheet shows it: in centimetres a second when the sheet's unit is, two decimals.
+QString coefficientText(const zandrel::TExponential &coefficient, bool centimetre)
+{
+    zandrel::TExponential shown = coefficient;
+    if (centimetre && !shown.IsEmpty())
+        shown.SetExponent(shown.GetExponent() + 2);
+    return shown.ToString();
+}
+
+// The combo cells: the water level's kind and the permeability test's method.
+bool isComboColumn(ModelSheet sheet, int column)
+{
+    return column == 3 && (sheet == ModelSheet::Water || sheet == ModelSheet::Permeability);
+}
+
+// A name gives a new layer, or one whose codes its name gave, the codes the analysis makes of it.
+bool analyseName(zandrel::TRockSoil &layer)
+{
+    TRockClassSet set;
+    std::vector<TRockSoilNamePart> parts;
+    if (!AnalyzeRockSoilName(layer.name, set, parts))
+        return false;
+    layer.rockClassSets = {set};
+    layer.codesFromName = true;
+    return true;
+}
+
+bool setLayer(zandrel::TRockSoil &layer, int column, const QString &text)
+{
+    if (column == 1) {
+        const std::optional<TDepth> depth = modelDepth(text);
+        if (!depth)
+            return false;
+        layer.depth = *depth;
+        return true;
+    }
+    layer.name = text.trimmed();
+    if (layer.codesFromName)
+        analyseName(layer);
+    return true;
+}
+
+bool setReading(TPoreWaterLevel &reading, int column, const QString &text)
+{
+    if (column == 1) {
+        const std::optional<QString> date = modelDate(text);
+        if (!date)
+            return false;
+        reading.date = *date;
+    } else if (column == 2) {
+        const std::optional<TDepth> level = modelDepth(text);
+        if (!level)
+            return false;
+        reading.waterLevel = *level;
+    } else if (column == 3) {
+        const QString kind = text.trimmed();
+        if (!kind.isEmpty() && kind != kClearWater && kind != kMudWater)
+            return false;
+        // An empty kind cell is the sheet's default, clear water.
+        reading.levelKindCode = zandrel::TInt(kind == kMudWater ? 20 : 10);
+    }
+    return true;
+}
+
+bool setPermeability(zandrel::TPermeability &test, int column, const QString &text, bool centimetre)
+{
+    if (column == 1 || column == 2) {
+        const std::optional<TDepth> depth = modelDepth(text);
+        if (!depth)
+            return false;
+        (column == 1 ? test.topDepth : test.depth) = *depth;
+    } else if (column == 3) {
+        const QString method = text.trimmed();
+        const auto found = kMethods.indexOf(method);
+        if (!method.isEmpty() && found < 0)
+            return false;
+        // An empty method cell is the sheet's default, another method.
+        test.testCode = found < 0 || found == 3 ? kOtherMethod : std::int32_t(found + 1);
+    } else {
+        zandrel::TExponential value = zandrel::TextToExponential(text.trimmed(), 2, 2);
+        if (centimetre && !value.IsEmpty())
+            value.SetExponent(value.GetExponent() - 2);
+        test.coefficient = value;
+    }
+    return true;
+}
+
+bool setSpt(zandrel::TSPT &test, int column, const QString &text)
+{
+    if (column == 1) {
+        const std::optional<TDepth> top = modelDepth(text);
+        if (!top)
+            return false;
+        test.topDepth = *top;
+    } else if (column == 2) {
+        const std::optional<ModelN> n = modelN(text);
+        if (!n)
+            return false;
+        test.totalBlows = n->blows;
+        test.totalPenetration = n->penetration;
+    } else {
+        test.remark = text.trimmed();
+    }
+    // The end follows the start and the total; the interval counts are the test's own and stay.
+    test.CompleteEnd();
+    return true;
+}
+
+bool setSample(TSoilPropertyData &sample, int code, const QString &text)
+{
+    switch (code) {
+    case testsheet::SampleName:
+        sample.sample_name = text.trimmed();
+        return true;
+    case testsheet::TopDepth:
+    case testsheet::BottomDepth: {
+        const std::optional<TDepth> depth = modelDepth(text);
+        if (!depth)
+            return false;
+        (code == testsheet::TopDepth ? sample.st_depth : sample.ed_depth) = *depth;
+        return true;
+    }
+    case testsheet::WetDensity:
+        return setNumber(sample.wet_density, text);
+    case testsheet::DryDensity:
+        return setNumber(sample.dry_density, text);
+    case testsheet::ParticleDensity:
+        return setNumber(sample.particle_density, text);
+    case testsheet::WaterContent:
+        return setNumber(sample.water_content_ratio, text);
+    case testsheet::VoidRatio:
+        return setNumber(sample.void_ratio, text);
+    case testsheet::Saturation:
+        return setNumber(sample.saturation, text);
+    case testsheet::Clay:
+        return setNumber(sample.clay, text);
+    case testsheet::Silt:
+        return setNumber(sample.silt, text);
+    default:
+        return false;
+    }
+}
+
+} // namespace grundora::test
