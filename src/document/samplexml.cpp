@@ -1,12 +1,13 @@
 #include "document/samplexml.h"
 
 #include "boringdata/soilpropertydata.h"
+#include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
+#include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
 
-#include <QLocale>
-
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -98,18 +99,32 @@ QString key(const char16_t *text)
     return QString::fromUtf16(text);
 }
 
-// The shortest text that reads back as the same double: a typed 1.85 stays "1.85", and a value 計算 derived keeps
-// every digit it has (cut to 15 digits, a survey saved and opened again derived other values from it). Exponent
-// form where fixed notation would be longer; the empty number is written too ("1.6E-307") and reads back as empty.
-QString exactNumberText(double value)
+bool readsBackAs(const QString &text, double value)
 {
-    return QString::number(value, 'G', QLocale::FloatingPointShortest);
+    return zandrel::TextToFloatDef(text, std::numeric_limits<double>::quiet_NaN()) == value;
 }
 
-// An empty entry of a list is an empty element: it keeps its place among the specimens.
+// At most 15 significant digits as a rule, exponent form at the magnitudes where fixed notation would be longer; 16
+// or 17 where 15 would not read back as the same double: a value 計算 derived keeps every digit it has (cut to 15
+// digits, a survey saved and opened again derived other values from it). The empty number is written too
+// ("1.6E-307") and reads back as empty.
+QString exactNumberText(double value)
+{
+    for (int digits = 15; digits < 17; ++digits) {
+        const QString text = QString::number(value, 'G', digits);
+        if (readsBackAs(text, value))
+            return text;
+    }
+    return QString::number(value, 'G', 17);
+}
+
+// A list entry in the fixed-point text of at most 8 decimals where that reads back as the same double, the general
+// text otherwise (an E50 of 123456.7891 lost its last digit); an empty entry is an empty element, which keeps its
+// place among the specimens.
 QString listEntryText(double value)
 {
-    return zandrel::IsNoValueDouble(value) ? QString() : exactNumberText(value);
+    const QString text = zandrel::FloatToTextDot(value, -1, true);
+    return text.isEmpty() || readsBackAs(text, value) ? text : exactNumberText(value);
 }
 
 void writeField(zandrel::TXmlNode &node, const Field &field, const TSoilPropertyData &sample)

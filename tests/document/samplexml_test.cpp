@@ -110,7 +110,7 @@ TEST(SampleXml, ValuesRoundTrip)
 
 // A saved survey opened again holds the very doubles it held: 計算's values keep all their digits (cut to 15, a
 // void ratio derived again after an open came out different in its last digit), and so do list entries of many
-// digits; a typed value keeps its short text.
+// digits; a typed value keeps the text it always had.
 TEST(SampleXml, EveryNumberReadsBackAsTheSameDouble)
 {
     TSoilPropertyData sample;
@@ -121,9 +121,11 @@ TEST(SampleXml, EveryNumberReadsBackAsTheSameDouble)
     sample.clay = 0.1 + 0.2;
     sample.silt = 1.0 / 3e9;
     sample.consolidation_yield_stress = 123456789.0123456;
-    sample.uniaxial_compressions = {1.0 / 3, 123456.7891, NoValueDouble, 2e-9 / 3};
-    sample.fracture_strains = {0.123456789012, NoValueDouble, 7.0 / 3, 5};
-    sample.e50s = {98765432.1, 1e300, NoValueDouble, 1.0 / 7};
+    sample.liquid_limit = 2000000;
+    sample.permeability = 0.0001;
+    sample.uniaxial_compressions = {1.0 / 3, 123456.7891, NoValueDouble, 2e-9 / 3, 3.5e-8, 100.5};
+    sample.fracture_strains = {0.123456789012, NoValueDouble, 7.0 / 3, 5, NoValueDouble, NoValueDouble};
+    sample.e50s = {98765432.1, 1e300, NoValueDouble, 1.0 / 7, NoValueDouble, NoValueDouble};
     const TSoilPropertyData read = readBack(sample);
     EXPECT_EQ(read.dry_density, sample.dry_density);
     EXPECT_EQ(read.void_ratio, sample.void_ratio);
@@ -139,8 +141,15 @@ TEST(SampleXml, EveryNumberReadsBackAsTheSameDouble)
     grundora::WriteSampleXml(node, sample);
     EXPECT_EQ(textOf(node, "wet_density"), "1.85");
     EXPECT_EQ(textOf(node, "water_content_ratio"), "25.3");
+    EXPECT_EQ(textOf(node, "liquid_limit"), "2000000");
+    EXPECT_EQ(textOf(node, "permeability"), "0.0001");
+    EXPECT_EQ(textOf(node, "clay"), "0.30000000000000004");
+    EXPECT_EQ(xmlText(*node.FindChild(QStringLiteral("uniaxial_compressions"))),
+              "uniaxial_compression=0.3333333333333333\nuniaxial_compression=123456.7891\nuniaxial_compression=\n"
+              "uniaxial_compression=6.666666666666667E-10\nuniaxial_compression=3.5E-8\nuniaxial_compression=100.5\n");
     EXPECT_EQ(xmlText(*node.FindChild(QStringLiteral("fracture_strains"))), "fracture_strain=0.123456789012\nfracture_strain=\n"
-                                                                          "fracture_strain=2.3333333333333335\nfracture_strain=5\n");
+                                                                          "fracture_strain=2.3333333333333335\nfracture_strain=5\n"
+                                                                          "fracture_strain=\nfracture_strain=\n");
 }
 
 // The values 計算 would derive are read as saved: empty stays empty, so a survey opened again shows and draws what
