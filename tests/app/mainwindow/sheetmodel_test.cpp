@@ -327,6 +327,8 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
          {step(ModelCommand::DeleteRow, ModelSheet::Spt, 4, 1, 8), step(ModelCommand::DeleteRow, ModelSheet::Spt, 4, 1, 5),
           clickAway(ModelSheet::Spt, 2, 2, "50", 7, 2, "5/300000000"),
           step(ModelCommand::UndoKey, ModelSheet::Spt, 1, 1), step(ModelCommand::UndoMenu, ModelSheet::Spt, 1, 1)}},
+        {"a level above the ground pasted into the water sheet, and typed",
+         {pasted(ModelSheet::Water, 3, 2, "40.0\n-0.811"), typed(ModelSheet::Water, 1, 2, "-1.25")}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

@@ -92,7 +92,8 @@ bool setNumber(double &field, const QString &typed)
 
 } // namespace
 
-// A depth cell: a number of metres from 0 up to what five decimals in a stored integer hold; empty is no depth.
+// A depth cell: a number of metres whose five decimals a stored integer holds, below zero too (a water level above
+// the ground, as a flowing well's; the sheets take it in every depth cell); empty is no depth.
 std::optional<TDepth> modelDepth(const QString &typed)
 {
     const QString text = typed.trimmed();
@@ -100,7 +101,7 @@ std::optional<TDepth> modelDepth(const QString &typed)
         return TDepth();
     bool ok = false;
     const double metres = text.toDouble(&ok);
-    if (!ok || metres < 0 || metres * 100000.0 > double(std::numeric_limits<std::int32_t>::max()))
+    if (!ok || std::abs(metres) * 100000.0 > double(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
     // A number in another form (a pasted "3.50E-04") is the same number of metres.
     TDepth depth(text);
