@@ -114,7 +114,6 @@ template <typename Record>
 struct StoredRow {
     int row = 0;
     Record record;
-    bool own = false; // the row stood for no kept record
 };
 
 // The rows that give records, each with its record, in row order (StoreSheetRecords: the records alone, the list
@@ -138,7 +137,7 @@ std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, c
         if (!zandrel::advstringgrid::RowHasData(&sheet, row)) {
             if (shown && rule.showsNothing && rule.showsNothing(current[*shown])) {
                 taken[*shown] = true;
-                rows.push_back({row, current[*shown], false});
+                rows.push_back({row, current[*shown]});
             }
             continue;
         }
@@ -149,9 +148,9 @@ std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, c
             if (rule.update)
                 rule.update(row, fromRow, kept);
             if (!rule.holds || rule.holds(current[*shown], kept))
-                rows.push_back({row, std::move(kept), false});
+                rows.push_back({row, std::move(kept)});
         } else if (!rule.admit || rule.admit(fromRow)) {
-            rows.push_back({row, std::move(fromRow), true});
+            rows.push_back({row, std::move(fromRow)});
         }
     }
     return rows;
@@ -260,12 +259,6 @@ std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std
 inline bool CellShowsField(const QString &cell, const QString &loadedText)
 {
     return cell == loadedText;
-}
-
-// A key cell matches a field when the values are equal or the cell still shows the field.
-inline bool KeyCellMatches(bool equalValues, const QString &cell, const QString &loadedText)
-{
-    return equalValues || CellShowsField(cell, loadedText);
 }
 
 // Sets field from the cell, unless the cell still shows the field as loaded.
