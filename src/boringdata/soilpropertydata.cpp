@@ -1,5 +1,6 @@
 #include "boringdata/soilpropertydata.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -33,6 +34,11 @@ void TSoilPropertyData::AddFailureStrain(double value)
 void TSoilPropertyData::AddE50(double value)
 {
     e50s.push_back(value);
+}
+
+std::size_t TSoilPropertyData::SpecimenCount() const
+{
+    return std::max({uniaxial_compressions.size(), fracture_strains.size(), e50s.size()});
 }
 
 // Each step uses what the steps before it computed. Every division is guarded the same way: a water content of

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     // Appends the value, NoValueDouble included, so that the strain and E50 lists stay aligned with the specimens.
     void AddFailureStrain(double value);
     void AddE50(double value);
+    // Entries of the longest of the strength, strain and E50 lists: the specimens whose values the sample holds.
+    std::size_t SpecimenCount() const;
     // Fills the derived values that are empty from the others: dry density, void ratio, degree of saturation and
     // fines. A value that is set is never replaced; a value that cannot be derived stays empty.
     void ComputeDerived();

@@ -143,10 +143,8 @@ void TableWriter::listLines(const QString &name, const QString &symbol, const QS
                             std::vector<double> TSoilPropertyData::*list, bool pressures)
 {
     std::size_t count = 1;
-    for (const TSoilPropertyData &sample : mSamples) {
-        count = std::max({count, sample.uniaxial_compressions.size(), sample.fracture_strains.size(),
-                          sample.e50s.size()});
-    }
+    for (const TSoilPropertyData &sample : mSamples)
+        count = std::max(count, sample.SpecimenCount());
     for (std::size_t k = 0; k < count; ++k) {
         line(name, symbol, unit, [&](const TSoilPropertyData &sample) {
             const std::vector<double> &values = sample.*list;

@@ -180,10 +180,8 @@ void TGrundoraMainForm::LoadTestSheet()
     // The specimen groups have a row for every entry of the longest list, so that a strain or E50 kept beyond the
     // strengths shows and can be edited.
     std::size_t specimens = 1;
-    for (const TSoilPropertyData &sample : samples) {
-        specimens = std::max({specimens, sample.uniaxial_compressions.size(), sample.fracture_strains.size(),
-                              sample.e50s.size()});
-    }
+    for (const TSoilPropertyData &sample : samples)
+        specimens = std::max(specimens, sample.SpecimenCount());
     InitTestSheet(int(specimens));
     DataGrid &sheet = *TestSheet;
     const DataGrid::UpdateGuard guard(sheet);
