@@ -75,11 +75,8 @@ void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row)
 {
     // Either form of the date shows it: switching the era display changes no record.
     const double date = zandrel::IsoTextToDate(record.date);
-    if (row.date != DateCellText(date, true) && row.date != DateCellText(date, false)) {
-        const QString stored = StoredDateOfCell(row.date);
-        if (stored != record.date)
-            record.date = stored;
-    }
+    if (row.date != DateCellText(date, true) && row.date != DateCellText(date, false))
+        record.date = StoredDateOfCell(row.date);
     if (row.level != record.waterLevel.ToString()) {
         const zandrel::TDepth level = DepthOfCell(row.level);
         if (level.value != record.waterLevel.value)

@@ -367,6 +367,14 @@ bool isTextUnit(char16_t unit)
     return unit != 0 && unit != 0x7F && (unit >= 0x20 || isBlankByte(uchar(unit)));
 }
 
+// The UTF-16 unit k of bytes in the byte order of code (TXmlData::Utf16LE or Utf16BE).
+char16_t utf16Unit(QByteArrayView bytes, qsizetype k, int code)
+{
+    const uchar first = uchar(bytes[2 * k]);
+    const uchar second = uchar(bytes[2 * k + 1]);
+    return code == TXmlData::Utf16LE ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+}
+
 // The UTF-16 encoding (TXmlData::Utf16LE or Utf16BE) that the first 256 bytes read as text in, units of seven
 // bits among them (the zero bytes the detection looks for before "<" or a space); where both read so, the one
 // with more such units, as markup has. 0 when they read as neither.
@@ -379,9 +387,7 @@ int utf16WithoutMark(QByteArrayView bytes)
         bool text = true;
         qsizetype sevenBit = 0;
         for (qsizetype k = 0; k < units && text; ++k) {
-            const uchar first = uchar(bytes[2 * k]);
-            const uchar second = uchar(bytes[2 * k + 1]);
-            const char16_t unit = code == TXmlData::Utf16LE ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+            const char16_t unit = utf16Unit(bytes, k, code);
             text = isTextUnit(unit);
             sevenBit += unit < 0x80 ? 1 : 0;
         }
@@ -413,9 +419,7 @@ bool isUtf32BigEndianText(QByteArrayView bytes)
 QString firstCharacterReason(QByteArrayView bytes)
 {
     if (const int code = utf16WithoutMark(bytes)) {
-        const uchar first = uchar(bytes[0]);
-        const uchar second = uchar(bytes[1]);
-        const char16_t unit = code == TXmlData::Utf16LE ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+        const char16_t unit = utf16Unit(bytes, 0, code);
         return QStringLiteral("バイト順マークのない%1のファイルで、先頭の文字が%2のため、文字コードを判別できません。"
                               "マークのない%1は「<」か空白から始まるものだけを読めます（1バイト目: %3）")
             .arg(encodingName(code), firstCharacterWord(unit), hexOf(bytes.first(2)));
