@@ -427,21 +427,29 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
         at.cells[column - 1] = isComboColumn(sheet, column) ? text.trimmed() : shown;
         const bool empty = std::all_of(at.cells.begin(), at.cells.end(), [](const QString &c) { return c.isEmpty(); });
         if (!empty) {
-            // A new row makes a new record of its cells alone.
+            // A new row makes a new record of its cells alone, the one just given as it was given (a depth of
+            // more decimals than the cell shows is that depth).
             Row made;
+            const QStringList shownCells = at.cells;
+            if (!isComboColumn(sheet, column))
+                at.cells[column - 1] = text;
             bool admitted = true;
             switch (sheet) {
             case ModelSheet::Soil: {
                 zandrel::TRockSoil &layer = made.layer.emplace();
                 setLayer(layer, 1, at.cells[0]);
-                layer.name = at.cells[1];
+                layer.name = at.cells[1].trimmed();
                 admitted = !layer.name.isEmpty() && analyseName(layer);
                 break;
             }
             case ModelSheet::Water:
+                // An empty kind cell gives a new reading no kind, as the cell shows: a kind the user never saw
+                // would go into the file and the chart.
                 made.reading.emplace();
-                for (int c = 1; c <= 3; ++c)
-                    setReading(*made.reading, c, at.cells[c - 1]);
+                for (int c = 1; c <= 3; ++c) {
+                    if (c < 3 || !at.cells[c - 1].isEmpty())
+                        setReading(*made.reading, c, at.cells[c - 1]);
+                }
                 break;
             case ModelSheet::Permeability:
                 made.permeability.emplace();
@@ -456,6 +464,7 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
             case ModelSheet::Test:
                 break;
             }
+            at.cells = shownCells;
             if (admitted) {
                 made.cells = at.cells;
                 made.id = ++mLastId;
@@ -564,6 +573,64 @@ void SheetRecordModel::reopen()
     for (Boring &boring : mBorings)
         reload(boring);
     mCurrent = 0;
+}
+
+void SheetRecordModel::copyRows(ModelSheet sheet, int row, int count)
+{
+    const std::vector<Row> &list = rows(sheet);
+    CopiedRows copied{sheet, {}};
+    for (int r = row; r < row + count; ++r) {
+        const std::size_t index = std::size_t(r - kModelFirstRow);
+        copied.rows.push_back(index < list.size() ? list[index] : Row());
+    }
+    mCopied = std::move(copied);
+}
+
+void SheetRecordModel::cutRows(ModelSheet sheet, int row, int count)
+{
+    copyRows(sheet, row, count);
+    for (int r = row; r < row + count; ++r) {
+        for (int c = 1; c <= kModelSheetColumns[int(sheet)]; ++c)
+            edit(sheet, r, c, QString());
+    }
+    sortRows(sheet);
+}
+
+void SheetRecordModel::paste(ModelSheet sheet, int row, int column, const QString &text)
+{
+    const int columns = kModelSheetColumns[int(sheet)];
+    if (mCopied && mCopied->sheet == sheet && column == 1) {
+        for (std::size_t i = 0; i < mCopied->rows.size(); ++i) {
+            const Row &source = mCopied->rows[i];
+            const int r = row + int(i);
+            if (!hasRecord(source)) {
+                for (int c = 1; c <= columns; ++c)
+                    edit(sheet, r, c, source.cells.value(c - 1));
+                continue;
+            }
+            std::vector<Row> &list = rows(sheet);
+            const std::size_t index = std::size_t(r - kModelFirstRow);
+            if (list.size() <= index)
+                list.resize(index + 1);
+            list[index] = source;
+            list[index].id = ++mLastId;
+        }
+        sortRows(sheet);
+        return;
+    }
+    // Tab-separated lines; a line shorter than the longest gives its missing cells the empty text.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    qsizetype width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, line.split(QLatin1Char('\t')).size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        for (qsizetype j = 0; j < width && column + j <= columns; ++j)
+            edit(sheet, row + int(i), column + int(j), fields.value(j));
+    }
+    sortRows(sheet);
 }
 
 std::optional<std::string> SheetRecordModel::adoptAfterPaste(ModelSheet sheet, const platform::DataGrid &grid,
