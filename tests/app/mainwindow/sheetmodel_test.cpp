@@ -380,6 +380,15 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"a layer's depth typed, a drag from the name of a layer the commit moves, Delete",
          {drag(ModelSheet::Soil, 1, 1, "6", 2, 2, 3, 2)}},
         {"a date typed into an empty row of the water sheet", {typed(ModelSheet::Water, 5, 1, "2021/05/06")}},
+        {"貼り付け from a cell's popup, the survey saved and opened again",
+         {[&] {
+              ModelStep made = rightClick(ModelSheet::Soil, 1, 1, "", 2, 2, ModelPopupItem::Paste);
+              made.editorOpen = false;
+              return made;
+          }(),
+          step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1)}},
+        {"a text of a layer pasted over a date and a level, which take a month and day alone",
+         {pasted(ModelSheet::Soil, 6, 2, "5.5\t砂礫"), step(ModelCommand::Paste, ModelSheet::Water, 5, 1)}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

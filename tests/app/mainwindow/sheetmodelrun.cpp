@@ -556,7 +556,7 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
             model.forgetCopiedRows();
             break;
         case ModelPopupItem::Paste:
-            model.paste(step.sheet, row, step.clickColumn, clipboard);
+            mCarriedPaste = model.paste(step.sheet, row, step.clickColumn, clipboard);
             break;
         case ModelPopupItem::Cut:
             model.forgetCopiedRows();
@@ -571,7 +571,8 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         // From the record pressed on, wherever the commit moved it, to the cell under the pointer when the button
         // is let go, as the sheet shows its rows then.
         const int from = pressedRow(step);
-        const int to = mDragEndRow;
+        // A release over the row pressed (in another column) is over that record too.
+        const int to = step.endRow == step.clickRow ? from : mDragEndRow;
         for (int r = std::min(from, to); r <= std::max(from, to); ++r) {
             for (int c = std::min(step.clickColumn, step.endColumn); c <= std::max(step.clickColumn, step.endColumn); ++c)
                 model.edit(step.sheet, r, c, QString());
@@ -583,7 +584,7 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         model.cutRows(step.sheet, step.row, mRowsTaken);
         break;
     case ModelCommand::PasteRows:
-        model.paste(step.sheet, step.row, 1, clipboard);
+        mCarriedPaste = model.paste(step.sheet, step.row, 1, clipboard);
         break;
     case ModelCommand::TakeRows:
         if (step.cut)
@@ -593,7 +594,7 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         if (step.otherBoring)
             model.switchBoring();
         mClickMiddle.rows = model.rows(step.sheet);
-        model.paste(step.sheet, step.clickRow, 1, clipboard);
+        mCarriedPaste = model.paste(step.sheet, step.clickRow, 1, clipboard);
         break;
     case ModelCommand::CopyRows:
         model.copyRows(step.sheet, step.row, std::min(step.row + step.rows, grid.rowCount()) - step.row);
@@ -636,7 +637,7 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         [[fallthrough]];
     case ModelCommand::Paste: {
         if (step.sheet != ModelSheet::Test) {
-            model.paste(step.sheet, step.row, step.column, clipboard);
+            mCarriedPaste = model.paste(step.sheet, step.row, step.column, clipboard);
             break;
         }
         QStringList lines = clipboard.split(QLatin1Char('\n'));
@@ -703,6 +704,7 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     mClickAppendedRow = false;
     mEditsMayCancel = false;
     mSwitched = false;
+    mCarriedPaste = false;
     mApplyFault.reset();
     apply(step);
     if (mApplyFault)
@@ -743,7 +745,7 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
         for (auto &sheetStates : mUndoStates)
             sheetStates.clear();
         mEditsMayCancel = true;
-        if (after != mClickMiddle.grid)
+        if (after != mClickMiddle.grid || mCarriedPaste)
             states.push_back(mClickMiddle);
         return checkAll();
     }
@@ -760,11 +762,11 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
         // The row a Return in the last row appends is a step of its own, after the second edit's, and it
         // is appended after a refused text too (the cell then keeps what it showed: no step of its edit).
         const QString edited = mClickAppendedRow ? withoutLastRow(after) : after;
-        if (edited != mClickMiddle.grid)
+        if (edited != mClickMiddle.grid || mCarriedPaste)
             states.push_back(mClickMiddle);
         if (mClickAppendedRow)
             states.push_back({edited, modelBoringCopy(*mForm.currentBoring), mModel->rows(step.sheet)});
-    } else if (after != before[std::size_t(step.sheet)]) {
+    } else if (after != before[std::size_t(step.sheet)] || mCarriedPaste) {
         if (isModelCopy(step.command))
             return ModelFault{"undo", "a copy changed the sheet"};
         // A command that changed the sheet is one step back in its history.
@@ -864,7 +866,12 @@ std::optional<ModelFault> SheetModelRun::checkWindow()
 
 QStringList SheetModelRun::latestDrawing()
 {
-    return test::latestDrawing(mRecording, mShown);
+    QStringList drawing = test::latestDrawing(mRecording, mShown);
+    // A back-end deleted after the drawing (the closed preview's, which a popup opened before an open leaves to a
+    // later turn of the event loop) draws nothing.
+    while (!drawing.isEmpty() && drawing.last() == QLatin1String("Delete()"))
+        drawing.removeLast();
+    return drawing;
 }
 
 // Drawn once for each state the boring comes to: the same boring text draws the same chart.

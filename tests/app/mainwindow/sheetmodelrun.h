@@ -101,6 +101,7 @@ private:
     SheetState mClickMiddle; // a ClickAway step's state between its two edits, or a gesture's after its press
     // A TakeRows step pasted into the other boring: mClickMiddle is the sheet as that boring showed it.
     bool mSwitched = false;
+    bool mCarriedPaste = false; // the step pasted whole rows with their records: a step of history in any case
     int mRowsTaken = 0; // the rows a CutRows or TakeRows step selected by their headers
     int mDragEndRow = 0; // the row under the pointer when a drag let go, as the view showed its rows then
     std::optional<ModelFault> mApplyFault; // a step the run could not do as the user does

@@ -31,6 +31,13 @@ std::optional<QString> modelDate(const QString &typed)
         if (date.isValid())
             return date.toString(QStringLiteral("yyyy-MM-dd"));
     }
+    // A month and a day alone ("4/30", "5.5") are this year's, as a spreadsheet reads them.
+    for (const char *format : {"M/d", "M.d"}) {
+        const QDate read = QDate::fromString(text, QString::fromUtf8(format));
+        const QDate date(QDate::currentDate().year(), read.month(), read.day());
+        if (read.isValid() && date.isValid())
+            return date.toString(QStringLiteral("yyyy-MM-dd"));
+    }
     return std::nullopt;
 }
 
@@ -230,7 +237,10 @@ bool setPermeability(zandrel::TPermeability &test, int column, const QString &te
         // An empty method cell is the sheet's default, another method.
         test.testCode = found < 0 || found == 3 ? kOtherMethod : std::int32_t(found + 1);
     } else {
+        // A text that is no number is refused, as in the other number cells.
         zandrel::TExponential value = zandrel::TextToExponential(text.trimmed(), 2, 2);
+        if (value.IsEmpty() && !text.trimmed().isEmpty())
+            return false;
         if (centimetre && !value.IsEmpty())
             value.SetExponent(value.GetExponent() - 2);
         test.coefficient = value;

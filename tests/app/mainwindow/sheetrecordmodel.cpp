@@ -596,27 +596,30 @@ void SheetRecordModel::cutRows(ModelSheet sheet, int row, int count)
     sortRows(sheet);
 }
 
-void SheetRecordModel::paste(ModelSheet sheet, int row, int column, const QString &text)
+bool SheetRecordModel::paste(ModelSheet sheet, int row, int column, const QString &text)
 {
     const int columns = kModelSheetColumns[int(sheet)];
     if (mCopied && mCopied->sheet == sheet && column == 1) {
         for (std::size_t i = 0; i < mCopied->rows.size(); ++i) {
             const Row &source = mCopied->rows[i];
             const int r = row + int(i);
-            if (!hasRecord(source)) {
-                for (int c = 1; c <= columns; ++c)
-                    edit(sheet, r, c, source.cells.value(c - 1));
-                continue;
-            }
             std::vector<Row> &list = rows(sheet);
             const std::size_t index = std::size_t(r - kModelFirstRow);
             if (list.size() <= index)
                 list.resize(index + 1);
-            list[index] = source;
-            list[index].id = ++mLastId;
+            if (hasRecord(source)) {
+                list[index] = source;
+                list[index].id = ++mLastId;
+                continue;
+            }
+            // A row that held no record brings none: the row's record gives way to what its texts make, as
+            // typed into an empty row.
+            list[index] = Row();
+            for (int c = 1; c <= columns; ++c)
+                edit(sheet, r, c, source.cells.value(c - 1));
         }
         sortRows(sheet);
-        return;
+        return true;
     }
     // Tab-separated lines; a line shorter than the longest gives its missing cells the empty text.
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -631,6 +634,7 @@ void SheetRecordModel::paste(ModelSheet sheet, int row, int column, const QStrin
             edit(sheet, row + int(i), column + int(j), fields.value(j));
     }
     sortRows(sheet);
+    return false;
 }
 
 std::optional<std::string> SheetRecordModel::adoptAfterPaste(ModelSheet sheet, const platform::DataGrid &grid,

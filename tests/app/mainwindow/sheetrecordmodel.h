@@ -79,10 +79,11 @@ public:
     // A paste of the clipboard's text at a cell of a record sheet. Whole rows of the sheet's kind, pasted from its
     // first column into this boring or the other, give each row a copy of its source's record, every field with
     // it (after a cut the record itself, which is the same), in place of the record the row held; a source row
-    // without a record gives its texts. Any other text (another program's, some cells of rows) edits the cells it
+    // without a record gives a row of its texts alone, as typed into an empty row. Any other text (another program's, some cells of rows) edits the cells it
     // lands on as typing does, one store after: each row keeps its record and what no sheet shows, a row that
-    // held nothing makes a new record, a text a cell refuses changes nothing.
-    void paste(ModelSheet sheet, int row, int column, const QString &text);
+    // held nothing makes a new record, a text a cell refuses changes nothing. True for whole rows, a step of the
+    // sheet's history even where no text changed.
+    bool paste(ModelSheet sheet, int row, int column, const QString &text);
     // The sheet's rows given up for what the window holds after a command the model does not state field by field
     // (a paste into rowCount rows from firstRow, or columns on the laboratory sheet); the records of the other
     // rows are checked to be still there, whole.
