@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -100,7 +102,7 @@ bool setNumber(double &field, const QString &typed)
 } // namespace
 
 // A depth cell: a number of metres whose five decimals a stored integer holds, below zero too (a water level above
-// the ground, as a flowing well's; the sheets take it in every depth cell); empty is no depth.
+// the ground, as a flowing well's); empty is no depth.
 std::optional<TDepth> modelDepth(const QString &typed)
 {
     const QString text = typed.trimmed();
@@ -115,6 +117,16 @@ std::optional<TDepth> modelDepth(const QString &typed)
     if (depth.IsEmpty())
         depth.SetDouble(metres);
     return depth;
+}
+
+// A depth below the ground: the cell takes digits and the decimal point alone (no sign, no exponent), and no more
+// than a depth cell takes.
+std::optional<TDepth> modelDepthBelowGround(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isDigit() && c != QLatin1Char('.'); }))
+        return std::nullopt;
+    return modelDepth(text);
 }
 
 QString modelDepthText(const TDepth &depth)
@@ -188,7 +200,7 @@ bool analyseName(zandrel::TRockSoil &layer)
 bool setLayer(zandrel::TRockSoil &layer, int column, const QString &text)
 {
     if (column == 1) {
-        const std::optional<TDepth> depth = modelDepth(text);
+        const std::optional<TDepth> depth = modelDepthBelowGround(text);
         if (!depth)
             return false;
         layer.depth = *depth;
@@ -225,7 +237,7 @@ bool setReading(TPoreWaterLevel &reading, int column, const QString &text)
 bool setPermeability(zandrel::TPermeability &test, int column, const QString &text, bool centimetre)
 {
     if (column == 1 || column == 2) {
-        const std::optional<TDepth> depth = modelDepth(text);
+        const std::optional<TDepth> depth = modelDepthBelowGround(text);
         if (!depth)
             return false;
         (column == 1 ? test.topDepth : test.depth) = *depth;
@@ -251,7 +263,7 @@ bool setPermeability(zandrel::TPermeability &test, int column, const QString &te
 bool setSpt(zandrel::TSPT &test, int column, const QString &text)
 {
     if (column == 1) {
-        const std::optional<TDepth> top = modelDepth(text);
+        const std::optional<TDepth> top = modelDepthBelowGround(text);
         if (!top)
             return false;
         test.topDepth = *top;
