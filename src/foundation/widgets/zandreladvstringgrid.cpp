@@ -48,6 +48,7 @@ DataGrid *inEditorOrGrid(QWidget *control, platform::EditCommand command, GridAc
         onGrid(*grid);
     return grid;
 }
+
 // The row data and check boxes a carried paste gave row, given to target as well.
 void repeatCarriedRow(DataGrid &grid, int row, int target)
 {
