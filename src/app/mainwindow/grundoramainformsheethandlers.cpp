@@ -61,6 +61,7 @@ void TGrundoraMainForm::ReleaseSheets()
         sheet->setKeyDownHandler({});
         sheet->setKeyPressHandler({});
         sheet->setColorSelectedHandler({});
+        sheet->setRowCarryHandler({});
     }
 }
 

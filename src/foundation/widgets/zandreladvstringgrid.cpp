@@ -48,6 +48,16 @@ DataGrid *inEditorOrGrid(QWidget *control, platform::EditCommand command, GridAc
         onGrid(*grid);
     return grid;
 }
+
+// The row data and check boxes a carried paste gave row, given to target as well.
+void repeatCarriedRow(DataGrid &grid, int row, int target)
+{
+    grid.setRowData(target, grid.rowData(row));
+    for (int column = grid.fixedCols(); column < grid.columnCount(); ++column) {
+        if (grid.hasCheckBox(row, column))
+            grid.addCheckBox(target, column, grid.isChecked(row, column));
+    }
+}
 } // namespace
 
 // ---- moves -----------------------------------------------------------------------------------------------------
@@ -373,6 +383,9 @@ void TZandrelAdvStringGrid::GridClipboardPasteDone(QObject *sender, const QRect 
         for (int row = pasted.top(); row <= pasted.bottom(); ++row) {
             for (int column = pasted.left(); column <= pasted.right(); ++column)
                 grid->setCellText(row + k * h, column, grid->cellText(row, column));
+            // Whole rows pasted with what they carried repeat it too: each repeat stands for a copy as well.
+            if (grid->lastPasteCarriedRows())
+                repeatCarriedRow(*grid, row, row + k * h);
         }
     }
 }

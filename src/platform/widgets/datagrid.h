@@ -4,11 +4,14 @@
 #include "platform/mouselineselection.h"
 #include "platform/widgets/gridtypes.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QRect>
 #include <QStringList>
 #include <QTableWidget>
+
+class QMimeData;
 
 #include <functional>
 #include <memory>
@@ -54,6 +57,8 @@ public:
     using KeyDownHandler = std::function<void(int &key, Qt::KeyboardModifiers modifiers)>;
     using KeyPressHandler = std::function<void(QWidget *sender, int &key, Qt::KeyboardModifiers modifiers)>;
     using ColorSelectedHandler = std::function<void(int row, int column, QColor &color)>;
+    // What a whole row copied or cut carries beside its text (what the row stands for); invalid for nothing.
+    using RowCarryHandler = std::function<QVariant(int row)>;
 
     explicit DataGrid(QWidget *parent = nullptr);
     ~DataGrid() override;
@@ -221,6 +226,15 @@ public:
     // What the last paste could not take: the fields refused and the lines left out below the last row.
     int lastPasteRefusedCells() const { return mPasteRefusedCells; }
     int lastPasteLeftOutLines() const { return mPasteLeftOutLines; }
+    // Whole rows put on the clipboard by a grid with a RowCarryHandler carry, beside their text, what the handler
+    // gives for each and their check boxes. Pasted as whole rows (from the first normal column on, line for line)
+    // into this grid while the clipboard still holds exactly what it put there, each pasted row takes the carried
+    // value as its row data and the source row's check boxes; any other paste writes texts alone and leaves the
+    // rows' data. markClipboardRows marks data, which holds the text of cells and is about to go on the clipboard,
+    // as this grid's copy; a copy of anything but whole rows carries nothing.
+    void markClipboardRows(QMimeData &data, const QRect &cells);
+    // True when the last paste gave its rows what the copied rows carried.
+    bool lastPasteCarriedRows() const { return mPasteCarriedRows; }
 
     // Bulk updates: between beginUpdate and the matching endUpdate the grid emits no signals and does not
     // repaint; the last endUpdate repaints once.
@@ -253,6 +267,7 @@ public:
     void setKeyDownHandler(KeyDownHandler handler) { mKeyDown = std::move(handler); }
     void setKeyPressHandler(KeyPressHandler handler) { mKeyPress = std::move(handler); }
     void setColorSelectedHandler(ColorSelectedHandler handler) { mColorSelected = std::move(handler); }
+    void setRowCarryHandler(RowCarryHandler handler) { mRowCarry = std::move(handler); }
 
     // The grid a widget belongs to: the widget itself, or the grid whose editor (or part of one) it is; null
     // for any other widget.
@@ -291,6 +306,24 @@ protected:
 private:
     friend class GridDelegate;
     friend class GridFixedArea;
+
+    // A whole row put on the clipboard: what it carries and the state of each normal cell's check box (none
+    // without one).
+    struct CopiedRow {
+        QVariant carry;
+        std::vector<std::optional<bool>> boxes;
+    };
+    // The whole rows this grid last put on the clipboard, with the text they went with and the mark that tells
+    // this copy from any other.
+    struct CopiedRows {
+        QByteArray mark;
+        QString text;
+        std::vector<CopiedRow> rows;
+    };
+    // The copied rows when the clipboard, holding text, still holds what this grid put there; else null.
+    const std::vector<CopiedRow> *copiedRowsOnClipboard(const QString &text) const;
+    bool pasteText(const QString &text, const std::vector<CopiedRow> *copied);
+    void putCopiedRow(int row, const CopiedRow &copied);
 
     bool inGrid(int row, int column) const;
     QTableWidgetItem *itemForWrite(int row, int column);
@@ -347,6 +380,8 @@ private:
     int mPressShift = 0; // pixels a press (and its moves and release) is moved down to reach the cell clicked
     int mPasteRefusedCells = 0;
     int mPasteLeftOutLines = 0;
+    bool mPasteCarriedRows = false;
+    std::optional<CopiedRows> mCopiedRows;
     GridDelegate *mDelegate = nullptr;           // owned by this widget as its child
     std::unique_ptr<GridFixedArea> mFixedArea;
 
@@ -361,6 +396,7 @@ private:
     KeyDownHandler mKeyDown;
     KeyPressHandler mKeyPress;
     ColorSelectedHandler mColorSelected;
+    RowCarryHandler mRowCarry;
 };
 
 } // namespace platform
