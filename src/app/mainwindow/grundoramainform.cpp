@@ -177,7 +177,8 @@ bool TGrundoraMainForm::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::ContextMenu) {
         for (platform::DataGrid *sheet : Sheets()) {
             if (watched == sheet) {
-                popupSheetMenu(sheet, static_cast<QContextMenuEvent *>(event)->globalPos());
+                const auto *menu = static_cast<QContextMenuEvent *>(event);
+                popupSheetMenu(sheet, menu->pos(), menu->globalPos());
                 return true;
             }
         }
