@@ -178,7 +178,11 @@ bool TGrundoraMainForm::eventFilter(QObject *watched, QEvent *event)
         for (platform::DataGrid *sheet : Sheets()) {
             if (watched == sheet) {
                 const auto *menu = static_cast<QContextMenuEvent *>(event);
-                popupSheetMenu(sheet, menu->pos(), menu->globalPos());
+                // The menu key speaks of the current cell, even where the view has scrolled it under a header.
+                const platform::GridCell cell = menu->reason() == QContextMenuEvent::Keyboard
+                                                    ? platform::GridCell{sheet->currentRow(), sheet->currentColumn()}
+                                                    : sheet->cellAt(menu->pos());
+                popupSheetMenu(sheet, cell, menu->globalPos());
                 return true;
             }
         }

@@ -1,6 +1,6 @@
 // Mouse gestures sent through the window, as the window system gives them, whose press commits an edit that moves
-// the rows: each lands on the record the user pointed at, and the records keep every field. A text the sheet
-// refuses keeps the cursor on its cell, however the edit was left.
+// the rows: each lands on the record the user pointed at, and the records keep every field. The menu key's popup
+// is the current cell's. A text the sheet refuses keeps the cursor on its cell, however the edit was left.
 
 #include "sheetfixture.h"
 #include "sheetrecordfields.h"
@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -327,6 +329,30 @@ TEST_P(SheetGesture, ARowHeaderDragSelectsFromTheRowPressedToThePointer)
 
 INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetGesture, ::testing::ValuesIn(kGestureCases),
                          [](const ::testing::TestParamInfo<GestureCase> &info) { return info.param.name; });
+
+// The menu key opens the popup of the current cell, as the window system hands it to the focused grid, even where
+// the view has scrolled the cell under the frozen header row: the cell items, not the sample-column ones.
+TEST_F(SheetTest, TheMenuKeyOpensThePopupOfTheCurrentCell)
+{
+    DataGrid *grid = form->TestSheet;
+    form->BoringPages->setCurrentWidget(form->TestTab);
+    grid->setFocus();
+    grid->setCurrentCell(5, 4);
+    QScrollBar *bar = grid->verticalScrollBar();
+    bar->setValue(0);
+    const int headerHeight = grid->rowViewportPosition(grid->fixedRows());
+    bar->setValue(grid->rowViewportPosition(6) - headerHeight);
+    ASSERT_LT(grid->rowViewportPosition(5), headerHeight) << "the current row is not under the header";
+    const QPoint at = grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, at, grid->mapToGlobal(at));
+    QApplication::sendEvent(grid, &key);
+    ASSERT_EQ(QApplication::activePopupWidget(), form->SheetPopupMenu);
+    EXPECT_TRUE(form->pmDelete->isVisible());
+    EXPECT_FALSE(form->pmDeleteColumn->isVisible());
+    form->SheetPopupMenu->close();
+    EXPECT_EQ(grid->currentRow(), 5);
+    EXPECT_EQ(grid->currentColumn(), 4);
+}
 
 // A text the sheet refuses, however its editor is left: the cursor stays on its cell, which shows what the record
 // holds, and nothing else changes (no row appended, no other cell chosen, no popup over the message).
