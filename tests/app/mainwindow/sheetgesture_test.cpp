@@ -28,7 +28,7 @@ namespace {
 using platform::DataGrid;
 using Form = TGrundoraMainForm;
 
-zandrel::TRockSoil layer(const char *depth, const char *name, const char *symbol)
+zandrel::TRockSoil gestureLayer(const char *depth, const char *name, const char *symbol)
 {
     zandrel::TRockSoil made;
     made.depth = zandrel::TDepth(QString::fromLatin1(depth));
@@ -37,7 +37,7 @@ zandrel::TRockSoil layer(const char *depth, const char *name, const char *symbol
     return made;
 }
 
-TPoreWaterLevel reading(const char *date, const char *level, const char *state)
+TPoreWaterLevel gestureReading(const char *date, const char *level, const char *state)
 {
     TPoreWaterLevel made;
     made.date = QString::fromLatin1(date);
@@ -48,7 +48,7 @@ TPoreWaterLevel reading(const char *date, const char *level, const char *state)
     return made;
 }
 
-zandrel::TPermeability permeability(const char *top, const char *bottom, const char *method)
+zandrel::TPermeability gesturePermeability(const char *top, const char *bottom, const char *method)
 {
     zandrel::TPermeability made;
     made.topDepth = zandrel::TDepth(QString::fromLatin1(top));
@@ -60,7 +60,7 @@ zandrel::TPermeability permeability(const char *top, const char *bottom, const c
 }
 
 // A test of three intervals of 100 mm with its blows, as a file's reader gives it.
-zandrel::TSPT spt(const char *top, std::int32_t b1, std::int32_t b2, std::int32_t b3, const char *remark)
+zandrel::TSPT gestureSpt(const char *top, std::int32_t b1, std::int32_t b2, std::int32_t b3, const char *remark)
 {
     zandrel::TSPT made;
     made.topDepth = zandrel::TDepth(QString::fromLatin1(top));
@@ -119,21 +119,21 @@ struct GestureCase
 const GestureCase kGestureCases[] = {
     {"soil", &Form::SoilSheet,
      [](TBoringLogData &data) {
-         data.rockSoils = {layer("1", "粘土", "C"), layer("5", "砂", "S"), layer("5", "礫", "G"),
-                           layer("9", "シルト", "M")};
+         data.rockSoils = {gestureLayer("1", "粘土", "C"), gestureLayer("5", "砂", "S"), gestureLayer("5", "礫", "G"),
+                           gestureLayer("9", "シルト", "M")};
      },
      recordsOf<zandrel::TRockSoil>(&TBoringLogData::rockSoils, setLayer), 1, "6", 2, 2, "玉石", {1, 2, 0, 3}, false},
     {"water", &Form::WaterLevelSheet,
      [](TBoringLogData &data) {
-         data.poreWaterLevels = {reading("2017-01-01", "1", "作業前"), reading("2018-01-01", "2", "作業中"),
-                                 reading("2019-01-01", "3", "作業後")};
+         data.poreWaterLevels = {gestureReading("2017-01-01", "1", "作業前"), gestureReading("2018-01-01", "2", "作業中"),
+                                 gestureReading("2019-01-01", "3", "作業後")};
      },
      recordsOf<TPoreWaterLevel>(&TBoringLogData::poreWaterLevels, setReading), 1, "2018/06/01", 1, 2, "5",
      {1, 0, 2}},
     {"permeability", &Form::SitePermeabilitySheet,
      [](TBoringLogData &data) {
-         data.permeabilities = {permeability("1", "2", "揚水"), permeability("3", "4", "注水"),
-                                permeability("5", "6", "回復")};
+         data.permeabilities = {gesturePermeability("1", "2", "揚水"), gesturePermeability("3", "4", "注水"),
+                                gesturePermeability("5", "6", "回復")};
      },
      recordsOf<zandrel::TPermeability>(
          &TBoringLogData::permeabilities,
@@ -143,7 +143,8 @@ const GestureCase kGestureCases[] = {
      2, "4.5", 1, 4, "2.0E-05", {1, 0, 2}},
     {"spt", &Form::SptSheet,
      [](TBoringLogData &data) {
-         data.spts = {spt("1.15", 3, 4, 5, "a"), spt("2.15", 6, 7, 8, "b"), spt("3.15", 9, 9, 9, "c")};
+         data.spts = {gestureSpt("1.15", 3, 4, 5, "a"), gestureSpt("2.15", 6, 7, 8, "b"),
+                      gestureSpt("3.15", 9, 9, 9, "c")};
      },
      recordsOf<zandrel::TSPT>(&TBoringLogData::spts, setSpt), 1, "2.5", 1, 3, "memo", {1, 0, 2}},
 };
@@ -358,7 +359,7 @@ TEST_F(SheetTest, TheMenuKeyOpensThePopupOfTheCurrentCell)
 // holds, and nothing else changes (no row appended, no other cell chosen, no popup over the message).
 enum class Leave { Tab, Return, Click, DoubleClick, RightClick };
 
-struct RefusalCase
+struct RefusedTextCase
 {
     const char *name;
     DataGrid *Form::*sheet;
@@ -378,27 +379,32 @@ int lastRow(const Form &form, DataGrid *Form::*sheet)
     return (form.*sheet)->rowCount() - 1;
 }
 
-const RefusalCase kRefusalCases[] = {
+const RefusedTextCase kRefusedTextCases[] = {
     {"soil_depth", &Form::SoilSheet,
-     [](TBoring &boring) { boring.log.data.rockSoils = {layer("1", "砂", "S"), layer("2", "礫", "G")}; }, firstRow,
-     1, "99999999"},
+     [](TBoring &boring) {
+         boring.log.data.rockSoils = {gestureLayer("1", "砂", "S"), gestureLayer("2", "礫", "G")};
+     },
+     firstRow, 1, "99999999"},
     {"soil_depth_last_row", &Form::SoilSheet,
-     [](TBoring &boring) { boring.log.data.rockSoils = {layer("1", "砂", "S")}; },
+     [](TBoring &boring) { boring.log.data.rockSoils = {gestureLayer("1", "砂", "S")}; },
      [](const Form &form) { return lastRow(form, &Form::SoilSheet); }, 1, "99999999"},
     {"spt_n_value", &Form::SptSheet,
-     [](TBoring &boring) { boring.log.data.spts = {spt("1.15", 3, 4, 5, "a"), spt("2.15", 6, 7, 8, "b")}; },
+     [](TBoring &boring) {
+         boring.log.data.spts = {gestureSpt("1.15", 3, 4, 5, "a"), gestureSpt("2.15", 6, 7, 8, "b")};
+     },
      firstRow, 2, "abc"},
     {"spt_n_value_last_row", &Form::SptSheet,
-     [](TBoring &boring) { boring.log.data.spts = {spt("1.15", 3, 4, 5, "a")}; },
+     [](TBoring &boring) { boring.log.data.spts = {gestureSpt("1.15", 3, 4, 5, "a")}; },
      [](const Form &form) { return lastRow(form, &Form::SptSheet); }, 2, "abc"},
     {"water_date", &Form::WaterLevelSheet,
      [](TBoring &boring) {
-         boring.log.data.poreWaterLevels = {reading("2017-07-27", "2.5", "作業中"), reading("2018-01-01", "3", "")};
+         boring.log.data.poreWaterLevels = {gestureReading("2017-07-27", "2.5", "作業中"),
+                                            gestureReading("2018-01-01", "3", "")};
      },
      firstRow, 1, "2021/13/45"},
     {"permeability_coefficient", &Form::SitePermeabilitySheet,
      [](TBoring &boring) {
-         boring.log.data.permeabilities = {permeability("1", "2", "揚水"), permeability("3", "4", "注水")};
+         boring.log.data.permeabilities = {gesturePermeability("1", "2", "揚水"), gesturePermeability("3", "4", "注水")};
      },
      firstRow, 4, "abc"},
     {"laboratory_wet_density", &Form::TestSheet,
@@ -418,12 +424,12 @@ const RefusalCase kRefusalCases[] = {
      4, "1.2.3"},
 };
 
-void PrintTo(const RefusalCase &c, std::ostream *os)
+void PrintTo(const RefusedTextCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class SheetRefusalCursor : public SheetTest, public ::testing::WithParamInterface<std::tuple<RefusalCase, Leave>>
+class SheetRefusalCursor : public SheetTest, public ::testing::WithParamInterface<std::tuple<RefusedTextCase, Leave>>
 {
 };
 
@@ -469,14 +475,14 @@ TEST_P(SheetRefusalCursor, StaysOnTheRefusedCell)
     EXPECT_TRUE(savedSurvey(*form) == before) << "the saved survey changed";
 }
 
-std::string refusalCaseName(const ::testing::TestParamInfo<std::tuple<RefusalCase, Leave>> &info)
+std::string refusalCaseName(const ::testing::TestParamInfo<std::tuple<RefusedTextCase, Leave>> &info)
 {
     static const char *const leaves[] = {"Tab", "Return", "Click", "DoubleClick", "RightClick"};
     return std::string(std::get<0>(info.param).name) + "_" + leaves[int(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetRefusalCursor,
-                         ::testing::Combine(::testing::ValuesIn(kRefusalCases),
+                         ::testing::Combine(::testing::ValuesIn(kRefusedTextCases),
                                             ::testing::Values(Leave::Tab, Leave::Return, Leave::Click,
                                                               Leave::DoubleClick, Leave::RightClick)),
                          refusalCaseName);
