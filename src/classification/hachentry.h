@@ -10,6 +10,18 @@ namespace zandrel {
 class TJsonObject;
 }
 
+// A code or colour the file stated in a form the entry holds as none: an integer beyond 32 bits or the empty
+// integer's own number, a decimal beyond 32 bits, a text that is no number. The save writes it back in the form
+// and the text the file had, as long as the entry still holds none.
+struct THachStatedValue
+{
+    qint32 kind = 0;   // the JSON kind as stated (a text, an integer, a decimal); 0: nothing kept
+    QString text;      // as the file wrote it
+    double number = 0; // a decimal's value as read, which its text goes back with
+
+    bool IsEmpty() const { return kind == 0; }
+};
+
 // The hatch of one rock-class code of one component: name, symbol, background colour, patterns and an
 // arrangement word. A few entries are drawn with a fixed figure and carry no patterns (GetSpecialPattern).
 class THachEntry
@@ -36,16 +48,17 @@ public:
     QString symbol;
     qint32 codeType = 1; // 1 rock, 2 form, 3 mrock, 4 mform: the list that holds the entry
     qint32 code = 0;     // 0: the entry takes no part in the code tree
-    // A code the file stated that code cannot hold (beyond 32 bits, or the empty integer's own number), kept as
-    // the file wrote it while code is empty; and an entry that stated no code (read as 0). A save writes either
-    // back as the file had it, as long as code is what the read made of it.
-    QString statedCode;
+    // A code the file stated that code cannot hold (beyond 32 bits, the empty integer's own number, a text that is
+    // no number, a decimal beyond 32 bits), kept as the file wrote it while code is empty; and an entry that stated
+    // no code (read as 0). A save writes either back as the file had it, as long as code is what the read made of
+    // it.
+    THachStatedValue statedCode;
     bool codeMissing = false;
     bool colorFlag = false;
     qint32 color = NoColor;
-    // A colour the file stated that color cannot hold, read as no colour; a save writes it back while the entry
-    // still has no colour.
-    QString statedColor;
+    // A colour the file stated that color cannot hold (in any of those forms), read as no colour; a save writes it
+    // back while the entry still has no colour.
+    THachStatedValue statedColor;
     std::vector<THachPattern> patterns;
     qint32 arrange = 0; // 0 none, 1 muddy, 2 silty, 3 sandy, 4 gravely, 5 tuffecious
 };

@@ -46,16 +46,46 @@ QString arrangeText(qint32 arrange)
 const QString kCode = QStringLiteral("code");
 const QString kColor = QStringLiteral("color");
 
+// A number token without a fraction or an exponent.
+bool isWholeNumberText(const QString &text)
+{
+    return !text.isEmpty() && !text.contains(u'.') && !text.contains(u'e') && !text.contains(u'E');
+}
+
 // The text of a whole number the file stated for key that a 32-bit member cannot hold (beyond 32 or 64 bits, or
-// the empty integer's own number); empty for any other value.
+// the empty integer's own number); empty for any other value, a decimal beyond 32 bits too.
 QString statedBeyondRange(const TJsonObject &object, const QString &key)
 {
     const TBasicJsonObject *value = object.Find(key);
     if (value && value->kind == zandrel::JsonIntegerKind)
         return static_cast<const zandrel::TJsonInteger &>(*value).statedText;
-    if (value && value->kind == zandrel::JsonFloatKind)
-        return static_cast<const zandrel::TJsonFloat &>(*value).statedText;
+    if (value && value->kind == zandrel::JsonFloatKind) {
+        const QString &stated = static_cast<const zandrel::TJsonFloat &>(*value).statedText;
+        return isWholeNumberText(stated) ? stated : QString();
+    }
     return {};
+}
+
+// What the file stated for key where the entry reads no number from it (a whole number or a decimal beyond 32
+// bits, the empty integer's own number, a text that is no number), in its form; nothing for a missing member, a
+// null and any value the entry holds as a number.
+THachStatedValue statedAsNone(const TJsonObject &object, const QString &key)
+{
+    const TBasicJsonObject *value = object.Find(key);
+    if (!value || !value->isValue() || value->kind == zandrel::JsonNullKind || value->AsInt() != zandrel::NoValueInt)
+        return {};
+    THachStatedValue stated{value->kind, value->AsString(), 0};
+    if (value->kind == zandrel::JsonIntegerKind) {
+        const QString &text = static_cast<const zandrel::TJsonInteger &>(*value).statedText;
+        if (!text.isEmpty())
+            stated.text = text;
+    } else if (value->kind == zandrel::JsonFloatKind) {
+        const auto &number = static_cast<const zandrel::TJsonFloat &>(*value);
+        stated.number = number.value;
+        if (!number.statedText.isEmpty())
+            stated.text = number.statedText;
+    }
+    return stated;
 }
 
 // An entry's whole-number member given as a text, a decimal or a truth value is read by the getters' conversion
@@ -90,28 +120,38 @@ void reportBeyondRange(const QString &key, const QString &stated, const QString 
                           .arg(key, stated, heldAs, readAs));
 }
 
-// A member the save writes back as the file stated it.
-void addStated(TJsonObject &item, const QString &key, const QString &stated)
+// A member the save writes back as the file stated it, in its form.
+void addStated(TJsonObject &item, const QString &key, const THachStatedValue &stated)
 {
-    auto node = std::make_shared<zandrel::TJsonInteger>(key, zandrel::NoValueInt);
-    node->statedText = stated;
-    item.Add(node);
+    if (stated.kind == zandrel::JsonStringKind) {
+        item.AddString(key, stated.text);
+    } else if (stated.kind == zandrel::JsonFloatKind) {
+        auto node = std::make_shared<zandrel::TJsonFloat>(key, stated.number);
+        node->statedText = stated.text;
+        item.Add(node);
+    } else {
+        auto node = std::make_shared<zandrel::TJsonInteger>(key, zandrel::NoValueInt);
+        node->statedText = stated.text;
+        item.Add(node);
+    }
 }
 
-// The code of an entry. An integer the code cannot hold and a missing code are named; the entry keeps the empty
+// The code of an entry. A code the entry cannot hold and a missing code are named; the entry keeps the empty
 // value or 0 with what the file stated, which the save writes back.
 void readCode(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
 {
     entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, position);
-    entry.statedCode = statedBeyondRange(object, kCode);
+    entry.statedCode = statedAsNone(object, kCode);
+    const QString beyondRange = statedBeyondRange(object, kCode);
     if (!object.Find(kCode)) {
         entry.codeMissing = true;
         zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目にcodeがありません。コードなし（0）として読み込みました")
                               .arg(position));
-    } else if (!entry.statedCode.isEmpty()) {
-        entry.code = zandrel::NoValueInt;
-        reportBeyondRange(kCode, entry.statedCode, QStringLiteral("コード"), QStringLiteral("値なし"), position);
+    } else if (!beyondRange.isEmpty()) {
+        reportBeyondRange(kCode, beyondRange, QStringLiteral("コード"), QStringLiteral("値なし"), position);
     }
+    if (!entry.statedCode.IsEmpty())
+        entry.code = zandrel::NoValueInt;
 }
 
 // The code member a save writes for entry: what the file stated where the read could not hold it.
@@ -119,7 +159,7 @@ void writeCode(TJsonObject &item, const THachEntry &entry)
 {
     if (entry.code == 0 && entry.codeMissing)
         return;
-    if (entry.code == zandrel::NoValueInt && !entry.statedCode.isEmpty())
+    if (entry.code == zandrel::NoValueInt && !entry.statedCode.IsEmpty())
         addStated(item, kCode, entry.statedCode);
     else if (entry.code == zandrel::NoValueInt)
         item.Add(std::make_shared<zandrel::TJsonNull>(kCode));
@@ -127,22 +167,25 @@ void writeCode(TJsonObject &item, const THachEntry &entry)
         item.AddInteger(kCode, entry.code);
 }
 
-// The colour of an entry. An integer the colour cannot hold is named and read as no colour, so that it never
-// draws as a colour the file did not state; the save writes it back.
+// The colour of an entry. A colour the entry cannot hold, in whatever form the file states it (a whole number or a
+// decimal beyond 32 bits, a text that is no number), is named and read as no colour, so that it never draws as a
+// colour the file did not state; the save writes it back as stated.
 void readColor(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
 {
     entry.color = readWholeNumber(member, object, kColor, THachEntry::NoColor, THachEntry::NoColor, position);
-    entry.statedColor = statedBeyondRange(object, kColor);
-    if (!entry.statedColor.isEmpty()) {
+    entry.statedColor = statedAsNone(object, kColor);
+    const QString beyondRange = statedBeyondRange(object, kColor);
+    if (!beyondRange.isEmpty())
+        reportBeyondRange(kColor, beyondRange, QStringLiteral("色"), QStringLiteral("色なし"), position);
+    // Whatever reads as no value is no colour: the empty integer drawn would be a colour near black.
+    if (!entry.statedColor.IsEmpty() || entry.color == zandrel::NoValueInt)
         entry.color = THachEntry::NoColor;
-        reportBeyondRange(kColor, entry.statedColor, QStringLiteral("色"), QStringLiteral("色なし"), position);
-    }
     entry.colorFlag = entry.color != THachEntry::NoColor;
 }
 
 void writeColor(TJsonObject &item, const THachEntry &entry)
 {
-    if (!entry.colorFlag && entry.color == THachEntry::NoColor && !entry.statedColor.isEmpty())
+    if (!entry.colorFlag && entry.color == THachEntry::NoColor && !entry.statedColor.IsEmpty())
         addStated(item, kColor, entry.statedColor);
     else
         item.AddInteger(kColor, entry.colorFlag ? entry.color : THachEntry::NoColor);

@@ -1,6 +1,7 @@
 #include "classification/jsonmemberreader.h"
 
 #include "foundation/json/jsonnode.h"
+#include "foundation/json/jsonvalue.h"
 
 namespace zandrel {
 
@@ -42,7 +43,11 @@ QString JsonValueDescription(const TBasicJsonObject &value)
 {
     if (!value.isValue() || value.kind == JsonNullKind)
         return JsonKindWord(value.kind);
-    return JsonKindWord(value.kind) + QStringLiteral("「") + value.AsString() + QStringLiteral("」");
+    // A decimal kept as the file wrote it is named so: 1e10 is not shown as 10000000000.
+    QString text = value.AsString();
+    if (value.kind == JsonFloatKind && !static_cast<const TJsonFloat &>(value).statedText.isEmpty())
+        text = static_cast<const TJsonFloat &>(value).statedText;
+    return JsonKindWord(value.kind) + QStringLiteral("「") + text + QStringLiteral("」");
 }
 
 TJsonMemberReader::TJsonMemberReader(const TJsonObject &object)

@@ -17,7 +17,8 @@ std::vector<const TJsonObject *> ObjectItems(const TJsonArray *array);
 // How a report names a JSON kind: "文字列", "整数", "小数", "真偽値", "null", "配列", "オブジェクト"; empty for
 // any other number.
 QString JsonKindWord(qint32 kind);
-// How a report names a value: its kind and its text ("文字列「534000000」"); a null or a container by its kind.
+// How a report names a value: its kind and its text ("文字列「534000000」"), a decimal by the text the file stated
+// where the read kept it ("小数「1e10」"); a null or a container by its kind.
 QString JsonValueDescription(const TBasicJsonObject &value);
 
 // Reads value members of one JSON object as TJsonObject's getters do (the default for a missing member, the

@@ -69,6 +69,20 @@ bool unreadElement(const QString &name)
     platform::addFailureReason(QStringLiteral("要素%1を読み込めません").arg(name));
     return false;
 }
+
+// Surveys saved before a 4.00 standard file's water reading without kind keywords was read as no kind hold the
+// stand-in code 99 for it. That form states a kind only by its keywords, so a 99 in a boring read from it is that
+// stand-in: the reading gets its "no kind" back, and no export names a 99 the file never stated.
+void dropStandInWaterKinds(TBoringLog &log)
+{
+    constexpr std::int32_t kStandInKind = 99;
+    if (log.source.version < 400 || log.source.extended)
+        return;
+    for (TPoreWaterLevel &level : log.data.poreWaterLevels) {
+        if (!level.levelKindCode.IsEmpty() && level.levelKindCode.value == kStandInKind)
+            level.levelKindCode = zandrel::TInt();
+    }
+}
 } // namespace
 
 zandrel::TBoringVersion EmbeddedBoringVersion()
@@ -122,6 +136,7 @@ bool TBoring::ReadXmlBody(zandrel::TXmlNode &element)
     log.data = std::move(records);
     log.version = storedVersion(*logData);
     log.source = storedSource(*logData);
+    dropStandInWaterKinds(log);
 
     samples.clear();
     if (zandrel::TXmlNode *list = element.FindChild(kSamples)) {

@@ -122,6 +122,8 @@ qsizetype firstAt(const QString &remark, QStringView word)
 
 // The kind code that the keywords of a 4.00 standard remark name: of the drilling-water words and of the kind
 // words, the one found first in the remark (the keywords the writer puts in front win); 9 for a part not named.
+// A remark that names neither part states no kind: the empty code, so that no write reports a "99" the file never
+// stated.
 zandrel::TInt kindOfRemark(const QString &remark)
 {
     const qsizetype clear = firstAt(remark, u"清水");
@@ -138,6 +140,8 @@ zandrel::TInt kindOfRemark(const QString &remark)
             units = kind.units;
         }
     }
+    if (water == kWaterNotNamed && units == kKindNotNamed)
+        return {};
     return zandrel::TInt(water + units);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 struct TStbContext;
 class TSoilPropertyData;
 
@@ -25,9 +27,10 @@ bool ReadStbGrainSize(zandrel::TXmlNode *element, TSoilPropertyData &sample);
 bool ReadStbConsistency(zandrel::TXmlNode *element, TSoilPropertyData &sample);
 bool ReadStbClassification(zandrel::TXmlNode *element, TSoilPropertyData &sample);
 bool ReadStbConsolidation(zandrel::TXmlNode *element, TSoilPropertyData &sample);
-// One specimen: its strength (unless empty), failure strain and E50 (when the element has them) are appended. A
-// strain or E50 first brings its list up to the strengths read before it, so that it stays with its specimen.
-bool ReadStbUnconfinedCompression(zandrel::TXmlNode *element, TSoilPropertyData &sample);
+// The specimen at index specimen of the three lists: its strength (unless empty), failure strain and E50 (when
+// the element has them; empty ones only beside a strength) go to that place, each list first brought up to it
+// with empty values.
+bool ReadStbUnconfinedCompression(zandrel::TXmlNode *element, TSoilPropertyData &sample, std::size_t specimen);
 // Also derives the angle of shearing resistance from the one angle given.
 bool ReadStbShear(zandrel::TXmlNode *element, TSoilPropertyData &sample);
 // The coefficient is read in cm/s below version 400.
@@ -42,7 +45,7 @@ bool WriteStbGrainSize(zandrel::TXmlNode &element, const TSoilPropertyData &samp
 bool WriteStbConsistency(zandrel::TXmlNode &element, const TSoilPropertyData &sample);
 bool WriteStbClassification(zandrel::TXmlNode &element, const TSoilPropertyData &sample);
 bool WriteStbConsolidation(zandrel::TXmlNode &element, const TSoilPropertyData &sample);
-// One specimen; strain and E50 are empty texts when they are NoValueDouble.
+// One specimen; strength, strain and E50 are empty texts when they are NoValueDouble.
 bool WriteStbUnconfinedCompression(zandrel::TXmlNode &element, double strength, double strain, double e50);
 bool WriteStbShear(zandrel::TXmlNode &element, const TSoilPropertyData &sample);
 // The coefficient in cm/s below version 400.

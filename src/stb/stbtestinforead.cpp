@@ -90,9 +90,11 @@ bool ReadStbTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyD
     ReadStbConsistency(child(element, stbsections::Consistency), sample);
     ReadStbClassification(child(element, stbsections::Classification), sample);
     ReadStbConsolidation(child(element, stbsections::Consolidation), sample);
+    // A second test of the same sample adds its specimens after those read before.
+    size_t specimen = sample.SpecimenCount();
     for (const zandrel::TXmlNodePtr &section : element.children) {
         if (section->kind == TXmlNode::Element && section->name == kUnconfinedTest)
-            ReadStbUnconfinedCompression(section.get(), sample);
+            ReadStbUnconfinedCompression(section.get(), sample, specimen++);
     }
     ReadStbShear(child(element, stbsections::Shear), sample);
     // Compaction, CBR, cone index and the other tests have nothing in a sample to go to.
@@ -126,27 +128,32 @@ bool ReadStbConsolidation(TXmlNode *element, TSoilPropertyData &sample)
     return readStbSection(element, sample, stbsections::Consolidation);
 }
 
-// The three lists run by specimen. A file that leaves out a strain or an E50 of one specimen must not hand the
-// next specimen's value to it, so a value first brings its list up to the specimens before it; a specimen
-// without a strength has no place in the lists, and its strain and E50 go with it.
-bool ReadStbUnconfinedCompression(TXmlNode *element, TSoilPropertyData &sample)
+// The three lists run by specimen, as the survey file keeps them: the specimen's place is the element's, so a
+// value first brings its list up to the specimens before it. A strength, when the specimen has one, takes the
+// strain and E50 the element states even when they are empty; a specimen without a strength keeps only the values
+// it states, so that a strain beyond the strengths stays one, and one that states nothing leaves no trace.
+bool ReadStbUnconfinedCompression(TXmlNode *element, TSoilPropertyData &sample, size_t specimen)
 {
     if (!element)
         return false;
     TXmlChildReader reader(element);
-    const size_t specimen = sample.uniaxial_compressions.size();
-    if (reader.Find(kStrength))
-        sample.AddQu(reader.ToDouble(NoValueDouble));
-    if (sample.uniaxial_compressions.size() == specimen)
-        return true;
-    if (reader.Find(kStrain)) {
-        fillTo(sample.fracture_strains, specimen);
-        sample.AddFailureStrain(reader.ToDouble(NoValueDouble));
+    const double strength = reader.Find(kStrength) ? reader.ToDouble(NoValueDouble) : NoValueDouble;
+    const bool hasStrength = !zandrel::IsNoValueDouble(strength);
+    if (hasStrength) {
+        fillTo(sample.uniaxial_compressions, specimen);
+        sample.AddQu(strength);
     }
-    if (reader.Find(kE50)) {
-        fillTo(sample.e50s, specimen);
-        sample.AddE50(reader.ToDouble(NoValueDouble));
-    }
+    const auto readValue = [&](const QString &name, std::vector<double> &values) {
+        if (!reader.Find(name))
+            return;
+        const double value = reader.ToDouble(NoValueDouble);
+        if (!hasStrength && zandrel::IsNoValueDouble(value))
+            return;
+        fillTo(values, specimen);
+        values.push_back(value);
+    };
+    readValue(kStrain, sample.fracture_strains);
+    readValue(kE50, sample.e50s);
     return true;
 }
 

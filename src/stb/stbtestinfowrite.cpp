@@ -33,9 +33,11 @@ bool WriteStbTestInfo(TStbContext &context, TXmlNode &parent, const TSoilPropert
     WriteStbConsistency(element, sample);
     WriteStbClassification(element, sample);
     WriteStbConsolidation(element, sample);
-    for (size_t i = 0; i < sample.uniaxial_compressions.size(); ++i) {
-        WriteStbUnconfinedCompression(element, sample.uniaxial_compressions[i], valueAt(sample.fracture_strains, i),
-                                      valueAt(sample.e50s, i));
+    // Every specimen the sample holds, one without a strength (a strain or E50 beyond the strengths, or an empty
+    // strength between others) with an empty strength, so that none is left out of the file.
+    for (size_t i = 0; i < sample.SpecimenCount(); ++i) {
+        WriteStbUnconfinedCompression(element, valueAt(sample.uniaxial_compressions, i),
+                                      valueAt(sample.fracture_strains, i), valueAt(sample.e50s, i));
     }
     WriteStbShear(element, sample);
     WriteStbPermeability(context, element, sample);

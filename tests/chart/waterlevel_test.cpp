@@ -69,7 +69,8 @@ TEST_F(BodyDrawingTest, WaterKindsColourTheMarksAndHiddenOrEmptyLevelsDrawNone)
     } cases[] = {
         {levelAt("1.50", 10), "0xFF0000"},  {levelAt("1.50", 15), "0xFF0000"}, {levelAt("1.50", 19), "0xFF0000"},
         {levelAt("1.50", 20), "0x808080"},  {levelAt("1.50", 0), "0x808080"},  {levelAt("1.50", 9), "0x808080"},
-        {levelAt("1.50", std::nullopt), "0x808080"}, {levelAt("1.50", 10, false), nullptr},
+        {levelAt("1.50", std::nullopt), "0x808080"}, {levelAt("1.50", 99), "0x808080"},
+        {levelAt("1.50", 10, false), nullptr},
         {levelAt("", 10), nullptr},
     };
     for (const auto &c : cases) {

@@ -413,6 +413,65 @@ TEST(HachSet, AColourTheProgramCannotHoldIsNamedReadAsNoneAndWrittenBackAsStated
     }
 }
 
+// A code or colour the read names as "値なし" in a form other than an integer (a text that is no number, a decimal
+// beyond 32 bits) is held as none and written back in its form: such a colour was held as the empty integer with
+// the colour set, drawn near black and saved as -2147483640, and such a code was saved as null.
+TEST(HachSet, AValueReadAsNoneInAnyFormIsHeldAsNoneAndWrittenBackAsStated)
+{
+    const QString asNone = QStringLiteral("ハッチ設定の1番目の項目の%1が整数ではなく%2です。値なしとして読み込みました");
+    const struct
+    {
+        const char *label;
+        const char *member; // the entry's "code" or "color" member as JSON, as the save must give it back
+        const char *stated; // how the row names it
+    } cases[] = {
+        {"colour_as_a_word", R"("color": "red",)", "文字列「red」"},
+        {"colour_as_an_empty_text", R"("color": "",)", "文字列「」"},
+        {"colour_as_the_empty_integer_in_a_text", R"("color": "-2147483640",)", "文字列「-2147483640」"},
+        {"colour_as_a_decimal_beyond_32_bits", R"("color": 1e10,)", "小数「1e10」"},
+        {"colour_just_beyond_32_bits_with_a_fraction", R"("color": 2147483648.5,)", "小数「2147483648.5」"},
+        {"colour_truncating_to_the_empty_integer", R"("color": -2147483640.5,)", "小数「-2147483640.5」"},
+        {"code_as_a_word", R"("code": "砂岩",)", "文字列「砂岩」"},
+        {"code_as_a_decimal_beyond_32_bits", R"("code": -1.5E+12,)", "小数「-1.5E+12」"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const bool colour = QByteArray(c.member).contains("color");
+        const QByteArray code = colour ? R"("code": 1,)" : c.member;
+        const QByteArray color = colour ? c.member : R"("color": 16777215,)";
+        const QByteArray text = R"({"hachs": [{"code_type": "rock", )" + code + R"( "name": "", "symbol": "", )" + color
+                                + R"( "patterns": [], "arrange": "none"}]})";
+        const QString row = asNone.arg(colour ? "color" : "code", QString::fromUtf8(c.stated));
+        zandrel::TErrorCapture errors;
+        zandrel::TJsonParse document;
+        ASSERT_TRUE(document.Parse(text, zandrel::TJsonNulls::Kept));
+        THachSet set;
+        EXPECT_TRUE(set.LoadFromJson(&document.root));
+        ASSERT_EQ(set.rock.Count(), 1);
+        const THachEntry &entry = set.rock.entries[0];
+        EXPECT_FALSE(entry.colorFlag);
+        EXPECT_EQ(entry.color, THachEntry::NoColor);
+        EXPECT_EQ(entry.code, colour ? 1 : zandrel::NoValueInt);
+        EXPECT_EQ(errors.errors(), QStringList{row});
+        const QByteArray saved = savedSet(set);
+        EXPECT_TRUE(saved.contains(c.member)) << saved.toStdString();
+
+        zandrel::ClearErrors();
+        zandrel::TJsonParse again;
+        ASSERT_TRUE(again.Parse(saved, zandrel::TJsonNulls::Kept));
+        THachSet reread;
+        EXPECT_TRUE(reread.LoadFromJson(&again.root));
+        EXPECT_EQ(errors.errors(), QStringList{row}) << "the save gave back what the file stated";
+        EXPECT_EQ(savedSet(reread), saved);
+
+        set.rock.entries[0].colorFlag = true;
+        set.rock.entries[0].color = 128;
+        set.rock.entries[0].code = 5;
+        const QByteArray edited = savedSet(set);
+        EXPECT_TRUE(edited.contains(R"("color": 128,)") && edited.contains(R"("code": 5,)")) << "values set since are written";
+    }
+}
+
 TEST(HachSet, AnEmptyVersion100FileReadsAsAnEmptySet)
 {
     QTemporaryDir folder;

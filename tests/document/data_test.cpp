@@ -245,6 +245,52 @@ TEST(SurveyData, ABoringKeepsWhereItCameFrom)
     }
 }
 
+// A water reading without a kind comes back without one. Surveys saved before hold 99 for a reading of a 4.00
+// standard file that states no kind (that form tells a kind by keywords only, so it cannot state 99): such a
+// reading opens without a kind; a 99 of any other source is a code its file stated and stays.
+TEST(SurveyData, AWaterReadingWithoutAKindComesBackWithoutOne)
+{
+    const struct
+    {
+        const char *name;
+        TBoringSource source;
+        bool standInDropped;
+    } cases[] = {
+        {"read_from_standard_400", {400, false}, true},
+        {"read_from_a_container_of_400", {400, true}, false},
+        {"read_from_300", {300, false}, false},
+        {"made_in_the_program", {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TData written;
+        auto boring = namedBoring(QStringLiteral("B-1"));
+        boring->log.source = c.source;
+        for (const std::int32_t kind : {zandrel::NoValueInt, 99, 12}) {
+            TPoreWaterLevel &level = boring->log.data.poreWaterLevels.emplace_back();
+            level.date = QStringLiteral("2001-01-0%1").arg(boring->log.data.poreWaterLevels.size());
+            level.waterLevel = zandrel::TDepth(QStringLiteral("1.5"));
+            if (kind != zandrel::NoValueInt)
+                level.levelKindCode = zandrel::TInt(kind);
+        }
+        written.borings.push_back(boring);
+        zandrel::TXmlData document;
+        TXmlNode *root = document.document.AddChild(QStringLiteral("root"));
+        ASSERT_TRUE(written.WriteXml(*root));
+        TData read;
+        ASSERT_TRUE(read.ReadXml(*root, true));
+        ASSERT_EQ(read.borings.size(), 1u);
+        const std::vector<TPoreWaterLevel> &levels = read.borings[0]->log.data.poreWaterLevels;
+        ASSERT_EQ(levels.size(), 3u);
+        EXPECT_TRUE(levels[0].levelKindCode.IsEmpty()) << levels[0].levelKindCode.value;
+        EXPECT_EQ(levels[1].levelKindCode.IsEmpty(), c.standInDropped);
+        if (!c.standInDropped) {
+            EXPECT_EQ(levels[1].levelKindCode.value, 99);
+        }
+        EXPECT_EQ(levels[2].levelKindCode.value, 12);
+    }
+}
+
 TEST(SurveyData, BoringThatLacksAPartFailsTheWholeRead)
 {
     const QStringList removable = {"boring_log_data", "boring_info", "基礎情報", "boring_data", "コア情報", ""};

@@ -139,7 +139,7 @@ TEST(Export400, WaterLevelKindCodesTheKeywordsCannotTellAreNamed)
         {"19", "清水位", nullptr, 19},
         // 4.00 has no level without a kind: the remark goes out as it stands and names it, as in any 4.00 file.
         {"", "清水位、不圧", nullptr, 12},
-        {"", "", nullptr, 99},
+        {"", "", nullptr, zandrel::NoValueInt},
         {"99", "", "孔内水位_水位種別コードの「99」を書き出せませんでした", 0},
         {"08", "", "孔内水位_水位種別コードの「08」を書き出せませんでした", 0},
         {"18", "", "孔内水位_水位種別コードの「18」を書き出せませんでした", 0},
@@ -179,6 +179,110 @@ TEST(Export400, WaterLevelKindCodesTheKeywordsCannotTellAreNamed)
         EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const zandrel::TErrorObject &w) {
             return w.secondArgument == QStringLiteral("孔内水位_水位種別コード") && w.depth == QStringLiteral("1.50");
         }));
+    }
+}
+
+// A 4.00 standard reading whose remark names no kind states none: it keeps none through a read, a write in every
+// version and a read of that, and no write names a kind for it.
+TEST(Export400, AReadingWithoutKindKeywordsKeepsNoKind)
+{
+    const struct
+    {
+        const char *what;
+        const char *remark; // the remark element; null: none
+    } cases[] = {
+        {"no remark", nullptr},
+        {"an empty remark", ""},
+        {"a remark without keywords", "観測孔"},
+    };
+    const struct
+    {
+        int version;
+        int agency;
+        bool extended;
+    } writes[] = {{110, 2, false}, {200, 2, false}, {210, 2, false}, {300, 2, false},
+                  {400, 2, false}, {400, 2, true},  {300, 2, true}};
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        const QString remark = entry.remark ? QStringLiteral("<孔内水位_水位種別備考>%1</孔内水位_水位種別備考>")
+                                                  .arg(QString::fromUtf8(entry.remark))
+                                            : QString();
+        const QString core = QStringLiteral("<孔内水位><孔内水位_測定年月日>2001-01-01</孔内水位_測定年月日>"
+                                            "<孔内水位_削孔状況コード>1</孔内水位_削孔状況コード>"
+                                            "<孔内水位_孔内水位>1.50</孔内水位_孔内水位>%1</孔内水位>")
+                                 .arg(remark);
+        TBoringLog log;
+        ASSERT_TRUE(readDocumentText(standardDocument(400, core), log));
+        ASSERT_EQ(log.data.poreWaterLevels.size(), 1u);
+        EXPECT_TRUE(log.data.poreWaterLevels[0].levelKindCode.IsEmpty());
+        for (const auto &write : writes) {
+            SCOPED_TRACE(std::to_string(write.version) + (write.extended ? " extended" : " standard"));
+            zandrel::TBoringVersion version(write.version);
+            version.agency = write.agency;
+            QString text;
+            QStringList warnings;
+            {
+                const zandrel::TErrorCapture capture;
+                text = writtenText(log, version, write.extended);
+                warnings = capture.warnings();
+            }
+            EXPECT_EQ(holding(warnings, QStringLiteral("水位種別")), 0) << warnings.join(u'\n').toStdString();
+            TBoringLog back;
+            ASSERT_TRUE(readDocumentText(text, back, write.extended));
+            ASSERT_EQ(back.data.poreWaterLevels.size(), 1u);
+            EXPECT_TRUE(back.data.poreWaterLevels[0].levelKindCode.IsEmpty())
+                << back.data.poreWaterLevels[0].levelKindCode.value;
+            if (write.version >= 400 && !write.extended) {
+                EXPECT_EQ(back.data.poreWaterLevels[0].levelKindRemark, QString::fromUtf8(entry.remark));
+            }
+        }
+    }
+}
+
+// Every 4.00 file the project carries, exported again as 4.00 (in its own edition and in the one the survey's
+// export writes), names nothing it carries: none of them loses a value on that route.
+TEST(Export400, A400FileExportedAs400NamesNothingItCarries)
+{
+    QStringList files;
+    if (usingPublicExchangeFiles()) {
+        // Every folder of borings read as they are.
+        for (const char *folder : {"boring-xml", "boring-xml-fidelity", "boring-xml-silent", "boring-xml-exports",
+                                   "boring-xml-edits", "boring-xml-charts", "boring-xml-header",
+                                   "boring-xml-samples"}) {
+            const QDir dir(publicDataDir(QString::fromUtf8(folder)));
+            for (const QString &name : dir.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files))
+                files += dir.filePath(name);
+        }
+    } else {
+        files = exchangeXmlFiles();
+    }
+    files.sort();
+    zandrel::TBoringVersion survey400(400);
+    survey400.agency = 2;
+    int read400 = 0;
+    for (const QString &path : files) {
+        TBoringLog log;
+        {
+            const zandrel::TErrorCapture capture;
+            if (!LoadBedFile(path, log) || log.version.version < 400)
+                continue;
+        }
+        SCOPED_TRACE(path.toStdString());
+        ++read400;
+        for (const zandrel::TBoringVersion &version : {log.version, survey400}) {
+            SCOPED_TRACE(version.agency);
+            const zandrel::TErrorCapture capture;
+            writtenText(log, version, false);
+            QStringList lost;
+            for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+                if (warning.message.contains(QStringLiteral("書き出せませんでした")))
+                    lost += warning.depth + u' ' + warning.message;
+            }
+            EXPECT_EQ(lost, QStringList());
+        }
+    }
+    if (usingPublicExchangeFiles()) {
+        EXPECT_EQ(read400, 11);
     }
 }
 

@@ -97,8 +97,8 @@ TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
             if (written.levelKindCode.IsEmpty()) {
                 EXPECT_EQ(read.levelKindRemark, written.levelKindRemark);
                 if (!remarkNamesAKind(written.levelKindRemark)) {
-                    EXPECT_EQ(read.levelKindCode.value, 99);
-                    codes.insert(99);
+                    EXPECT_TRUE(read.levelKindCode.IsEmpty()) << read.levelKindCode.value;
+                    codes.insert(zandrel::NoValueInt);
                 }
                 continue;
             }
@@ -110,7 +110,8 @@ TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
         }
     }
     if (usingPublicExchangeFiles()) {
-        EXPECT_EQ(codes, std::set<int>({11, 12, 13, 19, 29, 91, 92, 99}));
+        // NoValueInt: readings without a kind, which come back without one.
+        EXPECT_EQ(codes, std::set<int>({zandrel::NoValueInt, 11, 12, 13, 19, 29, 91, 92, 99}));
         EXPECT_TRUE(remarkNamingItsKindKept);
     }
     EXPECT_TRUE(mMessages.messages().isEmpty());

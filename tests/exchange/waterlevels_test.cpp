@@ -237,7 +237,7 @@ TEST(WaterLevels, TheKindCodeIsDemandedBy200AndNotDefinedInStandard400)
         {300, false, "12", {}, 12},
         {300, false, "x", {}, zandrel::NoValueInt},
         {400, true, "12", {}, 12},
-        {400, false, "12", {"このバージョンにおいて孔内水位_水位種別コードは定義されていません"}, 99},
+        {400, false, "12", {"このバージョンにおいて孔内水位_水位種別コードは定義されていません"}, zandrel::NoValueInt},
     };
     for (const auto &c : cases) {
         zandrel::TErrorCapture capture;
@@ -257,10 +257,10 @@ TEST(WaterLevels, KeywordsOfStandard400RemarksGiveTheKindAndStay)
         QString remark;
         int code;
     } cases[] = {
-        {"被圧 清水 観測孔", 13}, {"abc", 99},        {"清水不圧,abc", 12}, {"自噴,", 95},
+        {"被圧 清水 観測孔", 13}, {"abc", zandrel::NoValueInt}, {"清水不圧,abc", 12}, {"自噴,", 95},
         {"水位無し", 91},         {"泥水宙水,x", 24}, {"泥水清水", 29},     {"清水位、被圧", 13},
         {"清水位・被圧", 13},     {"清水位、不圧", 12}, {"清水不圧,清水位、不圧", 12},
-        {",x", 99},               {"", 99},           {"自噴,被圧", 95},   {"泥水被圧,清水あり", 23},
+        {",x", zandrel::NoValueInt}, {"", zandrel::NoValueInt}, {"自噴,被圧", 95}, {"泥水被圧,清水あり", 23},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.remark.toStdString());
@@ -345,7 +345,10 @@ TEST(WaterLevels, KindsOf300ComeBackThroughStandard400)
         const TPoreWaterLevel &before = data.poreWaterLevels[i];
         const TPoreWaterLevel &after = back.poreWaterLevels[i];
         SCOPED_TRACE(before.date.toStdString());
-        EXPECT_EQ(after.levelKindCode.value, before.levelKindCode.IsEmpty() ? 99 : before.levelKindCode.value);
+        // 99, which names nothing, goes out as a remark without keywords and comes back as no kind (the write
+        // names it); no kind comes back as none.
+        EXPECT_EQ(after.levelKindCode.value,
+                  before.levelKindCode.value == 99 ? zandrel::NoValueInt : before.levelKindCode.value);
         EXPECT_TRUE(after.levelKindRemark.endsWith(before.levelKindRemark)) << after.levelKindRemark.toStdString();
         EXPECT_EQ(again.poreWaterLevels[i].levelKindCode.value, after.levelKindCode.value);
         EXPECT_EQ(again.poreWaterLevels[i].levelKindRemark, after.levelKindRemark);

@@ -5,7 +5,9 @@
 
 #include "boringdata/soilpropertydata.h"
 #include "document/boring.h"
+#include "document/samplexml.h"
 #include "foundation/values/novalue.h"
+#include "foundation/xml/xmlnode.h"
 #include "stbtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +123,17 @@ TEST(StbTestInfoWriting, OneUnconfinedCompressionPerStrength)
         s.e50s = {1.8, 2.0};
     });
     EXPECT_EQ(writtenTestInfo(longer, StbVersion400),
-              kSampleInfo + " 一軸圧縮(一軸圧縮強さ=45.2 破壊ひずみ=3.5 E50=1.800)");
+              kSampleInfo + " 一軸圧縮(一軸圧縮強さ=45.2 破壊ひずみ=3.5 E50=1.800)"
+                            " 一軸圧縮(一軸圧縮強さ= 破壊ひずみ=4.0 E50=2.000)")
+        << "a strain and E50 beyond the strengths are a specimen of their own";
+
+    grundora::TBoring gap = boringWith([](S &s) {
+        s.uniaxial_compressions = {45.2, NoValueDouble, 50.0};
+        s.e50s = {NoValueDouble, 1.5};
+    });
+    EXPECT_EQ(writtenTestInfo(gap, StbVersion300),
+              kSampleInfo + " 一軸圧縮(一軸圧縮強さ=45.2 破壊ひずみ= E50=) 一軸圧縮(一軸圧縮強さ= 破壊ひずみ= E50=1.500)"
+                            " 一軸圧縮(一軸圧縮強さ=50.0 破壊ひずみ= E50=)");
 }
 
 TEST(StbTestInfoWriting, PermeabilityUnitByVersion)
@@ -287,7 +299,7 @@ TEST(StbTestInfoReading, ShearResistanceAngleFromTheOneAngleGiven)
     }
 }
 
-// Strains and E50 values stay with the specimen whose strength they follow.
+// Each 一軸圧縮 keeps its place in the three lists, with or without a strength.
 TEST(StbTestInfoReading, UnconfinedCompressionSpecimens)
 {
     struct Case
@@ -305,10 +317,23 @@ TEST(StbTestInfoReading, UnconfinedCompressionSpecimens)
          "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ></一軸圧縮>"
          "<一軸圧縮><一軸圧縮強さ>42</一軸圧縮強さ><破壊ひずみ>3.1</破壊ひずみ><E50>2.5</E50></一軸圧縮>",
          {40, 42}, {E, 3.1}, {E, 2.5}},
-        {"specimen_without_strength",
-         "<一軸圧縮><破壊ひずみ>9.9</破壊ひずみ><E50>9.9</E50></一軸圧縮>"
+        {"specimen_without_strength_first",
+         "<一軸圧縮><破壊ひずみ>9.9</破壊ひずみ><E50>9.8</E50></一軸圧縮>"
          "<一軸圧縮><一軸圧縮強さ>42</一軸圧縮強さ><破壊ひずみ>3.1</破壊ひずみ></一軸圧縮>",
-         {42}, {3.1}, {}},
+         {E, 42}, {9.9, 3.1}, {9.8}},
+        {"strain_beyond_the_strengths",
+         "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ><破壊ひずみ/><E50/></一軸圧縮>"
+         "<一軸圧縮><一軸圧縮強さ/><破壊ひずみ>4.5</破壊ひずみ><E50/></一軸圧縮>",
+         {40}, {E, 4.5}, {E}},
+        {"e50_only", "<一軸圧縮><一軸圧縮強さ/><破壊ひずみ/><E50>1.2</E50></一軸圧縮>", {}, {}, {1.2}},
+        {"a_specimen_stating_nothing_keeps_its_place",
+         "<一軸圧縮><一軸圧縮強さ/><破壊ひずみ/><E50/></一軸圧縮>"
+         "<一軸圧縮><一軸圧縮強さ>x</一軸圧縮強さ></一軸圧縮>"
+         "<一軸圧縮><一軸圧縮強さ>42</一軸圧縮強さ></一軸圧縮>",
+         {E, E, 42}, {}, {}},
+        {"nothing_stated_at_the_end",
+         "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ></一軸圧縮><一軸圧縮><一軸圧縮強さ/><破壊ひずみ/><E50/></一軸圧縮>",
+         {40}, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,6 +343,78 @@ TEST(StbTestInfoReading, UnconfinedCompressionSpecimens)
         EXPECT_EQ(sample.uniaxial_compressions, c.strengths);
         EXPECT_EQ(sample.fracture_strains, c.strains);
         EXPECT_EQ(sample.e50s, c.e50s);
+    }
+}
+
+// A second test of the same sample adds its specimens after every specimen read before, the longest list's too.
+TEST(StbTestInfoReading, ASecondTestOfTheSampleAddsItsSpecimensAfterTheFirst)
+{
+    const QString specimens = QStringLiteral("<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ><破壊ひずみ/><E50/></一軸圧縮>"
+                                             "<一軸圧縮><一軸圧縮強さ/><破壊ひずみ>4.5</破壊ひずみ><E50/></一軸圧縮>");
+    grundora::TBoring boring;
+    ASSERT_TRUE(readText(boring, "4.00", stbTitle() + stbTest("S", specimens) + stbTest("S", specimens)));
+    ASSERT_EQ(boring.samples.size(), 1u);
+    const S &sample = boring.samples.front();
+    const double E = NoValueDouble;
+    EXPECT_EQ(sample.uniaxial_compressions, (std::vector<double>{40, E, 40}));
+    EXPECT_EQ(sample.fracture_strains, (std::vector<double>{E, 4.5, E, 4.5}));
+    EXPECT_EQ(sample.e50s, (std::vector<double>{E, E, E}));
+}
+
+// The specimens as the survey file holds them (read back from its "sample" element) go to a file of either
+// version and come back in their places; the files keep to the layout. Once a strain or E50 beyond the strengths
+// was not written, and a specimen without a strength was dropped on reading with its strain and E50.
+TEST(StbTestInfoRoundTrip, EverySpecimenOfTheSurveyComesBack)
+{
+    struct SampleElement : zandrel::TXmlNode
+    {
+        SampleElement() { name = QStringLiteral("sample"); }
+    };
+    const auto throughSurvey = [](const S &sample) {
+        SampleElement node;
+        grundora::WriteSampleXml(node, sample);
+        S read;
+        grundora::ReadSampleXml(node, read);
+        return read;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<double> strengths, strains, e50s;
+    };
+    const double E = NoValueDouble;
+    const Case cases[] = {
+        {"strengths_only", {45.2, 48.0}, {}, {}},
+        {"strain_and_e50_beyond_the_strengths", {45.2}, {3.5, 4.0}, {1.8, 2.0}},
+        {"an_empty_strength_between_others", {45.2, E, 50.0}, {3.5, 3.6, 3.7}, {E, 1.5}},
+        {"strains_without_any_strength", {}, {3.5, E, 4.0}, {}},
+        {"e50_beyond_the_strains", {45.2}, {3.5}, {1.8, E, 2.5}},
+    };
+    for (const Case &c : cases) {
+        for (int version : {StbVersion300, StbVersion400}) {
+            SCOPED_TRACE(std::string(c.name) + " as " + std::to_string(version));
+            S original;
+            original.sample_name = QStringLiteral("S-1");
+            original.uniaxial_compressions = c.strengths;
+            original.fracture_strains = c.strains;
+            original.e50s = c.e50s;
+            const S survey = throughSurvey(original);
+            grundora::TBoring boring;
+            boring.samples.push_back(survey);
+            QByteArray bytes;
+            ASSERT_TRUE(WriteStbBytes(bytes, boring, version));
+            if (haveXmllint()) {
+                EXPECT_TRUE(validatesAgainstDtd(bytes, version));
+            }
+            grundora::TBoring read;
+            ASSERT_TRUE(ReadStbBytes(bytes, read, StbImport::AsNew));
+            ASSERT_EQ(read.samples.size(), 1u);
+            const S back = throughSurvey(read.samples.front());
+            EXPECT_EQ(back.uniaxial_compressions, survey.uniaxial_compressions);
+            EXPECT_EQ(back.fracture_strains, survey.fracture_strains);
+            EXPECT_EQ(back.e50s, survey.e50s);
+            EXPECT_EQ(back.SpecimenCount(), survey.SpecimenCount());
+        }
     }
 }
 

@@ -177,7 +177,12 @@ bool TGrundoraMainForm::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::ContextMenu) {
         for (platform::DataGrid *sheet : Sheets()) {
             if (watched == sheet) {
-                popupSheetMenu(sheet, static_cast<QContextMenuEvent *>(event)->globalPos());
+                const auto *menu = static_cast<QContextMenuEvent *>(event);
+                // The menu key speaks of the current cell, even where the view has scrolled it under a header.
+                const platform::GridCell cell = menu->reason() == QContextMenuEvent::Keyboard
+                                                    ? platform::GridCell{sheet->currentRow(), sheet->currentColumn()}
+                                                    : sheet->cellAt(menu->pos());
+                popupSheetMenu(sheet, cell, menu->globalPos());
                 return true;
             }
         }

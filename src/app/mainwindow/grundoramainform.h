@@ -423,8 +423,10 @@ private:
     void TakeUndoneRecords(const platform::DataGrid *grid);
     // The Edit menu's row items are enabled where the focused sheet allows row commands.
     void updateEditMenu();
-    // The sheets' popup at a global position over sheet, with the items of the zone under it.
-    void popupSheetMenu(platform::DataGrid *sheet, const QPoint &globalPosition);
+    // The sheets' popup at a global position over sheet, with the items of the cell's zone: the cell a right
+    // click's press went to (which a commit moving rows may have taken from under the pointer), or the current
+    // cell for the menu key.
+    void popupSheetMenu(platform::DataGrid *sheet, const platform::GridCell &cell, const QPoint &globalPosition);
     // The exit handler of a header edit, for the focus-out event filter.
     void runExitHandler(QObject *edit);
     void storeDateEdit(QLineEdit *edit, bool start);

@@ -66,7 +66,9 @@ void TGrundoraMainForm::runCellCommand(const std::function<DataGrid *(QWidget *)
     const QString before = gridContents(*grid);
     const BoringChange change(currentBoring);
     gridCommand(focused);
-    if (gridContents(*grid) != before)
+    // Rows pasted with the records they carried changed what they stand for, even where their text is as it was.
+    const bool carried = controlCommand == &TControlByUndo::Paste && grid->lastPasteCarriedRows();
+    if (carried || gridContents(*grid) != before)
         finishSheetCommand(*grid, change);
 }
 

@@ -61,6 +61,7 @@ void TGrundoraMainForm::ReleaseSheets()
         sheet->setKeyDownHandler({});
         sheet->setKeyPressHandler({});
         sheet->setColorSelectedHandler({});
+        sheet->setRowCarryHandler({});
     }
 }
 
@@ -372,9 +373,8 @@ void TGrundoraMainForm::updateEditMenu()
 // The items shown follow the zone under the pointer: the row commands over the fixed column of a record sheet,
 // the sample-column commands over the laboratory sheet's fixed row, else the cell commands. The sheet gets the
 // focus, and the row or column under the pointer becomes the one the command works on unless it is selected.
-void TGrundoraMainForm::popupSheetMenu(DataGrid *sheet, const QPoint &globalPosition)
+void TGrundoraMainForm::popupSheetMenu(DataGrid *sheet, const platform::GridCell &cell, const QPoint &globalPosition)
 {
-    const platform::GridCell cell = sheet->cellAt(sheet->mapFromGlobal(globalPosition));
     const bool rowZone = recordSheetOf(*this, sheet).grid && cell.isValid() && cell.column < sheet->fixedCols()
                          && cell.row >= sheet->fixedRows();
     const bool columnZone = sheet == TestSheet && cell.isValid() && cell.row < sheet->fixedRows()

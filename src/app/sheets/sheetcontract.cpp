@@ -74,6 +74,15 @@ void SetupRecordSheet(platform::DataGrid &sheet, const std::vector<SheetColumn> 
         const int fitted = sheet.fontMetrics().horizontalAdvance(columns[i].header) + HeaderTextMargins;
         sheet.setColumnWidth(i + 1, std::max(columns[i].width, fitted));
     }
+    // A whole row copied or cut takes its record along: the kept records of the moment and its place among them.
+    sheet.setRowCarryHandler([&sheet](int row) {
+        const QVariant data = sheet.rowData(row);
+        if (data.metaType() == QMetaType::fromType<CarriedRecord>())
+            return data;
+        if (data.typeId() != QMetaType::ULongLong)
+            return QVariant();
+        return QVariant::fromValue(CarriedRecord{sheet.columnData(0), static_cast<std::size_t>(data.toULongLong())});
+    });
     sheet.setNavigation(platform::NavigationOption::AppendOnArrowDown);
     sheet.setFloatFormat(QStringLiteral("0.00"));
     sheet.setAutoNumAlign(true);

@@ -28,7 +28,7 @@ struct SheetColumn {
 
 // The layout the record sheets share: one fixed header row (22 high) and a fixed column 15 wide without text,
 // columns from 1 on as given, rows normal rows below the header, Down on the last row appending one, two decimals
-// as the number format and numbers aligned right.
+// as the number format and numbers aligned right; whole rows copied or cut carry their records (CarriedRecord).
 void SetupRecordSheet(platform::DataGrid &sheet, const std::vector<SheetColumn> &columns, int rows);
 
 // The water-level sheet's column of display check boxes, which its row commands keep ticked for new rows.
@@ -72,6 +72,31 @@ bool TakeKeptSheetRecords(const platform::DataGrid &sheet, std::vector<Record> &
 // record, stands for none. Nothing when the row stands for no record of a list of count records.
 std::optional<std::size_t> RowRecordIndex(const platform::DataGrid &sheet, int row, std::size_t count);
 void MarkRowRecord(platform::DataGrid &sheet, int row, std::optional<std::size_t> index);
+
+// What a whole row carries to the clipboard (DataGrid::setRowCarryHandler, set by SetupRecordSheet): the records
+// the sheet kept when the row was copied and the index of the row's record among them. A paste of the row as a
+// whole row gives the pasted row this as its data, so that it stands for a copy of that record (the record itself
+// after a cut), in the same boring or another, until the store marks it with its place in the list.
+struct CarriedRecord {
+    QVariant records;
+    std::size_t index = 0;
+};
+
+// The record a row's carried data names, when it is one of this kind.
+template <typename Record>
+std::optional<Record> CarriedRowRecord(const platform::DataGrid &sheet, int row)
+{
+    const QVariant data = sheet.rowData(row);
+    if (data.metaType() != QMetaType::fromType<CarriedRecord>())
+        return std::nullopt;
+    const auto carried = data.value<CarriedRecord>();
+    if (!carried.records.canConvert<KeptSheetRecords<Record>>())
+        return std::nullopt;
+    const KeptSheetRecords<Record> kept = carried.records.value<KeptSheetRecords<Record>>();
+    if (!kept || carried.index >= kept->size())
+        return std::nullopt;
+    return (*kept)[carried.index];
+}
 
 // Empties the normal cells, sizes the sheet for the records and writes record i into normal row i (the first
 // record into the first normal row) with writeRow(row, record); keeps the records (KeepSheetRecords) and marks
@@ -117,13 +142,14 @@ struct StoredRow {
 };
 
 // The rows that give records, each with its record, in row order (StoreSheetRecords: the records alone, the list
-// the rows give): every normal row holding text. A row that stands for a record of current (RowRecordIndex) gives
-// a copy of that record with the rule's update, whichever of its cells were edited, so what the sheet does not
-// show survives and no other row can take it; keys are never compared. Any other row (typed into an empty row,
-// inserted, pasted, appended) gives a record of its own when the rule admits it. An empty row that stands for a
-// record that shows nothing keeps it, since no edit can have reached it. Records no row stands for are left out.
-// A record reaches one row only: a second row marked with it is a new one. The update follows its row's read at
-// once (a rule may keep the row's cells between the two).
+// the rows give): every normal row holding text. A row that stands for a record of current (RowRecordIndex), or
+// for one a whole row pasted from the clipboard carried (CarriedRowRecord), gives a copy of that record with the
+// rule's update, whichever of its cells were edited, so what the sheet does not show survives and no other row
+// can take it; keys are never compared. Any other row (typed into an empty row, inserted, pasted as text,
+// appended) gives a record of its own when the rule admits it. An empty row that stands for a record that shows
+// nothing keeps it, since no edit can have reached it. Records no row stands for are left out. A record of current
+// reaches one row only: a second row marked with it is a new one. The update follows its row's read at once (a
+// rule may keep the row's cells between the two).
 template <typename Record>
 std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, const std::vector<Record> &current,
                                               const StoreRule<Record> &rule)
@@ -134,20 +160,24 @@ std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, c
         std::optional<std::size_t> shown = RowRecordIndex(sheet, row, current.size());
         if (shown && taken[*shown])
             shown.reset();
+        const std::optional<Record> carried = shown ? std::nullopt : CarriedRowRecord<Record>(sheet, row);
+        const Record *held = shown ? &current[*shown] : (carried ? &*carried : nullptr);
         if (!zandrel::advstringgrid::RowHasData(&sheet, row)) {
-            if (shown && rule.showsNothing && rule.showsNothing(current[*shown])) {
-                taken[*shown] = true;
-                rows.push_back({row, current[*shown]});
+            if (held && rule.showsNothing && rule.showsNothing(*held)) {
+                if (shown)
+                    taken[*shown] = true;
+                rows.push_back({row, *held});
             }
             continue;
         }
         Record fromRow = rule.read(row);
-        if (shown) {
+        if (shown)
             taken[*shown] = true;
-            Record kept = current[*shown];
+        if (held) {
+            Record kept = *held;
             if (rule.update)
                 rule.update(row, fromRow, kept);
-            if (!rule.holds || rule.holds(current[*shown], kept))
+            if (!rule.holds || rule.holds(*held, kept))
                 rows.push_back({row, std::move(kept)});
         } else if (!rule.admit || rule.admit(fromRow)) {
             rows.push_back({row, std::move(fromRow)});

@@ -31,6 +31,9 @@ QString WaterLevelKindText(const zandrel::TInt &code)
 
 zandrel::TInt WaterLevelKindCode(const QString &text)
 {
+    // An empty cell is no kind, as a file that states none: the cell shows what the reading holds.
+    if (text.trimmed().isEmpty())
+        return {};
     return zandrel::TInt(text == MudWater ? MudWaterCode : ClearWaterCode);
 }
 

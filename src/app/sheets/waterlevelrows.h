@@ -21,7 +21,7 @@ struct TWaterLevelRow
 QStringList WaterLevelKindItems();
 // "清水位" for codes 10-19, "泥水位" for 20-29, the empty text for every other code and an empty one.
 QString WaterLevelKindText(const zandrel::TInt &code);
-// 20 for "泥水位", 10 for every other text.
+// No kind (the empty code) for an empty cell, 20 for "泥水位", 10 for every other text.
 zandrel::TInt WaterLevelKindCode(const QString &text);
 
 // A date as the date cells show it: era text with gengo set, else "yyyy年m月d日"; empty for the empty date.

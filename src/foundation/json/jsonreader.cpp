@@ -279,7 +279,8 @@ bool JsonScanner::readNumber()
         return true;
     }
     auto number = std::make_shared<TJsonFloat>(mBuilder.takeName(), JsonFloatFromToken(token));
-    if (integral)
+    // A whole number beyond 64 bits, and a number no 32-bit reading can give, go back as the text stated them.
+    if (integral || number->AsInt() == NoValueInt)
         number->statedText = token.toString();
     mBuilder.value(std::move(number));
     return true;

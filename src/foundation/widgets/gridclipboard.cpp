@@ -32,7 +32,7 @@ ClipboardCell readCell(const platform::DataGrid &grid, int column, int row)
 
 // The three texts go on the clipboard in one step, so a reader never sees some formats of this copy beside
 // another copy's.
-bool CopyGridCellsToClipboard(const platform::DataGrid *grid, const QRect &rect)
+bool CopyGridCellsToClipboard(platform::DataGrid *grid, const QRect &rect)
 {
     if (!grid)
         return false;
@@ -51,6 +51,7 @@ bool CopyGridCellsToClipboard(const platform::DataGrid *grid, const QRect &rect)
     data->setText(texts.text);
     data->setData(QStringLiteral("text/html"), block->document());
     data->setData(kCsvFormat, texts.csv.toUtf8());
+    grid->markClipboardRows(*data, cells);
     clipboard->setMimeData(data);
     return true;
 }

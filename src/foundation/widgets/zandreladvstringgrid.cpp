@@ -48,6 +48,16 @@ DataGrid *inEditorOrGrid(QWidget *control, platform::EditCommand command, GridAc
         onGrid(*grid);
     return grid;
 }
+
+// The row data and check boxes a carried paste gave row, given to target as well.
+void repeatCarriedRow(DataGrid &grid, int row, int target)
+{
+    grid.setRowData(target, grid.rowData(row));
+    for (int column = grid.fixedCols(); column < grid.columnCount(); ++column) {
+        if (grid.hasCheckBox(row, column))
+            grid.addCheckBox(target, column, grid.isChecked(row, column));
+    }
+}
 } // namespace
 
 // ---- moves -----------------------------------------------------------------------------------------------------
@@ -152,10 +162,12 @@ bool TZandrelAdvStringGrid::MoveByEnter(DataGrid *grid, GridCell &target)
         return false;
     if (enterMode < 1 || enterMode > 3)
         return true;
-    // Committed first, as for the other moves (GridKeyDown).
+    // Committed first, as for the other moves (GridKeyDown); a refused text keeps the cursor on its cell.
     if (grid->isEditing()) {
-        grid->hideInplaceEdit();
+        const bool taken = grid->hideInplaceEdit();
         target = {grid->currentRow(), grid->currentColumn()};
+        if (!taken)
+            return true;
     }
     const bool shift = shiftState.testFlag(Qt::ShiftModifier);
     switch (enterMode) {
@@ -298,8 +310,12 @@ bool TZandrelAdvStringGrid::GridKeyDown(QObject *sender, int &key, Qt::KeyboardM
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
     // A move commits the open editor before it is worked out: the commit may move the row (a record sheet keeps its
     // rows in the order of their records), and the move goes on from where the cell is then.
-    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab || (arrow && !editorActive)) && grid->isEditing())
-        grid->hideInplaceEdit();
+    // A refused text keeps the cursor on its cell, where the message about it points.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab || (arrow && !editorActive)) && grid->isEditing()
+        && !grid->hideInplaceEdit()) {
+        key = 0;
+        return true;
+    }
     GridCell target{grid->currentRow(), grid->currentColumn()};
     bool handled = true;
     switch (key) {
@@ -373,6 +389,9 @@ void TZandrelAdvStringGrid::GridClipboardPasteDone(QObject *sender, const QRect 
         for (int row = pasted.top(); row <= pasted.bottom(); ++row) {
             for (int column = pasted.left(); column <= pasted.right(); ++column)
                 grid->setCellText(row + k * h, column, grid->cellText(row, column));
+            // Whole rows pasted with what they carried repeat it too: each repeat stands for a copy as well.
+            if (grid->lastPasteCarriedRows())
+                repeatCarriedRow(*grid, row, row + k * h);
         }
     }
 }

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "platform/commitgesture.h"
 #include "platform/mergedblocks.h"
 #include "platform/mouselineselection.h"
 #include "platform/widgets/gridtypes.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QRect>
 #include <QStringList>
 #include <QTableWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+class QMimeData;
+class QContextMenuEvent;
 
 namespace platform {
 
@@ -54,6 +60,8 @@ public:
     using KeyDownHandler = std::function<void(int &key, Qt::KeyboardModifiers modifiers)>;
     using KeyPressHandler = std::function<void(QWidget *sender, int &key, Qt::KeyboardModifiers modifiers)>;
     using ColorSelectedHandler = std::function<void(int row, int column, QColor &color)>;
+    // What a whole row copied or cut carries beside its text (what the row stands for); invalid for nothing.
+    using RowCarryHandler = std::function<QVariant(int row)>;
 
     explicit DataGrid(QWidget *parent = nullptr);
     ~DataGrid() override;
@@ -167,8 +175,9 @@ public:
     GridCell editingCell() const;
     // edit(index) opens the cell's editor, as a key press or double click would.
     using QTableWidget::edit;
-    // Commits the open editor's text (through the validation) and closes it.
-    void hideInplaceEdit();
+    // Commits the open editor's text (through the validation) and closes it. False when the validation refused the
+    // text: the cell keeps what it had, and a key that commits to move on stays on it, where the user is told.
+    bool hideInplaceEdit();
     // Closes the open editor without committing what it holds, as Escape does.
     void cancelInplaceEdit();
     // True while the open editor holds a change of its own: a value other than the cell's when it opened, or typing
@@ -178,9 +187,10 @@ public:
     // rows), once it has closed, so that the view never closes it a second time.
     void placeCurrentCell(const GridCell &cell, const QRect &selection);
     // Tells the grid that the owner moved rows while the open editor commits (movedTo[row] is where each row went).
-    // A focus change commits the editor before the mouse press that made it arrives: that press, and its moves
-    // and release, then land on the cell that went away from under the pointer, the one the user clicked, not on
-    // what the move put there. Only the press that comes with the commit uses it.
+    // A focus change commits the editor before the mouse press that made it arrives: that press and the gesture it
+    // begins (its double-click, its drag while it stays on the row, its release, its popup menu) then land on the
+    // cell that went away from under the pointer, the one the user clicked, not on what the move put there
+    // (CommitGesture). Only the press that comes with the commit uses it.
     void followRowsMovedByCommit(std::vector<int> movedTo);
     QStringList comboItems() const { return mComboItems; }
     void setComboItems(const QStringList &items) { mComboItems = items; }
@@ -221,6 +231,15 @@ public:
     // What the last paste could not take: the fields refused and the lines left out below the last row.
     int lastPasteRefusedCells() const { return mPasteRefusedCells; }
     int lastPasteLeftOutLines() const { return mPasteLeftOutLines; }
+    // Whole rows put on the clipboard by a grid with a RowCarryHandler carry, beside their text, what the handler
+    // gives for each and their check boxes. Pasted as whole rows (from the first normal column on, line for line)
+    // into this grid while the clipboard still holds exactly what it put there, each pasted row takes the carried
+    // value as its row data and the source row's check boxes; any other paste writes texts alone and leaves the
+    // rows' data. markClipboardRows marks data, which holds the text of cells and is about to go on the clipboard,
+    // as this grid's copy; a copy of anything but whole rows carries nothing.
+    void markClipboardRows(QMimeData &data, const QRect &cells);
+    // True when the last paste gave its rows what the copied rows carried.
+    bool lastPasteCarriedRows() const { return mPasteCarriedRows; }
 
     // Bulk updates: between beginUpdate and the matching endUpdate the grid emits no signals and does not
     // repaint; the last endUpdate repaints once.
@@ -253,6 +272,7 @@ public:
     void setKeyDownHandler(KeyDownHandler handler) { mKeyDown = std::move(handler); }
     void setKeyPressHandler(KeyPressHandler handler) { mKeyPress = std::move(handler); }
     void setColorSelectedHandler(ColorSelectedHandler handler) { mColorSelected = std::move(handler); }
+    void setRowCarryHandler(RowCarryHandler handler) { mRowCarry = std::move(handler); }
 
     // The grid a widget belongs to: the widget itself, or the grid whose editor (or part of one) it is; null
     // for any other widget.
@@ -292,6 +312,24 @@ private:
     friend class GridDelegate;
     friend class GridFixedArea;
 
+    // A whole row put on the clipboard: what it carries and the state of each normal cell's check box (none
+    // without one).
+    struct CopiedRow {
+        QVariant carry;
+        std::vector<std::optional<bool>> boxes;
+    };
+    // The whole rows this grid last put on the clipboard, with the text they went with and the mark that tells
+    // this copy from any other.
+    struct CopiedRows {
+        QByteArray mark;
+        QString text;
+        std::vector<CopiedRow> rows;
+    };
+    // The copied rows when the clipboard, holding text, still holds what this grid put there; else null.
+    const std::vector<CopiedRow> *copiedRowsOnClipboard(const QString &text) const;
+    bool pasteText(const QString &text, const std::vector<CopiedRow> *copied);
+    void putCopiedRow(int row, const CopiedRow &copied);
+
     bool inGrid(int row, int column) const;
     QTableWidgetItem *itemForWrite(int row, int column);
     void setItemData(int row, int column, int role, const QVariant &value);
@@ -306,11 +344,21 @@ private:
     void toggleCheckBox(int row, int column);
     void onFocusChanged(QWidget *old, QWidget *now);
     // Mouse handling shared by the scrolling cells and the fixed area; position in this widget's coordinates.
-    // The event at its position moved by mPressShift.
-    QMouseEvent shiftedMouseEvent(const QMouseEvent &event) const;
-    // Sets mPressShift for a press at position (this widget's coordinates), taking what followRowsMovedByCommit
-    // left: how far down the press goes to reach the row that was under it.
-    void takePressShift(const QPoint &position);
+    // Starts the gesture of a press at position (this widget's coordinates) from what a commit before it left
+    // (followRowsMovedByCommit, a refused text), or keeps the one a double-click's second press belongs to.
+    void takeGesture(const QPoint &position, std::uint64_t time);
+    // The gesture's events are not taken: the commit before its press was refused.
+    bool gestureRefused() const { return mGesture && mGesture->isRefused(); }
+    // The position (this widget's coordinates) the current gesture means by one of its events at position.
+    QPoint meantPosition(const QPoint &position) const;
+    // The event of the viewport at the position the gesture means.
+    QMouseEvent meantMouseEvent(const QMouseEvent &event) const;
+    // A right click's popup event at position (this widget's coordinates) goes where its press went: sent anew to
+    // this widget at that point, or not at all after a refused commit. False when it goes on as it is.
+    bool redirectContextMenu(QContextMenuEvent *event, const QPoint &position);
+    // A commit refused or moving rows arrives before the press that made it, if a press did: what it left is for
+    // that press only.
+    void forgetCommitLater();
     void handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void handleMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void handleMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
@@ -344,9 +392,13 @@ private:
     std::optional<std::pair<GridCell, QRect>> mPlacedAfterEdit; // placeCurrentCell while an editor was open
     std::optional<std::vector<int>> mRowsMovedByCommit; // followRowsMovedByCommit until the press it awaits
     std::optional<QPoint> mScrollAtCommit; // the scroll bars' values when followRowsMovedByCommit was told
-    int mPressShift = 0; // pixels a press (and its moves and release) is moved down to reach the cell clicked
+    bool mCommitRefused = false; // the validation refused the text of the last commit, until the press it awaits
+    std::optional<CommitGesture> mGesture; // the gesture of the last press, when a commit came with it
+    bool mDoubleClicking = false; // the view's own press for a double-click off the cell pressed is on its way
     int mPasteRefusedCells = 0;
     int mPasteLeftOutLines = 0;
+    bool mPasteCarriedRows = false;
+    std::optional<CopiedRows> mCopiedRows;
     GridDelegate *mDelegate = nullptr;           // owned by this widget as its child
     std::unique_ptr<GridFixedArea> mFixedArea;
 
@@ -361,6 +413,7 @@ private:
     KeyDownHandler mKeyDown;
     KeyPressHandler mKeyPress;
     ColorSelectedHandler mColorSelected;
+    RowCarryHandler mRowCarry;
 };
 
 } // namespace platform

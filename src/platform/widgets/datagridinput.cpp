@@ -7,6 +7,7 @@
 #include "platform/widgets/imemode.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -163,12 +164,20 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
         placeCurrentCell(cell, selection);
 }
 
-void DataGrid::hideInplaceEdit()
+bool DataGrid::hideInplaceEdit()
 {
-    if (QWidget *editor = inplaceEditor()) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    QWidget *editor = inplaceEditor();
+    if (!editor)
+        return true;
+    mCommitRefused = false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const bool taken = !mCommitRefused;
+    // A commit by a key or a command comes with no press: it leaves nothing for a later one.
+    mCommitRefused = false;
+    mRowsMovedByCommit.reset();
+    mScrollAtCommit.reset();
+    return taken;
 }
 
 void DataGrid::cancelInplaceEdit()
@@ -208,8 +217,12 @@ void DataGrid::validateEdit(int row, int column, QString &value)
     bool valid = true;
     if (mCellValidate)
         mCellValidate(row, column, value, valid);
-    if (valid)
+    if (valid) {
         setCellText(row, column, value);
+    } else if (!mPasting) {
+        mCommitRefused = true;
+        forgetCommitLater();
+    }
 }
 
 void DataGrid::pickColor(int row, int column, QColor color)
@@ -428,31 +441,34 @@ void DataGrid::followRowsMovedByCommit(std::vector<int> movedTo)
     // The cell the owner then makes current may scroll the view before the press arrives: the press is read
     // against the view the user clicked into.
     mScrollAtCommit = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    // A commit without a press (a key, a command) leaves nothing for a later one.
+    forgetCommitLater();
+}
+
+void DataGrid::forgetCommitLater()
+{
+    // A commit without a press (a key, a command, the focus going elsewhere) leaves nothing for a later one.
     QMetaObject::invokeMethod(
         this,
         [this] {
             mRowsMovedByCommit.reset();
             mScrollAtCommit.reset();
+            mCommitRefused = false;
         },
         Qt::QueuedConnection);
 }
 
-QMouseEvent DataGrid::shiftedMouseEvent(const QMouseEvent &event) const
+void DataGrid::takeGesture(const QPoint &position, std::uint64_t time)
 {
-    const QPointF shift(0, mPressShift);
-    return QMouseEvent(event.type(), event.position() + shift, event.scenePosition() + shift,
-                       event.globalPosition() + shift, event.button(), event.buttons(), event.modifiers(),
-                       event.pointingDevice());
-}
-
-void DataGrid::takePressShift(const QPoint &position)
-{
-    mPressShift = 0;
     const std::optional<std::vector<int>> moved = std::exchange(mRowsMovedByCommit, std::nullopt);
     const std::optional<QPoint> scroll = std::exchange(mScrollAtCommit, std::nullopt);
-    if (!moved)
+    const bool refused = std::exchange(mCommitRefused, false);
+    if (!moved && !refused) {
+        // The second press of a double-click, where the window system hands it on, is the gesture's own.
+        if (!mGesture || !mGesture->continuedBy(position, time, QApplication::doubleClickInterval()))
+            mGesture.reset();
         return;
+    }
+    mGesture.reset();
     // The view as the user clicked into it: the row under the pointer is the one seen there.
     if (scroll) {
         horizontalScrollBar()->setValue(scroll->x());
@@ -460,6 +476,12 @@ void DataGrid::takePressShift(const QPoint &position)
     }
     const QPoint inViewport = viewport()->mapFrom(this, position);
     const int row = rowAt(inViewport.y());
+    const int top = row < 0 ? position.y() : position.y() - (inViewport.y() - rowViewportPosition(row));
+    const int bottom = row < 0 ? position.y() : top + rowHeight(row) - 1;
+    if (refused) {
+        mGesture = CommitGesture::refused(top, bottom, time);
+        return;
+    }
     if (row < 0 || row >= int(moved->size()))
         return;
     const int to = (*moved)[std::size_t(row)];
@@ -467,50 +489,115 @@ void DataGrid::takePressShift(const QPoint &position)
         return;
     const int clickedTop = rowViewportPosition(row);
     scrollTo(model()->index(to, std::max(columnAt(inViewport.x()), mFixedCols)));
-    mPressShift = rowViewportPosition(to) - clickedTop;
+    mGesture = CommitGesture::followed(top, bottom, rowViewportPosition(to) - clickedTop, time);
+}
+
+QPoint DataGrid::meantPosition(const QPoint &position) const
+{
+    return mGesture ? mGesture->meant(position) : position;
+}
+
+QMouseEvent DataGrid::meantMouseEvent(const QMouseEvent &event) const
+{
+    const QPoint given = viewport()->mapTo(this, event.position().toPoint());
+    const QPointF shift = meantPosition(given) - given;
+    return QMouseEvent(event.type(), event.position() + shift, event.scenePosition() + shift,
+                       event.globalPosition() + shift, event.button(), event.buttons(), event.modifiers(),
+                       event.pointingDevice());
+}
+
+bool DataGrid::redirectContextMenu(QContextMenuEvent *event, const QPoint &position)
+{
+    if (event->reason() != QContextMenuEvent::Mouse || !mGesture)
+        return false;
+    if (!mGesture->isRefused()) {
+        const QPoint meant = mGesture->meant(position);
+        if (meant == position)
+            return false;
+        // The popup still opens under the pointer; the point it is about is the one the press went to.
+        QContextMenuEvent moved(QContextMenuEvent::Mouse, meant, event->globalPos(), event->modifiers());
+        QCoreApplication::sendEvent(this, &moved);
+    }
+    event->accept();
+    return true;
 }
 
 void DataGrid::mousePressEvent(QMouseEvent *event)
 {
-    takePressShift(viewport()->mapTo(this, event->position().toPoint()));
-    QMouseEvent shifted = shiftedMouseEvent(*event);
-    const QPoint position = viewport()->mapTo(this, shifted.position().toPoint());
+    // The press the view makes of a double-click that found another cell pressed is where the gesture means it.
+    if (mDoubleClicking) {
+        QTableWidget::mousePressEvent(event);
+        handleMousePress(event->button(), event->modifiers(), viewport()->mapTo(this, event->position().toPoint()));
+        return;
+    }
+    takeGesture(viewport()->mapTo(this, event->position().toPoint()), event->timestamp());
+    if (gestureRefused()) {
+        event->accept();
+        return;
+    }
+    QMouseEvent meant = meantMouseEvent(*event);
+    const QPoint position = viewport()->mapTo(this, meant.position().toPoint());
     if (!(mLineSelection.isOn() && event->button() == Qt::LeftButton))
-        QTableWidget::mousePressEvent(&shifted);
+        QTableWidget::mousePressEvent(&meant);
     handleMousePress(event->button(), event->modifiers(), position);
 }
 
 void DataGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() == Qt::NoButton)
-        mPressShift = 0;
-    QMouseEvent shifted = shiftedMouseEvent(*event);
-    const QPoint position = viewport()->mapTo(this, shifted.position().toPoint());
+    // Only a drag belongs to the gesture; a pointer moved without a button is where it is shown.
+    const bool dragged = event->buttons() != Qt::NoButton;
+    if (dragged && gestureRefused()) {
+        event->accept();
+        return;
+    }
+    if (!dragged) {
+        if (!mLineSelection.isDragging())
+            QTableWidget::mouseMoveEvent(event);
+        handleMouseMove(event->buttons(), event->modifiers(), viewport()->mapTo(this, event->position().toPoint()));
+        return;
+    }
+    QMouseEvent meant = meantMouseEvent(*event);
+    const QPoint position = viewport()->mapTo(this, meant.position().toPoint());
     if (!mLineSelection.isDragging())
-        QTableWidget::mouseMoveEvent(&shifted);
+        QTableWidget::mouseMoveEvent(&meant);
     handleMouseMove(event->buttons(), event->modifiers(), position);
 }
 
 void DataGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    QMouseEvent shifted = shiftedMouseEvent(*event);
-    mPressShift = 0;
-    const QPoint position = viewport()->mapTo(this, shifted.position().toPoint());
+    if (gestureRefused()) {
+        event->accept();
+        return;
+    }
+    QMouseEvent meant = meantMouseEvent(*event);
+    const QPoint position = viewport()->mapTo(this, meant.position().toPoint());
     if (!mLineSelection.isDragging())
-        QTableWidget::mouseReleaseEvent(&shifted);
+        QTableWidget::mouseReleaseEvent(&meant);
     handleMouseRelease(event->button(), event->modifiers(), position);
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTableWidget::mouseDoubleClickEvent(event);
-    const GridCell cell = cellAt(viewport()->mapTo(this, event->position().toPoint()));
+    if (gestureRefused()) {
+        event->accept();
+        return;
+    }
+    QMouseEvent meant = meantMouseEvent(*event);
+    mDoubleClicking = true;
+    QTableWidget::mouseDoubleClickEvent(&meant);
+    mDoubleClicking = false;
+    const GridCell cell = cellAt(viewport()->mapTo(this, meant.position().toPoint()));
     if (cell.isValid())
         emit dblClickCell(cell.row, cell.column);
 }
 
 bool DataGrid::viewportEvent(QEvent *event)
 {
+    if (event->type() == QEvent::ContextMenu) {
+        auto *menu = static_cast<QContextMenuEvent *>(event);
+        if (redirectContextMenu(menu, viewport()->mapTo(this, menu->pos())))
+            return true;
+    }
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const GridCell cell = cellAt(viewport()->mapTo(this, help->pos()));

@@ -4,6 +4,7 @@
 #include "platform/widgets/griddelegate.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -245,12 +246,17 @@ bool GridFixedArea::eventFilter(QObject *object, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         QPoint position = view->viewport()->mapTo(mGrid, mouse->position().toPoint());
         if (event->type() == QEvent::MouseButtonPress) {
-            // The focus commits an open editor; rows its store moved take the press to the row that was under it.
+            // The focus commits an open editor; rows its store moved take the gesture to the row that was under
+            // it, a refused text keeps it from taking another row.
             mGrid->setFocus(Qt::MouseFocusReason);
-            mGrid->takePressShift(position);
+            mGrid->takeGesture(position, mouse->timestamp());
         }
-        if (!(mouse->buttons() == Qt::NoButton && event->type() == QEvent::MouseMove))
-            position.ry() += mGrid->mPressShift;
+        // Only a drag belongs to the gesture; a pointer moved without a button is where it is shown.
+        const bool hover = mouse->buttons() == Qt::NoButton && event->type() == QEvent::MouseMove;
+        if (!hover && mGrid->gestureRefused())
+            return true;
+        if (!hover)
+            position = mGrid->meantPosition(position);
         if (event->type() == QEvent::MouseButtonPress) {
             mGrid->handleMousePress(mouse->button(), mouse->modifiers(), position);
         } else if (event->type() == QEvent::MouseButtonDblClick) {
@@ -265,7 +271,6 @@ bool GridFixedArea::eventFilter(QObject *object, QEvent *event)
                 view->viewport()->setCursor(border ? Qt::SplitHCursor : mGrid->hoverCursor());
             }
         } else {
-            mGrid->mPressShift = 0;
             mGrid->handleMouseRelease(mouse->button(), mouse->modifiers(), position);
         }
         return true;
@@ -273,6 +278,10 @@ bool GridFixedArea::eventFilter(QObject *object, QEvent *event)
     case QEvent::Wheel:
         QApplication::sendEvent(mGrid->viewport(), event);
         return true;
+    case QEvent::ContextMenu: {
+        auto *menu = static_cast<QContextMenuEvent *>(event);
+        return mGrid->redirectContextMenu(menu, view->viewport()->mapTo(mGrid, menu->pos()));
+    }
     case QEvent::ToolTip: {
         auto *help = static_cast<QHelpEvent *>(event);
         const QPoint position = view->viewport()->mapTo(mGrid, help->pos());

@@ -66,7 +66,8 @@ int holding(const QStringList &reasons, const QString &text)
 
 // A survey made from the public files, saved and opened again, exports each boring (as 4.00, the version of every
 // boring of a survey) saying what the direct export of its file says: the public flag and the standards it supplies
-// where the file stated none, the standards it rewrites, the layer codes 4.00 says less precisely.
+// where the file stated none, the standards it rewrites, the layer codes 4.00 says less precisely; of a 4.00 file,
+// nothing it could not write.
 TEST_F(ExportCommand, AnImportedBoringsExportSaysWhatTheDirectExportSays)
 {
     const QStringList files = publicExchangeFiles();
@@ -100,6 +101,10 @@ TEST_F(ExportCommand, AnImportedBoringsExportSaysWhatTheDirectExportSays)
         form->mfExportClick();
         const QStringList exported = dialogs->reports.isEmpty() ? QStringList() : reasonsOf(dialogs->reports.last());
         EXPECT_EQ(exported, direct);
+        // A 4.00 file exported as 4.00 loses nothing, so its export names nothing as not written.
+        if (version >= 400) {
+            EXPECT_EQ(holding(exported, QStringLiteral("書き出せませんでした")), 0) << exported.join(u'\n').toStdString();
+        }
         flagsSupplied += holding(exported, QStringLiteral("公開フラグ_コードを「1」と書き出しました"));
         standardsSupplied += holding(exported, QStringLiteral("読み込んだファイルに適用規格がないため補いました"));
         standardsRewritten += holding(exported, QStringLiteral("書き出すバージョンの規格に書き換えました"));

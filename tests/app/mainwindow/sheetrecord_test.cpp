@@ -431,25 +431,26 @@ TEST_F(SheetRecord, AnSptCorrectionKeepsTheIntervalCounts)
     }
 }
 
-// Rows the user adds are records of their own: typed into an empty row, pasted as a copy of a row, or typed into a
-// row inserted above; the rows that showed records keep theirs, also after the inserted row moved them down.
+// Rows the user adds are records of their own: typed into an empty row, pasted as a copy of a row (a copy of its
+// record), or typed into a row inserted above; the rows that showed records keep theirs, also after the inserted
+// row moved them down.
 TEST_F(SheetRecord, NewRowsAreNewRecordsAndTheOthersKeepTheirs)
 {
     DataGrid *grid = form->SoilSheet;
     show([](TBoringLogData &data) { data.rockSoils = {probeLayer("5", "砂", "S"), probeLayer("7", "礫", "G")}; });
-    // A copy of the first row pasted into the third: a layer of its own, the first keeps its symbol.
+    // A copy of the first row pasted into the third: a layer of its own with the first's symbol.
     focusCells(grid, QRect(1, 1, 2, 1));
     form->aCopy1->trigger();
     focusCells(grid, QRect(1, 3, 1, 1));
     form->aPaste1->trigger();
-    EXPECT_EQ(layersText(boring().log.data), QStringLiteral("5.00 砂 S|5.00 砂 |7.00 礫 G"));
+    EXPECT_EQ(layersText(boring().log.data), QStringLiteral("5.00 砂 S|5.00 砂 S|7.00 礫 G"));
     // A row inserted above the first and typed into: a new layer; the rows below still stand for theirs.
     focusCells(grid, QRect(1, 1, 1, 1));
     form->aInsertRow->trigger();
     editCell(grid, 1, 2, QStringLiteral("粘土"));
     editCell(grid, 1, 1, QStringLiteral("2"));
     editCell(grid, 2, 2, QStringLiteral("砂礫"));
-    EXPECT_EQ(layersText(boring().log.data), QStringLiteral("2.00 粘土 |5.00 砂礫 S|5.00 砂 |7.00 礫 G"));
+    EXPECT_EQ(layersText(boring().log.data), QStringLiteral("2.00 粘土 |5.00 砂礫 S|5.00 砂 S|7.00 礫 G"));
 }
 
 } // namespace

@@ -228,8 +228,8 @@ bool setReading(TPoreWaterLevel &reading, int column, const QString &text)
         const QString kind = text.trimmed();
         if (!kind.isEmpty() && kind != kClearWater && kind != kMudWater)
             return false;
-        // An empty kind cell is the sheet's default, clear water.
-        reading.levelKindCode = zandrel::TInt(kind == kMudWater ? 20 : 10);
+        // An empty kind cell is no kind.
+        reading.levelKindCode = kind.isEmpty() ? zandrel::TInt() : zandrel::TInt(kind == kMudWater ? 20 : 10);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "sheetfixture.h"
 
+#include "app/sheets/waterlevelrows.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace grundora::test {
 namespace {
@@ -157,7 +159,36 @@ TEST_F(WaterLevelSheetTest, UntouchedReadingsKeepEverything)
         }
         const auto typed = readingOf(QString(), zandrel::TDepth(QStringLiteral("7")).value);
         ASSERT_NE(typed, readings().end());
-        EXPECT_EQ(typed->levelKindCode.value, 10);
+        EXPECT_TRUE(typed->levelKindCode.IsEmpty()) << typed->levelKindCode.value;
+    }
+}
+
+// A new reading holds the kind its row shows, at once and when the boring is shown again: none where its kind cell
+// stays empty (as a file's reading that states no kind), the code of the kind chosen otherwise.
+TEST_F(WaterLevelSheetTest, ANewReadingHoldsTheKindItsRowShows)
+{
+    const struct
+    {
+        const char *kind; // chosen after the level is typed; empty: none chosen
+        std::optional<std::int32_t> code;
+    } cases[] = {{"", std::nullopt}, {"清水位", 10}, {"泥水位", 20}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        showReadings({});
+        editCell(sheet(), 1, 2, QStringLiteral("2.5"));
+        const QString kind = QString::fromUtf8(c.kind);
+        if (!kind.isEmpty())
+            chooseComboItem(sheet(), 1, 3, kind);
+        ASSERT_EQ(readings().size(), 1u);
+        EXPECT_EQ(sheet()->cellText(1, 3), kind);
+        EXPECT_EQ(readings()[0].levelKindCode.IsEmpty(), !c.code.has_value());
+        if (c.code) {
+            EXPECT_EQ(readings()[0].levelKindCode.value, *c.code);
+        }
+        switchAwayAndBack();
+        ASSERT_EQ(readings().size(), 1u);
+        EXPECT_EQ(sheet()->cellText(1, 3), kind);
+        EXPECT_EQ(WaterLevelKindText(readings()[0].levelKindCode), kind);
     }
 }
 

@@ -19,7 +19,7 @@ TPoreWaterLevel waterLevel(const QString &date, double level, std::int32_t kind)
     return record;
 }
 
-TEST(WaterLevelRows, KindCodesShowByTheirRangeAndStoreAsTenOrTwenty)
+TEST(WaterLevelRows, KindCodesShowByTheirRangeAndStoreAsTenTwentyOrNone)
 {
     const struct
     {
@@ -31,8 +31,11 @@ TEST(WaterLevelRows, KindCodesShowByTheirRangeAndStoreAsTenOrTwenty)
         EXPECT_EQ(WaterLevelKindText(zandrel::TInt(c.code)), QString::fromUtf8(c.text)) << c.code;
     EXPECT_EQ(WaterLevelKindText(zandrel::TInt()), QString());
     EXPECT_EQ(WaterLevelKindCode(QStringLiteral("泥水位")).value, 20);
-    for (const char *text : {"清水位", "", "other"})
+    for (const char *text : {"清水位", "other"})
         EXPECT_EQ(WaterLevelKindCode(QString::fromUtf8(text)).value, 10) << text;
+    // An empty cell is no kind, which it shows.
+    for (const char *text : {"", " "})
+        EXPECT_TRUE(WaterLevelKindCode(QString::fromUtf8(text)).IsEmpty()) << text;
 }
 
 TEST(WaterLevelRows, NewRowMakesARecordFromItsCells)
@@ -46,7 +49,7 @@ TEST(WaterLevelRows, NewRowMakesARecordFromItsCells)
     const TPoreWaterLevel blank = WaterLevelRowRecord({QString(), QStringLiteral("x"), QString(), true});
     EXPECT_EQ(blank.date, QString());
     EXPECT_TRUE(blank.waterLevel.IsEmpty());
-    EXPECT_EQ(blank.levelKindCode.value, 10);
+    EXPECT_TRUE(blank.levelKindCode.IsEmpty());
 }
 
 // A row loaded from a record and left alone stands for that record and changes nothing in it, whatever its

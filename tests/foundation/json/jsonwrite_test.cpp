@@ -124,6 +124,20 @@ TEST(JsonWrite, AWholeNumberBeyond64BitsIsWrittenBackAsStatedUntilItIsSet)
     EXPECT_TRUE(saved(document).contains("\"a\": 2.5,")) << "a value set since is written";
 }
 
+// A decimal that no 32-bit reading gives (the hatch set's colour 1e10) goes back as the text stated it, so that a
+// reader which keeps it as stated can write it in its form; it was written as 10000000000, which reads back as an
+// integer. A decimal within the range keeps the writer's own form.
+TEST(JsonWrite, ADecimalBeyond32BitsIsWrittenBackAsStatedUntilItIsSet)
+{
+    const QByteArray text = "{\r\n  \"a\": 1e10,\r\n  \"b\": -2.5E+12,\r\n  \"c\": 2147483648.5,\r\n  \"d\": 1.50\r\n}";
+    TJsonParse document;
+    ASSERT_TRUE(document.Parse(text));
+    EXPECT_EQ(document.root.GetFloat(QStringLiteral("a"), 0.0), 1e10);
+    EXPECT_EQ(saved(document), QByteArray(text).replace("1.50", "1.5"));
+    static_cast<zandrel::TJsonFloat &>(*document.root.Find(QStringLiteral("a"))).value = 2e10;
+    EXPECT_TRUE(saved(document).contains("\"a\": 20000000000,")) << "a value set since is written";
+}
+
 // A string read from "\ud800" holds a lone surrogate, which UTF-8 cannot carry: it is written escaped, so that a
 // save and a load give it back; a whole pair is written as its character.
 TEST(JsonWrite, LoneSurrogatesAreEscapedAndSurviveALoad)
