@@ -228,7 +228,8 @@ bool setReading(TPoreWaterLevel &reading, int column, const QString &text)
         const QString kind = text.trimmed();
         if (!kind.isEmpty() && kind != kClearWater && kind != kMudWater)
             return false;
-        // An empty kind cell is no kind.
+        // An empty kind cell is no kind, as the cell shows: a kind the user never saw would go into the file and
+        // the chart.
         reading.levelKindCode = kind.isEmpty() ? zandrel::TInt() : zandrel::TInt(kind == kMudWater ? 20 : 10);
     }
     return true;

@@ -377,7 +377,8 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
     }
     const QString shown = shownCells(sheet, typed).value(column - 1);
     // A cell left showing what it showed changes nothing (the coefficient, which the model does not show, always
-    // counts as changed); an empty combo cell stands for the default but is a change of a cell that showed it.
+    // counts as changed); an empty combo cell (no kind, or the default method) is a change of a cell that showed
+    // an item.
     const QString compared = isComboColumn(sheet, column) ? text.trimmed() : shown;
     if (before.value(column - 1) == compared) {
         // A record whose row shows nothing any more (its last text was in a cell the model does not show, the
@@ -407,7 +408,7 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
         case ModelSheet::Test:
             break;
         }
-        // The combo and coefficient cells keep the text they were given (an empty combo cell stands for the
+        // The combo and coefficient cells keep the text they were given (an empty method cell stands for the
         // default the record then holds).
         if (at.cells.size() < before.size())
             at.cells = before;
@@ -443,13 +444,9 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
                 break;
             }
             case ModelSheet::Water:
-                // An empty kind cell gives a new reading no kind, as the cell shows: a kind the user never saw
-                // would go into the file and the chart.
                 made.reading.emplace();
-                for (int c = 1; c <= 3; ++c) {
-                    if (c < 3 || !at.cells[c - 1].isEmpty())
-                        setReading(*made.reading, c, at.cells[c - 1]);
-                }
+                for (int c = 1; c <= 3; ++c)
+                    setReading(*made.reading, c, at.cells[c - 1]);
                 break;
             case ModelSheet::Permeability:
                 made.permeability.emplace();
