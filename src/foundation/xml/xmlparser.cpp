@@ -20,6 +20,7 @@
 #include "foundation/xml/xmltag_p.h"
 #include "foundation/xml/xmltextpool.h"
 #include "platform/designedexception.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <array>
@@ -39,13 +40,20 @@ using xmlnamecache::NameCache;
 using xmlnamecache::nameHash;
 using xmlnamecache::NameSlot;
 
-// message, then the name, then ")".
+// message, then the name, then ")". A name is the file's own text: a control character in it is shown by its
+// code, never handed to a message as it is.
 QString withName(const QString &message, const QString &name)
 {
     QString text = message;
-    text.append(name);
+    text.append(platform::visibleControlCharacters(name));
     text.append(QLatin1Char(')'));
     return text;
+}
+
+// The characters from the start of a line up to a position, as a person counts them: a surrogate pair is one.
+qsizetype characterCount(QStringView text)
+{
+    return text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
 // Whether the bytes are equal. Names are short: eight bytes at a time (the last word overlapping), without the
@@ -276,6 +284,12 @@ private:
     [[noreturn]] void fail(const QString &message);
     [[noreturn]] void stop();
     [[noreturn]] void refuseBytes();
+    [[noreturn]] void refuseZero(const QString &where);
+    bool holdsZero(Units<Unit> units) const
+    {
+        return mData + mNextZero >= units.data && mData + mNextZero < units.data + units.size;
+    }
+    QString elementWord(const QString &name) const;
     template <typename Use>
     void withText(Units<Unit> units, Use use);
     QString textOf(Units<Unit> units);
@@ -311,6 +325,9 @@ private:
     qsizetype mNodes = 0;
     bool mUndecodable = false;
     qsizetype mInvalid = 0;
+    // The first U+0000 at or after the tag or text being read (mSize: none). XML has no such character, and one
+    // that passed would reach names and texts, and messages that quote them.
+    qsizetype mNextZero = 0;
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
     // spell, so a file the saver let through (counted in characters) is never refused here.
     const qsizetype mNodeLimit = xmlNodeLimit(mSize);
@@ -366,6 +383,28 @@ void XmlScanner<Decoding>::refuseBytes()
 {
     mUndecodable = true;
     platform::throwDesignedFalse(); // caught by parseUnits
+}
+
+// Refuses the U+0000 at mNextZero, which stands in where (the tag's name, an element's attribute text or its text),
+// with its line and column.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseZero(const QString &where)
+{
+    const qsizetype at = mNextZero;
+    const Unit *const lineStart =
+        std::find(std::make_reverse_iterator(mData + at), std::make_reverse_iterator(mData), Unit('\n')).base();
+    const qsizetype line = 1 + std::count(mData, lineStart, Unit('\n'));
+    const Units<Unit> before{lineStart, mData + at - lineStart};
+    checkBytes(before);
+    const qsizetype column = 1 + characterCount(textOf(before));
+    fail(QStringLiteral("XMLで使えない文字（U+0000）が%1にあります（%2行目、%3文字目）").arg(where).arg(line).arg(column));
+}
+
+// How a message names the element of this name: in brackets, a control character in it by its code.
+template <typename Decoding>
+QString XmlScanner<Decoding>::elementWord(const QString &name) const
+{
+    return QStringLiteral("「%1」").arg(platform::visibleControlCharacters(name));
 }
 
 // Hands use the decoded units, or stops the scan when they do not decode: a stretch the scan cut in the wrong
@@ -630,6 +669,8 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name, bool counted)
     }
     if (!sameSpelling) {
         checkBytes(name);
+        if (holdsZero(name))
+            refuseZero(QStringLiteral("タグ名"));
         const QString text = textOf(name);
         if (mCurrent->name != text)
             fail(withName(QStringLiteral("終了タグが一致しません("), text));
@@ -652,6 +693,10 @@ template <typename Decoding>
 void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
                                     bool quoteFree, bool counted, NameSlot<Unit> *known)
 {
+    if (holdsZero(name))
+        refuseZero(QStringLiteral("タグ名"));
+    if (holdsZero(attributeText))
+        refuseZero(elementWord(textOf(name)) + QStringLiteral("の属性"));
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf(name)));
     if (++mNodes > mNodeLimit)
@@ -780,11 +825,19 @@ template <typename Decoding>
 void XmlScanner<Decoding>::run()
 {
     qsizetype segmentStart = 0;
+    mNextZero = xmlscan::findZeroUnit(mData, mSize, 0);
     for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, 0); i < mSize; i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
+        if (mNextZero < i) {
+            refuseZero(mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列")
+                                  : QStringLiteral("要素の外の文字列"));
+        }
         if (mData[i] == Unit('>'))
             fail(QStringLiteral("予期しない位置に>が存在します"));
         appendSegment(segmentStart, i);
         i = scanTag(i);
+        // One in a part of the tag that nothing keeps (a comment, the rest of an end tag) is passed.
+        if (mNextZero <= i)
+            mNextZero = xmlscan::findZeroUnit(mData, mSize, i + 1);
         segmentStart = i + 1;
     }
     // Text after the last tag is dropped. An element still open means the text was cut: what is missing would be
