@@ -253,7 +253,7 @@ class XmlScanner
     using Unit = typename Decoding::Unit;
 
 public:
-    XmlScanner(Units<Unit> text, TXmlNode &document, TXmlElementSink *sink)
+    XmlScanner(Units<Unit> text, TXmlNode &document, TXmlElementSink *sink, bool keepsZeros)
         : mNames(threadNameCache<Decoding>())
         , mText(text)
         , mData(text.data)
@@ -261,6 +261,7 @@ public:
         , mCurrent(&document)
         , mArena(XmlNodeArena::create())
         , mTexts(text.size / 4) // the texts are a part of the file, most of them in multi-byte characters
+        , mKeepsZeros(keepsZeros)
         , mSink(sink)
         , mSinkPath(sink)
     {
@@ -284,7 +285,8 @@ private:
     [[noreturn]] void fail(const QString &message);
     [[noreturn]] void stop();
     [[noreturn]] void refuseBytes();
-    [[noreturn]] void refuseZero(const QString &where);
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseZero(const QString &where);
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseZeroInTag(Units<Unit> name);
     bool holdsZero(Units<Unit> units) const
     {
         return mData + mNextZero >= units.data && mData + mNextZero < units.data + units.size;
@@ -328,6 +330,7 @@ private:
     // The first U+0000 at or after the tag or text being read (mSize: none). XML has no such character, and one
     // that passed would reach names and texts, and messages that quote them.
     qsizetype mNextZero = 0;
+    bool mKeepsZeros; // TXmlData::keepsZeroCharacters: mNextZero stays mSize
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
     // spell, so a file the saver let through (counted in characters) is never refused here.
     const qsizetype mNodeLimit = xmlNodeLimit(mSize);
@@ -398,6 +401,15 @@ void XmlScanner<Decoding>::refuseZero(const QString &where)
     checkBytes(before);
     const qsizetype column = 1 + characterCount(textOf(before));
     fail(QStringLiteral("XMLで使えない文字（U+0000）が%1にあります（%2行目、%3文字目）").arg(where).arg(line).arg(column));
+}
+
+// Refuses the U+0000 at mNextZero, which lies in the tag of this name: in the name or in the attribute text.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseZeroInTag(Units<Unit> name)
+{
+    if (holdsZero(name))
+        refuseZero(QStringLiteral("タグ名"));
+    refuseZero(elementWord(textOf(name)) + QStringLiteral("の属性"));
 }
 
 // How a message names the element of this name: in brackets, a control character in it by its code.
@@ -693,10 +705,10 @@ template <typename Decoding>
 void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
                                     bool quoteFree, bool counted, NameSlot<Unit> *known)
 {
-    if (holdsZero(name))
-        refuseZero(QStringLiteral("タグ名"));
-    if (holdsZero(attributeText))
-        refuseZero(elementWord(textOf(name)) + QStringLiteral("の属性"));
+    // The scan refused a U+0000 before the tag, so one test tells whether one lies in what the tag keeps.
+    const Unit *const keptEnd = attributeText.isEmpty() ? name.data + name.size : attributeText.data + attributeText.size;
+    if (mData + mNextZero < keptEnd) [[unlikely]]
+        refuseZeroInTag(name);
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf(name)));
     if (++mNodes > mNodeLimit)
@@ -825,9 +837,9 @@ template <typename Decoding>
 void XmlScanner<Decoding>::run()
 {
     qsizetype segmentStart = 0;
-    mNextZero = xmlscan::findZeroUnit(mData, mSize, 0);
+    mNextZero = mKeepsZeros ? mSize : xmlscan::findZeroUnit(mData, mSize, 0);
     for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, 0); i < mSize; i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
-        if (mNextZero < i) {
+        if (mNextZero < i) [[unlikely]] {
             refuseZero(mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列")
                                   : QStringLiteral("要素の外の文字列"));
         }
@@ -861,7 +873,7 @@ bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, b
         data.elementSink->stopped = false;
     bool parsed = true;
     {
-        XmlScanner<Decoding> scanner(text, top, data.elementSink);
+        XmlScanner<Decoding> scanner(text, top, data.elementSink, data.keepsZeroCharacters);
         try {
             scanner.run();
         } catch (platform::DesignedException) {

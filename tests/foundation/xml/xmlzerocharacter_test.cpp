@@ -14,7 +14,7 @@ namespace {
 
 using zandrel::TXmlData;
 
-const QString kParseFailed = QStringLiteral("XMLファイルの解析に失敗しました");
+const QString kParseFailure = QStringLiteral("XMLファイルの解析に失敗しました");
 
 // "@" in text becomes U+0000.
 QString withZero(const char *text)
@@ -70,7 +70,7 @@ TEST(XmlZeroCharacter, IsRefusedWhereItStandsInEveryEncoding)
             TXmlData data;
             EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
             EXPECT_EQ(errors.errors(), QStringList{c.reason});
-            EXPECT_EQ(messages.messages(), QStringList{kParseFailed});
+            EXPECT_EQ(messages.messages(), QStringList{kParseFailure});
             EXPECT_EQ(reasons.texts(), QStringList{c.reason});
         }
     }
