@@ -115,7 +115,13 @@ bool inflatedWhole(zlibstream::Inflated result, qint64 limit, qint64 ratioLimit)
 
 } // namespace
 
-TBdfFile::TBdfFile() : mClock([] { return QDateTime::currentDateTime(); }) {}
+// The memory in use is told once (a read of /proc): the open limit counts it, the add limit the least so far.
+TBdfFile::TBdfFile()
+    : mClock([] { return QDateTime::currentDateTime(); })
+    , mInflateLimit(memoryInflateLimit())
+    , mAddLimit(memoryInflateLimit(platform::usableMemory(), platform::leastMemoryInUse()))
+{
+}
 
 TBdfFile::~TBdfFile() = default;
 
@@ -456,6 +462,7 @@ qint64 TBdfFile::memoryInflateLimit()
 
 qint64 TBdfFile::memoryAddLimit()
 {
+    platform::memoryInUse(); // now among what is told
     return memoryInflateLimit(platform::usableMemory(), platform::leastMemoryInUse());
 }
 

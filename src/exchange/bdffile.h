@@ -162,8 +162,8 @@ private:
     qint64 mHeaderSize = 0;
     QByteArray mPendingBody;
     TClock mClock;
-    qint64 mInflateLimit = memoryInflateLimit();
-    qint64 mAddLimit = memoryAddLimit();
+    qint64 mInflateLimit;
+    qint64 mAddLimit;
     bool mDamaged = false;
 };
 

@@ -83,10 +83,10 @@ qint64 memoryInUse()
 
 qint64 leastMemoryInUse()
 {
-    const qint64 now = memoryInUse();
-    if (gMemoryInUseStandIn.load(std::memory_order_relaxed) >= 0)
-        return now;
-    return std::min(now, gLeastMemoryInUse.load(std::memory_order_relaxed));
+    if (const qint64 standIn = gMemoryInUseStandIn.load(std::memory_order_relaxed); standIn >= 0)
+        return standIn;
+    const qint64 least = gLeastMemoryInUse.load(std::memory_order_relaxed);
+    return least == INT64_MAX ? 0 : least;
 }
 
 namespace {

@@ -29,8 +29,8 @@ qint64 usableMemory();
 // address-space limit below the machine's memory bounds it (ulimit -v), else its resident memory; 0 when it cannot
 // be told.
 qint64 memoryInUse();
-// The least memoryInUse() has told in this process, now included: what the program held before it held a document
-// it now has open. Under a TUsableMemoryScope, the scope's figure.
+// The least memoryInUse() has told in this process (0 before it told any): what the program held before it held a
+// document it now has open. Under a TUsableMemoryScope, the scope's figure.
 qint64 leastMemoryInUse();
 
 // Whether bytes of address space are still free to be mapped (tried by mapping them unusable, then unmapping):
