@@ -299,7 +299,7 @@ QString statedSituationCode(const TPoreWaterLevel &level)
 
 // 1.10 holds of a level its date, drilled depth, level and kind text only: a stated drilling situation (code and
 // text) is lost, and said; so is a kind code that the kind text written does not name in its own words.
-void warnFieldsNotIn110(const std::vector<TPoreWaterLevel> &levels)
+void warnLevelFieldsNotIn110(const std::vector<TPoreWaterLevel> &levels)
 {
     for (const TPoreWaterLevel &level : levels) {
         const QString depth = level.waterLevel.ToString(2);
@@ -355,7 +355,7 @@ bool WriteWaterLevels(TCoreContext &context, TXmlNode &coreNode)
     if (!context.extended && context.versionCode() != datedfamily::kVersion110)
         warnDrilledDepthsNotCarried(context, context.data.poreWaterLevels);
     if (!context.extended && context.versionCode() == datedfamily::kVersion110)
-        warnFieldsNotIn110(context.data.poreWaterLevels);
+        warnLevelFieldsNotIn110(context.data.poreWaterLevels);
     if (keywordsInRemark(context))
         warnKindCodesNotCarried(context.data.poreWaterLevels);
     return true;

@@ -51,6 +51,14 @@ QString spt(const QString &penetration)
         + "<標準貫入試験_合計貫入量>" + penetration + "</標準貫入試験_合計貫入量></標準貫入試験>";
 }
 
+QString hole300(const QString &code, const QString &reason)
+{
+    return "<孔径孔壁保護><孔径孔壁保護_下端深度>6.00</孔径孔壁保護_下端深度><孔径孔壁保護_孔径>86</孔径孔壁保護_孔径>"
+        + (code.isNull() ? QString() : "<孔径孔壁保護_孔壁保護コード>" + code + "</孔径孔壁保護_孔壁保護コード>")
+        + (reason.isNull() ? QString() : "<孔径孔壁保護_孔壁保護実施理由>" + reason + "</孔径孔壁保護_孔壁保護実施理由>")
+        + "</孔径孔壁保護>";
+}
+
 QString notCarried(const QString &element, const QString &text)
 {
     return element + "の「" + text + "」を書き出せませんでした";
@@ -77,6 +85,8 @@ TEST(OlderVersionLosses, AWriteNamesEachStatedFieldTheVersionHasNoPlaceFor)
     const QString symbol = QStringLiteral("岩石土区分_岩石土記号");
     const QString penetration = QStringLiteral("標準貫入試験_20_30貫入量");
     const QString total = QStringLiteral("標準貫入試験_合計貫入量");
+    const QString protection = QStringLiteral("孔径孔壁保護_孔壁保護コード");
+    const QString reason = QStringLiteral("孔径孔壁保護_孔壁保護実施理由");
     const LossCase cases[] = {
         {"a code outside the list, a situation and a kind", 300, laterLevel(300, "5", "作業中", "20", {}), 110,
          {notCarried(code, "5"), notCarried(state, "作業中"), notCarried(kind, "20")}},
@@ -108,6 +118,11 @@ TEST(OlderVersionLosses, AWriteNamesEachStatedFieldTheVersionHasNoPlaceFor)
           notCarried(total, "10.8")}},
         {"whole centimetres", 300, spt("10.0"), 110, {}},
         {"millimetres to 4.00, which holds them", 300, spt("0.8"), 400, {}},
+        {"a hole's protection code and reason", 300, hole300("2", "崩壊"), 110,
+         {notCarried(protection, "2"), notCarried(reason, "崩壊")}},
+        {"a protection code outside the list", 300, hole300("7", {}), 110, {notCarried(protection, "7")}},
+        {"a hole stating neither", 300, hole300({}, {}), 110, {}},
+        {"the same hole to 2.00, which holds both", 300, hole300("2", "崩壊"), 200, {}},
     };
     for (const LossCase &test : cases) {
         SCOPED_TRACE(test.what);
