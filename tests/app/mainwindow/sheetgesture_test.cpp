@@ -51,14 +51,14 @@ TPoreWaterLevel gestureReading(const char *date, const char *level, const char *
 
 // The records of one sheet in a boring's data: a text typed into a column of one of them, as the model test
 // states its meaning, and the records kept in a new order (indices into the records as they were).
-struct SheetRecords
+struct GestureRecords
 {
     std::function<bool(TBoringLogData &, std::size_t record, int column, const QString &text)> type;
     std::function<void(TBoringLogData &, const std::vector<std::size_t> &order)> keep;
 };
 
 template <class Record>
-SheetRecords recordsOf(std::vector<Record> TBoringLogData::*records,
+GestureRecords recordsOf(std::vector<Record> TBoringLogData::*records,
                        std::function<bool(Record &, int, const QString &)> set)
 {
     return {[records, set](TBoringLogData &data, std::size_t record, int column, const QString &text) {
@@ -79,7 +79,7 @@ struct GestureCase
     const char *name;
     DataGrid *Form::*sheet;
     std::function<void(TBoringLogData &)> fill; // records in the order the sheet shows them, from row 1
-    SheetRecords records;
+    GestureRecords records;
     int editedColumn; // of the first record
     const char *editedText;
     std::size_t target;
