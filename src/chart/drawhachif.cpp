@@ -85,6 +85,11 @@ void TDrawHachIF::DrawHatch(const THachEntry &entry, int depth)
         return;
     }
     for (const THachPattern &tile : entry.patterns) {
+        // A number the file gave as no value (a text, a number beyond 32 bits) leaves no figure to draw: the empty
+        // integer as a reference would draw the entries without a code, as an offset or a size a shape never
+        // stated.
+        if (tile.HoldsNoValue())
+            continue;
         if (tile.referFlag)
             drawReference(tile.refer, depth);
         else

@@ -45,6 +45,7 @@ void THachCommand::SetName(const QString &text)
     name = text;
     type = 0;
     numbers.fill(0);
+    stated.clear();
     for (qint32 candidate = 1; candidate <= TypeCount; ++candidate) {
         if (commandForms()[size_t(candidate - 1)].name == text) {
             type = candidate;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "classification/hachstatedvalue.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <array>
+#include <map>
 
 // One drawing command of a hatch tile, in pattern units. Types and the numbers each uses (number 1 first):
 //   1 "move" x y                      4 "triangle"  x y width height fill    7 "hline" d
@@ -30,4 +33,7 @@ public:
     QString name;
     qint32 type = 0;
     std::array<qint32, 5> numbers{}; // numbers[0] is number 1
+    // A number the file stated in a form read as no value (the number then holds the empty integer), by its key;
+    // the save writes it back as stated while the number still holds none.
+    std::map<QString, THachStatedValue> stated;
 };

@@ -3,24 +3,13 @@
 #include "classification/hachpattern.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace zandrel {
 class TJsonObject;
 }
-
-// A code or colour the file stated in a form the entry holds as none: an integer beyond 32 bits or the empty
-// integer's own number, a decimal beyond 32 bits, a text that is no number. The save writes it back in the form
-// and the text the file had, as long as the entry still holds none.
-struct THachStatedValue
-{
-    qint32 kind = 0;   // the JSON kind as stated (a text, an integer, a decimal); 0: nothing kept
-    QString text;      // as the file wrote it
-    double number = 0; // a decimal's value as read, which its text goes back with
-
-    bool IsEmpty() const { return kind == 0; }
-};
 
 // The hatch of one rock-class code of one component: name, symbol, background colour, patterns and an
 // arrangement word. A few entries are drawn with a fixed figure and carry no patterns (GetSpecialPattern).
@@ -39,8 +28,11 @@ public:
     // missing, empty or no command name, or at a member of the wrong kind; the patterns read before stay, and fault
     // (when given) says where, for a report: "patternsの2番目のcommandsの1番目のcommandがありません",
     // "patternsの1番目のreferが整数ではなく配列です". A missing "patterns" or "commands" array, or one that is no
-    // array, reads as empty; elements that are not objects are passed over.
-    static bool ReadPatternsJson(const zandrel::TJsonObject &object, THachEntry &entry, QString *fault = nullptr);
+    // array, reads as empty; elements that are not objects are passed over. A number read as no value (a text that
+    // is no number, a number beyond 32 bits) holds the empty integer and keeps what the file stated, which the writer
+    // writes back; notes (when given) gets a report text for each, to follow "ハッチ設定の<n>番目の項目の".
+    static bool ReadPatternsJson(const zandrel::TJsonObject &object, THachEntry &entry, QString *fault = nullptr,
+                                 QStringList *notes = nullptr);
     // Adds the array "patterns" (also when empty) holding entry's patterns to object.
     static void WritePatternsJson(zandrel::TJsonObject &object, const THachEntry &entry);
 

@@ -2,6 +2,7 @@
 
 #include "classification/hachcommand.h"
 
+#include <map>
 #include <vector>
 
 // How one hatch is drawn: either a reference to the patterns of every entry with the code refer, or a tile of
@@ -23,4 +24,10 @@ public:
     qint32 moveY = 0; // 0: one row
     qint32 slide = 0;
     std::vector<THachCommand> commands;
+    // A number the file stated in a form read as no value, by its key ("offsetX", "refer"), as for a command's.
+    std::map<QString, THachStatedValue> stated;
+
+    // True when a number of the pattern or of one of its commands holds no value (the empty integer): such a tile
+    // has no figure to draw.
+    bool HoldsNoValue() const;
 };

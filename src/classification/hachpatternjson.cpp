@@ -4,6 +4,7 @@
 #include "classification/jsonmemberreader.h"
 
 #include "foundation/json/jsonnode.h"
+#include "foundation/values/novalue.h"
 
 #include <memory>
 
@@ -23,9 +24,42 @@ QString elementPlace(const QString &array, std::size_t index)
     return QStringLiteral("%1の%2番目の").arg(array).arg(index + 1);
 }
 
+// Where the numbers of a pattern are read, for the notes on a number read as no value.
+struct NumberPlace
+{
+    QString prefix; // "patternsの1番目の", "patternsの1番目のcommandsの2番目の"
+    QStringList *notes = nullptr;
+};
+
+// A number member as the getters convert it. One read as no value (a text that is no number, a number beyond 32
+// bits, the empty integer's own number) holds the empty integer, keeps what the file stated for the save, and is
+// named in the notes.
+qint32 readNumber(TJsonMemberReader &member, const TJsonObject &object, const QString &key, qint32 defaultValue,
+                  const NumberPlace &place, std::map<QString, THachStatedValue> &stated)
+{
+    const qint32 value = member.Int(key, defaultValue);
+    THachStatedValue kept = HachStatedAsNone(object, key);
+    if (kept.IsEmpty())
+        return value;
+    if (place.notes)
+        place.notes->push_back(HachNoValueText(object, key, place.prefix + key));
+    stated[key] = std::move(kept);
+    return zandrel::NoValueInt;
+}
+
+// A number as the save writes it: as the file stated it while it still holds no value.
+void writeNumber(TJsonObject &item, const QString &key, qint32 value, const std::map<QString, THachStatedValue> &stated)
+{
+    const auto found = stated.find(key);
+    if (value == zandrel::NoValueInt && found != stated.end())
+        AddHachStated(item, key, found->second);
+    else
+        item.AddInteger(key, value);
+}
+
 // A command object: "command", then the numbers of its type ("fill" as a boolean). Keys of other types are not
 // read. False for a missing, empty or unknown name and for a member of the wrong kind, with fault saying which.
-bool readCommand(const TJsonObject &object, THachCommand &command, QString &fault)
+bool readCommand(const TJsonObject &object, THachCommand &command, const NumberPlace &place, QString &fault)
 {
     TJsonMemberReader member(object);
     const QString name = member.String(kCommand, QString());
@@ -44,19 +78,24 @@ bool readCommand(const TJsonObject &object, THachCommand &command, QString &faul
     }
     const QStringList &keys = THachCommand::NumberKeys(command.type);
     for (qsizetype i = 0; i < keys.size(); ++i)
-        command.numbers[size_t(i)] = keys[i] == kFill ? qint32(member.Bool(kFill, false)) : member.Int(keys[i], 0);
+        command.numbers[size_t(i)] = keys[i] == kFill ? qint32(member.Bool(kFill, false))
+                                                      : readNumber(member, object, keys[i], 0, place, command.stated);
     fault = member.faultText();
     return !member.failed();
 }
 
 // A tile pattern; "moveY" defaults to the value read for "moveX".
-bool readTile(const TJsonObject &object, TJsonMemberReader &member, THachPattern &pattern, QString &fault)
+bool readTile(const TJsonObject &object, TJsonMemberReader &member, const NumberPlace &place, THachPattern &pattern,
+              QString &fault)
 {
-    pattern.offsetX = member.Int(QStringLiteral("offsetX"), 0);
-    pattern.offsetY = member.Int(QStringLiteral("offsetY"), 0);
-    pattern.moveX = member.Int(QStringLiteral("moveX"), 0);
-    pattern.moveY = member.Int(QStringLiteral("moveY"), pattern.moveX);
-    pattern.slide = member.Int(QStringLiteral("slide"), 0);
+    const auto number = [&](const char16_t *key, qint32 defaultValue) {
+        return readNumber(member, object, QString::fromUtf16(key), defaultValue, place, pattern.stated);
+    };
+    pattern.offsetX = number(u"offsetX", 0);
+    pattern.offsetY = number(u"offsetY", 0);
+    pattern.moveX = number(u"moveX", 0);
+    pattern.moveY = number(u"moveY", pattern.moveX);
+    pattern.slide = number(u"slide", 0);
     if (member.failed()) {
         fault = member.faultText();
         return false;
@@ -70,7 +109,8 @@ bool readTile(const TJsonObject &object, TJsonMemberReader &member, THachPattern
         if (!commandObject)
             continue;
         THachCommand command;
-        if (!readCommand(*commandObject, command, fault)) {
+        const NumberPlace commandPlace{place.prefix + elementPlace(commandsKey, index), place.notes};
+        if (!readCommand(*commandObject, command, commandPlace, fault)) {
             fault.prepend(elementPlace(commandsKey, index));
             return false;
         }
@@ -89,13 +129,13 @@ void writeCommand(TJsonObject &object, const THachCommand &command)
         object.AddBoolean(kFill, command.numbers[size_t(fill)] != 0);
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (i != fill)
-            object.AddInteger(keys[i], command.numbers[size_t(i)]);
+            writeNumber(object, keys[i], command.numbers[size_t(i)], command.stated);
     }
 }
 
 } // namespace
 
-bool THachEntry::ReadPatternsJson(const TJsonObject &object, THachEntry &entry, QString *fault)
+bool THachEntry::ReadPatternsJson(const TJsonObject &object, THachEntry &entry, QString *fault, QStringList *notes)
 {
     const QString patternsKey = QStringLiteral("patterns");
     const TJsonArray *patterns = object.FindArray(patternsKey);
@@ -108,7 +148,8 @@ bool THachEntry::ReadPatternsJson(const TJsonObject &object, THachEntry &entry, 
         TJsonMemberReader member(*patternObject);
         THachPattern pattern;
         QString where;
-        const qint32 refer = member.Int(QStringLiteral("refer"), 0);
+        const NumberPlace place{elementPlace(patternsKey, index), notes};
+        const qint32 refer = readNumber(member, *patternObject, QStringLiteral("refer"), 0, place, pattern.stated);
         bool read = !member.failed();
         if (!read) {
             where = member.faultText();
@@ -116,7 +157,7 @@ bool THachEntry::ReadPatternsJson(const TJsonObject &object, THachEntry &entry, 
             pattern.referFlag = true;
             pattern.refer = refer;
         } else {
-            read = readTile(*patternObject, member, pattern, where);
+            read = readTile(*patternObject, member, place, pattern, where);
         }
         if (!read) {
             if (fault)
@@ -133,15 +174,23 @@ void THachEntry::WritePatternsJson(TJsonObject &object, const THachEntry &entry)
     auto patterns = std::make_shared<TJsonArray>(QStringLiteral("patterns"));
     for (const THachPattern &pattern : entry.patterns) {
         TJsonObject &item = *patterns->AddObjectItem();
+        const auto number = [&](const char16_t *key, qint32 value) {
+            writeNumber(item, QString::fromUtf16(key), value, pattern.stated);
+        };
         if (pattern.referFlag) {
-            item.AddInteger(QStringLiteral("refer"), pattern.refer);
+            number(u"refer", pattern.refer);
             continue;
         }
-        item.AddInteger(QStringLiteral("offsetX"), pattern.offsetX);
-        item.AddInteger(QStringLiteral("offsetY"), pattern.offsetY);
-        item.AddInteger(QStringLiteral("moveX"), pattern.moveX);
-        item.AddInteger(QStringLiteral("moveY"), pattern.moveY);
-        item.AddInteger(QStringLiteral("slide"), pattern.slide);
+        number(u"offsetX", pattern.offsetX);
+        number(u"offsetY", pattern.offsetY);
+        number(u"moveX", pattern.moveX);
+        // A missing moveY read as a moveX the file stated in another form: left out, it reads back the same.
+        const bool moveYFollows = pattern.moveY == zandrel::NoValueInt && pattern.moveX == zandrel::NoValueInt
+                                  && !pattern.stated.contains(QStringLiteral("moveY"))
+                                  && pattern.stated.contains(QStringLiteral("moveX"));
+        if (!moveYFollows)
+            number(u"moveY", pattern.moveY);
+        number(u"slide", pattern.slide);
         auto commands = std::make_shared<TJsonArray>(QStringLiteral("commands"));
         for (const THachCommand &command : pattern.commands) {
             if (command.type >= 1 && command.type <= THachCommand::TypeCount)

@@ -1,5 +1,6 @@
 #include "classification/hachset.h"
 
+#include "classification/hachstatedvalue.h"
 #include "classification/jsonmemberreader.h"
 #include "classification/rockcomponent.h"
 
@@ -46,48 +47,6 @@ QString arrangeText(qint32 arrange)
 const QString kCode = QStringLiteral("code");
 const QString kColor = QStringLiteral("color");
 
-// A number token without a fraction or an exponent.
-bool isWholeNumberText(const QString &text)
-{
-    return !text.isEmpty() && !text.contains(u'.') && !text.contains(u'e') && !text.contains(u'E');
-}
-
-// The text of a whole number the file stated for key that a 32-bit member cannot hold (beyond 32 or 64 bits, or
-// the empty integer's own number); empty for any other value, a decimal beyond 32 bits too.
-QString statedBeyondRange(const TJsonObject &object, const QString &key)
-{
-    const TBasicJsonObject *value = object.Find(key);
-    if (value && value->kind == zandrel::JsonIntegerKind)
-        return static_cast<const zandrel::TJsonInteger &>(*value).statedText;
-    if (value && value->kind == zandrel::JsonFloatKind) {
-        const QString &stated = static_cast<const zandrel::TJsonFloat &>(*value).statedText;
-        return isWholeNumberText(stated) ? stated : QString();
-    }
-    return {};
-}
-
-// What the file stated for key where the entry reads no number from it (a whole number or a decimal beyond 32
-// bits, the empty integer's own number, a text that is no number), in its form; nothing for a missing member, a
-// null and any value the entry holds as a number.
-THachStatedValue statedAsNone(const TJsonObject &object, const QString &key)
-{
-    const TBasicJsonObject *value = object.Find(key);
-    if (!value || !value->isValue() || value->kind == zandrel::JsonNullKind || value->AsInt() != zandrel::NoValueInt)
-        return {};
-    THachStatedValue stated{value->kind, value->AsString(), 0};
-    if (value->kind == zandrel::JsonIntegerKind) {
-        const QString &text = static_cast<const zandrel::TJsonInteger &>(*value).statedText;
-        if (!text.isEmpty())
-            stated.text = text;
-    } else if (value->kind == zandrel::JsonFloatKind) {
-        const auto &number = static_cast<const zandrel::TJsonFloat &>(*value);
-        stated.number = number.value;
-        if (!number.statedText.isEmpty())
-            stated.text = number.statedText;
-    }
-    return stated;
-}
-
 // An entry's whole-number member given as a text, a decimal or a truth value is read by the getters' conversion
 // (the text "534000000" as that code, a decimal truncated, a text that is no number as no value), and a null as
 // nullValue; the report says what the file stated and what was read, so that nothing turns into another value
@@ -98,14 +57,13 @@ qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, con
     qint32 read = member.Int(key, defaultValue);
     const TBasicJsonObject *value = object.Find(key);
     if (!value || !value->isValue() || value->kind == zandrel::JsonIntegerKind
-        || !statedBeyondRange(object, key).isEmpty())
+        || !HachStatedBeyondRange(object, key).isEmpty())
         return read;
     if (value->kind == zandrel::JsonNullKind)
         read = nullValue;
     const QString result = read == zandrel::NoValueInt ? QStringLiteral("値なし") : QString::number(read);
-    zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の%2が整数ではなく%3です。%4として読み込みました")
-                          .arg(position)
-                          .arg(key, zandrel::JsonValueDescription(*value), result));
+    zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の").arg(position)
+                      + HachNotIntegerText(key, zandrel::JsonValueDescription(*value), result));
     return read;
 }
 
@@ -113,27 +71,8 @@ qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, con
 void reportBeyondRange(const QString &key, const QString &stated, const QString &heldAs, const QString &readAs,
                        qsizetype position)
 {
-    zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の%2「%3」は%4として扱えない整数です"
-                                     "（-2147483648～2147483647の外か、値なしを表す-2147483640）。"
-                                     "%5として読み込み、保存ではそのまま書き出します")
-                          .arg(position)
-                          .arg(key, stated, heldAs, readAs));
-}
-
-// A member the save writes back as the file stated it, in its form.
-void addStated(TJsonObject &item, const QString &key, const THachStatedValue &stated)
-{
-    if (stated.kind == zandrel::JsonStringKind) {
-        item.AddString(key, stated.text);
-    } else if (stated.kind == zandrel::JsonFloatKind) {
-        auto node = std::make_shared<zandrel::TJsonFloat>(key, stated.number);
-        node->statedText = stated.text;
-        item.Add(node);
-    } else {
-        auto node = std::make_shared<zandrel::TJsonInteger>(key, zandrel::NoValueInt);
-        node->statedText = stated.text;
-        item.Add(node);
-    }
+    zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の").arg(position)
+                      + HachBeyondRangeText(key, stated, heldAs, readAs));
 }
 
 // The code of an entry. A code the entry cannot hold and a missing code are named; the entry keeps the empty
@@ -141,8 +80,8 @@ void addStated(TJsonObject &item, const QString &key, const THachStatedValue &st
 void readCode(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
 {
     entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, position);
-    entry.statedCode = statedAsNone(object, kCode);
-    const QString beyondRange = statedBeyondRange(object, kCode);
+    entry.statedCode = HachStatedAsNone(object, kCode);
+    const QString beyondRange = HachStatedBeyondRange(object, kCode);
     if (!object.Find(kCode)) {
         entry.codeMissing = true;
         zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目にcodeがありません。コードなし（0）として読み込みました")
@@ -160,7 +99,7 @@ void writeCode(TJsonObject &item, const THachEntry &entry)
     if (entry.code == 0 && entry.codeMissing)
         return;
     if (entry.code == zandrel::NoValueInt && !entry.statedCode.IsEmpty())
-        addStated(item, kCode, entry.statedCode);
+        AddHachStated(item, kCode, entry.statedCode);
     else if (entry.code == zandrel::NoValueInt)
         item.Add(std::make_shared<zandrel::TJsonNull>(kCode));
     else
@@ -173,8 +112,8 @@ void writeCode(TJsonObject &item, const THachEntry &entry)
 void readColor(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
 {
     entry.color = readWholeNumber(member, object, kColor, THachEntry::NoColor, THachEntry::NoColor, position);
-    entry.statedColor = statedAsNone(object, kColor);
-    const QString beyondRange = statedBeyondRange(object, kColor);
+    entry.statedColor = HachStatedAsNone(object, kColor);
+    const QString beyondRange = HachStatedBeyondRange(object, kColor);
     if (!beyondRange.isEmpty())
         reportBeyondRange(kColor, beyondRange, QStringLiteral("色"), QStringLiteral("色なし"), position);
     // Whatever reads as no value is no colour: the empty integer drawn would be a colour near black.
@@ -186,7 +125,7 @@ void readColor(TJsonMemberReader &member, const TJsonObject &object, qsizetype p
 void writeColor(TJsonObject &item, const THachEntry &entry)
 {
     if (!entry.colorFlag && entry.color == THachEntry::NoColor && !entry.statedColor.IsEmpty())
-        addStated(item, kColor, entry.statedColor);
+        AddHachStated(item, kColor, entry.statedColor);
     else
         item.AddInteger(kColor, entry.colorFlag ? entry.color : THachEntry::NoColor);
 }
@@ -204,8 +143,12 @@ bool readEntry(const TJsonObject &object, qsizetype position, THachEntry &entry,
     entry.name = member.String(QStringLiteral("name"), QString());
     entry.symbol = member.String(QStringLiteral("symbol"), QString());
     readColor(member, object, position, entry);
-    if (!member.failed() && entry.GetSpecialPattern() == 0 && !THachEntry::ReadPatternsJson(object, entry, &fault))
+    QStringList notes;
+    if (!member.failed() && entry.GetSpecialPattern() == 0
+        && !THachEntry::ReadPatternsJson(object, entry, &fault, &notes))
         return false;
+    for (const QString &note : notes)
+        zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の").arg(position) + note);
     entry.arrange = arrangeFromText(member.String(QStringLiteral("arrange"), QString()));
     fault = member.faultText();
     return !member.failed();

@@ -115,7 +115,13 @@ bool inflatedWhole(zlibstream::Inflated result, qint64 limit, qint64 ratioLimit)
 
 } // namespace
 
-TBdfFile::TBdfFile() : mClock([] { return QDateTime::currentDateTime(); }) {}
+// The memory in use is told once (a read of /proc): the open limit counts it, the add limit the least so far.
+TBdfFile::TBdfFile()
+    : mClock([] { return QDateTime::currentDateTime(); })
+    , mInflateLimit(memoryInflateLimit())
+    , mAddLimit(memoryInflateLimit(platform::usableMemory(), platform::leastMemoryInUse()))
+{
+}
 
 TBdfFile::~TBdfFile() = default;
 
@@ -280,7 +286,7 @@ bool TBdfFile::addDeflated(Deflate deflate)
 // The open of the entry would stop at the limit with this reason (inflatedWhole).
 bool TBdfFile::fitsMemoryLimit(qint64 inflatedSize) const
 {
-    return inflatedSize <= mInflateLimit || failWith(platform::memoryShortageText());
+    return inflatedSize <= mAddLimit || failWith(platform::memoryShortageText());
 }
 
 bool TBdfFile::AddEntry(QIODevice &source)
@@ -441,21 +447,29 @@ qint64 TBdfFile::inflateRatioLimit(qint64 compressedSize)
     return std::max(kInflateRatioFloor, kMaximumInflateRatio * compressedSize);
 }
 
-qint64 TBdfFile::memoryInflateLimit(qint64 usableMemory)
+qint64 TBdfFile::memoryInflateLimit(qint64 usableMemory, qint64 memoryInUse)
 {
-    return std::max(kMinimumInflateLimit, (usableMemory - kProgramMemory) / kMemoryPerInflatedByte);
+    const qint64 room = usableMemory - std::max<qint64>(memoryInUse, 0) - kWorkingMemory;
+    return std::max(kMinimumInflateLimit, room / kMemoryPerInflatedByte);
 }
 
-// Worked out for each container (two system calls): the open and the save of one process then agree, and a test
-// may stand in another machine's memory.
+// Worked out for each container (a few system calls), from what the program holds when the open or the save
+// starts; a test may stand in another machine's memory.
 qint64 TBdfFile::memoryInflateLimit()
 {
-    return memoryInflateLimit(platform::usableMemory());
+    return memoryInflateLimit(platform::usableMemory(), platform::memoryInUse());
+}
+
+qint64 TBdfFile::memoryAddLimit()
+{
+    platform::memoryInUse(); // now among what is told
+    return memoryInflateLimit(platform::usableMemory(), platform::leastMemoryInUse());
 }
 
 void TBdfFile::setInflateLimit(qint64 bytes)
 {
     mInflateLimit = bytes;
+    mAddLimit = bytes;
 }
 
 } // namespace zandrel

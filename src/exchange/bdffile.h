@@ -42,22 +42,29 @@ public:
     // is refused for it.
     static constexpr qint64 kMaximumInflateRatio = 100;
     static constexpr qint64 kInflateRatioFloor = qint64(1) << 20;
-    // Inflating also stops where the entry could not be worked on in memory. An open needs kProgramMemory for the
-    // program itself and kMemoryPerInflatedByte for each byte of the entry (the entry, the tree made from it and
-    // the document read from the tree: a survey's open grows by about 1.5 bytes of address space and 1.4 resident
-    // a byte, from a hundred to 5,000 borings), so the limit is usable memory less the first, divided by the
-    // second, but never below kMinimumInflateLimit. Told as a shortage of memory; AddEntry refuses an entry beyond
-    // it with the same reason, so that a container this machine saves, it also opens.
+    // Inflating also stops where the entry could not be worked on in memory. An open needs
+    // kMemoryPerInflatedByte for each byte of the entry (the entry, the borings read from it and what the parse holds
+    // at its peak: a survey's open grows by about 1.5 bytes of address space and 1.4 resident a byte, from a hundred
+    // to 5,000 borings, and its save after it by 0.15 to 0.23 more) and kWorkingMemory besides (the threads that
+    // read and compress, the preview's first images), beyond what the program has in use when the container is
+    // made (platform::memoryInUse: its address space under an address-space limit, else its resident memory). So
+    // the limit is usable memory less the two, divided by the first, but never below kMinimumInflateLimit. Told as
+    // a shortage of memory; AddEntry refuses an entry beyond it with the same reason, so that a container this
+    // machine saves, it also opens: the limit of adding counts the least the program has had in use
+    // (platform::leastMemoryInUse), not the document being saved, which an open in its place would not hold.
     static constexpr qint64 kMemoryPerInflatedByte = 2;
-    static constexpr qint64 kProgramMemory = qint64(1) << 30;
+    static constexpr qint64 kWorkingMemory = qint64(64) << 20;
     static constexpr qint64 kMinimumInflateLimit = qint64(16) << 20;
 
     // The most an entry of compressedSize bytes may inflate to.
     static qint64 inflateRatioLimit(qint64 compressedSize);
-    // The memory limit of inflating with usableMemory bytes (see kMemoryPerInflatedByte).
-    static qint64 memoryInflateLimit(qint64 usableMemory);
-    // The memory limit of this process (platform::usableMemory()).
+    // The memory limit of inflating with usableMemory bytes of which memoryInUse are taken (see
+    // kMemoryPerInflatedByte).
+    static qint64 memoryInflateLimit(qint64 usableMemory, qint64 memoryInUse);
+    // The memory limit of this process as it stands (platform::usableMemory(), platform::memoryInUse()).
     static qint64 memoryInflateLimit();
+    // The limit of adding an entry in this process (platform::leastMemoryInUse()).
+    static qint64 memoryAddLimit();
 
     TBdfFile();
     ~TBdfFile();
@@ -121,7 +128,7 @@ public:
 
     // The clock AddEntry stamps entries with; the local current time unless a test sets another.
     void setClock(TClock clock);
-    // Lowers (or raises) the memory limit of inflating and adding, for tests.
+    // Lowers (or raises) the memory limits of inflating and adding, for tests.
     void setInflateLimit(qint64 bytes);
 
     QString FileName;
@@ -143,7 +150,7 @@ private:
     // compressed beyond the inflate ratio.
     template <typename Deflate>
     bool addDeflated(Deflate deflate);
-    // False, with the reason ReadEntry would give, when an entry of inflatedSize bytes is beyond the memory limit.
+    // False, with the reason ReadEntry would give, when an entry of inflatedSize bytes is beyond the limit of adding.
     bool fitsMemoryLimit(qint64 inflatedSize) const;
 
     bool ParseIndex(const QByteArray &image);
@@ -155,7 +162,8 @@ private:
     qint64 mHeaderSize = 0;
     QByteArray mPendingBody;
     TClock mClock;
-    qint64 mInflateLimit = memoryInflateLimit();
+    qint64 mInflateLimit;
+    qint64 mAddLimit;
     bool mDamaged = false;
 };
 

@@ -78,6 +78,8 @@ bool OpenBedDocument(const QString &path, TXmlData &document, bool &fromContaine
     stream.open(QIODevice::ReadWrite);
     if (!container.ReadEntry(container.LatestIndex, stream))
         return false;
+    // The program's own container: a value saved with U+0000 in it opens as it was saved.
+    document.keepsZeroCharacters = true;
     return zandrel::LoadXmlFromStream(stream, document, 0);
 }
 
@@ -99,6 +101,9 @@ bool StoreBedDocument(const QString &path, TXmlData &document, int encoding, boo
                       const TBedSaveState *state)
 {
     QByteArray bytes;
+    // The container is the program's own and gives back a value saved with U+0000 in it; a standard file is
+    // refused with the reason instead of being written as XML no reader takes.
+    document.keepsZeroCharacters = extended;
     if (!zandrel::saveXmlToBytes(bytes, document, encoding, selfClosing))
         return false;
     QBuffer stream(&bytes);

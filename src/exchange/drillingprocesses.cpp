@@ -4,6 +4,7 @@
 #include "boringdata/boringlogdata.h"
 #include "exchange/datedfamily.h"
 #include "exchange/numbertexts.h"
+#include "exchange/uncarriedtexts.h"
 #include "foundation/values/numbertext.h"
 
 #include <algorithm>
@@ -154,6 +155,28 @@ std::unique_ptr<std::vector<TDrillingProcess>> renamedDepthKeys(const TCoreConte
     return renamed;
 }
 
+// 1.10 has no casing element: a shown first casing of an entry is lost, and said (the stand-in -99.99 m and an
+// empty depth state none). The file's text where it was kept for the depth read.
+void warnCasingsNotIn110(const std::vector<TDrillingProcess> &list)
+{
+    const QString name = kOlder + "_ケーシング下端深度";
+    for (const TDrillingProcess &process : list) {
+        if (process.casings.empty())
+            continue;
+        const zandrel::TDepth &depth = process.casings.front().depth;
+        if (depth.IsEmpty() || depth.value == kNoCasingDepth)
+            continue;
+        QString text = depth.ToString(2);
+        for (const QString &key : {zandrel::KeptTextKey(kOlder, name),
+                                   zandrel::KeptTextKey(kLater400, kLater400 + "_ケーシング下端深度")}) {
+            const zandrel::TKeptText *kept = process.kept.Find(key);
+            if (kept && !kept->absent && !kept->text.isEmpty() && kept->written == text)
+                text = kept->text;
+        }
+        WarnTextNotCarried(name, text, std::nullopt, process.drilledDepth.ToString(2));
+    }
+}
+
 } // namespace
 
 bool ReadDrillingProcesses(TCoreContext &context, TXmlChildReader &coreReader)
@@ -170,5 +193,7 @@ bool WriteDrillingProcesses(TCoreContext &context, TXmlNode &coreNode)
     SortRecords(list);
     const std::unique_ptr<std::vector<TDrillingProcess>> renamed = renamedDepthKeys(context, list);
     datedfamily::write(context, coreNode, older(), later(context), renamed ? *renamed : list);
+    if (!context.extended && context.versionCode() == datedfamily::kVersion110)
+        warnCasingsNotIn110(list);
     return true;
 }

@@ -421,6 +421,15 @@ void warnSecondEntriesNotCarried(const std::vector<TRockSoil> &layers)
     }
 }
 
+// 1.10 has no symbol element: a layer's symbol is lost there, and said.
+void warnSymbolsNotIn110(const std::vector<TRockSoil> &layers)
+{
+    for (const TRockSoil &layer : layers) {
+        if (!layer.symbol.isEmpty())
+            WarnTextNotCarried(QStringLiteral("岩石土区分_岩石土記号"), layer.symbol, std::nullopt, layer.depth.ToString(2));
+    }
+}
+
 } // namespace
 
 bool ReadLayers(TCoreContext &context, zandrel::TXmlChildReader &coreReader)
@@ -454,6 +463,8 @@ bool WriteLayers(TCoreContext &context, TXmlNode &coreNode)
     WriteRecordFamily(context, coreNode, *family, layers);
     if (!context.extended && context.versionCode() > kLastOlderForm)
         warnSecondEntriesNotCarried(layers);
+    if (!context.extended && context.versionCode() == 110)
+        warnSymbolsNotIn110(layers);
     return true;
 }
 

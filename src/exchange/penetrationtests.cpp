@@ -125,10 +125,12 @@ TRecordChild<TSPT> testInteger(const QString &name, TChildNeed need, TSInt TSPT:
                                                : IsIntegerText(written.number, 1, text);
                 }));
     if (penetration) {
-        child.valueHoldsKept = [field](const TSPT &test, const zandrel::TKeptText &kept) {
+        // The whole centimetres of the standard form up to 3.00 cannot hold "0.8": only millimetres can.
+        child.valueHoldsKept = [field](const TCoreContext &context, const TSPT &test, const zandrel::TKeptText &kept) {
             const TSInt &value = test.*field;
             return !value.IsEmpty() && kept.version <= kLastCentimetreVersion
-                && exactMillimetresOfCentimetreText(kept.text) == value.value;
+                && exactMillimetresOfCentimetreText(kept.text) == value.value
+                && (!inCentimetres(context) || context.extended || value.value % kMillimetresPerCentimetre == 0);
         };
     }
     return child;

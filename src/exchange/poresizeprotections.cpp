@@ -5,6 +5,7 @@
 #include "exchange/numbertexts.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
+#include "exchange/uncarriedtexts.h"
 #include "exchange/watersupplyfaults.h"
 
 #include <algorithm>
@@ -211,6 +212,25 @@ std::vector<Hole110> elements110(const std::vector<TPoreSizeProtection> &holes,
     return elements;
 }
 
+// 1.10 holds of a hole its method in words only: a stated protection code (the file's text where the reader kept
+// one it reads as none) and the reason are lost there, and said.
+void warnHoleFieldsNotIn110(const std::vector<TPoreSizeProtection> &holes)
+{
+    const QString code = kHole + QStringLiteral("_孔壁保護コード");
+    const QString reason = kHole + QStringLiteral("_孔壁保護実施理由");
+    for (const TPoreSizeProtection &hole : holes) {
+        const QString depth = hole.depth.ToString(2);
+        QString stated = hole.protectionCode == -1 ? QString() : QString::number(hole.protectionCode);
+        const zandrel::TKeptText *kept = hole.kept.Find(zandrel::KeptTextKey(kHole, code));
+        if (kept && !kept->absent && !kept->text.isEmpty() && kept->written == stated)
+            stated = kept->text;
+        if (!stated.isEmpty())
+            WarnTextNotCarried(code, stated, std::nullopt, depth);
+        if (!hole.protectionReason.isEmpty())
+            WarnTextNotCarried(reason, hole.protectionReason, std::nullopt, depth);
+    }
+}
+
 } // namespace
 
 bool ReadPoreSizeProtections(TCoreContext &context, TXmlChildReader &coreReader)
@@ -240,5 +260,7 @@ bool WritePoreSizeProtections(TCoreContext &context, TXmlNode &coreNode)
     }
     SortRecords(list);
     WriteRecordFamily(context, coreNode, holes110(), elements110(list, context.data.waterSupplies));
+    if (!context.extended)
+        warnHoleFieldsNotIn110(list);
     return true;
 }

@@ -178,9 +178,9 @@ struct TRecordChild
     // write loses are said (WarnTextNotCarried).
     bool keptAcrossVersions = false;
     // Where the field may hold all a kept text says in another unit (a penetration in tenths of a centimetre read
-    // into millimetres): true when the record's value does, so that a write in another version writes the value
-    // and has nothing to say.
-    std::function<bool(const Record &, const zandrel::TKeptText &)> valueHoldsKept;
+    // into millimetres): true when the record's value does and the write of the context gives it all, so that a
+    // write in another version writes the value and has nothing to say.
+    std::function<bool(const TCoreContext &, const Record &, const zandrel::TKeptText &)> valueHoldsKept;
 };
 
 template <typename Record>
@@ -284,7 +284,7 @@ QString textInOtherVersion(const TCoreContext &context, const TRecordChild<Recor
     const TCoreContext sourceContext(context.data, source, false);
     const std::optional<QString> sourceText = writtenText(sourceContext, child, child.write, record);
     if (!sourceText || !LosesKeptText(kept, *sourceText, context.versionCode(), written)
-        || (child.valueHoldsKept && child.valueHoldsKept(record, kept)))
+        || (child.valueHoldsKept && child.valueHoldsKept(context, record, kept)))
         return written;
     if (child.keptAcrossVersions)
         return kept.text;
@@ -311,7 +311,7 @@ void warnKeptTextsLeftOut(const TCoreContext &context, const TRecordFamily<Recor
                 || !child.writeIn.contains(sourceContext))
                 continue;
             const std::optional<QString> sourceText = writtenText(sourceContext, child, child.write, record);
-            if (sourceText && *sourceText == kept.written && !(child.valueHoldsKept && child.valueHoldsKept(record, kept)))
+            if (sourceText && *sourceText == kept.written && !(child.valueHoldsKept && child.valueHoldsKept(context, record, kept)))
                 WarnTextNotCarried(child.name, kept.text, std::nullopt, RecordDepthText(&element));
             break;
         }

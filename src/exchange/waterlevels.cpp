@@ -284,6 +284,37 @@ void warnKindCodesNotCarried(const std::vector<TPoreWaterLevel> &levels)
     }
 }
 
+// The drilling-situation code as the record states it: the file's own text where the reader kept one that the
+// code does not give back (a "5" read as none), else the code; "" for none.
+QString statedSituationCode(const TPoreWaterLevel &level)
+{
+    const QString written = level.drillingStateCode == -1 ? QString() : QString::number(level.drillingStateCode);
+    for (const QString &name : {kWaterLevelPrefix + "掘削状況コード", kWaterLevelPrefix + "削孔状況コード"}) {
+        const zandrel::TKeptText *kept = level.kept.Find(zandrel::KeptTextKey(kLevel, name));
+        if (kept && !kept->absent && !kept->text.isEmpty() && kept->written == written)
+            return kept->text;
+    }
+    return written;
+}
+
+// 1.10 holds of a level its date, drilled depth, level and kind text only: a stated drilling situation (code and
+// text) is lost, and said; so is a kind code that the kind text written does not name in its own words.
+void warnLevelFieldsNotIn110(const std::vector<TPoreWaterLevel> &levels)
+{
+    for (const TPoreWaterLevel &level : levels) {
+        const QString depth = level.waterLevel.ToString(2);
+        const QString code = statedSituationCode(level);
+        if (!code.isEmpty())
+            WarnTextNotCarried(kWaterLevelPrefix + "掘削状況コード", code, std::nullopt, depth);
+        if (!level.drillingState.isEmpty())
+            WarnTextNotCarried(kWaterLevelPrefix + "掘削状況", level.drillingState, std::nullopt, depth);
+        const zandrel::TInt &kind = level.levelKindCode;
+        if (!kind.IsEmpty() && kindOfRemark(level.levelKindRemark).value != kind.value)
+            WarnTextNotCarried(kWaterLevelPrefix + "水位種別コード", kind.Format(QStringLiteral("00")), std::nullopt,
+                               depth);
+    }
+}
+
 TRecordFamily<TPoreWaterLevel> olderWaterLevelFamily()
 {
     TRecordFamily<TPoreWaterLevel> family{kLevel, {drawAttribute()}, {}};
@@ -323,6 +354,8 @@ bool WriteWaterLevels(TCoreContext &context, TXmlNode &coreNode)
     datedfamily::write(context, coreNode, olderWaterLevels(), laterWaterLevels(), context.data.poreWaterLevels);
     if (!context.extended && context.versionCode() != datedfamily::kVersion110)
         warnDrilledDepthsNotCarried(context, context.data.poreWaterLevels);
+    if (!context.extended && context.versionCode() == datedfamily::kVersion110)
+        warnLevelFieldsNotIn110(context.data.poreWaterLevels);
     if (keywordsInRemark(context))
         warnKindCodesNotCarried(context.data.poreWaterLevels);
     return true;

@@ -25,22 +25,31 @@ bool failingOnMemoryShortage(const std::function<bool()> &work);
 // is lower; 0 when neither can be told.
 qint64 usableMemory();
 
+// What the process has in use now, in the measure usableMemory() is bounded by: its address space where an
+// address-space limit below the machine's memory bounds it (ulimit -v), else its resident memory; 0 when it cannot
+// be told.
+qint64 memoryInUse();
+// The least memoryInUse() has told in this process (0 before it told any): what the program held before it held a
+// document it now has open. Under a TUsableMemoryScope, the scope's figure.
+qint64 leastMemoryInUse();
+
 // Whether bytes of address space are still free to be mapped (tried by mapping them unusable, then unmapping):
 // false under an address-space limit that leaves less.
 bool addressSpaceLeft(std::size_t bytes);
 
-// While it lives, usableMemory() tells bytes instead, on every thread: for tests of what a machine of that size
-// opens and saves.
+// While it lives, usableMemory() tells bytes and memoryInUse() inUse instead, on every thread: for tests of what a
+// machine of that size opens and saves.
 class TUsableMemoryScope
 {
 public:
-    explicit TUsableMemoryScope(qint64 bytes);
+    explicit TUsableMemoryScope(qint64 bytes, qint64 inUse = 0);
     ~TUsableMemoryScope();
     TUsableMemoryScope(const TUsableMemoryScope &) = delete;
     TUsableMemoryScope &operator=(const TUsableMemoryScope &) = delete;
 
 private:
     qint64 mPrevious;
+    qint64 mPreviousInUse;
 };
 
 } // namespace platform

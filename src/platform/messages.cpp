@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include "platform/text.h"
+
 #include <QDebug>
 
 #include <utility>
@@ -20,8 +22,17 @@ ThreadMessageRecorder *&threadRecorder()
 }
 } // namespace
 
-void showMessage(const QString &text)
+QString shownMessageText(const QString &text)
 {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\t', u' ');
+    return visibleControlCharacters(shown, true);
+}
+
+void showMessage(const QString &message)
+{
+    const QString text = shownMessageText(message);
     if (ThreadMessageRecorder *recorder = threadRecorder()) {
         recorder->mMessages.append(text);
         return;

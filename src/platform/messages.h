@@ -12,8 +12,13 @@ namespace platform {
 
 using MessageHandler = std::function<void(const QString &text)>;
 
-// Shows text through the installed handler; without one the text goes to the debug log.
+// Shows text through the installed handler; without one the text goes to the debug log. What the handler gets is
+// shownMessageText(text).
 void showMessage(const QString &text);
+
+// text as a message box shows it: its lines end in a line feed alone, a tab is a space, and every other control
+// character (one quoted from a file) is written as its code (platform::visibleControlCharacters).
+QString shownMessageText(const QString &text);
 
 // Installs handler and returns the previous one (possibly empty).
 MessageHandler setMessageHandler(MessageHandler handler);

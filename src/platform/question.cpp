@@ -1,5 +1,7 @@
 #include "platform/question.h"
 
+#include "platform/messages.h"
+
 #include <QDebug>
 
 #include <utility>
@@ -19,8 +21,9 @@ Answer refusal(QuestionButtons buttons)
 }
 } // namespace
 
-Answer askQuestion(const QString &text, QuestionButtons buttons)
+Answer askQuestion(const QString &question, QuestionButtons buttons)
 {
+    const QString text = shownMessageText(question);
     if (const auto &handler = currentQuestionHandler())
         return handler(text, buttons);
     qInfo().noquote() << "question declined:" << text;

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -45,6 +47,29 @@ QChar localeDecimalSeparator()
 void setLocaleDecimalSeparatorForTesting(QChar separator)
 {
     decimalSeparatorSlot() = separator;
+}
+
+namespace {
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+} // namespace
+
+QString visibleControlCharacters(const QString &text, bool keepLineFeeds)
+{
+    const auto shown = [keepLineFeeds](QChar c) { return isControlCharacter(c) && !(keepLineFeeds && c == u'\n'); };
+    if (std::none_of(text.begin(), text.end(), shown))
+        return text;
+    QString visible;
+    visible.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (shown(c))
+            visible += QStringLiteral("[U+%1]").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            visible += c;
+    }
+    return visible;
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "foundation/xml/xmlnode.h"
 #include "platform/failurereasons.h"
 #include "stb/stbcontext.h"
+#include "stb/stbnumberread.h"
 #include "stb/stbtestinfo.h"
 
 #include <algorithm>
@@ -51,10 +52,10 @@ std::int32_t knownCode(const TXmlChildReader &reader, std::initializer_list<std:
     return std::find(known.begin(), known.end(), code) != known.end() ? code : -1;
 }
 
-// An integer the file gives; NoValueInt for a text that is no integer.
+// An integer the file gives; NoValueInt for a text that is no integer (named in the report).
 std::int32_t integerOf(const TXmlChildReader &reader)
 {
-    return zandrel::TextToIntDef(reader.Text(), NoValueInt, 0);
+    return ReadStbInteger(reader);
 }
 
 // A value that the boring keeps when merging and takes from the file when imported as new; a text that is no
@@ -113,8 +114,11 @@ void readPosition(TStbContext &context, TXmlNode &position)
         readKeptCode(context, reader, entry.precision, NoValueInt);
     if (entry.datum == -1 && reader.Find(kDatum))
         entry.datum = knownCode(reader, {0, 1, 2, 99});
-    if (info.groundElevation.IsEmpty() && reader.Find(kElevation))
+    if (info.groundElevation.IsEmpty() && reader.Find(kElevation)) {
         info.groundElevation.FromString(reader.Text());
+        if (info.groundElevation.IsEmpty())
+            WarnStbNotNumber(reader);
+    }
     if (info.height.IsEmpty())
         info.height = info.groundElevation;
 

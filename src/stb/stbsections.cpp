@@ -6,6 +6,7 @@
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
+#include "stb/stbnumberread.h"
 
 #include <cmath>
 
@@ -116,7 +117,7 @@ bool readStbSection(zandrel::TXmlNode *section, TSoilPropertyData &sample, const
         if (!isEmptyStbField(sample, field) || !reader.Find(QString::fromUtf16(field.name)))
             continue;
         if (field.number)
-            sample.*field.number = reader.ToDouble(zandrel::NoValueDouble);
+            sample.*field.number = ReadStbDouble(reader, sample.sample_name);
         else
             sample.*field.text = reader.Text();
     }

@@ -6,6 +6,7 @@
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
 #include "stb/stbcontext.h"
+#include "stb/stbnumberread.h"
 #include "stb/stbsections.h"
 
 #include <algorithm>
@@ -25,16 +26,19 @@ const QString kStrain = QStringLiteral("破壊ひずみ");
 const QString kE50 = QStringLiteral("E50");
 const QString kCoefficient = QStringLiteral("透水係数");
 
-void readInteger(TXmlChildReader &reader, const QString &name, std::int32_t &target)
+void readInteger(TXmlChildReader &reader, const QString &name, std::int32_t &target, const QString &sample)
 {
     if (target == NoValueInt && reader.Find(name))
-        target = zandrel::TextToIntDef(reader.Text(), NoValueInt, 0);
+        target = ReadStbInteger(reader, sample);
 }
 
-void readDepth(TXmlChildReader &reader, const QString &name, zandrel::TDepth &target)
+void readDepth(TXmlChildReader &reader, const QString &name, zandrel::TDepth &target, const QString &sample)
 {
-    if (target.IsEmpty() && reader.Find(name))
-        target = zandrel::TDepth(reader.Text());
+    if (!target.IsEmpty() || !reader.Find(name))
+        return;
+    target = zandrel::TDepth(reader.Text());
+    if (target.IsEmpty())
+        WarnStbNotNumber(reader, sample);
 }
 
 TXmlNode *child(TXmlNode &element, const TStbSection &section)
@@ -75,11 +79,12 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
 bool ReadStbSampleInfo(TXmlNode &element, TSoilPropertyData &sample)
 {
     TXmlChildReader reader(&element);
-    readInteger(reader, QStringLiteral("試料連番"), sample.sample_number);
-    readInteger(reader, QStringLiteral("試料採取情報"), sample.sampling_info_code);
-    readInteger(reader, QStringLiteral("試料の状態"), sample.status);
-    readDepth(reader, QStringLiteral("上端深度"), sample.st_depth);
-    readDepth(reader, QStringLiteral("下端深度"), sample.ed_depth);
+    const QString &name = sample.sample_name;
+    readInteger(reader, QStringLiteral("試料連番"), sample.sample_number, name);
+    readInteger(reader, QStringLiteral("試料採取情報"), sample.sampling_info_code, name);
+    readInteger(reader, QStringLiteral("試料の状態"), sample.status, name);
+    readDepth(reader, QStringLiteral("上端深度"), sample.st_depth, name);
+    readDepth(reader, QStringLiteral("下端深度"), sample.ed_depth, name);
     return true;
 }
 
@@ -137,7 +142,7 @@ bool ReadStbUnconfinedCompression(TXmlNode *element, TSoilPropertyData &sample, 
     if (!element)
         return false;
     TXmlChildReader reader(element);
-    const double strength = reader.Find(kStrength) ? reader.ToDouble(NoValueDouble) : NoValueDouble;
+    const double strength = reader.Find(kStrength) ? ReadStbDouble(reader, sample.sample_name) : NoValueDouble;
     const bool hasStrength = !zandrel::IsNoValueDouble(strength);
     if (hasStrength) {
         fillTo(sample.uniaxial_compressions, specimen);
@@ -146,7 +151,7 @@ bool ReadStbUnconfinedCompression(TXmlNode *element, TSoilPropertyData &sample, 
     const auto readValue = [&](const QString &name, std::vector<double> &values) {
         if (!reader.Find(name))
             return;
-        const double value = reader.ToDouble(NoValueDouble);
+        const double value = ReadStbDouble(reader, sample.sample_name);
         if (!hasStrength && zandrel::IsNoValueDouble(value))
             return;
         fillTo(values, specimen);
@@ -175,7 +180,7 @@ bool ReadStbPermeability(TStbContext &context, TXmlNode *element, TSoilPropertyD
     TXmlChildReader reader(element);
     if (!zandrel::IsNoValueDouble(sample.permeability) || !reader.Find(kCoefficient))
         return true;
-    const zandrel::TExponential coefficient = reader.ToExponential();
+    const zandrel::TExponential coefficient = ReadStbExponential(reader, sample.sample_name);
     if (coefficient.IsEmpty())
         return true;
     // Files before 4.00 give centimetres per second.

@@ -3,6 +3,7 @@
 #include "chart/drawhachif.h"
 
 #include "classification/hachset.h"
+#include "foundation/values/novalue.h"
 
 #include <vector>
 
@@ -362,6 +363,30 @@ TEST_F(HatchPatternTest, ReferencesDrawTheEntriesOfTheirCode)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(drawn(c.entry, {0, 0, 100, 100}), c.expected);
+    }
+}
+
+// A number read as no value (the file gave a text, a number beyond 32 bits) leaves its tile undrawn: as a
+// reference the empty integer would draw the entries that have no code, as a size or an offset a figure the
+// file never stated. The entry's other tiles are drawn.
+TEST_F(HatchPatternTest, ATileHoldingNoValueDrawsNothing)
+{
+    const qint32 none = zandrel::NoValueInt;
+    set.rock.Append(hatchEntry(1, none, {hline(10)})); // an entry whose code the file gave as null
+    THachPattern circle = hatchTile({.moveX = 20}, {hatchCommand(THachCommand::Circle, 10, 10, none, 1)});
+    const struct
+    {
+        const char *label;
+        THachPattern tile;
+    } cases[] = {
+        {"reference_to_no_code", referTile(none)},
+        {"offset", hatchTile({.offsetY = none}, {hatchCommand(THachCommand::Hline, 0)})},
+        {"step", hatchTile({.moveY = none}, {hatchCommand(THachCommand::Vline, 0)})},
+        {"command_number", circle},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(drawn(hatchEntry(1, 5, {c.tile, hline(40)}), {0, 0, 100, 100}), QStringList{"(0,40)-(100,40)"});
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -433,6 +435,7 @@ TEST(HachSet, AValueReadAsNoneInAnyFormIsHeldAsNoneAndWrittenBackAsStated)
         {"colour_truncating_to_the_empty_integer", R"("color": -2147483640.5,)", "小数「-2147483640.5」"},
         {"code_as_a_word", R"("code": "砂岩",)", "文字列「砂岩」"},
         {"code_as_a_decimal_beyond_32_bits", R"("code": -1.5E+12,)", "小数「-1.5E+12」"},
+        {"colour_beyond_the_double_range", R"("color": 1e400,)", "小数「1e400」"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -469,6 +472,68 @@ TEST(HachSet, AValueReadAsNoneInAnyFormIsHeldAsNoneAndWrittenBackAsStated)
         set.rock.entries[0].code = 5;
         const QByteArray edited = savedSet(set);
         EXPECT_TRUE(edited.contains(R"("color": 128,)") && edited.contains(R"("code": 5,)")) << "values set since are written";
+    }
+}
+
+// A number of a pattern or of a command that reads as no value (a text that is no number, a number beyond 32 bits)
+// is named as a code or a colour is, held as the empty integer, and written back as the file stated it: it was
+// read in silence and saved as -2147483640.
+TEST(HachSet, APatternNumberReadAsNoneIsNamedAndWrittenBackAsStated)
+{
+    const QString notInteger = QStringLiteral("ハッチ設定の1番目の項目のpatternsの%1が整数ではなく%2です。値なしとして読み込みました");
+    const QString beyond = QStringLiteral("ハッチ設定の1番目の項目のpatternsの%1「%2」は模様の値として扱えない整数です"
+                                          "（-2147483648～2147483647の外か、値なしを表す-2147483640）。"
+                                          "値なしとして読み込み、保存ではそのまま書き出します");
+    const char *tile = R"("offsetY": 0, "moveX": 0, "moveY": 0, "slide": 0, "commands": [])";
+    const struct
+    {
+        const char *label;
+        QByteArray patterns; // as the save must give them back
+        QString row;
+    } cases[] = {
+        {"offset_as_a_word", QByteArray(R"([{"offsetX": "左", )") + tile + "}]",
+         notInteger.arg("1番目のoffsetX", "文字列「左」")},
+        {"step_as_a_decimal_beyond_32_bits_moveY_left_to_follow_it",
+         R"([{"offsetX": 0, "offsetY": 0, "moveX": 1e10, "slide": 0, "commands": []}])",
+         notInteger.arg("1番目のmoveX", "小数「1e10」")},
+        {"reference_as_a_word", R"([{"refer": "砂"}])", notInteger.arg("1番目のrefer", "文字列「砂」")},
+        {"reference_beyond_32_bits", R"([{"refer": 99999999999}])", beyond.arg("1番目のrefer", "99999999999")},
+        {"second_pattern_slide_as_the_empty_integer",
+         R"([{"refer": 3},
+             {"offsetX": 0, "offsetY": 0, "moveX": 0, "moveY": 0, "slide": -2147483640, "commands": []}])",
+         beyond.arg("2番目のslide", "-2147483640")},
+        {"command_number_beyond_the_double_range",
+         R"([{"offsetX": 0, "offsetY": 0, "moveX": 0, "moveY": 0, "slide": 0, "commands": [
+             {"command": "move", "x": 1, "y": 2},
+             {"command": "circle", "fill": true, "x": 1, "y": 2, "size": 1e400}]}])",
+         notInteger.arg("1番目のcommandsの2番目のsize", "小数「1e400」")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray text = R"({"hachs": [{"code_type": "rock", "code": 1, "name": "", "symbol": "", )"
+                                R"("color": 16777215, "patterns": )"
+                                + c.patterns + R"(, "arrange": "none"}]})";
+        zandrel::TErrorCapture errors;
+        zandrel::TJsonParse document;
+        ASSERT_TRUE(document.Parse(text, zandrel::TJsonNulls::Kept));
+        THachSet set;
+        EXPECT_TRUE(set.LoadFromJson(&document.root));
+        ASSERT_EQ(set.rock.Count(), 1);
+        const THachEntry &entry = set.rock.entries[0];
+        EXPECT_TRUE(std::any_of(entry.patterns.begin(), entry.patterns.end(),
+                                [](const THachPattern &pattern) { return pattern.HoldsNoValue(); }))
+            << "held as the empty integer";
+        EXPECT_EQ(errors.errors(), QStringList{c.row});
+        const QByteArray saved = savedSet(set);
+        EXPECT_EQ(saved, canonicalJson(text)) << "the save gives back what the file stated";
+
+        zandrel::ClearErrors();
+        zandrel::TJsonParse again;
+        ASSERT_TRUE(again.Parse(saved, zandrel::TJsonNulls::Kept));
+        THachSet reread;
+        EXPECT_TRUE(reread.LoadFromJson(&again.root));
+        EXPECT_EQ(errors.errors(), QStringList{c.row});
+        EXPECT_EQ(savedSet(reread), saved);
     }
 }
 

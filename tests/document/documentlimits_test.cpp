@@ -114,8 +114,8 @@ TEST(DocumentLimits, ASurveySavedUnderAMemoryLimitOpensUnderIt)
 {
     using zandrel::TBdfFile;
     constexpr qint64 kLimit = qint64(20) << 20; // bytes of the survey's text, two a character
-    const qint64 machine = TBdfFile::kProgramMemory + TBdfFile::kMemoryPerInflatedByte * kLimit;
-    ASSERT_EQ(TBdfFile::memoryInflateLimit(machine), kLimit);
+    const qint64 machine = TBdfFile::kWorkingMemory + TBdfFile::kMemoryPerInflatedByte * kLimit;
+    ASSERT_EQ(TBdfFile::memoryInflateLimit(machine, 0), kLimit);
     QTemporaryDir folder;
     const QString smallPath = folder.filePath(QStringLiteral("small.gdx"));
     const QString largePath = folder.filePath(QStringLiteral("large.gdx"));
@@ -145,14 +145,46 @@ TEST(DocumentLimits, ASurveySavedUnderAMemoryLimitOpensUnderIt)
 }
 
 // The example survey of 5,000 borings (about 560 MB of text) opens, and so saves, on a laptop of 8 GiB and under
-// an address-space limit of 6 GiB; a machine of 2 GiB still opens a survey of 300 borings (about 34 MB).
+// an address-space limit of 6 GiB; a machine of 2 GiB still opens a survey of 300 borings (about 34 MB). The
+// program holding some 300 MiB when it opens them.
 TEST(DocumentLimits, TheMemoryLimitLetsAMachineOpenWhatItHolds)
 {
     using zandrel::TBdfFile;
     constexpr qint64 kGiB = qint64(1) << 30;
-    EXPECT_GE(TBdfFile::memoryInflateLimit(8 * kGiB), 600'000'000);
-    EXPECT_GE(TBdfFile::memoryInflateLimit(6 * kGiB), 600'000'000);
-    EXPECT_GE(TBdfFile::memoryInflateLimit(2 * kGiB), 40'000'000);
+    constexpr qint64 kInUse = qint64(300) << 20;
+    EXPECT_GE(TBdfFile::memoryInflateLimit(8 * kGiB, kInUse), 600'000'000);
+    EXPECT_GE(TBdfFile::memoryInflateLimit(6 * kGiB, kInUse), 600'000'000);
+    EXPECT_GE(TBdfFile::memoryInflateLimit(2 * kGiB, kInUse), 40'000'000);
     // With too little to tell or none at all, a survey of a hundred borings still opens.
-    EXPECT_GE(TBdfFile::memoryInflateLimit(0), 12'000'000);
+    EXPECT_GE(TBdfFile::memoryInflateLimit(0, 0), 12'000'000);
+}
+
+// The allowance follows what the program has in use, not a fixed figure. The example survey of 1,000 borings (a
+// file of 4.9 MiB, 112 MB of text) was refused under every address-space limit up to 1,000 MiB, 1 GiB being kept
+// for the program whatever it held; it opens where its open fits beside what the program holds (some 80 MiB of
+// address space in a program without windows), and is refused where it does not, as before.
+TEST(DocumentLimits, TheAllowanceFollowsWhatTheProgramHasInUse)
+{
+    using zandrel::TBdfFile;
+    constexpr qint64 kMiB = qint64(1) << 20;
+    constexpr qint64 kSurveyText = 112'081'778;
+    const struct
+    {
+        qint64 limitMiB;
+        qint64 inUseMiB;
+        bool fits;
+    } cases[] = {
+        {1000, 80, true}, {600, 80, true}, {400, 80, true}, {350, 80, false},
+        {300, 80, false}, {1200, 1000, false}, {1200, 700, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.limitMiB << " MiB, " << c.inUseMiB << " in use");
+        const qint64 allowance = TBdfFile::memoryInflateLimit(c.limitMiB * kMiB, c.inUseMiB * kMiB);
+        EXPECT_EQ(allowance >= kSurveyText, c.fits) << allowance;
+        // What the open needs, and what the program needs beside it, always fit the limit together.
+        if (allowance > TBdfFile::kMinimumInflateLimit) {
+            EXPECT_LE(c.inUseMiB * kMiB + TBdfFile::kWorkingMemory + TBdfFile::kMemoryPerInflatedByte * allowance,
+                      c.limitMiB * kMiB);
+        }
+    }
 }

@@ -156,6 +156,21 @@ TEST_F(GdxAbuse, AnOpenedDocumentSavesAgainToTheSameEntries)
     EXPECT_EQ(entries[1], mEntries[1]);
 }
 
+// A value pasted with U+0000 in it, which XML has not: the survey file is the program's own and gives it back as
+// it was saved.
+TEST_F(GdxAbuse, AZeroCharacterInAValueComesBackAsSaved)
+{
+    TGrundoraSettingData saved;
+    grundora::test::fillSmallSurvey(saved);
+    const QString name = QStringLiteral("B") + QChar(0) + QStringLiteral("-1");
+    saved.data.borings[0]->log.info.boringName = name;
+    const QString path = mFolder.filePath(QStringLiteral("zero.gdx"));
+    ASSERT_TRUE(saved.SaveToFile(path));
+    TGrundoraSettingData opened;
+    ASSERT_TRUE(opened.LoadFromFile(path));
+    EXPECT_EQ(opened.data.borings[0]->log.info.boringName, name);
+}
+
 TEST_F(GdxAbuse, EndlessNestingIsRefusedInEitherEntry)
 {
     const qsizetype depth = 100000;

@@ -1,7 +1,8 @@
 // Swollen files, made by the test and never kept: each is opened in a process of its own under a memory limit of
 // 2 GiB and must be refused with its reason before it could take more. The limit is the system's address-space
 // limit (prlimit --as) in a plain build; a sanitizer build reserves far more address space than that for itself
-// at start, so there the sanitizer's own allocation limit stands in for it.
+// at start, so there the sanitizer's own allocation limit stands in for it. The example survey of 1,000 borings
+// is opened under address-space limits too, in a plain build only.
 
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -28,6 +29,9 @@ constexpr bool kSanitized = false;
 #endif
 
 constexpr int kLimitMegabytes = 2048;
+// Address-space limits under which the example survey of 1,000 borings opens, and is refused.
+constexpr int kSurveyOpensMegabytes = 600;
+constexpr int kSurveyRefusedMegabytes = 250;
 
 struct SwollenCase
 {
@@ -90,5 +94,46 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SwollenFiles, testing::ValuesIn(kCases),
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// The example survey of 1,000 borings (a file of 4.9 MiB, 112 MB of text) opened in a process of its own under
+// address-space limits. The container kept 1 GiB for the program whatever it held, so the survey was refused under
+// every limit up to 1,000 MiB; now it keeps room for what the program has in use and what the open needs: it
+// opens, and saves again, where that fits, and where it does not it is refused, in the program's words, before it
+// could take more.
+TEST(SurveyUnderAnAddressSpaceLimit, OpensWhereItFitsAndIsRefusedWhereItDoesNot)
+{
+    if (kSanitized)
+        GTEST_SKIP() << "a sanitizer build reserves far more address space than the limits here";
+    const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+    if (prlimit.isEmpty())
+        GTEST_SKIP() << "prlimit (util-linux) is missing: no address-space limit to open the survey under";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("survey.gdx"));
+    QProcess maker;
+    maker.start(QStringLiteral(GRUNDORA_HOSTILE_LOAD), {QStringLiteral("make"), QStringLiteral("gdx-survey"), path});
+    ASSERT_TRUE(maker.waitForFinished(300000));
+    ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().constData();
+    const struct
+    {
+        int limitMegabytes;
+        bool opens;
+    } cases[] = {{kSurveyOpensMegabytes, true}, {kSurveyRefusedMegabytes, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.limitMegabytes);
+        QProcess opener;
+        opener.start(prlimit, {QStringLiteral("--as=%1").arg(qint64(c.limitMegabytes) << 20),
+                               QStringLiteral(GRUNDORA_HOSTILE_LOAD), QStringLiteral("open"),
+                               QStringLiteral("gdx-survey"), path});
+        ASSERT_TRUE(opener.waitForFinished(300000));
+        const QString said = QString::fromUtf8(opener.readAllStandardOutput());
+        EXPECT_EQ(opener.exitStatus(), QProcess::NormalExit) << opener.readAllStandardError().constData();
+        EXPECT_EQ(opener.exitCode(), c.opens ? 1 : 0) << qPrintable(said);
+        if (c.opens)
+            EXPECT_TRUE(said.contains(QStringLiteral("\nsaved;"))) << qPrintable(said);
+        else
+            EXPECT_TRUE(said.contains(QStringLiteral("メモリが足りません"))) << qPrintable(said);
+    }
+}
 
 } // namespace

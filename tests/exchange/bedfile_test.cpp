@@ -4,6 +4,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmltextcodec.h"
+#include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "bdftestsupport.h"
 #include "bedtestsupport.h"
@@ -292,6 +293,29 @@ TEST_F(BedFile, AFileThatIsNoContainerIsReplacedAndKeptAsTheBackup)
     TBoringLog read;
     EXPECT_TRUE(LoadBedFile(path("not a container.bdf"), read));
     EXPECT_EQ(folderEntries(mFolder.path()), QStringList({"not a container.bak", "not a container.bdf"}));
+}
+
+} // namespace
+
+namespace {
+
+// A survey name pasted with U+0000 in it. The container is the program's own and gives it back as saved; XML has no
+// such character and the loader refuses it, so the standard form is not written (the file before stays) and the
+// save says why.
+TEST_F(BedFile, AZeroCharacterComesBackFromTheContainerAndIsNeverWrittenAsXml)
+{
+    TBoringLog log = sampleLog();
+    log.info.surveyName = QStringLiteral("調査") + QChar(0) + QStringLiteral("①");
+    const TBoringLog read = roundTrip(log, QStringLiteral("x.bdf"), bedVersionOf(400, 2));
+    EXPECT_EQ(read.info.surveyName, log.info.surveyName);
+
+    TBoringLog plain = sampleLog();
+    ASSERT_TRUE(SaveBedFile(path("x.xml"), plain, bedVersionOf(400, 2)));
+    const QByteArray before = readFile(path("x.xml"));
+    const platform::TFailureReasons reasons;
+    EXPECT_FALSE(SaveBedFile(path("x.xml"), log, bedVersionOf(400, 2)));
+    EXPECT_EQ(reasons.texts(), QStringList{QStringLiteral("「調査名」にXMLで使えない文字（U+0000）があるため、書き出せません")});
+    EXPECT_EQ(readFile(path("x.xml")), before);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "boringdata/soilpropertydata.h"
 #include "document/boring.h"
 #include "document/samplexml.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
 #include "foundation/xml/xmlnode.h"
 #include "stbtestsupport.h"
@@ -415,6 +416,68 @@ TEST(StbTestInfoRoundTrip, EverySpecimenOfTheSurveyComesBack)
             EXPECT_EQ(back.e50s, survey.e50s);
             EXPECT_EQ(back.SpecimenCount(), survey.SpecimenCount());
         }
+    }
+}
+
+// A number whose text is no number stays empty, as the sample holds no text there, and the import report names
+// the element and the text; a blank text is no value and is not named.
+TEST(StbTestInfoReading, ATextThatIsNoNumberIsNamed)
+{
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        const char *warning;
+        std::function<bool(const grundora::TBoring &)> empty;
+    };
+    const auto first = [](const grundora::TBoring &b) -> const S & { return b.samples.front(); };
+    const Case cases[] = {
+        {"section_number",
+         "<試験情報><試料情報><試料番号>T-1</試料番号></試料情報><一般><湿潤密度>x</湿潤密度></一般></試験情報>",
+         "試料「T-1」の湿潤密度の「x」は数値として読めません",
+         [&](const grundora::TBoring &b) { return first(b).wet_density == NoValueDouble; }},
+        {"strength", "<試験情報><試料情報><試料番号>T-1</試料番号></試料情報>"
+                     "<一軸圧縮><一軸圧縮強さ>四十</一軸圧縮強さ></一軸圧縮></試験情報>",
+         "試料「T-1」の一軸圧縮強さの「四十」は数値として読めません",
+         [&](const grundora::TBoring &b) { return first(b).uniaxial_compressions.empty(); }},
+        {"strain_beside_a_strength", "<試験情報><試料情報><試料番号>T-1</試料番号></試料情報>"
+                                     "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ><破壊ひずみ>1,5</破壊ひずみ></一軸圧縮></試験情報>",
+         "試料「T-1」の破壊ひずみの「1,5」は数値として読めません",
+         [&](const grundora::TBoring &b) { return first(b).fracture_strains == std::vector<double>{NoValueDouble}; }},
+        {"e50_beyond_double", "<試験情報><試料情報><試料番号>T-1</試料番号></試料情報>"
+                              "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ><E50>1e400</E50></一軸圧縮></試験情報>",
+         "試料「T-1」のE50の「1e400」は数値として読めません",
+         [&](const grundora::TBoring &b) { return first(b).e50s == std::vector<double>{NoValueDouble}; }},
+        {"permeability", "<試験情報><試料情報><試料番号>T-1</試料番号></試料情報><透水><透水係数>abc</透水係数></透水></試験情報>",
+         "試料「T-1」の透水係数の「abc」は数値として読めません",
+         [&](const grundora::TBoring &b) { return first(b).permeability == NoValueDouble; }},
+        {"sample_order", "<試験情報><試料情報><試料番号>T-1</試料番号><試料連番>一</試料連番></試料情報></試験情報>",
+         "試料「T-1」の試料連番の「一」は数値として読めません",
+         [&](const grundora::TBoring &b) { return first(b).sample_number == zandrel::NoValueInt; }},
+        {"top_depth", "<試験情報><試料情報><試料番号>T-1</試料番号><上端深度>1.0m</上端深度></試料情報></試験情報>",
+         "試料「T-1」の上端深度の「1.0m」は数値として読めません",
+         [&](const grundora::TBoring &b) { return first(b).st_depth.IsEmpty(); }},
+        {"elevation", "<試験情報><試料情報><試料番号>T-1</試料番号></試料情報></試験情報>", "標高の「abc」は数値として読めません",
+         [](const grundora::TBoring &b) { return b.log.info.groundElevation.IsEmpty(); }},
+        {"blank_is_no_value", "<試験情報><試料情報><試料番号>T-1</試料番号><試料連番> </試料連番></試料情報>"
+                              "<一般><湿潤密度/></一般></試験情報>",
+         "", [&](const grundora::TBoring &b) { return first(b).sample_number == zandrel::NoValueInt; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString title = QString::fromUtf8(c.name) == u"elevation"
+                                  ? QStringLiteral("<標題情報><位置情報><標高>abc</標高></位置情報></標題情報>")
+                                  : stbTitle();
+        grundora::TBoring boring;
+        QStringList warnings;
+        {
+            zandrel::TErrorScope scope;
+            ASSERT_TRUE(readText(boring, "4.00", title + QString::fromUtf8(c.file)));
+            for (const zandrel::TErrorObject &entry : scope.lists().warnings)
+                warnings << entry.message;
+        }
+        EXPECT_EQ(warnings, *c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{});
+        EXPECT_TRUE(c.empty(boring));
     }
 }
 

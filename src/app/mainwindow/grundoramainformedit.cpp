@@ -66,8 +66,10 @@ void TGrundoraMainForm::runCellCommand(const std::function<DataGrid *(QWidget *)
     const QString before = gridContents(*grid);
     const BoringChange change(currentBoring);
     gridCommand(focused);
-    // Rows pasted with the records they carried changed what they stand for, even where their text is as it was.
-    const bool carried = controlCommand == &TControlByUndo::Paste && grid->lastPasteCarriedRows();
+    // Rows or columns pasted with the records they carried changed what they stand for, even where their text is as
+    // it was.
+    const bool carried =
+        controlCommand == &TControlByUndo::Paste && grid->lastPasteCarried() != DataGrid::CarriedLines::None;
     if (carried || gridContents(*grid) != before)
         finishSheetCommand(*grid, change);
 }

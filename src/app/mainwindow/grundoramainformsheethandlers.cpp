@@ -62,6 +62,7 @@ void TGrundoraMainForm::ReleaseSheets()
         sheet->setKeyPressHandler({});
         sheet->setColorSelectedHandler({});
         sheet->setRowCarryHandler({});
+        sheet->setColumnCarryHandler({});
     }
 }
 

@@ -82,6 +82,25 @@ void mergeGroupHeader(DataGrid &sheet, int firstRow, int rows)
     sheet.mergeCells(firstRow, UnitColumn, rows, 1);
 }
 
+// The columns a paste gave the samples their copies carried show them as a load writes them: the paste's checks
+// write some values with fewer decimals than the sample holds, and leave the cells no one edits as they were, which
+// the store would take for typed changes.
+void showCarriedSamples(DataGrid &sheet, const QRect &pasted, const std::vector<int> &rows,
+                        const TGrundoraSettingData &settings)
+{
+    if (sheet.lastPasteCarried() != DataGrid::CarriedLines::Columns)
+        return;
+    const DataGrid::UpdateGuard guard(sheet);
+    for (int column = pasted.left(); column <= pasted.right(); ++column) {
+        const SampleLinkPtr link = linkOf(sheet, column);
+        if (!link)
+            continue;
+        const QStringList texts = testsheet::LoadColumn(rows, link->sample, settings);
+        for (qsizetype k = 0; k < texts.size(); ++k)
+            sheet.setCellText(sheet.fixedRows() + int(k), column, texts[k]);
+    }
+}
+
 QStringList columnTexts(const DataGrid &sheet, int column, std::size_t rows)
 {
     QStringList texts;
@@ -110,6 +129,13 @@ void TGrundoraMainForm::SetupTestSheet()
     });
     sheet.setCellValidateHandler(
         [this](int row, int column, QString &value, bool &valid) { TestSheetCellValidate(row, column, value, valid); });
+    // A whole column copied or cut takes its sample along: pasted as a whole column, it stands for a copy of it and
+    // shows it as a load does.
+    sheet.setColumnCarryHandler([&sheet](int column) { return sheet.columnData(column); });
+    connect(TestSheet, &DataGrid::clipboardPasteDone, this, [this](const QRect &pasted) {
+        syncTestSheetRows();
+        showCarriedSamples(*TestSheet, pasted, testSheetRows, settingData);
+    });
     connect(TestSheet, &DataGrid::selectCell, this, &TGrundoraMainForm::TestSheetSelectCell);
     connect(TestSheet, &DataGrid::gridEnter, this, &TGrundoraMainForm::TestSheetEnter);
     connect(TestSheet, &DataGrid::gridExit, this, [this] { SheetExit(TestSheet); });
@@ -195,8 +221,8 @@ void TGrundoraMainForm::LoadTestSheet()
     }
 }
 
-// Columns without text are left out, so the samples come back packed. A column is linked to the sample it stored,
-// which the next store compares its texts with.
+// Columns without text are left out, so the samples come back packed, and stand for no sample: what is typed into
+// them later is a new one. A column is linked to the sample it stored, which the next store compares its texts with.
 bool TGrundoraMainForm::StoreTestSheet()
 {
     if (!currentBoring)
@@ -205,8 +231,10 @@ bool TGrundoraMainForm::StoreTestSheet()
     DataGrid &sheet = *TestSheet;
     std::vector<TSoilPropertyData> samples;
     for (int column = FixedColumns; column < sheet.columnCount(); ++column) {
-        if (!zandrel::advstringgrid::ColHasData(&sheet, column))
+        if (!zandrel::advstringgrid::ColHasData(&sheet, column)) {
+            sheet.setColumnData(column, QVariant());
             continue;
+        }
         const SampleLinkPtr link = linkOf(sheet, column);
         samples.push_back(testsheet::StoreColumn(testSheetRows, columnTexts(sheet, column, testSheetRows.size()),
                                                  link ? &link->sample : nullptr, settingData));

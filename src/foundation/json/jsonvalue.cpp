@@ -78,6 +78,9 @@ QString TJsonFloat::AsString() const
 
 qint32 TJsonFloat::AsInt() const
 {
+    // The empty double (a number beyond the double range reads as it) is the empty integer, not 0.
+    if (IsNoValueDouble(value))
+        return NoValueInt;
     const double truncated = std::trunc(value);
     // Converting NaN or a value outside the 32-bit range would be undefined.
     if (!(truncated >= -2147483648.0 && truncated <= 2147483647.0))

@@ -51,7 +51,7 @@ bool CopyGridCellsToClipboard(platform::DataGrid *grid, const QRect &rect)
     data->setText(texts.text);
     data->setData(QStringLiteral("text/html"), block->document());
     data->setData(kCsvFormat, texts.csv.toUtf8());
-    grid->markClipboardRows(*data, cells);
+    grid->markClipboardLines(*data, cells);
     clipboard->setMimeData(data);
     return true;
 }

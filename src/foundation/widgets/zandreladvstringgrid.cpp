@@ -390,7 +390,7 @@ void TZandrelAdvStringGrid::GridClipboardPasteDone(QObject *sender, const QRect 
             for (int column = pasted.left(); column <= pasted.right(); ++column)
                 grid->setCellText(row + k * h, column, grid->cellText(row, column));
             // Whole rows pasted with what they carried repeat it too: each repeat stands for a copy as well.
-            if (grid->lastPasteCarriedRows())
+            if (grid->lastPasteCarried() == DataGrid::CarriedLines::Rows)
                 repeatCarriedRow(*grid, row, row + k * h);
         }
     }

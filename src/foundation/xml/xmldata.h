@@ -61,6 +61,10 @@ public:
     int encodingCode = Utf16LE;
     // When set, Parse and the loaders hand the nodes at its path to it as they close (the caller keeps it alive).
     TXmlElementSink *elementSink = nullptr;
+    // Parse and the loaders refuse U+0000, which XML has not, in a name, a text or an attribute text, unless this
+    // is set: for the text of the program's own containers, whose saved values (a cell pasted with U+0000 in it)
+    // come back as they were saved.
+    bool keepsZeroCharacters = false;
 };
 
 } // namespace zandrel

@@ -312,11 +312,20 @@ qsizetype firstHighByteOffset(QByteArrayView bytes)
     return firstHighByte(bytes);
 }
 
+bool startsAsUtf32LittleEndian(QByteArrayView bytes)
+{
+    if (bytes.size() < 4 || bytes[2] != 0 || bytes[3] != 0)
+        return false;
+    const auto b0 = uchar(bytes[0]);
+    const auto b1 = uchar(bytes[1]);
+    return (b0 == 0xFF && b1 == 0xFE) || ((b0 == 0x3C || b0 == 0x20) && b1 == 0x00);
+}
+
 TXmlEncodingChoice chooseXmlEncoding(QByteArrayView bytes)
 {
     // One byte is no XML in any encoding; and the probe's zero padding after it must not pass for the zero byte
     // of UTF-16.
-    if (bytes.size() < 2)
+    if (bytes.size() < 2 || startsAsUtf32LittleEndian(bytes))
         return {};
     const Probe probe(bytes);
     const unsigned char b0 = probe[0];

@@ -18,6 +18,10 @@ struct TXmlEncodingChoice
 // (seven-bit text, text that reads both as Shift_JIS and as UTF-8, a declaration the bytes may not fit). A pure
 // function of the bytes.
 TXmlEncodingChoice chooseXmlEncoding(QByteArrayView bytes);
+// Whether bytes start as UTF-32 in little-endian order: its mark FF FE 00 00, or "<" or a space followed by three
+// zero bytes. Read as UTF-16 (which FF FE and "<" 00 start alike) they would hold U+0000, which no XML text has; the
+// detection settles on no encoding for them, as for UTF-32 in big-endian order.
+bool startsAsUtf32LittleEndian(QByteArrayView bytes);
 // chooseXmlEncoding(bytes).code.
 int detectXmlEncoding(QByteArrayView bytes);
 

@@ -13,11 +13,13 @@
 #include "platform/failurereasons.h"
 #include "platform/regularfile.h"
 #include "platform/savefile.h"
+#include "platform/text.h"
 
 #include <QBuffer>
 #include <QSysInfo>
 
 #include <optional>
+#include <vector>
 
 namespace zandrel {
 
@@ -64,6 +66,26 @@ std::optional<QString> textInPlace(const QByteArray &bytes, int code)
         return std::nullopt;
     const QString units = QString::fromRawData(reinterpret_cast<const QChar *>(content.data()), content.size() / 2);
     return normalizeLineBreaks(units, LastLine::Unterminated);
+}
+
+// Why a document whose text holds U+0000 (a value pasted with it) is not written as XML, which has no such
+// character and which the loader would refuse: the first element that holds it, by name.
+QString zeroCharacterFault(const TXmlData &document)
+{
+    const QChar zero(0);
+    std::vector<const TXmlNode *> pending{&document.document};
+    QString element;
+    while (!pending.empty() && element.isEmpty()) {
+        const TXmlNode *node = pending.back();
+        pending.pop_back();
+        if (node != &document.document
+            && (node->name.contains(zero) || node->text.contains(zero) || node->attribute.rawText.contains(zero)))
+            element = node->name;
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.push_back(child->get());
+    }
+    return QStringLiteral("「%1」にXMLで使えない文字（U+0000）があるため、書き出せません")
+        .arg(platform::visibleControlCharacters(element));
 }
 
 // loadXmlFromBytes with the code settled. Decoding errors (invalid UTF-8, a one-byte UTF-16 stream, an encoding the
@@ -195,6 +217,10 @@ bool renderXmlForSaving(QString &text, TXmlData &document, int code, bool selfCl
     // A file the parser would refuse is not written at all: the user keeps the document and learns why.
     if (const QString fault = xmlParseLimitFault(document, text, extent); !fault.isEmpty()) {
         platform::addFailureReason(fault);
+        return false;
+    }
+    if (!document.keepsZeroCharacters && text.contains(QChar(0))) {
+        platform::addFailureReason(zeroCharacterFault(document));
         return false;
     }
     if (text.contains(QChar::ReplacementCharacter))

@@ -399,18 +399,33 @@ int utf16WithoutMark(QByteArrayView bytes)
     return chosen;
 }
 
-// Whether the first 256 bytes read as UTF-32 big-endian text (each four bytes a character of text, the first of
-// them zero).
-bool isUtf32BigEndianText(QByteArrayView bytes)
+// Whether the first 256 bytes read as UTF-32 text in the byte order asked for (each four bytes a character of text,
+// the highest of them zero).
+bool isUtf32Text(QByteArrayView bytes, bool bigEndian)
 {
     const qsizetype characters = std::min<qsizetype>(bytes.size(), 256) / 4;
     for (qsizetype k = 0; k < characters; ++k) {
         const auto *data = reinterpret_cast<const uchar *>(bytes.data() + 4 * k);
-        const char32_t character = char32_t(data[1]) << 16 | char32_t(data[2]) << 8 | data[3];
-        if (data[0] != 0 || character > 0x10FFFF || (character < 0x10000 && !isTextUnit(char16_t(character))))
+        const uchar highest = bigEndian ? data[0] : data[3];
+        const char32_t character = bigEndian ? char32_t(data[1]) << 16 | char32_t(data[2]) << 8 | data[3]
+                                             : char32_t(data[2]) << 16 | char32_t(data[1]) << 8 | data[0];
+        if (highest != 0 || character > 0x10FFFF || (character < 0x10000 && !isTextUnit(char16_t(character))))
             return false;
     }
     return characters > 0;
+}
+
+// The reason for a file in UTF-32, which the loader does not read: with its mark (00 00 FE FF, FF FE 00 00) or
+// without it, in either byte order (the zero bytes of its characters no UTF-16 text has), declared or not. Empty for
+// other files.
+QString utf32Reason(QByteArrayView bytes)
+{
+    if (bytes.size() < 4)
+        return {};
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)) || startsAsUtf32LittleEndian(bytes)
+        || isUtf32Text(bytes, true) || isUtf32Text(bytes, false))
+        return QStringLiteral("UTF-32のファイルのようです。UTF-32は読めません（1バイト目: %1）").arg(hexOf(bytes.first(4)));
+    return {};
 }
 
 // The reason for a file the detection does not start on because of its first character: the detection takes a
@@ -424,10 +439,6 @@ QString firstCharacterReason(QByteArrayView bytes)
                               "マークのない%1は「<」か空白から始まるものだけを読めます（1バイト目: %3）")
             .arg(encodingName(code), firstCharacterWord(unit), hexOf(bytes.first(2)));
     }
-    // UTF-32, with its mark 00 00 FE FF or big-endian without one (whose zero units no UTF-16 text has), is no
-    // encoding the loader reads.
-    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)) || isUtf32BigEndianText(bytes))
-        return QStringLiteral("UTF-32のファイルのようです。UTF-32は読めません（1バイト目: %1）").arg(hexOf(bytes.first(4)));
     if (bytes.startsWith(kJisEscape))
         return QStringLiteral("ISO-2022-JPの文字で始まるファイルで、文字コードを判別できません。"
                               "バイト順マークのないファイルは「<」か空白から始まるものだけを読めます（1バイト目: %1）")
@@ -497,6 +508,9 @@ QString noEncodingReason(QByteArrayView bytes)
         return QStringLiteral("空白だけのファイルで、XMLの要素がありません");
     if (bytes.size() == 1)
         return QStringLiteral("1バイトだけのファイルで、XMLの要素がありません");
+    // Before the look at its first "<": a UTF-32 file starts with one too.
+    if (const QString reason = utf32Reason(bytes); !reason.isEmpty())
+        return reason;
     const qsizetype spaces = leadingSpaces(bytes);
     if (spaces > kMostLeadingSpaces && spaces < bytes.size() && bytes[spaces] == '<')
         return QStringLiteral("先頭の空白が多すぎて（%1バイト）、文字コードを判別できません").arg(spaces);

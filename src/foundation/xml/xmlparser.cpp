@@ -20,6 +20,7 @@
 #include "foundation/xml/xmltag_p.h"
 #include "foundation/xml/xmltextpool.h"
 #include "platform/designedexception.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <array>
@@ -39,13 +40,20 @@ using xmlnamecache::NameCache;
 using xmlnamecache::nameHash;
 using xmlnamecache::NameSlot;
 
-// message, then the name, then ")".
+// message, then the name, then ")". A name is the file's own text: a control character in it is shown by its
+// code, never handed to a message as it is.
 QString withName(const QString &message, const QString &name)
 {
     QString text = message;
-    text.append(name);
+    text.append(platform::visibleControlCharacters(name));
     text.append(QLatin1Char(')'));
     return text;
+}
+
+// The characters from the start of a line up to a position, as a person counts them: a surrogate pair is one.
+qsizetype characterCount(QStringView text)
+{
+    return text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
 // Whether the bytes are equal. Names are short: eight bytes at a time (the last word overlapping), without the
@@ -245,7 +253,7 @@ class XmlScanner
     using Unit = typename Decoding::Unit;
 
 public:
-    XmlScanner(Units<Unit> text, TXmlNode &document, TXmlElementSink *sink)
+    XmlScanner(Units<Unit> text, TXmlNode &document, TXmlElementSink *sink, bool keepsZeros)
         : mNames(threadNameCache<Decoding>())
         , mText(text)
         , mData(text.data)
@@ -253,6 +261,7 @@ public:
         , mCurrent(&document)
         , mArena(XmlNodeArena::create())
         , mTexts(text.size / 4) // the texts are a part of the file, most of them in multi-byte characters
+        , mKeepsZeros(keepsZeros)
         , mSink(sink)
         , mSinkPath(sink)
     {
@@ -276,6 +285,13 @@ private:
     [[noreturn]] void fail(const QString &message);
     [[noreturn]] void stop();
     [[noreturn]] void refuseBytes();
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseZero(const QString &where);
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseZeroInTag(Units<Unit> name);
+    bool holdsZero(Units<Unit> units) const
+    {
+        return mData + mNextZero >= units.data && mData + mNextZero < units.data + units.size;
+    }
+    QString elementWord(const QString &name) const;
     template <typename Use>
     void withText(Units<Unit> units, Use use);
     QString textOf(Units<Unit> units);
@@ -311,6 +327,10 @@ private:
     qsizetype mNodes = 0;
     bool mUndecodable = false;
     qsizetype mInvalid = 0;
+    // The first U+0000 at or after the tag or text being read (mSize: none). XML has no such character, and one
+    // that passed would reach names and texts, and messages that quote them.
+    qsizetype mNextZero = 0;
+    bool mKeepsZeros; // TXmlData::keepsZeroCharacters: mNextZero stays mSize
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
     // spell, so a file the saver let through (counted in characters) is never refused here.
     const qsizetype mNodeLimit = xmlNodeLimit(mSize);
@@ -366,6 +386,37 @@ void XmlScanner<Decoding>::refuseBytes()
 {
     mUndecodable = true;
     platform::throwDesignedFalse(); // caught by parseUnits
+}
+
+// Refuses the U+0000 at mNextZero, which stands in where (the tag's name, an element's attribute text or its text),
+// with its line and column.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseZero(const QString &where)
+{
+    const qsizetype at = mNextZero;
+    const Unit *const lineStart =
+        std::find(std::make_reverse_iterator(mData + at), std::make_reverse_iterator(mData), Unit('\n')).base();
+    const qsizetype line = 1 + std::count(mData, lineStart, Unit('\n'));
+    const Units<Unit> before{lineStart, mData + at - lineStart};
+    checkBytes(before);
+    const qsizetype column = 1 + characterCount(textOf(before));
+    fail(QStringLiteral("XMLで使えない文字（U+0000）が%1にあります（%2行目、%3文字目）").arg(where).arg(line).arg(column));
+}
+
+// Refuses the U+0000 at mNextZero, which lies in the tag of this name: in the name or in the attribute text.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseZeroInTag(Units<Unit> name)
+{
+    if (holdsZero(name))
+        refuseZero(QStringLiteral("タグ名"));
+    refuseZero(elementWord(textOf(name)) + QStringLiteral("の属性"));
+}
+
+// How a message names the element of this name: in brackets, a control character in it by its code.
+template <typename Decoding>
+QString XmlScanner<Decoding>::elementWord(const QString &name) const
+{
+    return QStringLiteral("「%1」").arg(platform::visibleControlCharacters(name));
 }
 
 // Hands use the decoded units, or stops the scan when they do not decode: a stretch the scan cut in the wrong
@@ -630,6 +681,8 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name, bool counted)
     }
     if (!sameSpelling) {
         checkBytes(name);
+        if (holdsZero(name))
+            refuseZero(QStringLiteral("タグ名"));
         const QString text = textOf(name);
         if (mCurrent->name != text)
             fail(withName(QStringLiteral("終了タグが一致しません("), text));
@@ -652,6 +705,10 @@ template <typename Decoding>
 void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
                                     bool quoteFree, bool counted, NameSlot<Unit> *known)
 {
+    // The scan refused a U+0000 before the tag, so one test tells whether one lies in what the tag keeps.
+    const Unit *const keptEnd = attributeText.isEmpty() ? name.data + name.size : attributeText.data + attributeText.size;
+    if (mData + mNextZero < keptEnd) [[unlikely]]
+        refuseZeroInTag(name);
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf(name)));
     if (++mNodes > mNodeLimit)
@@ -780,11 +837,19 @@ template <typename Decoding>
 void XmlScanner<Decoding>::run()
 {
     qsizetype segmentStart = 0;
+    mNextZero = mKeepsZeros ? mSize : xmlscan::findZeroUnit(mData, mSize, 0);
     for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, 0); i < mSize; i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
+        if (mNextZero < i) [[unlikely]] {
+            refuseZero(mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列")
+                                  : QStringLiteral("要素の外の文字列"));
+        }
         if (mData[i] == Unit('>'))
             fail(QStringLiteral("予期しない位置に>が存在します"));
         appendSegment(segmentStart, i);
         i = scanTag(i);
+        // One in a part of the tag that nothing keeps (a comment, the rest of an end tag) is passed.
+        if (mNextZero <= i)
+            mNextZero = xmlscan::findZeroUnit(mData, mSize, i + 1);
         segmentStart = i + 1;
     }
     // Text after the last tag is dropped. An element still open means the text was cut: what is missing would be
@@ -808,7 +873,7 @@ bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, b
         data.elementSink->stopped = false;
     bool parsed = true;
     {
-        XmlScanner<Decoding> scanner(text, top, data.elementSink);
+        XmlScanner<Decoding> scanner(text, top, data.elementSink, data.keepsZeroCharacters);
         try {
             scanner.run();
         } catch (platform::DesignedException) {

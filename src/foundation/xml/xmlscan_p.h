@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 // The two searches the XML parser's scan spends its time in, over decoded UTF-16 text (char16_t) or bytes
 // (unsigned char), a word at a time: eight bytes or four code units. For the XML parser only.
@@ -46,6 +47,36 @@ qsizetype findAngleBracket(const Unit *data, qsizetype size, qsizetype from)
             return i;
     }
     return size;
+}
+
+// The index of the first zero unit (U+0000, which no XML document may hold) from from, or size. Bytes go to
+// memchr; UTF-16 text is passed a word at a time (the lowest marked lane is exact).
+template <typename Unit>
+qsizetype findZeroUnit(const Unit *data, qsizetype size, qsizetype from)
+{
+    if (from >= size)
+        return size;
+    if constexpr (sizeof(Unit) == 1) {
+        const void *found = std::memchr(data + from, 0, size_t(size - from));
+        return found ? static_cast<const Unit *>(found) - data : size;
+    } else {
+        qsizetype i = from;
+        constexpr qsizetype kLanes = 8 / sizeof(Unit);
+        constexpr int kLaneBits = 8 * sizeof(Unit);
+        for (; i + kLanes <= size; i += kLanes) {
+            const quint64 marks = zeroLanes<Unit>(loadLanes(data + i));
+            if (marks != 0) {
+                if constexpr (std::endian::native == std::endian::little)
+                    return i + std::countr_zero(marks) / kLaneBits;
+                break;
+            }
+        }
+        for (; i < size; ++i) {
+            if (data[i] == Unit(0))
+                return i;
+        }
+        return size;
+    }
 }
 
 // The index of the first unit above U+0020 from from, or end when there is none before it; the words read may go on

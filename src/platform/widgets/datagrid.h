@@ -60,8 +60,10 @@ public:
     using KeyDownHandler = std::function<void(int &key, Qt::KeyboardModifiers modifiers)>;
     using KeyPressHandler = std::function<void(QWidget *sender, int &key, Qt::KeyboardModifiers modifiers)>;
     using ColorSelectedHandler = std::function<void(int row, int column, QColor &color)>;
-    // What a whole row copied or cut carries beside its text (what the row stands for); invalid for nothing.
-    using RowCarryHandler = std::function<QVariant(int row)>;
+    // What a whole row (or column) copied or cut carries beside its text (what it stands for); invalid for nothing.
+    using CarryHandler = std::function<QVariant(int index)>;
+    // The lines a paste gave what the copied lines carried.
+    enum class CarriedLines { None, Rows, Columns };
 
     explicit DataGrid(QWidget *parent = nullptr);
     ~DataGrid() override;
@@ -231,15 +233,17 @@ public:
     // What the last paste could not take: the fields refused and the lines left out below the last row.
     int lastPasteRefusedCells() const { return mPasteRefusedCells; }
     int lastPasteLeftOutLines() const { return mPasteLeftOutLines; }
-    // Whole rows put on the clipboard by a grid with a RowCarryHandler carry, beside their text, what the handler
-    // gives for each and their check boxes. Pasted as whole rows (from the first normal column on, line for line)
-    // into this grid while the clipboard still holds exactly what it put there, each pasted row takes the carried
-    // value as its row data and the source row's check boxes; any other paste writes texts alone and leaves the
-    // rows' data. markClipboardRows marks data, which holds the text of cells and is about to go on the clipboard,
-    // as this grid's copy; a copy of anything but whole rows carries nothing.
-    void markClipboardRows(QMimeData &data, const QRect &cells);
-    // True when the last paste gave its rows what the copied rows carried.
-    bool lastPasteCarriedRows() const { return mPasteCarriedRows; }
+    // Whole rows put on the clipboard by a grid with a row CarryHandler carry, beside their text, what the handler
+    // gives for each and their check boxes; whole columns alike with a column CarryHandler (rows go first where a
+    // copy is both). Pasted as whole rows (from the first normal column on, line for line, as wide as the copy's
+    // rows) into this grid while the clipboard still holds exactly what it put there, each pasted row takes the
+    // carried value as its row data and the source row's check boxes; columns alike (from the first normal row on,
+    // as high as the copy's columns). Any other paste writes texts alone and leaves the rows' and columns' data.
+    // markClipboardLines marks data, which holds the text of cells and is about to go on the clipboard, as this
+    // grid's copy; a copy of anything but whole rows or columns carries nothing.
+    void markClipboardLines(QMimeData &data, const QRect &cells);
+    // The lines the last paste gave what the copied lines carried.
+    CarriedLines lastPasteCarried() const { return mPasteCarried; }
 
     // Bulk updates: between beginUpdate and the matching endUpdate the grid emits no signals and does not
     // repaint; the last endUpdate repaints once.
@@ -272,7 +276,8 @@ public:
     void setKeyDownHandler(KeyDownHandler handler) { mKeyDown = std::move(handler); }
     void setKeyPressHandler(KeyPressHandler handler) { mKeyPress = std::move(handler); }
     void setColorSelectedHandler(ColorSelectedHandler handler) { mColorSelected = std::move(handler); }
-    void setRowCarryHandler(RowCarryHandler handler) { mRowCarry = std::move(handler); }
+    void setRowCarryHandler(CarryHandler handler) { mRowCarry = std::move(handler); }
+    void setColumnCarryHandler(CarryHandler handler) { mColumnCarry = std::move(handler); }
 
     // The grid a widget belongs to: the widget itself, or the grid whose editor (or part of one) it is; null
     // for any other widget.
@@ -312,23 +317,27 @@ private:
     friend class GridDelegate;
     friend class GridFixedArea;
 
-    // A whole row put on the clipboard: what it carries and the state of each normal cell's check box (none
-    // without one).
-    struct CopiedRow {
+    // A whole row or column put on the clipboard: what it carries and the state of each normal cell's check box
+    // along it (none without one).
+    struct CopiedLine {
         QVariant carry;
         std::vector<std::optional<bool>> boxes;
     };
-    // The whole rows this grid last put on the clipboard, with the text they went with and the mark that tells
-    // this copy from any other.
-    struct CopiedRows {
+    // The whole rows or columns this grid last put on the clipboard, how many normal cells each spans, the text
+    // they went with and the mark that tells this copy from any other.
+    struct CopiedLines {
         QByteArray mark;
         QString text;
-        std::vector<CopiedRow> rows;
+        CarriedLines kind = CarriedLines::None;
+        int length = 0;
+        std::vector<CopiedLine> lines;
     };
-    // The copied rows when the clipboard, holding text, still holds what this grid put there; else null.
-    const std::vector<CopiedRow> *copiedRowsOnClipboard(const QString &text) const;
-    bool pasteText(const QString &text, const std::vector<CopiedRow> *copied);
-    void putCopiedRow(int row, const CopiedRow &copied);
+    // The copied lines when the clipboard, holding text, still holds what this grid put there; else null.
+    const CopiedLines *copiedLinesOnClipboard(const QString &text) const;
+    bool pasteText(const QString &text, const CopiedLines *copied);
+    // The cell at position along the copied line index of the kind.
+    GridCell lineCell(CarriedLines kind, int index, int position) const;
+    void putCopiedLine(CarriedLines kind, int index, const CopiedLine &copied);
 
     bool inGrid(int row, int column) const;
     QTableWidgetItem *itemForWrite(int row, int column);
@@ -397,8 +406,8 @@ private:
     bool mDoubleClicking = false; // the view's own press for a double-click off the cell pressed is on its way
     int mPasteRefusedCells = 0;
     int mPasteLeftOutLines = 0;
-    bool mPasteCarriedRows = false;
-    std::optional<CopiedRows> mCopiedRows;
+    CarriedLines mPasteCarried = CarriedLines::None;
+    std::optional<CopiedLines> mCopiedLines;
     GridDelegate *mDelegate = nullptr;           // owned by this widget as its child
     std::unique_ptr<GridFixedArea> mFixedArea;
 
@@ -413,7 +422,8 @@ private:
     KeyDownHandler mKeyDown;
     KeyPressHandler mKeyPress;
     ColorSelectedHandler mColorSelected;
-    RowCarryHandler mRowCarry;
+    CarryHandler mRowCarry;
+    CarryHandler mColumnCarry;
 };
 
 } // namespace platform

@@ -1,5 +1,5 @@
-// The grid's own cut, copy and paste: plain tab-separated text, as spreadsheets exchange it, and for whole rows
-// what they carry beside it.
+// The grid's own cut, copy and paste: plain tab-separated text, as spreadsheets exchange it, and for whole rows or
+// columns what they carry beside it.
 
 #include "platform/tabtext.h"
 #include "platform/widgets/datagrid.h"
@@ -14,9 +14,9 @@
 namespace platform {
 
 namespace {
-// The format that tells a copy of whole rows by a grid of this program from any other clipboard contents; its
-// data names the copy (process and serial), so another instance's or an earlier copy's rows are never taken.
-const QString kCopiedRowsFormat = QStringLiteral("application/x-grundora-grid-rows");
+// The format that tells a copy of whole rows or columns by a grid of this program from any other clipboard contents;
+// its data names the copy (process and serial), so another instance's or an earlier copy's lines are never taken.
+const QString kCopiedLinesFormat = QStringLiteral("application/x-grundora-grid-rows");
 
 QByteArray nextCopyMark()
 {
@@ -42,47 +42,65 @@ void DataGrid::copySelectionToClipboard()
 {
     auto *data = new QMimeData;
     data->setText(selectionText());
-    markClipboardRows(*data, selectedCells());
+    markClipboardLines(*data, selectedCells());
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void DataGrid::markClipboardRows(QMimeData &data, const QRect &cells)
+void DataGrid::markClipboardLines(QMimeData &data, const QRect &cells)
 {
-    mCopiedRows.reset();
+    mCopiedLines.reset();
     const QRect normal = normalArea();
-    if (!mRowCarry || normal.isEmpty() || cells.left() != normal.left() || cells.right() != normal.right()
-        || cells.top() < normal.top() || cells.bottom() > normal.bottom())
+    if (normal.isEmpty() || cells.isEmpty() || !normal.contains(cells))
         return;
-    CopiedRows copied{nextCopyMark(), data.text(), {}};
-    for (int row = cells.top(); row <= cells.bottom(); ++row) {
-        CopiedRow &held = copied.rows.emplace_back();
-        held.carry = mRowCarry(row);
-        for (int column = normal.left(); column <= normal.right(); ++column) {
-            held.boxes.push_back(hasCheckBox(row, column) ? std::optional<bool>(isChecked(row, column))
-                                                          : std::nullopt);
+    CarriedLines kind = CarriedLines::None;
+    if (mRowCarry && cells.left() == normal.left() && cells.right() == normal.right())
+        kind = CarriedLines::Rows;
+    else if (mColumnCarry && cells.top() == normal.top() && cells.bottom() == normal.bottom())
+        kind = CarriedLines::Columns;
+    else
+        return;
+    const bool rows = kind == CarriedLines::Rows;
+    const CarryHandler &carry = rows ? mRowCarry : mColumnCarry;
+    CopiedLines copied{nextCopyMark(), data.text(), kind, rows ? normal.width() : normal.height(), {}};
+    for (int index = rows ? cells.top() : cells.left(); index <= (rows ? cells.bottom() : cells.right()); ++index) {
+        CopiedLine &held = copied.lines.emplace_back();
+        held.carry = carry(index);
+        for (int position = 0; position < copied.length; ++position) {
+            const GridCell cell = lineCell(kind, index, position);
+            held.boxes.push_back(hasCheckBox(cell.row, cell.column)
+                                     ? std::optional<bool>(isChecked(cell.row, cell.column))
+                                     : std::nullopt);
         }
     }
-    data.setData(kCopiedRowsFormat, copied.mark);
-    mCopiedRows = std::move(copied);
+    data.setData(kCopiedLinesFormat, copied.mark);
+    mCopiedLines = std::move(copied);
 }
 
-const std::vector<DataGrid::CopiedRow> *DataGrid::copiedRowsOnClipboard(const QString &text) const
+const DataGrid::CopiedLines *DataGrid::copiedLinesOnClipboard(const QString &text) const
 {
-    if (!mCopiedRows || text != mCopiedRows->text)
+    if (!mCopiedLines || text != mCopiedLines->text)
         return nullptr;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data || data->data(kCopiedRowsFormat) != mCopiedRows->mark)
+    if (!data || data->data(kCopiedLinesFormat) != mCopiedLines->mark)
         return nullptr;
-    return &mCopiedRows->rows;
+    return &*mCopiedLines;
 }
 
-void DataGrid::putCopiedRow(int row, const CopiedRow &copied)
+GridCell DataGrid::lineCell(CarriedLines kind, int index, int position) const
 {
-    setRowData(row, copied.carry);
-    for (int column = mFixedCols; column < columnCount(); ++column) {
-        const auto box = static_cast<std::size_t>(column - mFixedCols);
-        if (box < copied.boxes.size() && copied.boxes[box])
-            addCheckBox(row, column, *copied.boxes[box]);
+    return kind == CarriedLines::Rows ? GridCell{index, mFixedCols + position} : GridCell{mFixedRows + position, index};
+}
+
+void DataGrid::putCopiedLine(CarriedLines kind, int index, const CopiedLine &copied)
+{
+    if (kind == CarriedLines::Rows)
+        setRowData(index, copied.carry);
+    else
+        setColumnData(index, copied.carry);
+    for (std::size_t position = 0; position < copied.boxes.size(); ++position) {
+        const GridCell cell = lineCell(kind, index, static_cast<int>(position));
+        if (copied.boxes[position] && inGrid(cell.row, cell.column))
+            addCheckBox(cell.row, cell.column, *copied.boxes[position]);
     }
 }
 
@@ -95,7 +113,7 @@ void DataGrid::cutSelectionToClipboard()
 bool DataGrid::pasteSelectionFromClipboard()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    return !text.isEmpty() && pasteText(text, copiedRowsOnClipboard(text));
+    return !text.isEmpty() && pasteText(text, copiedLinesOnClipboard(text));
 }
 
 bool DataGrid::pasteText(const QString &text)
@@ -103,11 +121,11 @@ bool DataGrid::pasteText(const QString &text)
     return pasteText(text, nullptr);
 }
 
-bool DataGrid::pasteText(const QString &text, const std::vector<CopiedRow> *copied)
+bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
 {
     mPasteRefusedCells = 0;
     mPasteLeftOutLines = 0;
-    mPasteCarriedRows = false;
+    mPasteCarried = CarriedLines::None;
     const QList<QStringList> rows = parseTabText(text);
     if (rows.isEmpty())
         return false;
@@ -130,8 +148,15 @@ bool DataGrid::pasteText(const QString &text, const std::vector<CopiedRow> *copi
     const QRect pasted = QRect(left, top, static_cast<int>(width), lines) & QRect(0, 0, columnCount(), rowCount());
     if (pasted.isEmpty())
         return false;
-    // The copied rows come along only as whole rows, each line into a row of its own.
-    const bool carried = copied && left == mFixedCols && std::cmp_equal(copied->size(), lines);
+    // The copied lines come along only as whole lines as long as theirs, each into a line of its own: rows from the
+    // first normal column, a text line each; columns from the first normal row, a field each.
+    CarriedLines carried = CarriedLines::None;
+    if (copied && copied->kind == CarriedLines::Rows && left == mFixedCols && copied->length == normalArea().width()
+        && std::cmp_equal(copied->lines.size(), lines))
+        carried = CarriedLines::Rows;
+    if (copied && copied->kind == CarriedLines::Columns && top == mFixedRows && copied->length == normalArea().height()
+        && lines == copied->length && std::cmp_equal(copied->lines.size(), width))
+        carried = CarriedLines::Columns;
     {
         UpdateGuard guard(*this);
         for (int row = pasted.top(); row <= pasted.bottom(); ++row) {
@@ -162,11 +187,14 @@ bool DataGrid::pasteText(const QString &text, const std::vector<CopiedRow> *copi
                 else
                     ++mPasteRefusedCells;
             }
-            if (carried)
-                putCopiedRow(row, (*copied)[static_cast<std::size_t>(row - top)]);
         }
+        const bool alongRows = carried == CarriedLines::Rows;
+        const int first = alongRows ? top : left;
+        const int last = alongRows ? pasted.bottom() : pasted.right();
+        for (int index = first; carried != CarriedLines::None && index <= last; ++index)
+            putCopiedLine(carried, index, copied->lines[static_cast<std::size_t>(index - first)]);
     }
-    mPasteCarriedRows = carried;
+    mPasteCarried = carried;
     emit clipboardPasteDone(pasted);
     return true;
 }

@@ -3,6 +3,7 @@
 // lands on as typing does. Every record sheet alike; what is stored is compared field by field.
 
 #include "sheetfixture.h"
+#include "sheetrecordbuilders.h"
 #include "sheetrecordmodel.h"
 #include "sheetsurvey.h"
 
@@ -34,22 +35,6 @@ zandrel::TRockSoil statedLayer(const char *depth, const char *name, const char *
     set.At(0).rock.value = rock;
     layer.codesFromName = false;
     return layer;
-}
-
-// A test of three intervals of 100 mm with their blows.
-zandrel::TSPT intervalTest(const char *top, std::int32_t b1, std::int32_t b2, std::int32_t b3)
-{
-    zandrel::TSPT test;
-    test.topDepth = zandrel::TDepth(QString::fromLatin1(top));
-    test.blows1 = zandrel::TSInt(b1, 0);
-    test.blows2 = zandrel::TSInt(b2, 0);
-    test.blows3 = zandrel::TSInt(b3, 0);
-    for (zandrel::TSInt *penetration : {&test.penetration1, &test.penetration2, &test.penetration3})
-        *penetration = zandrel::TSInt(100, 0);
-    test.totalBlows = zandrel::TSInt(b1 + b2 + b3, 0);
-    test.totalPenetration = zandrel::TSInt(300, 0);
-    test.CompleteEnd();
-    return test;
 }
 
 // A reading as a file gives it, with its drilling state, and its display box as given.
@@ -106,7 +91,7 @@ const ClipboardCase kClipboardCases[] = {
      sheetRecords(&TBoringLogData::rockSoils,
                   std::vector{statedLayer("1", "粘土", "C", 4242), statedLayer("5", "砂", "S", 4343)})},
     {"spt", &Form::SptSheet,
-     sheetRecords(&TBoringLogData::spts, std::vector{intervalTest("1.15", 3, 4, 5), intervalTest("2.15", 6, 7, 8)})},
+     sheetRecords(&TBoringLogData::spts, std::vector{intervalSpt("1.15", 3, 4, 5), intervalSpt("2.15", 6, 7, 8)})},
     {"water_levels", &Form::WaterLevelSheet,
      sheetRecords(&TBoringLogData::poreWaterLevels, std::vector{stateReading("2018-03-03", "1.5", "作業中", false),
                                                                 stateReading("2018-03-04", "1.7", "作業後", true)})},

@@ -3,6 +3,7 @@
 // is the current cell's. A text the sheet refuses keeps the cursor on its cell, however the edit was left.
 
 #include "sheetfixture.h"
+#include "sheetrecordbuilders.h"
 #include "sheetrecordfields.h"
 
 #include "app/mainwindow/boringchange.h"
@@ -48,44 +49,16 @@ TPoreWaterLevel gestureReading(const char *date, const char *level, const char *
     return made;
 }
 
-zandrel::TPermeability gesturePermeability(const char *top, const char *bottom, const char *method)
-{
-    zandrel::TPermeability made;
-    made.topDepth = zandrel::TDepth(QString::fromLatin1(top));
-    made.depth = zandrel::TDepth(QString::fromLatin1(bottom));
-    made.testCode = 1;
-    made.method = QString::fromUtf8(method);
-    made.coefficient.SetText(QStringLiteral("1.5E-05"));
-    return made;
-}
-
-// A test of three intervals of 100 mm with its blows, as a file's reader gives it.
-zandrel::TSPT gestureSpt(const char *top, std::int32_t b1, std::int32_t b2, std::int32_t b3, const char *remark)
-{
-    zandrel::TSPT made;
-    made.topDepth = zandrel::TDepth(QString::fromLatin1(top));
-    made.blows1 = zandrel::TSInt(b1, 0);
-    made.blows2 = zandrel::TSInt(b2, 0);
-    made.blows3 = zandrel::TSInt(b3, 0);
-    for (zandrel::TSInt *penetration : {&made.penetration1, &made.penetration2, &made.penetration3})
-        *penetration = zandrel::TSInt(100, 0);
-    made.totalBlows = zandrel::TSInt(b1 + b2 + b3, 0);
-    made.totalPenetration = zandrel::TSInt(300, 0);
-    made.remark = QString::fromUtf8(remark);
-    made.CompleteEnd();
-    return made;
-}
-
 // The records of one sheet in a boring's data: a text typed into a column of one of them, as the model test
 // states its meaning, and the records kept in a new order (indices into the records as they were).
-struct SheetRecords
+struct GestureRecords
 {
     std::function<bool(TBoringLogData &, std::size_t record, int column, const QString &text)> type;
     std::function<void(TBoringLogData &, const std::vector<std::size_t> &order)> keep;
 };
 
 template <class Record>
-SheetRecords recordsOf(std::vector<Record> TBoringLogData::*records,
+GestureRecords recordsOf(std::vector<Record> TBoringLogData::*records,
                        std::function<bool(Record &, int, const QString &)> set)
 {
     return {[records, set](TBoringLogData &data, std::size_t record, int column, const QString &text) {
@@ -106,7 +79,7 @@ struct GestureCase
     const char *name;
     DataGrid *Form::*sheet;
     std::function<void(TBoringLogData &)> fill; // records in the order the sheet shows them, from row 1
-    SheetRecords records;
+    GestureRecords records;
     int editedColumn; // of the first record
     const char *editedText;
     std::size_t target;
@@ -132,8 +105,8 @@ const GestureCase kGestureCases[] = {
      {1, 0, 2}},
     {"permeability", &Form::SitePermeabilitySheet,
      [](TBoringLogData &data) {
-         data.permeabilities = {gesturePermeability("1", "2", "揚水"), gesturePermeability("3", "4", "注水"),
-                                gesturePermeability("5", "6", "回復")};
+         data.permeabilities = {methodPermeability("1", "2", "揚水"), methodPermeability("3", "4", "注水"),
+                                methodPermeability("5", "6", "回復")};
      },
      recordsOf<zandrel::TPermeability>(
          &TBoringLogData::permeabilities,
@@ -143,8 +116,8 @@ const GestureCase kGestureCases[] = {
      2, "4.5", 1, 4, "2.0E-05", {1, 0, 2}},
     {"spt", &Form::SptSheet,
      [](TBoringLogData &data) {
-         data.spts = {gestureSpt("1.15", 3, 4, 5, "a"), gestureSpt("2.15", 6, 7, 8, "b"),
-                      gestureSpt("3.15", 9, 9, 9, "c")};
+         data.spts = {intervalSpt("1.15", 3, 4, 5, "a"), intervalSpt("2.15", 6, 7, 8, "b"),
+                      intervalSpt("3.15", 9, 9, 9, "c")};
      },
      recordsOf<zandrel::TSPT>(&TBoringLogData::spts, setSpt), 1, "2.5", 1, 3, "memo", {1, 0, 2}},
 };
@@ -390,11 +363,11 @@ const RefusedTextCase kRefusedTextCases[] = {
      [](const Form &form) { return lastRow(form, &Form::SoilSheet); }, 1, "99999999"},
     {"spt_n_value", &Form::SptSheet,
      [](TBoring &boring) {
-         boring.log.data.spts = {gestureSpt("1.15", 3, 4, 5, "a"), gestureSpt("2.15", 6, 7, 8, "b")};
+         boring.log.data.spts = {intervalSpt("1.15", 3, 4, 5, "a"), intervalSpt("2.15", 6, 7, 8, "b")};
      },
      firstRow, 2, "abc"},
     {"spt_n_value_last_row", &Form::SptSheet,
-     [](TBoring &boring) { boring.log.data.spts = {gestureSpt("1.15", 3, 4, 5, "a")}; },
+     [](TBoring &boring) { boring.log.data.spts = {intervalSpt("1.15", 3, 4, 5, "a")}; },
      [](const Form &form) { return lastRow(form, &Form::SptSheet); }, 2, "abc"},
     {"water_date", &Form::WaterLevelSheet,
      [](TBoring &boring) {
@@ -404,7 +377,7 @@ const RefusedTextCase kRefusedTextCases[] = {
      firstRow, 1, "2021/13/45"},
     {"permeability_coefficient", &Form::SitePermeabilitySheet,
      [](TBoring &boring) {
-         boring.log.data.permeabilities = {gesturePermeability("1", "2", "揚水"), gesturePermeability("3", "4", "注水")};
+         boring.log.data.permeabilities = {methodPermeability("1", "2", "揚水"), methodPermeability("3", "4", "注水")};
      },
      firstRow, 4, "abc"},
     {"laboratory_wet_density", &Form::TestSheet,

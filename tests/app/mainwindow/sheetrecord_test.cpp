@@ -2,6 +2,7 @@
 // a key edit, a click that commits an edit moving the rows, a refused text, an SPT test's corrected start or N value.
 
 #include "sheetfixture.h"
+#include "sheetrecordbuilders.h"
 
 #include "app/sheets/sheetcontract.h"
 #include "document/boring.h"
@@ -38,34 +39,6 @@ TPoreWaterLevel reading(const char *date, const char *level, std::int32_t stateC
     made.levelKindCode = zandrel::TInt(10);
     made.drillingStateCode = stateCode;
     made.drillingState = QString::fromUtf8(state);
-    return made;
-}
-
-zandrel::TPermeability permeability(const char *top, const char *bottom, const char *method = "")
-{
-    zandrel::TPermeability made;
-    made.topDepth = zandrel::TDepth(QString::fromLatin1(top));
-    made.depth = zandrel::TDepth(QString::fromLatin1(bottom));
-    made.testCode = 1;
-    made.method = QString::fromUtf8(method);
-    made.coefficient.SetText(QStringLiteral("1.5E-05"));
-    return made;
-}
-
-// A test of three intervals of 100 mm, its bottom as a file's reader gives it.
-zandrel::TSPT spt(const char *top, std::int32_t b1, std::int32_t b2, std::int32_t b3, const char *remark = "")
-{
-    zandrel::TSPT made;
-    made.topDepth = zandrel::TDepth(QString::fromLatin1(top));
-    made.blows1 = zandrel::TSInt(b1, 0);
-    made.blows2 = zandrel::TSInt(b2, 0);
-    made.blows3 = zandrel::TSInt(b3, 0);
-    for (zandrel::TSInt *penetration : {&made.penetration1, &made.penetration2, &made.penetration3})
-        *penetration = zandrel::TSInt(100, 0);
-    made.totalBlows = zandrel::TSInt(b1 + b2 + b3, 0);
-    made.totalPenetration = zandrel::TSInt(300, 0);
-    made.remark = QString::fromUtf8(remark);
-    made.CompleteEnd();
     return made;
 }
 
@@ -204,25 +177,30 @@ const ClickCase kClickCases[] = {
      "2018-01-01 5.00 -1 |2018-06-01 1.00 -1 |2019-01-01 3.00 -1 "},
     {"permeability", &Form::SitePermeabilitySheet,
      [](TBoringLogData &data) {
-         data.permeabilities = {permeability("1", "2"), permeability("3", "4"), permeability("5", "6")};
+         data.permeabilities = {methodPermeability("1", "2"), methodPermeability("3", "4"),
+                                methodPermeability("5", "6")};
      },
      {1, 2}, "4.5", {2, 4}, "2.0E-05", permeabilitiesText, // typed in cm/s, kept in m/s
      "3.00-4.00  2.00E-07|1.00-4.50  1.50E-05|5.00-6.00  1.50E-05"},
     {"spt", &Form::SptSheet,
-     [](TBoringLogData &data) { data.spts = {spt("1.15", 3, 4, 5), spt("2.15", 6, 7, 8), spt("3.15", 9, 9, 9)}; },
+     [](TBoringLogData &data) {
+         data.spts = {intervalSpt("1.15", 3, 4, 5), intervalSpt("2.15", 6, 7, 8), intervalSpt("3.15", 9, 9, 9)};
+     },
      {1, 1}, "2.5", {2, 3}, "memo", sptsText,
      "2.15-2.45 21/300 6,100,7,100,8,100 memo|2.50-2.80 12/300 3,100,4,100,5,100 |3.15-3.45 27/300 9,100,9,100,9,100 "},
     // A click onto a row that shows no keyed record stays on that row: an empty row (the text makes a new record)
     // or a record without its key yet, which keeps its place while the keyed rows move.
     {"permeability_empty_row", &Form::SitePermeabilitySheet,
      [](TBoringLogData &data) {
-         data.permeabilities = {permeability("1", "2"), permeability("3", "4"), permeability("5", "6")};
+         data.permeabilities = {methodPermeability("1", "2"), methodPermeability("3", "4"),
+                                methodPermeability("5", "6")};
      },
      {7, 2}, "2", {4, 4}, "1.5E-05", permeabilitiesText,
      "-  1.50E-07|1.00-2.00  1.50E-05|-2.00  |3.00-4.00  1.50E-05|5.00-6.00  1.50E-05"},
     {"permeability_keyless_row", &Form::SitePermeabilitySheet,
      [](TBoringLogData &data) {
-         data.permeabilities = {permeability("1", ""), permeability("3", "4"), permeability("5", "6")};
+         data.permeabilities = {methodPermeability("1", ""), methodPermeability("3", "4"),
+                                methodPermeability("5", "6")};
      },
      {7, 2}, "2", {1, 4}, "2.0E-05", permeabilitiesText,
      "1.00-  2.00E-07|-2.00  |3.00-4.00  1.50E-05|5.00-6.00  1.50E-05"},
@@ -238,7 +216,9 @@ const ClickCase kClickCases[] = {
      {1, 1}, "2018/06/01", {5, 2}, "5", readingsText,
      " 5.00 -1 |2018-01-01 2.00 -1 |2018-06-01 1.00 -1 |2019-01-01 3.00 -1 "},
     {"spt_empty_row", &Form::SptSheet,
-     [](TBoringLogData &data) { data.spts = {spt("1.15", 3, 4, 5), spt("2.15", 6, 7, 8), spt("3.15", 9, 9, 9)}; },
+     [](TBoringLogData &data) {
+         data.spts = {intervalSpt("1.15", 3, 4, 5), intervalSpt("2.15", 6, 7, 8), intervalSpt("3.15", 9, 9, 9)};
+     },
      {1, 1}, "2.5", {5, 3}, "memo", sptsText,
      "- -2147483640/-2147483640 ,,,,, memo|2.15-2.45 21/300 6,100,7,100,8,100 |2.50-2.80 12/300 3,100,4,100,5,100 |"
      "3.15-3.45 27/300 9,100,9,100,9,100 "},
@@ -304,13 +284,14 @@ const RefusalCase kRefusalCases[] = {
      "2021/13/45"},
     {"soil_depth_overflow", &Form::SoilSheet,
      [](TBoringLogData &data) { data.rockSoils = {probeLayer("1", "砂", "S")}; }, 1, "99999999"},
-    {"spt_n_value", &Form::SptSheet, [](TBoringLogData &data) { data.spts = {spt("1.15", 3, 4, 5)}; }, 2, "abc"},
-    {"spt_depth_overflow", &Form::SptSheet, [](TBoringLogData &data) { data.spts = {spt("1.15", 3, 4, 5)}; }, 1,
+    {"spt_n_value", &Form::SptSheet, [](TBoringLogData &data) { data.spts = {intervalSpt("1.15", 3, 4, 5)}; }, 2,
+     "abc"},
+    {"spt_depth_overflow", &Form::SptSheet, [](TBoringLogData &data) { data.spts = {intervalSpt("1.15", 3, 4, 5)}; }, 1,
      "99999999"},
     {"permeability_coefficient", &Form::SitePermeabilitySheet,
-     [](TBoringLogData &data) { data.permeabilities = {permeability("1", "2", "揚水")}; }, 4, "abc"},
+     [](TBoringLogData &data) { data.permeabilities = {methodPermeability("1", "2", "揚水")}; }, 4, "abc"},
     {"permeability_depth_overflow", &Form::SitePermeabilitySheet,
-     [](TBoringLogData &data) { data.permeabilities = {permeability("1", "2", "揚水")}; }, 1, "99999999"},
+     [](TBoringLogData &data) { data.permeabilities = {methodPermeability("1", "2", "揚水")}; }, 1, "99999999"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetRecordRefusal, ::testing::ValuesIn(kRefusalCases),
@@ -395,10 +376,12 @@ const KeyEditCase kKeyEditCases[] = {
      [](TBoringLogData &data) { data.poreWaterLevels = {reading("2017-07-27", "2.5", 2, "作業中")}; }, {1, 2}, "3",
      readingsText, "2017-07-27 3.00 2 作業中"},
     {"permeability_top", &Form::SitePermeabilitySheet,
-     [](TBoringLogData &data) { data.permeabilities = {permeability("1", "2", "揚水")}; }, {1, 1}, "1.5",
+     [](TBoringLogData &data) { data.permeabilities = {methodPermeability("1", "2", "揚水")}; }, {1, 1}, "1.5",
      permeabilitiesText, "1.50-2.00 揚水 1.50E-05"},
     {"permeability_bottom_two_alike", &Form::SitePermeabilitySheet,
-     [](TBoringLogData &data) { data.permeabilities = {permeability("1", "2", "A"), permeability("1", "2", "B")}; },
+     [](TBoringLogData &data) {
+         data.permeabilities = {methodPermeability("1", "2", "A"), methodPermeability("1", "2", "B")};
+     },
      {2, 2}, "3", permeabilitiesText, "1.00-2.00 A 1.50E-05|1.00-3.00 B 1.50E-05"},
 };
 
@@ -423,7 +406,7 @@ TEST_F(SheetRecord, AnSptCorrectionKeepsTheIntervalCounts)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        show([](TBoringLogData &data) { data.spts = {spt("1.15", 3, 4, 5)}; });
+        show([](TBoringLogData &data) { data.spts = {intervalSpt("1.15", 3, 4, 5)}; });
         editCell(form->SptSheet, 1, c.column, QString::fromUtf8(c.typed));
         EXPECT_EQ(sptsText(boring().log.data), QString::fromUtf8(c.expected));
         switchAwayAndBack();

@@ -4,16 +4,21 @@
 //
 // Arguments: "make" or "open", the kind ("gdx-inflating": an entry that inflates far beyond its size,
 // "gdx-elements" and "xml-elements": more elements than a document may hold, "json-items": more values than a JSON
-// text may hold), the path. "open" writes the reasons of a refusal, one a line, and ends with 0 when the file was
-// refused, 1 when it opened.
+// text may hold; "gdx-survey": no swollen file but the example survey of 1,000 borings, which fits a limit of some
+// hundred MiB), the path. "open" writes the reasons of a refusal, one a line, and ends with 0 when the file was
+// refused, 1 when it opened; for "gdx-survey" it writes first what the program had in use, the container's
+// allowance, and after the open the peak of the address space; an opened survey is saved beside it.
 #include "document/grundorasettingdata.h"
 #include "exchange/bdffile.h"
 #include "exchange/bedfile.h"
 #include "boringdata/boringlog.h"
 #include "foundation/json/jsonparse.h"
 #include "platform/failurereasons.h"
+#include "platform/heapsettings.h"
 #include "platform/messages.h"
+#include "platform/memoryshortage.h"
 #include "platform/savefile.h"
+#include "surveybuilder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -99,6 +104,10 @@ bool make(const QString &kind, const QString &path)
         source.open(QIODevice::ReadOnly);
         return writeGdx(path, source);
     }
+    if (kind == u"gdx-survey") {
+        TGrundoraSettingData holder;
+        return grundora::test::fillExampleDocument(holder, 1000, QStringLiteral("A")) && holder.SaveToFile(path);
+    }
     if (kind == u"xml-elements")
         return platform::saveWholeFile(path, manyElements(QStringLiteral("ボーリング情報"), false));
     if (kind == u"json-items")
@@ -106,8 +115,38 @@ bool make(const QString &kind, const QString &path)
     return false;
 }
 
+// The peak of the process's address space so far in MiB (VmPeak of /proc/self/status); -1 when it cannot be read.
+qint64 peakAddressSpaceMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').front().toLongLong() >> 10;
+    }
+    return -1;
+}
+
 bool open(const QString &kind, const QString &path)
 {
+    if (kind == u"gdx-survey") {
+        std::printf("in use: %lld MiB; allowance: %lld MiB\n", static_cast<long long>(platform::memoryInUse() >> 20),
+                    static_cast<long long>(zandrel::TBdfFile::memoryInflateLimit() >> 20));
+        TGrundoraSettingData holder;
+        const bool opened = holder.LoadFromFile(path);
+        std::printf("peak address space: %lld MiB\n", static_cast<long long>(peakAddressSpaceMiB()));
+        // What opens under the limit also saves under it.
+        if (opened) {
+            std::printf("in use: %lld MiB; allowance of the save: %lld MiB\n",
+                        static_cast<long long>(platform::memoryInUse() >> 20),
+                        static_cast<long long>(zandrel::TBdfFile::memoryAddLimit() >> 20));
+            const bool saved = holder.SaveToFile(path + QStringLiteral(".saved.gdx"));
+            std::printf("%s; peak address space: %lld MiB\n", saved ? "saved" : "not saved",
+                        static_cast<long long>(peakAddressSpaceMiB()));
+        }
+        return opened;
+    }
     if (kind.startsWith(u"gdx")) {
         TGrundoraSettingData holder;
         return holder.LoadFromFile(path);
@@ -126,6 +165,8 @@ int main(int argc, char **argv)
 {
     if (argc != 4)
         return 2;
+    // The heap as the program sets it at start-up (one heap for every thread under an address-space limit).
+    platform::settleHeap();
     const QString kind = QString::fromLocal8Bit(argv[2]);
     const QString path = QString::fromLocal8Bit(argv[3]);
     if (std::strcmp(argv[1], "make") == 0)

@@ -296,6 +296,10 @@ TEST(JsonRead, ReadingsAcrossKinds)
     EXPECT_EQ(nan.AsInt(), zandrel::NoValueInt);
     EXPECT_TRUE(nan.AsBool());
     EXPECT_EQ(zandrel::TJsonFloat(QString(), 1e12).AsInt(), zandrel::NoValueInt);
+    // Beyond the double range a number reads as the empty double, which is no integer either (it was 0).
+    TJsonParse huge;
+    ASSERT_TRUE(parse(huge, R"({"huge": 1e400})"));
+    EXPECT_EQ(huge.root.GetInt(QStringLiteral("huge"), 0), zandrel::NoValueInt);
     EXPECT_EQ(zandrel::TJsonInteger(QString(), zandrel::NoValueInt).AsString(), QStringLiteral("-2147483640"));
 
     // A float written as 2 comes back as an integer with the same readings.

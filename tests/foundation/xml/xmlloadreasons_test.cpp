@@ -5,6 +5,7 @@
 
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmlio.h"
 #include "foundation/xml/xmltextcodec.h"
 #include "platform/failurereasons.h"
@@ -143,6 +144,73 @@ TEST(XmlLoadReasons, AFileNotStartingOnALessThanOrASpaceIsToldItsFirstCharacter)
         EXPECT_EQ(reasons.texts(), QStringList{c.reason});
         EXPECT_TRUE(messages.messages().isEmpty());
     }
+}
+
+QByteArray utf32(const QString &text, bool bigEndian, bool mark)
+{
+    QByteArray bytes;
+    const QList<uint> characters = (mark ? QString(QChar::ByteOrderMark) + text : text).toUcs4();
+    for (const uint c : characters) {
+        const char units[] = {char(c >> 24), char(c >> 16 & 0xFF), char(c >> 8 & 0xFF), char(c & 0xFF)};
+        for (int k = 0; k < 4; ++k)
+            bytes.append(units[bigEndian ? k : 3 - k]);
+    }
+    return bytes;
+}
+
+// UTF-32 is no encoding the loader reads, and a file in it is told so in either byte order, with its mark or
+// without, declared or not. In little-endian order it starts like UTF-16 (FF FE, "<" 00) and was read as UTF-16
+// holding U+0000 after every character, then refused for nesting too deep under a name of U+0000.
+TEST(XmlLoadReasons, Utf32IsToldInEitherByteOrder)
+{
+    const QString declared = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-32\"?>\r\n<情報>日本</情報>\r\n");
+    const QString undeclared = QStringLiteral("<情報>日本</情報>\r\n");
+    const QString spaced = QStringLiteral("  <情報>日本</情報>\r\n");
+    const QString publicFile = QString::fromUtf8(grundora::test::readFile(
+        QDir(grundora::test::publicDataDir(QStringLiteral("boring-xml-encoding"))).filePath(QStringLiteral("no-declaration-short.xml"))));
+    ASSERT_FALSE(publicFile.isEmpty());
+    const auto reason = [](const char *bytes) {
+        return QStringLiteral("UTF-32のファイルのようです。UTF-32は読めません（1バイト目: %1）").arg(QLatin1String(bytes));
+    };
+    const struct
+    {
+        const char *label;
+        QString text;
+        bool bigEndian;
+        bool mark;
+        const char *firstBytes;
+    } cases[] = {
+        {"le_mark_declared", declared, false, true, "FF FE 00 00"},
+        {"le_mark_undeclared", undeclared, false, true, "FF FE 00 00"},
+        {"le_declared", declared, false, false, "3C 00 00 00"},
+        {"le_undeclared", undeclared, false, false, "3C 00 00 00"},
+        {"le_spaces_first", spaced, false, false, "20 00 00 00"},
+        {"le_line_feed_first", u'\n' + undeclared, false, false, "0A 00 00 00"},
+        {"le_public_file", publicFile, false, false, "3C 00 00 00"},
+        {"le_public_file_with_mark", publicFile, false, true, "FF FE 00 00"},
+        {"be_mark_declared", declared, true, true, "00 00 FE FF"},
+        {"be_mark_undeclared", undeclared, true, true, "00 00 FE FF"},
+        {"be_declared", declared, true, false, "00 00 00 3C"},
+        {"be_undeclared", undeclared, true, false, "00 00 00 3C"},
+        {"be_spaces_first", spaced, true, false, "00 00 00 20"},
+        {"be_public_file", publicFile, true, false, "00 00 00 3C"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const platform::MessageRecorder messages;
+        const zandrel::TErrorCapture errors;
+        const platform::TFailureReasons reasons;
+        QByteArray bytes = utf32(c.text, c.bigEndian, c.mark);
+        EXPECT_EQ(zandrel::detectXmlEncoding(bytes), 0);
+        TXmlData data;
+        EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
+        EXPECT_EQ(reasons.texts(), QStringList{reason(c.firstBytes)});
+        EXPECT_TRUE(errors.errors().isEmpty());
+        EXPECT_TRUE(messages.messages().isEmpty());
+    }
+    // UTF-16 with its mark is still UTF-16, however short.
+    for (const QByteArray &utf16Start : {QByteArray("\xFF\xFE<\0a\0/\0>\0", 10), QByteArray("\xFF\xFE<", 3)})
+        EXPECT_EQ(zandrel::detectXmlEncoding(utf16Start), TXmlData::Utf16LE);
 }
 
 // "<情報>" and a comment in UTF-8 ("情報" rules Shift_JIS out), the first `inside` bytes of character ending at
