@@ -265,6 +265,42 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         made.command = ModelCommand::Combo;
         return made;
     };
+    // A gesture at clickRow, clickColumn after text typed at row, column and left in its editor.
+    const auto gesture = [&](ModelCommand command, ModelSheet sheet, int row, int column, const char *text,
+                             int clickRow, int clickColumn) {
+        ModelStep made = typed(sheet, row, column, text);
+        made.command = command;
+        made.editorOpen = true;
+        made.clickRow = clickRow;
+        made.clickColumn = clickColumn;
+        return made;
+    };
+    const auto doubleClick = [&](ModelSheet sheet, int row, int column, const char *text, int clickRow,
+                                 int clickColumn, const char *clickText) {
+        ModelStep made = gesture(ModelCommand::DoubleClick, sheet, row, column, text, clickRow, clickColumn);
+        made.clickText = QString::fromUtf8(clickText);
+        return made;
+    };
+    const auto rightClick = [&](ModelSheet sheet, int row, int column, const char *text, int clickRow,
+                                int clickColumn, ModelPopupItem item) {
+        ModelStep made = gesture(ModelCommand::RightClick, sheet, row, column, text, clickRow, clickColumn);
+        made.popupItem = item;
+        return made;
+    };
+    const auto drag = [&](ModelSheet sheet, int row, int column, const char *text, int clickRow, int clickColumn,
+                          int endRow, int endColumn) {
+        ModelStep made = gesture(ModelCommand::Drag, sheet, row, column, text, clickRow, clickColumn);
+        made.endRow = endRow;
+        made.endColumn = endColumn;
+        return made;
+    };
+    const auto takeRows = [&](ModelSheet sheet, bool cut, int row, int rows, bool otherBoring, int pastedAt) {
+        ModelStep made = step(ModelCommand::TakeRows, sheet, row, 1, rows);
+        made.cut = cut;
+        made.otherBoring = otherBoring;
+        made.clickRow = pastedAt;
+        return made;
+    };
     const struct
     {
         const char *name;
@@ -329,6 +365,30 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
           step(ModelCommand::UndoKey, ModelSheet::Spt, 1, 1), step(ModelCommand::UndoMenu, ModelSheet::Spt, 1, 1)}},
         {"a level above the ground pasted into the water sheet, and typed",
          {pasted(ModelSheet::Water, 3, 2, "40.0\n-0.811"), typed(ModelSheet::Water, 1, 2, "-1.25")}},
+        // Rows moved or copied through the clipboard keep every field of their records; gestures whose press
+        // commits an edit that moves rows land on the record pointed at; a new reading keeps the kind its cell
+        // shows.
+        {"a layer with its symbol cut by its header and pasted into an empty row",
+         {takeRows(ModelSheet::Soil, true, 1, 1, false, 6)}},
+        {"two layers copied into the other boring, an SPT test cut and pasted back into its row",
+         {takeRows(ModelSheet::Soil, false, 1, 2, true, 3), takeRows(ModelSheet::Spt, true, 2, 1, false, 2)}},
+        {"water readings cut, the other boring shown, pasted there", {takeRows(ModelSheet::Water, true, 1, 2, true, 4)}},
+        {"a layer's depth typed, a double-click on the name of a layer the commit moves",
+         {doubleClick(ModelSheet::Soil, 1, 1, "6", 2, 2, "玉石")}},
+        {"a layer's depth typed, a right-click on the header of a layer the commit moves, 行削除",
+         {rightClick(ModelSheet::Soil, 1, 1, "6", 2, 0, ModelPopupItem::DeleteRow)}},
+        {"a layer's depth typed, a drag from the name of a layer the commit moves, Delete",
+         {drag(ModelSheet::Soil, 1, 1, "6", 2, 2, 3, 2)}},
+        {"a date typed into an empty row of the water sheet", {typed(ModelSheet::Water, 5, 1, "2021/05/06")}},
+        {"貼り付け from a cell's popup, the survey saved and opened again",
+         {[&] {
+              ModelStep made = rightClick(ModelSheet::Soil, 1, 1, "", 2, 2, ModelPopupItem::Paste);
+              made.editorOpen = false;
+              return made;
+          }(),
+          step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1)}},
+        {"a text of a layer pasted over a date and a level, which take a month and day alone",
+         {pasted(ModelSheet::Soil, 6, 2, "5.5\t砂礫"), step(ModelCommand::Paste, ModelSheet::Water, 5, 1)}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);
@@ -416,7 +476,7 @@ TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
     };
     EXPECT_EQ(lines(7), lines(7));
     EXPECT_NE(lines(7), lines(8));
-    std::vector<bool> seen(std::size_t(ModelCommand::SaveReopen) + 1);
+    std::vector<bool> seen(std::size_t(kLastModelCommand) + 1);
     for (const ModelStep &s : randomSteps(1, kModelStepsPerSeed))
         seen[std::size_t(s.command)] = true;
     for (std::size_t c = 0; c < seen.size(); ++c)

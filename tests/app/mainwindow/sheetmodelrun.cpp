@@ -10,10 +10,12 @@
 #include "platform/widgets/datagrid.h"
 #include "previewdrawing.h"
 #include "sheetfixture.h"
+#include "sheetmodelgestures.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStringDecoder>
 #include <QTabBar>
 #include <QTabWidget>
@@ -106,6 +108,17 @@ bool addressesRow(ModelCommand command)
 bool isModelCopy(ModelCommand command)
 {
     return command == ModelCommand::CopyCells || command == ModelCommand::CopyRows;
+}
+
+bool isModelGesture(ModelCommand command)
+{
+    return command == ModelCommand::DoubleClick || command == ModelCommand::RightClick || command == ModelCommand::Drag;
+}
+
+// Steps of two edits, each an undo step of its own: the one a click commits, or a cut, and the one after it.
+bool isTwoEditStep(ModelCommand command)
+{
+    return command == ModelCommand::ClickAway || command == ModelCommand::TakeRows || isModelGesture(command);
 }
 
 // A sheet's text (modelGridText) as it was before a row was appended at its end.
@@ -332,12 +345,177 @@ void SheetModelRun::apply(const ModelStep &step)
     case ModelCommand::SaveReopen:
         mSaveAndReopen();
         break;
+    case ModelCommand::CutRows:
+    case ModelCommand::PasteRows:
+    case ModelCommand::TakeRows:
+        applyHeaderRows(step);
+        break;
+    case ModelCommand::DoubleClick:
+    case ModelCommand::RightClick:
+    case ModelCommand::Drag:
+        applyGesture(step);
+        break;
     }
     // A refused text that keeps its editor open is given up, as the user does with Escape.
     for (int s = 0; s < kModelSheetCount; ++s) {
         if (QWidget *editor = sheet(ModelSheet(s))->inplaceEditor(); editor && editor->isVisible())
             QTest::keyClick(editor, Qt::Key_Escape);
     }
+}
+
+bool SheetModelRun::startGesture(const ModelStep &step)
+{
+    DataGrid *grid = sheet(step.sheet);
+    showPage(step.sheet);
+    grid->setFocus();
+    // The user got to the cell by a click or the keys, which leave no other cell selected.
+    grid->clearSelection();
+    grid->setCurrentCell(step.row, step.column);
+    if (!step.editorOpen)
+        return true;
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
+    if (!line) {
+        mApplyFault = ModelFault{"click", "F2 opened no editor in the cell before the gesture"};
+        return false;
+    }
+    line->setText(step.text);
+    return true;
+}
+
+// A double-click, a right-click with an item of its popup, or a drag then Delete, each through the window.
+void SheetModelRun::applyGesture(const ModelStep &step)
+{
+    DataGrid *grid = sheet(step.sheet);
+    if (!startGesture(step))
+        return;
+    // Without an edit the press commits nothing: the state before it is the one between.
+    if (!step.editorOpen)
+        mClickMiddle = capture(step.sheet);
+    // The cells pointed at are in view, where the user sees them.
+    showRows(*grid, step.clickRow, step.command == ModelCommand::Drag ? step.endRow : step.clickRow);
+    switch (step.command) {
+    case ModelCommand::DoubleClick: {
+        if (!doubleClickAtWindow(*grid, step.clickRow, step.clickColumn)) {
+            mApplyFault = ModelFault{"click", "the cell double-clicked is not in view"};
+            return;
+        }
+        mClickMiddle = capture(step.sheet);
+        auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
+        if (!line || !line->isVisible()) {
+            mApplyFault = ModelFault{"click", "the double-click opened no editor"};
+            return;
+        }
+        line->setText(step.clickText);
+        const int rows = grid->rowCount();
+        QTest::keyClick(line, Qt::Key_Return);
+        mClickAppendedRow = grid->rowCount() > rows;
+        break;
+    }
+    case ModelCommand::RightClick: {
+        if (!clickAtWindow(*grid, step.clickRow, step.clickColumn, Qt::RightButton)) {
+            mApplyFault = ModelFault{"click", "the cell right-clicked is not in view"};
+            return;
+        }
+        QMenu &menu = *mForm.SheetPopupMenu;
+        if (QApplication::activePopupWidget() != &menu) {
+            mApplyFault = ModelFault{"click", "the right-click opened no popup menu"};
+            return;
+        }
+        mClickMiddle = capture(step.sheet);
+        QAction *const items[] = {mForm.pmInsertRow, mForm.pmDeleteRow,
+                                  mForm.pmCut, mForm.pmCopy, mForm.pmPaste, mForm.pmDelete};
+        QAction *item = items[int(step.popupItem)];
+        const bool clicked = clickMenuItem(menu, item);
+        if (menu.isVisible()) {
+            menu.close();
+            mApplyFault = ModelFault{"click", clicked ? "the popup stayed open after its item was clicked"
+                                                      : "the popup does not show " + item->text().toStdString()};
+            return;
+        }
+        if (step.clickColumn == 0)
+            leaveRowHeaders(*grid);
+        break;
+    }
+    case ModelCommand::Drag: {
+        const std::optional<int> released = dragAtWindow(*grid, step.clickRow, step.clickColumn, step.endRow, step.endColumn);
+        if (!released) {
+            mApplyFault = ModelFault{"click", "a cell of the drag is not in view"};
+            return;
+        }
+        mDragEndRow = *released;
+        mClickMiddle = capture(step.sheet);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Rows by their row headers: selected and cut (by the Edit menu, or the keys), a header clicked and the clipboard
+// pasted there (by the Edit menu, or the keys), in this boring or the other.
+void SheetModelRun::applyHeaderRows(const ModelStep &step)
+{
+    DataGrid *grid = sheet(step.sheet);
+    showPage(step.sheet);
+    grid->setFocus();
+    if (step.command != ModelCommand::PasteRows) {
+        if (!selectRowsByHeaders(*grid, step.row, step.rows)) {
+            mApplyFault = ModelFault{"click", "the drag over the row headers did not select the rows"};
+            return;
+        }
+        mRowsTaken = std::min(step.row + step.rows, grid->rowCount()) - step.row;
+        if (step.command == ModelCommand::CutRows) {
+            mForm.aCutExecute();
+            leaveRowHeaders(*grid);
+            return;
+        }
+        QTest::keyClick(grid, step.cut ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+        leaveRowHeaders(*grid);
+        mClickMiddle = capture(step.sheet);
+        if (step.otherBoring) {
+            mForm.BoringTabs->setCurrentIndex(mForm.currentBoringIndex == 0 ? 1 : 0);
+            mSwitched = true;
+            mClickMiddle = capture(step.sheet);
+        }
+        showPage(step.sheet);
+        grid->setFocus();
+    }
+    const int header = step.command == ModelCommand::PasteRows ? step.row : step.clickRow;
+    showRows(*grid, header, header);
+    if (!clickAtWindow(*grid, header, 0, Qt::LeftButton)) {
+        mApplyFault = ModelFault{"click", "the row header clicked is not in view"};
+        return;
+    }
+    if (step.command == ModelCommand::PasteRows)
+        mForm.aPasteExecute();
+    else
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    leaveRowHeaders(*grid);
+}
+
+// The record sheet row a gesture's press (or a click) landed on: the one whose record the pointer was over before
+// the edit the press commits moved the rows; a row without a record stays where it is. The model takes the edit
+// first, if the step made one.
+int SheetModelRun::pressedRow(const ModelStep &step)
+{
+    SheetRecordModel &model = *mModel;
+    const auto &rows = model.rows(step.sheet);
+    const std::size_t pressed = std::size_t(step.clickRow - 1);
+    const int id = pressed < rows.size() ? rows[pressed].id : 0;
+    if (step.editorOpen || step.command == ModelCommand::ClickAway)
+        model.type(step.sheet, step.row, step.column, step.text);
+    mClickMiddle.rows = model.rows(step.sheet);
+    const int row = id > 0 ? model.gridRowOf(step.sheet, id) : step.clickRow;
+    return row > 0 ? row : step.clickRow;
+}
+
+// A cell area over every column of a record sheet's rows: whole rows, as a selection of the rows is.
+bool SheetModelRun::isWholeRows(const ModelStep &step) const
+{
+    return step.sheet != ModelSheet::Test && step.column == 1
+           && step.column + step.columns >= sheet(step.sheet)->columnCount();
 }
 
 std::vector<int> SheetModelRun::areaRowCodes(const ModelStep &step) const
@@ -361,17 +539,72 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
     case ModelCommand::Combo:
         model.type(step.sheet, step.row, step.column, step.text);
         break;
-    case ModelCommand::ClickAway: {
-        // The click chose the record its row showed then, wherever the first text moves the rows.
-        const auto &rows = model.rows(step.sheet);
-        const std::size_t clicked = std::size_t(step.clickRow - 1);
-        const int id = clicked < rows.size() ? rows[clicked].id : 0;
-        model.type(step.sheet, step.row, step.column, step.text);
-        mClickMiddle.rows = model.rows(step.sheet);
-        const int row = id > 0 ? model.gridRowOf(step.sheet, id) : step.clickRow;
-        model.type(step.sheet, row > 0 ? row : step.clickRow, step.clickColumn, step.clickText);
+    case ModelCommand::ClickAway:
+    case ModelCommand::DoubleClick:
+        model.type(step.sheet, pressedRow(step), step.clickColumn, step.clickText);
+        break;
+    case ModelCommand::RightClick: {
+        const int row = pressedRow(step);
+        switch (step.popupItem) {
+        case ModelPopupItem::InsertRow:
+            model.insertRow(step.sheet, row);
+            break;
+        case ModelPopupItem::DeleteRow:
+            model.deleteRows(step.sheet, row, 1);
+            break;
+        case ModelPopupItem::Copy:
+            model.forgetCopiedRows();
+            break;
+        case ModelPopupItem::Paste:
+            mCarriedPaste = model.paste(step.sheet, row, step.clickColumn, clipboard);
+            break;
+        case ModelPopupItem::Cut:
+            model.forgetCopiedRows();
+            [[fallthrough]];
+        case ModelPopupItem::Delete:
+            model.type(step.sheet, row, step.clickColumn, QString());
+            break;
+        }
         break;
     }
+    case ModelCommand::Drag: {
+        // From the record pressed on, wherever the commit moved it, to the cell under the pointer when the button
+        // is let go, as the sheet shows its rows then.
+        const int from = pressedRow(step);
+        // A release over the row pressed (in another column) is over that record too.
+        const int to = step.endRow == step.clickRow ? from : mDragEndRow;
+        for (int r = std::min(from, to); r <= std::max(from, to); ++r) {
+            for (int c = std::min(step.clickColumn, step.endColumn); c <= std::max(step.clickColumn, step.endColumn); ++c)
+                model.edit(step.sheet, r, c, QString());
+        }
+        model.sortRows(step.sheet);
+        break;
+    }
+    case ModelCommand::CutRows:
+        model.cutRows(step.sheet, step.row, mRowsTaken);
+        break;
+    case ModelCommand::PasteRows:
+        mCarriedPaste = model.paste(step.sheet, step.row, 1, clipboard);
+        break;
+    case ModelCommand::TakeRows:
+        if (step.cut)
+            model.cutRows(step.sheet, step.row, mRowsTaken);
+        else
+            model.copyRows(step.sheet, step.row, mRowsTaken);
+        if (step.otherBoring)
+            model.switchBoring();
+        mClickMiddle.rows = model.rows(step.sheet);
+        mCarriedPaste = model.paste(step.sheet, step.clickRow, 1, clipboard);
+        break;
+    case ModelCommand::CopyRows:
+        model.copyRows(step.sheet, step.row, std::min(step.row + step.rows, grid.rowCount()) - step.row);
+        break;
+    case ModelCommand::CopyCells:
+        if (isWholeRows(step))
+            model.copyRows(step.sheet, step.row, std::min(step.row + step.rows, grid.rowCount()) - step.row);
+        else
+            model.forgetCopiedRows();
+        break;
     case ModelCommand::InsertRow:
         model.insertRow(step.sheet, step.row);
         break;
@@ -379,6 +612,12 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         model.deleteRows(step.sheet, step.row, step.rows);
         break;
     case ModelCommand::CutCells:
+        if (isWholeRows(step)) {
+            model.cutRows(step.sheet, step.row, std::min(step.row + step.rows, grid.rowCount()) - step.row);
+            break;
+        }
+        model.forgetCopiedRows();
+        [[fallthrough]];
     case ModelCommand::DeleteCells:
         if (step.sheet == ModelSheet::Test) {
             for (int code : areaRowCodes(step)) {
@@ -393,8 +632,14 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
             model.sortRows(step.sheet);
         }
         break;
-    case ModelCommand::Paste:
-    case ModelCommand::PasteText: {
+    case ModelCommand::PasteText:
+        model.forgetCopiedRows();
+        [[fallthrough]];
+    case ModelCommand::Paste: {
+        if (step.sheet != ModelSheet::Test) {
+            mCarriedPaste = model.paste(step.sheet, step.row, step.column, clipboard);
+            break;
+        }
         QStringList lines = clipboard.split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
@@ -402,9 +647,7 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         for (const QString &line : lines)
             fields = std::max<int>(fields, int(line.count(QLatin1Char('\t'))) + 1);
         const std::optional<std::string> fault =
-            step.sheet == ModelSheet::Test
-                ? model.adoptAfterPaste(step.sheet, grid, *mForm.currentBoring, step.column, fields)
-                : model.adoptAfterPaste(step.sheet, grid, *mForm.currentBoring, step.row, int(lines.size()));
+            model.adoptAfterPaste(step.sheet, grid, *mForm.currentBoring, step.column, fields);
         if (fault)
             return ModelFault{"record", *fault};
         break;
@@ -449,13 +692,19 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     if (addressesRow(step.command) && step.column >= sheet(step.sheet)->columnCount())
         return std::nullopt;
     // So is a click into a row or column the sheet no longer has: the user sees no such cell to click.
-    if (step.command == ModelCommand::ClickAway
-        && (step.clickRow >= sheet(step.sheet)->rowCount() || step.clickColumn >= sheet(step.sheet)->columnCount()))
+    const bool clicks = step.command == ModelCommand::ClickAway || isModelGesture(step.command)
+                        || (step.command == ModelCommand::TakeRows && !step.otherBoring);
+    if (clicks && (step.clickRow >= sheet(step.sheet)->rowCount() || step.clickColumn >= sheet(step.sheet)->columnCount()))
+        return std::nullopt;
+    if (step.command == ModelCommand::Drag
+        && (step.endRow >= sheet(step.sheet)->rowCount() || step.endColumn >= sheet(step.sheet)->columnCount()))
         return std::nullopt;
     const std::vector<SheetRecordModel::Row> modelBefore = mModel->rows(step.sheet);
 
     mClickAppendedRow = false;
     mEditsMayCancel = false;
+    mSwitched = false;
+    mCarriedPaste = false;
     mApplyFault.reset();
     apply(step);
     if (mApplyFault)
@@ -488,37 +737,46 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
             return fault;
         return checkAll();
     }
+    const QString after = modelGridText(*sheet(step.sheet));
+    auto &states = mUndoStates[std::size_t(step.sheet)];
+    if (mSwitched) {
+        // Rows taken from one boring into the other: the sheets shown are the other boring's, with a history of
+        // their own from the switch on, the paste its first step.
+        for (auto &sheetStates : mUndoStates)
+            sheetStates.clear();
+        mEditsMayCancel = true;
+        if (after != mClickMiddle.grid || mCarriedPaste)
+            states.push_back(mClickMiddle);
+        return checkAll();
+    }
     for (int s = 0; s < kModelSheetCount; ++s) {
         if (ModelSheet(s) != step.sheet && modelGridText(*sheet(ModelSheet(s))) != before[std::size_t(s)])
             return ModelFault{"undo", "a command of one sheet changed another sheet"};
     }
-    const QString after = modelGridText(*sheet(step.sheet));
-    if (step.command == ModelCommand::ClickAway)
+    if (isTwoEditStep(step.command)) {
+        // Two edits, each its own step: the one the press committed (or the cut), then the one after it; the
+        // second may take back the first.
         mEditsMayCancel = mClickMiddle.grid != before[std::size_t(step.sheet)];
-    if (after != before[std::size_t(step.sheet)]) {
+        if (mClickMiddle.grid != before[std::size_t(step.sheet)])
+            states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
+        // The row a Return in the last row appends is a step of its own, after the second edit's, and it
+        // is appended after a refused text too (the cell then keeps what it showed: no step of its edit).
+        const QString edited = mClickAppendedRow ? withoutLastRow(after) : after;
+        if (edited != mClickMiddle.grid || mCarriedPaste)
+            states.push_back(mClickMiddle);
+        if (mClickAppendedRow)
+            states.push_back({edited, modelBoringCopy(*mForm.currentBoring), mModel->rows(step.sheet)});
+    } else if (after != before[std::size_t(step.sheet)] || mCarriedPaste) {
         if (isModelCopy(step.command))
             return ModelFault{"undo", "a copy changed the sheet"};
-        // A command that changed the sheet is one step back in its history, the oldest beyond the depth dropped.
-        auto &states = mUndoStates[std::size_t(step.sheet)];
-        if (step.command != ModelCommand::ClickAway) {
-            states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
-        } else {
-            // Two edits, each its own step: the one the click committed, then the one typed after it.
-            if (mClickMiddle.grid != before[std::size_t(step.sheet)])
-                states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
-            // The row a Return in the last row appends is a step of its own, after the second edit's, and it
-            // is appended after a refused text too (the cell then keeps what it showed: no step of its edit).
-            const QString edited = mClickAppendedRow ? withoutLastRow(after) : after;
-            if (edited != mClickMiddle.grid)
-                states.push_back(mClickMiddle);
-            if (mClickAppendedRow)
-                states.push_back({edited, modelBoringCopy(*mForm.currentBoring), mModel->rows(step.sheet)});
-        }
-        auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet(step.sheet));
-        const std::size_t depth = set ? set->GetUndoRedo()->maxDepth() : 0;
-        while (states.size() > depth)
-            states.pop_front();
+        // A command that changed the sheet is one step back in its history.
+        states.push_back({before[std::size_t(step.sheet)], boringBefore, modelBefore});
     }
+    // The oldest steps beyond the history's depth are dropped.
+    auto *set = zandrel::advstringgrid::undo::undoSetOf(sheet(step.sheet));
+    const std::size_t depth = set ? set->GetUndoRedo()->maxDepth() : 0;
+    while (states.size() > depth)
+        states.pop_front();
     return checkAll();
 }
 
@@ -608,7 +866,12 @@ std::optional<ModelFault> SheetModelRun::checkWindow()
 
 QStringList SheetModelRun::latestDrawing()
 {
-    return test::latestDrawing(mRecording, mShown);
+    QStringList drawing = test::latestDrawing(mRecording, mShown);
+    // A back-end deleted after the drawing (the closed preview's, which a popup opened before an open leaves to a
+    // later turn of the event loop) draws nothing.
+    while (!drawing.isEmpty() && drawing.last() == QLatin1String("Delete()"))
+        drawing.removeLast();
+    return drawing;
 }
 
 // Drawn once for each state the boring comes to: the same boring text draws the same chart.

@@ -70,9 +70,17 @@ private:
     // Gives the sheet the focus unless it or its editor holds it.
     void focusSheetKeepingEditor(ModelSheet which) const;
     void apply(const ModelStep &step);
+    // The window's part of the mouse gestures and of the row commands by the row headers (sheetmodelgestures.h).
+    void applyGesture(const ModelStep &step);
+    void applyHeaderRows(const ModelStep &step);
+    // A gesture's start: the cell current and, for one after an edit, its editor open with the step's text; false
+    // (a fault of the run) when F2 opens no editor there.
+    bool startGesture(const ModelStep &step);
     // What the step should do to the records, told the model; a fault when the window cannot be told apart from
     // the model any more (a paste's rows).
     std::optional<ModelFault> applyToModel(const ModelStep &step, const QString &clipboard);
+    int pressedRow(const ModelStep &step);
+    bool isWholeRows(const ModelStep &step) const;
     // The grid rows of a step's cell area on the laboratory sheet, as row codes.
     std::vector<int> areaRowCodes(const ModelStep &step) const;
     SheetState capture(ModelSheet which) const;
@@ -90,7 +98,12 @@ private:
     RecordingBackends &mRecording;
     std::function<void()> mSaveAndReopen;
     std::unique_ptr<SheetRecordModel> mModel;
-    SheetState mClickMiddle; // a ClickAway step's state between its two edits
+    SheetState mClickMiddle; // a ClickAway step's state between its two edits, or a gesture's after its press
+    // A TakeRows step pasted into the other boring: mClickMiddle is the sheet as that boring showed it.
+    bool mSwitched = false;
+    bool mCarriedPaste = false; // the step pasted whole rows with their records: a step of history in any case
+    int mRowsTaken = 0; // the rows a CutRows or TakeRows step selected by their headers
+    int mDragEndRow = 0; // the row under the pointer when a drag let go, as the view showed its rows then
     std::optional<ModelFault> mApplyFault; // a step the run could not do as the user does
     bool mClickAppendedRow = false; // the Return that closed a ClickAway step's second edit appended a row
     // A ClickAway step whose two edits each changed the sheet: the second may undo the first, and the survey is

@@ -4,6 +4,7 @@
 
 #include <Qt>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 
@@ -115,7 +116,9 @@ ModelStep randomModelStep(ModelDice &dice)
         {ModelCommand::DeleteCells, 6}, {ModelCommand::SwitchBoring, 4},    {ModelCommand::Calculate, 5},
         {ModelCommand::UndoMenu, 9},    {ModelCommand::UndoKey, 10},        {ModelCommand::ClickAway, 10},
         {ModelCommand::Combo, 5},       {ModelCommand::InsertColumn, 2},    {ModelCommand::DeleteColumn, 2},
-        {ModelCommand::SaveReopen, 2},
+        {ModelCommand::SaveReopen, 2},  {ModelCommand::CutRows, 3},         {ModelCommand::PasteRows, 3},
+        {ModelCommand::TakeRows, 8},    {ModelCommand::DoubleClick, 7},     {ModelCommand::RightClick, 8},
+        {ModelCommand::Drag, 6},
     };
     int total = 0;
     for (const auto &w : weights)
@@ -186,6 +189,62 @@ ModelStep randomModelStep(ModelDice &dice)
         step.clickText = anyText(dice, second);
         break;
     }
+    case ModelCommand::DoubleClick:
+    case ModelCommand::RightClick:
+    case ModelCommand::Drag: {
+        // Now and then on a sheet without an open editor; as a rule after a text typed into a cell and left in
+        // its editor, a text the cell takes, whose commit the gesture's press makes (and which may move rows).
+        step.sheet = randomRecordSheet(dice);
+        std::vector<const ModelColumnTexts *> cells;
+        for (const ModelColumnTexts &cell : kModelTypedCells) {
+            if (cell.sheet == step.sheet)
+                cells.push_back(&cell);
+        }
+        const ModelColumnTexts &first = *cells[std::size_t(dice.below(int(cells.size())))];
+        const ModelColumnTexts &second = *cells[std::size_t(dice.below(int(cells.size())))];
+        step.editorOpen = dice.below(4) != 0;
+        step.row = dice.between(1, 7);
+        step.column = first.column;
+        step.text = QString::fromUtf8(first.texts[std::size_t(dice.below(int(first.texts.size())))]);
+        step.clickRow = dice.between(1, 6);
+        if (step.clickRow >= step.row)
+            ++step.clickRow;
+        step.clickColumn = dice.between(1, kModelLastColumns[int(step.sheet)]);
+        if (step.command == ModelCommand::DoubleClick) {
+            // Into a text cell, and a text typed into the editor it opens.
+            step.clickColumn = second.column;
+            step.clickText = anyText(dice, second);
+        } else if (step.command == ModelCommand::RightClick) {
+            // Over the row header the row items, over a cell the cell items.
+            if (dice.below(2) == 0) {
+                step.clickColumn = 0;
+                step.popupItem = dice.below(3) == 0 ? ModelPopupItem::InsertRow : ModelPopupItem::DeleteRow;
+            } else {
+                const ModelPopupItem items[] = {ModelPopupItem::Cut, ModelPopupItem::Copy, ModelPopupItem::Paste,
+                                                ModelPopupItem::Delete};
+                step.popupItem = items[dice.below(4)];
+            }
+        } else {
+            // To another cell, over a row or two or within the row.
+            do {
+                step.endRow = std::clamp(step.clickRow + dice.between(-2, 2), 1, 7);
+                step.endColumn = dice.between(1, kModelLastColumns[int(step.sheet)]);
+            } while (step.endRow == step.clickRow && step.endColumn == step.clickColumn);
+        }
+        break;
+    }
+    case ModelCommand::CutRows:
+    case ModelCommand::PasteRows:
+    case ModelCommand::TakeRows:
+        // Rows by their headers: cut, pasted from a header, or both, the paste into a row of this boring or of
+        // the other.
+        step.sheet = randomRecordSheet(dice);
+        step.row = dice.between(1, 7);
+        step.rows = dice.between(1, 3);
+        step.clickRow = dice.between(1, 7);
+        step.cut = dice.below(2) == 0;
+        step.otherBoring = dice.below(3) == 0;
+        break;
     case ModelCommand::Combo: {
         const auto &combo = kModelComboCells[dice.below(int(std::size(kModelComboCells)))];
         step.sheet = combo.sheet;
@@ -252,6 +311,14 @@ std::string modelAreaName(const ModelStep &step)
     return modelCellName(step) + " (" + std::to_string(step.rows) + "x" + std::to_string(step.columns) + ")";
 }
 
+// The edit a gesture comes after, if any.
+std::string modelEditFirst(const ModelStep &step)
+{
+    if (!step.editorOpen)
+        return "";
+    return "F2 at " + modelCellName(step) + ", typed " + modelQuoted(step.text) + " (editor left open), ";
+}
+
 } // namespace
 
 std::string describeStep(const ModelStep &step)
@@ -300,6 +367,29 @@ std::string describeStep(const ModelStep &step)
         return sheet + "delete column " + std::to_string(step.column);
     case ModelCommand::SaveReopen:
         return "save the survey and open it again";
+    case ModelCommand::CutRows:
+        return sheet + "cut " + std::to_string(step.rows) + " row(s) from row " + std::to_string(step.row)
+               + " (dragged over their headers)";
+    case ModelCommand::PasteRows:
+        return sheet + "paste at the header of row " + std::to_string(step.row);
+    case ModelCommand::TakeRows:
+        return sheet + (step.cut ? "cut " : "copy ") + std::to_string(step.rows) + " row(s) from row "
+               + std::to_string(step.row) + " (dragged over their headers), "
+               + (step.otherBoring ? "the other boring, " : "") + "paste at the header of row "
+               + std::to_string(step.clickRow);
+    case ModelCommand::DoubleClick:
+        return sheet + modelEditFirst(step) + "double-click at row " + std::to_string(step.clickRow) + ", column "
+               + std::to_string(step.clickColumn) + ", typed " + modelQuoted(step.clickText) + ", Enter";
+    case ModelCommand::RightClick: {
+        const char *const items[] = {"行挿入", "行削除", "切り取り", "コピー", "貼り付け", "削除"};
+        return sheet + modelEditFirst(step) + "right-click at row " + std::to_string(step.clickRow)
+               + (step.clickColumn == 0 ? "'s header" : ", column " + std::to_string(step.clickColumn)) + ", "
+               + items[int(step.popupItem)] + " in the popup";
+    }
+    case ModelCommand::Drag:
+        return sheet + modelEditFirst(step) + "drag from row " + std::to_string(step.clickRow) + ", column "
+               + std::to_string(step.clickColumn) + " to row " + std::to_string(step.endRow) + ", column "
+               + std::to_string(step.endColumn) + ", Delete";
     }
     return sheet;
 }

@@ -33,7 +33,22 @@ enum class ModelCommand {
     InsertColumn,    // 列挿入 on the laboratory sheet
     DeleteColumn,    // 列削除 on the laboratory sheet
     SaveReopen,      // the survey saved, and the file opened again
+    CutRows,         // rows selected by a drag over their headers, cut
+    PasteRows,       // a row header clicked, whatever the clipboard holds pasted there
+    TakeRows,        // rows dragged over, copied or cut, pasted at a row header of this boring or the other
+    // The mouse gestures, sent through the window as the window system gives them, each after an edit left open
+    // with a change (editorOpen) or on a sheet without one: a double-click into a cell, a text typed into the editor
+    // it opens, Enter; a right-click into a cell or a row header and an item of its popup menu; a drag over cells,
+    // then Delete.
+    DoubleClick,
+    RightClick,
+    Drag,
 };
+inline constexpr ModelCommand kLastModelCommand = ModelCommand::Drag;
+
+// The items of the sheets' popup menu a right-click step chooses: the row items over a row header, the others
+// over a cell.
+enum class ModelPopupItem { InsertRow, DeleteRow, Cut, Copy, Paste, Delete };
 
 // One step of a sequence, complete in itself: dropping the steps before it leaves it meaningful, so that a failing
 // sequence can be shrunk. Rows and columns are grid cells; on the laboratory sheet row is a row code, turned into
@@ -48,10 +63,19 @@ struct ModelStep
     int columns = 1;
     QString text;
     int leaveKey = 0; // Qt::Key of UnchangedEditor
-    // ClickAway: the cell clicked and the text then typed into it.
+    // ClickAway and the gestures: the cell clicked (column 0: the row header) and the text then typed into it.
     int clickRow = 1;
     int clickColumn = 1;
     QString clickText;
+    // The gestures: whether an editor at row, column holds text when the gesture comes; where a drag ends; the item
+    // a right-click chooses.
+    bool editorOpen = false;
+    int endRow = 1;
+    int endColumn = 1;
+    ModelPopupItem popupItem = ModelPopupItem::Delete;
+    // TakeRows: a cut (else a copy), and the paste into the other boring (which the step leaves shown).
+    bool cut = false;
+    bool otherBoring = false;
 };
 
 // A readable line for a step ("soil: typed \"粘土\" at row 2, column 2").

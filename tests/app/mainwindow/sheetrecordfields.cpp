@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -29,6 +31,13 @@ std::optional<QString> modelDate(const QString &typed)
     for (const char *format : {"yyyy/M/d", "yyyy年M月d日", "yyyy-MM-dd"}) {
         const QDate date = QDate::fromString(text, QString::fromUtf8(format));
         if (date.isValid())
+            return date.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    // A month and a day alone ("4/30", "5.5") are this year's, as a spreadsheet reads them.
+    for (const char *format : {"M/d", "M.d"}) {
+        const QDate read = QDate::fromString(text, QString::fromUtf8(format));
+        const QDate date(QDate::currentDate().year(), read.month(), read.day());
+        if (read.isValid() && date.isValid())
             return date.toString(QStringLiteral("yyyy-MM-dd"));
     }
     return std::nullopt;
@@ -93,7 +102,7 @@ bool setNumber(double &field, const QString &typed)
 } // namespace
 
 // A depth cell: a number of metres whose five decimals a stored integer holds, below zero too (a water level above
-// the ground, as a flowing well's; the sheets take it in every depth cell); empty is no depth.
+// the ground, as a flowing well's); empty is no depth.
 std::optional<TDepth> modelDepth(const QString &typed)
 {
     const QString text = typed.trimmed();
@@ -108,6 +117,16 @@ std::optional<TDepth> modelDepth(const QString &typed)
     if (depth.IsEmpty())
         depth.SetDouble(metres);
     return depth;
+}
+
+// A depth below the ground: the cell takes digits and the decimal point alone (no sign, no exponent), and no more
+// than a depth cell takes.
+std::optional<TDepth> modelDepthBelowGround(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isDigit() && c != QLatin1Char('.'); }))
+        return std::nullopt;
+    return modelDepth(text);
 }
 
 QString modelDepthText(const TDepth &depth)
@@ -181,7 +200,7 @@ bool analyseName(zandrel::TRockSoil &layer)
 bool setLayer(zandrel::TRockSoil &layer, int column, const QString &text)
 {
     if (column == 1) {
-        const std::optional<TDepth> depth = modelDepth(text);
+        const std::optional<TDepth> depth = modelDepthBelowGround(text);
         if (!depth)
             return false;
         layer.depth = *depth;
@@ -209,7 +228,8 @@ bool setReading(TPoreWaterLevel &reading, int column, const QString &text)
         const QString kind = text.trimmed();
         if (!kind.isEmpty() && kind != kClearWater && kind != kMudWater)
             return false;
-        // An empty kind cell is no kind.
+        // An empty kind cell is no kind, as the cell shows: a kind the user never saw would go into the file and
+        // the chart.
         reading.levelKindCode = kind.isEmpty() ? zandrel::TInt() : zandrel::TInt(kind == kMudWater ? 20 : 10);
     }
     return true;
@@ -218,7 +238,7 @@ bool setReading(TPoreWaterLevel &reading, int column, const QString &text)
 bool setPermeability(zandrel::TPermeability &test, int column, const QString &text, bool centimetre)
 {
     if (column == 1 || column == 2) {
-        const std::optional<TDepth> depth = modelDepth(text);
+        const std::optional<TDepth> depth = modelDepthBelowGround(text);
         if (!depth)
             return false;
         (column == 1 ? test.topDepth : test.depth) = *depth;
@@ -230,7 +250,10 @@ bool setPermeability(zandrel::TPermeability &test, int column, const QString &te
         // An empty method cell is the sheet's default, another method.
         test.testCode = found < 0 || found == 3 ? kOtherMethod : std::int32_t(found + 1);
     } else {
+        // A text that is no number is refused, as in the other number cells.
         zandrel::TExponential value = zandrel::TextToExponential(text.trimmed(), 2, 2);
+        if (value.IsEmpty() && !text.trimmed().isEmpty())
+            return false;
         if (centimetre && !value.IsEmpty())
             value.SetExponent(value.GetExponent() - 2);
         test.coefficient = value;
@@ -241,7 +264,7 @@ bool setPermeability(zandrel::TPermeability &test, int column, const QString &te
 bool setSpt(zandrel::TSPT &test, int column, const QString &text)
 {
     if (column == 1) {
-        const std::optional<TDepth> top = modelDepth(text);
+        const std::optional<TDepth> top = modelDepthBelowGround(text);
         if (!top)
             return false;
         test.topDepth = *top;

@@ -16,6 +16,8 @@ namespace grundora::test {
 
 // A depth cell's text: the depth, no depth for the empty text, nothing when the cell must refuse it.
 std::optional<zandrel::TDepth> modelDepth(const QString &typed);
+// The same for a depth below the ground (a layer's, a test's): digits and a decimal point only.
+std::optional<zandrel::TDepth> modelDepthBelowGround(const QString &typed);
 QString modelDepthText(const zandrel::TDepth &depth);
 // A stored date (yyyy-MM-dd) as the water-level sheet shows it.
 QString dateText(const QString &iso);

@@ -377,7 +377,8 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
     }
     const QString shown = shownCells(sheet, typed).value(column - 1);
     // A cell left showing what it showed changes nothing (the coefficient, which the model does not show, always
-    // counts as changed); an empty combo cell stands for the default but is a change of a cell that showed it.
+    // counts as changed); an empty combo cell (no kind, or the default method) is a change of a cell that showed
+    // an item.
     const QString compared = isComboColumn(sheet, column) ? text.trimmed() : shown;
     if (before.value(column - 1) == compared) {
         // A record whose row shows nothing any more (its last text was in a cell the model does not show, the
@@ -407,7 +408,7 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
         case ModelSheet::Test:
             break;
         }
-        // The combo and coefficient cells keep the text they were given (an empty combo cell stands for the
+        // The combo and coefficient cells keep the text they were given (an empty method cell stands for the
         // default the record then holds).
         if (at.cells.size() < before.size())
             at.cells = before;
@@ -427,14 +428,18 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
         at.cells[column - 1] = isComboColumn(sheet, column) ? text.trimmed() : shown;
         const bool empty = std::all_of(at.cells.begin(), at.cells.end(), [](const QString &c) { return c.isEmpty(); });
         if (!empty) {
-            // A new row makes a new record of its cells alone.
+            // A new row makes a new record of its cells alone, the one just given as it was given (a depth of
+            // more decimals than the cell shows is that depth).
             Row made;
+            const QStringList shownCells = at.cells;
+            if (!isComboColumn(sheet, column))
+                at.cells[column - 1] = text;
             bool admitted = true;
             switch (sheet) {
             case ModelSheet::Soil: {
                 zandrel::TRockSoil &layer = made.layer.emplace();
                 setLayer(layer, 1, at.cells[0]);
-                layer.name = at.cells[1];
+                layer.name = at.cells[1].trimmed();
                 admitted = !layer.name.isEmpty() && analyseName(layer);
                 break;
             }
@@ -456,6 +461,7 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
             case ModelSheet::Test:
                 break;
             }
+            at.cells = shownCells;
             if (admitted) {
                 made.cells = at.cells;
                 made.id = ++mLastId;
@@ -564,6 +570,68 @@ void SheetRecordModel::reopen()
     for (Boring &boring : mBorings)
         reload(boring);
     mCurrent = 0;
+}
+
+void SheetRecordModel::copyRows(ModelSheet sheet, int row, int count)
+{
+    const std::vector<Row> &list = rows(sheet);
+    CopiedRows copied{sheet, {}};
+    for (int r = row; r < row + count; ++r) {
+        const std::size_t index = std::size_t(r - kModelFirstRow);
+        copied.rows.push_back(index < list.size() ? list[index] : Row());
+    }
+    mCopied = std::move(copied);
+}
+
+void SheetRecordModel::cutRows(ModelSheet sheet, int row, int count)
+{
+    copyRows(sheet, row, count);
+    for (int r = row; r < row + count; ++r) {
+        for (int c = 1; c <= kModelSheetColumns[int(sheet)]; ++c)
+            edit(sheet, r, c, QString());
+    }
+    sortRows(sheet);
+}
+
+bool SheetRecordModel::paste(ModelSheet sheet, int row, int column, const QString &text)
+{
+    const int columns = kModelSheetColumns[int(sheet)];
+    if (mCopied && mCopied->sheet == sheet && column == 1) {
+        for (std::size_t i = 0; i < mCopied->rows.size(); ++i) {
+            const Row &source = mCopied->rows[i];
+            const int r = row + int(i);
+            std::vector<Row> &list = rows(sheet);
+            const std::size_t index = std::size_t(r - kModelFirstRow);
+            if (list.size() <= index)
+                list.resize(index + 1);
+            if (hasRecord(source)) {
+                list[index] = source;
+                list[index].id = ++mLastId;
+                continue;
+            }
+            // A row that held no record brings none: the row's record gives way to what its texts make, as
+            // typed into an empty row.
+            list[index] = Row();
+            for (int c = 1; c <= columns; ++c)
+                edit(sheet, r, c, source.cells.value(c - 1));
+        }
+        sortRows(sheet);
+        return true;
+    }
+    // Tab-separated lines; a line shorter than the longest gives its missing cells the empty text.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    qsizetype width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, line.split(QLatin1Char('\t')).size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        for (qsizetype j = 0; j < width && column + j <= columns; ++j)
+            edit(sheet, row + int(i), column + int(j), fields.value(j));
+    }
+    sortRows(sheet);
+    return false;
 }
 
 std::optional<std::string> SheetRecordModel::adoptAfterPaste(ModelSheet sheet, const platform::DataGrid &grid,

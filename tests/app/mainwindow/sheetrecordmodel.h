@@ -70,6 +70,20 @@ public:
     // The other boring shown (the sheets loaded afresh: rows without records gone), or the survey opened again.
     void switchBoring();
     void reopen();
+    // Whole rows of a record sheet (every column of them) put on the clipboard by a copy, or by a cut, which
+    // empties them as deleting their cells does; the clipboard holds them until forgetCopiedRows (another text
+    // put there).
+    void copyRows(ModelSheet sheet, int row, int count);
+    void cutRows(ModelSheet sheet, int row, int count);
+    void forgetCopiedRows() { mCopied.reset(); }
+    // A paste of the clipboard's text at a cell of a record sheet. Whole rows of the sheet's kind, pasted from its
+    // first column into this boring or the other, give each row a copy of its source's record, every field with
+    // it (after a cut the record itself, which is the same), in place of the record the row held; a source row
+    // without a record gives a row of its texts alone, as typed into an empty row. Any other text (another program's, some cells of rows) edits the cells it
+    // lands on as typing does, one store after: each row keeps its record and what no sheet shows, a row that
+    // held nothing makes a new record, a text a cell refuses changes nothing. True for whole rows, a step of the
+    // sheet's history even where no text changed.
+    bool paste(ModelSheet sheet, int row, int column, const QString &text);
     // The sheet's rows given up for what the window holds after a command the model does not state field by field
     // (a paste into rowCount rows from firstRow, or columns on the laboratory sheet); the records of the other
     // rows are checked to be still there, whole.
@@ -84,8 +98,15 @@ public:
     QStringList shownCells(ModelSheet sheet, const Row &row) const;
 
 private:
+    struct CopiedRows
+    {
+        ModelSheet sheet;
+        std::vector<Row> rows;
+    };
+
     bool mCentimetre;
     std::vector<Boring> mBorings;
+    std::optional<CopiedRows> mCopied;
     int mCurrent = 0;
     int mLastId = 0;
 

@@ -1,0 +1,118 @@
+#include "sheetmodelgestures.h"
+
+#include "platform/widgets/datagrid.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace grundora::test {
+namespace {
+
+// A real pointer comes to the point before it presses there: the grid's owner follows it over the headers.
+void hoverAtWindow(const platform::DataGrid &grid, const QPoint &at)
+{
+    QTest::mouseMove(grid.window()->windowHandle(), at);
+}
+
+} // namespace
+
+std::optional<QPoint> windowPointOfCell(const platform::DataGrid &grid, int row, int column)
+{
+    if (row < grid.fixedRows() || row >= grid.rowCount() || column < 0 || column >= grid.columnCount())
+        return std::nullopt;
+    // The row's place as the view shows it now; the row header lies over the viewport's left edge.
+    const QRect cell = grid.visualRect(grid.model()->index(row, std::max(column, grid.fixedCols())));
+    const QPoint inViewport(column < grid.fixedCols() ? grid.columnWidth(0) / 2 : cell.center().x(), cell.center().y());
+    const QRect shown = grid.viewport()->rect();
+    if (!shown.contains(inViewport) || (column >= grid.fixedCols() && inViewport.x() < grid.columnWidth(0))
+        || inViewport.y() < grid.rowHeight(0))
+        return std::nullopt;
+    return grid.viewport()->mapTo(grid.window(), inViewport);
+}
+
+void showRows(platform::DataGrid &grid, int first, int last)
+{
+    auto &view = static_cast<QAbstractItemView &>(grid);
+    const int column = grid.fixedCols();
+    view.scrollTo(grid.model()->index(std::clamp(last, grid.fixedRows(), grid.rowCount() - 1), column));
+    view.scrollTo(grid.model()->index(std::clamp(first, grid.fixedRows(), grid.rowCount() - 1), column));
+}
+
+
+bool clickAtWindow(const platform::DataGrid &grid, int row, int column, Qt::MouseButton button)
+{
+    const std::optional<QPoint> at = windowPointOfCell(grid, row, column);
+    if (!at)
+        return false;
+    hoverAtWindow(grid, *at);
+    QTest::mouseClick(grid.window()->windowHandle(), button, Qt::NoModifier, *at);
+    return true;
+}
+
+bool doubleClickAtWindow(const platform::DataGrid &grid, int row, int column)
+{
+    const std::optional<QPoint> at = windowPointOfCell(grid, row, column);
+    if (!at)
+        return false;
+    hoverAtWindow(grid, *at);
+    QTest::mouseDClick(grid.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, *at);
+    return true;
+}
+
+std::optional<int> dragAtWindow(const platform::DataGrid &grid, int fromRow, int fromColumn, int toRow, int toColumn)
+{
+    const std::optional<QPoint> from = windowPointOfCell(grid, fromRow, fromColumn);
+    const std::optional<QPoint> to = windowPointOfCell(grid, toRow, toColumn);
+    if (!from || !to)
+        return std::nullopt;
+    QWindow *window = grid.window()->windowHandle();
+    hoverAtWindow(grid, *from);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, *from);
+    // The pointer passes over each row between, as a hand's drag does.
+    const int steps = std::max(1, std::abs(toRow - fromRow));
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(window, *from + (*to - *from) * i / steps);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, *to);
+    return grid.rowAt(grid.viewport()->mapFrom(grid.window(), *to).y());
+}
+
+bool selectRowsByHeaders(platform::DataGrid &grid, int row, int count)
+{
+    const int last = std::min(row + count, grid.rowCount()) - 1;
+    showRows(grid, row, last);
+    if (!clickAtWindow(grid, row, 0, Qt::LeftButton))
+        return false;
+    if (last > row && !dragAtWindow(grid, row, 0, last, 0))
+        return false;
+    return grid.selectedCells()
+           == QRect(grid.fixedCols(), row, grid.columnCount() - grid.fixedCols(), last - row + 1);
+}
+
+void leaveRowHeaders(platform::DataGrid &grid)
+{
+    const int row = std::max(grid.currentRow(), grid.fixedRows());
+    std::optional<QPoint> at = windowPointOfCell(grid, row, grid.fixedCols());
+    if (!at)
+        at = windowPointOfCell(grid, grid.fixedRows(), grid.fixedCols());
+    if (at)
+        hoverAtWindow(grid, *at);
+    grid.setMouseRowSelect(false);
+}
+
+bool clickMenuItem(QMenu &menu, QAction *item)
+{
+    if (!menu.isVisible() || !item->isVisible() || !menu.windowHandle())
+        return false;
+    const QRect place = menu.actionGeometry(item);
+    if (place.isEmpty())
+        return false;
+    QTest::mouseMove(menu.windowHandle(), place.center());
+    QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, Qt::NoModifier, place.center());
+    return true;
+}
+
+} // namespace grundora::test

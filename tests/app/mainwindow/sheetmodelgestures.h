@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+
+#include <optional>
+
+class QAction;
+class QMenu;
+
+namespace platform {
+class DataGrid;
+}
+
+namespace grundora::test {
+
+// The mouse of the sheets' model test as the window system gives it: each event goes to the grid's top-level
+// window at a point of a cell, and the application delivers it as it delivers a real one (the widget under the
+// pointer, the focus the press moves, a double-click made of two presses, the context menu of a right press, the
+// popup grabbing the mouse). An event sent to the widget itself skips all of that: a double-click sent there opens
+// no editor, and hides what a real one does.
+
+// The point of a cell in its window, or nothing when the cell is out of view; column 0 is the row header.
+std::optional<QPoint> windowPointOfCell(const platform::DataGrid &grid, int row, int column);
+// A click with the button at the cell; false when the cell is out of view.
+bool clickAtWindow(const platform::DataGrid &grid, int row, int column, Qt::MouseButton button);
+// A double-click at the cell: press, release, press and release, which the window turns into press, release,
+// double-click and release.
+bool doubleClickAtWindow(const platform::DataGrid &grid, int row, int column);
+// Scrolls the grid so that the rows first to last are in view, as the user scrolls to see them.
+void showRows(platform::DataGrid &grid, int first, int last);
+// A press at one cell, the pointer moved over the rows to another with the button held, released there: the row
+// under the pointer at the release, as the view shows its rows then (the press may have scrolled it), or nothing
+// when a cell is out of view.
+std::optional<int> dragAtWindow(const platform::DataGrid &grid, int fromRow, int fromColumn, int toRow, int toColumn);
+// Rows selected as the user selects them by their headers: a click on the first row's header (which selects it
+// and lets a press on a header extend the selection over rows), then a drag from it over the headers to the last;
+// false when the grid does not then select those rows whole.
+bool selectRowsByHeaders(platform::DataGrid &grid, int row, int count);
+// The pointer moved off the row headers onto a cell in view, and the header selection a header click turned on
+// ended, as the user's next release over a cell ends it.
+void leaveRowHeaders(platform::DataGrid &grid);
+// A left click on an item of an open popup menu, at the item, through the popup's window; false when the item is
+// not shown.
+bool clickMenuItem(QMenu &menu, QAction *item);
+
+} // namespace grundora::test
