@@ -102,6 +102,27 @@ ModelSheet randomRecordSheet(ModelDice &dice)
     return ModelSheet(dice.below(4));
 }
 
+// A record sheet and two of its typed cells, drawn in this order: the cell of the edit and the cell of the click.
+struct SheetCellPair
+{
+    ModelSheet sheet;
+    const ModelColumnTexts *first;
+    const ModelColumnTexts *second;
+};
+
+SheetCellPair randomSheetCellPair(ModelDice &dice)
+{
+    const ModelSheet sheet = randomRecordSheet(dice);
+    std::vector<const ModelColumnTexts *> cells;
+    for (const ModelColumnTexts &cell : kModelTypedCells) {
+        if (cell.sheet == sheet)
+            cells.push_back(&cell);
+    }
+    const ModelColumnTexts *first = cells[std::size_t(dice.below(int(cells.size())))];
+    const ModelColumnTexts *second = cells[std::size_t(dice.below(int(cells.size())))];
+    return {sheet, first, second};
+}
+
 ModelStep randomModelStep(ModelDice &dice)
 {
     // Weights: typing and undo often, the rest now and then.
@@ -171,14 +192,10 @@ ModelStep randomModelStep(ModelDice &dice)
     }
     case ModelCommand::ClickAway: {
         // A text the cell takes, then a click into another row of the same sheet and any text for that cell.
-        step.sheet = randomRecordSheet(dice);
-        std::vector<const ModelColumnTexts *> cells;
-        for (const ModelColumnTexts &cell : kModelTypedCells) {
-            if (cell.sheet == step.sheet)
-                cells.push_back(&cell);
-        }
-        const ModelColumnTexts &first = *cells[std::size_t(dice.below(int(cells.size())))];
-        const ModelColumnTexts &second = *cells[std::size_t(dice.below(int(cells.size())))];
+        const SheetCellPair drawn = randomSheetCellPair(dice);
+        step.sheet = drawn.sheet;
+        const ModelColumnTexts &first = *drawn.first;
+        const ModelColumnTexts &second = *drawn.second;
         step.row = dice.between(1, 7);
         step.column = first.column;
         step.text = QString::fromUtf8(first.texts[std::size_t(dice.below(int(first.texts.size())))]);
@@ -194,14 +211,10 @@ ModelStep randomModelStep(ModelDice &dice)
     case ModelCommand::Drag: {
         // Now and then on a sheet without an open editor; as a rule after a text typed into a cell and left in
         // its editor, a text the cell takes, whose commit the gesture's press makes (and which may move rows).
-        step.sheet = randomRecordSheet(dice);
-        std::vector<const ModelColumnTexts *> cells;
-        for (const ModelColumnTexts &cell : kModelTypedCells) {
-            if (cell.sheet == step.sheet)
-                cells.push_back(&cell);
-        }
-        const ModelColumnTexts &first = *cells[std::size_t(dice.below(int(cells.size())))];
-        const ModelColumnTexts &second = *cells[std::size_t(dice.below(int(cells.size())))];
+        const SheetCellPair drawn = randomSheetCellPair(dice);
+        step.sheet = drawn.sheet;
+        const ModelColumnTexts &first = *drawn.first;
+        const ModelColumnTexts &second = *drawn.second;
         step.editorOpen = dice.below(4) != 0;
         step.row = dice.between(1, 7);
         step.column = first.column;
