@@ -594,12 +594,16 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
     }
     QMouseEvent meant = meantMouseEvent(*event);
     const QPoint position = viewport()->mapTo(this, meant.position().toPoint());
-    // A press on a normal cell chooses that cell, whatever lines a header click selected before.
+    // A press on a normal cell chooses that cell, whatever lines a header click selected before: the lines are
+    // let go first, so that the view neither keeps them nor takes the cell for one already selected (whose click
+    // would open its editor).
     if (mLineSelection.isOn() && event->button() == Qt::LeftButton) {
         const GridCell cell = cellAt(position);
         if (cell.isValid() && cell.row >= mFixedRows && cell.column >= mFixedCols) {
             mLineSelection.setRows(false);
             mLineSelection.setColumns(false);
+            if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+                selectionModel()->clearSelection();
         }
     }
     if (!(mLineSelection.isOn() && event->button() == Qt::LeftButton))
