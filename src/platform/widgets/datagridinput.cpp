@@ -386,17 +386,17 @@ bool DataGrid::event(QEvent *event)
 {
     // Keys typed into an editor reached the handler in the editor already and arrive here only when the editor
     // left them unused.
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         QWidget *focus = QApplication::focusWidget();
         const bool fromEditor = focus && focus != this && isAncestorOf(focus);
         // A key after a click on the current cell is the next thing done there: the editor the click would open
-        // later opens with a key that edits, and does not open after any other key.
+        // later opens with a key that edits, and does not open after any other key (a command's shortcut too).
         const int key = static_cast<QKeyEvent *>(event)->key();
         const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
                                    || key == Qt::Key_Meta || key == Qt::Key_AltGr;
         if (!fromEditor && !modifierAlone)
             settleClickEdit();
-        if (!fromEditor && dispatchKeyDown(static_cast<QKeyEvent *>(event)))
+        if (event->type() == QEvent::KeyPress && !fromEditor && dispatchKeyDown(static_cast<QKeyEvent *>(event)))
             return true;
     }
     return QTableWidget::event(event);

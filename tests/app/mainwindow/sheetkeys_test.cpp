@@ -249,17 +249,17 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SheetClickedCellKeys,
                                             ::testing::Values(Start::Key, Start::F2, Start::InputMethod)),
                          clickedCellName);
 
-// Keys that edit nothing after such a click leave no editor opening later on a cell the user has left.
-TEST_F(SheetKeysTest, AClickOnTheCurrentCellOpensNoEditorAfterAMove)
+// A key that edits nothing after such a click acts on the cell, and no editor opens on it afterwards.
+TEST_F(SheetKeysTest, AKeyThatTypesNothingLeavesNoEditorOpeningLater)
 {
-    const SheetCell cell = at(&Form::SoilSheet, 2, 1);
-    focusCell(cell);
-    DataGrid *grid = form->SoilSheet;
-    click(grid, 2, 1);
-    key(Qt::Key_Down);
+    focusCell(at(&Form::SptSheet, 2, 3));
+    DataGrid *grid = form->SptSheet;
+    const auto before = texts(grid);
+    click(grid, 2, 3);
+    key(Qt::Key_Delete);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_FALSE(grid->isEditing());
-    EXPECT_EQ(grid->currentRow(), 3);
+    expectOnlyChanged(grid, before, 2, 3, QString());
 }
 
 // ---- a click on a cell after header clicks ------------------------------------------------------------------
