@@ -329,8 +329,8 @@ TEST_F(BedFile, ACharacterXmlForbidsComesBackFromTheContainerAndIsNeverWrittenAs
     for (const char16_t character : {char16_t(0x01), char16_t(0x1F), char16_t(0xFFFE)}) {
         TBoringLog log = sampleLog();
         log.info.surveyName = QStringLiteral("調査") + QChar(character) + QStringLiteral("①");
-        const QString code = QStringLiteral("U+%1").arg(QString::number(character, 16).toUpper().rightJustified(4, u'0'));
-        SCOPED_TRACE(code.toStdString());
+        const QString shown = QStringLiteral("U+%1").arg(QString::number(character, 16).toUpper().rightJustified(4, u'0'));
+        SCOPED_TRACE(shown.toStdString());
         const TBoringLog read = roundTrip(log, QStringLiteral("x.bdf"), bedVersionOf(400, 2));
         EXPECT_EQ(read.info.surveyName, log.info.surveyName);
         for (const int code : {400, 300, 210, 110}) {
@@ -342,7 +342,7 @@ TEST_F(BedFile, ACharacterXmlForbidsComesBackFromTheContainerAndIsNeverWrittenAs
             const platform::TFailureReasons reasons;
             EXPECT_FALSE(SaveBedFile(path("x.xml"), log, version));
             EXPECT_EQ(reasons.texts(),
-                      QStringList{QStringLiteral("「調査名」にXMLで使えない文字（%1）があるため、書き出せません").arg(code)});
+                      QStringList{QStringLiteral("「調査名」にXMLで使えない文字（%1）があるため、書き出せません").arg(shown)});
             EXPECT_EQ(readFile(path("x.xml")), before);
         }
     }

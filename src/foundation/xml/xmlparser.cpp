@@ -339,6 +339,7 @@ private:
     template <typename Where>
     void checkCharacters(Units<Unit> units, Where where);
     const QString &uncachedName(Units<Unit> name, qsizetype &invalid);
+    [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
     QString elementWord(const QString &name) const;
     template <typename Use>
     void withText(Units<Unit> units, Use use);
@@ -379,6 +380,17 @@ private:
     // surrogate) is refused where a name, an attribute text or a text would keep it: it would reach them, and
     // messages that quote them, and a save would write a file no XML reader takes.
     bool mKeepsForbidden;
+    // The last two stretches of units up to U+0020 found to hold XML blanks alone, each in a word of bytes or two of
+    // UTF-16 (the indentation of a few levels), the lanes past its end set: the indentation between tags repeats,
+    // and one of them spares the look at each unit.
+    static constexpr qsizetype kBlankWords = qsizetype(sizeof(Unit));
+    using BlankStretch = std::array<quint64, kBlankWords>;
+    std::array<BlankStretch, 2> mBlanks = [] {
+        std::array<BlankStretch, 2> none;
+        for (BlankStretch &stretch : none)
+            stretch.fill(~quint64(0));
+        return none;
+    }();
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
     // spell, so a file the saver let through (counted in characters) is never refused here.
     const qsizetype mNodeLimit = xmlNodeLimit(mSize);
@@ -588,6 +600,43 @@ const QString &XmlScanner<Decoding>::uncachedName(Units<Unit> name, qsizetype &i
     return mLongName;
 }
 
+// Whether the units from from to end, none above U+0020, are XML blanks (no control character among them).
+template <typename Decoding>
+inline bool XmlScanner<Decoding>::holdsOnlyBlanks(qsizetype from, qsizetype end)
+{
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr qsizetype kLaneBits = 8 * sizeof(Unit);
+    // By the units of a stretch in a word: its lanes past them, set (no blank is all ones).
+    static constexpr std::array<quint64, kLanes + 1> kPast = [] {
+        std::array<quint64, kLanes + 1> past{};
+        for (qsizetype units = 0; units < kLanes; ++units)
+            past[size_t(units)] = ~quint64(0) << (units * kLaneBits);
+        return past;
+    }();
+    const qsizetype size = end - from;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (size <= kBlankWords * kLanes && from + kBlankWords * kLanes <= mSize) {
+            BlankStretch stretch;
+            BlankStretch past;
+            for (qsizetype k = 0; k < kBlankWords; ++k) {
+                past[size_t(k)] = kPast[size_t(std::clamp<qsizetype>(size - k * kLanes, 0, kLanes))];
+                stretch[size_t(k)] = loadLanes(mData + from + k * kLanes) | past[size_t(k)];
+            }
+            if (stretch == mBlanks[0] || stretch == mBlanks[1])
+                return true;
+            quint64 controls = 0;
+            for (qsizetype k = 0; k < kBlankWords; ++k)
+                controls |= xmlscan::nonBlankLanes<Unit>(stretch[size_t(k)]) & ~past[size_t(k)];
+            if (controls != 0)
+                return false;
+            mBlanks[1] = mBlanks[0];
+            mBlanks[0] = stretch;
+            return true;
+        }
+    }
+    return xmlscan::findNonBlank(mData, mSize, from, end) == end;
+}
+
 // The name of slot is the one the scan met: it follows the one before.
 template <typename Decoding>
 const QString &XmlScanner<Decoding>::noteName(NameSlot<Unit> *slot, qsizetype &invalid)
@@ -676,13 +725,21 @@ void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
 template <typename Decoding>
 void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
 {
-    // A control character is no blank: it belongs to the text, which keeps it or is refused for it.
-    const qsizetype first = xmlscan::findNonBlank(mData, mSize, begin, end);
+    // A control character is no blank: it belongs to the text, which keeps it or is refused for it. The units up
+    // to U+0020 at the ends are looked at for one only when they are not the blanks met last.
+    qsizetype first = xmlscan::findAboveSpace(mData, mSize, begin, end);
+    if (first != begin && !holdsOnlyBlanks(begin, first)) [[unlikely]]
+        first = xmlscan::findNonBlank(mData, mSize, begin, end);
     if (first == end)
         return;
     qsizetype last = end;
-    while (xmlscan::isXmlBlank(mData[last - 1]))
+    while (mData[last - 1] <= Unit(' '))
         --last;
+    if (last != end && !holdsOnlyBlanks(last, end)) [[unlikely]] {
+        last = end;
+        while (xmlscan::isXmlBlank(mData[last - 1]))
+            --last;
+    }
     countBytes(mText.sliced(first, last - first));
     bool reference = false;
     bool blankRun = false;
@@ -693,9 +750,14 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     const auto hasLane = [](quint64 word, Unit c) { return zeroLanes<Unit>(word ^ repeatedLane(c)) != 0; };
     for (qsizetype i = first; i < last;) {
         // A word without "&", a blank or a control character, or what may start a forbidden character beyond them
-        // (most words of a text), neither starts nor ends a run of blanks and needs no look of its own.
-        if (i + kLanes <= last) {
-            const quint64 word = loadLanes(mData + i);
+        // (most words of a text), neither starts nor ends a run of blanks and needs no look of its own. A short
+        // text, or the end of one, is read as a word too, its lanes past the text made letters.
+        if (i + kLanes <= mSize && (i + kLanes <= last || std::endian::native == std::endian::little)) {
+            quint64 word = loadLanes(mData + i);
+            if (i + kLanes > last) {
+                const quint64 kept = ~quint64(0) >> ((i + kLanes - last) * 8 * qsizetype(sizeof(Unit)));
+                word = (word & kept) | (repeatedLane(Unit('A')) & ~kept);
+            }
             const bool upToSpace = ((word - repeatedLane(Unit(0x21))) & ~word & kHigh) != 0;
             if (!hasLane(word, Unit('&')) && !upToSpace && !Decoding::mayHoldForbidden(word)) {
                 previousBlank = false;

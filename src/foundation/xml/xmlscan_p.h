@@ -107,6 +107,32 @@ qsizetype findNonBlank(const Unit *data, qsizetype size, qsizetype from, qsizety
     return end;
 }
 
+// The index of the first unit above U+0020 from from, or end when there is none before it; the words read may go on
+// past end up to size. The indentation between tags is passed a word at a time.
+template <typename Unit>
+qsizetype findAboveSpace(const Unit *data, qsizetype size, qsizetype from, qsizetype end)
+{
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr int kLaneBits = 8 * sizeof(Unit);
+    constexpr quint64 kHigh = kLaneOnes<Unit> << (kLaneBits - 1);
+    // Added to the low bits of a lane, carries into its high bit exactly when they are above U+0020.
+    constexpr quint64 kAddend = kLaneOnes<Unit> * ((quint64(1) << (kLaneBits - 1)) - 1 - 0x20);
+    qsizetype i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i < end && i + kLanes <= size; i += kLanes) {
+            const quint64 word = loadLanes(data + i);
+            const quint64 marks = (((word & ~kHigh) + kAddend) | word) & kHigh;
+            if (marks != 0)
+                return std::min(i + std::countr_zero(marks) / kLaneBits, end);
+        }
+    }
+    for (; i < end; ++i) {
+        if (data[i] > Unit(' '))
+            return i;
+    }
+    return end;
+}
+
 // The index of the first character from from that ends a tag name on the quick path, or size. Every such
 // character is below U+0040: words with no unit below it are passed whole (for UTF-8 names, most of them), and the
 // first unit below it is looked at (the lowest marked lane is exact).
