@@ -184,17 +184,14 @@ TEST(XmlForbiddenCharacters, AreRefusedWhereTheyStandWithTheirCode)
             }
         }
     }
-}
-
-// What XML allows around them still loads: the three blanks, a surrogate pair, U+FFFD, and a forbidden character
-// in a comment or after the root, which nothing keeps.
-TEST(XmlForbiddenCharacters, AllowedNeighboursLoad)
-{
-    const QString text = QStringLiteral("<情報>\t\r\n <a b=\"\t1\">x\ty\r\nz</a><!-- \x01 --><c>\U0002000B\uFFFD\uFFFC</c></情報>\x02");
+    // What XML allows around them still loads: the three blanks, a surrogate pair, U+FFFD, and a forbidden
+    // character in a comment or after the root, which nothing keeps.
+    const QString allowed = QStringLiteral(
+        "<情報>\t\r\n <a b=\"\t1\">x\ty\r\nz</a><!-- \x01 --><c>\U0002000B\uFFFD\uFFFC</c></情報>\x02");
     for (const int code : {TXmlData::Utf8, TXmlData::Utf16LE}) {
         SCOPED_TRACE(code);
         QByteArray bytes;
-        ASSERT_TRUE(zandrel::encodeXmlText(text, code, bytes));
+        ASSERT_TRUE(zandrel::encodeXmlText(allowed, code, bytes));
         const zandrel::TErrorCapture errors;
         TXmlData data;
         ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, data, code));
