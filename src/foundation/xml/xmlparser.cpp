@@ -732,8 +732,9 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
         first = xmlscan::findNonBlank(mData, mSize, begin, end);
     if (first == end)
         return;
+    // Bounded by first, which may be a control character.
     qsizetype last = end;
-    while (mData[last - 1] <= Unit(' '))
+    while (last - 1 > first && mData[last - 1] <= Unit(' '))
         --last;
     if (last != end && !holdsOnlyBlanks(last, end)) [[unlikely]] {
         last = end;
