@@ -728,18 +728,22 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     // A control character is no blank: it belongs to the text, which keeps it or is refused for it. The units up
     // to U+0020 at the ends are looked at for one only when they are not the blanks met last.
     qsizetype first = xmlscan::findAboveSpace(mData, mSize, begin, end);
-    if (first != begin && !holdsOnlyBlanks(begin, first)) [[unlikely]]
-        first = xmlscan::findNonBlank(mData, mSize, begin, end);
-    if (first == end)
-        return;
-    // Bounded by first, which may be a control character.
     qsizetype last = end;
-    while (last - 1 > first && mData[last - 1] <= Unit(' '))
-        --last;
-    if (last != end && !holdsOnlyBlanks(last, end)) [[unlikely]] {
-        last = end;
+    if (first != begin && !holdsOnlyBlanks(begin, first)) [[unlikely]] {
+        // A control character before the first unit above U+0020, or in place of it: both ends exact.
+        first = xmlscan::findNonBlank(mData, mSize, begin, end);
         while (xmlscan::isXmlBlank(mData[last - 1]))
             --last;
+    } else {
+        if (first == end)
+            return;
+        while (mData[last - 1] <= Unit(' '))
+            --last;
+        if (last != end && !holdsOnlyBlanks(last, end)) [[unlikely]] {
+            last = end;
+            while (xmlscan::isXmlBlank(mData[last - 1]))
+                --last;
+        }
     }
     countBytes(mText.sliced(first, last - first));
     bool reference = false;
