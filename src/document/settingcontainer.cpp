@@ -66,8 +66,8 @@ bool ParseSettingEntries(const QByteArray &xmlEntry, const QByteArray &jsonEntry
 
 bool ParseSettingXml(QByteArray &xmlEntry, zandrel::TXmlData &xml)
 {
-    // The program's own text: a value saved with U+0000 in it opens as it was saved.
-    xml.keepsZeroCharacters = true;
+    // The program's own text: a value saved with a character XML forbids in it opens as it was saved.
+    xml.keepsForbiddenCharacters = true;
     return zandrel::loadXmlFromBytes(xmlEntry, xml, zandrel::TXmlData::Utf16LE);
 }
 
@@ -100,9 +100,9 @@ bool RenderSettingEntries(zandrel::TXmlData &xml, const THachSet &hatchSet, QByt
 bool RenderSettingXml(zandrel::TXmlData &xml, QByteArray &xmlEntry)
 {
     // The encoded text is the entry itself: no stream copies it once more. The program's own text keeps a value
-    // with U+0000 in it, which its open gives back.
+    // with a character XML forbids in it, which its open gives back.
     xmlEntry.clear();
-    xml.keepsZeroCharacters = true;
+    xml.keepsForbiddenCharacters = true;
     return zandrel::saveXmlToBytes(xmlEntry, xml, zandrel::TXmlData::Utf16LE, true);
 }
 
@@ -150,7 +150,7 @@ bool WriteSettingEntries(const QString &path, const QByteArray &xmlEntry, const 
 bool WriteSettingDocument(const QString &path, zandrel::TXmlData &xml, const QByteArray &jsonEntry)
 {
     QString text;
-    xml.keepsZeroCharacters = true; // as RenderSettingXml
+    xml.keepsForbiddenCharacters = true; // as RenderSettingXml
     if (!zandrel::renderXmlForSaving(text, xml, zandrel::TXmlData::Utf16LE, true))
         return false;
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {

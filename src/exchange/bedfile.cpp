@@ -78,8 +78,8 @@ bool OpenBedDocument(const QString &path, TXmlData &document, bool &fromContaine
     stream.open(QIODevice::ReadWrite);
     if (!container.ReadEntry(container.LatestIndex, stream))
         return false;
-    // The program's own container: a value saved with U+0000 in it opens as it was saved.
-    document.keepsZeroCharacters = true;
+    // The program's own container: a value saved with a character XML forbids in it opens as it was saved.
+    document.keepsForbiddenCharacters = true;
     return zandrel::LoadXmlFromStream(stream, document, 0);
 }
 
@@ -101,9 +101,10 @@ bool StoreBedDocument(const QString &path, TXmlData &document, int encoding, boo
                       const TBedSaveState *state)
 {
     QByteArray bytes;
-    // The container is the program's own and gives back a value saved with U+0000 in it; a standard file is
-    // refused with the reason instead of being written as XML no reader takes.
-    document.keepsZeroCharacters = extended;
+    // The container is the program's own and gives back a value saved with a character XML forbids (a control
+    // character, U+FFFE, U+FFFF) in it; a standard file is refused with the reason instead of being written as XML
+    // no reader takes.
+    document.keepsForbiddenCharacters = extended;
     if (!zandrel::saveXmlToBytes(bytes, document, encoding, selfClosing))
         return false;
     QBuffer stream(&bytes);

@@ -171,6 +171,24 @@ TEST_F(GdxAbuse, AZeroCharacterInAValueComesBackAsSaved)
     EXPECT_EQ(opened.data.borings[0]->log.info.boringName, name);
 }
 
+// Every other character XML forbids is kept as U+0000 is, also at the ends of a value, where the parse trims blanks.
+TEST_F(GdxAbuse, EveryCharacterXmlForbidsComesBackAsSaved)
+{
+    for (const char16_t character : {char16_t(0x01), char16_t(0x08), char16_t(0x0B), char16_t(0x1F), char16_t(0xFFFF)}) {
+        SCOPED_TRACE(int(character));
+        TGrundoraSettingData saved;
+        grundora::test::fillSmallSurvey(saved);
+        const QChar c(character);
+        const QString name = c + QStringLiteral("B") + c + QStringLiteral("-1") + c;
+        saved.data.borings[0]->log.info.boringName = name;
+        const QString path = mFolder.filePath(QStringLiteral("forbidden.gdx"));
+        ASSERT_TRUE(saved.SaveToFile(path));
+        TGrundoraSettingData opened;
+        ASSERT_TRUE(opened.LoadFromFile(path));
+        EXPECT_EQ(opened.data.borings[0]->log.info.boringName, name);
+    }
+}
+
 TEST_F(GdxAbuse, EndlessNestingIsRefusedInEitherEntry)
 {
     const qsizetype depth = 100000;

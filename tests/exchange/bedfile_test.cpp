@@ -319,3 +319,33 @@ TEST_F(BedFile, AZeroCharacterComesBackFromTheContainerAndIsNeverWrittenAsXml)
 }
 
 } // namespace
+
+namespace {
+
+// Every other character XML forbids, as U+0000: the container gives it back, the standard form of every version is
+// not written and the save names the element and the character.
+TEST_F(BedFile, ACharacterXmlForbidsComesBackFromTheContainerAndIsNeverWrittenAsXml)
+{
+    for (const char16_t character : {char16_t(0x01), char16_t(0x1F), char16_t(0xFFFE)}) {
+        TBoringLog log = sampleLog();
+        log.info.surveyName = QStringLiteral("調査") + QChar(character) + QStringLiteral("①");
+        const QString shown = QStringLiteral("U+%1").arg(QString::number(character, 16).toUpper().rightJustified(4, u'0'));
+        SCOPED_TRACE(shown.toStdString());
+        const TBoringLog read = roundTrip(log, QStringLiteral("x.bdf"), bedVersionOf(400, 2));
+        EXPECT_EQ(read.info.surveyName, log.info.surveyName);
+        for (const int code : {400, 300, 210, 110}) {
+            SCOPED_TRACE(code);
+            const TBoringVersion version = bedVersionOf(code, code == 400 ? 2 : 0);
+            TBoringLog plain = sampleLog();
+            ASSERT_TRUE(SaveBedFile(path("x.xml"), plain, version));
+            const QByteArray before = readFile(path("x.xml"));
+            const platform::TFailureReasons reasons;
+            EXPECT_FALSE(SaveBedFile(path("x.xml"), log, version));
+            EXPECT_EQ(reasons.texts(),
+                      QStringList{QStringLiteral("「調査名」にXMLで使えない文字（%1）があるため、書き出せません").arg(shown)});
+            EXPECT_EQ(readFile(path("x.xml")), before);
+        }
+    }
+}
+
+} // namespace

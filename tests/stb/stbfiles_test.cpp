@@ -199,6 +199,31 @@ TEST(StbFiles, WrittenFilesKeepToTheLayout)
     EXPECT_TRUE(validatesAgainstDtd(bytes, StbVersion400));
 }
 
+// A survey name pasted with a control character in it (or U+FFFE) would make a file no XML reader takes: the export
+// is refused in either version, naming the element and the character, and the file before stays.
+TEST(StbFiles, ACharacterXmlForbidsIsNeverWritten)
+{
+    QTemporaryDir temporary;
+    const QString written = stbWrittenPath(temporary, QStringLiteral("forbidden.xml"));
+    for (const char16_t character : {char16_t(0x01), char16_t(0x1F), char16_t(0xFFFE)}) {
+        for (int version : {StbVersion300, StbVersion400}) {
+            const QString code = QStringLiteral("U+%1").arg(QString::number(character, 16).toUpper().rightJustified(4, u'0'));
+            SCOPED_TRACE(code.toStdString() + " as " + std::to_string(version));
+            grundora::TBoring boring = fullBoring();
+            ASSERT_TRUE(WriteStbFile(written, boring, version));
+            const QByteArray before = readFile(written);
+            boring.log.info.surveyName = QStringLiteral("調査") + QChar(character);
+            const platform::TFailureReasons reasons;
+            EXPECT_FALSE(WriteStbFile(written, boring, version));
+            EXPECT_EQ(reasons.texts(),
+                      QStringList{QStringLiteral("「調査名」にXMLで使えない文字（%1）があるため、書き出せません").arg(code)});
+            EXPECT_EQ(readFile(written), before);
+            QByteArray bytes;
+            EXPECT_FALSE(WriteStbBytes(bytes, boring, version));
+        }
+    }
+}
+
 // A layout DTD written from our own reading proves only that the program agrees with itself; this is the element
 // order the file is meant to have.
 TEST(StbFiles, WrittenElementSequence)

@@ -61,10 +61,11 @@ public:
     int encodingCode = Utf16LE;
     // When set, Parse and the loaders hand the nodes at its path to it as they close (the caller keeps it alive).
     TXmlElementSink *elementSink = nullptr;
-    // Parse and the loaders refuse U+0000, which XML has not, in a name, a text or an attribute text, unless this
-    // is set: for the text of the program's own containers, whose saved values (a cell pasted with U+0000 in it)
-    // come back as they were saved.
-    bool keepsZeroCharacters = false;
+    // Parse and the loaders refuse a character XML forbids (a control character other than tab, line feed and
+    // carriage return, U+FFFE, U+FFFF, a lone surrogate) in a name, a text or an attribute text, and the savers
+    // do not write one, unless this is set: for the text of the program's own containers, whose saved values (a
+    // cell pasted with such a character in it) come back as they were saved.
+    bool keepsForbiddenCharacters = false;
 };
 
 } // namespace zandrel

@@ -3,6 +3,7 @@
 #include "foundation/errors/errorlist.h"
 #include "foundation/encodings/cp932codec.h"
 #include "foundation/encodings/jisconversion.h"
+#include "foundation/xml/xmlcharacters.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlencodingdetection.h"
 #include "foundation/xml/xmllimits.h"
@@ -68,24 +69,27 @@ std::optional<QString> textInPlace(const QByteArray &bytes, int code)
     return normalizeLineBreaks(units, LastLine::Unterminated);
 }
 
-// Why a document whose text holds U+0000 (a value pasted with it) is not written as XML, which has no such
-// character and which the loader would refuse: the first element that holds it, by name.
-QString zeroCharacterFault(const TXmlData &document)
+// Why a document whose text holds a character XML forbids (a value pasted with a control character in it) is not
+// written as XML, which the loader and any other reader would refuse: the first element that holds one, by name,
+// and the character.
+QString forbiddenCharacterFault(const TXmlData &document)
 {
-    const QChar zero(0);
     std::vector<const TXmlNode *> pending{&document.document};
-    QString element;
-    while (!pending.empty() && element.isEmpty()) {
+    while (!pending.empty()) {
         const TXmlNode *node = pending.back();
         pending.pop_back();
-        if (node != &document.document
-            && (node->name.contains(zero) || node->text.contains(zero) || node->attribute.rawText.contains(zero)))
-            element = node->name;
+        if (node != &document.document) {
+            for (const QString *text : {&node->name, &node->text, &node->attribute.rawText}) {
+                if (const qsizetype at = indexOfForbiddenXmlCharacter(*text); at >= 0) {
+                    return QStringLiteral("「%1」にXMLで使えない文字（%2）があるため、書き出せません")
+                        .arg(platform::visibleControlCharacters(node->name), forbiddenXmlCharacterCode((*text)[at].unicode()));
+                }
+            }
+        }
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
             pending.push_back(child->get());
     }
-    return QStringLiteral("「%1」にXMLで使えない文字（U+0000）があるため、書き出せません")
-        .arg(platform::visibleControlCharacters(element));
+    return {};
 }
 
 // loadXmlFromBytes with the code settled. Decoding errors (invalid UTF-8, a one-byte UTF-16 stream, an encoding the
@@ -219,8 +223,8 @@ bool renderXmlForSaving(QString &text, TXmlData &document, int code, bool selfCl
         platform::addFailureReason(fault);
         return false;
     }
-    if (!document.keepsZeroCharacters && text.contains(QChar(0))) {
-        platform::addFailureReason(zeroCharacterFault(document));
+    if (!document.keepsForbiddenCharacters && indexOfForbiddenXmlCharacter(text) >= 0) {
+        platform::addFailureReason(forbiddenCharacterFault(document));
         return false;
     }
     if (text.contains(QChar::ReplacementCharacter))

@@ -11,6 +11,7 @@
 #include "foundation/encodings/cp932codec.h"
 #include "foundation/encodings/utf8decoder.h"
 #include "foundation/encodings/wordlanes.h"
+#include "foundation/xml/xmlcharacters.h"
 #include "foundation/xml/xmlescape.h"
 #include "foundation/xml/xmllimits.h"
 #include "foundation/xml/xmlnamecache_p.h"
@@ -100,6 +101,31 @@ struct Utf16Text
     static constexpr bool kCountsInvalid = false;
     static constexpr qsizetype kMostUnitsPerUnit = 1;
 
+    // Whether a word of text holds a unit from U+D800 up: a surrogate, U+FFFE or U+FFFF may be among them.
+    static bool mayHoldForbidden(quint64 word)
+    {
+        constexpr quint64 kHigh = kLaneOnes<char16_t> << 15;
+        return (((word & ~kHigh) + repeatedLane(char16_t(0x8000 - 0x5800))) & word & kHigh) != 0;
+    }
+    // Whether a unit of text may belong to a character XML forbids (a surrogate of a pair does not).
+    static bool isSuspect(char16_t c)
+    {
+        return xmlscan::isForbiddenControl(c) || (c & 0xF800) == 0xD800 || c >= 0xFFFE;
+    }
+    // The code of the character XML forbids that starts at data[i] (first and end bound the stretch around it),
+    // or -1 when it starts none.
+    static int forbiddenAt(const char16_t *data, qsizetype i, qsizetype first, qsizetype end)
+    {
+        const char16_t c = data[i];
+        if (xmlscan::isForbiddenControl(c) || c >= 0xFFFE)
+            return c;
+        if (QChar::isHighSurrogate(c))
+            return i + 1 < end && QChar::isLowSurrogate(data[i + 1]) ? -1 : c;
+        if (QChar::isLowSurrogate(c))
+            return i > first && QChar::isHighSurrogate(data[i - 1]) ? -1 : c;
+        return -1;
+    }
+
     template <typename Use>
     static bool withText(Units<char16_t> units, Use use)
     {
@@ -146,6 +172,20 @@ struct Utf8Bytes
 
     static constexpr qsizetype kMostUnitsPerUnit = 2;
 
+    // Whether a word of text holds the byte BF, the second of U+FFFE (EF BF BE) and U+FFFF (EF BF BF). No
+    // surrogate is well-formed UTF-8.
+    static bool mayHoldForbidden(quint64 word) { return zeroLanes<uchar>(word ^ repeatedLane(uchar(0xBF))) != 0; }
+    static bool isSuspect(uchar c) { return xmlscan::isForbiddenControl(c) || c == 0xBF; }
+    static int forbiddenAt(const uchar *data, qsizetype i, qsizetype, qsizetype end)
+    {
+        const uchar c = data[i];
+        if (xmlscan::isForbiddenControl(c))
+            return c;
+        if (c == 0xEF && i + 2 < end && data[i + 1] == 0xBF && (data[i + 2] & 0xFE) == 0xBE)
+            return 0xFF00 | data[i + 2] | 0xC0;
+        return -1;
+    }
+
     static bool isWellFormed(Units<uchar> units)
     {
         return isWellFormedUtf8(QByteArrayView(units.data, units.size));
@@ -178,6 +218,15 @@ struct Cp932Bytes
     static constexpr bool kCountsInvalid = true;
 
     static constexpr qsizetype kMostUnitsPerUnit = 2;
+
+    // Code page 932 decodes to no surrogate and to neither U+FFFE nor U+FFFF; no second byte is a control.
+    static bool mayHoldForbidden(quint64) { return false; }
+    static bool isSuspect(uchar c) { return xmlscan::isForbiddenControl(c); }
+    static int forbiddenAt(const uchar *data, qsizetype i, qsizetype, qsizetype)
+    {
+        const uchar c = data[i];
+        return xmlscan::isForbiddenControl(c) ? c : -1;
+    }
 
     static qsizetype invalidIn(Units<uchar> units) { return countCp932Invalid(QByteArrayView(units.data, units.size)); }
     static qsizetype decode(Units<uchar> units, char16_t *out)
@@ -253,7 +302,7 @@ class XmlScanner
     using Unit = typename Decoding::Unit;
 
 public:
-    XmlScanner(Units<Unit> text, TXmlNode &document, TXmlElementSink *sink, bool keepsZeros)
+    XmlScanner(Units<Unit> text, TXmlNode &document, TXmlElementSink *sink, bool keepsForbidden)
         : mNames(threadNameCache<Decoding>())
         , mText(text)
         , mData(text.data)
@@ -261,7 +310,7 @@ public:
         , mCurrent(&document)
         , mArena(XmlNodeArena::create())
         , mTexts(text.size / 4) // the texts are a part of the file, most of them in multi-byte characters
-        , mKeepsZeros(keepsZeros)
+        , mKeepsForbidden(keepsForbidden)
         , mSink(sink)
         , mSinkPath(sink)
     {
@@ -285,12 +334,12 @@ private:
     [[noreturn]] void fail(const QString &message);
     [[noreturn]] void stop();
     [[noreturn]] void refuseBytes();
-    [[noreturn, gnu::cold, gnu::noinline]] void refuseZero(const QString &where);
-    [[noreturn, gnu::cold, gnu::noinline]] void refuseZeroInTag(Units<Unit> name);
-    bool holdsZero(Units<Unit> units) const
-    {
-        return mData + mNextZero >= units.data && mData + mNextZero < units.data + units.size;
-    }
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseCharacter(const Unit *at, const QString &where);
+    const Unit *firstForbidden(Units<Unit> units) const;
+    template <typename Where>
+    void checkCharacters(Units<Unit> units, Where where);
+    const QString &uncachedName(Units<Unit> name, qsizetype &invalid);
+    [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
     QString elementWord(const QString &name) const;
     template <typename Use>
     void withText(Units<Unit> units, Use use);
@@ -327,10 +376,21 @@ private:
     qsizetype mNodes = 0;
     bool mUndecodable = false;
     qsizetype mInvalid = 0;
-    // The first U+0000 at or after the tag or text being read (mSize: none). XML has no such character, and one
-    // that passed would reach names and texts, and messages that quote them.
-    qsizetype mNextZero = 0;
-    bool mKeepsZeros; // TXmlData::keepsZeroCharacters: mNextZero stays mSize
+    // TXmlData::keepsForbiddenCharacters. Else a character XML forbids (a control character, U+FFFE, U+FFFF, a lone
+    // surrogate) is refused where a name, an attribute text or a text would keep it: it would reach them, and
+    // messages that quote them, and a save would write a file no XML reader takes.
+    bool mKeepsForbidden;
+    // The last two stretches of units up to U+0020 found to hold XML blanks alone, each in a word of bytes or two of
+    // UTF-16 (the indentation of a few levels), the lanes past its end set: the indentation between tags repeats,
+    // and one of them spares the look at each unit.
+    static constexpr qsizetype kBlankWords = qsizetype(sizeof(Unit));
+    using BlankStretch = std::array<quint64, kBlankWords>;
+    std::array<BlankStretch, 2> mBlanks = [] {
+        std::array<BlankStretch, 2> none;
+        for (BlankStretch &stretch : none)
+            stretch.fill(~quint64(0));
+        return none;
+    }();
     // Counted in the input's units: bytes of UTF-8 or code page 932 are never fewer than the characters they
     // spell, so a file the saver let through (counted in characters) is never refused here.
     const qsizetype mNodeLimit = xmlNodeLimit(mSize);
@@ -388,28 +448,44 @@ void XmlScanner<Decoding>::refuseBytes()
     platform::throwDesignedFalse(); // caught by parseUnits
 }
 
-// Refuses the U+0000 at mNextZero, which stands in where (the tag's name, an element's attribute text or its text),
-// with its line and column.
+// Refuses the character XML forbids at at, which stands in where (the tag's name, an element's attribute text or
+// its text), with its code, line and column.
 template <typename Decoding>
-void XmlScanner<Decoding>::refuseZero(const QString &where)
+void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
 {
-    const qsizetype at = mNextZero;
     const Unit *const lineStart =
-        std::find(std::make_reverse_iterator(mData + at), std::make_reverse_iterator(mData), Unit('\n')).base();
+        std::find(std::make_reverse_iterator(at), std::make_reverse_iterator(mData), Unit('\n')).base();
     const qsizetype line = 1 + std::count(mData, lineStart, Unit('\n'));
-    const Units<Unit> before{lineStart, mData + at - lineStart};
+    const Units<Unit> before{lineStart, at - lineStart};
     checkBytes(before);
     const qsizetype column = 1 + characterCount(textOf(before));
-    fail(QStringLiteral("XMLで使えない文字（U+0000）が%1にあります（%2行目、%3文字目）").arg(where).arg(line).arg(column));
+    const int code = Decoding::forbiddenAt(mData, at - mData, 0, mSize);
+    fail(QStringLiteral("XMLで使えない文字（%1）が%2にあります（%3行目、%4文字目）")
+             .arg(forbiddenXmlCharacterCode(char16_t(code)), where)
+             .arg(line)
+             .arg(column));
 }
 
-// Refuses the U+0000 at mNextZero, which lies in the tag of this name: in the name or in the attribute text.
+// The first character of units XML forbids, or null.
 template <typename Decoding>
-void XmlScanner<Decoding>::refuseZeroInTag(Units<Unit> name)
+auto XmlScanner<Decoding>::firstForbidden(Units<Unit> units) const -> const Unit *
 {
-    if (holdsZero(name))
-        refuseZero(QStringLiteral("タグ名"));
-    refuseZero(elementWord(textOf(name)) + QStringLiteral("の属性"));
+    for (qsizetype i = 0; i < units.size; ++i) {
+        if (Decoding::forbiddenAt(units.data, i, 0, units.size) >= 0)
+            return units.data + i;
+    }
+    return nullptr;
+}
+
+// Refuses the first character of units XML forbids, where where() tells, unless the document keeps them.
+template <typename Decoding>
+template <typename Where>
+void XmlScanner<Decoding>::checkCharacters(Units<Unit> units, Where where)
+{
+    if (mKeepsForbidden)
+        return;
+    if (const Unit *at = firstForbidden(units))
+        refuseCharacter(at, where());
 }
 
 // How a message names the element of this name: in brackets, a control character in it by its code.
@@ -480,15 +556,9 @@ template <typename Decoding>
 const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsizetype &invalid)
 {
     invalid = 0;
-    if (name.size > kLongestCachedName<Unit>) {
-        // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
-        mLastName = nullptr;
-        checkBytes(name);
-        if constexpr (Decoding::kCountsInvalid)
-            invalid = Decoding::invalidIn(name);
-        mLongName = textOf(name);
-        return mLongName;
-    }
+    // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
+    if (name.size > kLongestCachedName<Unit>)
+        return uncachedName(name, invalid);
     NameSlot<Unit> *const set = &mNames[2 * (hash % kNameSets)];
     const auto holds = [name](const NameSlot<Unit> &slot) {
         return slot.size == name.size && sameBytes(slot.spelling.data(), name.data, size_t(name.size) * sizeof(Unit));
@@ -497,11 +567,15 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
         if (holds(*slot))
             return noteName(slot, invalid);
     }
+    checkBytes(name); // a spelling met before was checked then
+    // A name with a character XML forbids is refused, or where such names are kept, never cached: the cache holds
+    // only names that need no look, for the parses that refuse them too.
+    if (firstForbidden(name))
+        return uncachedName(name, invalid);
     // The newer name goes first; the older one takes the place of the one before it.
     std::swap(set[0], set[1]);
     NameSlot<Unit> &slot = set[0];
     slot.size = -1; // until it is filled
-    checkBytes(name); // a spelling met before was checked then
     slot.invalid = 0;
     if constexpr (Decoding::kCountsInvalid)
         slot.invalid = qint16(Decoding::invalidIn(name));
@@ -511,6 +585,56 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
     slot.next = nullptr;
     slot.size = qint32(name.size);
     return noteName(&slot, invalid);
+}
+
+// A name the thread's cache does not keep, checked and decoded each time.
+template <typename Decoding>
+const QString &XmlScanner<Decoding>::uncachedName(Units<Unit> name, qsizetype &invalid)
+{
+    mLastName = nullptr;
+    checkBytes(name);
+    checkCharacters(name, [] { return QStringLiteral("タグ名"); });
+    if constexpr (Decoding::kCountsInvalid)
+        invalid = Decoding::invalidIn(name);
+    mLongName = textOf(name);
+    return mLongName;
+}
+
+// Whether the units from from to end, none above U+0020, are XML blanks (no control character among them).
+template <typename Decoding>
+inline bool XmlScanner<Decoding>::holdsOnlyBlanks(qsizetype from, qsizetype end)
+{
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr qsizetype kLaneBits = 8 * sizeof(Unit);
+    // By the units of a stretch in a word: its lanes past them, set (no blank is all ones).
+    static constexpr std::array<quint64, kLanes + 1> kPast = [] {
+        std::array<quint64, kLanes + 1> past{};
+        for (qsizetype units = 0; units < kLanes; ++units)
+            past[size_t(units)] = ~quint64(0) << (units * kLaneBits);
+        return past;
+    }();
+    const qsizetype size = end - from;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (size <= kBlankWords * kLanes && from + kBlankWords * kLanes <= mSize) {
+            BlankStretch stretch;
+            BlankStretch past;
+            for (qsizetype k = 0; k < kBlankWords; ++k) {
+                past[size_t(k)] = kPast[size_t(std::clamp<qsizetype>(size - k * kLanes, 0, kLanes))];
+                stretch[size_t(k)] = loadLanes(mData + from + k * kLanes) | past[size_t(k)];
+            }
+            if (stretch == mBlanks[0] || stretch == mBlanks[1])
+                return true;
+            quint64 controls = 0;
+            for (qsizetype k = 0; k < kBlankWords; ++k)
+                controls |= xmlscan::nonBlankLanes<Unit>(stretch[size_t(k)]) & ~past[size_t(k)];
+            if (controls != 0)
+                return false;
+            mBlanks[1] = mBlanks[0];
+            mBlanks[0] = stretch;
+            return true;
+        }
+    }
+    return xmlscan::findNonBlank(mData, mSize, from, end) == end;
 }
 
 // The name of slot is the one the scan met: it follows the one before.
@@ -601,23 +725,46 @@ void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
 template <typename Decoding>
 void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
 {
-    const qsizetype first = xmlscan::findAboveSpace(mData, mSize, begin, end);
-    if (first == end)
-        return;
+    // A control character is no blank: it belongs to the text, which keeps it or is refused for it. The units up
+    // to U+0020 at the ends are looked at for one only when they are not the blanks met last.
+    qsizetype first = xmlscan::findAboveSpace(mData, mSize, begin, end);
     qsizetype last = end;
-    while (mData[last - 1] <= Unit(' '))
-        --last;
+    if (first != begin && !holdsOnlyBlanks(begin, first)) [[unlikely]] {
+        // A control character before the first unit above U+0020, or in place of it: both ends exact.
+        first = xmlscan::findNonBlank(mData, mSize, begin, end);
+        while (xmlscan::isXmlBlank(mData[last - 1]))
+            --last;
+    } else {
+        if (first == end)
+            return;
+        while (mData[last - 1] <= Unit(' '))
+            --last;
+        if (last != end && !holdsOnlyBlanks(last, end)) [[unlikely]] {
+            last = end;
+            while (xmlscan::isXmlBlank(mData[last - 1]))
+                --last;
+        }
+    }
     countBytes(mText.sliced(first, last - first));
     bool reference = false;
     bool blankRun = false;
     bool previousBlank = false;
+    bool suspect = false; // a character XML forbids may be among the text's
     constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr quint64 kHigh = kLaneOnes<Unit> << (8 * sizeof(Unit) - 1);
     const auto hasLane = [](quint64 word, Unit c) { return zeroLanes<Unit>(word ^ repeatedLane(c)) != 0; };
     for (qsizetype i = first; i < last;) {
-        // A word without "&" or a blank (most words of a text) neither starts nor ends a run of blanks.
-        if (i + kLanes <= last) {
-            const quint64 word = loadLanes(mData + i);
-            if (!hasLane(word, Unit('&')) && !hasLane(word, Unit(' ')) && !hasLane(word, Unit('\t'))) {
+        // A word without "&", a blank or a control character, or what may start a forbidden character beyond them
+        // (most words of a text), neither starts nor ends a run of blanks and needs no look of its own. A short
+        // text, or the end of one, is read as a word too, its lanes past the text made letters.
+        if (i + kLanes <= mSize && (i + kLanes <= last || std::endian::native == std::endian::little)) {
+            quint64 word = loadLanes(mData + i);
+            if (i + kLanes > last) {
+                const quint64 kept = ~quint64(0) >> ((i + kLanes - last) * 8 * qsizetype(sizeof(Unit)));
+                word = (word & kept) | (repeatedLane(Unit('A')) & ~kept);
+            }
+            const bool upToSpace = ((word - repeatedLane(Unit(0x21))) & ~word & kHigh) != 0;
+            if (!hasLane(word, Unit('&')) && !upToSpace && !Decoding::mayHoldForbidden(word)) {
                 previousBlank = false;
                 i += kLanes;
                 continue;
@@ -630,7 +777,13 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
             reference = reference || c == Unit('&');
             blankRun = blankRun || (blank && previousBlank);
             previousBlank = blank;
+            suspect = suspect || Decoding::isSuspect(c);
         }
+    }
+    if (suspect) {
+        checkCharacters(mText.sliced(first, last - first), [this] {
+            return mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列") : QStringLiteral("要素の外の文字列");
+        });
     }
     QString &target = mCurrent->text;
     if (!reference && !blankRun && target.isEmpty()) {
@@ -681,8 +834,7 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name, bool counted)
     }
     if (!sameSpelling) {
         checkBytes(name);
-        if (holdsZero(name))
-            refuseZero(QStringLiteral("タグ名"));
+        checkCharacters(name, [] { return QStringLiteral("タグ名"); });
         const QString text = textOf(name);
         if (mCurrent->name != text)
             fail(withName(QStringLiteral("終了タグが一致しません("), text));
@@ -705,10 +857,6 @@ template <typename Decoding>
 void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
                                     bool quoteFree, bool counted, NameSlot<Unit> *known)
 {
-    // The scan refused a U+0000 before the tag, so one test tells whether one lies in what the tag keeps.
-    const Unit *const keptEnd = attributeText.isEmpty() ? name.data + name.size : attributeText.data + attributeText.size;
-    if (mData + mNextZero < keptEnd) [[unlikely]]
-        refuseZeroInTag(name);
     if (opens && mDepth >= TXmlData::MaximumDepth)
         fail(withName(QStringLiteral("XMLの入れ子が深すぎます("), textOf(name)));
     if (++mNodes > mNodeLimit)
@@ -762,6 +910,14 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     }
     if (second == Unit('!') && tag.size >= 5 && tag[2] == Unit('-') && tag[3] == Unit('-'))
         return; // a comment
+    // What follows the name is the attribute text, the blanks at its ends included.
+    if (!mKeepsForbidden) {
+        if (const Unit *at = firstForbidden(tag.sliced(1, tag.size - 2))) {
+            refuseCharacter(at, !name.isEmpty() && at < name.data + name.size
+                                    ? QStringLiteral("タグ名")
+                                    : elementWord(textOf(name)) + QStringLiteral("の属性"));
+        }
+    }
     int kind = TXmlNode::Element;
     bool opens = false;
     if (second == Unit('?')) {
@@ -837,19 +993,11 @@ template <typename Decoding>
 void XmlScanner<Decoding>::run()
 {
     qsizetype segmentStart = 0;
-    mNextZero = mKeepsZeros ? mSize : xmlscan::findZeroUnit(mData, mSize, 0);
     for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, 0); i < mSize; i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
-        if (mNextZero < i) [[unlikely]] {
-            refuseZero(mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列")
-                                  : QStringLiteral("要素の外の文字列"));
-        }
         if (mData[i] == Unit('>'))
             fail(QStringLiteral("予期しない位置に>が存在します"));
         appendSegment(segmentStart, i);
         i = scanTag(i);
-        // One in a part of the tag that nothing keeps (a comment, the rest of an end tag) is passed.
-        if (mNextZero <= i)
-            mNextZero = xmlscan::findZeroUnit(mData, mSize, i + 1);
         segmentStart = i + 1;
     }
     // Text after the last tag is dropped. An element still open means the text was cut: what is missing would be
@@ -873,7 +1021,7 @@ bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, b
         data.elementSink->stopped = false;
     bool parsed = true;
     {
-        XmlScanner<Decoding> scanner(text, top, data.elementSink, data.keepsZeroCharacters);
+        XmlScanner<Decoding> scanner(text, top, data.elementSink, data.keepsForbiddenCharacters);
         try {
             scanner.run();
         } catch (platform::DesignedException) {

@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <cstring>
 
 // The two searches the XML parser's scan spends its time in, over decoded UTF-16 text (char16_t) or bytes
 // (unsigned char), a word at a time: eight bytes or four code units. For the XML parser only.
@@ -49,34 +48,63 @@ qsizetype findAngleBracket(const Unit *data, qsizetype size, qsizetype from)
     return size;
 }
 
-// The index of the first zero unit (U+0000, which no XML document may hold) from from, or size. Bytes go to
-// memchr; UTF-16 text is passed a word at a time (the lowest marked lane is exact).
+// The characters XML counts as blanks: space, tab, line feed and carriage return, by their codes (bits 9, 10, 13
+// and 32). Every other character below U+0020 is one no XML document may hold.
+inline constexpr quint64 kXmlBlankBits = (quint64(1) << 9) | (quint64(1) << 10) | (quint64(1) << 13) | (quint64(1) << 32);
+
 template <typename Unit>
-qsizetype findZeroUnit(const Unit *data, qsizetype size, qsizetype from)
+constexpr bool isXmlBlank(Unit c)
 {
-    if (from >= size)
-        return size;
-    if constexpr (sizeof(Unit) == 1) {
-        const void *found = std::memchr(data + from, 0, size_t(size - from));
-        return found ? static_cast<const Unit *>(found) - data : size;
-    } else {
-        qsizetype i = from;
-        constexpr qsizetype kLanes = 8 / sizeof(Unit);
-        constexpr int kLaneBits = 8 * sizeof(Unit);
-        for (; i + kLanes <= size; i += kLanes) {
-            const quint64 marks = zeroLanes<Unit>(loadLanes(data + i));
-            if (marks != 0) {
-                if constexpr (std::endian::native == std::endian::little)
-                    return i + std::countr_zero(marks) / kLaneBits;
-                break;
-            }
+    return c <= Unit(' ') && ((kXmlBlankBits >> c) & 1) != 0;
+}
+
+// A control character below U+0020 other than the three blanks among them.
+template <typename Unit>
+constexpr bool isForbiddenControl(Unit c)
+{
+    return c < Unit(' ') && ((kXmlBlankBits >> c) & 1) == 0;
+}
+
+// The high bit of every lane of word that is no XML blank: above U+0020, or a control character. The lowest mark
+// is exact, and so are the others.
+template <typename Unit>
+constexpr quint64 nonBlankLanes(quint64 word)
+{
+    constexpr int kLaneBits = 8 * sizeof(Unit);
+    constexpr quint64 kHigh = kLaneOnes<Unit> << (kLaneBits - 1);
+    // Added to the low bits of a lane, carries into its high bit exactly when they are above U+0020.
+    constexpr quint64 kAddend = kLaneOnes<Unit> * ((quint64(1) << (kLaneBits - 1)) - 1 - 0x20);
+    const quint64 above = (((word & ~kHigh) + kAddend) | word) & kHigh;
+    // A lane up to U+0020 is a blank when its bit 5 is set (the space) or when its bits 4..0 are 01001, 01010 or
+    // 01101: bit 3 set, bit 4 clear, bits 0 and 1 different, not both bits 1 and 2. Worked out in bit 0 of each lane
+    // (a shift by less than a lane brings each lane's own bits there).
+    const quint64 one = word >> 1;
+    const quint64 tabOrBreak = (word >> 3) & (word ^ one) & ~(word >> 4) & ~(one & (word >> 2));
+    const quint64 control = ~((word >> 5) | tabOrBreak) & kLaneOnes<Unit>;
+    return above | (control << (kLaneBits - 1));
+}
+
+// The index of the first unit from from that is no XML blank, or end when there is none before it; the words read
+// may go on past end up to size. The indentation between tags is passed a word at a time; a control character
+// stops the search as a text does.
+template <typename Unit>
+qsizetype findNonBlank(const Unit *data, qsizetype size, qsizetype from, qsizetype end)
+{
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr int kLaneBits = 8 * sizeof(Unit);
+    qsizetype i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i < end && i + kLanes <= size; i += kLanes) {
+            const quint64 marks = nonBlankLanes<Unit>(loadLanes(data + i));
+            if (marks != 0)
+                return std::min(i + std::countr_zero(marks) / kLaneBits, end);
         }
-        for (; i < size; ++i) {
-            if (data[i] == Unit(0))
-                return i;
-        }
-        return size;
     }
+    for (; i < end; ++i) {
+        if (!isXmlBlank(data[i]))
+            return i;
+    }
+    return end;
 }
 
 // The index of the first unit above U+0020 from from, or end when there is none before it; the words read may go on

@@ -38,13 +38,14 @@ void expectSearchesAgreeWithAPlainScan()
          },
          {Unit('>'), Unit(' '), Unit('\t'), Unit('"'), Unit('\'')},
          {Unit('0'), Unit('/'), Unit('_'), Unit(0x80), Unit(0xE3)}},
-        {"above_space",
+        {"non_blank",
          [](const std::vector<Unit> &units, qsizetype from, qsizetype end) {
-             return zandrel::xmlscan::findAboveSpace(units.data(), qsizetype(units.size()), from, end);
+             return zandrel::xmlscan::findNonBlank(units.data(), qsizetype(units.size()), from, end);
          },
-         [](Unit c) { return c > Unit(' '); },
-         {Unit('!'), Unit('<'), Unit(0x7F), Unit(0x80), Unit(0xFF)},
-         {Unit(' '), Unit('\t'), Unit('\r'), Unit('\n'), Unit(0)},
+         [](Unit c) { return c != Unit(' ') && c != Unit('\t') && c != Unit('\r') && c != Unit('\n'); },
+         {Unit('!'), Unit('<'), Unit(0x7F), Unit(0x80), Unit(0xFF), Unit(0), Unit(1), Unit(8), Unit(0x0B),
+          Unit(0x0C), Unit(0x0E), Unit(0x1F), Unit(0x29), Unit(0x2A), Unit(0x2D), Unit(0x49), Unit(0x89)},
+         {Unit(' '), Unit('\t'), Unit('\r'), Unit('\n')},
          true},
     };
     int disagreements = 0;
@@ -81,6 +82,35 @@ TEST(XmlScan, SearchesOverBytesFindWhatAPlainScanFinds)
 TEST(XmlScan, SearchesOverCodeUnitsFindWhatAPlainScanFinds)
 {
     expectSearchesAgreeWithAPlainScan<char16_t>();
+}
+
+// The word test of findNonBlank marks exactly the lanes that are no XML blank, for every value in every lane beside
+// each blank.
+template <typename Unit>
+void expectNonBlankLanesExact()
+{
+    constexpr int kLanes = 8 / sizeof(Unit);
+    constexpr int kLaneBits = 8 * sizeof(Unit);
+    const auto isBlank = [](unsigned v) { return v == ' ' || v == '\t' || v == '\r' || v == '\n'; };
+    int disagreements = 0;
+    for (unsigned v = 0; v < (1u << kLaneBits); ++v) {
+        for (const Unit blank : {Unit(' '), Unit('\t'), Unit('\r'), Unit('\n')}) {
+            for (int lane = 0; lane < kLanes; ++lane) {
+                quint64 word = 0;
+                for (int k = 0; k < kLanes; ++k)
+                    word |= quint64(k == lane ? v : blank) << (k * kLaneBits);
+                const quint64 expected = isBlank(v) ? 0 : quint64(1) << (lane * kLaneBits + kLaneBits - 1);
+                if (zandrel::xmlscan::nonBlankLanes<Unit>(word) != expected && ++disagreements <= 10)
+                    ADD_FAILURE() << "value " << v << " lane " << lane;
+            }
+        }
+    }
+}
+
+TEST(XmlScan, NonBlankLanesAreExact)
+{
+    expectNonBlankLanesExact<unsigned char>();
+    expectNonBlankLanesExact<char16_t>();
 }
 
 } // namespace
