@@ -29,8 +29,11 @@ constexpr bool kSanitized = false;
 #endif
 
 constexpr int kLimitMegabytes = 2048;
-// Address-space limits under which the example survey of 1,000 borings opens, and is refused.
+// Address-space limits under which the example survey of 1,000 borings opens (the lower some 40 MiB of address
+// space above where it is refused, in a process without windows: there, counting the survey held refused it
+// again after New), and is refused.
 constexpr int kSurveyOpensMegabytes = 600;
+constexpr int kSurveyOpensNearItsLimitMegabytes = 400;
 constexpr int kSurveyRefusedMegabytes = 250;
 
 struct SwollenCase
@@ -118,7 +121,8 @@ TEST(SurveyUnderAnAddressSpaceLimit, OpensWhereItFitsAndIsRefusedWhereItDoesNot)
     {
         int limitMegabytes;
         bool opens;
-    } cases[] = {{kSurveyOpensMegabytes, true}, {kSurveyRefusedMegabytes, false}};
+    } cases[] = {
+        {kSurveyOpensMegabytes, true}, {kSurveyOpensNearItsLimitMegabytes, true}, {kSurveyRefusedMegabytes, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.limitMegabytes);
         QProcess opener;
