@@ -155,7 +155,7 @@ bool open(const QString &kind, const QString &path)
                         static_cast<long long>(platform::memoryInUse() >> 20),
                         static_cast<long long>(peakAddressSpaceMiB()));
             holder.New();
-            const bool afterNew = reopened && holder.LoadFromFile(savedPath);
+            const bool afterNew = saved && holder.LoadFromFile(savedPath);
             std::printf("%s; in use: %lld MiB; peak address space: %lld MiB\n",
                         afterNew ? "opened after new" : "not opened after new",
                         static_cast<long long>(platform::memoryInUse() >> 20),
