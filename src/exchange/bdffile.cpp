@@ -115,11 +115,8 @@ bool inflatedWhole(zlibstream::Inflated result, qint64 limit, qint64 ratioLimit)
 
 } // namespace
 
-// The memory in use is told once (a read of /proc): the open limit counts it, the add limit the least so far.
 TBdfFile::TBdfFile()
     : mClock([] { return QDateTime::currentDateTime(); })
-    , mInflateLimit(memoryInflateLimit())
-    , mAddLimit(memoryInflateLimit(platform::usableMemory(), platform::leastMemoryInUse()))
 {
 }
 
@@ -234,8 +231,12 @@ std::optional<TBdfFile::TRecord> TBdfFile::entryRecord(int index) const
         failWith(QStringLiteral("ファイルのデータが壊れています"));
         return std::nullopt;
     }
+    // An entry the ratio holds within kMinimumInflateLimit never meets the memory limit: the common small entry
+    // asks the system nothing.
     const qint64 ratioLimit = inflateRatioLimit(entry.Size);
-    return TRecord{record + kStoredIdBytes, entry.Size, std::min(mInflateLimit, ratioLimit), ratioLimit};
+    const qint64 limit = ratioLimit <= kMinimumInflateLimit && !mMemoryLimit ? ratioLimit
+                                                                            : std::min(memoryLimit(), ratioLimit);
+    return TRecord{record + kStoredIdBytes, entry.Size, limit, ratioLimit};
 }
 
 bool TBdfFile::ReadEntry(int index, QIODevice &destination) const
@@ -286,7 +287,16 @@ bool TBdfFile::addDeflated(Deflate deflate)
 // The open of the entry would stop at the limit with this reason (inflatedWhole).
 bool TBdfFile::fitsMemoryLimit(qint64 inflatedSize) const
 {
-    return inflatedSize <= mAddLimit || failWith(platform::memoryShortageText());
+    if (inflatedSize <= kMinimumInflateLimit && !mMemoryLimit)
+        return true;
+    return inflatedSize <= memoryLimit() || failWith(platform::memoryShortageText());
+}
+
+qint64 TBdfFile::memoryLimit() const
+{
+    if (!mMemoryLimit)
+        mMemoryLimit = memoryInflateLimit();
+    return *mMemoryLimit;
 }
 
 bool TBdfFile::AddEntry(QIODevice &source)
@@ -453,23 +463,17 @@ qint64 TBdfFile::memoryInflateLimit(qint64 usableMemory, qint64 memoryInUse)
     return std::max(kMinimumInflateLimit, room / kMemoryPerInflatedByte);
 }
 
-// Worked out for each container (a few system calls), from what the program holds when the open or the save
-// starts; a test may stand in another machine's memory.
+// What the program has in use now is told first, so that the least counts it; a test may stand in another
+// machine's memory.
 qint64 TBdfFile::memoryInflateLimit()
 {
-    return memoryInflateLimit(platform::usableMemory(), platform::memoryInUse());
-}
-
-qint64 TBdfFile::memoryAddLimit()
-{
-    platform::memoryInUse(); // now among what is told
+    platform::memoryInUse();
     return memoryInflateLimit(platform::usableMemory(), platform::leastMemoryInUse());
 }
 
 void TBdfFile::setInflateLimit(qint64 bytes)
 {
-    mInflateLimit = bytes;
-    mAddLimit = bytes;
+    mMemoryLimit = bytes;
 }
 
 } // namespace zandrel

@@ -45,13 +45,17 @@ public:
     // Inflating also stops where the entry could not be worked on in memory. An open needs
     // kMemoryPerInflatedByte for each byte of the entry (the entry, the borings read from it and what the parse holds
     // at its peak: a survey's open grows by about 1.5 bytes of address space and 1.4 resident a byte, from a hundred
-    // to 5,000 borings, and its save after it by 0.15 to 0.23 more) and kWorkingMemory besides (the threads that
-    // read and compress, the preview's first images), beyond what the program has in use when the container is
-    // made (platform::memoryInUse: its address space under an address-space limit, else its resident memory). So
-    // the limit is usable memory less the two, divided by the first, but never below kMinimumInflateLimit. Told as
-    // a shortage of memory; AddEntry refuses an entry beyond it with the same reason, so that a container this
-    // machine saves, it also opens: the limit of adding counts the least the program has had in use
-    // (platform::leastMemoryInUse), not the document being saved, which an open in its place would not hold.
+    // to 5,000 borings, and its save after it by 0.15 to 0.23 more; the survey an open replaces, about 0.4 a byte of
+    // its text, is given back only once the new one is read, and fits in what is left) and kWorkingMemory besides
+    // (the threads that read and compress, the preview's first images), beyond what the program had in use before
+    // it held a survey: the least it has had in use (platform::leastMemoryInUse: its address space under an
+    // address-space limit, else its resident memory). What it holds beyond that is the survey the open replaces and
+    // the memory the heap keeps from surveys it held, which the open takes again; counting it refused a survey that
+    // had just opened, also after 新規作成. So the limit is usable memory less the two, divided by the first, but
+    // never below kMinimumInflateLimit. Told as a shortage of memory; AddEntry refuses an entry beyond the same
+    // limit with the same reason, so that a container this machine saves, it also opens. The limit is worked out
+    // (a few system calls and a read of /proc) only for an entry that may pass kMinimumInflateLimit, once a
+    // container.
     static constexpr qint64 kMemoryPerInflatedByte = 2;
     static constexpr qint64 kWorkingMemory = qint64(64) << 20;
     static constexpr qint64 kMinimumInflateLimit = qint64(16) << 20;
@@ -61,10 +65,9 @@ public:
     // The memory limit of inflating with usableMemory bytes of which memoryInUse are taken (see
     // kMemoryPerInflatedByte).
     static qint64 memoryInflateLimit(qint64 usableMemory, qint64 memoryInUse);
-    // The memory limit of this process as it stands (platform::usableMemory(), platform::memoryInUse()).
+    // The memory limit of opening or adding an entry in this process (platform::usableMemory(),
+    // platform::leastMemoryInUse() once what it has in use now is told).
     static qint64 memoryInflateLimit();
-    // The limit of adding an entry in this process (platform::leastMemoryInUse()).
-    static qint64 memoryAddLimit();
 
     TBdfFile();
     ~TBdfFile();
@@ -152,6 +155,8 @@ private:
     bool addDeflated(Deflate deflate);
     // False, with the reason ReadEntry would give, when an entry of inflatedSize bytes is beyond the limit of adding.
     bool fitsMemoryLimit(qint64 inflatedSize) const;
+    // The memory limit of inflating and adding, worked out on first need.
+    qint64 memoryLimit() const;
 
     bool ParseIndex(const QByteArray &image);
     bool hasRecordInImage(const TBdfEntry &entry) const;
@@ -162,8 +167,7 @@ private:
     qint64 mHeaderSize = 0;
     QByteArray mPendingBody;
     TClock mClock;
-    qint64 mInflateLimit;
-    qint64 mAddLimit;
+    mutable std::optional<qint64> mMemoryLimit;
     bool mDamaged = false;
 };
 

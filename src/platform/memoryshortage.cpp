@@ -34,6 +34,8 @@ namespace {
 // What a TUsableMemoryScope stands in; -1: the machine's own.
 std::atomic<qint64> gUsableMemoryStandIn{-1};
 std::atomic<qint64> gMemoryInUseStandIn{-1};
+std::atomic<qint64> gLeastMemoryInUseStandIn{-1};
+std::atomic<quint64> gMemoryQueries{0};
 
 qint64 physicalMemory()
 {
@@ -56,6 +58,7 @@ qint64 usableMemory()
 {
     if (const qint64 standIn = gUsableMemoryStandIn.load(std::memory_order_relaxed); standIn >= 0)
         return standIn;
+    gMemoryQueries.fetch_add(1, std::memory_order_relaxed);
     qint64 usable = physicalMemory();
     if (const qint64 addressSpace = addressSpaceLimit(); addressSpace >= 0)
         usable = usable > 0 ? std::min(usable, addressSpace) : addressSpace;
@@ -72,6 +75,7 @@ qint64 memoryInUse()
 {
     if (const qint64 standIn = gMemoryInUseStandIn.load(std::memory_order_relaxed); standIn >= 0)
         return standIn;
+    gMemoryQueries.fetch_add(1, std::memory_order_relaxed);
     const qint64 inUse = measuredMemoryInUse();
     if (inUse > 0) {
         qint64 least = gLeastMemoryInUse.load(std::memory_order_relaxed);
@@ -83,10 +87,15 @@ qint64 memoryInUse()
 
 qint64 leastMemoryInUse()
 {
-    if (const qint64 standIn = gMemoryInUseStandIn.load(std::memory_order_relaxed); standIn >= 0)
+    if (const qint64 standIn = gLeastMemoryInUseStandIn.load(std::memory_order_relaxed); standIn >= 0)
         return standIn;
     const qint64 least = gLeastMemoryInUse.load(std::memory_order_relaxed);
     return least == INT64_MAX ? 0 : least;
+}
+
+quint64 memoryQueries()
+{
+    return gMemoryQueries.load(std::memory_order_relaxed);
 }
 
 namespace {
@@ -120,9 +129,10 @@ bool addressSpaceLeft(std::size_t bytes)
     return true;
 }
 
-TUsableMemoryScope::TUsableMemoryScope(qint64 bytes, qint64 inUse)
+TUsableMemoryScope::TUsableMemoryScope(qint64 bytes, qint64 inUse, qint64 leastInUse)
     : mPrevious(gUsableMemoryStandIn.exchange(bytes))
     , mPreviousInUse(gMemoryInUseStandIn.exchange(inUse))
+    , mPreviousLeastInUse(gLeastMemoryInUseStandIn.exchange(leastInUse >= 0 ? leastInUse : inUse))
 {
 }
 
@@ -130,6 +140,7 @@ TUsableMemoryScope::~TUsableMemoryScope()
 {
     gUsableMemoryStandIn.store(mPrevious);
     gMemoryInUseStandIn.store(mPreviousInUse);
+    gLeastMemoryInUseStandIn.store(mPreviousLeastInUse);
 }
 
 } // namespace platform

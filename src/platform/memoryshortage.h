@@ -33,16 +33,20 @@ qint64 memoryInUse();
 // document it now has open. Under a TUsableMemoryScope, the scope's figure.
 qint64 leastMemoryInUse();
 
+// How many times usableMemory() and memoryInUse() have asked the system (a stand-in asks nothing): each ask is a
+// few system calls, which work on small files should not pay. For tests.
+quint64 memoryQueries();
+
 // Whether bytes of address space are still free to be mapped (tried by mapping them unusable, then unmapping):
 // false under an address-space limit that leaves less.
 bool addressSpaceLeft(std::size_t bytes);
 
-// While it lives, usableMemory() tells bytes and memoryInUse() inUse instead, on every thread: for tests of what a
-// machine of that size opens and saves.
+// While it lives, usableMemory() tells bytes, memoryInUse() inUse and leastMemoryInUse() leastInUse (inUse when
+// negative) instead, on every thread: for tests of what a machine of that size opens and saves.
 class TUsableMemoryScope
 {
 public:
-    explicit TUsableMemoryScope(qint64 bytes, qint64 inUse = 0);
+    explicit TUsableMemoryScope(qint64 bytes, qint64 inUse = 0, qint64 leastInUse = -1);
     ~TUsableMemoryScope();
     TUsableMemoryScope(const TUsableMemoryScope &) = delete;
     TUsableMemoryScope &operator=(const TUsableMemoryScope &) = delete;
@@ -50,6 +54,7 @@ public:
 private:
     qint64 mPrevious;
     qint64 mPreviousInUse;
+    qint64 mPreviousLeastInUse;
 };
 
 } // namespace platform

@@ -144,6 +144,40 @@ TEST(DocumentLimits, ASurveySavedUnderAMemoryLimitOpensUnderIt)
     EXPECT_EQ(reasons.texts(), saveReasons);
 }
 
+// A survey that opened opens again on the same machine, in its place and after 新規作成: what the program holds
+// beyond what it held before the survey (the survey, the memory the heap keeps from it) is what the open replaces
+// or takes again, not memory it lacks. The save between counts the same.
+TEST(DocumentLimits, ASurveyThatOpenedOpensAgainInItsPlace)
+{
+    using zandrel::TBdfFile;
+    constexpr qint64 kLimit = qint64(20) << 20; // bytes of the survey's text, two a character
+    constexpr qint64 kBeforeTheSurvey = qint64(100) << 20;
+    const qint64 machine = kBeforeTheSurvey + TBdfFile::kWorkingMemory + TBdfFile::kMemoryPerInflatedByte * kLimit;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("survey.gdx"));
+    const QString surveyName = variedText(9 << 20);
+    {
+        TGrundoraSettingData made;
+        made.AddBoring()->log.info.surveyName = surveyName;
+        ASSERT_TRUE(made.SaveToFile(path));
+    }
+    TGrundoraSettingData holder;
+    {
+        const platform::TUsableMemoryScope beforeTheSurvey(machine, kBeforeTheSurvey);
+        ASSERT_TRUE(holder.LoadFromFile(path));
+    }
+    // The open's peak stays with the heap.
+    const platform::TUsableMemoryScope holdingIt(machine, kBeforeTheSurvey + 2 * kLimit, kBeforeTheSurvey);
+    const platform::TFailureReasons reasons;
+    EXPECT_TRUE(holder.SaveToFile(path));
+    EXPECT_TRUE(holder.LoadFromFile(path));
+    holder.New();
+    EXPECT_TRUE(holder.LoadFromFile(path));
+    EXPECT_EQ(reasons.texts(), QStringList());
+    ASSERT_EQ(holder.data.borings.size(), 1u);
+    EXPECT_TRUE(holder.data.borings[0]->log.info.surveyName == surveyName);
+}
+
 // The example survey of 5,000 borings (about 560 MB of text) opens, and so saves, on a laptop of 8 GiB and under
 // an address-space limit of 6 GiB; a machine of 2 GiB still opens a survey of 300 borings (about 34 MB). The
 // program holding some 300 MiB when it opens them.

@@ -29,8 +29,11 @@ constexpr bool kSanitized = false;
 #endif
 
 constexpr int kLimitMegabytes = 2048;
-// Address-space limits under which the example survey of 1,000 borings opens, and is refused.
+// Address-space limits under which the example survey of 1,000 borings opens (the lower some 40 MiB of address
+// space above where it is refused, in a process without windows: there, counting the survey held refused it
+// again after New), and is refused.
 constexpr int kSurveyOpensMegabytes = 600;
+constexpr int kSurveyOpensNearItsLimitMegabytes = 400;
 constexpr int kSurveyRefusedMegabytes = 250;
 
 struct SwollenCase
@@ -98,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SwollenFiles, testing::ValuesIn(kCases),
 // The example survey of 1,000 borings (a file of 4.9 MiB, 112 MB of text) opened in a process of its own under
 // address-space limits. The container kept 1 GiB for the program whatever it held, so the survey was refused under
 // every limit up to 1,000 MiB; now it keeps room for what the program has in use and what the open needs: it
-// opens, and saves again, where that fits, and where it does not it is refused, in the program's words, before it
-// could take more.
+// opens, saves, and opens again in its place, where that fits, and where it does not it is refused, in the
+// program's words, before it could take more.
 TEST(SurveyUnderAnAddressSpaceLimit, OpensWhereItFitsAndIsRefusedWhereItDoesNot)
 {
     if (kSanitized)
@@ -118,7 +121,8 @@ TEST(SurveyUnderAnAddressSpaceLimit, OpensWhereItFitsAndIsRefusedWhereItDoesNot)
     {
         int limitMegabytes;
         bool opens;
-    } cases[] = {{kSurveyOpensMegabytes, true}, {kSurveyRefusedMegabytes, false}};
+    } cases[] = {
+        {kSurveyOpensMegabytes, true}, {kSurveyOpensNearItsLimitMegabytes, true}, {kSurveyRefusedMegabytes, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.limitMegabytes);
         QProcess opener;
@@ -129,8 +133,12 @@ TEST(SurveyUnderAnAddressSpaceLimit, OpensWhereItFitsAndIsRefusedWhereItDoesNot)
         const QString said = QString::fromUtf8(opener.readAllStandardOutput());
         EXPECT_EQ(opener.exitStatus(), QProcess::NormalExit) << opener.readAllStandardError().constData();
         EXPECT_EQ(opener.exitCode(), c.opens ? 1 : 0) << qPrintable(said);
-        if (c.opens)
+        if (c.opens) {
             EXPECT_TRUE(said.contains(QStringLiteral("\nsaved;"))) << qPrintable(said);
+            // The survey just saved opens again in place of the one held, and after New.
+            EXPECT_TRUE(said.contains(QStringLiteral("\nreopened;"))) << qPrintable(said);
+            EXPECT_TRUE(said.contains(QStringLiteral("\nopened after new;"))) << qPrintable(said);
+        }
         else
             EXPECT_TRUE(said.contains(QStringLiteral("メモリが足りません"))) << qPrintable(said);
     }

@@ -3,6 +3,7 @@
 
 #include "bdftestsupport.h"
 #include "platform/failurereasons.h"
+#include "platform/memoryshortage.h"
 #include "refusedfiles.h"
 
 #include <QBuffer>
@@ -449,6 +450,34 @@ TEST(BdfFile, AStreamedEntryStoresWhatTheStreamStores)
         EXPECT_TRUE(dropped.write(bytes));
     }
     EXPECT_TRUE(container.Entries.isEmpty());
+}
+
+// The memory an entry may take is asked of the system only for an entry that may pass what every open may take,
+// and then once a container: a container of small entries, read or written, asks nothing.
+TEST(BdfFile, OnlyAnEntryThatMayNeedTheMemoryLimitAsksForIt)
+{
+    QByteArray varied; // compresses little: its ratio limit lies beyond the least memory limit
+    for (quint32 x = 1; varied.size() < 200'000; x = x * 1103515245 + 12345)
+        varied.append(char(x >> 24));
+    const quint64 asked = platform::memoryQueries();
+    QByteArray image;
+    {
+        TBdfFile writer;
+        TBdfFile::TEntryStream streamed(writer);
+        ASSERT_TRUE(addEntry(writer, "<small/>") && streamed.write("<streamed/>") && streamed.add()
+                    && addEntry(writer, varied) && writer.SaveImage(image));
+    }
+    TBdfFile container;
+    ASSERT_TRUE(container.OpenImage(image));
+    EXPECT_EQ(readEntry(container, 0), QByteArray("<small/>"));
+    EXPECT_EQ(readEntry(container, 1), QByteArray("<streamed/>"));
+    EXPECT_EQ(platform::memoryQueries(), asked);
+
+    EXPECT_EQ(readEntry(container, 2), varied);
+    const quint64 askedForTheLarge = platform::memoryQueries();
+    EXPECT_GT(askedForTheLarge, asked);
+    EXPECT_EQ(readEntry(container, 2), varied);
+    EXPECT_EQ(platform::memoryQueries(), askedForTheLarge);
 }
 
 TEST(BdfTimeText, TimestampsAndDatesReadAndWriteInOneForm)

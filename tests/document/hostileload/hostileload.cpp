@@ -5,9 +5,10 @@
 // Arguments: "make" or "open", the kind ("gdx-inflating": an entry that inflates far beyond its size,
 // "gdx-elements" and "xml-elements": more elements than a document may hold, "json-items": more values than a JSON
 // text may hold; "gdx-survey": no swollen file but the example survey of 1,000 borings, which fits a limit of some
-// hundred MiB), the path. "open" writes the reasons of a refusal, one a line, and ends with 0 when the file was
-// refused, 1 when it opened; for "gdx-survey" it writes first what the program had in use, the container's
-// allowance, and after the open the peak of the address space; an opened survey is saved beside it.
+// hundred MiB; "gdx-survey-N" makes one of N borings), the path. "open" writes the reasons of a refusal, one a line,
+// and ends with 0 when the file was refused, 1 when it opened; for "gdx-survey" it writes first what the program had
+// in use, the container's allowance, and after the open the peak of the address space; an opened survey is saved
+// beside it, opened from there in its place, and opened again after the document was emptied (New).
 #include "document/grundorasettingdata.h"
 #include "exchange/bdffile.h"
 #include "exchange/bedfile.h"
@@ -104,9 +105,12 @@ bool make(const QString &kind, const QString &path)
         source.open(QIODevice::ReadOnly);
         return writeGdx(path, source);
     }
-    if (kind == u"gdx-survey") {
+    if (kind.startsWith(u"gdx-survey")) {
+        // "gdx-survey-5000": as many borings.
+        const int borings = kind == u"gdx-survey" ? 1000 : kind.sliced(11).toInt();
         TGrundoraSettingData holder;
-        return grundora::test::fillExampleDocument(holder, 1000, QStringLiteral("A")) && holder.SaveToFile(path);
+        return borings > 0 && grundora::test::fillExampleDocument(holder, borings, QStringLiteral("A"))
+               && holder.SaveToFile(path);
     }
     if (kind == u"xml-elements")
         return platform::saveWholeFile(path, manyElements(QStringLiteral("ボーリング情報"), false));
@@ -136,13 +140,25 @@ bool open(const QString &kind, const QString &path)
         TGrundoraSettingData holder;
         const bool opened = holder.LoadFromFile(path);
         std::printf("peak address space: %lld MiB\n", static_cast<long long>(peakAddressSpaceMiB()));
-        // What opens under the limit also saves under it.
+        // What opens under the limit also saves under it, and opens again in its place, also once the window was
+        // emptied.
         if (opened) {
             std::printf("in use: %lld MiB; allowance of the save: %lld MiB\n",
                         static_cast<long long>(platform::memoryInUse() >> 20),
-                        static_cast<long long>(zandrel::TBdfFile::memoryAddLimit() >> 20));
-            const bool saved = holder.SaveToFile(path + QStringLiteral(".saved.gdx"));
+                        static_cast<long long>(zandrel::TBdfFile::memoryInflateLimit() >> 20));
+            const QString savedPath = path + QStringLiteral(".saved.gdx");
+            const bool saved = holder.SaveToFile(savedPath);
             std::printf("%s; peak address space: %lld MiB\n", saved ? "saved" : "not saved",
+                        static_cast<long long>(peakAddressSpaceMiB()));
+            const bool reopened = saved && holder.LoadFromFile(savedPath);
+            std::printf("%s; in use: %lld MiB; peak address space: %lld MiB\n", reopened ? "reopened" : "not reopened",
+                        static_cast<long long>(platform::memoryInUse() >> 20),
+                        static_cast<long long>(peakAddressSpaceMiB()));
+            holder.New();
+            const bool afterNew = saved && holder.LoadFromFile(savedPath);
+            std::printf("%s; in use: %lld MiB; peak address space: %lld MiB\n",
+                        afterNew ? "opened after new" : "not opened after new",
+                        static_cast<long long>(platform::memoryInUse() >> 20),
                         static_cast<long long>(peakAddressSpaceMiB()));
         }
         return opened;
