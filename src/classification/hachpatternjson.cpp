@@ -196,6 +196,10 @@ void THachEntry::WritePatternsJson(TJsonObject &object, const THachEntry &entry)
             number(u"refer", pattern.refer);
             continue;
         }
+        // A reference the file stated in another form that read as none (0.5, null) made the pattern a tile; it
+        // goes back before the tile's numbers, as the file had it.
+        if (pattern.stated.contains(QStringLiteral("refer")))
+            number(u"refer", pattern.refer);
         number(u"offsetX", pattern.offsetX);
         number(u"offsetY", pattern.offsetY);
         number(u"moveX", pattern.moveX);

@@ -82,7 +82,9 @@ void readCode(TJsonMemberReader &member, const TJsonObject &object, qsizetype po
 {
     entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, position);
     entry.statedCode = HachStatedAsNone(object, kCode);
-    if (entry.statedCode.IsEmpty())
+    if (!entry.statedCode.IsEmpty())
+        entry.code = zandrel::NoValueInt;
+    else
         entry.statedCode = HachStatedOtherForm(object, kCode, entry.code);
     const QString beyondRange = HachStatedBeyondRange(object, kCode);
     if (!object.Find(kCode)) {
@@ -92,8 +94,6 @@ void readCode(TJsonMemberReader &member, const TJsonObject &object, qsizetype po
     } else if (!beyondRange.isEmpty()) {
         reportBeyondRange(kCode, beyondRange, QStringLiteral("コード"), QStringLiteral("値なし"), position);
     }
-    if (!entry.statedCode.IsEmpty())
-        entry.code = zandrel::NoValueInt;
 }
 
 // The code member a save writes for entry: what the file stated where the read could not hold it.

@@ -29,5 +29,5 @@ struct TStbContext
     StbImport import = StbImport::Merge;
     // The boring's samples a test of the file was read into, by index: a later test of the same number and depth
     // is one the reader cannot tell from another sample.
-    std::set<std::size_t> testedSamples;
+    std::set<std::size_t> testedSamples{};
 };

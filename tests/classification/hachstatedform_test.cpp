@@ -77,6 +77,11 @@ TEST(HachStatedForm, AWholeNumberOfAnotherFormIsNamedAndWrittenBackAsStated)
         {"reference_as_a_decimal", R"("code": 1)", R"("color": 16777215, "patterns": [{"refer": 3.5}])",
          row.arg("patternsの1番目のrefer", "小数「3.5」", "3"),
          [](THachEntry &e) -> qint32 & { return e.patterns[0].refer; }, 3},
+        {"reference_as_a_decimal_read_as_a_tile",
+         R"("code": 1)", QByteArray(R"("color": 16777215, "patterns": [{"refer": 0.5, "offsetX": 0, )") + tile
+             + R"(, "commands": []}])",
+         row.arg("patternsの1番目のrefer", "小数「0.5」", "0"),
+         [](THachEntry &e) -> qint32 & { return e.patterns[0].refer; }, 0},
         {"command_number_as_a_text_of_digits",
          R"("code": 1)", QByteArray(R"("color": 16777215, "patterns": [{"offsetX": 0, )") + tile
              + R"(, "commands": [{"command": "move", "x": "7", "y": 2}]}])",

@@ -118,6 +118,10 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
          {sampleAt("P-1", "1.00", "1.80"), sampleAt("P-1", "10.00", "10.80")},
          testAt("P-1", "10.00", "10.80", 30) + testAt("P-1", "1.00", "1.80", 20),
          {"P-1 1.00-1.80 w=20", "P-1 10.00-10.80 w=30"}, {}},
+        {"the_boring_s_two_samples_of_one_number_and_depths",
+         {sampleAt("P-1", "1.00", "1.80"), sampleAt("P-1", "1.00", "1.80")},
+         testAt("P-1", "1.00", "1.80", 20) + testAt("P-1", "1.00", "1.80", 30),
+         {"P-1 1.00-1.80 w=20", "P-1 1.00-1.80 w=30"}, {}},
         {"the_boring_s_sample_without_depths", {sampleAt("P-1", "", "")}, testAt("P-1", "1.00", "1.80", 20),
          {"P-1 - w=", "P-1 1.00-1.80 w=20"}, {undecided.arg("深度1.00～1.80")}},
     };
