@@ -54,9 +54,10 @@ qint32 readNumber(TJsonMemberReader &member, const TJsonObject &object, const QS
     THachStatedValue other = HachStatedOtherForm(object, key, value);
     if (other.IsEmpty())
         return value;
-    if (place.notes)
-        place.notes->push_back(
-            HachNotIntegerText(place.prefix + key, zandrel::JsonValueDescription(*object.Find(key)), readAsText(value)));
+    if (place.notes) {
+        const QString stated = zandrel::JsonValueDescription(*object.Find(key));
+        place.notes->push_back(HachNotIntegerText(place.prefix + key, stated, readAsText(value)));
+    }
     stated[key] = std::move(other);
     return value;
 }

@@ -54,11 +54,13 @@ THachStatedValue HachStatedOtherForm(const zandrel::TJsonObject &object, const Q
     const zandrel::TBasicJsonObject *value = object.Find(key);
     if (!value || !value->isValue())
         return {};
-    if (value->kind == zandrel::JsonIntegerKind && static_cast<const zandrel::TJsonInteger &>(*value).statedText.isEmpty())
-        return {};
-    THachStatedValue stated{value->kind, value->kind == zandrel::JsonNullKind ? QString() : value->AsString(), 0, readAs};
+    THachStatedValue stated{value->kind, value->kind == zandrel::JsonNullKind ? QString() : value->AsString(), 0,
+                            readAs};
     if (value->kind == zandrel::JsonIntegerKind) {
+        // An integer the member holds is no other form; one beyond it keeps the text it was stated in.
         stated.text = static_cast<const zandrel::TJsonInteger &>(*value).statedText;
+        if (stated.text.isEmpty())
+            return {};
     } else if (value->kind == zandrel::JsonFloatKind) {
         const auto &number = static_cast<const zandrel::TJsonFloat &>(*value);
         stated.number = number.value;

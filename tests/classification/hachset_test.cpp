@@ -285,8 +285,8 @@ TEST(HachSet, AWholeNumberOfAnotherJsonKindIsReadAndReported)
 }
 
 // A null the file states is named: a null code is no code, the empty value, written back as null (never as 0,
-// a code the file did not state); a null colour is none, written back as null too. Read as the survey document and the hatch-set file read
-// them, nulls kept.
+// a code the file did not state); a null colour is none, written back as null too. Read as the survey document
+// and the hatch-set file read them, nulls kept.
 TEST(HachSet, ANullCodeStaysEmptyIsNamedAndIsWrittenBackAsNull)
 {
     const QByteArray text =

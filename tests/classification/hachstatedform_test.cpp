@@ -51,7 +51,8 @@ TEST(HachStatedForm, AWholeNumberOfAnotherFormIsNamedAndWrittenBackAsStated)
         qint32 read;
     } cases[] = {
         {"offset_as_a_decimal",
-         R"("code": 1)", QByteArray(R"("color": 16777215, "patterns": [{"offsetX": 12.5, )") + tile + R"(, "commands": []}])",
+         R"("code": 1)",
+         QByteArray(R"("color": 16777215, "patterns": [{"offsetX": 12.5, )") + tile + R"(, "commands": []}])",
          row.arg("patternsの1番目のoffsetX", "小数「12.5」", "12"),
          [](THachEntry &e) -> qint32 & { return e.patterns[0].offsetX; }, 12},
         {"negative_slide_as_a_decimal",
