@@ -33,7 +33,8 @@ public:
     QString name;
     qint32 type = 0;
     std::array<qint32, 5> numbers{}; // numbers[0] is number 1
-    // A number the file stated in a form read as no value (the number then holds the empty integer), by its key;
-    // the save writes it back as stated while the number still holds none.
+    // A number the file stated in another form than an integer the command holds (a text, a decimal, a truth
+    // value, a null, an integer beyond 32 bits), by its key; the save writes it back as stated while the number
+    // still holds what was read from it.
     std::map<QString, THachStatedValue> stated;
 };

@@ -24,8 +24,11 @@ public:
     qint32 moveY = 0; // 0: one row
     qint32 slide = 0;
     std::vector<THachCommand> commands;
-    // A number the file stated in a form read as no value, by its key ("offsetX", "refer"), as for a command's.
+    // A number the file stated in another form than an integer, by its key ("offsetX", "refer"), as for a
+    // command's.
     std::map<QString, THachStatedValue> stated;
+    // The file left moveY out, so it took moveX's value.
+    bool moveYLeftOut = false;
 
     // True when a number of the pattern or of one of its commands holds no value (the empty integer): such a tile
     // has no figure to draw.

@@ -31,27 +31,42 @@ struct NumberPlace
     QStringList *notes = nullptr;
 };
 
+// What a note says the read made of a number.
+QString readAsText(qint32 value)
+{
+    return value == zandrel::NoValueInt ? QStringLiteral("値なし") : QString::number(value);
+}
+
 // A number member as the getters convert it. One read as no value (a text that is no number, a number beyond 32
-// bits, the empty integer's own number) holds the empty integer, keeps what the file stated for the save, and is
-// named in the notes.
+// bits, the empty integer's own number) holds the empty integer; one of another form read as a number (a decimal
+// truncated, a text of digits, a truth value, a null as the default) holds that number. Either keeps what the file
+// stated for the save and is named in the notes.
 qint32 readNumber(TJsonMemberReader &member, const TJsonObject &object, const QString &key, qint32 defaultValue,
                   const NumberPlace &place, std::map<QString, THachStatedValue> &stated)
 {
     const qint32 value = member.Int(key, defaultValue);
-    THachStatedValue kept = HachStatedAsNone(object, key);
-    if (kept.IsEmpty())
+    if (THachStatedValue none = HachStatedAsNone(object, key); !none.IsEmpty()) {
+        if (place.notes)
+            place.notes->push_back(HachNoValueText(object, key, place.prefix + key));
+        stated[key] = std::move(none);
+        return zandrel::NoValueInt;
+    }
+    THachStatedValue other = HachStatedOtherForm(object, key, value);
+    if (other.IsEmpty())
         return value;
-    if (place.notes)
-        place.notes->push_back(HachNoValueText(object, key, place.prefix + key));
-    stated[key] = std::move(kept);
-    return zandrel::NoValueInt;
+    if (place.notes) {
+        const QString stated = zandrel::JsonValueDescription(*object.Find(key));
+        place.notes->push_back(HachNotIntegerText(place.prefix + key, stated, readAsText(value)));
+    }
+    stated[key] = std::move(other);
+    return value;
 }
 
-// A number as the save writes it: as the file stated it while it still holds no value.
+// A number as the save writes it: as the file stated it while it still holds what was read from it.
 void writeNumber(TJsonObject &item, const QString &key, qint32 value, const std::map<QString, THachStatedValue> &stated)
 {
     const auto found = stated.find(key);
-    if (value == zandrel::NoValueInt && found != stated.end())
+    if (found != stated.end() && value == found->second.readAs)
         AddHachStated(item, key, found->second);
     else
         item.AddInteger(key, value);
@@ -94,6 +109,7 @@ bool readTile(const TJsonObject &object, TJsonMemberReader &member, const Number
     pattern.offsetX = number(u"offsetX", 0);
     pattern.offsetY = number(u"offsetY", 0);
     pattern.moveX = number(u"moveX", 0);
+    pattern.moveYLeftOut = !object.Find(QStringLiteral("moveY"));
     pattern.moveY = number(u"moveY", pattern.moveX);
     pattern.slide = number(u"slide", 0);
     if (member.failed()) {
@@ -181,13 +197,18 @@ void THachEntry::WritePatternsJson(TJsonObject &object, const THachEntry &entry)
             number(u"refer", pattern.refer);
             continue;
         }
+        // A reference the file stated in another form that read as none (0.5, null) made the pattern a tile; it
+        // goes back before the tile's numbers, as the file had it.
+        if (pattern.stated.contains(QStringLiteral("refer")))
+            number(u"refer", pattern.refer);
         number(u"offsetX", pattern.offsetX);
         number(u"offsetY", pattern.offsetY);
         number(u"moveX", pattern.moveX);
-        // A missing moveY read as a moveX the file stated in another form: left out, it reads back the same.
-        const bool moveYFollows = pattern.moveY == zandrel::NoValueInt && pattern.moveX == zandrel::NoValueInt
-                                  && !pattern.stated.contains(QStringLiteral("moveY"))
-                                  && pattern.stated.contains(QStringLiteral("moveX"));
+        // A moveY the file left out, read as a moveX it stated in another form: left out again, it reads back the
+        // same.
+        const auto moveX = pattern.stated.find(QStringLiteral("moveX"));
+        const bool moveYFollows = pattern.moveYLeftOut && moveX != pattern.stated.end()
+                                  && pattern.moveX == moveX->second.readAs && pattern.moveY == pattern.moveX;
         if (!moveYFollows)
             number(u"moveY", pattern.moveY);
         number(u"slide", pattern.slide);

@@ -76,11 +76,16 @@ void reportBeyondRange(const QString &key, const QString &stated, const QString 
 }
 
 // The code of an entry. A code the entry cannot hold and a missing code are named; the entry keeps the empty
-// value or 0 with what the file stated, which the save writes back.
+// value or 0 with what the file stated, which the save writes back, as it does a code of another form read as a
+// number.
 void readCode(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
 {
     entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, position);
     entry.statedCode = HachStatedAsNone(object, kCode);
+    if (!entry.statedCode.IsEmpty())
+        entry.code = zandrel::NoValueInt;
+    else
+        entry.statedCode = HachStatedOtherForm(object, kCode, entry.code);
     const QString beyondRange = HachStatedBeyondRange(object, kCode);
     if (!object.Find(kCode)) {
         entry.codeMissing = true;
@@ -89,8 +94,6 @@ void readCode(TJsonMemberReader &member, const TJsonObject &object, qsizetype po
     } else if (!beyondRange.isEmpty()) {
         reportBeyondRange(kCode, beyondRange, QStringLiteral("コード"), QStringLiteral("値なし"), position);
     }
-    if (!entry.statedCode.IsEmpty())
-        entry.code = zandrel::NoValueInt;
 }
 
 // The code member a save writes for entry: what the file stated where the read could not hold it.
@@ -98,12 +101,18 @@ void writeCode(TJsonObject &item, const THachEntry &entry)
 {
     if (entry.code == 0 && entry.codeMissing)
         return;
-    if (entry.code == zandrel::NoValueInt && !entry.statedCode.IsEmpty())
+    if (!entry.statedCode.IsEmpty() && entry.code == entry.statedCode.readAs)
         AddHachStated(item, kCode, entry.statedCode);
     else if (entry.code == zandrel::NoValueInt)
         item.Add(std::make_shared<zandrel::TJsonNull>(kCode));
     else
         item.AddInteger(kCode, entry.code);
+}
+
+// The colour the entry draws, or the empty integer for none: what a colour the file stated was read as.
+qint32 heldColor(const THachEntry &entry)
+{
+    return entry.colorFlag ? entry.color : zandrel::NoValueInt;
 }
 
 // The colour of an entry. A colour the entry cannot hold, in whatever form the file states it (a whole number or a
@@ -120,11 +129,14 @@ void readColor(TJsonMemberReader &member, const TJsonObject &object, qsizetype p
     if (!entry.statedColor.IsEmpty() || entry.color == zandrel::NoValueInt)
         entry.color = THachEntry::NoColor;
     entry.colorFlag = entry.color != THachEntry::NoColor;
+    // A colour of another form read as a colour (a decimal, a text of digits, a null as none) goes back as stated.
+    if (entry.statedColor.IsEmpty())
+        entry.statedColor = HachStatedOtherForm(object, kColor, heldColor(entry));
 }
 
 void writeColor(TJsonObject &item, const THachEntry &entry)
 {
-    if (!entry.colorFlag && entry.color == THachEntry::NoColor && !entry.statedColor.IsEmpty())
+    if (!entry.statedColor.IsEmpty() && heldColor(entry) == entry.statedColor.readAs)
         AddHachStated(item, kColor, entry.statedColor);
     else
         item.AddInteger(kColor, entry.colorFlag ? entry.color : THachEntry::NoColor);

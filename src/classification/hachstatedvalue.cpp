@@ -49,10 +49,35 @@ THachStatedValue HachStatedAsNone(const zandrel::TJsonObject &object, const QStr
     return stated;
 }
 
+THachStatedValue HachStatedOtherForm(const zandrel::TJsonObject &object, const QString &key, qint32 readAs)
+{
+    const zandrel::TBasicJsonObject *value = object.Find(key);
+    if (!value || !value->isValue())
+        return {};
+    THachStatedValue stated{value->kind, value->kind == zandrel::JsonNullKind ? QString() : value->AsString(), 0,
+                            readAs};
+    if (value->kind == zandrel::JsonIntegerKind) {
+        // An integer the member holds is no other form; one beyond it keeps the text it was stated in.
+        stated.text = static_cast<const zandrel::TJsonInteger &>(*value).statedText;
+        if (stated.text.isEmpty())
+            return {};
+    } else if (value->kind == zandrel::JsonFloatKind) {
+        const auto &number = static_cast<const zandrel::TJsonFloat &>(*value);
+        stated.number = number.value;
+        if (!number.statedText.isEmpty())
+            stated.text = number.statedText;
+    }
+    return stated;
+}
+
 void AddHachStated(zandrel::TJsonObject &item, const QString &key, const THachStatedValue &stated)
 {
     if (stated.kind == zandrel::JsonStringKind) {
         item.AddString(key, stated.text);
+    } else if (stated.kind == zandrel::JsonBooleanKind) {
+        item.AddBoolean(key, stated.text == QLatin1String("true"));
+    } else if (stated.kind == zandrel::JsonNullKind) {
+        item.Add(std::make_shared<zandrel::TJsonNull>(key));
     } else if (stated.kind == zandrel::JsonFloatKind) {
         auto node = std::make_shared<zandrel::TJsonFloat>(key, stated.number);
         node->statedText = stated.text;

@@ -24,6 +24,10 @@ constexpr char16_t kAgencyAttribute[] = u"agency";
 constexpr char16_t kSourceVersionAttribute[] = u"source_version";
 constexpr char16_t kSourceFormAttribute[] = u"source_form";
 const QString kExtendedForm = QStringLiteral("extended");
+// Written on every boring since the stand-in water kind was dropped: its water kinds are all stated ones, so an
+// open takes each as it stands. A file without it is older and may hold the stand-in.
+constexpr char16_t kWaterKindsAttribute[] = u"water_kinds";
+const QString kWaterKindsStated = QStringLiteral("stated");
 
 // The version the boring was read in, as stored beside its log; the embedded version for a file that stores none
 // (files of earlier writers) or an unreadable one.
@@ -71,11 +75,14 @@ bool unreadElement(const QString &name)
 }
 
 // Surveys saved before a 4.00 standard file's water reading without kind keywords was read as no kind hold the
-// stand-in code 99 for it. That form states a kind only by its keywords, so a 99 in a boring read from it is that
-// stand-in: the reading gets its "no kind" back, and no export names a 99 the file never stated.
-void dropStandInWaterKinds(TBoringLog &log)
+// stand-in code 99 for it. That form states a kind only by its keywords, so a 99 in such a survey's boring read
+// from it is that stand-in: the reading gets its "no kind" back, and no export names a 99 the file never stated.
+// A survey saved since says so on each boring, and every 99 in it is one the user or a file stated.
+void dropStandInWaterKinds(const zandrel::TXmlNode &logData, TBoringLog &log)
 {
     constexpr std::int32_t kStandInKind = 99;
+    if (logData.attribute.GetValue(kWaterKindsAttribute) == kWaterKindsStated)
+        return;
     if (log.source.version < 400 || log.source.extended)
         return;
     for (TPoreWaterLevel &level : log.data.poreWaterLevels) {
@@ -136,7 +143,7 @@ bool TBoring::ReadXmlBody(zandrel::TXmlNode &element)
     log.data = std::move(records);
     log.version = storedVersion(*logData);
     log.source = storedSource(*logData);
-    dropStandInWaterKinds(log);
+    dropStandInWaterKinds(*logData, log);
 
     samples.clear();
     if (zandrel::TXmlNode *list = element.FindChild(kSamples)) {
@@ -167,6 +174,7 @@ bool TBoring::WriteXmlBody(zandrel::TXmlNode &element) const
     logData->attribute.SetValue(kVersionAttribute, QString::number(log.version.version));
     logData->attribute.SetValue(kAgencyAttribute, QString::number(log.version.agency));
     storeSource(*logData, log.source);
+    logData->attribute.SetValue(kWaterKindsAttribute, kWaterKindsStated);
     TBoringLogInfo header = log.info;
     if (!WriteBedTitleInfo(*logData->AddChild(kInfo), header, version, true))
         return false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <set>
+
 namespace grundora {
 class TBoring;
 }
@@ -24,4 +27,7 @@ struct TStbContext
     grundora::TBoring &boring;
     int version;
     StbImport import = StbImport::Merge;
+    // The boring's samples a test of the file was read into, by index: a later test of the same number and depth
+    // is one the reader cannot tell from another sample.
+    std::set<std::size_t> testedSamples{};
 };

@@ -2,6 +2,7 @@
 
 #include "boringdata/soilpropertydata.h"
 #include "document/boring.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
@@ -9,7 +10,8 @@
 #include "stb/stbnumberread.h"
 #include "stb/stbsections.h"
 
-#include <algorithm>
+#include <optional>
+#include <utility>
 
 using zandrel::NoValueDouble;
 using zandrel::NoValueInt;
@@ -52,8 +54,58 @@ void fillTo(std::vector<double> &values, size_t count)
         values.resize(count, NoValueDouble);
 }
 
+// The depths a test's "試料情報" states, as a sample takes them (a text that is no number is none).
+struct TestDepths
+{
+    zandrel::TDepth top;
+    zandrel::TDepth bottom;
+};
+
+TestDepths testDepths(TXmlNode &sampleInfo)
+{
+    TXmlChildReader reader(&sampleInfo);
+    TestDepths depths;
+    if (reader.Find(QStringLiteral("上端深度")))
+        depths.top = zandrel::TDepth(reader.Text());
+    if (reader.Find(QStringLiteral("下端深度")))
+        depths.bottom = zandrel::TDepth(reader.Text());
+    return depths;
+}
+
+enum class DepthMatch {
+    Same,      // both depths alike, each stated or each empty
+    Other,     // a depth both state differs
+    Undecided, // no depth differs, but one side states a depth the other leaves empty
+};
+
+DepthMatch matchDepths(const TSoilPropertyData &sample, const TestDepths &depths)
+{
+    bool alike = true;
+    for (const auto &[held, stated] : {std::pair{&sample.st_depth, &depths.top}, {&sample.ed_depth, &depths.bottom}}) {
+        if (held->IsEmpty() != stated->IsEmpty())
+            alike = false;
+        else if (!held->IsEmpty() && !(*held == *stated))
+            return DepthMatch::Other;
+    }
+    return alike ? DepthMatch::Same : DepthMatch::Undecided;
+}
+
+// "試料「P-1」（深度1.00～1.50）" and what befell its test.
+void warnStbSample(const QString &what, const QString &name, const TestDepths &depths)
+{
+    const QString depth = depths.top.IsEmpty() && depths.bottom.IsEmpty()
+                              ? QStringLiteral("深度なし")
+                              : QStringLiteral("深度%1～%2").arg(depths.top.ToString(), depths.bottom.ToString());
+    zandrel::AddWarning(QStringLiteral("試料「%1」（%2）").arg(name, depth) + what);
+}
+
 } // namespace
 
+// A test is a sample of its own unless a sample of its number states the same depths (a second test of that
+// sample): real files hold two samples of one number at other depths, which a match by number alone folded into
+// one. A sample whose depths neither agree nor differ (one of the two states a depth the other leaves empty)
+// cannot be told from the test's, and a second test of one number and depths cannot be told from another sample:
+// the test is read by the rule and the report names the sample.
 bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
 {
     TXmlNode *sampleInfo = element.FindChild(kSampleInfo);
@@ -61,18 +113,43 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
     if (!nameElement)
         return false;
     const QString name = nameElement->text;
+    const TestDepths depths = testDepths(*sampleInfo);
     std::vector<TSoilPropertyData> &samples = context.boring.samples;
-    const auto found = std::find_if(samples.begin(), samples.end(),
-                                    [&name](const TSoilPropertyData &sample) { return sample.sample_name == name; });
-    if (found != samples.end()) {
-        ReadStbSampleInfo(*sampleInfo, *found);
-        return ReadStbTestSections(context, element, *found);
+    // The first sample of the number and depths that no test of the file went to yet, else the first of them.
+    std::optional<std::size_t> same;
+    std::optional<std::size_t> untested;
+    bool undecided = false;
+    for (std::size_t index = 0; index < samples.size() && !untested; ++index) {
+        if (samples[index].sample_name != name)
+            continue;
+        const DepthMatch match = matchDepths(samples[index], depths);
+        if (match == DepthMatch::Same) {
+            if (!same)
+                same = index;
+            if (!context.testedSamples.contains(index))
+                untested = index;
+        }
+        undecided = undecided || match == DepthMatch::Undecided;
     }
+    if (untested)
+        same = untested;
+    if (same) {
+        if (!context.testedSamples.insert(*same).second)
+            warnStbSample(QStringLiteral("は試料番号と深度が同じ試験情報が複数あるため、同じ試料の試験として一つの試料に読み込みました"),
+                          name, depths);
+        TSoilPropertyData &sample = samples[*same];
+        ReadStbSampleInfo(*sampleInfo, sample);
+        return ReadStbTestSections(context, element, sample);
+    }
+    if (undecided)
+        warnStbSample(QStringLiteral("は同じ試料番号の試料と深度で区別できないため、別の試料として読み込みました"), name,
+                      depths);
     TSoilPropertyData sample;
     sample.sample_name = name;
     ReadStbSampleInfo(*sampleInfo, sample);
     ReadStbTestSections(context, element, sample);
     samples.push_back(sample);
+    context.testedSamples.insert(samples.size() - 1);
     return true;
 }
 

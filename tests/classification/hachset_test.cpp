@@ -285,8 +285,8 @@ TEST(HachSet, AWholeNumberOfAnotherJsonKindIsReadAndReported)
 }
 
 // A null the file states is named: a null code is no code, the empty value, written back as null (never as 0,
-// a code the file did not state); a null colour is none. Read as the survey document and the hatch-set file read
-// them, nulls kept.
+// a code the file did not state); a null colour is none, written back as null too. Read as the survey document
+// and the hatch-set file read them, nulls kept.
 TEST(HachSet, ANullCodeStaysEmptyIsNamedAndIsWrittenBackAsNull)
 {
     const QByteArray text =
@@ -314,7 +314,7 @@ TEST(HachSet, ANullCodeStaysEmptyIsNamedAndIsWrittenBackAsNull)
     EXPECT_TRUE(readKeepingNulls(written, again));
     ASSERT_EQ(again.rock.Count(), 2);
     EXPECT_EQ(again.rock.entries[1].code, zandrel::NoValueInt);
-    EXPECT_EQ(errors.errors(), QStringList{rows.front()}) << "the colour went out as none";
+    EXPECT_EQ(errors.errors(), rows) << "the colour went back as null";
     EXPECT_EQ(savedSet(again), written);
 }
 

@@ -232,8 +232,9 @@ TEST(SurveyData, ABoringKeepsWhereItCameFrom)
         ASSERT_TRUE(written.WriteXml(*root));
         TXmlNode *logData = child(child(child(child(root, "data"), "borings"), "boring"), "boring_log_data");
         ASSERT_NE(logData, nullptr);
-        EXPECT_EQ(logData->attribute.rawText,
-                  QStringLiteral("version=\"400\" agency=\"2\"") + QString::fromUtf8(c.attributes));
+        EXPECT_EQ(logData->attribute.rawText, QStringLiteral("version=\"400\" agency=\"2\"")
+                                                  + QString::fromUtf8(c.attributes)
+                                                  + QStringLiteral(" water_kinds=\"stated\""));
         if (c.replaced && QString::fromUtf8(c.replaced).isEmpty())
             logData->attribute.rawText = QStringLiteral("version=\"400\" agency=\"2\"");
         else if (c.replaced)
@@ -245,21 +246,28 @@ TEST(SurveyData, ABoringKeepsWhereItCameFrom)
     }
 }
 
-// A water reading without a kind comes back without one. Surveys saved before hold 99 for a reading of a 4.00
-// standard file that states no kind (that form tells a kind by keywords only, so it cannot state 99): such a
-// reading opens without a kind; a 99 of any other source is a code its file stated and stays.
-TEST(SurveyData, AWaterReadingWithoutAKindComesBackWithoutOne)
+// A water reading comes back with the kind it had, none too: a 99 the user or a file stated (copied into a boring
+// of any source) was opened as no kind once the boring came from a 4.00 standard file. Surveys saved before every
+// boring said its kinds are stated hold 99 for a reading of a 4.00 standard file that states no kind (that form
+// tells a kind by keywords only, so it cannot state 99): such a survey's reading opens without a kind, while a 99 of
+// any other source is a code its file stated and stays.
+TEST(SurveyData, AWaterReadingComesBackWithTheKindItHad)
 {
     const struct
     {
         const char *name;
         TBoringSource source;
+        bool olderSurvey; // saved before the mark: written, then the mark taken away
         bool standInDropped;
     } cases[] = {
-        {"read_from_standard_400", {400, false}, true},
-        {"read_from_a_container_of_400", {400, true}, false},
-        {"read_from_300", {300, false}, false},
-        {"made_in_the_program", {}, false},
+        {"read_from_standard_400", {400, false}, false, false},
+        {"read_from_a_container_of_400", {400, true}, false, false},
+        {"read_from_300", {300, false}, false, false},
+        {"made_in_the_program", {}, false, false},
+        {"older_survey_read_from_standard_400", {400, false}, true, true},
+        {"older_survey_read_from_a_container_of_400", {400, true}, true, false},
+        {"older_survey_read_from_300", {300, false}, true, false},
+        {"older_survey_made_in_the_program", {}, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,6 +285,12 @@ TEST(SurveyData, AWaterReadingWithoutAKindComesBackWithoutOne)
         zandrel::TXmlData document;
         TXmlNode *root = document.document.AddChild(QStringLiteral("root"));
         ASSERT_TRUE(written.WriteXml(*root));
+        if (c.olderSurvey) {
+            TXmlNode *logData = child(child(child(child(root, "data"), "borings"), "boring"), "boring_log_data");
+            ASSERT_NE(logData, nullptr);
+            ASSERT_TRUE(logData->attribute.rawText.contains(QStringLiteral(" water_kinds=\"stated\"")));
+            logData->attribute.rawText.remove(QStringLiteral(" water_kinds=\"stated\""));
+        }
         TData read;
         ASSERT_TRUE(read.ReadXml(*root, true));
         ASSERT_EQ(read.borings.size(), 1u);

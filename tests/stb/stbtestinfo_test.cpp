@@ -204,15 +204,20 @@ TEST(StbTestInfoReading, EmptySampleNumberMatchesTheFirstUnnamedSample)
     EXPECT_EQ(empty.samples.size(), 1u);
 }
 
+// The test goes to the sample of its number and depths (a bottom that is no number is none).
 TEST(StbTestInfoReading, SampleInformationOnlyWhereEmpty)
 {
-    grundora::TBoring boring = boringWith([](S &s) { s.sample_number = 4; });
+    grundora::TBoring boring = boringWith([](S &s) {
+        s.sample_number = 4;
+        s.st_depth = zandrel::TDepth(QStringLiteral("1.5"));
+    });
     ASSERT_TRUE(readText(boring, "3.00",
                          stbTitle()
                              + QStringLiteral("<試験情報><試料情報><試料番号>S-1</試料番号><試料連番>9</試料連番>"
                                               "<試料採取情報>x</試料採取情報><上端深度>1.5</上端深度>"
                                               "<下端深度>abc</下端深度><試料の状態>99999999999</試料の状態>"
                                               "</試料情報></試験情報>")));
+    ASSERT_EQ(boring.samples.size(), 1u);
     const S &sample = boring.samples.front();
     EXPECT_EQ(sample.sample_number, 4);
     EXPECT_EQ(sample.sampling_info_code, zandrel::NoValueInt);
