@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
-#include <QPersistentModelIndex>
 #include <QRect>
 #include <QStringList>
 #include <QTableWidget>
@@ -415,9 +414,6 @@ private:
     std::optional<CopiedLines> mCopiedLines;
     LineValues mRowValues;    // rowData
     LineValues mColumnValues; // columnData
-    // The rows and columns holding a value while the model changes its layout, each with an index that follows it.
-    std::vector<std::pair<int, QPersistentModelIndex>> mRowsInLayout;
-    std::vector<std::pair<int, QPersistentModelIndex>> mColumnsInLayout;
     GridDelegate *mDelegate = nullptr;           // owned by this widget as its child
     std::unique_ptr<GridFixedArea> mFixedArea;
 

@@ -4,14 +4,21 @@
 
 #include "platform/widgets/datagrid.h"
 
+#include <QPersistentModelIndex>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace platform {
 
 namespace {
 // The lines holding a value, each with an index that follows it through a change of the layout (a sort).
-std::vector<std::pair<int, QPersistentModelIndex>> heldLines(const LineValues &values, const QAbstractItemModel &model,
-                                                             Qt::Orientation orientation)
+using HeldLines = std::vector<std::pair<int, QPersistentModelIndex>>;
+
+HeldLines heldLines(const LineValues &values, const QAbstractItemModel &model, Qt::Orientation orientation)
 {
-    std::vector<std::pair<int, QPersistentModelIndex>> held;
+    HeldLines held;
     const bool rows = orientation == Qt::Vertical;
     if ((rows ? model.columnCount() : model.rowCount()) == 0)
         return held;
@@ -22,8 +29,7 @@ std::vector<std::pair<int, QPersistentModelIndex>> heldLines(const LineValues &v
     return held;
 }
 
-void followHeldLines(LineValues &values, const std::vector<std::pair<int, QPersistentModelIndex>> &held,
-                     Qt::Orientation orientation, int count)
+void followHeldLines(LineValues &values, const HeldLines &held, Qt::Orientation orientation, int count)
 {
     std::vector<int> movedTo(static_cast<std::size_t>(values.count()), -1);
     for (const auto &[line, index] : held) {
@@ -56,15 +62,14 @@ void DataGrid::followLineValues()
                 mColumnValues.moveLines(first, last, destination);
             });
     // A sort reorders the rows in one change of the layout.
-    connect(itemModel, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] {
-        mRowsInLayout = heldLines(mRowValues, *model(), Qt::Vertical);
-        mColumnsInLayout = heldLines(mColumnValues, *model(), Qt::Horizontal);
+    auto held = std::make_shared<std::pair<HeldLines, HeldLines>>();
+    connect(itemModel, &QAbstractItemModel::layoutAboutToBeChanged, this, [this, held] {
+        *held = {heldLines(mRowValues, *model(), Qt::Vertical), heldLines(mColumnValues, *model(), Qt::Horizontal)};
     });
-    connect(itemModel, &QAbstractItemModel::layoutChanged, this, [this] {
-        followHeldLines(mRowValues, mRowsInLayout, Qt::Vertical, rowCount());
-        followHeldLines(mColumnValues, mColumnsInLayout, Qt::Horizontal, columnCount());
-        mRowsInLayout.clear();
-        mColumnsInLayout.clear();
+    connect(itemModel, &QAbstractItemModel::layoutChanged, this, [this, held] {
+        followHeldLines(mRowValues, held->first, Qt::Vertical, rowCount());
+        followHeldLines(mColumnValues, held->second, Qt::Horizontal, columnCount());
+        *held = {};
     });
     // Emptying the cells resets the model without touching the lines.
     connect(itemModel, &QAbstractItemModel::modelReset, this, [this] {
