@@ -414,9 +414,8 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
             at.cells = before;
         at.cells[column - 1] = isComboColumn(sheet, column) ? text.trimmed() : shown;
         QStringList cells = shownCells(sheet, at);
-        // A layer without a name is none (its row keeps the depth); any row without text is no record.
-        const bool gone = (sheet == ModelSheet::Soil && at.layer->name.isEmpty())
-                          || std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
+        // Any row without text is no record; a layer whose name is emptied stays, as its row shows it.
+        const bool gone = std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
         if (gone) {
             at = Row();
             cells.replaceInStrings(QStringLiteral("*"), QString());
