@@ -47,7 +47,7 @@ zandrel::TRockSoil codedLayer(const char *depth, const char *name, const char *s
     return layer;
 }
 
-TPoreWaterLevel stateReading(const char *date, const char *level, std::int32_t kind)
+TPoreWaterLevel keptStateReading(const char *date, const char *level, std::int32_t kind)
 {
     TPoreWaterLevel reading;
     reading.date = QString::fromLatin1(date);
@@ -106,8 +106,8 @@ const SheetCase kSheetCases[] = {
         [](zandrel::TRockSoil &layer, int column, const QString &text, bool) { return setLayer(layer, column, text); }),
     sheetCase<TPoreWaterLevel>(
         "water", &Form::WaterLevelSheet, 3, &TBoringLogData::poreWaterLevels,
-        {stateReading("2017-07-27", "1.5", 10), stateReading("2018-01-01", "2.25", 20),
-         stateReading("2019-03-04", "3", 13)},
+        {keptStateReading("2017-07-27", "1.5", 10), keptStateReading("2018-01-01", "2.25", 20),
+         keptStateReading("2019-03-04", "3", 13)},
         [](TPoreWaterLevel &reading, int column, const QString &text, bool) {
             return setReading(reading, column, text);
         }),
