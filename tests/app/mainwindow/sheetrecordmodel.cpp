@@ -71,6 +71,17 @@ QString rowRecordText(ModelSheet sheet, const SheetRecordModel::Row &row)
 }
 
 // The rows of a boring's list, one a record.
+// The texts a row of a loaded record keeps beside the record: the combo cells as the load writes them, and some
+// text for a coefficient.
+QStringList loadedCells(const SheetRecordModel::Row &row)
+{
+    if (row.reading)
+        return {QString(), QString(), kindText(row.reading->levelKindCode)};
+    if (row.permeability)
+        return {QString(), QString(), methodText(row.permeability->testCode), QString()};
+    return {};
+}
+
 std::vector<SheetRecordModel::Row> loadedRows(const TBoring &boring, ModelSheet sheet)
 {
     std::vector<SheetRecordModel::Row> rows;
@@ -83,14 +94,13 @@ std::vector<SheetRecordModel::Row> loadedRows(const TBoring &boring, ModelSheet 
     case ModelSheet::Water:
         for (const auto &r : data.poreWaterLevels) {
             rows.emplace_back().reading = r;
-            rows.back().cells = {QString(), QString(), kindText(r.levelKindCode)};
+            rows.back().cells = loadedCells(rows.back());
         }
         break;
     case ModelSheet::Permeability:
         for (const auto &r : data.permeabilities) {
             rows.emplace_back().permeability = r;
-            // The coefficient cell: some text for a coefficient.
-            rows.back().cells = {QString(), QString(), methodText(r.testCode), QString()};
+            rows.back().cells = loadedCells(rows.back());
         }
         break;
     case ModelSheet::Spt:
@@ -414,9 +424,8 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
             at.cells = before;
         at.cells[column - 1] = isComboColumn(sheet, column) ? text.trimmed() : shown;
         QStringList cells = shownCells(sheet, at);
-        // A layer without a name is none (its row keeps the depth); any row without text is no record.
-        const bool gone = (sheet == ModelSheet::Soil && at.layer->name.isEmpty())
-                          || std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
+        // Any row without text is no record; a layer whose name is emptied stays, as its row shows it.
+        const bool gone = std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
         if (gone) {
             at = Row();
             cells.replaceInStrings(QStringLiteral("*"), QString());
@@ -605,7 +614,9 @@ bool SheetRecordModel::paste(ModelSheet sheet, int row, int column, const QStrin
             if (list.size() <= index)
                 list.resize(index + 1);
             if (hasRecord(source)) {
+                // Shown as a load shows its record (a combo cell's text as typed is not carried along).
                 list[index] = source;
+                list[index].cells = loadedCells(source);
                 list[index].id = ++mLastId;
                 continue;
             }
