@@ -74,7 +74,7 @@ TSoilPropertyData shownOnly(const TSoilPropertyData &sample)
     return s;
 }
 
-QString samplesText(const std::vector<TSoilPropertyData> &samples)
+QString samplesFields(const std::vector<TSoilPropertyData> &samples)
 {
     QStringList texts;
     for (const TSoilPropertyData &sample : samples)
@@ -148,7 +148,7 @@ protected:
     // Every field of the samples each boring holds.
     QString stored(int boring) const
     {
-        return samplesText(form->settingData.data.borings[std::size_t(boring)]->samples);
+        return samplesFields(form->settingData.data.borings[std::size_t(boring)]->samples);
     }
     // The borings' samples given, then the first boring shown on the laboratory page.
     void give(const std::vector<TSoilPropertyData> &first, const std::vector<TSoilPropertyData> &second)
@@ -194,17 +194,17 @@ TEST_F(TestSheetFields, DeleteAndCutLeaveTheCellsTheUserCannotTypeBack)
         const bool cut = c.modifiers == Qt::ControlModifier;
         QApplication::clipboard()->clear();
         key(cut ? Qt::Key_X : Qt::Key_Delete, c.modifiers);
-        EXPECT_EQ(stored(0), samplesText({c.after, other}));
+        EXPECT_EQ(stored(0), samplesFields({c.after, other}));
         for (int code : ShearRows)
             EXPECT_EQ(cell(code, FirstSample), before[rowOf(code) - sheet().fixedRows()]) << code;
         if (cut) {
             EXPECT_EQ(QApplication::clipboard()->text(), selected) << "the copy takes the shear rows' texts too";
         }
         key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(stored(0), samplesText({sample, other})) << "undo";
+        EXPECT_EQ(stored(0), samplesFields({sample, other})) << "undo";
         EXPECT_EQ(columnTexts(form->TestSheet, FirstSample), before) << "undo";
         ASSERT_TRUE(form->StoreBoring());
-        EXPECT_EQ(stored(0), samplesText({sample, other})) << "stored again";
+        EXPECT_EQ(stored(0), samplesFields({sample, other})) << "stored again";
     }
 }
 
@@ -240,15 +240,15 @@ TEST_F(TestSheetFields, ASampleColumnGoesByItsFieldsToABoringOfOtherSpecimens)
         ASSERT_NO_FATAL_FAILURE(selectColumn(c.target));
         messages.clear();
         key(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(stored(to), samplesText(c.after));
+        EXPECT_EQ(stored(to), samplesFields(c.after));
         EXPECT_EQ(messages.messages(), QStringList());
-        EXPECT_EQ(stored(c.from), samplesText(c.from == 0 ? std::vector{three} : std::vector{one}));
+        EXPECT_EQ(stored(c.from), samplesFields(c.from == 0 ? std::vector{three} : std::vector{one}));
         key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(stored(to), samplesText(before)) << "undo";
+        EXPECT_EQ(stored(to), samplesFields(before)) << "undo";
         EXPECT_EQ(rowLabels(), rowsBefore) << "undo";
         ASSERT_NO_FATAL_FAILURE(showBoring(c.from));
         ASSERT_NO_FATAL_FAILURE(showBoring(to));
-        EXPECT_EQ(stored(to), samplesText(before)) << "shown again";
+        EXPECT_EQ(stored(to), samplesFields(before)) << "shown again";
     }
 }
 
@@ -294,16 +294,16 @@ TEST_F(TestSheetFields, ATextWhoseRowsFitNoFieldIsRefused)
         key(Qt::Key_V, Qt::ControlModifier);
         if (!c.refused) {
             EXPECT_EQ(messages.messages(), QStringList());
-            EXPECT_EQ(stored(c.target), samplesText({one, shownOnly(one)}));
+            EXPECT_EQ(stored(c.target), samplesFields({one, shownOnly(one)}));
             continue;
         }
-        EXPECT_EQ(stored(c.target), samplesText(before));
+        EXPECT_EQ(stored(c.target), samplesFields(before));
         EXPECT_EQ(columnTexts(form->TestSheet, FirstSample + 1), shown);
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_TRUE(messages.messages().front().contains(QStringLiteral("貼り付けませんでした")))
             << messages.messages().front().toStdString();
         ASSERT_TRUE(form->StoreBoring());
-        EXPECT_EQ(stored(c.target), samplesText(before)) << "stored again";
+        EXPECT_EQ(stored(c.target), samplesFields(before)) << "stored again";
     }
 }
 
