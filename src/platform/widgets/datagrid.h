@@ -231,7 +231,8 @@ public:
     // The grid's own clipboard: the selection as tab-separated text.
     QString selectionText() const;
     void copySelectionToClipboard();
-    // Copies the selection, then empties the cells of it the user can edit (isEditableCell).
+    // Copies the selection, then empties the cells of it the user can edit (isEditableCell); whole columns of this
+    // grid's copy that a ColumnLayoutHandler lays out at the paste are emptied entirely.
     void cutSelectionToClipboard();
     // Pastes tab-separated clipboard text with its first cell at the selection's top left, skipping the cells the
     // user cannot edit; emits clipboardPasteDone with the rectangle written. Each field goes through the checks a

@@ -107,8 +107,14 @@ void DataGrid::putCopiedLine(CarriedLines kind, int index, const CopiedLine &cop
 void DataGrid::cutSelectionToClipboard()
 {
     copySelectionToClipboard();
-    // The copy takes every cell's text; only what the user can edit is taken away.
-    clearEditableCells(selectedCells() & normalArea());
+    const QRect cut = selectedCells() & normalArea();
+    // Whole columns a paste lays out from what they carry travel whole and come back whole, the cells no one types
+    // included: leaving those would leave a part of what moved behind. Of any other cut, the copy takes every
+    // cell's text and only what the user can edit is taken away.
+    if (mCopiedLines && mCopiedLines->kind == CarriedLines::Columns && mColumnLayout)
+        clearCellTexts(cut);
+    else
+        clearEditableCells(cut);
 }
 
 bool DataGrid::pasteSelectionFromClipboard()

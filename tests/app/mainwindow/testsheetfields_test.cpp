@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QTabBar>
 #include <QTest>
 #include <QWindow>
 
@@ -85,26 +84,7 @@ QString samplesFields(const std::vector<TSoilPropertyData> &samples)
 class TestSheetFields : public TestSheetTest
 {
 protected:
-    QWindow *window() const { return form->windowHandle(); }
     DataGrid &sheet() const { return *form->TestSheet; }
-    void click(const QPoint &at) const
-    {
-        QTest::mouseMove(window(), at);
-        QTest::mouseClick(window(), Qt::LeftButton, {}, at);
-    }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const { QTest::keyClick(window(), key, modifiers); }
-    // A click on a sample column's header, which selects the whole column. The sheet takes that click only once it
-    // has the focus (the pointer's coming over the header with the focus elsewhere is not seen as over a header):
-    // a click on a cell first, as the user then does.
-    void selectColumn(int column) const
-    {
-        const QRect cell = sheet().visualRect(sheet().model()->index(sheet().fixedRows(), column));
-        if (!sheet().hasFocus())
-            click(sheet().viewport()->mapTo(form.get(), cell.center()));
-        click(sheet().viewport()->mapTo(form.get(), QPoint(cell.center().x(), sheet().rowHeight(0) / 2)));
-        ASSERT_EQ(sheet().selectedCells(),
-                  QRect(column, sheet().fixedRows(), 1, sheet().rowCount() - sheet().fixedRows()));
-    }
     // A click on a cell, which selects it. The first click on a cell after a click on a header still selects the
     // header's whole column, and a click within a selected column keeps it (the grid's clicks, not this test's
     // matter): then a click on a cell beside it first, as the user gives.
@@ -138,13 +118,6 @@ protected:
         QTest::mouseRelease(window(), Qt::LeftButton, {}, *end);
         ASSERT_EQ(sheet().selectedCells(), QRect(column, from, 1, to - from + 1));
     }
-    // A click on the boring's tab.
-    void showBoring(int index) const
-    {
-        const QTabBar &tabs = *form->BoringTabs;
-        click(tabs.mapTo(form.get(), tabs.tabRect(index).center()));
-        ASSERT_EQ(tabs.currentIndex(), index);
-    }
     // Every field of the samples each boring holds.
     QString stored(int boring) const
     {
@@ -158,8 +131,9 @@ protected:
     }
 };
 
-// Delete and Cut over a sample column, over its shear rows or over them and an editable row: the shear test stays,
-// the sheet shows it still, and only the editable cells are emptied; the cut's copy takes every text.
+// Delete over a sample column, Delete and Cut over its shear rows or over them and an editable row: the shear test
+// stays, the sheet shows it still, and only the editable cells are emptied; the cut's copy takes every text. A whole
+// column cut takes its sample whole, the shear test with it: nothing of it stays (its paste: TestSheetClipboard).
 TEST_F(TestSheetFields, DeleteAndCutLeaveTheCellsTheUserCannotTypeBack)
 {
     const TSoilPropertyData sample = shearSample(QStringLiteral("S-1"));
@@ -172,14 +146,16 @@ TEST_F(TestSheetFields, DeleteAndCutLeaveTheCellsTheUserCannotTypeBack)
         int fromCode; // -1: the whole column, by its header
         int toCode;
         Qt::KeyboardModifiers modifiers; // Ctrl: Ctrl+X, else Delete
-        TSoilPropertyData after;
+        std::vector<TSoilPropertyData> after;
+        bool shearKept; // else the column is left empty
     } cases[] = {
-        {"column_deleted", -1, -1, {}, shearOnly(QStringLiteral("S-1"))},
-        {"column_cut", -1, -1, Qt::ControlModifier, shearOnly(QStringLiteral("S-1"))},
-        {"shear_rows_deleted", ShearTestCondition, ShearEffectiveStrength, {}, sample},
-        {"shear_rows_cut", ShearTestCondition, ShearEffectiveStrength, Qt::ControlModifier, sample},
-        {"shear_and_permeability_deleted", ShearTestCondition, Permeability, {}, noPermeability},
-        {"shear_and_permeability_cut", ShearTestCondition, Permeability, Qt::ControlModifier, noPermeability},
+        {"column_deleted", -1, -1, {}, {shearOnly(QStringLiteral("S-1")), other}, true},
+        {"column_cut", -1, -1, Qt::ControlModifier, {other}, false},
+        {"shear_rows_deleted", ShearTestCondition, ShearEffectiveStrength, {}, {sample, other}, true},
+        {"shear_rows_cut", ShearTestCondition, ShearEffectiveStrength, Qt::ControlModifier, {sample, other}, true},
+        {"shear_and_permeability_deleted", ShearTestCondition, Permeability, {}, {noPermeability, other}, true},
+        {"shear_and_permeability_cut", ShearTestCondition, Permeability, Qt::ControlModifier, {noPermeability, other},
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,9 +170,13 @@ TEST_F(TestSheetFields, DeleteAndCutLeaveTheCellsTheUserCannotTypeBack)
         const bool cut = c.modifiers == Qt::ControlModifier;
         QApplication::clipboard()->clear();
         key(cut ? Qt::Key_X : Qt::Key_Delete, c.modifiers);
-        EXPECT_EQ(stored(0), samplesFields({c.after, other}));
-        for (int code : ShearRows)
-            EXPECT_EQ(cell(code, FirstSample), before[rowOf(code) - sheet().fixedRows()]) << code;
+        EXPECT_EQ(stored(0), samplesFields(c.after));
+        if (c.shearKept) {
+            for (int code : ShearRows)
+                EXPECT_EQ(cell(code, FirstSample), before[rowOf(code) - sheet().fixedRows()]) << code;
+        } else {
+            EXPECT_EQ(columnTexts(form->TestSheet, FirstSample).join(QString()), QString());
+        }
         if (cut) {
             EXPECT_EQ(QApplication::clipboard()->text(), selected) << "the copy takes the shear rows' texts too";
         }

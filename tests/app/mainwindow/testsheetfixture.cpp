@@ -76,6 +76,34 @@ QStringList TestSheetTest::rowLabels() const
     return labels;
 }
 
+void TestSheetTest::click(const QPoint &at) const
+{
+    QTest::mouseMove(window(), at);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+}
+
+void TestSheetTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    QTest::keyClick(window(), key, modifiers);
+}
+
+void TestSheetTest::selectColumn(int column) const
+{
+    const platform::DataGrid &sheet = *form->TestSheet;
+    const QRect cell = sheet.visualRect(sheet.model()->index(sheet.fixedRows(), column));
+    if (!sheet.hasFocus())
+        click(sheet.viewport()->mapTo(form.get(), cell.center()));
+    click(sheet.viewport()->mapTo(form.get(), QPoint(cell.center().x(), sheet.rowHeight(0) / 2)));
+    ASSERT_EQ(sheet.selectedCells(), QRect(column, sheet.fixedRows(), 1, sheet.rowCount() - sheet.fixedRows()));
+}
+
+void TestSheetTest::showBoring(int index) const
+{
+    const QTabBar &tabs = *form->BoringTabs;
+    click(tabs.mapTo(form.get(), tabs.tabRect(index).center()));
+    ASSERT_EQ(tabs.currentIndex(), index);
+}
+
 TSoilPropertyData named(const QString &name)
 {
     TSoilPropertyData sample;
@@ -140,30 +168,6 @@ TSoilPropertyData fullSample(const QString &name)
     s.permeability = 1.234e-7;
     s.permeability_test_code = QStringLiteral("T0311");
     s.permeability_test_method = QStringLiteral("JIS A 1218");
-    return s;
-}
-
-TSoilPropertyData leftByDelete(const TSoilPropertyData &sample)
-{
-    TSoilPropertyData s;
-    s.sample_number = sample.sample_number;
-    s.sampling_info_code = sample.sampling_info_code;
-    s.status = sample.status;
-    for (double TSoilPropertyData::*field :
-         {&TSoilPropertyData::fine_sand, &TSoilPropertyData::medium_sand, &TSoilPropertyData::coarse_sand,
-          &TSoilPropertyData::fine_gravel, &TSoilPropertyData::medium_gravel, &TSoilPropertyData::coarse_gravel,
-          &TSoilPropertyData::consolidation_mass_compression_index, &TSoilPropertyData::consolidation_coefficient,
-          &TSoilPropertyData::shear_total_strength, &TSoilPropertyData::shear_effective_strength,
-          &TSoilPropertyData::shear_total_angle, &TSoilPropertyData::shear_effective_angle,
-          &TSoilPropertyData::shear_resistance_angle, &TSoilPropertyData::viscosity})
-        s.*field = sample.*field;
-    s.consolidation_test_code = sample.consolidation_test_code;
-    s.consolidation_test_method = sample.consolidation_test_method;
-    s.compression_range = sample.compression_range;
-    s.shear_test_code = sample.shear_test_code;
-    s.shear_test_method = sample.shear_test_method;
-    s.permeability_test_code = sample.permeability_test_code;
-    s.permeability_test_method = sample.permeability_test_method;
     return s;
 }
 
