@@ -7,6 +7,7 @@
 
 #include "sheetfixture.h"
 
+#include "foundation/values/novalue.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>
@@ -56,70 +57,88 @@ protected:
         return samplesText(form->settingData.data.borings[std::size_t(boring)]->samples);
     }
     static QString expected(const std::vector<TSoilPropertyData> &samples) { return samplesText(samples); }
-    // The whole sample column selected, as a click on its header selects it, and the command run on it.
-    void onColumn(int column, QAction *command) const
+    // The whole sample column selected by a click on its header, and the command's key pressed.
+    void onColumn(int column, QKeyCombination command) const
     {
-        const platform::DataGrid &sheet = *form->TestSheet;
-        focusCells(form->TestSheet, QRect(column, sheet.fixedRows(), 1, sheet.rowCount() - sheet.fixedRows()));
-        command->trigger();
+        ASSERT_NO_FATAL_FAILURE(selectColumn(column));
+        key(command.key(), command.keyboardModifiers());
     }
+    void undo() const { key(Qt::Key_Z, Qt::ControlModifier); }
+    bool columnEmpty(int column) const { return columnTexts(form->TestSheet, column).join(QString()).isEmpty(); }
+
+    static constexpr QKeyCombination Cut = Qt::CTRL | Qt::Key_X;
+    static constexpr QKeyCombination Copy = Qt::CTRL | Qt::Key_C;
+    static constexpr QKeyCombination Paste = Qt::CTRL | Qt::Key_V;
+    static constexpr QKeyCombination Delete = QKeyCombination(Qt::Key_Delete);
 
     const TSoilPropertyData full = fullSample(QStringLiteral("S-1"));
     const TSoilPropertyData other = otherSample();
 };
 
 // Pasted back into its own column, into an empty one or over another sample, a cut or copied column is its
-// sample; each undo gives back its moment exactly.
+// sample, every field of it; a cut moves it whole, its shear test (which no one types) with it, and leaves no
+// sample behind; each undo gives back its moment exactly.
 TEST_F(TestSheetClipboard, WholeColumnsCarryTheirSamples)
 {
     const int empty = FirstSample + 2;
     const struct
     {
         const char *name;
-        QAction *TGrundoraMainForm::*command;
+        QKeyCombination command;
         int target;
         std::vector<TSoilPropertyData> afterPaste;
         std::vector<TSoilPropertyData> afterCommand;
     } cases[] = {
-        {"cut_into_its_own_column", &TGrundoraMainForm::aCut1, FirstSample, {full, other}, {other}},
-        {"cut_into_an_empty_column", &TGrundoraMainForm::aCut1, empty, {other, full}, {other}},
-        {"copied_into_an_empty_column", &TGrundoraMainForm::aCopy1, empty, {full, other, full}, {full, other}},
-        {"copied_over_another_sample", &TGrundoraMainForm::aCopy1, FirstSample + 1, {full, full}, {full, other}},
+        {"cut_into_its_own_column", Cut, FirstSample, {full, other}, {other}},
+        {"cut_into_an_empty_column", Cut, empty, {other, full}, {other}},
+        {"cut_over_another_sample", Cut, FirstSample + 1, {full}, {other}},
+        {"copied_into_an_empty_column", Copy, empty, {full, other, full}, {full, other}},
+        {"copied_over_another_sample", Copy, FirstSample + 1, {full, full}, {full, other}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         showSamples({full, other});
-        onColumn(FirstSample, form.get()->*c.command);
+        const QStringList shown = columnTexts(form->TestSheet, FirstSample);
+        const bool cut = c.command == Cut;
+        ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, c.command));
         EXPECT_EQ(stored(), expected(c.afterCommand));
-        onColumn(c.target, form->aPaste1);
+        EXPECT_EQ(columnEmpty(FirstSample), cut) << "after the command";
+        ASSERT_NO_FATAL_FAILURE(onColumn(c.target, Paste));
         EXPECT_EQ(stored(), expected(c.afterPaste));
-        form->aUndo1->trigger();
+        if (c.target != FirstSample) {
+            EXPECT_EQ(columnEmpty(FirstSample), cut) << "after the paste";
+        }
+        EXPECT_EQ(columnTexts(form->TestSheet, c.target), shown) << "the pasted column";
+        undo();
         EXPECT_EQ(stored(), expected(c.afterCommand)) << "undo of the paste";
-        form->aUndo1->trigger();
+        undo();
         EXPECT_EQ(stored(), expected({full, other})) << "undo of the command";
+        EXPECT_EQ(columnTexts(form->TestSheet, FirstSample), shown) << "undo of the command";
     }
 }
 
-// Shown again, each boring's sheet stores what it held.
+// A cut sample moves to the other boring whole and leaves none behind; shown again, each boring's sheet stores what
+// it held.
 TEST_F(TestSheetClipboard, ColumnsCutAndCopiedGoToAnotherBoring)
 {
-    onColumn(FirstSample, form->aCut1);
-    form->SelectBoringTab(1);
-    onColumn(FirstSample + 1, form->aPaste1);
+    ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, Cut));
+    EXPECT_TRUE(columnEmpty(FirstSample));
+    ASSERT_NO_FATAL_FAILURE(showBoring(1));
+    ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample + 1, Paste));
     EXPECT_EQ(stored(1), expected({other, full}));
-    form->SelectBoringTab(0);
+    ASSERT_NO_FATAL_FAILURE(showBoring(0));
     EXPECT_EQ(stored(0), expected({other}));
-    form->SelectBoringTab(1);
-    onColumn(FirstSample + 1, form->aCopy1);
-    form->SelectBoringTab(0);
-    onColumn(FirstSample + 1, form->aPaste1);
+    ASSERT_NO_FATAL_FAILURE(showBoring(1));
+    ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample + 1, Copy));
+    ASSERT_NO_FATAL_FAILURE(showBoring(0));
+    ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample + 1, Paste));
     EXPECT_EQ(stored(0), expected({other, full}));
-    form->aUndo1->trigger();
+    undo();
     EXPECT_EQ(stored(0), expected({other})) << "undo";
-    onColumn(FirstSample + 1, form->aPaste1);
+    ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample + 1, Paste));
     EXPECT_EQ(stored(0), expected({other, full})) << "pasted again";
     for (int boring : {1, 0}) {
-        form->SelectBoringTab(boring);
+        ASSERT_NO_FATAL_FAILURE(showBoring(boring));
         form->StoreBoring();
     }
     EXPECT_EQ(stored(1), expected({other, full}));
@@ -131,14 +150,14 @@ TEST_F(TestSheetClipboard, ColumnsCutAndCopiedGoToAnotherBoring)
 // its sample does not show, and makes a new sample of its text alone in an empty column.
 TEST_F(TestSheetClipboard, TextFromElsewhereAndPartsOfColumnsEditAsTyping)
 {
-    onColumn(FirstSample, form->aCopy1);
+    ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, Copy));
     QApplication::clipboard()->setText(QApplication::clipboard()->text());
-    onColumn(FirstSample, form->aPaste1);
+    ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, Paste));
     TSoilPropertyData typed = full;
     typed.fracture_strains = {2.5, 3.3, 4.1};
     typed.e50s = {12.5, 14.8};
     EXPECT_EQ(stored(), expected({typed, other})) << "pasted over the column it came from";
-    onColumn(FirstSample + 2, form->aPaste1);
+    ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample + 2, Paste));
     ASSERT_EQ(form->currentBoring->samples.size(), 3U);
     EXPECT_NE(sampleDump(form->currentBoring->samples[2]), sampleDump(full)) << "a new sample of the text alone";
     EXPECT_EQ(form->currentBoring->samples[2].sample_number, TSoilPropertyData().sample_number);
@@ -157,13 +176,34 @@ TEST_F(TestSheetClipboard, TextFromElsewhereAndPartsOfColumnsEditAsTyping)
 }
 
 // A column emptied stands for no sample: a sample typed into it later is a new one, without the hidden fields of
-// the sample it held.
+// the sample it held. A whole column cut is emptied with its shear test; Delete leaves a shear test, which would keep
+// the column's sample.
 TEST_F(TestSheetClipboard, ASampleTypedIntoAnEmptiedColumnIsNew)
 {
-    onColumn(FirstSample, form->aDelete1);
-    EXPECT_EQ(stored(), expected({other}));
-    type(SampleName, FirstSample, QStringLiteral("S-3"));
-    EXPECT_EQ(stored(), expected({named(QStringLiteral("S-3")), other}));
+    TSoilPropertyData deletable = full;
+    deletable.shear_test_code.clear();
+    for (double TSoilPropertyData::*field : {&TSoilPropertyData::shear_total_strength,
+                                             &TSoilPropertyData::shear_effective_strength,
+                                             &TSoilPropertyData::shear_total_angle,
+                                             &TSoilPropertyData::shear_effective_angle})
+        deletable.*field = zandrel::NoValueDouble;
+    const struct
+    {
+        const char *name;
+        TSoilPropertyData sample;
+        QKeyCombination command;
+    } cases[] = {
+        {"deleted", deletable, Delete},
+        {"cut", full, Cut},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        showSamples({c.sample, other});
+        ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, c.command));
+        EXPECT_EQ(stored(), expected({other}));
+        type(SampleName, FirstSample, QStringLiteral("S-3"));
+        EXPECT_EQ(stored(), expected({named(QStringLiteral("S-3")), other}));
+    }
 }
 
 } // namespace

@@ -76,6 +76,34 @@ QStringList TestSheetTest::rowLabels() const
     return labels;
 }
 
+void TestSheetTest::click(const QPoint &at) const
+{
+    QTest::mouseMove(window(), at);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+}
+
+void TestSheetTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    QTest::keyClick(window(), key, modifiers);
+}
+
+void TestSheetTest::selectColumn(int column) const
+{
+    const platform::DataGrid &sheet = *form->TestSheet;
+    const QRect cell = sheet.visualRect(sheet.model()->index(sheet.fixedRows(), column));
+    if (!sheet.hasFocus())
+        click(sheet.viewport()->mapTo(form.get(), cell.center()));
+    click(sheet.viewport()->mapTo(form.get(), QPoint(cell.center().x(), sheet.rowHeight(0) / 2)));
+    ASSERT_EQ(sheet.selectedCells(), QRect(column, sheet.fixedRows(), 1, sheet.rowCount() - sheet.fixedRows()));
+}
+
+void TestSheetTest::showBoring(int index) const
+{
+    const QTabBar &tabs = *form->BoringTabs;
+    click(tabs.mapTo(form.get(), tabs.tabRect(index).center()));
+    ASSERT_EQ(tabs.currentIndex(), index);
+}
+
 TSoilPropertyData named(const QString &name)
 {
     TSoilPropertyData sample;

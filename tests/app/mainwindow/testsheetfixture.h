@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 
 #include <vector>
 
@@ -35,6 +36,17 @@ protected:
     void type(int code, int column, const QString &text, int k = 0);
     // The labels of column 0 (or the item of a two-part label) of the normal rows, as the sheet shows them.
     QStringList rowLabels() const;
+
+    // The user's clicks and keys, sent through the main window's QWindow.
+    QWindow *window() const { return form->windowHandle(); }
+    void click(const QPoint &at) const;
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
+    // A click on a sample column's header, which selects the whole column. The sheet takes that click only once it
+    // has the focus (the pointer's coming over the header with the focus elsewhere is not seen as over a header):
+    // a click on a cell first, as the user then does.
+    void selectColumn(int column) const;
+    // A click on the boring's tab.
+    void showBoring(int index) const;
 };
 
 // A sample with a name and nothing else.

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using platform::DataGrid;
 using platform::GridCell;
 using platform::GridEditor;
@@ -167,6 +169,84 @@ TEST(DataGrid, copyAndCutUseTheSelectionAsTabText)
     EXPECT_EQ(QApplication::clipboard()->text(), "a\t\"x\ny\"\r\n\tc\r\n");
     EXPECT_EQ(grid.cellText(1, 1), "");
     EXPECT_EQ(grid.cellText(2, 2), "");
+}
+
+// Delete and Cut take away only what the user can type back: a cell without an editor and a cell its merged block
+// covers keep their text, which the copy of a cut still takes.
+TEST(DataGrid, deleteAndCutLeaveTheCellsTheUserCannotEdit)
+{
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "delete");
+        DataGrid grid;
+        shape(grid, 4, 4);
+        grid.setEditorTypeHandler([](int, int column, GridEditor &editor) {
+            if (column == 2)
+                editor = GridEditor::None;
+        });
+        grid.setCellText(1, 1, "a");
+        grid.setCellText(1, 2, "no editor");
+        grid.setCellText(2, 1, "b");
+        grid.mergeCells(2, 2, 1, 2);
+        grid.setCellText(2, 3, "covered");
+        grid.setSelectedCells(QRect(1, 1, 3, 2));
+        if (cut) {
+            grid.cutSelectionToClipboard();
+            EXPECT_EQ(QApplication::clipboard()->text(), "a\tno editor\t\r\nb\t\tcovered\r\n");
+        } else {
+            grid.clearEditableCells(grid.selectedCells());
+        }
+        EXPECT_EQ(grid.cellText(1, 1), "");
+        EXPECT_EQ(grid.cellText(1, 2), "no editor");
+        EXPECT_EQ(grid.cellText(2, 1), "");
+        EXPECT_EQ(grid.cellText(2, 3), "covered");
+    }
+}
+
+// Whole columns whose owner writes them from what they carry at the paste travel whole: a cut empties them entirely,
+// the cells without an editor too, and the paste gives the carried data back. Delete, or a cut of columns pasted line
+// for line, keeps what the user cannot type back.
+TEST(DataGrid, aCutOfWholeColumnsLaidOutAtThePasteEmptiesThemEntirely)
+{
+    const struct
+    {
+        const char *name;
+        bool cut;
+        bool laidOut; // a ColumnLayoutHandler set
+        bool kept;    // the cell without an editor keeps its text
+    } cases[] = {
+        {"cut_laid_out", true, true, false},
+        {"cut_line_for_line", true, false, true},
+        {"deleted", false, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DataGrid grid;
+        shape(grid, 4, 4);
+        grid.setEditorTypeHandler([](int row, int, GridEditor &editor) {
+            if (row == 2)
+                editor = GridEditor::None;
+        });
+        grid.setColumnCarryHandler([](int column) { return QVariant(column * 10); });
+        std::vector<QVariant> laidOut;
+        if (c.laidOut)
+            grid.setColumnLayoutHandler([&](int, const std::vector<QVariant> &carried) { laidOut = carried; });
+        grid.setCellText(1, 1, "a");
+        grid.setCellText(2, 1, "no editor");
+        grid.setCellText(3, 1, "c");
+        grid.setSelectedCells(QRect(1, 1, 1, 3));
+        if (c.cut)
+            grid.cutSelectionToClipboard();
+        else
+            grid.clearEditableCells(grid.selectedCells());
+        EXPECT_EQ(grid.cellText(1, 1), "");
+        EXPECT_EQ(grid.cellText(2, 1), c.kept ? "no editor" : "");
+        EXPECT_EQ(grid.cellText(3, 1), "");
+        if (c.cut && c.laidOut) {
+            grid.setSelectedCells(QRect(2, 1, 1, 3));
+            ASSERT_TRUE(grid.pasteSelectionFromClipboard());
+            EXPECT_EQ(laidOut, std::vector<QVariant>{QVariant(10)}) << "the carried data comes back";
+        }
+    }
 }
 
 TEST(DataGrid, fixedCellHandlerReceivesTheFixedAreaAnswer)
