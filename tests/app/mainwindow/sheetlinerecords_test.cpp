@@ -61,8 +61,8 @@ TEST_F(SheetLineRecords, LayersFollowTheirRowsThroughInsertDeleteAndUndo)
         return modelRecordsText(alone);
     };
     DataGrid *sheet = form->SoilSheet;
-    const auto onRow = [this, sheet](int row, QAction *command) {
-        return [=] {
+    const auto onRow = [sheet](int row, QAction *command) {
+        return [sheet, row, command] {
             focusCells(sheet, QRect(sheet->fixedCols(), row, sheet->columnCount() - sheet->fixedCols(), 1));
             command->trigger();
         };
@@ -108,7 +108,7 @@ TEST_F(TestSheetLineRecords, SamplesFollowTheirColumnsThroughInsertDeleteAndUndo
         return texts.join(QStringLiteral("\n----\n"));
     };
     const auto onColumn = [this](int column, void (TGrundoraMainForm::*command)()) {
-        return [=] {
+        return [this, column, command] {
             form->TestSheet->setFocus();
             form->TestSheet->setCurrentCell(rowOf(testsheet::SampleName), FirstSample + column);
             (form.get()->*command)();
