@@ -6,6 +6,7 @@
 #include "foundation/json/jsonvalue.h"
 #include "foundation/values/novalue.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -62,10 +63,15 @@ THachStatedValue HachStatedOtherForm(const zandrel::TJsonObject &object, const Q
         if (stated.text.isEmpty())
             return {};
     } else if (value->kind == zandrel::JsonFloatKind) {
+        // A decimal without a fraction (2.0, 0e10) is the integer the member holds, which the JSON layer writes as
+        // an integer: nothing to keep. Any other goes back through the JSON layer's number form, or the text the
+        // reader kept for it.
         const auto &number = static_cast<const zandrel::TJsonFloat &>(*value);
+        if (number.statedText.isEmpty() && std::trunc(number.value) == number.value
+            && value->AsInt() != zandrel::NoValueInt)
+            return {};
         stated.number = number.value;
-        if (!number.statedText.isEmpty())
-            stated.text = number.statedText;
+        stated.text = number.statedText;
     }
     return stated;
 }

@@ -153,4 +153,23 @@ TEST(HachStatedForm, ANullColourIsNoColourAndWrittenBackAsNull)
     EXPECT_TRUE(savedSet(set).contains(R"("color": 128,)"));
 }
 
+// A decimal without a fraction is the integer it states: the JSON layer writes it as that integer, so it is kept
+// as none of another form, and a moveY left out beside it is written; a save read again saves alike (a fuzz input
+// once saved moveY left out, then written).
+TEST(HachStatedForm, ADecimalWithoutAFractionIsTheIntegerItStates)
+{
+    const QByteArray text = R"({"hachs": [{"code": 1, "patterns": [{"moveX": 0e10, "offsetY": 2.0, "commands": []}]}]})";
+    zandrel::TErrorCapture errors;
+    THachSet set;
+    EXPECT_TRUE(readSet(text, set));
+    ASSERT_EQ(set.rock.Count(), 1);
+    EXPECT_TRUE(set.rock.entries[0].patterns[0].stated.empty());
+    EXPECT_TRUE(errors.errors().isEmpty()) << errors.errors().join(u'\n').toStdString();
+    const QByteArray saved = savedSet(set);
+    EXPECT_TRUE(saved.contains(R"("moveY": 0,)")) << saved.toStdString();
+    THachSet again;
+    EXPECT_TRUE(readSet(saved, again));
+    EXPECT_EQ(savedSet(again), saved);
+}
+
 } // namespace
