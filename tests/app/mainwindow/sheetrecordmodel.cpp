@@ -328,6 +328,33 @@ int SheetRecordModel::gridRowOf(ModelSheet sheet, int id)
 
 bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString &text)
 {
+    if (!editCell(sheet, row, column, text))
+        return false;
+    settleRow(sheet, row);
+    return true;
+}
+
+// A row that stands for a record after its cells changed: no record any more when it shows no text (or, a
+// layer, no name); it keeps the texts it shows.
+void SheetRecordModel::settleRow(ModelSheet sheet, int row)
+{
+    if (sheet == ModelSheet::Test)
+        return;
+    Row &at = rows(sheet)[std::size_t(row - kModelFirstRow)];
+    if (!hasRecord(at))
+        return;
+    QStringList cells = shownCells(sheet, at);
+    const bool gone = (sheet == ModelSheet::Soil && at.layer->name.isEmpty())
+                      || std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
+    if (gone) {
+        at = Row();
+        cells.replaceInStrings(QStringLiteral("*"), QString());
+        at.cells = cells;
+    }
+}
+
+bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QString &text)
+{
     std::vector<Row> &list = rows(sheet);
     if (sheet == ModelSheet::Test) {
         // row is the field's code, column the grid's.
@@ -413,15 +440,7 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
         if (at.cells.size() < before.size())
             at.cells = before;
         at.cells[column - 1] = isComboColumn(sheet, column) ? text.trimmed() : shown;
-        QStringList cells = shownCells(sheet, at);
-        // A layer without a name is none (its row keeps the depth); any row without text is no record.
-        const bool gone = (sheet == ModelSheet::Soil && at.layer->name.isEmpty())
-                          || std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
-        if (gone) {
-            at = Row();
-            cells.replaceInStrings(QStringLiteral("*"), QString());
-            at.cells = cells;
-        }
+        // Whether the record is still one is the caller's to settle (settleRow), after the row's last cell.
     } else {
         at.cells = before;
         at.cells.replaceInStrings(QStringLiteral("*"), QString());
@@ -625,10 +644,15 @@ bool SheetRecordModel::paste(ModelSheet sheet, int row, int column, const QStrin
     qsizetype width = 0;
     for (const QString &line : lines)
         width = std::max(width, line.split(QLatin1Char('\t')).size());
+    // A line's cells land on their row together, as one store reads them: a row that stands for a record keeps
+    // it even where a cell empties the row on the way and a later cell gives it text again.
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        bool changed = false;
         for (qsizetype j = 0; j < width && column + j <= columns; ++j)
-            edit(sheet, row + int(i), column + int(j), fields.value(j));
+            changed = editCell(sheet, row + int(i), column + int(j), fields.value(j)) || changed;
+        if (changed)
+            settleRow(sheet, row + int(i));
     }
     sortRows(sheet);
     return false;

@@ -111,6 +111,9 @@ private:
     int mLastId = 0;
 
     void number(std::vector<Row> &rows);
+    // edit without its settling: the record of the row is kept whatever the cell leaves it showing.
+    bool editCell(ModelSheet sheet, int row, int column, const QString &text);
+    void settleRow(ModelSheet sheet, int row);
     static void reload(Boring &boring);
 };
 
