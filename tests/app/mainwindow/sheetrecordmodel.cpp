@@ -591,6 +591,35 @@ void SheetRecordModel::reopen()
     mCurrent = 0;
 }
 
+TSoilPropertyData SheetRecordModel::takeColumn(int column, bool cut)
+{
+    forgetCopiedRows();
+    std::vector<Row> &list = rows(ModelSheet::Test);
+    const std::size_t index = std::size_t(column - kModelTestFixedColumns);
+    const TSoilPropertyData sample = index < list.size() && list[index].sample ? *list[index].sample
+                                                                               : TSoilPropertyData();
+    if (cut && index < list.size())
+        list[index] = Row();
+    return sample;
+}
+
+void SheetRecordModel::pasteColumn(int column, const TSoilPropertyData &sample)
+{
+    std::vector<Row> &list = rows(ModelSheet::Test);
+    const std::size_t index = std::size_t(column - kModelTestFixedColumns);
+    if (list.size() <= index)
+        list.resize(index + 1);
+    list[index] = Row();
+    list[index].sample = sample;
+    list[index].id = ++mLastId;
+}
+
+void SheetRecordModel::changeUnit()
+{
+    mCentimetre = !mCentimetre;
+    reload(current());
+}
+
 void SheetRecordModel::copyRows(ModelSheet sheet, int row, int count)
 {
     const std::vector<Row> &list = rows(sheet);
