@@ -11,6 +11,9 @@
 #include <QClipboard>
 #include <QComboBox>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace zandrel::advstringgrid {
 
 using platform::DataGrid;
@@ -271,7 +274,7 @@ bool TZandrelAdvStringGrid::GridMouseMove(QObject *sender, Qt::KeyboardModifiers
     return true;
 }
 
-void TZandrelAdvStringGrid::GridMouseUp(QObject *sender, Qt::MouseButton, Qt::KeyboardModifiers,
+void TZandrelAdvStringGrid::GridMouseUp(QObject *sender, Qt::MouseButton, Qt::KeyboardModifiers shift,
                                         const QPoint &position)
 {
     DataGrid *grid = gridOf(sender);
@@ -285,7 +288,21 @@ void TZandrelAdvStringGrid::GridMouseUp(QObject *sender, Qt::MouseButton, Qt::Ke
     }
     if (grid->mouseRowSelect() || grid->mouseColumnSelect() || !cell.isValid())
         return;
-    if (overRowHeader) {
+    // Shift takes in the lines from the current cell's to the one clicked; the current cell stays.
+    const GridCell current{grid->currentRow(), grid->currentColumn()};
+    const bool extend = shift.testFlag(Qt::ShiftModifier) && current.row >= grid->fixedRows()
+                        && current.column >= grid->fixedCols();
+    if (overRowHeader && extend) {
+        grid->setMouseRowSelect(true);
+        const int top = std::min(current.row, cell.row);
+        grid->placeCurrentCell(current, QRect(grid->fixedCols(), top, grid->columnCount() - grid->fixedCols(),
+                                              std::abs(current.row - cell.row) + 1));
+    } else if (overColHeader && extend) {
+        grid->setMouseColumnSelect(true);
+        const int left = std::min(current.column, cell.column);
+        grid->placeCurrentCell(current, QRect(left, grid->fixedRows(), std::abs(current.column - cell.column) + 1,
+                                              grid->rowCount() - grid->fixedRows()));
+    } else if (overRowHeader) {
         grid->setCurrentCell(cell.row, grid->fixedCols());
         grid->setMouseRowSelect(true);
         grid->selectRows(cell.row, 1);

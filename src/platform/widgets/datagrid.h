@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QTableWidget>
@@ -21,11 +22,13 @@
 
 class QMimeData;
 class QContextMenuEvent;
+class QInputMethodEvent;
 
 namespace platform {
 
 class GridDelegate;
 class GridFixedArea;
+class RefusedFocusChange;
 struct GridColorPicker;
 
 // The data grid under every sheet of the program: a table whose first fixedRows() rows and fixedCols() columns
@@ -143,7 +146,8 @@ public:
     void setSelectedCells(const QRect &cells);
     void selectRows(int row, int count);    // normal columns of the rows; the current cell goes to the first
     void selectColumns(int column, int count); // normal rows of the columns
-    // While on, pressing and dragging the mouse selects whole rows (or whole columns).
+    // While on, pressing a header and dragging selects whole rows (or whole columns); Shift extends the lines from
+    // the current cell's. A press on a normal cell turns it off and chooses that cell.
     bool mouseRowSelect() const { return mLineSelection.rows(); }
     bool mouseColumnSelect() const { return mLineSelection.columns(); }
     void setMouseRowSelect(bool on) { mLineSelection.setRows(on); }
@@ -301,6 +305,9 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    // Typed text never searches a column: a key acts on the current cell.
+    void keyboardSearch(const QString &search) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -349,6 +356,9 @@ private:
     bool dispatchKeyDown(QKeyEvent *event);
     bool dispatchKeyPress(QWidget *sender, QKeyEvent *event);
     void validateEdit(int row, int column, QString &value);
+    // A key or an input method's text that comes while a click on the current cell waits to open its editor (the
+    // view waits out the double-click time) opens it now, so that the key goes into the cell clicked.
+    void settleClickEdit();
     void pickColor(int row, int column, QColor color);
     void toggleCheckBox(int row, int column);
     void onFocusChanged(QWidget *old, QWidget *now);
@@ -404,6 +414,9 @@ private:
     bool mCommitRefused = false; // the validation refused the text of the last commit, until the press it awaits
     std::optional<CommitGesture> mGesture; // the gesture of the last press, when a commit came with it
     bool mDoubleClicking = false; // the view's own press for a double-click off the cell pressed is on its way
+    bool mClickEditPending = false; // a click on the current cell waits out the double-click time to open its editor
+    // The focus left for another widget of the window with a text the validation refused: it comes back to the cell.
+    QPointer<RefusedFocusChange> mRefusedFocusChange;
     int mPasteRefusedCells = 0;
     int mPasteLeftOutLines = 0;
     CarriedLines mPasteCarried = CarriedLines::None;

@@ -5,11 +5,13 @@
 #include "platform/widgets/griddelegate.h"
 #include "platform/widgets/gridfixedarea.h"
 #include "platform/widgets/imemode.h"
+#include "platform/widgets/refusedfocuschange.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -222,6 +224,13 @@ void DataGrid::validateEdit(int row, int column, QString &value)
     } else if (!mPasting) {
         mCommitRefused = true;
         forgetCommitLater();
+        // The focus, already given to another widget of the window, comes back to the cell the user is told about.
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && owningGrid(focus) != this && focus->window() == window()) {
+            if (mRefusedFocusChange)
+                mRefusedFocusChange->deleteLater();
+            mRefusedFocusChange = new RefusedFocusChange(*this);
+        }
     }
 }
 
@@ -237,6 +246,9 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
     // Without a trigger the call only offers the event to the delegate (check box clicks).
     if (trigger == NoEditTriggers || !index.isValid())
         return QTableWidget::edit(index, trigger, event);
+    // Only a click on the current cell waits; a double-click, a change of the current cell, or the wait's end
+    // (the view then asks for every trigger) ends the wait.
+    mClickEditPending = false;
     const int row = index.row();
     const int column = index.column();
     if (isFixedCell(row, column))
@@ -249,7 +261,16 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
     mDelegate->setDropDownOnOpen(trigger == DoubleClicked || trigger == SelectedClicked);
     const bool opened = QTableWidget::edit(index, trigger, event);
     mDelegate->setDropDownOnOpen(false);
+    mClickEditPending = opened && trigger == SelectedClicked && state() != EditingState;
     return opened;
+}
+
+void DataGrid::settleClickEdit()
+{
+    if (!std::exchange(mClickEditPending, false) || state() == EditingState)
+        return;
+    // A change of the current cell is how the view ends the wait; with no such trigger allowed it opens nothing.
+    QTableWidget::edit(currentIndex(), CurrentChanged, nullptr);
 }
 
 // ---- text of cells as shown ------------------------------------------------------------------------------------
@@ -368,10 +389,41 @@ bool DataGrid::event(QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         QWidget *focus = QApplication::focusWidget();
         const bool fromEditor = focus && focus != this && isAncestorOf(focus);
+        // A key after a click on the current cell is the next thing done there: the editor the click would open
+        // later opens with a key that edits, and does not open after any other key.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+                                   || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+        if (!fromEditor && !modifierAlone)
+            settleClickEdit();
         if (!fromEditor && dispatchKeyDown(static_cast<QKeyEvent *>(event)))
             return true;
     }
     return QTableWidget::event(event);
+}
+
+void DataGrid::keyboardSearch(const QString &) {}
+
+void DataGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    settleClickEdit();
+    const bool text = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    if (state() == EditingState || !text) {
+        QTableWidget::inputMethodEvent(event);
+        return;
+    }
+    // The view opens the current cell's editor for such text without handing the text to it: it goes on to the
+    // editor here, as a key that opens one does.
+    if (!edit(currentIndex(), AnyKeyPressed, nullptr)) {
+        event->ignore();
+        return;
+    }
+    QWidget *target = inplaceEditor();
+    while (target && target->focusProxy())
+        target = target->focusProxy();
+    if (target)
+        QCoreApplication::sendEvent(target, event);
+    event->accept();
 }
 
 void DataGrid::keyPressEvent(QKeyEvent *event)
@@ -404,10 +456,15 @@ void DataGrid::handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers mo
 {
     if (mLineSelection.isOn() && button == Qt::LeftButton) {
         const GridCell cell = cellAt(position);
-        if (cell.isValid()) {
-            const GridCell current = mLineSelection.press(cell, gridShape());
-            if (current.isValid()) {
-                selectionModel()->setCurrentIndex(model()->index(current.row, current.column),
+        const QModelIndex current = currentIndex();
+        if (cell.isValid() && modifiers.testFlag(Qt::ShiftModifier) && current.isValid()) {
+            // Shift extends the lines from the current cell's, which stays where it is.
+            mLineSelection.press({current.row(), current.column()}, gridShape());
+            extendLineSelection(cell);
+        } else if (cell.isValid()) {
+            const GridCell first = mLineSelection.press(cell, gridShape());
+            if (first.isValid()) {
+                selectionModel()->setCurrentIndex(model()->index(first.row, first.column),
                                                   QItemSelectionModel::NoUpdate);
             }
             extendLineSelection(cell);
@@ -537,6 +594,14 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
     }
     QMouseEvent meant = meantMouseEvent(*event);
     const QPoint position = viewport()->mapTo(this, meant.position().toPoint());
+    // A press on a normal cell chooses that cell, whatever lines a header click selected before.
+    if (mLineSelection.isOn() && event->button() == Qt::LeftButton) {
+        const GridCell cell = cellAt(position);
+        if (cell.isValid() && cell.row >= mFixedRows && cell.column >= mFixedCols) {
+            mLineSelection.setRows(false);
+            mLineSelection.setColumns(false);
+        }
+    }
     if (!(mLineSelection.isOn() && event->button() == Qt::LeftButton))
         QTableWidget::mousePressEvent(&meant);
     handleMousePress(event->button(), event->modifiers(), position);
