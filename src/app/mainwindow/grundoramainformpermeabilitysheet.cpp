@@ -27,6 +27,15 @@ TPermeabilityRow rowCells(const DataGrid &sheet, int row)
             sheet.cellText(row, MethodColumn), sheet.cellText(row, CoefficientColumn)};
 }
 
+void showTest(DataGrid &sheet, int row, const zandrel::TPermeability &test, bool centimetre)
+{
+    const TPermeabilityRow cells = PermeabilityLoadRow(test, centimetre);
+    sheet.setCellText(row, TopDepthColumn, cells.topDepth);
+    sheet.setCellText(row, BottomDepthColumn, cells.bottomDepth);
+    sheet.setCellText(row, MethodColumn, cells.method);
+    sheet.setCellText(row, CoefficientColumn, cells.coefficient);
+}
+
 } // namespace
 
 bool TGrundoraMainForm::PermeabilityInCentimetres() const
@@ -77,11 +86,7 @@ void TGrundoraMainForm::LoadSitePermeabilitySheet()
     DataGrid &sheet = *SitePermeabilitySheet;
     sheetcontract::LoadSheetRecords(sheet, currentBoring->log.data.permeabilities,
                                     [&sheet, centimetre](int row, const zandrel::TPermeability &test) {
-                                        const TPermeabilityRow cells = PermeabilityLoadRow(test, centimetre);
-                                        sheet.setCellText(row, TopDepthColumn, cells.topDepth);
-                                        sheet.setCellText(row, BottomDepthColumn, cells.bottomDepth);
-                                        sheet.setCellText(row, MethodColumn, cells.method);
-                                        sheet.setCellText(row, CoefficientColumn, cells.coefficient);
+                                        showTest(sheet, row, test, centimetre);
                                     });
 }
 
@@ -101,6 +106,9 @@ bool TGrundoraMainForm::StoreSitePermeabilitySheet()
     };
     rule.update = [&cells, centimetre](int, const zandrel::TPermeability &, zandrel::TPermeability &kept) {
         PermeabilityRowUpdate(kept, cells, centimetre);
+    };
+    rule.show = [this, centimetre](int row, const zandrel::TPermeability &test) {
+        showTest(*SitePermeabilitySheet, row, test, centimetre);
     };
     auto &tests = currentBoring->log.data.permeabilities;
     tests = sheetcontract::StoreSortedSheetRecords(*SitePermeabilitySheet, tests, rule, mStoreMovedRows);

@@ -52,7 +52,8 @@ bool analyseNewLayer(TRockSoil &layer)
 }
 
 // An edited layer takes the cells that no longer show it. Only what was typed changes: the codes a file states,
-// the symbol and every other field stay; a new name gives new codes only where the name gave the old ones.
+// the symbol and every other field stay; a new name gives new codes only where the name gave the old ones, and an
+// emptied name takes the codes it gave along (the layer stays, nameless, as its row shows it).
 void updateLayer(const platform::DataGrid &sheet, int row, const TRockSoil &fromRow, TRockSoil &layer)
 {
     sheetcontract::TakeChangedCell(layer.depth, sheet.cellText(row, DepthColumn), loadedDepthText(layer),
@@ -60,8 +61,14 @@ void updateLayer(const platform::DataGrid &sheet, int row, const TRockSoil &from
     if (sheetcontract::CellShowsField(sheet.cellText(row, NameColumn), layer.name) || fromRow.name == layer.name)
         return;
     layer.name = fromRow.name;
-    if (layer.codesFromName)
-        deriveLayerCodes(layer);
+    if (layer.codesFromName && !deriveLayerCodes(layer))
+        layer.rockClassSets.clear();
+}
+
+void showLayer(platform::DataGrid &sheet, int row, const TRockSoil &layer)
+{
+    sheet.setCellText(row, DepthColumn, loadedDepthText(layer));
+    sheet.setCellText(row, NameColumn, layer.name);
 }
 
 } // namespace
@@ -93,14 +100,13 @@ void TGrundoraMainForm::LoadSoilSheet()
     if (!currentBoring)
         return;
     sheetcontract::LoadSheetRecords(*SoilSheet, currentBoring->log.data.rockSoils,
-                                    [this](int row, const TRockSoil &layer) {
-                                        SoilSheet->setCellText(row, DepthColumn, loadedDepthText(layer));
-                                        SoilSheet->setCellText(row, NameColumn, layer.name);
-                                    });
+                                    [this](int row, const TRockSoil &layer) { showLayer(*SoilSheet, row, layer); });
 }
 
-// A row keeps its layer through every edit of its depth or its name; an untouched layer keeps every field it came
-// with, an edited one changes only in what was typed.
+// A row keeps its layer through every edit of its depth or its name, also one that empties the name (Delete, Cut
+// or a paste over names): a layer the sheet shows is one the boring, the preview and a saved file hold. An
+// untouched layer keeps every field it came with, an edited one changes only in what was typed. A new row is a
+// layer once it has a name.
 bool TGrundoraMainForm::StoreSoilSheet()
 {
     if (!currentBoring)
@@ -111,11 +117,8 @@ bool TGrundoraMainForm::StoreSoilSheet()
     rule.update = [&sheet](int row, const TRockSoil &fromRow, TRockSoil &kept) {
         updateLayer(sheet, row, fromRow, kept);
     };
-    // A name emptied leaves no layer, as a new row without a name is none; a layer read without one stays.
-    rule.holds = [](const TRockSoil &before, const TRockSoil &layer) {
-        return !layer.name.isEmpty() || before.name.isEmpty();
-    };
     rule.admit = analyseNewLayer;
+    rule.show = [this](int row, const TRockSoil &layer) { showLayer(*SoilSheet, row, layer); };
     auto &layers = currentBoring->log.data.rockSoils;
     layers = sheetcontract::StoreSortedSheetRecords(*SoilSheet, layers, rule, mStoreMovedRows);
     sheetcontract::KeepSheetRecords(*SoilSheet, layers);

@@ -25,6 +25,14 @@ TSptRow sptRowCells(const DataGrid &sheet, int row)
     return {sheet.cellText(row, SptTopDepthColumn), sheet.cellText(row, NValueColumn), sheet.cellText(row, RemarkColumn)};
 }
 
+void showSpt(DataGrid &sheet, int row, const TSPT &test)
+{
+    const TSptRow cells = SptLoadRow(test);
+    sheet.setCellText(row, SptTopDepthColumn, cells.topDepth);
+    sheet.setCellText(row, NValueColumn, cells.nValue);
+    sheet.setCellText(row, RemarkColumn, cells.remark);
+}
+
 } // namespace
 
 void TGrundoraMainForm::SetupSptSheet()
@@ -59,12 +67,8 @@ void TGrundoraMainForm::LoadSptSheet()
     if (!currentBoring)
         return;
     DataGrid &sheet = *SptSheet;
-    sheetcontract::LoadSheetRecords(sheet, currentBoring->log.data.spts, [&sheet](int row, const TSPT &test) {
-        const TSptRow cells = SptLoadRow(test);
-        sheet.setCellText(row, SptTopDepthColumn, cells.topDepth);
-        sheet.setCellText(row, NValueColumn, cells.nValue);
-        sheet.setCellText(row, RemarkColumn, cells.remark);
-    });
+    sheetcontract::LoadSheetRecords(sheet, currentBoring->log.data.spts,
+                                    [&sheet](int row, const TSPT &test) { showSpt(sheet, row, test); });
 }
 
 // A row whose cells are as its test loads keeps that test with its interval values, bottom depth and details,
@@ -82,6 +86,7 @@ bool TGrundoraMainForm::StoreSptSheet()
     };
     rule.update = [&cells](int, const TSPT &, TSPT &kept) { SptRowUpdate(kept, cells); };
     rule.showsNothing = SptShowsNothing;
+    rule.show = [this](int row, const TSPT &test) { showSpt(*SptSheet, row, test); };
     auto &tests = currentBoring->log.data.spts;
     tests = sheetcontract::StoreSortedSheetRecords(*SptSheet, tests, rule, mStoreMovedRows);
     sheetcontract::KeepSheetRecords(*SptSheet, tests);

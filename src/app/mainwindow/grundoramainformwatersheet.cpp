@@ -26,6 +26,15 @@ TWaterLevelRow waterLevelRowCells(const DataGrid &sheet, int row)
             sheet.isChecked(row, DrawColumn)};
 }
 
+void showReading(DataGrid &sheet, int row, const TPoreWaterLevel &record, bool gengo)
+{
+    const TWaterLevelRow cells = WaterLevelLoadRow(record, gengo);
+    sheet.setCellText(row, DateColumn, cells.date);
+    sheet.setCellText(row, LevelColumn, cells.level);
+    sheet.setCellText(row, KindColumn, cells.kind);
+    sheet.addCheckBox(row, DrawColumn, cells.draw);
+}
+
 } // namespace
 
 void TGrundoraMainForm::SetupWaterLevelSheet()
@@ -69,11 +78,7 @@ void TGrundoraMainForm::LoadWaterLevelSheet()
     DataGrid &sheet = *WaterLevelSheet;
     sheetcontract::LoadSheetRecords(sheet, currentBoring->log.data.poreWaterLevels,
                                     [&sheet, gengo](int row, const TPoreWaterLevel &record) {
-                                        const TWaterLevelRow cells = WaterLevelLoadRow(record, gengo);
-                                        sheet.setCellText(row, DateColumn, cells.date);
-                                        sheet.setCellText(row, LevelColumn, cells.level);
-                                        sheet.setCellText(row, KindColumn, cells.kind);
-                                        sheet.addCheckBox(row, DrawColumn, cells.draw);
+                                        showReading(sheet, row, record, gengo);
                                     });
     // Rows below the records get their ticked box too (the rows the load added have none yet).
     for (int row = sheet.fixedRows() + int(currentBoring->log.data.poreWaterLevels.size()); row < sheet.rowCount();
@@ -96,6 +101,9 @@ bool TGrundoraMainForm::StoreWaterLevelSheet()
     };
     rule.update = [&cells](int, const TPoreWaterLevel &, TPoreWaterLevel &kept) { WaterLevelRowUpdate(kept, cells); };
     rule.showsNothing = WaterLevelShowsNothing;
+    rule.show = [this](int row, const TPoreWaterLevel &record) {
+        showReading(*WaterLevelSheet, row, record, settingData.chart.gengo.value);
+    };
     auto &levels = currentBoring->log.data.poreWaterLevels;
     levels = sheetcontract::StoreSortedSheetRecords(*WaterLevelSheet, levels, rule, mStoreMovedRows);
     sheetcontract::KeepSheetRecords(*WaterLevelSheet, levels);

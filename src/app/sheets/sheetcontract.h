@@ -125,13 +125,15 @@ struct StoreRule {
     // value cells alike, every field the sheet does not show left as it is; fromRow is what read made of the row.
     // None keeps the record as it is.
     std::function<void(int row, const Record &fromRow, Record &kept)> update;
-    // Whether a record is still one after its row's update (a layer whose name was emptied is none). None: always.
-    std::function<bool(const Record &before, const Record &updated)> holds;
     // Whether a new row's record is stored; it may complete the record first. None: always.
     std::function<bool(Record &fresh)> admit;
     // True for a record whose loaded row holds no text at all (the water-level sheet's empty reading of a file);
     // none: every record shows some text.
     std::function<bool(const Record &record)> showsNothing;
+    // Writes the record into its row as the load writes it. A row pasted with the record it carried is written so
+    // by the store: its cells held the texts of the copy's moment (a coefficient in the unit of then, a date in
+    // the era form of then), which a later store would read as typed. None: the cells stay as pasted.
+    std::function<void(int row, const Record &record)> show;
 };
 
 // What one row of a store gives: the record it stands for, or a new record of its own.
@@ -139,17 +141,20 @@ template <typename Record>
 struct StoredRow {
     int row = 0;
     Record record;
+    // The row was pasted with the record it carried, which it gives whole.
+    bool carried = false;
 };
 
 // The rows that give records, each with its record, in row order (StoreSheetRecords: the records alone, the list
-// the rows give): every normal row holding text. A row that stands for a record of current (RowRecordIndex), or
-// for one a whole row pasted from the clipboard carried (CarriedRowRecord), gives a copy of that record with the
-// rule's update, whichever of its cells were edited, so what the sheet does not show survives and no other row
-// can take it; keys are never compared. Any other row (typed into an empty row, inserted, pasted as text,
-// appended) gives a record of its own when the rule admits it. An empty row that stands for a record that shows
-// nothing keeps it, since no edit can have reached it. Records no row stands for are left out. A record of current
-// reaches one row only: a second row marked with it is a new one. The update follows its row's read at once (a
-// rule may keep the row's cells between the two).
+// the rows give): every normal row holding text. A row that stands for a record of current (RowRecordIndex) gives
+// a copy of that record with the rule's update, whichever of its cells were edited, so what the sheet does not
+// show survives and no other row can take it; keys are never compared. A row a whole row pasted from the
+// clipboard carried a record to (CarriedRowRecord) gives that record whole: its texts are the copy's, which may
+// stand for other values now (another unit of the coefficient since the copy). Any other row (typed into an
+// empty row, inserted, pasted as text, appended) gives a record of its own when the rule admits it. An empty row
+// that stands for a record that shows nothing keeps it, since no edit can have reached it. Records no row stands
+// for are left out. A record of current reaches one row only: a second row marked with it is a new one. The update
+// follows its row's read at once (a rule may keep the row's cells between the two).
 template <typename Record>
 std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, const std::vector<Record> &current,
                                               const StoreRule<Record> &rule)
@@ -166,19 +171,21 @@ std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, c
             if (held && rule.showsNothing && rule.showsNothing(*held)) {
                 if (shown)
                     taken[*shown] = true;
-                rows.push_back({row, *held});
+                rows.push_back({row, *held, carried.has_value()});
             }
             continue;
         }
+        if (carried) {
+            rows.push_back({row, *carried, true});
+            continue;
+        }
         Record fromRow = rule.read(row);
-        if (shown)
+        if (shown) {
             taken[*shown] = true;
-        if (held) {
-            Record kept = *held;
+            Record kept = current[*shown];
             if (rule.update)
                 rule.update(row, fromRow, kept);
-            if (!rule.holds || rule.holds(*held, kept))
-                rows.push_back({row, std::move(kept)});
+            rows.push_back({row, std::move(kept)});
         } else if (!rule.admit || rule.admit(fromRow)) {
             rows.push_back({row, std::move(fromRow)});
         }
@@ -195,6 +202,20 @@ std::vector<Record> TakeRowRecords(std::vector<StoredRow<Record>> &rows)
     for (StoredRow<Record> &result : rows)
         records.push_back(std::move(result.record));
     return records;
+}
+
+// Writes each row pasted with the record it carried as the load writes its record (the rule's show).
+template <typename Record>
+void ShowCarriedRows(platform::DataGrid &sheet, const std::vector<StoredRow<Record>> &rows,
+                     const StoreRule<Record> &rule)
+{
+    if (!rule.show)
+        return;
+    platform::DataGrid::UpdateGuard guard(sheet);
+    for (const StoredRow<Record> &stored : rows) {
+        if (stored.carried)
+            rule.show(stored.row, stored.record);
+    }
 }
 
 // Marks the rows with the records they gave: rows[k].row with recordIndex[k], every other normal row with none.
@@ -217,6 +238,7 @@ std::vector<Record> StoreSheetRecords(platform::DataGrid &sheet, const std::vect
                                       const StoreRule<Record> &rule)
 {
     std::vector<StoredRow<Record>> rows = StoreSheetRows(sheet, current, rule);
+    ShowCarriedRows(sheet, rows, rule);
     std::vector<std::size_t> indices(rows.size());
     std::iota(indices.begin(), indices.end(), std::size_t(0));
     MarkStoredRows(sheet, StoredRowPlaces(rows), indices);
@@ -242,6 +264,7 @@ std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std
                                             const StoreRule<Record> &rule, bool &moved)
 {
     std::vector<StoredRow<Record>> rows = StoreSheetRows(sheet, current, rule);
+    ShowCarriedRows(sheet, rows, rule);
     const std::vector<int> rowPlaces = StoredRowPlaces(rows);
     std::vector<Record> stored = TakeRowRecords(rows);
     std::vector<std::size_t> order = SortedRecordOrder(stored);

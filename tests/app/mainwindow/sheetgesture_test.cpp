@@ -86,7 +86,6 @@ struct GestureCase
     int targetColumn;
     const char *targetText;
     std::vector<std::size_t> order; // the records' order once the first text is stored
-    bool emptiedStated = true;      // the model states what an emptied target cell makes of its record
 };
 
 const GestureCase kGestureCases[] = {
@@ -95,7 +94,7 @@ const GestureCase kGestureCases[] = {
          data.rockSoils = {gestureLayer("1", "粘土", "C"), gestureLayer("5", "砂", "S"), gestureLayer("5", "礫", "G"),
                            gestureLayer("9", "シルト", "M")};
      },
-     recordsOf<zandrel::TRockSoil>(&TBoringLogData::rockSoils, setLayer), 1, "6", 2, 2, "玉石", {1, 2, 0, 3}, false},
+     recordsOf<zandrel::TRockSoil>(&TBoringLogData::rockSoils, setLayer), 1, "6", 2, 2, "玉石", {1, 2, 0, 3}},
     {"water", &Form::WaterLevelSheet,
      [](TBoringLogData &data) {
          data.poreWaterLevels = {gestureReading("2017-01-01", "1", "作業前"), gestureReading("2018-01-01", "2", "作業中"),
@@ -268,13 +267,9 @@ TEST_P(SheetGesture, ADragSelectsFromTheCellPressedToThePointer)
     QStringList shown = columnTexts(grid, c.targetColumn).mid(0, last);
     for (int row = targetRowAfter(); row <= last; ++row) {
         EXPECT_EQ(shown[row - 1], QString()) << row;
-        if (c.emptiedStated) {
-            ASSERT_TRUE(c.records.type(expected->log.data, c.order[std::size_t(row - 1)], c.targetColumn, QString()));
-        }
+        ASSERT_TRUE(c.records.type(expected->log.data, c.order[std::size_t(row - 1)], c.targetColumn, QString()));
     }
-    // What the store makes of a layer whose name is emptied is the soil sheet's own matter.
-    if (c.emptiedStated)
-        expectStored(c.order);
+    expectStored(c.order);
 }
 
 // The same drag over the row headers, once a click on a header has turned on the selection of whole rows, selects

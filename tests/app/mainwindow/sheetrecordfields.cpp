@@ -207,8 +207,9 @@ bool setLayer(zandrel::TRockSoil &layer, int column, const QString &text)
         return true;
     }
     layer.name = text.trimmed();
-    if (layer.codesFromName)
-        analyseName(layer);
+    // Codes a name gave go with it: a nameless layer has none.
+    if (layer.codesFromName && !analyseName(layer))
+        layer.rockClassSets.clear();
     return true;
 }
 

@@ -334,8 +334,8 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
     return true;
 }
 
-// A row that stands for a record after its cells changed: no record any more when it shows no text (or, a
-// layer, no name); it keeps the texts it shows.
+// A row that stands for a record after its cells changed: no record any more when it shows no text; it keeps
+// the texts it shows.
 void SheetRecordModel::settleRow(ModelSheet sheet, int row)
 {
     if (sheet == ModelSheet::Test)
@@ -344,8 +344,8 @@ void SheetRecordModel::settleRow(ModelSheet sheet, int row)
     if (!hasRecord(at))
         return;
     QStringList cells = shownCells(sheet, at);
-    const bool gone = (sheet == ModelSheet::Soil && at.layer->name.isEmpty())
-                      || std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
+    // A layer whose name is emptied stays, as its row shows it.
+    const bool gone = std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
     if (gone) {
         at = Row();
         cells.replaceInStrings(QStringLiteral("*"), QString());

@@ -138,8 +138,9 @@ TEST_F(SoilSheetTest, ANewRowWithoutANameIsNoLayer)
     EXPECT_EQ(sheet()->cellText(1, 1), QString());
 }
 
-// A layer without a name keeps its codes through a depth edit too; emptying a name leaves no layer. A layer typed
-// without its depth goes first in the boring, as its file keeps it, while its row stays where it is typed.
+// A layer without a name keeps its codes through a depth edit too; emptying the name of a layer without a depth
+// empties its row, which leaves no layer. A layer typed without its depth goes first in the boring, as its file
+// keeps it, while its row stays where it is typed.
 TEST_F(SoilSheetTest, AnImportedLayerWithoutANameStaysThroughEdits)
 {
     showLayers({importedLayer("3", "")});
