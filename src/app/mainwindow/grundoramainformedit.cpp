@@ -102,6 +102,8 @@ void TGrundoraMainForm::aPasteExecute()
 void TGrundoraMainForm::reportPaste(const DataGrid &grid)
 {
     QStringList parts;
+    if (!grid.lastPasteRefusal().isEmpty())
+        parts << grid.lastPasteRefusal();
     if (grid.lastPasteRefusedCells() > 0) {
         parts << QStringLiteral("入力できない値のため、%1個のセルは元の値のままです")
                      .arg(grid.lastPasteRefusedCells());

@@ -82,22 +82,55 @@ void mergeGroupHeader(DataGrid &sheet, int firstRow, int rows)
     sheet.mergeCells(firstRow, UnitColumn, rows, 1);
 }
 
-// The columns a paste gave the samples their copies carried show them as a load writes them: the paste's checks
-// write some values with fewer decimals than the sample holds, and leave the cells no one edits as they were, which
-// the store would take for typed changes.
-void showCarriedSamples(DataGrid &sheet, const QRect &pasted, const std::vector<int> &rows,
-                        const TGrundoraSettingData &settings)
+// A row more in each unconfined-compression group, below its last; a group is the row holding its label and the
+// rows below it whose label cell is empty.
+void addSpecimenRow(DataGrid &sheet, std::vector<int> &rowCodes)
 {
-    if (sheet.lastPasteCarried() != DataGrid::CarriedLines::Columns)
-        return;
-    const DataGrid::UpdateGuard guard(sheet);
-    for (int column = pasted.left(); column <= pasted.right(); ++column) {
-        const SampleLinkPtr link = linkOf(sheet, column);
-        if (!link)
+    const std::pair<int, QString> groups[] = {{testsheet::UniaxialCompression, QStringLiteral("一軸圧縮強さ")},
+                                              {testsheet::FractureStrain, QStringLiteral("破壊ひずみ")},
+                                              {testsheet::E50, QStringLiteral("E50")}};
+    for (const auto &[code, label] : groups) {
+        int first = sheet.fixedRows();
+        while (first < sheet.rowCount() && sheet.cellText(first, LabelColumn) != label)
+            ++first;
+        if (first >= sheet.rowCount())
             continue;
-        const QStringList texts = testsheet::LoadColumn(rows, link->sample, settings);
-        for (qsizetype k = 0; k < texts.size(); ++k)
-            sheet.setCellText(sheet.fixedRows() + int(k), column, texts[k]);
+        int end = first + 1;
+        while (end < sheet.rowCount() && sheet.cellText(end, LabelColumn).isEmpty())
+            ++end;
+        sheet.insertRows(end, 1);
+        const std::size_t index = std::size_t(end - sheet.fixedRows());
+        rowCodes.insert(rowCodes.begin() + std::ptrdiff_t(std::min(index, rowCodes.size())), code);
+        mergeGroupHeader(sheet, first, end + 1 - first);
+    }
+}
+
+int specimenRows(const std::vector<int> &rowCodes)
+{
+    return int(std::count(rowCodes.begin(), rowCodes.end(), int(testsheet::UniaxialCompression)));
+}
+
+// Whole sample columns of the sheet's own copy, each written from its sample as a load writes it, so that every
+// value goes to its own field whatever rows the sheet it came from had; the groups get the rows its specimens need.
+// A column copied empty empties its column.
+void layOutCarriedSamples(DataGrid &sheet, std::vector<int> &rowCodes, int first,
+                          const std::vector<QVariant> &carried, const TGrundoraSettingData &settings)
+{
+    std::size_t specimens = 0;
+    for (const QVariant &carry : carried) {
+        if (const SampleLinkPtr link = carry.value<SampleLinkPtr>())
+            specimens = std::max(specimens, link->sample.SpecimenCount());
+    }
+    while (std::size_t(specimenRows(rowCodes)) < specimens)
+        addSpecimenRow(sheet, rowCodes);
+    for (std::size_t k = 0; k < carried.size(); ++k) {
+        const int column = first + int(k);
+        const SampleLinkPtr link = carried[k].value<SampleLinkPtr>();
+        QStringList texts = link ? testsheet::LoadColumn(rowCodes, link->sample, settings) : QStringList();
+        texts.resize(qsizetype(rowCodes.size()));
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            sheet.setCellText(sheet.fixedRows() + int(i), column, texts[i]);
+        sheet.setColumnData(column, carried[k]);
     }
 }
 
@@ -130,11 +163,20 @@ void TGrundoraMainForm::SetupTestSheet()
     sheet.setCellValidateHandler(
         [this](int row, int column, QString &value, bool &valid) { TestSheetCellValidate(row, column, value, valid); });
     // A whole column copied or cut takes its sample along: pasted as a whole column, it stands for a copy of it and
-    // shows it as a load does.
+    // shows it as a load does, laid out by its fields.
     sheet.setColumnCarryHandler([&sheet](int column) { return sheet.columnData(column); });
-    connect(TestSheet, &DataGrid::clipboardPasteDone, this, [this](const QRect &pasted) {
+    sheet.setColumnLayoutHandler([this](int first, const std::vector<QVariant> &carried) {
         syncTestSheetRows();
-        showCarriedSamples(*TestSheet, pasted, testSheetRows, settingData);
+        layOutCarriedSamples(*TestSheet, testSheetRows, first, carried, settingData);
+    });
+    // A text whose lines would land in other fields than those they came from is refused whole.
+    sheet.setPasteFitHandler([this](const QRect &cells, QString &reason) {
+        syncTestSheetRows();
+        if (!testsheet::PastedLinesFit(settingData.chart, specimenRows(testSheetRows),
+                                       cells.top() - TestSheet->fixedRows(), cells.height()))
+            reason = QStringLiteral("貼り付ける%1行は試料欄の項目の行に合わず、"
+                                    "値が別の項目に入るため、貼り付けませんでした")
+                         .arg(cells.height());
     });
     connect(TestSheet, &DataGrid::selectCell, this, &TGrundoraMainForm::TestSheetSelectCell);
     connect(TestSheet, &DataGrid::gridEnter, this, &TGrundoraMainForm::TestSheetEnter);
@@ -303,29 +345,12 @@ void TGrundoraMainForm::aDeleteTestColumnExecute()
     finishSheetCommand(*TestSheet, change);
 }
 
-// A group is the row holding its label and the rows below it whose label cell is empty. The new rows are an undo
-// step: a later step recorded on the grid as it was before them would put its cell into the wrong row.
+// The new rows are an undo step: a later step recorded on the grid as it was before them would put its cell into the
+// wrong row.
 void TGrundoraMainForm::meAddUniaxialCompressionRowClick()
 {
     syncTestSheetRows();
-    DataGrid &sheet = *TestSheet;
-    const std::pair<int, QString> groups[] = {{testsheet::UniaxialCompression, QStringLiteral("一軸圧縮強さ")},
-                                              {testsheet::FractureStrain, QStringLiteral("破壊ひずみ")},
-                                              {testsheet::E50, QStringLiteral("E50")}};
-    for (const auto &[code, label] : groups) {
-        int first = sheet.fixedRows();
-        while (first < sheet.rowCount() && sheet.cellText(first, LabelColumn) != label)
-            ++first;
-        if (first >= sheet.rowCount())
-            continue;
-        int end = first + 1;
-        while (end < sheet.rowCount() && sheet.cellText(end, LabelColumn).isEmpty())
-            ++end;
-        sheet.insertRows(end, 1);
-        const std::size_t index = std::size_t(end - sheet.fixedRows());
-        testSheetRows.insert(testSheetRows.begin() + std::ptrdiff_t(std::min(index, testSheetRows.size())), code);
-        mergeGroupHeader(sheet, first, end + 1 - first);
-    }
+    addSpecimenRow(*TestSheet, testSheetRows);
     // Rows of the layout only: no sample changes until something is typed into them.
     if (auto *set = undoSetOf(TestSheet))
         set->GetUndoRedo()->Record(TestSheet);

@@ -185,6 +185,18 @@ std::vector<LayoutRow> LayoutRows(const graph_::TGrundoraGraph &chart, int quRow
     return rows;
 }
 
+bool PastedLinesFit(const graph_::TGrundoraGraph &chart, int quRowCount, int first, int lines)
+{
+    const int rows = int(LayoutRows(chart, quRowCount).size());
+    if (first < 0 || lines <= 0 || first + lines > rows)
+        return false;
+    // Each further row per group adds a row to each of the three groups.
+    const int oneRowEach = int(LayoutRows(chart, 1).size());
+    const bool wholeColumnOfAnotherLayout = first == 0 && lines != rows && lines >= oneRowEach
+                                            && (lines - oneRowEach) % 3 == 0;
+    return !wholeColumnOfAnotherLayout;
+}
+
 platform::GridEditor RowEditor(int code)
 {
     const RowKind *kind = kindOf(code);

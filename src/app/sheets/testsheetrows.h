@@ -75,6 +75,13 @@ struct LayoutRow
 // each unconfined-compression group.
 std::vector<LayoutRow> LayoutRows(const graph_::TGrundoraGraph &chart, int quRowCount);
 
+// Whether a pasted text of `lines` lines, its first on the field row `first` (0 the first row below the header),
+// puts each line into a field of the layout with quRowCount rows per unconfined-compression group. Not when it runs
+// past the last row, nor when, from the first row, it is exactly as long as a whole column of a layout with another
+// number of rows per group: a sample column of a sheet laid out for other specimens, whose lines from the first
+// group on stand for other fields here.
+bool PastedLinesFit(const graph_::TGrundoraGraph &chart, int quRowCount, int first, int lines);
+
 // None for a code without a row.
 platform::GridEditor RowEditor(int code);
 // False for the text rows and codes without a row; else true with the row's number format.

@@ -431,7 +431,7 @@ bool TZandrelAdvStringGrid::GridSelectCell(QObject *sender, int ACol, int ARow)
 DataGrid *TZandrelAdvStringGrid::DeleteCells(QWidget *control)
 {
     return inEditorOrGrid(control, platform::EditCommand::Delete,
-                          [](DataGrid &grid) { grid.clearCellTexts(grid.selectedCells()); });
+                          [](DataGrid &grid) { grid.clearEditableCells(grid.selectedCells()); });
 }
 
 DataGrid *TZandrelAdvStringGrid::Cut(QWidget *control)

@@ -340,6 +340,29 @@ void DataGrid::clearCellTexts(const QRect &cells)
     }
 }
 
+bool DataGrid::isEditableCell(int row, int column) const
+{
+    if (!inGrid(row, column) || isFixedCell(row, column) || editorType(row, column) == GridEditor::None)
+        return false;
+    const QRect block = mergedBlock(row, column);
+    return block.isNull() || (block.top() == row && block.left() == column);
+}
+
+void DataGrid::clearEditableCells(const QRect &cells)
+{
+    const QRect area = cells & QRect(0, 0, columnCount(), rowCount());
+    if (area.isEmpty())
+        return;
+    UpdateGuard guard(*this);
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        for (int column = area.left(); column <= area.right(); ++column) {
+            QTableWidgetItem *cell = item(row, column);
+            if (cell && !cell->text().isEmpty() && isEditableCell(row, column))
+                cell->setText(QString());
+        }
+    }
+}
+
 void DataGrid::clearNormalCells()
 {
     clearCellTexts(normalArea());

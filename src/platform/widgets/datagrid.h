@@ -67,6 +67,14 @@ public:
     using CarryHandler = std::function<QVariant(int index)>;
     // The lines a paste gave what the copied lines carried.
     enum class CarriedLines { None, Rows, Columns };
+    // Writes whole columns pasted with what they carried from what each carries, from column first on: where each
+    // row of a column stands for a field, the copy's rows need not be this grid's (another number of rows in a
+    // group), so its text cannot be laid out line for line. The handler may add rows for them, writes the columns'
+    // cells and sets their column data.
+    using ColumnLayoutHandler = std::function<void(int first, const std::vector<QVariant> &carried)>;
+    // Asked before a paste of text that carries nothing writes anything, with the cells the text would cover from
+    // its first cell (x = column, y = row; beyond the grid where it is longer); a reason set refuses it whole.
+    using PasteFitHandler = std::function<void(const QRect &cells, QString &reason)>;
 
     explicit DataGrid(QWidget *parent = nullptr);
     ~DataGrid() override;
@@ -124,6 +132,11 @@ public:
     void clearNormalCells();
     void clearNormalRows(int row, int count);
     void clearCellTexts(const QRect &cells);
+    // Emptying as the user's Delete and Cut do: only the cells the user can edit; the others keep their text.
+    void clearEditableCells(const QRect &cells);
+    // False for a fixed cell, a cell without an editor and a cell covered by its merged block's base cell: no key,
+    // paste, Delete or Cut changes its text. False outside the grid.
+    bool isEditableCell(int row, int column) const;
 
     // Rows and columns. Merged blocks, comments, check boxes and buttons move with their cells.
     void insertRows(int row, int count);
@@ -222,13 +235,14 @@ public:
     // The grid's own clipboard: the selection as tab-separated text.
     QString selectionText() const;
     void copySelectionToClipboard();
+    // Copies the selection, then empties the cells of it the user can edit (isEditableCell).
     void cutSelectionToClipboard();
-    // Pastes tab-separated clipboard text with its first cell at the selection's top left, skipping fixed cells,
-    // covered cells of merged blocks and cells without an editor; emits clipboardPasteDone with the rectangle
-    // written. Each field goes through the checks a typed text goes through (the editor's characters, a list
-    // editor's items, the CellValidateHandler); a refused field leaves its cell as it was. Lines beyond the last
-    // row append rows when the grid appends rows by navigation (autoAddRow for each), else they are left out.
-    // False when the clipboard holds no text.
+    // Pastes tab-separated clipboard text with its first cell at the selection's top left, skipping the cells the
+    // user cannot edit; emits clipboardPasteDone with the rectangle written. Each field goes through the checks a
+    // typed text goes through (the editor's characters, a list editor's items, the CellValidateHandler); a refused
+    // field leaves its cell as it was. Lines beyond the last row append rows when the grid appends rows by
+    // navigation (autoAddRow for each), else they are left out. A text the PasteFitHandler refuses changes nothing
+    // (lastPasteRefusal tells why). False when the clipboard holds no text.
     bool pasteSelectionFromClipboard();
     bool pasteText(const QString &text);
     // True while a paste writes its cells (and sends them through the validation): the owner may treat them as one
@@ -248,6 +262,8 @@ public:
     void markClipboardLines(QMimeData &data, const QRect &cells);
     // The lines the last paste gave what the copied lines carried.
     CarriedLines lastPasteCarried() const { return mPasteCarried; }
+    // Why the last paste was refused whole (the PasteFitHandler's reason); empty when it was not.
+    QString lastPasteRefusal() const { return mPasteRefusal; }
 
     // Bulk updates: between beginUpdate and the matching endUpdate the grid emits no signals and does not
     // repaint; the last endUpdate repaints once.
@@ -282,6 +298,10 @@ public:
     void setColorSelectedHandler(ColorSelectedHandler handler) { mColorSelected = std::move(handler); }
     void setRowCarryHandler(CarryHandler handler) { mRowCarry = std::move(handler); }
     void setColumnCarryHandler(CarryHandler handler) { mColumnCarry = std::move(handler); }
+    // With one, whole columns carried by this grid's copy are pasted by it (from the first normal row, as many as
+    // the copy's, whatever their length), never line for line.
+    void setColumnLayoutHandler(ColumnLayoutHandler handler) { mColumnLayout = std::move(handler); }
+    void setPasteFitHandler(PasteFitHandler handler) { mPasteFit = std::move(handler); }
 
     // The grid a widget belongs to: the widget itself, or the grid whose editor (or part of one) it is; null
     // for any other widget.
@@ -345,6 +365,8 @@ private:
     // The cell at position along the copied line index of the kind.
     GridCell lineCell(CarriedLines kind, int index, int position) const;
     void putCopiedLine(CarriedLines kind, int index, const CopiedLine &copied);
+    // Whole columns of this grid's copy pasted from column left on by the ColumnLayoutHandler.
+    void pasteColumnsLaidOut(int left, const CopiedLines &copied);
 
     bool inGrid(int row, int column) const;
     QTableWidgetItem *itemForWrite(int row, int column);
@@ -420,6 +442,7 @@ private:
     int mPasteRefusedCells = 0;
     int mPasteLeftOutLines = 0;
     CarriedLines mPasteCarried = CarriedLines::None;
+    QString mPasteRefusal;
     std::optional<CopiedLines> mCopiedLines;
     GridDelegate *mDelegate = nullptr;           // owned by this widget as its child
     std::unique_ptr<GridFixedArea> mFixedArea;
@@ -437,6 +460,8 @@ private:
     ColorSelectedHandler mColorSelected;
     CarryHandler mRowCarry;
     CarryHandler mColumnCarry;
+    ColumnLayoutHandler mColumnLayout;
+    PasteFitHandler mPasteFit;
 };
 
 } // namespace platform

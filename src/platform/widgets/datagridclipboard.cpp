@@ -107,7 +107,8 @@ void DataGrid::putCopiedLine(CarriedLines kind, int index, const CopiedLine &cop
 void DataGrid::cutSelectionToClipboard()
 {
     copySelectionToClipboard();
-    clearCellTexts(selectedCells() & normalArea());
+    // The copy takes every cell's text; only what the user can edit is taken away.
+    clearEditableCells(selectedCells() & normalArea());
 }
 
 bool DataGrid::pasteSelectionFromClipboard()
@@ -126,6 +127,7 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
     mPasteRefusedCells = 0;
     mPasteLeftOutLines = 0;
     mPasteCarried = CarriedLines::None;
+    mPasteRefusal.clear();
     const QList<QStringList> rows = parseTabText(text);
     if (rows.isEmpty())
         return false;
@@ -137,6 +139,16 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
     const int left = qMax(selection.left(), mFixedCols);
     const int lines = static_cast<int>(rows.size());
     const QScopedValueRollback pasting(mPasting, true);
+    if (mColumnLayout && copied && copied->kind == CarriedLines::Columns && top == mFixedRows
+        && lines == copied->length && std::cmp_equal(copied->lines.size(), width)) {
+        pasteColumnsLaidOut(left, *copied);
+        return true;
+    }
+    if (mPasteFit) {
+        mPasteFit(QRect(left, top, static_cast<int>(width), lines), mPasteRefusal);
+        if (!mPasteRefusal.isEmpty())
+            return true;
+    }
     // A grid that grows by navigation grows for the paste too; its owner hears of each row as of one added by Down.
     if (mNavigation.testFlag(NavigationOption::AppendOnArrowDown) && left < columnCount() && rowCount() < top + lines) {
         const int first = rowCount();
@@ -162,12 +174,9 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
         for (int row = pasted.top(); row <= pasted.bottom(); ++row) {
             const QStringList &fields = rows[row - top];
             for (int column = pasted.left(); column <= pasted.right(); ++column) {
+                if (!isEditableCell(row, column))
+                    continue;
                 const GridEditor kind = editorType(row, column);
-                if (isFixedCell(row, column) || kind == GridEditor::None)
-                    continue;
-                const QRect block = mergedBlock(row, column);
-                if (!block.isNull() && (block.top() != row || block.left() != column))
-                    continue;
                 const qsizetype field = column - left;
                 QString value = field < fields.size() ? fields[field] : QString();
                 // Spaces around a copied number are padding from its source, not part of it; a text cell keeps
@@ -197,6 +206,23 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
     mPasteCarried = carried;
     emit clipboardPasteDone(pasted);
     return true;
+}
+
+void DataGrid::pasteColumnsLaidOut(int left, const CopiedLines &copied)
+{
+    // Columns beyond the last one have no place here; the rows are the owner's to fit.
+    const int count = qMin(static_cast<int>(copied.lines.size()), columnCount() - left);
+    if (count <= 0)
+        return;
+    std::vector<QVariant> carried;
+    for (int index = 0; index < count; ++index)
+        carried.push_back(copied.lines[static_cast<std::size_t>(index)].carry);
+    {
+        UpdateGuard guard(*this);
+        mColumnLayout(left, carried);
+    }
+    mPasteCarried = CarriedLines::Columns;
+    emit clipboardPasteDone(QRect(left, mFixedRows, count, rowCount() - mFixedRows));
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include "sheetfixture.h"
 
+#include "foundation/values/novalue.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ protected:
 
     const TSoilPropertyData full = fullSample(QStringLiteral("S-1"));
     const TSoilPropertyData other = otherSample();
+    const TSoilPropertyData left = leftByDelete(full);
 };
 
 // Pasted back into its own column, into an empty one or over another sample, a cut or copied column is its
@@ -81,8 +83,9 @@ TEST_F(TestSheetClipboard, WholeColumnsCarryTheirSamples)
         std::vector<TSoilPropertyData> afterPaste;
         std::vector<TSoilPropertyData> afterCommand;
     } cases[] = {
-        {"cut_into_its_own_column", &TGrundoraMainForm::aCut1, FirstSample, {full, other}, {other}},
-        {"cut_into_an_empty_column", &TGrundoraMainForm::aCut1, empty, {other, full}, {other}},
+        // The cut leaves the shear test, which the user cannot type back, and the sample keeps it.
+        {"cut_into_its_own_column", &TGrundoraMainForm::aCut1, FirstSample, {full, other}, {left, other}},
+        {"cut_into_an_empty_column", &TGrundoraMainForm::aCut1, empty, {left, other, full}, {left, other}},
         {"copied_into_an_empty_column", &TGrundoraMainForm::aCopy1, empty, {full, other, full}, {full, other}},
         {"copied_over_another_sample", &TGrundoraMainForm::aCopy1, FirstSample + 1, {full, full}, {full, other}},
     };
@@ -108,22 +111,22 @@ TEST_F(TestSheetClipboard, ColumnsCutAndCopiedGoToAnotherBoring)
     onColumn(FirstSample + 1, form->aPaste1);
     EXPECT_EQ(stored(1), expected({other, full}));
     form->SelectBoringTab(0);
-    EXPECT_EQ(stored(0), expected({other}));
+    EXPECT_EQ(stored(0), expected({left, other}));
     form->SelectBoringTab(1);
     onColumn(FirstSample + 1, form->aCopy1);
     form->SelectBoringTab(0);
     onColumn(FirstSample + 1, form->aPaste1);
-    EXPECT_EQ(stored(0), expected({other, full}));
+    EXPECT_EQ(stored(0), expected({left, full}));
     form->aUndo1->trigger();
-    EXPECT_EQ(stored(0), expected({other})) << "undo";
+    EXPECT_EQ(stored(0), expected({left, other})) << "undo";
     onColumn(FirstSample + 1, form->aPaste1);
-    EXPECT_EQ(stored(0), expected({other, full})) << "pasted again";
+    EXPECT_EQ(stored(0), expected({left, full})) << "pasted again";
     for (int boring : {1, 0}) {
         form->SelectBoringTab(boring);
         form->StoreBoring();
     }
     EXPECT_EQ(stored(1), expected({other, full}));
-    EXPECT_EQ(stored(0), expected({other, full}));
+    EXPECT_EQ(stored(0), expected({left, full}));
 }
 
 // The clipboard's text replaced by another program, even by the same text, or a part of a column: it edits the
@@ -160,6 +163,15 @@ TEST_F(TestSheetClipboard, TextFromElsewhereAndPartsOfColumnsEditAsTyping)
 // the sample it held.
 TEST_F(TestSheetClipboard, ASampleTypedIntoAnEmptiedColumnIsNew)
 {
+    // A shear test, which Delete leaves, would keep the column's sample.
+    TSoilPropertyData deletable = full;
+    deletable.shear_test_code.clear();
+    for (double TSoilPropertyData::*field : {&TSoilPropertyData::shear_total_strength,
+                                             &TSoilPropertyData::shear_effective_strength,
+                                             &TSoilPropertyData::shear_total_angle,
+                                             &TSoilPropertyData::shear_effective_angle})
+        deletable.*field = zandrel::NoValueDouble;
+    showSamples({deletable, other});
     onColumn(FirstSample, form->aDelete1);
     EXPECT_EQ(stored(), expected({other}));
     type(SampleName, FirstSample, QStringLiteral("S-3"));

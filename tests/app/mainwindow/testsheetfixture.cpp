@@ -143,4 +143,28 @@ TSoilPropertyData fullSample(const QString &name)
     return s;
 }
 
+TSoilPropertyData leftByDelete(const TSoilPropertyData &sample)
+{
+    TSoilPropertyData s;
+    s.sample_number = sample.sample_number;
+    s.sampling_info_code = sample.sampling_info_code;
+    s.status = sample.status;
+    for (double TSoilPropertyData::*field :
+         {&TSoilPropertyData::fine_sand, &TSoilPropertyData::medium_sand, &TSoilPropertyData::coarse_sand,
+          &TSoilPropertyData::fine_gravel, &TSoilPropertyData::medium_gravel, &TSoilPropertyData::coarse_gravel,
+          &TSoilPropertyData::consolidation_mass_compression_index, &TSoilPropertyData::consolidation_coefficient,
+          &TSoilPropertyData::shear_total_strength, &TSoilPropertyData::shear_effective_strength,
+          &TSoilPropertyData::shear_total_angle, &TSoilPropertyData::shear_effective_angle,
+          &TSoilPropertyData::shear_resistance_angle, &TSoilPropertyData::viscosity})
+        s.*field = sample.*field;
+    s.consolidation_test_code = sample.consolidation_test_code;
+    s.consolidation_test_method = sample.consolidation_test_method;
+    s.compression_range = sample.compression_range;
+    s.shear_test_code = sample.shear_test_code;
+    s.shear_test_method = sample.shear_test_method;
+    s.permeability_test_code = sample.permeability_test_code;
+    s.permeability_test_method = sample.permeability_test_method;
+    return s;
+}
+
 } // namespace grundora::test

@@ -43,5 +43,8 @@ TSoilPropertyData named(const QString &name);
 QString sampleDump(const TSoilPropertyData &sample);
 // A sample with every field set, hidden ones included; its consolidation index 0.352 shows as "0.4".
 TSoilPropertyData fullSample(const QString &name);
+// What Delete or Cut over a whole column leaves of a sample in the sheet of the basic particle-size division: the
+// fields the sheet does not show and the shear test, which it shows without taking typing.
+TSoilPropertyData leftByDelete(const TSoilPropertyData &sample);
 
 } // namespace grundora::test

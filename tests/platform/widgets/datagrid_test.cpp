@@ -169,6 +169,37 @@ TEST(DataGrid, copyAndCutUseTheSelectionAsTabText)
     EXPECT_EQ(grid.cellText(2, 2), "");
 }
 
+// Delete and Cut take away only what the user can type back: a cell without an editor and a cell its merged block
+// covers keep their text, which the copy of a cut still takes.
+TEST(DataGrid, deleteAndCutLeaveTheCellsTheUserCannotEdit)
+{
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "delete");
+        DataGrid grid;
+        shape(grid, 4, 4);
+        grid.setEditorTypeHandler([](int, int column, GridEditor &editor) {
+            if (column == 2)
+                editor = GridEditor::None;
+        });
+        grid.setCellText(1, 1, "a");
+        grid.setCellText(1, 2, "fixed by its row");
+        grid.setCellText(2, 1, "b");
+        grid.mergeCells(2, 2, 1, 2);
+        grid.setCellText(2, 3, "covered");
+        grid.setSelectedCells(QRect(1, 1, 3, 2));
+        if (cut)
+            grid.cutSelectionToClipboard();
+        else
+            grid.clearEditableCells(grid.selectedCells());
+        if (cut)
+            EXPECT_EQ(QApplication::clipboard()->text(), "a\tfixed by its row\t\r\nb\t\tcovered\r\n");
+        EXPECT_EQ(grid.cellText(1, 1), "");
+        EXPECT_EQ(grid.cellText(1, 2), "fixed by its row");
+        EXPECT_EQ(grid.cellText(2, 1), "");
+        EXPECT_EQ(grid.cellText(2, 3), "covered");
+    }
+}
+
 TEST(DataGrid, fixedCellHandlerReceivesTheFixedAreaAnswer)
 {
     DataGrid grid;
