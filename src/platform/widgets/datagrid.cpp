@@ -36,6 +36,7 @@ DataGrid::DataGrid(QWidget *parent) : QTableWidget(parent), mColorPicker(std::ma
     mDelegate = new GridDelegate(this);
     setItemDelegate(mDelegate);
     mFixedArea = std::make_unique<GridFixedArea>(this);
+    followLineValues();
 
     const QAbstractItemModel *itemModel = model();
     connect(itemModel, &QAbstractItemModel::rowsInserted, this,
@@ -63,6 +64,8 @@ DataGrid::DataGrid(QWidget *parent) : QTableWidget(parent), mColorPicker(std::ma
 DataGrid::~DataGrid()
 {
     disconnect(qApp, &QApplication::focusChanged, this, &DataGrid::onFocusChanged);
+    // The table empties its model after this grid's members are gone.
+    disconnect(model(), nullptr, this, nullptr);
 }
 
 // ---- fixed area ------------------------------------------------------------------------------------------------
@@ -397,48 +400,6 @@ void DataGrid::removeColumns(int column, int count)
     count = qMin(count, columnCount() - column);
     if (count > 0 && column >= 0)
         model()->removeColumns(column, count);
-}
-
-// Kept in the items of the hidden horizontal header: the table model moves them with their columns.
-QVariant DataGrid::columnData(int column) const
-{
-    const QTableWidgetItem *item = column >= 0 && column < columnCount() ? horizontalHeaderItem(column) : nullptr;
-    return item ? item->data(ColumnDataRole) : QVariant();
-}
-
-void DataGrid::setColumnData(int column, const QVariant &data)
-{
-    if (column < 0 || column >= columnCount())
-        return;
-    QTableWidgetItem *item = horizontalHeaderItem(column);
-    if (!item) {
-        if (!data.isValid())
-            return;
-        item = new QTableWidgetItem;
-        setHorizontalHeaderItem(column, item);
-    }
-    item->setData(ColumnDataRole, data);
-}
-
-// Kept like the columns' data, in the items of the hidden vertical header.
-QVariant DataGrid::rowData(int row) const
-{
-    const QTableWidgetItem *item = row >= 0 && row < rowCount() ? verticalHeaderItem(row) : nullptr;
-    return item ? item->data(RowDataRole) : QVariant();
-}
-
-void DataGrid::setRowData(int row, const QVariant &data)
-{
-    if (row < 0 || row >= rowCount())
-        return;
-    QTableWidgetItem *item = verticalHeaderItem(row);
-    if (!item) {
-        if (!data.isValid())
-            return;
-        item = new QTableWidgetItem;
-        setVerticalHeaderItem(row, item);
-    }
-    item->setData(RowDataRole, data);
 }
 
 void DataGrid::appendRowByNavigation()

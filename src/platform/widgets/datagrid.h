@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/commitgesture.h"
+#include "platform/linevalues.h"
 #include "platform/mergedblocks.h"
 #include "platform/mouselineselection.h"
 #include "platform/widgets/gridtypes.h"
@@ -8,6 +9,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
@@ -149,8 +151,9 @@ public:
     // are inserted or removed, and inserted or added columns have none (an invalid QVariant).
     QVariant columnData(int column) const;
     void setColumnData(int column, const QVariant &data);
-    // A value the owner keeps per row (what the row stands for); it moves with its row when rows are inserted or
-    // removed, inserted rows have none, and emptying cells leaves it.
+    // A value the owner keeps per row (what the row stands for); it moves with its row when rows are inserted,
+    // removed, moved or sorted, inserted rows have none, and emptying cells leaves it. Setting either costs no
+    // search, however many lines the grid has.
     QVariant rowData(int row) const;
     void setRowData(int row, const QVariant &data);
 
@@ -373,6 +376,8 @@ private:
     void setItemData(int row, int column, int role, const QVariant &value);
     QVariant itemData(int row, int column, int role) const;
     void applySpans();
+    // Keeps the rows' and columns' values (rowData, columnData) in step with the model's lines.
+    void followLineValues();
     void shiftMerges(Qt::Orientation orientation, int first, int count, bool inserted);
     // Key routing shared by the grid and its editors; true when the key was consumed.
     bool dispatchKeyDown(QKeyEvent *event);
@@ -444,6 +449,11 @@ private:
     CarriedLines mPasteCarried = CarriedLines::None;
     QString mPasteRefusal;
     std::optional<CopiedLines> mCopiedLines;
+    LineValues mRowValues;    // rowData
+    LineValues mColumnValues; // columnData
+    // The rows and columns holding a value while the model changes its layout, each with an index that follows it.
+    std::vector<std::pair<int, QPersistentModelIndex>> mRowsInLayout;
+    std::vector<std::pair<int, QPersistentModelIndex>> mColumnsInLayout;
     GridDelegate *mDelegate = nullptr;           // owned by this widget as its child
     std::unique_ptr<GridFixedArea> mFixedArea;
 

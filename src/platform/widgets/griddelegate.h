@@ -17,8 +17,6 @@ class DataGrid;
 enum GridItemRole : int {
     CommentRole = Qt::UserRole + 1,
     CommentColorRole,
-    ColumnDataRole, // header data of a column: the owner's value for it (DataGrid::columnData)
-    RowDataRole,    // header data of a row: the owner's value for it (DataGrid::rowData)
 };
 
 // True when an editor of kind lets text be typed: the number editors take digits and their signs and separators
