@@ -800,7 +800,9 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     }
     for (int s = 0; s < kModelSheetCount; ++s) {
         if (ModelSheet(s) != step.sheet && modelGridText(*sheet(ModelSheet(s))) != before[std::size_t(s)])
-            return ModelFault{"undo", "a command of one sheet changed another sheet"};
+            return ModelFault{"undo", "a command of one sheet changed sheet " + std::to_string(s) + ", "
+                                          + modelFirstDifference(modelGridText(*sheet(ModelSheet(s))),
+                                                                 before[std::size_t(s)])};
     }
     if (isTwoEditStep(step.command)) {
         // Two edits, each its own step: the one the press committed (or the cut), then the one after it; the
