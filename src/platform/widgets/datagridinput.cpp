@@ -386,17 +386,17 @@ bool DataGrid::event(QEvent *event)
 {
     // Keys typed into an editor reached the handler in the editor already and arrive here only when the editor
     // left them unused.
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         QWidget *focus = QApplication::focusWidget();
         const bool fromEditor = focus && focus != this && isAncestorOf(focus);
         // A key after a click on the current cell is the next thing done there: the editor the click would open
-        // later opens with a key that edits, and does not open after any other key.
+        // later opens with a key that edits, and does not open after any other key (a command's shortcut too).
         const int key = static_cast<QKeyEvent *>(event)->key();
         const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
                                    || key == Qt::Key_Meta || key == Qt::Key_AltGr;
         if (!fromEditor && !modifierAlone)
             settleClickEdit();
-        if (!fromEditor && dispatchKeyDown(static_cast<QKeyEvent *>(event)))
+        if (event->type() == QEvent::KeyPress && !fromEditor && dispatchKeyDown(static_cast<QKeyEvent *>(event)))
             return true;
     }
     return QTableWidget::event(event);
@@ -594,12 +594,16 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
     }
     QMouseEvent meant = meantMouseEvent(*event);
     const QPoint position = viewport()->mapTo(this, meant.position().toPoint());
-    // A press on a normal cell chooses that cell, whatever lines a header click selected before.
+    // A press on a normal cell chooses that cell, whatever lines a header click selected before: the lines are
+    // let go first, so that the view neither keeps them nor takes the cell for one already selected (whose click
+    // would open its editor).
     if (mLineSelection.isOn() && event->button() == Qt::LeftButton) {
         const GridCell cell = cellAt(position);
         if (cell.isValid() && cell.row >= mFixedRows && cell.column >= mFixedCols) {
             mLineSelection.setRows(false);
             mLineSelection.setColumns(false);
+            if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+                selectionModel()->clearSelection();
         }
     }
     if (!(mLineSelection.isOn() && event->button() == Qt::LeftButton))

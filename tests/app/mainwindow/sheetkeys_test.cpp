@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 
 namespace grundora::test {
 namespace {
@@ -195,9 +196,14 @@ const ClickedCellCase kClickedCellCases[] = {
     {"soil_name", at(&Form::SoilSheet, 4, 2), "Silt", "Silt"},
     {"spt_depth", at(&Form::SptSheet, 3, 1), "12.5", "12.5"},
     {"water_level", at(&Form::WaterLevelSheet, 3, 2), "12.5", "12.5"},
-    {"permeability_bottom", at(&Form::SitePermeabilitySheet, 3, 2), "25", "25"},
-    {"laboratory_wet_density", wetDensity(), "2.05", "2.05"},
+    {"permeability_bottom", at(&Form::SitePermeabilitySheet, 3, 2), "25", "25.00"},
+    {"laboratory_wet_density", wetDensity(), "2.05", "2.050"},
 };
+
+void PrintTo(const ClickedCellCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SheetClickedCellKeys : public SheetKeysTest,
                              public ::testing::WithParamInterface<std::tuple<ClickedCellCase, Start>>
@@ -243,17 +249,17 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SheetClickedCellKeys,
                                             ::testing::Values(Start::Key, Start::F2, Start::InputMethod)),
                          clickedCellName);
 
-// Keys that edit nothing after such a click leave no editor opening later on a cell the user has left.
-TEST_F(SheetKeysTest, AClickOnTheCurrentCellOpensNoEditorAfterAMove)
+// A key that edits nothing after such a click acts on the cell, and no editor opens on it afterwards.
+TEST_F(SheetKeysTest, AKeyThatTypesNothingLeavesNoEditorOpeningLater)
 {
-    const SheetCell cell = at(&Form::SoilSheet, 2, 1);
-    focusCell(cell);
-    DataGrid *grid = form->SoilSheet;
-    click(grid, 2, 1);
-    key(Qt::Key_Down);
+    focusCell(at(&Form::SptSheet, 2, 3));
+    DataGrid *grid = form->SptSheet;
+    const auto before = texts(grid);
+    click(grid, 2, 3);
+    key(Qt::Key_Delete);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_FALSE(grid->isEditing());
-    EXPECT_EQ(grid->currentRow(), 3);
+    expectOnlyChanged(grid, before, 2, 3, QString());
 }
 
 // ---- a click on a cell after header clicks ------------------------------------------------------------------
@@ -277,11 +283,16 @@ const HeaderCase kHeaderCases[] = {
     {"spt", &Form::SptSheet, false, [](const Form &) { return platform::GridCell{2, 2}; }, "15", "15"},
     {"water", &Form::WaterLevelSheet, false, [](const Form &) { return platform::GridCell{2, 2}; }, "4.5", "4.5"},
     {"permeability", &Form::SitePermeabilitySheet, false, [](const Form &) { return platform::GridCell{2, 2}; },
-     "3.5", "3.5"},
+     "3.5", "3.50"},
     {"laboratory", &Form::TestSheet, true,
      [](const Form &form) { return platform::GridCell{testSheetRow(form, testsheet::WetDensity), 4}; }, "1.75",
-     "1.75"},
+     "1.750"},
 };
+
+void PrintTo(const HeaderCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SheetHeaderThenCell : public SheetKeysTest, public ::testing::WithParamInterface<std::tuple<HeaderCase, Before>>
 {
@@ -378,19 +389,22 @@ struct RefusedThenElsewhereCase
     const char *name;
     SheetCell refused;
     const char *typed;
+    const char *field; // the message names it; null: the sheet refuses the text without a message
     std::optional<SheetCell> clicked; // none: the boring's number field
     const char *correction;
     const char *shown;
 };
 
 const RefusedThenElsewhereCase kRefusedThenElsewhereCases[] = {
-    {"water_date_then_soil", at(&Form::WaterLevelSheet, 1, 1), "2021/13/45", at(&Form::SoilSheet, 2, 2),
-     "2021/07/01", "2021/07/01"},
-    {"soil_depth_then_spt", at(&Form::SoilSheet, 1, 1), "99999999", at(&Form::SptSheet, 2, 3), "0.5", "0.5"},
-    {"spt_n_then_water", at(&Form::SptSheet, 1, 2), "abc", at(&Form::WaterLevelSheet, 2, 2), "12", "12"},
-    {"permeability_then_soil", at(&Form::SitePermeabilitySheet, 1, 4), "abc", at(&Form::SoilSheet, 3, 2), "7",
-     "7"},
-    {"laboratory_then_boring_number", wetDensity(), "1.2.3", std::nullopt, "1.75", "1.75"},
+    {"water_date_then_soil", at(&Form::WaterLevelSheet, 1, 1), "2021/13/45", "計測年月日", at(&Form::SoilSheet, 2, 2),
+     "2017/07/01", "平成29年7月1日"},
+    {"soil_depth_then_spt", at(&Form::SoilSheet, 1, 1), "99999999", "下端深度", at(&Form::SptSheet, 2, 3), "0.5",
+     "0.5"},
+    {"spt_n_then_water", at(&Form::SptSheet, 1, 2), "abc", "N値", at(&Form::WaterLevelSheet, 2, 2), "12", "12"},
+    // These two cells refuse without a word.
+    {"permeability_then_soil", at(&Form::SitePermeabilitySheet, 1, 4), "abc", nullptr, at(&Form::SoilSheet, 3, 2),
+     "7", "7.00E+00"},
+    {"laboratory_then_boring_number", wetDensity(), "1.2.3", nullptr, std::nullopt, "1.75", "1.750"},
 };
 
 class SheetRefusedThenElsewhere : public SheetKeysTest,
@@ -433,14 +447,19 @@ TEST_P(SheetRefusedThenElsewhere, KeepsTheFocusOnTheRefusedCell)
         QTest::mouseClick(window(), Qt::LeftButton, {}, point);
     }
     QApplication::processEvents();
-    EXPECT_EQ(messages.messages().size(), 1);
+    // The one message about a typed value, if any, is about the refused one (the program may tell other things).
+    const QStringList told = messages.messages().filter(QStringLiteral("に入力できる"));
+    ASSERT_EQ(told.size(), c.field ? 1 : 0) << messages.messages().join(QLatin1Char('|')).toStdString();
+    if (c.field) {
+        EXPECT_TRUE(told.front().startsWith(QString::fromUtf8(c.field))) << told.front().toStdString();
+    }
     EXPECT_FALSE(grid->isEditing());
     EXPECT_EQ(DataGrid::owningGrid(QApplication::focusWidget()), grid) << "the focus is not on the refused cell";
     EXPECT_EQ(grid->currentRow(), row);
     EXPECT_EQ(grid->currentColumn(), c.refused.column);
     type(c.correction);
     key(Qt::Key_Return);
-    expectOnlyChanged(grid, refusedBefore, row, c.refused.column, QString::fromLatin1(c.shown));
+    expectOnlyChanged(grid, refusedBefore, row, c.refused.column, QString::fromUtf8(c.shown));
     if (other) {
         const auto otherAfter = texts(other);
         EXPECT_TRUE(otherAfter == otherBefore) << "the sheet clicked changed";

@@ -342,9 +342,17 @@ TEST(DataGrid, draggingWithLineSelectionOnSelectsWholeLines)
         return grid.visualRect(grid.model()->index(row, column)).center();
     };
     QWidget *port = grid.viewport();
+    // A press on a header: sent to the frozen view that shows it.
+    const auto pressHeader = [&](int row, int column) {
+        const QPoint inGrid = port->geometry().topLeft() + centre(row, column);
+        QWidget *header = grid.childAt(inGrid);
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(header, port) << "the frozen headers lie over the cells";
+        sendMouse(header, QEvent::MouseButtonPress, header->mapFrom(&grid, inGrid), Qt::LeftButton);
+    };
 
     grid.setMouseRowSelect(true);
-    sendMouse(port, QEvent::MouseButtonPress, centre(4, 3), Qt::LeftButton);
+    pressHeader(4, 0);
     EXPECT_EQ(grid.currentRow(), 4);
     EXPECT_EQ(grid.currentColumn(), 1);
     sendMouse(port, QEvent::MouseMove, centre(2, 5), Qt::LeftButton);
@@ -353,10 +361,18 @@ TEST(DataGrid, draggingWithLineSelectionOnSelectsWholeLines)
 
     grid.setMouseRowSelect(false);
     grid.setMouseColumnSelect(true);
-    sendMouse(port, QEvent::MouseButtonPress, centre(3, 2), Qt::LeftButton);
+    pressHeader(0, 2);
     sendMouse(port, QEvent::MouseMove, centre(5, 4), Qt::LeftButton);
     sendMouse(port, QEvent::MouseButtonRelease, centre(5, 4), Qt::NoButton);
     EXPECT_EQ(grid.selectedCells(), QRect(2, 1, 3, 9));
     EXPECT_EQ(grid.currentRow(), 1);
     EXPECT_EQ(grid.currentColumn(), 2);
+
+    // A press on a normal cell chooses that cell and ends the selection of whole lines.
+    sendMouse(port, QEvent::MouseButtonPress, centre(3, 3), Qt::LeftButton);
+    sendMouse(port, QEvent::MouseButtonRelease, centre(3, 3), Qt::NoButton);
+    EXPECT_EQ(grid.selectedCells(), QRect(3, 3, 1, 1));
+    EXPECT_EQ(grid.currentRow(), 3);
+    EXPECT_EQ(grid.currentColumn(), 3);
+    EXPECT_FALSE(grid.mouseColumnSelect());
 }
