@@ -68,10 +68,11 @@ auto name2 = [](auto &layer) -> auto & { return layer.nameCodes.name2; };
 auto symbol2 = [](auto &layer) -> auto & { return layer.nameCodes.symbol2; };
 auto code2 = [](auto &layer) -> auto & { return layer.nameCodes.code2; };
 
-// An unnamed layer at the depth of the layer before it adds nothing.
-QString duplicateRefusal(const TRockSoil &layer, const std::vector<TRockSoil> &kept)
+// An unnamed layer at the depth of the layer before it adds nothing to a file of the standard; our own form gives
+// back every layer it holds (a layer whose name the user emptied keeps its place, symbol and codes).
+QString duplicateRefusal(const TCoreContext &context, const TRockSoil &layer, const std::vector<TRockSoil> &kept)
 {
-    if (layer.name.isEmpty() && !kept.empty() && kept.back().depth == layer.depth)
+    if (!context.extended && layer.name.isEmpty() && !kept.empty() && kept.back().depth == layer.depth)
         return kDuplicateWithoutName;
     return {};
 }
@@ -106,7 +107,7 @@ QString completeOlderLayer(TCoreContext &context, TRockSoil &layer, const std::v
         layer.nameCodes.code2.owner = stated.code2.owner;
     }
     layer.KeepNameCodesAsRead(codeSystem);
-    return duplicateRefusal(layer, kept);
+    return duplicateRefusal(context, layer, kept);
 }
 
 TRecordFamily<TRockClassSet> rockGroupFamily(const QString &p);
@@ -146,7 +147,7 @@ Layer codesFromName()
 QString completeRockLayer(TCoreContext &context, TRockSoil &layer, const std::vector<TRockSoil> &kept)
 {
     const bool ownersStated = std::exchange(context.ownerStated, false);
-    QString refusal = duplicateRefusal(layer, kept);
+    QString refusal = duplicateRefusal(context, layer, kept);
     if (refusal.isEmpty() && !ownersStated) {
         std::shared_ptr<const TRockClassSet> analysed;
         SetRockClassFromName(layer, [&analysed](const QString &name) -> const TRockClassSet & {
@@ -372,7 +373,7 @@ const TRecordFamily<TRockSoil> *layerFamily(int versionCode)
 }
 
 // Unnamed layers that repeat the depth of the layer before them go, and so does an unnamed first layer without a
-// depth.
+// depth: the standard forms have no use for them (our own form keeps them, as the sheet shows them).
 void pruneLayers(std::vector<TRockSoil> &layers)
 {
     zandrel::TDepth previous;
@@ -452,7 +453,8 @@ bool WriteLayers(TCoreContext &context, TXmlNode &coreNode)
 {
     std::vector<TRockSoil> &layers = context.data.rockSoils;
     SortRecords(layers);
-    pruneLayers(layers);
+    if (!context.extended)
+        pruneLayers(layers);
     const TRecordFamily<TRockSoil> *family = layerFamily(context.versionCode());
     if (!family)
         return false;

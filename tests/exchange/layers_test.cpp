@@ -146,6 +146,12 @@ TEST_F(Layers, UnnamedLayersAtThePreviousDepthAreDroppedWithAWarning)
     EXPECT_EQ(layers[1].depth.ToString(2), "2.00");
     const QString skipped = QStringLiteral("岩石土区分:名称がなく直前の層と同じ深度です");
     EXPECT_EQ(skipDetails(), QStringList({skipped, skipped}));
+
+    // Our own form gives back what it holds.
+    mLog.data.rockSoils.clear();
+    EXPECT_EQ(read(layer300("1", "砂") + layer300("1", "") + layer300("1.00", "") + layer300("2", ""), 300, true).size(),
+              4u);
+    EXPECT_EQ(skipDetails(), QStringList());
 }
 
 TEST_F(Layers, RockGroupKinds)
@@ -253,15 +259,25 @@ TEST_F(Layers, WritingSortsAndPrunesTheBoringsOwnListAndSkipsOtherVersions)
         layer.name = name;
         return layer;
     };
-    mLog.data.rockSoils = {make(300, "礫"), make(100, ""), make(100, "砂"), make(100, ""), make(200, "")};
+    const auto keptLayers = [this] {
+        QStringList kept;
+        for (const TRockSoil &layer : mLog.data.rockSoils)
+            kept += layer.depth.ToString(2) + u' ' + layer.name;
+        return kept;
+    };
+    const std::vector<TRockSoil> layers = {make(300, "礫"), make(100, ""), make(100, "砂"), make(100, ""),
+                                           make(200, "")};
+    mLog.data.rockSoils = layers;
     mLog.data.rockSoils.insert(mLog.data.rockSoils.begin(), TRockSoil()); // unnamed, no depth: pruned too
-    const QString core = writtenCore(mLog, versionOf(301), true);
+    const QString core = writtenCore(mLog, versionOf(301), false);
     EXPECT_EQ(core, "") << "no layer elements for a version without them";
-    QStringList kept;
-    for (const TRockSoil &layer : mLog.data.rockSoils)
-        kept += layer.depth.ToString(2) + u' ' + layer.name;
-    EXPECT_EQ(kept, QStringList({"1.00 ", "1.00 砂", "2.00 ", "3.00 礫"}))
+    EXPECT_EQ(keptLayers(), QStringList({"1.00 ", "1.00 砂", "2.00 ", "3.00 礫"}))
         << "the first unnamed layer at 1.00 has no named layer before it; the stable sort keeps it first";
+
+    // Our own form keeps every layer the sheet shows, sorted.
+    mLog.data.rockSoils = layers;
+    writtenCore(mLog, versionOf(301), true);
+    EXPECT_EQ(keptLayers(), QStringList({"1.00 ", "1.00 砂", "1.00 ", "2.00 ", "3.00 礫"}));
 }
 
 TEST(LayerCorrections, MetamorphicRockCodesByNameAndTheSeam)

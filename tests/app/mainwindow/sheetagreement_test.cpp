@@ -47,7 +47,7 @@ zandrel::TRockSoil codedLayer(const char *depth, const char *name, const char *s
     return layer;
 }
 
-TPoreWaterLevel stateReading(const char *date, const char *level, std::int32_t kind)
+TPoreWaterLevel keptStateReading(const char *date, const char *level, std::int32_t kind)
 {
     TPoreWaterLevel reading;
     reading.date = QString::fromLatin1(date);
@@ -101,13 +101,13 @@ SheetCase sheetCase(const char *name, DataGrid *Form::*sheet, int columns, std::
 const SheetCase kSheetCases[] = {
     sheetCase<zandrel::TRockSoil>(
         "soil", &Form::SoilSheet, 2, &TBoringLogData::rockSoils,
-        {codedLayer("1", "粘土", "C", 4242), namedLayer("5", "砂", "S"), namedLayer("5.5", "礫", "G"),
+        {codedLayer("1", "粘土", "C", 4242), namedLayer("5", "砂", "S"), namedLayer("5", "礫", "G"),
          namedLayer("9", "シルト", "M")},
         [](zandrel::TRockSoil &layer, int column, const QString &text, bool) { return setLayer(layer, column, text); }),
     sheetCase<TPoreWaterLevel>(
         "water", &Form::WaterLevelSheet, 3, &TBoringLogData::poreWaterLevels,
-        {stateReading("2017-07-27", "1.5", 10), stateReading("2018-01-01", "2.25", 20),
-         stateReading("2019-03-04", "3", 13)},
+        {keptStateReading("2017-07-27", "1.5", 10), keptStateReading("2018-01-01", "2.25", 20),
+         keptStateReading("2019-03-04", "3", 13)},
         [](TPoreWaterLevel &reading, int column, const QString &text, bool) {
             return setReading(reading, column, text);
         }),
@@ -262,7 +262,7 @@ std::string emptiedColumnName(const ::testing::TestParamInfo<EmptiedColumn> &inf
 INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetEmptiedColumn, ::testing::ValuesIn(emptiedColumns()),
                          emptiedColumnName);
 
-// The issue's own case, told by name: four layers with their symbols and a stated code, their names deleted.
+// Four layers with their symbols and a stated code, two of them at one depth, their names deleted.
 TEST_F(SheetAgreement, LayersWhoseNamesAreDeletedStayWithTheirSymbolsAndStatedCodes)
 {
     const SheetCase &soil = kSheetCases[0];
@@ -272,7 +272,7 @@ TEST_F(SheetAgreement, LayersWhoseNamesAreDeletedStayWithTheirSymbolsAndStatedCo
     showRows(grid, 1, 4);
     ASSERT_EQ(dragAtWindow(grid, 1, 2, 4, 2), 4);
     key(Qt::Key_Delete);
-    EXPECT_EQ(columnTexts(&grid, 1).mid(0, 4), QStringList({"1.00", "5.00", "5.50", "9.00"}));
+    EXPECT_EQ(columnTexts(&grid, 1).mid(0, 4), QStringList({"1.00", "5.00", "5.00", "9.00"}));
     ASSERT_EQ(layers().size(), 4U);
     const QStringList symbols{"C", "S", "G", "M"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -343,3 +343,4 @@ INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetCarriedRow, ::testing::ValuesIn(kShe
 
 } // namespace
 } // namespace grundora::test
+

@@ -503,6 +503,10 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
           step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1)}},
         {"a text of a layer pasted over a date and a level, which take a month and day alone",
          {pasted(ModelSheet::Soil, 6, 2, "5.5\t砂礫"), step(ModelCommand::Paste, ModelSheet::Water, 5, 1)}},
+        // A layer whose name is emptied stays, nameless, as its row shows it.
+        {"a layer pasted into the other boring, its name deleted, the same text pasted at the header of the row above",
+         {step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), pasted(ModelSheet::Soil, 6, 1, "9\t砂"),
+          step(ModelCommand::DeleteCells, ModelSheet::Soil, 5, 2, 2, 2), step(ModelCommand::PasteRows, ModelSheet::Soil, 5, 1)}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

@@ -71,6 +71,17 @@ QString rowRecordText(ModelSheet sheet, const SheetRecordModel::Row &row)
 }
 
 // The rows of a boring's list, one a record.
+// The texts a row of a loaded record keeps beside the record: the combo cells as the load writes them, and some
+// text for a coefficient.
+QStringList loadedCells(const SheetRecordModel::Row &row)
+{
+    if (row.reading)
+        return {QString(), QString(), kindText(row.reading->levelKindCode)};
+    if (row.permeability)
+        return {QString(), QString(), methodText(row.permeability->testCode), QString()};
+    return {};
+}
+
 std::vector<SheetRecordModel::Row> loadedRows(const TBoring &boring, ModelSheet sheet)
 {
     std::vector<SheetRecordModel::Row> rows;
@@ -83,14 +94,13 @@ std::vector<SheetRecordModel::Row> loadedRows(const TBoring &boring, ModelSheet 
     case ModelSheet::Water:
         for (const auto &r : data.poreWaterLevels) {
             rows.emplace_back().reading = r;
-            rows.back().cells = {QString(), QString(), kindText(r.levelKindCode)};
+            rows.back().cells = loadedCells(rows.back());
         }
         break;
     case ModelSheet::Permeability:
         for (const auto &r : data.permeabilities) {
             rows.emplace_back().permeability = r;
-            // The coefficient cell: some text for a coefficient.
-            rows.back().cells = {QString(), QString(), methodText(r.testCode), QString()};
+            rows.back().cells = loadedCells(rows.back());
         }
         break;
     case ModelSheet::Spt:
@@ -653,7 +663,9 @@ bool SheetRecordModel::paste(ModelSheet sheet, int row, int column, const QStrin
             if (list.size() <= index)
                 list.resize(index + 1);
             if (hasRecord(source)) {
+                // Shown as a load shows its record (a combo cell's text as typed is not carried along).
                 list[index] = source;
+                list[index].cells = loadedCells(source);
                 list[index].id = ++mLastId;
                 continue;
             }
