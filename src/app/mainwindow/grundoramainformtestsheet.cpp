@@ -82,6 +82,21 @@ void mergeGroupHeader(DataGrid &sheet, int firstRow, int rows)
     sheet.mergeCells(firstRow, UnitColumn, rows, 1);
 }
 
+// The header cells of every row of the layout, the specimen groups' merged.
+void writeRowHeaders(DataGrid &sheet, const std::vector<testsheet::LayoutRow> &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = sheet.fixedRows() + int(i);
+        writeRowHeader(sheet, row, rows[i]);
+        if (!rows[i].label.isEmpty() && i + 1 < rows.size() && rows[i + 1].label.isEmpty()) {
+            int count = 1;
+            while (i + count < rows.size() && rows[i + count].code == rows[i].code)
+                ++count;
+            mergeGroupHeader(sheet, row, count);
+        }
+    }
+}
+
 // A row more in each unconfined-compression group, below its last; a group is the row holding its label and the
 // rows below it whose label cell is empty.
 void addSpecimenRow(DataGrid &sheet, std::vector<int> &rowCodes)
@@ -201,9 +216,20 @@ void TGrundoraMainForm::syncTestSheetRows()
     if (rows == int(testSheetRows.size()))
         return;
     const int oneRowEach = int(testsheet::LayoutRows(settingData.chart, 1).size());
+    const std::vector<testsheet::LayoutRow> layout =
+        testsheet::LayoutRows(settingData.chart, (rows - oneRowEach) / 3 + 1);
     testSheetRows.clear();
-    for (const testsheet::LayoutRow &row : testsheet::LayoutRows(settingData.chart, (rows - oneRowEach) / 3 + 1))
+    for (const testsheet::LayoutRow &row : layout)
         testSheetRows.push_back(row.code);
+    // The undo puts back the cells but not the headers, which would name the rows of the layout before it.
+    DataGrid &sheet = *TestSheet;
+    const DataGrid::UpdateGuard guard(sheet);
+    for (int row = sheet.fixedRows(); row < sheet.rowCount(); ++row) {
+        for (int column = 0; column < FixedColumns; ++column)
+            sheet.splitCells(row, column);
+    }
+    sheet.clearCellTexts(QRect(0, sheet.fixedRows(), FixedColumns, rows));
+    writeRowHeaders(sheet, layout);
 }
 
 void TGrundoraMainForm::InitTestSheet(int quRowCount)
@@ -226,16 +252,7 @@ void TGrundoraMainForm::InitTestSheet(int quRowCount)
         sheet.setColumnWidth(column, widths[column]);
     sheet.setRowCount(int(rows.size()) + sheet.fixedRows());
     sheet.mergeCells(0, 0, 1, FixedColumns);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = sheet.fixedRows() + int(i);
-        writeRowHeader(sheet, row, rows[i]);
-        if (!rows[i].label.isEmpty() && i + 1 < rows.size() && rows[i + 1].label.isEmpty()) {
-            int count = 1;
-            while (i + count < rows.size() && rows[i + count].code == rows[i].code)
-                ++count;
-            mergeGroupHeader(sheet, row, count);
-        }
-    }
+    writeRowHeaders(sheet, rows);
 }
 
 void TGrundoraMainForm::LoadTestSheet()

@@ -102,7 +102,10 @@ TEST_F(SheetPasteChecks, LinesBelowTheLastRowAddRowsWhereTheSheetGrows)
     EXPECT_EQ(form->WaterLevelSheet->rowCount(), rows);
 }
 
-TEST_F(SheetPasteChecks, LinesBelowTheLaboratorySheetsLastRowAreToldAsLeftOut)
+// Lines below the laboratory sheet's last row come from a column of other fields (another number of specimen rows,
+// or a column pasted lower than its first row): the paste is refused whole and told, so none lands in a field it
+// was not copied from.
+TEST_F(SheetPasteChecks, LinesBelowTheLaboratorySheetsLastRowRefuseThePaste)
 {
     form->BoringPages->setCurrentWidget(form->TestTab);
     platform::DataGrid *sheet = form->TestSheet;
@@ -110,9 +113,9 @@ TEST_F(SheetPasteChecks, LinesBelowTheLaboratorySheetsLastRowAreToldAsLeftOut)
     // The last row and two more lines: the sheet's rows are its layout.
     paste(sheet, rows - 1, 4, QStringLiteral("1\n2\n3"));
     EXPECT_EQ(sheet->rowCount(), rows);
-    // Told once, with whatever the last row's field refused.
+    EXPECT_EQ(sheet->cellText(rows - 1, 4), QString());
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages()[0].endsWith(QStringLiteral("最終行を超えた2行は貼り付けられませんでした")))
+    EXPECT_TRUE(messages.messages()[0].endsWith(QStringLiteral("貼り付けませんでした")))
         << messages.messages()[0].toStdString();
 }
 

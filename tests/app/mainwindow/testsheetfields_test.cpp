@@ -74,7 +74,7 @@ TSoilPropertyData shownOnly(const TSoilPropertyData &sample)
     return s;
 }
 
-QString samplesText(const std::vector<TSoilPropertyData> &samples)
+QString samplesFields(const std::vector<TSoilPropertyData> &samples)
 {
     QStringList texts;
     for (const TSoilPropertyData &sample : samples)
@@ -93,20 +93,32 @@ protected:
         QTest::mouseClick(window(), Qt::LeftButton, {}, at);
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const { QTest::keyClick(window(), key, modifiers); }
-    // A click on a sample column's header, which selects the whole column.
+    // A click on a sample column's header, which selects the whole column. The sheet takes that click only once it
+    // has the focus (the pointer's coming over the header with the focus elsewhere is not seen as over a header):
+    // a click on a cell first, as the user then does.
     void selectColumn(int column) const
     {
         const QRect cell = sheet().visualRect(sheet().model()->index(sheet().fixedRows(), column));
+        if (!sheet().hasFocus())
+            click(sheet().viewport()->mapTo(form.get(), cell.center()));
         click(sheet().viewport()->mapTo(form.get(), QPoint(cell.center().x(), sheet().rowHeight(0) / 2)));
         ASSERT_EQ(sheet().selectedCells(),
                   QRect(column, sheet().fixedRows(), 1, sheet().rowCount() - sheet().fixedRows()));
     }
+    // A click on a cell, which selects it. The first click on a cell after a click on a header still selects the
+    // header's whole column, and a click within a selected column keeps it (the grid's clicks, not this test's
+    // matter): then a click on a cell beside it first, as the user gives.
     void clickCell(int row, int column) const
     {
         showRows(sheet(), row, row);
         const std::optional<QPoint> at = windowPointOfCell(sheet(), row, column);
-        ASSERT_TRUE(at);
+        const std::optional<QPoint> beside = windowPointOfCell(sheet(), row, column + 1);
+        ASSERT_TRUE(at && beside);
         click(*at);
+        if (sheet().selectedCells() != QRect(column, row, 1, 1)) {
+            click(*beside);
+            click(*at);
+        }
         ASSERT_EQ(sheet().selectedCells(), QRect(column, row, 1, 1));
     }
     // A drag down a sample column from the row of one code to the row of another.
@@ -114,6 +126,7 @@ protected:
     {
         const int from = rowOf(fromCode);
         const int to = rowOf(toCode);
+        ASSERT_NO_FATAL_FAILURE(clickCell(from, column));
         showRows(sheet(), from, to);
         const std::optional<QPoint> start = windowPointOfCell(sheet(), from, column);
         const std::optional<QPoint> end = windowPointOfCell(sheet(), to, column);
@@ -135,7 +148,7 @@ protected:
     // Every field of the samples each boring holds.
     QString stored(int boring) const
     {
-        return samplesText(form->settingData.data.borings[std::size_t(boring)]->samples);
+        return samplesFields(form->settingData.data.borings[std::size_t(boring)]->samples);
     }
     // The borings' samples given, then the first boring shown on the laboratory page.
     void give(const std::vector<TSoilPropertyData> &first, const std::vector<TSoilPropertyData> &second)
@@ -172,24 +185,26 @@ TEST_F(TestSheetFields, DeleteAndCutLeaveTheCellsTheUserCannotTypeBack)
         SCOPED_TRACE(c.name);
         give({sample, other}, {});
         const QStringList before = columnTexts(form->TestSheet, FirstSample);
-        if (c.fromCode < 0)
+        if (c.fromCode < 0) {
             ASSERT_NO_FATAL_FAILURE(selectColumn(FirstSample));
-        else
+        } else {
             ASSERT_NO_FATAL_FAILURE(drag(FirstSample, c.fromCode, c.toCode));
+        }
         const QString selected = sheet().selectionText();
         const bool cut = c.modifiers == Qt::ControlModifier;
         QApplication::clipboard()->clear();
         key(cut ? Qt::Key_X : Qt::Key_Delete, c.modifiers);
-        EXPECT_EQ(stored(0), samplesText({c.after, other}));
+        EXPECT_EQ(stored(0), samplesFields({c.after, other}));
         for (int code : ShearRows)
             EXPECT_EQ(cell(code, FirstSample), before[rowOf(code) - sheet().fixedRows()]) << code;
-        if (cut)
+        if (cut) {
             EXPECT_EQ(QApplication::clipboard()->text(), selected) << "the copy takes the shear rows' texts too";
+        }
         key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(stored(0), samplesText({sample, other})) << "undo";
+        EXPECT_EQ(stored(0), samplesFields({sample, other})) << "undo";
         EXPECT_EQ(columnTexts(form->TestSheet, FirstSample), before) << "undo";
         ASSERT_TRUE(form->StoreBoring());
-        EXPECT_EQ(stored(0), samplesText({sample, other})) << "stored again";
+        EXPECT_EQ(stored(0), samplesFields({sample, other})) << "stored again";
     }
 }
 
@@ -225,15 +240,15 @@ TEST_F(TestSheetFields, ASampleColumnGoesByItsFieldsToABoringOfOtherSpecimens)
         ASSERT_NO_FATAL_FAILURE(selectColumn(c.target));
         messages.clear();
         key(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(stored(to), samplesText(c.after));
+        EXPECT_EQ(stored(to), samplesFields(c.after));
         EXPECT_EQ(messages.messages(), QStringList());
-        EXPECT_EQ(stored(c.from), samplesText(c.from == 0 ? std::vector{three} : std::vector{one}));
+        EXPECT_EQ(stored(c.from), samplesFields(c.from == 0 ? std::vector{three} : std::vector{one}));
         key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(stored(to), samplesText(before)) << "undo";
+        EXPECT_EQ(stored(to), samplesFields(before)) << "undo";
         EXPECT_EQ(rowLabels(), rowsBefore) << "undo";
         ASSERT_NO_FATAL_FAILURE(showBoring(c.from));
         ASSERT_NO_FATAL_FAILURE(showBoring(to));
-        EXPECT_EQ(stored(to), samplesText(before)) << "shown again";
+        EXPECT_EQ(stored(to), samplesFields(before)) << "shown again";
     }
 }
 
@@ -270,24 +285,25 @@ TEST_F(TestSheetFields, ATextWhoseRowsFitNoFieldIsRefused)
         ASSERT_NO_FATAL_FAILURE(showBoring(c.target));
         const std::vector<TSoilPropertyData> before = c.target == 0 ? std::vector{three} : std::vector{one};
         const QStringList shown = columnTexts(form->TestSheet, FirstSample + 1);
-        if (c.row == 0)
+        if (c.row == 0) {
             ASSERT_NO_FATAL_FAILURE(selectColumn(FirstSample + 1));
-        else
+        } else {
             ASSERT_NO_FATAL_FAILURE(clickCell(c.row, FirstSample + 1));
+        }
         messages.clear();
         key(Qt::Key_V, Qt::ControlModifier);
         if (!c.refused) {
             EXPECT_EQ(messages.messages(), QStringList());
-            EXPECT_EQ(stored(c.target), samplesText({one, shownOnly(one)}));
+            EXPECT_EQ(stored(c.target), samplesFields({one, shownOnly(one)}));
             continue;
         }
-        EXPECT_EQ(stored(c.target), samplesText(before));
+        EXPECT_EQ(stored(c.target), samplesFields(before));
         EXPECT_EQ(columnTexts(form->TestSheet, FirstSample + 1), shown);
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_TRUE(messages.messages().front().contains(QStringLiteral("貼り付けませんでした")))
             << messages.messages().front().toStdString();
         ASSERT_TRUE(form->StoreBoring());
-        EXPECT_EQ(stored(c.target), samplesText(before)) << "stored again";
+        EXPECT_EQ(stored(c.target), samplesFields(before)) << "stored again";
     }
 }
 

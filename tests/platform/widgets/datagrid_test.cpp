@@ -182,19 +182,19 @@ TEST(DataGrid, deleteAndCutLeaveTheCellsTheUserCannotEdit)
                 editor = GridEditor::None;
         });
         grid.setCellText(1, 1, "a");
-        grid.setCellText(1, 2, "fixed by its row");
+        grid.setCellText(1, 2, "no editor");
         grid.setCellText(2, 1, "b");
         grid.mergeCells(2, 2, 1, 2);
         grid.setCellText(2, 3, "covered");
         grid.setSelectedCells(QRect(1, 1, 3, 2));
-        if (cut)
+        if (cut) {
             grid.cutSelectionToClipboard();
-        else
+            EXPECT_EQ(QApplication::clipboard()->text(), "a\tno editor\t\r\nb\t\tcovered\r\n");
+        } else {
             grid.clearEditableCells(grid.selectedCells());
-        if (cut)
-            EXPECT_EQ(QApplication::clipboard()->text(), "a\tfixed by its row\t\r\nb\t\tcovered\r\n");
+        }
         EXPECT_EQ(grid.cellText(1, 1), "");
-        EXPECT_EQ(grid.cellText(1, 2), "fixed by its row");
+        EXPECT_EQ(grid.cellText(1, 2), "no editor");
         EXPECT_EQ(grid.cellText(2, 1), "");
         EXPECT_EQ(grid.cellText(2, 3), "covered");
     }
