@@ -4,7 +4,7 @@
 // is shrunk to the shortest that still fails the same check and printed with its seed.
 //
 // GRUNDORA_MODEL_SEEDS (seeds 1 .. n, one test case each) and GRUNDORA_MODEL_STEPS (steps a seed) run more than CI
-// does; a printed seed runs alone with --gtest_filter='*SheetModel*/<seed>'.
+// does, GRUNDORA_MODEL_SHRINK_TRIES bounds the replays of a shrinking; a printed seed runs alone with --gtest_filter='*SheetModel*/<seed>'.
 #include "commandtest.h"
 
 #include "app/dialogs/radiogroup.h"
@@ -244,7 +244,7 @@ TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)
                          fails ? "fail" : "pass");
             return fails;
         },
-        kModelShrinkTries);
+        modelSetting("GRUNDORA_MODEL_SHRINK_TRIES", kModelShrinkTries));
     const std::optional<ModelFailure> last = runSteps(shrunk);
     ADD_FAILURE() << "check \"" << check << "\" fails at step " << failure->step << " of seed " << seed
                   << "; shrunk from " << steps.size() << " steps:\n"
@@ -392,7 +392,11 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"a click on the current date cell, F2 at once, a date typed", {f2Keys(ModelSheet::Water, 2, 1, "2020/01/15")}},
         {"a click on the current sample name, F2 at once, the name emptied", {f2Keys(ModelSheet::Test, testsheet::SampleName, 4, "")}},
         {"a refused water level, a click into a layer's name, the level typed",
-         {refusedThenSheet(ModelSheet::Water, 1, 2, "x", ModelSheet::Soil, 2, 2, "3.25")}},
+         {refusedThenSheet(ModelSheet::Water, 1, 2, "99999", ModelSheet::Soil, 2, 2, "3.25")}},
+        {"a refused date, a click into an SPT test's start depth, the date typed",
+         {refusedThenSheet(ModelSheet::Water, 2, 1, "2019/02/30", ModelSheet::Spt, 3, 1, "2020/01/15")}},
+        {"a refused bottom, a click into a layer's depth, the bottom typed",
+         {refusedThenSheet(ModelSheet::Permeability, 1, 2, "40000", ModelSheet::Soil, 2, 1, "3.5")}},
         {"a refused N value, a click into a permeability test's bottom, the N typed",
          {refusedThenSheet(ModelSheet::Spt, 2, 2, "x", ModelSheet::Permeability, 3, 2, "12")}},
         // A drag down a column then Delete: the sheet, the boring and the file agree.

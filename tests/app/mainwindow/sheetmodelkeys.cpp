@@ -82,7 +82,13 @@ void SheetModelRun::applyKeys(const ModelStep &step)
             mApplyFault = ModelFault{"click", "F2 opened no editor in the cell of the refused text"};
             return;
         }
-        line->setText(step.text);
+        keyAtWindow(window, Qt::Key_A, Qt::ControlModifier);
+        typeAtWindow(window, step.text);
+        if (line->text() != step.text) {
+            mApplyFault = ModelFault{"keys", "the editor took \"" + line->text().toStdString() + "\" of the keys \""
+                                                 + step.text.toStdString() + "\""};
+            return;
+        }
         DataGrid &other = *sheet(step.clickSheet);
         showRows(other, step.clickRow, step.clickRow);
         if (!clickAtWindow(other, step.clickRow, step.clickColumn, Qt::LeftButton)) {

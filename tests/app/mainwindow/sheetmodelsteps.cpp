@@ -293,18 +293,31 @@ ModelStep randomModelStep(ModelDice &dice)
         break;
     }
     case ModelCommand::RefusedThenSheet: {
-        // A cell that refuses some texts, one of them, a click into another record sheet, a text the first cell
-        // takes.
-        std::vector<const ModelColumnTexts *> cells;
+        // A cell that refuses some texts its editor lets the keys give, one of them, a click into another record
+        // sheet, a text the first cell takes.
+        const struct
+        {
+            ModelSheet sheet;
+            int column;
+            const char *refused;
+        } typedRefusals[] = {
+            {ModelSheet::Soil, 1, "30000"},           {ModelSheet::Water, 1, "2021/13/45"},
+            {ModelSheet::Water, 1, "2019/02/30"},     {ModelSheet::Water, 2, "99999"},
+            {ModelSheet::Permeability, 2, "40000"},   {ModelSheet::Spt, 1, "30000"},
+            {ModelSheet::Spt, 2, "99999999999"},      {ModelSheet::Spt, 2, "5/300000000"},
+            {ModelSheet::Spt, 2, "x"},
+        };
+        const auto &refusal = typedRefusals[dice.below(int(std::size(typedRefusals)))];
+        const ModelColumnTexts *found = nullptr;
         for (const ModelColumnTexts &cell : kModelTypedCells) {
-            if (cell.sheet != ModelSheet::Test && !cell.refused.empty())
-                cells.push_back(&cell);
+            if (cell.sheet == refusal.sheet && cell.column == refusal.column)
+                found = &cell;
         }
-        const ModelColumnTexts &cell = *cells[std::size_t(dice.below(int(cells.size())))];
+        const ModelColumnTexts &cell = *found;
         step.sheet = cell.sheet;
         step.row = dice.between(1, 7);
         step.column = cell.column;
-        step.text = QString::fromUtf8(cell.refused[std::size_t(dice.below(int(cell.refused.size())))]);
+        step.text = QString::fromUtf8(refusal.refused);
         step.clickSheet = ModelSheet((int(step.sheet) + dice.between(1, 3)) % 4);
         std::vector<const ModelColumnTexts *> clicked;
         for (const ModelColumnTexts &other : kModelTypedCells) {
