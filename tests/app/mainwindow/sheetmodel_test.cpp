@@ -424,6 +424,11 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
          {takeColumn(false, 4, true, 5), takeColumn(false, 4, false, 4)}},
         {"a sample of three specimens cut, pasted over a sample of one in the other boring",
          {step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), takeColumn(true, 4, true, 5)}},
+        // A whole column cut moves its sample, the shear test the user cannot type included: nothing of it stays
+        // behind (seeds 6 and 2 of 1,000 steps).
+        {"a sample column cut by its header and pasted over the sample beside it", {takeColumn(true, 5, false, 4)}},
+        {"a sample column cut, pasted into the other boring, the first boring shown again",
+         {takeColumn(true, 4, true, 4), step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},
         {"laboratory cells pasted into the SPT sheet, then the other boring",
          {step(ModelCommand::CopyCells, ModelSheet::Test, 5, 4, 2, 2), step(ModelCommand::Paste, ModelSheet::Spt, 3, 1),
           step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},
