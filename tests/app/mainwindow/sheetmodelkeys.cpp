@@ -56,9 +56,15 @@ void SheetModelRun::applyKeys(const ModelStep &step)
     const int row = gridRow(step);
     switch (step.command) {
     case ModelCommand::HeaderClickKeys:
-        showRows(*grid, std::min(step.clickRow, row), std::max(step.clickRow, row));
-        if (!clickAtWindow(*grid, step.clickRow, 0, Qt::LeftButton) || !clickAtWindow(*grid, row, step.column, Qt::LeftButton)) {
-            mApplyFault = ModelFault{"click", "the row header or the cell clicked is not in view"};
+        // Each in view when clicked, as the user scrolls between the two clicks.
+        showRows(*grid, step.clickRow, step.clickRow);
+        if (!clickAtWindow(*grid, step.clickRow, 0, Qt::LeftButton)) {
+            mApplyFault = ModelFault{"click", "the row header clicked is not in view"};
+            return;
+        }
+        showRows(*grid, row, row);
+        if (!clickAtWindow(*grid, row, step.column, Qt::LeftButton)) {
+            mApplyFault = ModelFault{"click", "the cell clicked is not in view"};
             return;
         }
         break;
