@@ -427,6 +427,14 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         // A whole column cut moves its sample, the shear test the user cannot type included: nothing of it stays
         // behind (seeds 6 and 2 of 1,000 steps).
         {"a sample column cut by its header and pasted over the sample beside it", {takeColumn(true, 5, false, 4)}},
+        // Seed 4 of 1,000 steps: the shear test lost in the survey saved after a Delete over its rows.
+        {"a test cut, the unit changed, pasted into the other boring; its sample's shear rows deleted; saved and opened",
+         {[&] {
+              ModelStep made = takeRows(ModelSheet::Permeability, true, 3, 1, true, 7);
+              made.unitChange = true;
+              return made;
+          }(),
+          clearReadOnly(testsheet::ShearEffectiveAngle, 2, 4, 1, false), step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1)}},
         {"a sample column cut, pasted into the other boring, the first boring shown again",
          {takeColumn(true, 4, true, 4), step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},
         {"laboratory cells pasted into the SPT sheet, then the other boring",
