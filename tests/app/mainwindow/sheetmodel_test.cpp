@@ -427,6 +427,12 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         // A whole column cut moves its sample, the shear test the user cannot type included: nothing of it stays
         // behind (seeds 6 and 2 of 1,000 steps).
         {"a sample column cut by its header and pasted over the sample beside it", {takeColumn(true, 5, false, 4)}},
+        // Seed 1 of 1,000 steps: a sample column's text pasted at a permeability test's header keeps the decimals
+        // it gives, as any pasted text does.
+        {"計算, a sample column copied into the other boring, its text pasted at a test's header",
+         {step(ModelCommand::Calculate, ModelSheet::Test, 1, 1), typed(ModelSheet::Spt, 7, 1, "1.25"),
+          takeColumn(false, 4, true, 4), columnDrag(ModelSheet::Spt, 1, 6, 7),
+          step(ModelCommand::PasteRows, ModelSheet::Permeability, 3, 1)}},
         // Seed 4 of 1,000 steps: the shear test lost in the survey saved after a Delete over its rows.
         {"a test cut, the unit changed, pasted into the other boring; its sample's shear rows deleted; saved and opened",
          {[&] {
