@@ -4,9 +4,11 @@
 // is shrunk to the shortest that still fails the same check and printed with its seed.
 //
 // GRUNDORA_MODEL_SEEDS (seeds 1 .. n, one test case each) and GRUNDORA_MODEL_STEPS (steps a seed) run more than CI
-// does; a printed seed runs alone with --gtest_filter='*SheetModel*/<seed>'.
+// does, GRUNDORA_MODEL_SHRINK_TRIES bounds the replays of a shrinking; a printed seed runs alone with --gtest_filter='*SheetModel*/<seed>'.
 #include "commandtest.h"
 
+#include "app/dialogs/radiogroup.h"
+#include "app/dialogs/setupdialog.h"
 #include "app/preview/previewform.h"
 #include "app/sheets/testsheetrows.h"
 #include "document/boring.h"
@@ -103,6 +105,11 @@ protected:
         second->log.info.boringName = QStringLiteral("B-2");
         second->log.data.rockSoils.resize(2);
         second->samples.pop_back();
+        // Its sample has more specimens, so its laboratory sheet has more specimen rows.
+        TSoilPropertyData &specimens = second->samples.front();
+        specimens.uniaxial_compressions = {120, 135, 150};
+        specimens.fracture_strains = {2.5, 3, 3.5};
+        specimens.e50s = {8.5, 9, 9.5};
         form->settingData.data.borings.push_back(second);
         // Dates in the Western calendar, which the date cells read back as they show them.
         form->settingData.chart.gengo.value = false;
@@ -149,6 +156,12 @@ protected:
             sample.uniaxial_compressions = {120};
             sample.fracture_strains = {2.5};
             sample.e50s = {8.5};
+            // A shear test, which the sheet shows in rows the user cannot type into.
+            sample.shear_test_code = QStringLiteral("B0521");
+            sample.shear_total_angle = 30.5;
+            sample.shear_total_strength = 25;
+            sample.shear_effective_angle = 33;
+            sample.shear_effective_strength = 12.5;
         }
     }
 
@@ -172,6 +185,16 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
+    // 設定 confirmed with the permeability unit changed, the other units as they are.
+    void changeUnit(bool centimetre)
+    {
+        TSetupDialog shown(form.get());
+        shown.LoadSettings(form->settingData);
+        dialogs->setupAnswers << QList<int>{shown.ParticleSizeTypeRadios->itemIndex(), shown.DensityUnitRadios->itemIndex(),
+                                            shown.PressureUnitRadios->itemIndex(), centimetre ? 1 : 0};
+        form->msSetup->trigger();
+    }
+
     struct ModelFailure
     {
         std::size_t step = 0; // 1-based
@@ -184,7 +207,8 @@ protected:
         freshWindow();
         if (HasFatalFailure())
             return ModelFailure{0, {"setup", "the window could not be set up"}};
-        SheetModelRun run(*form, *recording, [this] { saveAndReopen(); });
+        SheetModelRun run(*form, *recording, [this] { saveAndReopen(); },
+                          [this](bool centimetre) { changeUnit(centimetre); });
         for (std::size_t i = 0; i < steps.size(); ++i) {
             if (std::optional<ModelFault> fault = run.run(steps[i]))
                 return ModelFailure{i + 1, *fault};
@@ -220,7 +244,7 @@ TEST_P(SheetModel, EveryStepKeepsSheetsBoringUndoAndChartInAgreement)
                          fails ? "fail" : "pass");
             return fails;
         },
-        kModelShrinkTries);
+        modelSetting("GRUNDORA_MODEL_SHRINK_TRIES", kModelShrinkTries));
     const std::optional<ModelFailure> last = runSteps(shrunk);
     ADD_FAILURE() << "check \"" << check << "\" fails at step " << failure->step << " of seed " << seed
                   << "; shrunk from " << steps.size() << " steps:\n"
@@ -301,11 +325,124 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         made.clickRow = pastedAt;
         return made;
     };
+    // A drag down a column from a row to another, nothing being edited, then Delete.
+    const auto columnDrag = [&](ModelSheet sheet, int column, int fromRow, int toRow) {
+        ModelStep made = drag(sheet, fromRow, column, "", fromRow, column, toRow, column);
+        made.editorOpen = false;
+        return made;
+    };
+    const auto keys = [&](ModelCommand command, ModelSheet sheet, int row, int column, const char *text) {
+        ModelStep made = typed(sheet, row, column, text);
+        made.command = command;
+        return made;
+    };
+    const auto headerKeys = [&](ModelSheet sheet, int header, int row, int column, const char *text) {
+        ModelStep made = keys(ModelCommand::HeaderClickKeys, sheet, row, column, text);
+        made.clickRow = header;
+        return made;
+    };
+    const auto f2Keys = [&](ModelSheet sheet, int row, int column, const char *text) {
+        ModelStep made = keys(ModelCommand::ClickKeys, sheet, row, column, text);
+        made.f2 = true;
+        return made;
+    };
+    const auto refusedThenSheet = [&](ModelSheet sheet, int row, int column, const char *refused, ModelSheet other,
+                                      int clickRow, int clickColumn, const char *text) {
+        ModelStep made = typed(sheet, row, column, refused);
+        made.command = ModelCommand::RefusedThenSheet;
+        made.clickSheet = other;
+        made.clickRow = clickRow;
+        made.clickColumn = clickColumn;
+        made.clickText = QString::fromUtf8(text);
+        return made;
+    };
+    const auto clearReadOnly = [&](int code, int rows, int column, int columns, bool cut) {
+        ModelStep made = step(ModelCommand::ClearReadOnly, ModelSheet::Test, code, column, rows, columns);
+        made.cut = cut;
+        return made;
+    };
+    const auto takeColumn = [&](bool cut, int column, bool otherBoring, int pastedAt) {
+        ModelStep made = step(ModelCommand::TakeColumn, ModelSheet::Test, testsheet::SampleName, column);
+        made.cut = cut;
+        made.otherBoring = otherBoring;
+        made.clickColumn = pastedAt;
+        return made;
+    };
     const struct
     {
         const char *name;
         std::vector<ModelStep> steps;
     } cases[] = {
+        // A pasted line's cells land on their row together: an SPT test whose cells the text empties on the way
+        // keeps its record with its interval counts (seed 22 of 1,500 steps).
+        {"permeability rows cut by their headers and pasted as text at an SPT test's header",
+         {[&] {
+              ModelStep made = doubleClick(ModelSheet::Permeability, 1, 1, "", 2, 1, "");
+              made.editorOpen = false;
+              return made;
+          }(),
+          rightClick(ModelSheet::Permeability, 3, 2, "", 2, 2, ModelPopupItem::Cut),
+          takeRows(ModelSheet::Permeability, true, 2, 2, false, 5), step(ModelCommand::PasteRows, ModelSheet::Spt, 3, 1)}},
+        // Keys and clicks as the window system gives them: a key acts on the cell the cursor is on, a click on a
+        // cell after a header click acts on that cell.
+        {"an SPT test's header clicked, its N cell clicked, 15 typed", {headerKeys(ModelSheet::Spt, 2, 2, 2, "15")}},
+        {"a layer's header clicked, its name clicked, a name typed", {headerKeys(ModelSheet::Soil, 3, 3, 2, "盛土")}},
+        {"a layer's header clicked, another layer's depth clicked, 7 typed", {headerKeys(ModelSheet::Soil, 1, 3, 1, "7")}},
+        {"a click on the current depth cell, 12.5 typed at once", {keys(ModelCommand::ClickKeys, ModelSheet::Soil, 4, 1, "12.5")}},
+        {"a click on the current date cell, F2 at once, a date typed", {f2Keys(ModelSheet::Water, 2, 1, "2020/01/15")}},
+        {"a click on the current sample name, F2 at once, the name emptied", {f2Keys(ModelSheet::Test, testsheet::SampleName, 4, "")}},
+        {"a refused water level, a click into a layer's name, the level typed",
+         {refusedThenSheet(ModelSheet::Water, 1, 2, "99999", ModelSheet::Soil, 2, 2, "3.25")}},
+        {"a refused date, a click into an SPT test's start depth, the date typed",
+         {refusedThenSheet(ModelSheet::Water, 2, 1, "2019/02/30", ModelSheet::Spt, 3, 1, "2020/01/15")}},
+        {"a refused bottom, a click into a layer's depth, the bottom typed",
+         {refusedThenSheet(ModelSheet::Permeability, 1, 2, "40000", ModelSheet::Soil, 2, 1, "3.5")}},
+        {"a refused N value, a click into a permeability test's bottom, the N typed",
+         {refusedThenSheet(ModelSheet::Spt, 2, 2, "x", ModelSheet::Permeability, 3, 2, "12")}},
+        // A drag down a column then Delete: the sheet, the boring and the file agree.
+        {"a drag over the layers' names, Delete", {columnDrag(ModelSheet::Soil, 2, 1, 4)}},
+        {"a drag over the readings' kinds, Delete", {columnDrag(ModelSheet::Water, 3, 1, 3)}},
+        {"a drag over the tests' coefficients, Delete", {columnDrag(ModelSheet::Permeability, 4, 1, 3)}},
+        {"a drag over the SPT tests' remarks, Delete", {columnDrag(ModelSheet::Spt, 3, 1, 3)}},
+        // Cells the user cannot type into stay as they are.
+        {"the shear rows of two samples deleted", {clearReadOnly(testsheet::ShearTestCondition, 5, 4, 2, false)}},
+        {"the shear rows of a sample cut", {clearReadOnly(testsheet::ShearTotalAngle, 3, 4, 1, true)}},
+        // A carried row or column is its record wherever it lands.
+        {"a permeability test copied by its header, the unit changed, pasted into an empty row",
+         {[&] {
+              ModelStep made = takeRows(ModelSheet::Permeability, false, 1, 1, false, 6);
+              made.unitChange = true;
+              return made;
+          }()}},
+        {"permeability tests cut, the unit changed, pasted into the other boring",
+         {[&] {
+              ModelStep made = takeRows(ModelSheet::Permeability, true, 2, 2, true, 4);
+              made.unitChange = true;
+              return made;
+          }()}},
+        {"a sample of one specimen copied into the other boring, whose sample has three",
+         {takeColumn(false, 4, true, 5), takeColumn(false, 4, false, 4)}},
+        {"a sample of three specimens cut, pasted over a sample of one in the other boring",
+         {step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), takeColumn(true, 4, true, 5)}},
+        // A whole column cut moves its sample, the shear test the user cannot type included: nothing of it stays
+        // behind (seeds 6 and 2 of 1,000 steps).
+        {"a sample column cut by its header and pasted over the sample beside it", {takeColumn(true, 5, false, 4)}},
+        // Seed 1 of 1,000 steps: a sample column's text pasted at a permeability test's header keeps the decimals
+        // it gives, as any pasted text does.
+        {"計算, a sample column copied into the other boring, its text pasted at a test's header",
+         {step(ModelCommand::Calculate, ModelSheet::Test, 1, 1), typed(ModelSheet::Spt, 7, 1, "1.25"),
+          takeColumn(false, 4, true, 4), columnDrag(ModelSheet::Spt, 1, 6, 7),
+          step(ModelCommand::PasteRows, ModelSheet::Permeability, 3, 1)}},
+        // Seed 4 of 1,000 steps: the shear test lost in the survey saved after a Delete over its rows.
+        {"a test cut, the unit changed, pasted into the other boring; its sample's shear rows deleted; saved and opened",
+         {[&] {
+              ModelStep made = takeRows(ModelSheet::Permeability, true, 3, 1, true, 7);
+              made.unitChange = true;
+              return made;
+          }(),
+          clearReadOnly(testsheet::ShearEffectiveAngle, 2, 4, 1, false), step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1)}},
+        {"a sample column cut, pasted into the other boring, the first boring shown again",
+         {takeColumn(true, 4, true, 4), step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},
         {"laboratory cells pasted into the SPT sheet, then the other boring",
          {step(ModelCommand::CopyCells, ModelSheet::Test, 5, 4, 2, 2), step(ModelCommand::Paste, ModelSheet::Spt, 3, 1),
           step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},

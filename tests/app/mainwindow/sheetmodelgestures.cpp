@@ -3,6 +3,8 @@
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
@@ -101,6 +103,58 @@ void leaveRowHeaders(platform::DataGrid &grid)
     if (at)
         hoverAtWindow(grid, *at);
     grid.setMouseRowSelect(false);
+}
+
+bool selectColumnByHeader(platform::DataGrid &grid, int column)
+{
+    if (column < grid.fixedCols() || column >= grid.columnCount() || grid.fixedRows() < 1)
+        return false;
+    auto &view = static_cast<QAbstractItemView &>(grid);
+    view.scrollTo(grid.model()->index(std::max(grid.currentRow(), grid.fixedRows()), column));
+    const QRect cell = grid.visualRect(grid.model()->index(grid.fixedRows(), column));
+    // The header row lies over the viewport's top edge.
+    const QPoint inViewport(cell.center().x(), grid.rowHeight(0) / 2);
+    if (!grid.viewport()->rect().contains(inViewport) || inViewport.x() < grid.columnWidth(0))
+        return false;
+    const QPoint at = grid.viewport()->mapTo(grid.window(), inViewport);
+    hoverAtWindow(grid, at);
+    QTest::mouseClick(grid.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    return grid.selectedCells() == QRect(column, grid.fixedRows(), 1, grid.rowCount() - grid.fixedRows());
+}
+
+void leaveColumnHeaders(platform::DataGrid &grid)
+{
+    const int column = std::max(grid.currentColumn(), grid.fixedCols());
+    std::optional<QPoint> at = windowPointOfCell(grid, grid.fixedRows(), column);
+    if (at)
+        hoverAtWindow(grid, *at);
+    grid.setMouseColumnSelect(false);
+}
+
+void typeAtWindow(QWidget &window, const QString &text)
+{
+    QWindow *handle = window.windowHandle();
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(handle, char(c.unicode()));
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !(text.at(end).unicode() >= 0x20 && text.at(end).unicode() < 0x7f))
+            ++end;
+        QInputMethodEvent commit;
+        commit.setCommitString(text.mid(i, end - i));
+        if (QObject *focus = QGuiApplication::focusObject())
+            QCoreApplication::sendEvent(focus, &commit);
+        i = end;
+    }
+}
+
+void keyAtWindow(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window.windowHandle(), key, modifiers);
 }
 
 bool clickMenuItem(QMenu &menu, QAction *item)

@@ -7,6 +7,8 @@
 
 class QAction;
 class QMenu;
+class QString;
+class QWidget;
 
 namespace platform {
 class DataGrid;
@@ -40,6 +42,16 @@ bool selectRowsByHeaders(platform::DataGrid &grid, int row, int count);
 // The pointer moved off the row headers onto a cell in view, and the header selection a header click turned on
 // ended, as the user's next release over a cell ends it.
 void leaveRowHeaders(platform::DataGrid &grid);
+// A click on a column header of a grid whose headers select columns (the laboratory sheet's), which selects the
+// column; false when it is out of view or the grid does not then select the column whole.
+bool selectColumnByHeader(platform::DataGrid &grid, int column);
+// The pointer moved off the column headers onto a cell in view, the header selection ended.
+void leaveColumnHeaders(platform::DataGrid &grid);
+// Keys typed into the window that has the focus: each character a key gives as a key press and release, a run of
+// the others committed at once as an input method commits it to the focus.
+void typeAtWindow(QWidget &window, const QString &text);
+void keyAtWindow(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // A left click on an item of an open popup menu, at the item, through the popup's window; false when the item is
 // not shown.
 bool clickMenuItem(QMenu &menu, QAction *item);

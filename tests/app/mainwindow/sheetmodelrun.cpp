@@ -118,7 +118,9 @@ bool isModelGesture(ModelCommand command)
 // Steps of two edits, each an undo step of its own: the one a click commits, or a cut, and the one after it.
 bool isTwoEditStep(ModelCommand command)
 {
-    return command == ModelCommand::ClickAway || command == ModelCommand::TakeRows || isModelGesture(command);
+    return command == ModelCommand::ClickAway || command == ModelCommand::TakeRows || isModelGesture(command)
+           || command == ModelCommand::HeaderClickKeys || command == ModelCommand::ClickKeys
+           || command == ModelCommand::RefusedThenSheet || command == ModelCommand::TakeColumn;
 }
 
 // A sheet's text (modelGridText) as it was before a row was appended at its end.
@@ -147,10 +149,11 @@ QString modelGridText(const DataGrid &grid)
 }
 
 SheetModelRun::SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recording,
-                             std::function<void()> saveAndReopen)
+                             std::function<void()> saveAndReopen, std::function<void(bool centimetre)> changeUnit)
     : mForm(form)
     , mRecording(recording)
     , mSaveAndReopen(std::move(saveAndReopen))
+    , mChangeUnit(std::move(changeUnit))
 {
     std::vector<const TBoring *> borings;
     for (const auto &boring : mForm.settingData.data.borings)
@@ -355,6 +358,17 @@ void SheetModelRun::apply(const ModelStep &step)
     case ModelCommand::Drag:
         applyGesture(step);
         break;
+    case ModelCommand::HeaderClickKeys:
+    case ModelCommand::ClickKeys:
+    case ModelCommand::RefusedThenSheet:
+        applyKeys(step);
+        break;
+    case ModelCommand::ClearReadOnly:
+        applyReadOnly(step);
+        break;
+    case ModelCommand::TakeColumn:
+        applyColumn(step);
+        break;
     }
     // A refused text that keeps its editor open is given up, as the user does with Escape.
     for (int s = 0; s < kModelSheetCount; ++s) {
@@ -474,6 +488,12 @@ void SheetModelRun::applyHeaderRows(const ModelStep &step)
         QTest::keyClick(grid, step.cut ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
         leaveRowHeaders(*grid);
         mClickMiddle = capture(step.sheet);
+        if (step.unitChange) {
+            // The settings load the sheets afresh, with histories of their own.
+            mChangeUnit(!mModel->centimetre());
+            mSwitched = true;
+            mClickMiddle = capture(step.sheet);
+        }
         if (step.otherBoring) {
             mForm.BoringTabs->setCurrentIndex(mForm.currentBoringIndex == 0 ? 1 : 0);
             mSwitched = true;
@@ -591,6 +611,8 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
             model.cutRows(step.sheet, step.row, mRowsTaken);
         else
             model.copyRows(step.sheet, step.row, mRowsTaken);
+        if (step.unitChange)
+            model.changeUnit();
         if (step.otherBoring)
             model.switchBoring();
         mClickMiddle.rows = model.rows(step.sheet);
@@ -668,6 +690,28 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         model.reopen();
         model.setCurrent(mForm.currentBoringIndex);
         break;
+    case ModelCommand::HeaderClickKeys:
+    case ModelCommand::ClickKeys:
+        model.type(step.sheet, step.row, step.column, step.text);
+        break;
+    case ModelCommand::RefusedThenSheet:
+        // The refused text changes nothing, the click is refused with it: the keys go to the refused cell.
+        model.type(step.sheet, step.row, step.column, step.clickText);
+        break;
+    case ModelCommand::ClearReadOnly:
+        // Cells the user cannot type into stay as they are; a cut still puts their text on the clipboard.
+        if (step.cut)
+            model.forgetCopiedRows();
+        break;
+    case ModelCommand::TakeColumn: {
+        const TSoilPropertyData sample = model.takeColumn(step.column, step.cut);
+        if (step.otherBoring)
+            model.switchBoring();
+        mClickMiddle.rows = model.rows(step.sheet);
+        model.pasteColumn(mTargetColumn, sample);
+        mCarriedPaste = true;
+        break;
+    }
     default:
         break;
     }
@@ -699,6 +743,8 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     if (step.command == ModelCommand::Drag
         && (step.endRow >= sheet(step.sheet)->rowCount() || step.endColumn >= sheet(step.sheet)->columnCount()))
         return std::nullopt;
+    if (!canRun(step))
+        return std::nullopt;
     const std::vector<SheetRecordModel::Row> modelBefore = mModel->rows(step.sheet);
 
     mClickAppendedRow = false;
@@ -711,6 +757,9 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
         return mApplyFault;
     if (std::optional<ModelFault> fault = applyToModel(step, QApplication::clipboard()->text()))
         return fault;
+    // The chart draws in the units of the settings: drawings made before stand for no state of it now.
+    if (step.command == ModelCommand::TakeRows && step.unitChange)
+        mFreshDrawings.clear();
 
     if (step.command == ModelCommand::SwitchBoring || step.command == ModelCommand::SaveReopen) {
         // The other boring's sheets, or the survey's opened again, are loaded afresh, with histories of their own.
@@ -751,7 +800,9 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     }
     for (int s = 0; s < kModelSheetCount; ++s) {
         if (ModelSheet(s) != step.sheet && modelGridText(*sheet(ModelSheet(s))) != before[std::size_t(s)])
-            return ModelFault{"undo", "a command of one sheet changed another sheet"};
+            return ModelFault{"undo", "a command of one sheet changed sheet " + std::to_string(s) + ", "
+                                          + modelFirstDifference(modelGridText(*sheet(ModelSheet(s))),
+                                                                 before[std::size_t(s)])};
     }
     if (isTwoEditStep(step.command)) {
         // Two edits, each its own step: the one the press committed (or the cut), then the one after it; the

@@ -46,7 +46,9 @@ class SheetModelRun
 public:
     // The window must show its survey, the preview drawing it, recording every drawing; saveAndReopen saves the
     // survey to a file and opens that file in the window.
-    SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recording, std::function<void()> saveAndReopen);
+    // changeUnit changes the permeability unit in the settings, to centimetres or to metres, as the user does.
+    SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recording, std::function<void()> saveAndReopen,
+                  std::function<void(bool centimetre)> changeUnit);
     ~SheetModelRun();
     SheetModelRun(const SheetModelRun &) = delete;
     SheetModelRun &operator=(const SheetModelRun &) = delete;
@@ -73,6 +75,12 @@ private:
     // The window's part of the mouse gestures and of the row commands by the row headers (sheetmodelgestures.h).
     void applyGesture(const ModelStep &step);
     void applyHeaderRows(const ModelStep &step);
+    // The steps of keys after clicks, of read-only cells and of sample columns (sheetmodelkeys.cpp).
+    void applyKeys(const ModelStep &step);
+    void applyReadOnly(const ModelStep &step);
+    void applyColumn(const ModelStep &step);
+    // Whether the window has what the step needs (a cell of another sheet, a sample column to take).
+    bool canRun(const ModelStep &step) const;
     // A gesture's start: the cell current and, for one after an edit, its editor open with the step's text; false
     // (a fault of the run) when F2 opens no editor there.
     bool startGesture(const ModelStep &step);
@@ -97,6 +105,8 @@ private:
     TGrundoraMainForm &mForm;
     RecordingBackends &mRecording;
     std::function<void()> mSaveAndReopen;
+    std::function<void(bool centimetre)> mChangeUnit;
+    int mTargetColumn = 0; // the column a TakeColumn step pasted at
     std::unique_ptr<SheetRecordModel> mModel;
     SheetState mClickMiddle; // a ClickAway step's state between its two edits, or a gesture's after its press
     // A TakeRows step pasted into the other boring: mClickMiddle is the sheet as that boring showed it.

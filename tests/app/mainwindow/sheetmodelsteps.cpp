@@ -139,7 +139,8 @@ ModelStep randomModelStep(ModelDice &dice)
         {ModelCommand::Combo, 5},       {ModelCommand::InsertColumn, 2},    {ModelCommand::DeleteColumn, 2},
         {ModelCommand::SaveReopen, 2},  {ModelCommand::CutRows, 3},         {ModelCommand::PasteRows, 3},
         {ModelCommand::TakeRows, 8},    {ModelCommand::DoubleClick, 7},     {ModelCommand::RightClick, 8},
-        {ModelCommand::Drag, 6},
+        {ModelCommand::Drag, 6},        {ModelCommand::HeaderClickKeys, 6}, {ModelCommand::ClickKeys, 8},
+        {ModelCommand::RefusedThenSheet, 4}, {ModelCommand::ClearReadOnly, 3}, {ModelCommand::TakeColumn, 4},
     };
     int total = 0;
     for (const auto &w : weights)
@@ -237,6 +238,12 @@ ModelStep randomModelStep(ModelDice &dice)
                                                 ModelPopupItem::Delete};
                 step.popupItem = items[dice.below(4)];
             }
+        } else if (dice.below(3) == 0) {
+            // Down one column, any of them, nothing being edited.
+            step.editorOpen = false;
+            step.endColumn = step.clickColumn;
+            step.endRow = step.clickRow < 7 ? step.clickRow + dice.between(1, std::min(2, 7 - step.clickRow))
+                                            : step.clickRow - 1;
         } else {
             // To another cell, over a row or two or within the row.
             do {
@@ -250,13 +257,96 @@ ModelStep randomModelStep(ModelDice &dice)
     case ModelCommand::PasteRows:
     case ModelCommand::TakeRows:
         // Rows by their headers: cut, pasted from a header, or both, the paste into a row of this boring or of
-        // the other.
+        // the other, now and then (the permeability sheet's more often) the unit changed in between.
         step.sheet = randomRecordSheet(dice);
         step.row = dice.between(1, 7);
         step.rows = dice.between(1, 3);
         step.clickRow = dice.between(1, 7);
         step.cut = dice.below(2) == 0;
         step.otherBoring = dice.below(3) == 0;
+        step.unitChange = step.command == ModelCommand::TakeRows
+                          && dice.below(step.sheet == ModelSheet::Permeability ? 2 : 6) == 0;
+        break;
+    case ModelCommand::HeaderClickKeys:
+    case ModelCommand::ClickKeys: {
+        // A text typed by keys: a record sheet's cell (the laboratory sheet's too after a click on the current
+        // cell); the empty text only after F2, where the keys can give it.
+        step.sheet = step.command == ModelCommand::HeaderClickKeys ? randomRecordSheet(dice) : step.sheet;
+        std::vector<const ModelColumnTexts *> cells;
+        for (const ModelColumnTexts &cell : kModelTypedCells) {
+            if (cell.sheet == step.sheet)
+                cells.push_back(&cell);
+        }
+        const ModelColumnTexts &cell = *cells[std::size_t(dice.below(int(cells.size())))];
+        if (step.sheet == ModelSheet::Test) {
+            step.row = cell.column;
+            step.column = dice.between(4, 6);
+        } else {
+            step.row = dice.between(1, 7);
+            step.column = cell.column;
+        }
+        step.f2 = step.command == ModelCommand::ClickKeys && dice.below(3) == 0;
+        do
+            step.text = anyText(dice, cell);
+        while (step.text.isEmpty() && !step.f2);
+        step.clickRow = dice.between(1, 7);
+        break;
+    }
+    case ModelCommand::RefusedThenSheet: {
+        // A cell that refuses some texts its editor lets the keys give, one of them, a click into another record
+        // sheet, a text the first cell takes.
+        const struct
+        {
+            ModelSheet sheet;
+            int column;
+            const char *refused;
+        } typedRefusals[] = {
+            {ModelSheet::Soil, 1, "30000"},           {ModelSheet::Water, 1, "2021/13/45"},
+            {ModelSheet::Water, 1, "2019/02/30"},     {ModelSheet::Water, 2, "99999"},
+            {ModelSheet::Permeability, 2, "40000"},   {ModelSheet::Spt, 1, "30000"},
+            {ModelSheet::Spt, 2, "99999999999"},      {ModelSheet::Spt, 2, "5/300000000"},
+            {ModelSheet::Spt, 2, "x"},
+        };
+        const auto &refusal = typedRefusals[dice.below(int(std::size(typedRefusals)))];
+        const ModelColumnTexts *found = nullptr;
+        for (const ModelColumnTexts &cell : kModelTypedCells) {
+            if (cell.sheet == refusal.sheet && cell.column == refusal.column)
+                found = &cell;
+        }
+        const ModelColumnTexts &cell = *found;
+        step.sheet = cell.sheet;
+        step.row = dice.between(1, 7);
+        step.column = cell.column;
+        step.text = QString::fromUtf8(refusal.refused);
+        step.clickSheet = ModelSheet((int(step.sheet) + dice.between(1, 3)) % 4);
+        std::vector<const ModelColumnTexts *> clicked;
+        for (const ModelColumnTexts &other : kModelTypedCells) {
+            if (other.sheet == step.clickSheet)
+                clicked.push_back(&other);
+        }
+        step.clickRow = dice.between(1, 7);
+        step.clickColumn = clicked[std::size_t(dice.below(int(clicked.size())))]->column;
+        do
+            step.clickText = QString::fromUtf8(cell.texts[std::size_t(dice.below(int(cell.texts.size())))]);
+        while (step.clickText.isEmpty());
+        break;
+    }
+    case ModelCommand::ClearReadOnly:
+        // From a shear row down over the shear rows, over one sample or two.
+        step.sheet = ModelSheet::Test;
+        step.row = dice.between(testsheet::ShearTestCondition, testsheet::ShearEffectiveStrength);
+        step.rows = dice.between(1, testsheet::ShearEffectiveStrength - step.row + 1);
+        step.column = dice.between(4, 5);
+        step.columns = dice.between(1, 2);
+        step.cut = dice.below(3) == 0;
+        break;
+    case ModelCommand::TakeColumn:
+        step.sheet = ModelSheet::Test;
+        step.row = int(testsheet::SampleName);
+        step.column = dice.between(4, 5);
+        step.clickColumn = dice.between(4, 6);
+        step.cut = dice.below(2) == 0;
+        step.otherBoring = dice.below(2) == 0;
         break;
     case ModelCommand::Combo: {
         const auto &combo = kModelComboCells[dice.below(int(std::size(kModelComboCells)))];
@@ -300,7 +390,8 @@ ModelStep randomModelStep(ModelDice &dice)
     }
     if (step.sheet == ModelSheet::Test && step.command != ModelCommand::Typed
         && step.command != ModelCommand::UnchangedEditor && step.command != ModelCommand::InsertColumn
-        && step.command != ModelCommand::DeleteColumn)
+        && step.command != ModelCommand::DeleteColumn && step.command != ModelCommand::ClickKeys
+        && step.command != ModelCommand::ClearReadOnly && step.command != ModelCommand::TakeColumn)
         step.row = kModelTestRows[std::size_t(step.row) % std::size(kModelTestRows)];
     return step;
 }
@@ -388,8 +479,25 @@ std::string describeStep(const ModelStep &step)
     case ModelCommand::TakeRows:
         return sheet + (step.cut ? "cut " : "copy ") + std::to_string(step.rows) + " row(s) from row "
                + std::to_string(step.row) + " (dragged over their headers), "
+               + (step.unitChange ? "the permeability unit changed, " : "")
                + (step.otherBoring ? "the other boring, " : "") + "paste at the header of row "
                + std::to_string(step.clickRow);
+    case ModelCommand::HeaderClickKeys:
+        return sheet + "click on the header of row " + std::to_string(step.clickRow) + ", click at "
+               + modelCellName(step) + ", keys " + modelQuoted(step.text) + ", Enter";
+    case ModelCommand::ClickKeys:
+        return sheet + "click on the current cell " + modelCellName(step) + ", at once " + (step.f2 ? "F2, " : "")
+               + "keys " + modelQuoted(step.text) + ", Enter";
+    case ModelCommand::RefusedThenSheet:
+        return sheet + "F2 at " + modelCellName(step) + ", typed " + modelQuoted(step.text) + " (refused), click on "
+               + kModelSheetNames[int(step.clickSheet)] + " row " + std::to_string(step.clickRow) + ", column "
+               + std::to_string(step.clickColumn) + ", keys " + modelQuoted(step.clickText) + ", Enter";
+    case ModelCommand::ClearReadOnly:
+        return sheet + "drag over " + modelAreaName(step) + ", " + (step.cut ? "Ctrl+X" : "Delete");
+    case ModelCommand::TakeColumn:
+        return sheet + (step.cut ? "cut" : "copy") + " column " + std::to_string(step.column) + " (its header), "
+               + (step.otherBoring ? "the other boring, " : "") + "paste at the header of column "
+               + std::to_string(step.clickColumn);
     case ModelCommand::DoubleClick:
         return sheet + modelEditFirst(step) + "double-click at row " + std::to_string(step.clickRow) + ", column "
                + std::to_string(step.clickColumn) + ", typed " + modelQuoted(step.clickText) + ", Enter";

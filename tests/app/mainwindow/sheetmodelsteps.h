@@ -43,8 +43,18 @@ enum class ModelCommand {
     DoubleClick,
     RightClick,
     Drag,
+    // The keys, each sent through the window as the window system gives it (a text no key gives, as an input
+    // method commits it):
+    HeaderClickKeys,  // a click on a row header (clickRow), a click on the cell, its text typed, Enter
+    ClickKeys,        // a click on the cell the cursor is on, at once its text typed (or F2, the editor's text
+                      // selected, the text typed), Enter
+    RefusedThenSheet, // F2 on a cell, a text it refuses typed, a click into a cell of another sheet (clickSheet,
+                      // clickRow, clickColumn), then clickText typed, Enter
+    ClearReadOnly,    // a drag over the laboratory sheet's shear rows, then Delete (or Ctrl+X: cut)
+    TakeColumn,       // a sample column selected by its header, copied or cut, pasted at the header of column
+                      // clickColumn of this boring or the other
 };
-inline constexpr ModelCommand kLastModelCommand = ModelCommand::Drag;
+inline constexpr ModelCommand kLastModelCommand = ModelCommand::TakeColumn;
 
 // The items of the sheets' popup menu a right-click step chooses: the row items over a row header, the others
 // over a cell.
@@ -73,9 +83,15 @@ struct ModelStep
     int endRow = 1;
     int endColumn = 1;
     ModelPopupItem popupItem = ModelPopupItem::Delete;
-    // TakeRows: a cut (else a copy), and the paste into the other boring (which the step leaves shown).
+    // TakeRows, TakeColumn: a cut (else a copy), and the paste into the other boring (which the step leaves
+    // shown); TakeRows: the permeability unit changed in the settings between the copy and the paste.
     bool cut = false;
     bool otherBoring = false;
+    bool unitChange = false;
+    // ClickKeys: F2 before the text.
+    bool f2 = false;
+    // RefusedThenSheet: the sheet clicked.
+    ModelSheet clickSheet = ModelSheet::Soil;
 };
 
 // A readable line for a step ("soil: typed \"粘土\" at row 2, column 2").

@@ -338,6 +338,33 @@ int SheetRecordModel::gridRowOf(ModelSheet sheet, int id)
 
 bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString &text)
 {
+    if (!editCell(sheet, row, column, text))
+        return false;
+    settleRow(sheet, row);
+    return true;
+}
+
+// A row that stands for a record after its cells changed: no record any more when it shows no text; it keeps
+// the texts it shows.
+void SheetRecordModel::settleRow(ModelSheet sheet, int row)
+{
+    if (sheet == ModelSheet::Test)
+        return;
+    Row &at = rows(sheet)[std::size_t(row - kModelFirstRow)];
+    if (!hasRecord(at))
+        return;
+    QStringList cells = shownCells(sheet, at);
+    // A layer whose name is emptied stays, as its row shows it.
+    const bool gone = std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
+    if (gone) {
+        at = Row();
+        cells.replaceInStrings(QStringLiteral("*"), QString());
+        at.cells = cells;
+    }
+}
+
+bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QString &text)
+{
     std::vector<Row> &list = rows(sheet);
     if (sheet == ModelSheet::Test) {
         // row is the field's code, column the grid's.
@@ -423,14 +450,7 @@ bool SheetRecordModel::edit(ModelSheet sheet, int row, int column, const QString
         if (at.cells.size() < before.size())
             at.cells = before;
         at.cells[column - 1] = isComboColumn(sheet, column) ? text.trimmed() : shown;
-        QStringList cells = shownCells(sheet, at);
-        // Any row without text is no record; a layer whose name is emptied stays, as its row shows it.
-        const bool gone = std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
-        if (gone) {
-            at = Row();
-            cells.replaceInStrings(QStringLiteral("*"), QString());
-            at.cells = cells;
-        }
+        // Whether the record is still one is the caller's to settle (settleRow), after the row's last cell.
     } else {
         at.cells = before;
         at.cells.replaceInStrings(QStringLiteral("*"), QString());
@@ -581,6 +601,35 @@ void SheetRecordModel::reopen()
     mCurrent = 0;
 }
 
+TSoilPropertyData SheetRecordModel::takeColumn(int column, bool cut)
+{
+    forgetCopiedRows();
+    std::vector<Row> &list = rows(ModelSheet::Test);
+    const std::size_t index = std::size_t(column - kModelTestFixedColumns);
+    const TSoilPropertyData sample = index < list.size() && list[index].sample ? *list[index].sample
+                                                                               : TSoilPropertyData();
+    if (cut && index < list.size())
+        list[index] = Row();
+    return sample;
+}
+
+void SheetRecordModel::pasteColumn(int column, const TSoilPropertyData &sample)
+{
+    std::vector<Row> &list = rows(ModelSheet::Test);
+    const std::size_t index = std::size_t(column - kModelTestFixedColumns);
+    if (list.size() <= index)
+        list.resize(index + 1);
+    list[index] = Row();
+    list[index].sample = sample;
+    list[index].id = ++mLastId;
+}
+
+void SheetRecordModel::changeUnit()
+{
+    mCentimetre = !mCentimetre;
+    reload(current());
+}
+
 void SheetRecordModel::copyRows(ModelSheet sheet, int row, int count)
 {
     const std::vector<Row> &list = rows(sheet);
@@ -636,10 +685,15 @@ bool SheetRecordModel::paste(ModelSheet sheet, int row, int column, const QStrin
     qsizetype width = 0;
     for (const QString &line : lines)
         width = std::max(width, line.split(QLatin1Char('\t')).size());
+    // A line's cells land on their row together, as one store reads them: a row that stands for a record keeps
+    // it even where a cell empties the row on the way and a later cell gives it text again.
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        bool changed = false;
         for (qsizetype j = 0; j < width && column + j <= columns; ++j)
-            edit(sheet, row + int(i), column + int(j), fields.value(j));
+            changed = editCell(sheet, row + int(i), column + int(j), fields.value(j)) || changed;
+        if (changed)
+            settleRow(sheet, row + int(i));
     }
     sortRows(sheet);
     return false;

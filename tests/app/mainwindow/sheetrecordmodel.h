@@ -76,6 +76,13 @@ public:
     void copyRows(ModelSheet sheet, int row, int count);
     void cutRows(ModelSheet sheet, int row, int count);
     void forgetCopiedRows() { mCopied.reset(); }
+    // A sample column (grid column) copied, or cut (its column left empty): its sample. pasteColumn puts a copy
+    // of a sample into a column, in place of what it held.
+    TSoilPropertyData takeColumn(int column, bool cut);
+    void pasteColumn(int column, const TSoilPropertyData &sample);
+    // The permeability unit changed in the settings: the sheets shown again in the other unit.
+    void changeUnit();
+    bool centimetre() const { return mCentimetre; }
     // A paste of the clipboard's text at a cell of a record sheet. Whole rows of the sheet's kind, pasted from its
     // first column into this boring or the other, give each row a copy of its source's record, every field with
     // it (after a cut the record itself, which is the same), in place of the record the row held; a source row
@@ -111,6 +118,9 @@ private:
     int mLastId = 0;
 
     void number(std::vector<Row> &rows);
+    // edit without its settling: the record of the row is kept whatever the cell leaves it showing.
+    bool editCell(ModelSheet sheet, int row, int column, const QString &text);
+    void settleRow(ModelSheet sheet, int row);
     static void reload(Boring &boring);
 };
 
