@@ -796,9 +796,10 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
         appendText(target, mText.sliced(first, last - first));
         return;
     }
-    const QString segment = textOf(mText.sliced(begin, end - begin));
+    // Trimmed above: a control character at an end, kept where the document keeps them, is no blank to trim.
+    const QString segment = textOf(mText.sliced(first, last - first));
     QString normalized;
-    appendNormalizedXmlText(normalized, segment);
+    appendFoldedXmlBlanks(normalized, segment);
     if (!reference) {
         keepText(target, normalized);
         return;

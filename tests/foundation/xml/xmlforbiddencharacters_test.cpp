@@ -277,3 +277,50 @@ TEST(XmlForbiddenCharacters, ADocumentHoldingOneIsNotSaved)
 }
 
 } // namespace
+
+// The program's own containers give back every text as saved: the parse trims the blanks at a text's ends, folds a
+// blank after a blank and makes a carriage return a line feed, so the save writes those as references; a control
+// character at the start of a text that also holds a reference or a run of blanks was once trimmed on its way.
+TEST(XmlForbiddenCharacters, OurContainersGiveBackEveryTextAsSaved)
+{
+    const std::vector<QString> values{
+        QStringLiteral("\x01" "a&b"),
+        QStringLiteral("\x01" "a  b"),
+        QStringLiteral("a&b\x02"),
+        QStringLiteral("\x03 \t x  "),
+        QStringLiteral("  前後の空白  "),
+        QStringLiteral("a \t\t b"),
+        QStringLiteral("\tタブ\t"),
+        QStringLiteral("一行目\r\n二行目\r三行目\n"),
+        QStringLiteral("\n\r\n"),
+        QStringLiteral(" "),
+        QStringLiteral("&amp; &#32;"),
+    };
+    for (const int code : {TXmlData::Utf16LE, TXmlData::Utf8}) {
+        for (const QString &value : values) {
+            SCOPED_TRACE(value.toUtf8().toPercentEncoding().toStdString() + " " + std::to_string(code));
+            TXmlData saved;
+            saved.keepsForbiddenCharacters = true;
+            saved.document.AddChild(QStringLiteral("root"))->AddChild(QStringLiteral("v"), value);
+            QByteArray bytes;
+            ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, saved, code, true));
+            TXmlData read;
+            read.keepsForbiddenCharacters = true;
+            ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, read, code));
+            zandrel::TXmlNode *root = read.document.FindChild(u"root");
+            ASSERT_NE(root, nullptr);
+            ASSERT_NE(root->FindChild(u"v"), nullptr);
+            EXPECT_EQ(root->FindChild(u"v")->text, value);
+        }
+    }
+}
+
+// A file for other readers keeps its usual form: the blanks of a text are written as they are.
+TEST(XmlForbiddenCharacters, AFileForOtherReadersWritesBlanksAsTheyAre)
+{
+    TXmlData saved;
+    saved.document.AddChild(QStringLiteral("v"), QStringLiteral(" a  b "));
+    QByteArray bytes;
+    ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, saved, TXmlData::Utf8, true));
+    EXPECT_TRUE(bytes.contains("<v> a  b </v>")) << bytes.toStdString();
+}
