@@ -324,3 +324,47 @@ TEST(XmlForbiddenCharacters, AFileForOtherReadersWritesBlanksAsTheyAre)
     ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, saved, TXmlData::Utf8, true));
     EXPECT_TRUE(bytes.contains("<v> a  b </v>")) << bytes.toStdString();
 }
+
+// The scan passes a text or an attribute text a word at a time: a forbidden character is found at every place in a
+// word and across two (U+FFFF is EF BF BF in UTF-8), and the characters beside it that XML allows (the full-width
+// forms U+FF08 and U+FFE5, EF BF A5 in UTF-8; U+FFFD; a surrogate pair) are kept.
+TEST(XmlForbiddenCharacters, AreFoundAtEveryPlaceOfAWord)
+{
+    const QString allowed = QStringLiteral("（\uFFE5\uFFFD\U00020B9F");
+    for (const int code : {TXmlData::Utf8, TXmlData::Utf16LE}) {
+        for (const char16_t character : {char16_t(0x01), char16_t(0xFFFE), char16_t(0xFFFF), char16_t(0xDC00)}) {
+            if (code == TXmlData::Utf8 && character == 0xDC00)
+                continue; // UTF-8 has no lone surrogate
+            for (int place = 0; place < 12; ++place) {
+                for (const bool inAttribute : {false, true}) {
+                    SCOPED_TRACE(std::to_string(code) + " " + std::to_string(int(character)) + " "
+                                 + std::to_string(place) + (inAttribute ? " attribute" : " text"));
+                    const QString value = QString(place, QLatin1Char('a')) + QChar(character) + allowed;
+                    const QString text = inAttribute ? QStringLiteral("<r v=\"%1\">x</r>").arg(value)
+                                                     : QStringLiteral("<r>%1</r>").arg(value);
+                    QByteArray bytes;
+                    ASSERT_TRUE(zandrel::encodeXmlText(text, code, bytes));
+                    const int column = 1 + (inAttribute ? 6 : 3) + place;
+                    const char *where = inAttribute ? "「r」の属性" : "「r」の文字列";
+                    {
+                        const zandrel::TErrorCapture errors;
+                        TXmlData refused;
+                        EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, refused, code));
+                        EXPECT_EQ(errors.errors(), QStringList{characterReason(character, where, 1, column)});
+                    }
+                    TXmlData kept;
+                    kept.keepsForbiddenCharacters = true;
+                    ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, kept, code));
+                    zandrel::TXmlNode *root = kept.document.FindChild(u"r");
+                    ASSERT_NE(root, nullptr);
+                    EXPECT_EQ(inAttribute ? root->attribute.rawText : root->text,
+                              inAttribute ? QStringLiteral("v=\"%1\"").arg(value) : value);
+                }
+            }
+            TXmlData plain;
+            QByteArray bytes;
+            ASSERT_TRUE(zandrel::encodeXmlText(QStringLiteral("<r>ab%1</r>").arg(allowed), code, bytes));
+            EXPECT_TRUE(zandrel::loadXmlFromBytes(bytes, plain, code));
+        }
+    }
+}
