@@ -101,17 +101,13 @@ struct Utf16Text
     static constexpr bool kCountsInvalid = false;
     static constexpr qsizetype kMostUnitsPerUnit = 1;
 
-    // Whether a word of text holds a surrogate, U+FFFE or U+FFFF; the full-width forms just below them (common in
-    // Japanese text) do not count.
+    // Whether a word of text holds a unit from U+D800 up: a surrogate, U+FFFE or U+FFFF may be among them. One test,
+    // without a branch: a word with a full-width form (common in Japanese text) is read unit by unit, which costs
+    // less than a second test that mispredicts.
     static bool mayHoldForbidden(quint64 word)
     {
-        // Most words of a text have no unit from U+D800 up: one cheap test passes them.
         constexpr quint64 kHigh = kLaneOnes<char16_t> << 15;
-        if ((((word & ~kHigh) + repeatedLane(char16_t(0x8000 - 0x5800))) & word & kHigh) == 0)
-            return false;
-        const quint64 surrogates = zeroLanes<char16_t>((word & repeatedLane(char16_t(0xF800))) ^ repeatedLane(char16_t(0xD800)));
-        const quint64 nonCharacters = zeroLanes<char16_t>(~word & repeatedLane(char16_t(0xFFFE)));
-        return (surrogates | nonCharacters) != 0;
+        return (((word & ~kHigh) + repeatedLane(char16_t(0x8000 - 0x5800))) & word & kHigh) != 0;
     }
     // Whether the unit of text at data[i] may belong to a character XML forbids (a surrogate of a pair does not).
     static bool isSuspect(const char16_t *data, qsizetype i)
