@@ -171,6 +171,8 @@ bool TGrundoraSettingData::WriteStreamed(zandrel::TBdfFile &container, const gru
                    && entry.write(QByteArrayView(encoded).sliced(2));
         }
     });
+    // The program's own container: a value's blanks come back as they were saved.
+    out.keepTextsExactly();
     // Everything but the borings as WriteTree makes it; the borings come one by one into their element.
     zandrel::TXmlData skeleton;
     skeleton.SetDeclaration(1, 0, zandrel::TXmlData::Utf16LE);

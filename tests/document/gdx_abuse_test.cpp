@@ -189,6 +189,27 @@ TEST_F(GdxAbuse, EveryCharacterXmlForbidsComesBackAsSaved)
     }
 }
 
+// A value's blanks come back as saved: at its ends, in runs, tabs, line breaks of either kind, and a control
+// character at its start beside a reference or a run of blanks.
+TEST_F(GdxAbuse, AValueComesBackByteForByte)
+{
+    const QString names[] = {
+        QStringLiteral("  B-1  "), QStringLiteral("B  -\t\t1"), QStringLiteral("B-1\r\n2\r3\n"),
+        QStringLiteral("\x01" "B&1"), QStringLiteral("\x01" "B  1"), QStringLiteral("\t"),
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toUtf8().toPercentEncoding().toStdString());
+        TGrundoraSettingData saved;
+        grundora::test::fillSmallSurvey(saved);
+        saved.data.borings[0]->log.info.boringName = name;
+        const QString path = mFolder.filePath(QStringLiteral("blanks.gdx"));
+        ASSERT_TRUE(saved.SaveToFile(path));
+        TGrundoraSettingData opened;
+        ASSERT_TRUE(opened.LoadFromFile(path));
+        EXPECT_EQ(opened.data.borings[0]->log.info.boringName, name);
+    }
+}
+
 TEST_F(GdxAbuse, EndlessNestingIsRefusedInEitherEntry)
 {
     const qsizetype depth = 100000;

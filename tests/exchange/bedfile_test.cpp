@@ -349,3 +349,27 @@ TEST_F(BedFile, ACharacterXmlForbidsComesBackFromTheContainerAndIsNeverWrittenAs
 }
 
 } // namespace
+
+namespace {
+
+// A value's blanks come back from the container as saved (at its ends, in runs, tabs, lone line breaks, beside a
+// control character at its start); an exchange file writes them as they are, as before.
+TEST_F(BedFile, AValueComesBackFromTheContainerByteForByte)
+{
+    const QString names[] = {
+        QStringLiteral("  調査  "), QStringLiteral("調\t\t査  名"), QStringLiteral("調査\n名\r"), QStringLiteral("\x01" "調 &  査"),
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toUtf8().toPercentEncoding().toStdString());
+        TBoringLog log = sampleLog();
+        log.info.surveyName = name;
+        const TBoringLog read = roundTrip(log, QStringLiteral("x.bdf"), bedVersionOf(400, 2));
+        EXPECT_EQ(read.info.surveyName, name);
+    }
+    TBoringLog log = sampleLog();
+    log.info.surveyName = QStringLiteral("  S  N ");
+    ASSERT_TRUE(SaveBedFile(path("x.xml"), log, bedVersionOf(400, 2)));
+    EXPECT_TRUE(readFile(path("x.xml")).contains(">  S  N <"));
+}
+
+} // namespace

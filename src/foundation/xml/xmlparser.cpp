@@ -101,15 +101,18 @@ struct Utf16Text
     static constexpr bool kCountsInvalid = false;
     static constexpr qsizetype kMostUnitsPerUnit = 1;
 
-    // Whether a word of text holds a unit from U+D800 up: a surrogate, U+FFFE or U+FFFF may be among them.
+    // Whether a word of text holds a unit from U+D800 up: a surrogate, U+FFFE or U+FFFF may be among them. One test,
+    // without a branch: a word with a full-width form (common in Japanese text) is read unit by unit, which costs
+    // less than a second test that mispredicts.
     static bool mayHoldForbidden(quint64 word)
     {
         constexpr quint64 kHigh = kLaneOnes<char16_t> << 15;
         return (((word & ~kHigh) + repeatedLane(char16_t(0x8000 - 0x5800))) & word & kHigh) != 0;
     }
-    // Whether a unit of text may belong to a character XML forbids (a surrogate of a pair does not).
-    static bool isSuspect(char16_t c)
+    // Whether the unit of text at data[i] may belong to a character XML forbids (a surrogate of a pair does not).
+    static bool isSuspect(const char16_t *data, qsizetype i)
     {
+        const char16_t c = data[i];
         return xmlscan::isForbiddenControl(c) || (c & 0xF800) == 0xD800 || c >= 0xFFFE;
     }
     // The code of the character XML forbids that starts at data[i] (first and end bound the stretch around it),
@@ -162,6 +165,18 @@ bool withDecodedBytes(Units<uchar> units, Decode decode, Use use)
     return useDecoded(buffer.get());
 }
 
+// A word of bytes with each lane holding the byte before it in memory, the first lane zero.
+constexpr quint64 wordShiftedByOneByte(quint64 word)
+{
+    return std::endian::native == std::endian::little ? word << 8 : word >> 8;
+}
+
+// The high bit of the lane of the first byte in memory.
+constexpr quint64 firstLaneHighBit()
+{
+    return std::endian::native == std::endian::little ? quint64(0x80) : quint64(0x80) << 56;
+}
+
 // The bytes are checked as the scan goes (checkBytes): each stretch between two ASCII bytes once, and a name only
 // the first time the thread meets its spelling.
 struct Utf8Bytes
@@ -172,10 +187,22 @@ struct Utf8Bytes
 
     static constexpr qsizetype kMostUnitsPerUnit = 2;
 
-    // Whether a word of text holds the byte BF, the second of U+FFFE (EF BF BE) and U+FFFF (EF BF BF). No
-    // surrogate is well-formed UTF-8.
-    static bool mayHoldForbidden(quint64 word) { return zeroLanes<uchar>(word ^ repeatedLane(uchar(0xBF))) != 0; }
-    static bool isSuspect(uchar c) { return xmlscan::isForbiddenControl(c) || c == 0xBF; }
+    // Whether a word of text holds EF BF, the start of U+FFFE (EF BF BE) and U+FFFF (EF BF BF), or starts with BF
+    // (its EF in the word before). No surrogate is well-formed UTF-8. A continuation byte BF alone is common in
+    // Japanese text; the pair is not.
+    static bool mayHoldForbidden(quint64 word)
+    {
+        const quint64 second = zeroLanes<uchar>(word ^ repeatedLane(uchar(0xBF)));
+        if (second == 0)
+            return false;
+        const quint64 afterFirst = zeroLanes<uchar>(wordShiftedByOneByte(word) ^ repeatedLane(uchar(0xEF)));
+        return (second & (afterFirst | firstLaneHighBit())) != 0;
+    }
+    static bool isSuspect(const uchar *data, qsizetype i)
+    {
+        const uchar c = data[i];
+        return xmlscan::isForbiddenControl(c) || (c == 0xBF && (i == 0 || data[i - 1] == 0xEF));
+    }
     static int forbiddenAt(const uchar *data, qsizetype i, qsizetype, qsizetype end)
     {
         const uchar c = data[i];
@@ -221,7 +248,7 @@ struct Cp932Bytes
 
     // Code page 932 decodes to no surrogate and to neither U+FFFE nor U+FFFF; no second byte is a control.
     static bool mayHoldForbidden(quint64) { return false; }
-    static bool isSuspect(uchar c) { return xmlscan::isForbiddenControl(c); }
+    static bool isSuspect(const uchar *data, qsizetype i) { return xmlscan::isForbiddenControl(data[i]); }
     static int forbiddenAt(const uchar *data, qsizetype i, qsizetype, qsizetype)
     {
         const uchar c = data[i];
@@ -466,11 +493,26 @@ void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
              .arg(column));
 }
 
-// The first character of units XML forbids, or null.
+// The first character of units XML forbids, or null. A word with no unit below U+0020 and nothing that may start
+// U+FFFE, U+FFFF or a surrogate (every word of most names and attribute texts) is passed whole; the units of any
+// other word are looked at, from the one before it, where the EF of U+FFFE or U+FFFF in UTF-8 may lie.
 template <typename Decoding>
 auto XmlScanner<Decoding>::firstForbidden(Units<Unit> units) const -> const Unit *
 {
-    for (qsizetype i = 0; i < units.size; ++i) {
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr quint64 kHigh = kLaneOnes<Unit> << (8 * sizeof(Unit) - 1);
+    qsizetype i = 0;
+    for (; i + kLanes <= units.size; i += kLanes) {
+        const quint64 word = loadLanes(units.data + i);
+        const bool belowSpace = ((word - repeatedLane(Unit(0x20))) & ~word & kHigh) != 0;
+        if (!belowSpace && !Decoding::mayHoldForbidden(word))
+            continue;
+        for (qsizetype k = std::max<qsizetype>(i - 1, 0); k < i + kLanes; ++k) {
+            if (Decoding::forbiddenAt(units.data, k, 0, units.size) >= 0)
+                return units.data + k;
+        }
+    }
+    for (i = std::max<qsizetype>(i - 1, 0); i < units.size; ++i) {
         if (Decoding::forbiddenAt(units.data, i, 0, units.size) >= 0)
             return units.data + i;
     }
@@ -752,7 +794,6 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     bool suspect = false; // a character XML forbids may be among the text's
     constexpr qsizetype kLanes = 8 / sizeof(Unit);
     constexpr quint64 kHigh = kLaneOnes<Unit> << (8 * sizeof(Unit) - 1);
-    const auto hasLane = [](quint64 word, Unit c) { return zeroLanes<Unit>(word ^ repeatedLane(c)) != 0; };
     for (qsizetype i = first; i < last;) {
         // A word without "&", a blank or a control character, or what may start a forbidden character beyond them
         // (most words of a text), neither starts nor ends a run of blanks and needs no look of its own. A short
@@ -763,8 +804,10 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
                 const quint64 kept = ~quint64(0) >> ((i + kLanes - last) * 8 * qsizetype(sizeof(Unit)));
                 word = (word & kept) | (repeatedLane(Unit('A')) & ~kept);
             }
-            const bool upToSpace = ((word - repeatedLane(Unit(0x21))) & ~word & kHigh) != 0;
-            if (!hasLane(word, Unit('&')) && !upToSpace && !Decoding::mayHoldForbidden(word)) {
+            // One test for the units up to "&" (U+0026): a blank, a control character, "&", and a few signs
+            // seldom met in a text, whose word is then read unit by unit.
+            const bool upToAmpersand = ((word - repeatedLane(Unit(0x27))) & ~word & kHigh) != 0;
+            if (!upToAmpersand && !Decoding::mayHoldForbidden(word)) {
                 previousBlank = false;
                 i += kLanes;
                 continue;
@@ -777,7 +820,7 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
             reference = reference || c == Unit('&');
             blankRun = blankRun || (blank && previousBlank);
             previousBlank = blank;
-            suspect = suspect || Decoding::isSuspect(c);
+            suspect = suspect || Decoding::isSuspect(mData, i);
         }
     }
     if (suspect) {
@@ -796,9 +839,10 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
         appendText(target, mText.sliced(first, last - first));
         return;
     }
-    const QString segment = textOf(mText.sliced(begin, end - begin));
+    // Trimmed above: a control character at an end, kept where the document keeps them, is no blank to trim.
+    const QString segment = textOf(mText.sliced(first, last - first));
     QString normalized;
-    appendNormalizedXmlText(normalized, segment);
+    appendFoldedXmlBlanks(normalized, segment);
     if (!reference) {
         keepText(target, normalized);
         return;

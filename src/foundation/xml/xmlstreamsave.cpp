@@ -18,6 +18,11 @@ TXmlStreamSave::TXmlStreamSave(TSink sink, bool selfClosing)
 
 TXmlStreamSave::~TXmlStreamSave() = default;
 
+void TXmlStreamSave::keepTextsExactly()
+{
+    mWriter->keepTextsExactly(true);
+}
+
 bool TXmlStreamSave::fail(const QString &reason)
 {
     if (!mFailed && !reason.isEmpty())

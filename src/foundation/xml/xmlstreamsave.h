@@ -29,6 +29,10 @@ public:
     TXmlStreamSave(const TXmlStreamSave &) = delete;
     TXmlStreamSave &operator=(const TXmlStreamSave &) = delete;
 
+    // Texts written so that the parser gives them back as they are (blanks at their ends, runs of blanks, carriage
+    // returns): for the program's own containers, whose loads keep them (TXmlData::keepsForbiddenCharacters).
+    void keepTextsExactly();
+
     // node and its subtree, as the next child of the innermost open element (a top-level node when none is open).
     bool write(const TXmlNode &node);
     // element's name, attributes and text as that next child, its children to come until close(); element must

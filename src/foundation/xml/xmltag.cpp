@@ -59,11 +59,15 @@ QString XmlTagName(const QString &tag)
 }
 
 // Trimming first gives the same result as trimming last: the characters that trimming removes never decide
-// whether a later blank is kept. Inside the trimmed text a blank or tab is dropped exactly when the character
-// before it is a blank or tab.
+// whether a later blank is kept.
 void appendNormalizedXmlText(QString &out, QStringView segment)
 {
-    const QStringView text = platform::trimmedView(segment);
+    appendFoldedXmlBlanks(out, platform::trimmedView(segment));
+}
+
+// A blank or tab is dropped exactly when the character before it is a blank or tab.
+void appendFoldedXmlBlanks(QString &out, QStringView text)
+{
     const char16_t *data = text.utf16();
     const qsizetype size = text.size();
     qsizetype runStart = 0;

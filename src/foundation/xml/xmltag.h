@@ -26,5 +26,7 @@ QString XmlTagName(const QString &tag);
 QString NormalizeXmlText(const QString &segment);
 // Appends NormalizeXmlText(segment) to out.
 void appendNormalizedXmlText(QString &out, QStringView segment);
+// Appends text, already trimmed, with each blank or tab that follows a blank or tab dropped.
+void appendFoldedXmlBlanks(QString &out, QStringView text);
 
 } // namespace zandrel

@@ -15,6 +15,52 @@ namespace zandrel {
 
 namespace {
 const QLatin1String kLineEnd("\r\n");
+
+bool isFoldedBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isTrimmedBlank(char16_t c)
+{
+    return isFoldedBlank(c) || c == u'\n' || c == u'\r';
+}
+
+void appendCharacterReference(QString &out, char16_t c)
+{
+    out.append(QLatin1String("&#"));
+    out.append(QString::number(c));
+    out.append(QLatin1Char(';'));
+}
+
+// appendXmlEscaped, with each character the parser would not give back as it is written as a reference: the
+// blanks at the ends (trimmed), a blank or tab after a blank or tab (folded), a lone carriage return or line feed
+// (the load makes every line break CR LF). A control character is not trimmed where such texts are read, and
+// stays as it is.
+void appendEscapedExactly(QString &out, QStringView text)
+{
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype begin = 0;
+    qsizetype end = size;
+    while (begin < end && isTrimmedBlank(data[begin]))
+        appendCharacterReference(out, data[begin++]);
+    while (end > begin && isTrimmedBlank(data[end - 1]))
+        --end;
+    qsizetype run = begin;
+    for (qsizetype i = begin + 1; i < end; ++i) {
+        const char16_t c = data[i];
+        const bool loneBreak = (c == u'\r' && data[i + 1] != u'\n') || (c == u'\n' && data[i - 1] != u'\r');
+        if (loneBreak || (isFoldedBlank(c) && isFoldedBlank(data[i - 1]))) {
+            appendXmlEscaped(out, text.sliced(run, i - run));
+            appendCharacterReference(out, c);
+            run = i + 1;
+        }
+    }
+    appendXmlEscaped(out, text.sliced(run, end - run));
+    for (qsizetype i = end; i < size; ++i)
+        appendCharacterReference(out, data[i]);
+}
 } // namespace
 
 // Four characters at a time and without a branch on what they hold: every name, attribute text and node text a
@@ -54,7 +100,10 @@ void XmlWriter::appendNoted(QStringView text)
 void XmlWriter::appendEscapedNoted(QStringView text)
 {
     mLineBreaksWritten = mLineBreaksWritten || holdsLineBreak(text);
-    appendXmlEscaped(mOut, text);
+    if (mTextsExactly)
+        appendEscapedExactly(mOut, text);
+    else
+        appendXmlEscaped(mOut, text);
 }
 
 void XmlWriter::writeOpening(const TXmlNode &node, const QString &indentation)
@@ -159,6 +208,7 @@ bool renderXmlText(TXmlData &document, QString &out, const QString &indentUnit, 
     out.reserve(size);
     platform::preferHugePages(out.data(), out.capacity() * qsizetype(sizeof(QChar)));
     XmlWriter writer(out, document.indentUnit, document.selfClosingEmpty);
+    writer.keepTextsExactly(document.keepsForbiddenCharacters);
     QString indentation;
     for (const TXmlNodePtr &node : document.document.children)
         writer.write(*node, indentation);

@@ -27,6 +27,11 @@ public:
     {
     }
 
+    // Texts go out so that the parser gives them back as they are: the blanks it would trim at their ends or fold
+    // after another blank, and carriage returns, as character references. For the program's own containers
+    // (TXmlData::keepsForbiddenCharacters); a file for other readers keeps its usual form.
+    void keepTextsExactly(bool exactly) { mTextsExactly = exactly; }
+
     // Whether text holds a carriage return or a line feed.
     static bool holdsLineBreak(QStringView text);
 
@@ -60,6 +65,7 @@ private:
     const QString &mIndentUnit;
     bool mSelfClosingEmpty;
     bool mLineBreakInIndentUnit;
+    bool mTextsExactly = false;
     bool mLineBreaksWritten = false;
     qsizetype mLineEnds = 0;
     int mDepth = 0;

@@ -277,3 +277,94 @@ TEST(XmlForbiddenCharacters, ADocumentHoldingOneIsNotSaved)
 }
 
 } // namespace
+
+// The program's own containers give back every text as saved: the parse trims the blanks at a text's ends, folds a
+// blank after a blank and makes a carriage return a line feed, so the save writes those as references; a control
+// character at the start of a text that also holds a reference or a run of blanks was once trimmed on its way.
+TEST(XmlForbiddenCharacters, OurContainersGiveBackEveryTextAsSaved)
+{
+    const std::vector<QString> values{
+        QStringLiteral("\x01" "a&b"),
+        QStringLiteral("\x01" "a  b"),
+        QStringLiteral("a&b\x02"),
+        QStringLiteral("\x03 \t x  "),
+        QStringLiteral("  前後の空白  "),
+        QStringLiteral("a \t\t b"),
+        QStringLiteral("\tタブ\t"),
+        QStringLiteral("一行目\r\n二行目\r三行目\n"),
+        QStringLiteral("\n\r\n"),
+        QStringLiteral(" "),
+        QStringLiteral("&amp; &#32;"),
+    };
+    for (const int code : {TXmlData::Utf16LE, TXmlData::Utf8}) {
+        for (const QString &value : values) {
+            SCOPED_TRACE(value.toUtf8().toPercentEncoding().toStdString() + " " + std::to_string(code));
+            TXmlData saved;
+            saved.keepsForbiddenCharacters = true;
+            saved.document.AddChild(QStringLiteral("root"))->AddChild(QStringLiteral("v"), value);
+            QByteArray bytes;
+            ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, saved, code, true));
+            TXmlData read;
+            read.keepsForbiddenCharacters = true;
+            ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, read, code));
+            zandrel::TXmlNode *root = read.document.FindChild(u"root");
+            ASSERT_NE(root, nullptr);
+            ASSERT_NE(root->FindChild(u"v"), nullptr);
+            EXPECT_EQ(root->FindChild(u"v")->text, value);
+        }
+    }
+}
+
+// A file for other readers keeps its usual form: the blanks of a text are written as they are.
+TEST(XmlForbiddenCharacters, AFileForOtherReadersWritesBlanksAsTheyAre)
+{
+    TXmlData saved;
+    saved.document.AddChild(QStringLiteral("v"), QStringLiteral(" a  b "));
+    QByteArray bytes;
+    ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, saved, TXmlData::Utf8, true));
+    EXPECT_TRUE(bytes.contains("<v> a  b </v>")) << bytes.toStdString();
+}
+
+// The scan passes a text or an attribute text a word at a time: a forbidden character is found at every place in a
+// word and across two (U+FFFF is EF BF BF in UTF-8), and the characters beside it that XML allows (the full-width
+// forms U+FF08 and U+FFE5, EF BF A5 in UTF-8; U+FFFD; a surrogate pair) are kept.
+TEST(XmlForbiddenCharacters, AreFoundAtEveryPlaceOfAWord)
+{
+    const QString allowed = QStringLiteral("（\uFFE5\uFFFD\U00020B9F");
+    for (const int code : {TXmlData::Utf8, TXmlData::Utf16LE}) {
+        for (const char16_t character : {char16_t(0x01), char16_t(0xFFFE), char16_t(0xFFFF), char16_t(0xDC00)}) {
+            if (code == TXmlData::Utf8 && character == 0xDC00)
+                continue; // UTF-8 has no lone surrogate
+            for (int place = 0; place < 12; ++place) {
+                for (const bool inAttribute : {false, true}) {
+                    SCOPED_TRACE(std::to_string(code) + " " + std::to_string(int(character)) + " "
+                                 + std::to_string(place) + (inAttribute ? " attribute" : " text"));
+                    const QString value = QString(place, QLatin1Char('a')) + QChar(character) + allowed;
+                    const QString text = inAttribute ? QStringLiteral("<r v=\"%1\">x</r>").arg(value)
+                                                     : QStringLiteral("<r>%1</r>").arg(value);
+                    QByteArray bytes;
+                    ASSERT_TRUE(zandrel::encodeXmlText(text, code, bytes));
+                    const int column = 1 + (inAttribute ? 6 : 3) + place;
+                    const char *where = inAttribute ? "「r」の属性" : "「r」の文字列";
+                    {
+                        const zandrel::TErrorCapture errors;
+                        TXmlData refused;
+                        EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, refused, code));
+                        EXPECT_EQ(errors.errors(), QStringList{characterReason(character, where, 1, column)});
+                    }
+                    TXmlData kept;
+                    kept.keepsForbiddenCharacters = true;
+                    ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, kept, code));
+                    zandrel::TXmlNode *root = kept.document.FindChild(u"r");
+                    ASSERT_NE(root, nullptr);
+                    EXPECT_EQ(inAttribute ? root->attribute.rawText : root->text,
+                              inAttribute ? QStringLiteral("v=\"%1\"").arg(value) : value);
+                }
+            }
+            TXmlData plain;
+            QByteArray bytes;
+            ASSERT_TRUE(zandrel::encodeXmlText(QStringLiteral("<r>ab%1</r>").arg(allowed), code, bytes));
+            EXPECT_TRUE(zandrel::loadXmlFromBytes(bytes, plain, code));
+        }
+    }
+}

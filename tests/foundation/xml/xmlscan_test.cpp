@@ -38,6 +38,14 @@ void expectSearchesAgreeWithAPlainScan()
          },
          {Unit('>'), Unit(' '), Unit('\t'), Unit('"'), Unit('\'')},
          {Unit('0'), Unit('/'), Unit('_'), Unit(0x80), Unit(0xE3)}},
+        {"above_space",
+         [](const std::vector<Unit> &units, qsizetype from, qsizetype end) {
+             return zandrel::xmlscan::findAboveSpace(units.data(), qsizetype(units.size()), from, end);
+         },
+         [](Unit c) { return c > Unit(' '); },
+         {Unit('!'), Unit('<'), Unit(0x7F), Unit(0x80), Unit(0xFF)},
+         {Unit(' '), Unit('\t'), Unit('\r'), Unit('\n'), Unit(0)},
+         true},
         {"non_blank",
          [](const std::vector<Unit> &units, qsizetype from, qsizetype end) {
              return zandrel::xmlscan::findNonBlank(units.data(), qsizetype(units.size()), from, end);
