@@ -243,6 +243,13 @@ void TGrundoraMainForm::InitTestSheet(int quRowCount)
         sheet.setColumnData(column, QVariant());
 
     const std::vector<testsheet::LayoutRow> rows = testsheet::LayoutRows(settingData.chart, quRowCount);
+    // The rows first, the codes after: while rows go, the current cell leaves a removed row and a question about
+    // its new row's field makes the codes and headers follow the count of that moment (syncTestSheetRows), which
+    // would leave the codes of the layout before this one, and the load would write every field below the
+    // specimen groups into another row.
+    sheet.setRowCount(int(rows.size()) + sheet.fixedRows());
+    sheet.splitAllCells();
+    sheet.clearCellTexts(QRect(0, 0, FixedColumns, sheet.rowCount()));
     testSheetRows.clear();
     for (const testsheet::LayoutRow &row : rows)
         testSheetRows.push_back(row.code);
@@ -250,7 +257,6 @@ void TGrundoraMainForm::InitTestSheet(int quRowCount)
     const int widths[FixedColumns] = {40, 80, 35, 55};
     for (int column = 0; column < FixedColumns; ++column)
         sheet.setColumnWidth(column, widths[column]);
-    sheet.setRowCount(int(rows.size()) + sheet.fixedRows());
     sheet.mergeCells(0, 0, 1, FixedColumns);
     writeRowHeaders(sheet, rows);
 }

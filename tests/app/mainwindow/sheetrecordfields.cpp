@@ -2,6 +2,7 @@
 
 #include "app/sheets/testsheetrows.h"
 #include "classification/analyzerocksoilname.h"
+#include "foundation/values/cellvalidation.h"
 #include "foundation/values/exponentialtext.h"
 
 #include <QDate>
@@ -239,7 +240,12 @@ bool setReading(TPoreWaterLevel &reading, int column, const QString &text)
 bool setPermeability(zandrel::TPermeability &test, int column, const QString &text, bool centimetre)
 {
     if (column == 1 || column == 2) {
-        const std::optional<TDepth> depth = modelDepthBelowGround(text);
+        // The sheet's depth cells take a depth of two decimals, rounded half up (1.476 is 1.48): what the cell
+        // shows is the test's depth, as the file writes it.
+        QString rounded = text;
+        if (!zandrel::NormalizeDecimalText(rounded, QString(), 2, false))
+            return false;
+        const std::optional<TDepth> depth = modelDepthBelowGround(rounded);
         if (!depth)
             return false;
         (column == 1 ? test.topDepth : test.depth) = *depth;

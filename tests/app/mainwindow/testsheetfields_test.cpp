@@ -287,5 +287,26 @@ TEST_F(TestSheetFields, ATextWhoseRowsFitNoFieldIsRefused)
     }
 }
 
+// A boring of fewer specimen rows shown while the cursor is on one of the last rows of a boring of more: the rows
+// below the specimen groups show and store their own fields, the shear test among them, also after a save.
+TEST_F(TestSheetFields, ABoringOfFewerSpecimensShownFromTheLastRowsKeepsEachField)
+{
+    const TSoilPropertyData three = fullSample(QStringLiteral("S-1"));
+    const TSoilPropertyData one = shearSample(QStringLiteral("B-1"));
+    for (int code : {ShearTestCondition, ShearEffectiveStrength}) {
+        SCOPED_TRACE(code);
+        give({one}, {three});
+        const QStringList shown = columnTexts(form->TestSheet, FirstSample);
+        ASSERT_NO_FATAL_FAILURE(showBoring(1));
+        ASSERT_NO_FATAL_FAILURE(clickCell(rowOf(code), FirstSample));
+        ASSERT_NO_FATAL_FAILURE(showBoring(0));
+        EXPECT_EQ(columnTexts(form->TestSheet, FirstSample), shown);
+        EXPECT_EQ(cell(ShearTestCondition, FirstSample), QStringLiteral("CD三軸"));
+        ASSERT_TRUE(form->StoreBoring());
+        EXPECT_EQ(stored(0), samplesFields({one}));
+        EXPECT_EQ(stored(1), samplesFields({three}));
+    }
+}
+
 } // namespace
 } // namespace grundora::test
