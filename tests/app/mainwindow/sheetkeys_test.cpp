@@ -3,6 +3,7 @@
 // refused text keeps the focus on its cell when the click that left it went to another sheet or widget.
 
 #include "sheetfixture.h"
+#include "sheetmodelgestures.h"
 #include "sheetrecordbuilders.h"
 
 #include "app/sheets/testsheetrows.h"
@@ -12,9 +13,11 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -260,6 +263,69 @@ TEST_F(SheetKeysTest, AKeyThatTypesNothingLeavesNoEditorOpeningLater)
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_FALSE(grid->isEditing());
     expectOnlyChanged(grid, before, 2, 3, QString());
+}
+
+// ---- keys after the sheets' popup menu ------------------------------------------------------------------------
+
+// A row command from a row header's popup, then a click on the current cell of the rows it moved and an input
+// method's text at once: the text goes to the cell clicked.
+class SheetRowCommandThenCellKeys : public SheetKeysTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SheetRowCommandThenCellKeys, EditTheCellClicked)
+{
+    const bool insert = GetParam();
+    DataGrid *grid = form->SoilSheet;
+    focusCell(at(&Form::SoilSheet, 1, 1));
+    const QPoint header = pointOf(grid, 3, 0);
+    QTest::mouseMove(window(), header);
+    QTest::mouseClick(window(), Qt::RightButton, {}, header);
+    ASSERT_EQ(QApplication::activePopupWidget(), form->SheetPopupMenu);
+    ASSERT_TRUE(clickMenuItem(*form->SheetPopupMenu, insert ? form->pmInsertRow : form->pmDeleteRow));
+    ASSERT_FALSE(form->SheetPopupMenu->isVisible());
+    const int row = insert ? 6 : 4;
+    grid->setCurrentCell(row, 2);
+    const auto before = texts(grid);
+    click(grid, row, 2);
+    commitText(QStringLiteral("盛土"));
+    ASSERT_TRUE(grid->isEditing()) << "no editor took the text";
+    EXPECT_EQ(grid->editingCell(), (platform::GridCell{row, 2}));
+    key(Qt::Key_Return);
+    expectOnlyChanged(grid, before, row, 2, QStringLiteral("盛土"));
+    // The store holds the new layer, without a depth.
+    const auto &layers = boring().log.data.rockSoils;
+    const auto added = std::find_if(layers.begin(), layers.end(),
+                                    [](const zandrel::TRockSoil &layer) { return layer.name == QStringLiteral("盛土"); });
+    ASSERT_NE(added, layers.end());
+    EXPECT_EQ(added->depth.ToString(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetRowCommandThenCellKeys, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "InsertRow" : "DeleteRow";
+                         });
+
+// An item of a cell's popup, then a row header clicked, a cell clicked and an input method's text: the text goes
+// to the cell clicked.
+TEST_F(SheetKeysTest, InputMethodTextAfterACellsPopupEditsTheCellClickedAfterAHeader)
+{
+    DataGrid *grid = form->SoilSheet;
+    focusCell(at(&Form::SoilSheet, 2, 1));
+    const QPoint cell = pointOf(grid, 2, 1);
+    QTest::mouseMove(window(), cell);
+    QTest::mouseClick(window(), Qt::RightButton, {}, cell);
+    ASSERT_EQ(QApplication::activePopupWidget(), form->SheetPopupMenu);
+    ASSERT_TRUE(clickMenuItem(*form->SheetPopupMenu, form->pmCopy));
+    click(grid, 4, 0);
+    ASSERT_TRUE(grid->mouseRowSelect());
+    const auto before = texts(grid);
+    click(grid, 1, 2);
+    commitText(QStringLiteral("盛土"));
+    ASSERT_TRUE(grid->isEditing()) << "no editor took the text";
+    key(Qt::Key_Return);
+    expectOnlyChanged(grid, before, 1, 2, QStringLiteral("盛土"));
+    EXPECT_EQ(boring().log.data.rockSoils.front().name, QStringLiteral("盛土"));
 }
 
 // ---- a click on a cell after header clicks ------------------------------------------------------------------

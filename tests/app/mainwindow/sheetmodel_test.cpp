@@ -390,6 +390,25 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"a layer's header clicked, another layer's depth clicked, 7 typed", {headerKeys(ModelSheet::Soil, 1, 3, 1, "7")}},
         {"a click on the current depth cell, 12.5 typed at once", {keys(ModelCommand::ClickKeys, ModelSheet::Soil, 4, 1, "12.5")}},
         {"a click on the current date cell, F2 at once, a date typed", {f2Keys(ModelSheet::Water, 2, 1, "2020/01/15")}},
+        // Seeds 5 and 12 of 1,000 steps: the popup, closing, left no window the focus, and a name an input method
+        // then committed was lost.
+        {"行削除 from a row header's popup, a click on the current cell of an empty row, a name typed at once",
+         {[&] {
+              ModelStep made = rightClick(ModelSheet::Soil, 1, 1, "", 3, 0, ModelPopupItem::DeleteRow);
+              made.editorOpen = false;
+              return made;
+          }(),
+          keys(ModelCommand::ClickKeys, ModelSheet::Soil, 4, 2, "盛土")}},
+        {"行挿入 from a row header's popup, a click on the current cell of an empty row, a name typed at once",
+         {[&] {
+              ModelStep made = rightClick(ModelSheet::Soil, 1, 1, "", 3, 0, ModelPopupItem::InsertRow);
+              made.editorOpen = false;
+              return made;
+          }(),
+          keys(ModelCommand::ClickKeys, ModelSheet::Soil, 7, 2, "盛土")}},
+        // Seed 1 of 1,000 steps: the same after a cell's popup, the name typed after a row header and a cell clicked.
+        {"an editor left open, 貼り付け from a cell's popup, a row header clicked, a name clicked, a name typed",
+         {rightClick(ModelSheet::Soil, 5, 1, "", 2, 1, ModelPopupItem::Paste), headerKeys(ModelSheet::Soil, 7, 1, 2, "盛土")}},
         {"a click on the current sample name, F2 at once, the name emptied", {f2Keys(ModelSheet::Test, testsheet::SampleName, 4, "")}},
         {"a refused water level, a click into a layer's name, the level typed",
          {refusedThenSheet(ModelSheet::Water, 1, 2, "99999", ModelSheet::Soil, 2, 2, "3.25")}},
