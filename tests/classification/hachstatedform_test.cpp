@@ -165,7 +165,8 @@ TEST(HachStatedForm, ADecimalOfAWholeValueIsNamedInEveryWholeNumberAsWritten)
                + colour + R"(, "patterns": [)" + patterns + R"(], "arrange": "none"}]})";
     };
     const auto tileWith = [tile](const char *key, const QByteArray &stated) {
-        return "{" + QByteArray(tile).replace(QByteArray("\"") + key + "\": 1", QByteArray("\"") + key + "\": " + stated)
+        const QByteArray member = QByteArray("\"") + key + "\": ";
+        return "{" + QByteArray(tile).replace(member + "1", member + stated)
                + R"(, "commands": [{"command": "circle", "fill": false, "x": 1, "y": 1, "size": 1}]})";
     };
     const auto commandWith = [tile](const QByteArray &command) {
@@ -213,7 +214,8 @@ TEST(HachStatedForm, ADecimalOfAWholeValueIsNamedInEveryWholeNumberAsWritten)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.place) + " " + c.stated);
-        const QString expected = row.arg(QString::fromUtf8(c.place), QString::fromUtf8(c.stated), QString::fromUtf8(c.readAs));
+        const QString expected =
+            row.arg(QString::fromUtf8(c.place), QString::fromUtf8(c.stated), QString::fromUtf8(c.readAs));
         zandrel::TErrorCapture errors;
         THachSet set;
         EXPECT_TRUE(readSet(c.text, set));

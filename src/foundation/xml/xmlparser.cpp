@@ -995,7 +995,8 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
     qsizetype nameInvalid = 0;
-    const QString &interned = known ? noteName(known, nameInvalid) : intern(name, hash, nameInvalid, kind == TXmlNode::Element);
+    const QString &interned =
+        known ? noteName(known, nameInvalid) : intern(name, hash, nameInvalid, kind == TXmlNode::Element);
     if (!counted)
         mInvalid += nameInvalid;
     const bool forSink = mSink && mSinkPath.added(mDepth + 1, interned, opens);
@@ -1046,7 +1047,8 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     bool breaks = false;
     // An end tag's name is looked at as it is matched (handleEndTag), and what follows it is passed over.
     const bool endTag = second == Unit('/');
-    const Unit *at = mKeepsForbidden || endTag ? firstForbidden<false>(inside, &breaks) : firstForbidden(inside, &breaks);
+    const Unit *at =
+        mKeepsForbidden || endTag ? firstForbidden<false>(inside, &breaks) : firstForbidden(inside, &breaks);
     const Unit *const nameEnd = name.isEmpty() ? nullptr : name.data + name.size;
     if (breaks && nameEnd && second != Unit('!') && second != Unit('?')) {
         const Unit *inName = firstForbidden<false, true>(name);

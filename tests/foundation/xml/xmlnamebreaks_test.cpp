@@ -82,7 +82,8 @@ TEST(XmlNameBreaks, AreRefusedWhereTheyStandInEveryName)
                 const zandrel::TErrorCapture errors;
                 TXmlData data;
                 EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
-                EXPECT_EQ(errors.errors(), QStringList{breakReason(told, QString::fromUtf8(c.where), c.line, c.column)});
+                EXPECT_EQ(errors.errors(),
+                          QStringList{breakReason(told, QString::fromUtf8(c.where), c.line, c.column)});
             }
         }
     }
@@ -164,7 +165,8 @@ TEST(XmlNameBreaks, PublicFilesWithABreakInANameAreRefusedAtIt)
         count = 0;
         for (auto tag = startTags.globalMatch(text); tag.hasNext() && count < kPerKind;) {
             const QRegularExpressionMatch element = tag.next();
-            for (auto match = attributeNames.globalMatch(element.captured(2)); match.hasNext() && count < kPerKind; ++count)
+            auto match = attributeNames.globalMatch(element.captured(2));
+            for (; match.hasNext() && count < kPerKind; ++count)
                 places.emplace_back(element.capturedStart(2) + match.next().capturedStart(1) + 1, element.captured(1));
         }
         for (const auto &[at, element] : places) {
