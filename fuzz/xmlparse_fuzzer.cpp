@@ -11,12 +11,17 @@ namespace {
 
 using zandrel::TXmlNode;
 
-// Each attribute item's name (up to "=") is looked up again, which runs the quote tracking of both scans.
+// The attribute items are listed once, and the names of the first, the middle and the last item are looked up, which
+// runs the quote tracking of both scans over the whole text. Each item looked up again would make an element of many
+// attributes cost their square, a hang the program (which looks up each attribute it reads once) does not have.
 void readAttributes(const TXmlNode &node)
 {
     QStringList items;
     node.attribute.GetList(items);
-    for (const QString &item : items) {
+    if (items.isEmpty())
+        return;
+    for (const qsizetype index : {qsizetype(0), items.size() / 2, items.size() - 1}) {
+        const QString &item = items[index];
         const qsizetype equals = item.indexOf(QLatin1Char('='));
         node.attribute.GetValue(equals < 0 ? QStringView(item) : QStringView(item).first(equals));
     }

@@ -49,10 +49,11 @@ const QString kColor = QStringLiteral("color");
 
 // An entry's whole-number member given as a text, a decimal or a truth value is read by the getters' conversion
 // (the text "534000000" as that code, a decimal truncated, a text that is no number as no value), and a null as
-// nullValue; the report says what the file stated and what was read, so that nothing turns into another value
-// unseen. position counts the elements of "hachs" from 1.
+// nullValue; the report says what the file stated and what the entry holds (noneValue, besides the empty integer,
+// is held as none), so that nothing turns into another value unseen. position counts the elements of "hachs"
+// from 1.
 qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, const QString &key, qint32 defaultValue,
-                       qint32 nullValue, qsizetype position)
+                       qint32 nullValue, qint32 noneValue, qsizetype position)
 {
     qint32 read = member.Int(key, defaultValue);
     const TBasicJsonObject *value = object.Find(key);
@@ -61,7 +62,8 @@ qint32 readWholeNumber(TJsonMemberReader &member, const TJsonObject &object, con
         return read;
     if (value->kind == zandrel::JsonNullKind)
         read = nullValue;
-    const QString result = read == zandrel::NoValueInt ? QStringLiteral("値なし") : QString::number(read);
+    const bool none = read == zandrel::NoValueInt || read == noneValue;
+    const QString result = none ? QStringLiteral("値なし") : QString::number(read);
     zandrel::AddError(QStringLiteral("ハッチ設定の%1番目の項目の").arg(position)
                       + HachNotIntegerText(key, zandrel::JsonValueDescription(*value), result));
     return read;
@@ -80,7 +82,7 @@ void reportBeyondRange(const QString &key, const QString &stated, const QString 
 // number.
 void readCode(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
 {
-    entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, position);
+    entry.code = readWholeNumber(member, object, kCode, 0, zandrel::NoValueInt, zandrel::NoValueInt, position);
     entry.statedCode = HachStatedAsNone(object, kCode);
     if (!entry.statedCode.IsEmpty())
         entry.code = zandrel::NoValueInt;
@@ -120,7 +122,8 @@ qint32 heldColor(const THachEntry &entry)
 // colour the file did not state; the save writes it back as stated.
 void readColor(TJsonMemberReader &member, const TJsonObject &object, qsizetype position, THachEntry &entry)
 {
-    entry.color = readWholeNumber(member, object, kColor, THachEntry::NoColor, THachEntry::NoColor, position);
+    entry.color = readWholeNumber(member, object, kColor, THachEntry::NoColor, THachEntry::NoColor,
+                                  THachEntry::NoColor, position);
     entry.statedColor = HachStatedAsNone(object, kColor);
     const QString beyondRange = HachStatedBeyondRange(object, kColor);
     if (!beyondRange.isEmpty())

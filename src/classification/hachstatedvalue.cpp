@@ -63,9 +63,9 @@ THachStatedValue HachStatedOtherForm(const zandrel::TJsonObject &object, const Q
         if (stated.text.isEmpty())
             return {};
     } else if (value->kind == zandrel::JsonFloatKind) {
-        // A decimal without a fraction (2.0, 0e10) is the integer the member holds, which the JSON layer writes as
-        // an integer: nothing to keep. Any other goes back through the JSON layer's number form, or the text the
-        // reader kept for it.
+        // A decimal read from a file keeps its text (2.0 and 0e10 too, jsonvalue.h), which goes back as stated. One
+        // without a text and without a fraction is the integer the member holds: nothing to keep. Any other goes
+        // back through the JSON layer's number form.
         const auto &number = static_cast<const zandrel::TJsonFloat &>(*value);
         if (number.statedText.isEmpty() && std::trunc(number.value) == number.value
             && value->AsInt() != zandrel::NoValueInt)

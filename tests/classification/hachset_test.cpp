@@ -297,7 +297,7 @@ TEST(HachSet, ANullCodeStaysEmptyIsNamedAndIsWrittenBackAsNull)
         return set.LoadFromJson(&document.root);
     };
     const QStringList rows = {"ハッチ設定の2番目の項目のcodeが整数ではなくnullです。値なしとして読み込みました",
-                              "ハッチ設定の2番目の項目のcolorが整数ではなくnullです。16777215として読み込みました"};
+                              "ハッチ設定の2番目の項目のcolorが整数ではなくnullです。値なしとして読み込みました"};
     zandrel::TErrorCapture errors;
     THachSet set;
     EXPECT_TRUE(readKeepingNulls(text, set));

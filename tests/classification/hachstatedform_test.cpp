@@ -146,27 +146,107 @@ TEST(HachStatedForm, ANullColourIsNoColourAndWrittenBackAsNull)
     ASSERT_EQ(set.rock.Count(), 1);
     EXPECT_FALSE(set.rock.entries[0].colorFlag);
     EXPECT_EQ(errors.errors(),
-              QStringList{"ハッチ設定の1番目の項目のcolorが整数ではなくnullです。16777215として読み込みました"});
+              QStringList{"ハッチ設定の1番目の項目のcolorが整数ではなくnullです。値なしとして読み込みました"});
     EXPECT_EQ(savedSet(set), writtenForm(text));
     set.rock.entries[0].colorFlag = true;
     set.rock.entries[0].color = 128;
     EXPECT_TRUE(savedSet(set).contains(R"("color": 128,)"));
 }
 
-// A decimal without a fraction is the integer it states: the JSON layer writes it as that integer, so it is kept
-// as none of another form, and a moveY left out beside it is written; a save read again saves alike (a fuzz input
-// once saved moveY left out, then written).
-TEST(HachStatedForm, ADecimalWithoutAFractionIsTheIntegerItStates)
+// A decimal of a whole value was named in a code or a colour alone, quoted as the integer it reads as (「2」), and
+// passed over in the nine pattern numbers. Every whole number of an entry now names it as the file wrote it, holds
+// the integer and gives it back as stated; a colour the entry holds as none is named so, whatever the form.
+TEST(HachStatedForm, ADecimalOfAWholeValueIsNamedInEveryWholeNumberAsWritten)
+{
+    const QString row = QStringLiteral("ハッチ設定の1番目の項目の%1が整数ではなく小数「%2」です。%3として読み込みました");
+    const char *tile = R"("offsetX": 1, "offsetY": 1, "moveX": 1, "moveY": 1, "slide": 1)";
+    const auto entryWith = [](const QByteArray &code, const QByteArray &colour, const QByteArray &patterns) {
+        return R"({"hachs": [{"code_type": "rock", "code": )" + code + R"(, "name": "", "symbol": "", "color": )"
+               + colour + R"(, "patterns": [)" + patterns + R"(], "arrange": "none"}]})";
+    };
+    const auto tileWith = [tile](const char *key, const QByteArray &stated) {
+        const QByteArray member = QByteArray("\"") + key + "\": ";
+        return "{" + QByteArray(tile).replace(member + "1", member + stated)
+               + R"(, "commands": [{"command": "circle", "fill": false, "x": 1, "y": 1, "size": 1}]})";
+    };
+    const auto commandWith = [tile](const QByteArray &command) {
+        return "{" + QByteArray(tile) + R"(, "commands": [)" + command + "]}";
+    };
+    const struct
+    {
+        const char *place;
+        const char *stated; // as the file writes it
+        QByteArray text;
+        std::function<qint32(const THachEntry &)> held;
+        const char *readAs;
+    } cases[] = {
+        {"code", "2.0", entryWith("2.0", "255", ""), [](const THachEntry &e) { return e.code; }, "2"},
+        {"color", "2.0", entryWith("1", "2.0", ""), [](const THachEntry &e) { return e.color; }, "2"},
+        {"color", "255e0", entryWith("1", "255e0", ""), [](const THachEntry &e) { return e.color; }, "255"},
+        {"color", "16777215.0", entryWith("1", "16777215.0", ""),
+         [](const THachEntry &e) { return e.colorFlag ? e.color : zandrel::NoValueInt; }, "値なし"},
+        {"patternsの1番目のrefer", "2.0", entryWith("1", "255", R"({"refer": 2.0})"),
+         [](const THachEntry &e) { return e.patterns[0].refer; }, "2"},
+        {"patternsの1番目のoffsetX", "2.0", entryWith("1", "255", tileWith("offsetX", "2.0")),
+         [](const THachEntry &e) { return e.patterns[0].offsetX; }, "2"},
+        {"patternsの1番目のoffsetY", "-3.00", entryWith("1", "255", tileWith("offsetY", "-3.00")),
+         [](const THachEntry &e) { return e.patterns[0].offsetY; }, "-3"},
+        {"patternsの1番目のmoveX", "0e10", entryWith("1", "255", tileWith("moveX", "0e10")),
+         [](const THachEntry &e) { return e.patterns[0].moveX; }, "0"},
+        {"patternsの1番目のmoveY", "2.0", entryWith("1", "255", tileWith("moveY", "2.0")),
+         [](const THachEntry &e) { return e.patterns[0].moveY; }, "2"},
+        {"patternsの1番目のslide", "2.0", entryWith("1", "255", tileWith("slide", "2.0")),
+         [](const THachEntry &e) { return e.patterns[0].slide; }, "2"},
+        {"patternsの1番目のcommandsの1番目のx", "2.0",
+         entryWith("1", "255", commandWith(R"({"command": "move", "x": 2.0, "y": 1})")),
+         [](const THachEntry &e) { return e.patterns[0].commands[0].numbers[0]; }, "2"},
+        {"patternsの1番目のcommandsの1番目のy", "2.0",
+         entryWith("1", "255", commandWith(R"({"command": "line", "x": 1, "y": 2.0})")),
+         [](const THachEntry &e) { return e.patterns[0].commands[0].numbers[1]; }, "2"},
+        {"patternsの1番目のcommandsの1番目のsize", "2.0",
+         entryWith("1", "255", commandWith(R"({"command": "circle", "fill": true, "x": 1, "y": 1, "size": 2.0})")),
+         [](const THachEntry &e) { return e.patterns[0].commands[0].numbers[2]; }, "2"},
+        {"patternsの1番目のcommandsの1番目のd", "2.0", entryWith("1", "255", commandWith(R"({"command": "hline", "d": 2.0})")),
+         [](const THachEntry &e) { return e.patterns[0].commands[0].numbers[0]; }, "2"},
+        {"patternsの1番目のcommandsの1番目のslant", "2.0",
+         entryWith("1", "255", commandWith(R"({"command": "sline", "dx": 1, "dy": 1, "slant": 2.0})")),
+         [](const THachEntry &e) { return e.patterns[0].commands[0].numbers[2]; }, "2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " " + c.stated);
+        const QString expected =
+            row.arg(QString::fromUtf8(c.place), QString::fromUtf8(c.stated), QString::fromUtf8(c.readAs));
+        zandrel::TErrorCapture errors;
+        THachSet set;
+        EXPECT_TRUE(readSet(c.text, set));
+        ASSERT_EQ(set.rock.Count(), 1);
+        const QByteArray readAs(c.readAs);
+        EXPECT_EQ(c.held(set.rock.entries[0]), readAs == "値なし" ? zandrel::NoValueInt : readAs.toInt());
+        EXPECT_EQ(errors.errors(), QStringList{expected});
+        const QByteArray saved = savedSet(set);
+        EXPECT_EQ(saved, writtenForm(c.text)) << "the save gives back what the file stated";
+        EXPECT_TRUE(saved.contains(": " + QByteArray(c.stated))) << saved.toStdString();
+        zandrel::ClearErrors();
+        THachSet again;
+        EXPECT_TRUE(readSet(saved, again));
+        EXPECT_EQ(errors.errors(), QStringList{expected});
+        EXPECT_EQ(savedSet(again), saved);
+    }
+}
+
+// A moveY left out beside a moveX of a whole decimal follows it, and goes back left out: a save read again saves
+// alike (a fuzz input once saved moveY left out, then written).
+TEST(HachStatedForm, AMoveYLeftOutBesideAWholeDecimalStaysLeftOut)
 {
     const QByteArray text = R"({"hachs": [{"code": 1, "patterns": [{"moveX": 0e10, "offsetY": 2.0, "commands": []}]}]})";
     zandrel::TErrorCapture errors;
     THachSet set;
     EXPECT_TRUE(readSet(text, set));
     ASSERT_EQ(set.rock.Count(), 1);
-    EXPECT_TRUE(set.rock.entries[0].patterns[0].stated.empty());
-    EXPECT_TRUE(errors.errors().isEmpty()) << errors.errors().join(u'\n').toStdString();
+    EXPECT_EQ(set.rock.entries[0].patterns[0].moveY, 0);
+    EXPECT_EQ(errors.errors().size(), 2) << errors.errors().join(u'\n').toStdString();
     const QByteArray saved = savedSet(set);
-    EXPECT_TRUE(saved.contains(R"("moveY": 0,)")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("moveY")) << saved.toStdString();
     THachSet again;
     EXPECT_TRUE(readSet(saved, again));
     EXPECT_EQ(savedSet(again), saved);

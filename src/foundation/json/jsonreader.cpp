@@ -279,8 +279,10 @@ bool JsonScanner::readNumber()
         return true;
     }
     auto number = std::make_shared<TJsonFloat>(mBuilder.takeName(), JsonFloatFromToken(token));
-    // A whole number beyond 64 bits, and a number no 32-bit reading can give, go back as the text stated them.
-    if (integral || number->AsInt() == NoValueInt)
+    // A whole number beyond 64 bits, a number no 32-bit reading can give, and a decimal of a whole value (2.0,
+    // 0e10: what an integer member reads as that integer) go back as the text stated them, and a report on them
+    // quotes that text.
+    if (integral || number->AsInt() == NoValueInt || std::trunc(number->value) == number->value)
         number->statedText = token.toString();
     mBuilder.value(std::move(number));
     return true;

@@ -56,8 +56,8 @@ public:
     bool AsBool() const override;
 
     double value;
-    // A whole number beyond 64 bits, or a number AsInt cannot give (beyond the 32-bit range), as the text stated
-    // it, value being what the read made of it; empty otherwise. The writer writes it back as it was while value is
+    // A whole number beyond 64 bits, a number AsInt cannot give (beyond the 32-bit range), or a decimal of a whole
+    // value (2.0, 0e10), as the text stated it, value being what the read made of it; empty otherwise. The writer writes it back as it was while value is
     // unchanged.
     QString statedText;
 };

@@ -91,6 +91,63 @@ template <typename Unit>
            && (left.data == right.data || sameBytes(left.data, right.data, size_t(left.size) * sizeof(Unit)));
 }
 
+// Whether c may stand in a name of a tag or in an unquoted value: no blank, "=" or quote.
+template <typename Unit>
+bool isTagWordUnit(Unit c)
+{
+    return c != Unit(' ') && !xmlscan::isNameBreak(c) && c != Unit('=') && c != Unit('"') && c != Unit('\'');
+}
+
+// Whether the word that starts at from is followed, past blanks, by "=": an attribute's name.
+template <typename Unit>
+bool startsAttribute(Units<Unit> text, qsizetype from)
+{
+    qsizetype i = from;
+    while (i < text.size && isTagWordUnit(text[i]))
+        ++i;
+    while (i < text.size && xmlscan::isXmlBlank(text[i]))
+        ++i;
+    return i < text.size && text[i] == Unit('=');
+}
+
+// The first tab, line feed or carriage return of a tag's text after its name (rest, from the unit that ends the
+// name; before is the name's last unit, or 0) that stands inside a name, or null. Such a unit stands between two
+// units of a word, and the word before it is an attribute's name still waiting for its "=", or the word after it
+// is no attribute's name: "<a\tb>" is the name "a\tb" cut, "<a\tb='1'>" the name "a" and an attribute. Quoted
+// stretches are passed as an attribute's value is read (a quote after a backslash does not close one).
+template <typename Unit>
+const Unit *firstBreakInNames(Units<Unit> rest, Unit before)
+{
+    Unit quote = 0;
+    bool nameWord = false; // the word of the last unit is an attribute's name
+    bool afterEquals = false; // the last unit outside blanks was "="
+    Unit previous = before;
+    for (qsizetype i = 0; i < rest.size; previous = rest[i], ++i) {
+        const Unit c = rest[i];
+        if (quote != 0) {
+            if (c == quote && previous != Unit('\\'))
+                quote = 0;
+        } else if (c == Unit('"') || c == Unit('\'')) {
+            quote = c;
+            nameWord = afterEquals = false;
+        } else if (c == Unit('=')) {
+            nameWord = false;
+            afterEquals = true;
+        } else if (!isTagWordUnit(c)) {
+            // A CR LF is one line break.
+            const qsizetype next = i + (c == Unit('\r') && i + 1 < rest.size && rest[i + 1] == Unit('\n') ? 2 : 1);
+            if (xmlscan::isNameBreak(c) && isTagWordUnit(previous) && next < rest.size && isTagWordUnit(rest[next])
+                && (nameWord || !startsAttribute(rest, next)))
+                return rest.data + i;
+            nameWord = false;
+        } else if (!isTagWordUnit(previous)) {
+            nameWord = !afterEquals;
+            afterEquals = false;
+        }
+    }
+    return nullptr;
+}
+
 // How the parser turns a stretch of its input into text: decoded UTF-16 as it is; UTF-8 and code page 932 bytes
 // decoded with their line breaks made CR LF (what the loader's decoding of the whole file would have given). Texts
 // are made at their final size (append would leave room to grow).
@@ -362,10 +419,12 @@ private:
     [[noreturn]] void stop();
     [[noreturn]] void refuseBytes();
     [[noreturn, gnu::cold, gnu::noinline]] void refuseCharacter(const Unit *at, const QString &where);
-    const Unit *firstForbidden(Units<Unit> units) const;
+    template <bool kForbidden = true, bool kBreaks = false>
+    const Unit *firstForbidden(Units<Unit> units, bool *breaks = nullptr) const;
     template <typename Where>
     void checkCharacters(Units<Unit> units, Where where);
-    const QString &uncachedName(Units<Unit> name, qsizetype &invalid);
+    void checkName(Units<Unit> name, bool element);
+    const QString &uncachedName(Units<Unit> name, qsizetype &invalid, bool element);
     [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
     QString elementWord(const QString &name) const;
     template <typename Use>
@@ -382,7 +441,7 @@ private:
     void closeChildren(TXmlNode &node);
     void addChild(Units<Unit> name, size_t hash, int kind, Units<Unit> attributeText, bool opens,
                   bool quoteFree = true, bool counted = false, NameSlot<Unit> *known = nullptr);
-    const QString &intern(Units<Unit> name, size_t hash, qsizetype &invalid);
+    const QString &intern(Units<Unit> name, size_t hash, qsizetype &invalid, bool element);
     const QString &noteName(NameSlot<Unit> *slot, qsizetype &invalid);
     qsizetype guessedStartTag(qsizetype nameStart);
     template <bool kChecks = false>
@@ -476,7 +535,7 @@ void XmlScanner<Decoding>::refuseBytes()
 }
 
 // Refuses the character XML forbids at at, which stands in where (the tag's name, an element's attribute text or
-// its text), with its code, line and column.
+// its text), or the tab or line break at at inside a name, with its code, line and column.
 template <typename Decoding>
 void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
 {
@@ -486,34 +545,48 @@ void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
     const Units<Unit> before{lineStart, at - lineStart};
     checkBytes(before);
     const qsizetype column = 1 + characterCount(textOf(before));
-    const int code = Decoding::forbiddenAt(mData, at - mData, 0, mSize);
-    fail(QStringLiteral("XMLで使えない文字（%1）が%2にあります（%3行目、%4文字目）")
-             .arg(forbiddenXmlCharacterCode(char16_t(code)), where)
+    // A tab or a line break is refused only in a name, where XML has no place for it.
+    const bool nameBreak = xmlscan::isNameBreak(*at);
+    const int code = nameBreak ? int(*at) : Decoding::forbiddenAt(mData, at - mData, 0, mSize);
+    fail(QStringLiteral("%1使えない文字（%2）が%3にあります（%4行目、%5文字目）")
+             .arg(nameBreak ? QStringLiteral("名前に") : QStringLiteral("XMLで"),
+                  forbiddenXmlCharacterCode(char16_t(code)), where)
              .arg(line)
              .arg(column));
 }
 
-// The first character of units XML forbids, or null. A word with no unit below U+0020 and nothing that may start
-// U+FFFE, U+FFFF or a surrogate (every word of most names and attribute texts) is passed whole; the units of any
-// other word are looked at, from the one before it, where the EF of U+FFFE or U+FFFF in UTF-8 may lie.
+// The first character of units XML forbids (with kForbidden), or tab, line feed or carriage return (with kBreaks),
+// or null; *breaks (when given) becomes true when one of these three lies before it. A word with no unit below
+// U+0020 and nothing that may start U+FFFE, U+FFFF or a surrogate (every word of most names and attribute texts)
+// is passed whole; the units of any other word are looked at, from the one before it, where the EF of U+FFFE or
+// U+FFFF in UTF-8 may lie.
 template <typename Decoding>
-auto XmlScanner<Decoding>::firstForbidden(Units<Unit> units) const -> const Unit *
+template <bool kForbidden, bool kBreaks>
+auto XmlScanner<Decoding>::firstForbidden(Units<Unit> units, bool *breaks) const -> const Unit *
 {
     constexpr qsizetype kLanes = 8 / sizeof(Unit);
     constexpr quint64 kHigh = kLaneOnes<Unit> << (8 * sizeof(Unit) - 1);
+    const auto found = [units, breaks](qsizetype k) {
+        if (xmlscan::isNameBreak(units.data[k])) {
+            if (breaks)
+                *breaks = true;
+            return kBreaks;
+        }
+        return kForbidden && Decoding::forbiddenAt(units.data, k, 0, units.size) >= 0;
+    };
     qsizetype i = 0;
     for (; i + kLanes <= units.size; i += kLanes) {
         const quint64 word = loadLanes(units.data + i);
         const bool belowSpace = ((word - repeatedLane(Unit(0x20))) & ~word & kHigh) != 0;
-        if (!belowSpace && !Decoding::mayHoldForbidden(word))
+        if (!belowSpace && (!kForbidden || !Decoding::mayHoldForbidden(word)))
             continue;
         for (qsizetype k = std::max<qsizetype>(i - 1, 0); k < i + kLanes; ++k) {
-            if (Decoding::forbiddenAt(units.data, k, 0, units.size) >= 0)
+            if (found(k))
                 return units.data + k;
         }
     }
     for (i = std::max<qsizetype>(i - 1, 0); i < units.size; ++i) {
-        if (Decoding::forbiddenAt(units.data, i, 0, units.size) >= 0)
+        if (found(i))
             return units.data + i;
     }
     return nullptr;
@@ -528,6 +601,21 @@ void XmlScanner<Decoding>::checkCharacters(Units<Unit> units, Where where)
         return;
     if (const Unit *at = firstForbidden(units))
         refuseCharacter(at, where());
+}
+
+// Refuses the first character of a tag's name XML forbids (unless the document keeps them), or in an element's
+// name its first tab or line break, which no element's name holds, kept or not (a declaration's "name" runs on
+// over its text: "[CDATA[" and what follows).
+template <typename Decoding>
+void XmlScanner<Decoding>::checkName(Units<Unit> name, bool element)
+{
+    const Unit *at = nullptr;
+    if (element)
+        at = mKeepsForbidden ? firstForbidden<false, true>(name) : firstForbidden<true, true>(name);
+    else if (!mKeepsForbidden)
+        at = firstForbidden(name);
+    if (at)
+        refuseCharacter(at, QStringLiteral("タグ名"));
 }
 
 // How a message names the element of this name: in brackets, a control character in it by its code.
@@ -595,12 +683,12 @@ void XmlScanner<Decoding>::offerToSink()
 }
 
 template <typename Decoding>
-const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsizetype &invalid)
+const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsizetype &invalid, bool element)
 {
     invalid = 0;
     // Not kept past the parse: a file of long names would leave them all behind in the thread's cache.
     if (name.size > kLongestCachedName<Unit>)
-        return uncachedName(name, invalid);
+        return uncachedName(name, invalid, element);
     NameSlot<Unit> *const set = &mNames[2 * (hash % kNameSets)];
     const auto holds = [name](const NameSlot<Unit> &slot) {
         return slot.size == name.size && sameBytes(slot.spelling.data(), name.data, size_t(name.size) * sizeof(Unit));
@@ -611,9 +699,10 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
     }
     checkBytes(name); // a spelling met before was checked then
     // A name with a character XML forbids is refused, or where such names are kept, never cached: the cache holds
-    // only names that need no look, for the parses that refuse them too.
-    if (firstForbidden(name))
-        return uncachedName(name, invalid);
+    // only names that need no look, for the parses that refuse them too. Nor is a name with a tab or line break,
+    // refused as an element's in every parse.
+    if (firstForbidden<true, true>(name))
+        return uncachedName(name, invalid, element);
     // The newer name goes first; the older one takes the place of the one before it.
     std::swap(set[0], set[1]);
     NameSlot<Unit> &slot = set[0];
@@ -631,11 +720,11 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
 
 // A name the thread's cache does not keep, checked and decoded each time.
 template <typename Decoding>
-const QString &XmlScanner<Decoding>::uncachedName(Units<Unit> name, qsizetype &invalid)
+const QString &XmlScanner<Decoding>::uncachedName(Units<Unit> name, qsizetype &invalid, bool element)
 {
     mLastName = nullptr;
     checkBytes(name);
-    checkCharacters(name, [] { return QStringLiteral("タグ名"); });
+    checkName(name, element);
     if constexpr (Decoding::kCountsInvalid)
         invalid = Decoding::invalidIn(name);
     mLongName = textOf(name);
@@ -878,7 +967,7 @@ void XmlScanner<Decoding>::handleEndTag(Units<Unit> name, bool counted)
     }
     if (!sameSpelling) {
         checkBytes(name);
-        checkCharacters(name, [] { return QStringLiteral("タグ名"); });
+        checkName(name, true);
         const QString text = textOf(name);
         if (mCurrent->name != text)
             fail(withName(QStringLiteral("終了タグが一致しません("), text));
@@ -906,7 +995,8 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     if (++mNodes > mNodeLimit)
         fail(QStringLiteral("XMLの要素が多すぎます"));
     qsizetype nameInvalid = 0;
-    const QString &interned = known ? noteName(known, nameInvalid) : intern(name, hash, nameInvalid);
+    const QString &interned =
+        known ? noteName(known, nameInvalid) : intern(name, hash, nameInvalid, kind == TXmlNode::Element);
     if (!counted)
         mInvalid += nameInvalid;
     const bool forSink = mSink && mSinkPath.added(mDepth + 1, interned, opens);
@@ -948,19 +1038,38 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     Units<Unit> name;
     Units<Unit> attributeText;
     xmltag::splitTag(tag, name, attributeText);
-    if (second == Unit('/')) {
-        handleEndTag(name, true); // counted with the tag
-        return;
-    }
     if (second == Unit('!') && tag.size >= 5 && tag[2] == Unit('-') && tag[3] == Unit('-'))
         return; // a comment
-    // What follows the name is the attribute text, the blanks at its ends included.
-    if (!mKeepsForbidden) {
-        if (const Unit *at = firstForbidden(tag.sliced(1, tag.size - 2))) {
-            refuseCharacter(at, !name.isEmpty() && at < name.data + name.size
-                                    ? QStringLiteral("タグ名")
-                                    : elementWord(textOf(name)) + QStringLiteral("の属性"));
+    // What follows the name is the attribute text, the blanks at its ends included. The look for characters XML
+    // forbids also tells whether the tag holds a tab or line break, which is rarely so: only then is the tag
+    // looked at again for one inside a name of an element's tag.
+    const Units<Unit> inside = tag.sliced(1, tag.size - 2);
+    bool breaks = false;
+    // An end tag's name is looked at as it is matched (handleEndTag), and what follows it is passed over.
+    const bool endTag = second == Unit('/');
+    const Unit *at =
+        mKeepsForbidden || endTag ? firstForbidden<false>(inside, &breaks) : firstForbidden(inside, &breaks);
+    const Unit *const nameEnd = name.isEmpty() ? nullptr : name.data + name.size;
+    if (breaks && nameEnd && second != Unit('!') && second != Unit('?')) {
+        const Unit *inName = firstForbidden<false, true>(name);
+        // Up to the "/" of an empty element's tag, which is no part of a word.
+        const Unit *restEnd = tag.data + tag.size - 1;
+        if (!endTag && restEnd[-1] == Unit('/'))
+            --restEnd;
+        if (!inName && restEnd > nameEnd)
+            inName = firstBreakInNames(Units<Unit>{nameEnd, restEnd - nameEnd}, name[name.size - 1]);
+        if (inName && (!at || inName < at)) {
+            refuseCharacter(inName, inName <= nameEnd ? QStringLiteral("タグ名")
+                                                      : elementWord(textOf(name)) + QStringLiteral("の属性名"));
         }
+    }
+    if (at) {
+        refuseCharacter(at, nameEnd && at < nameEnd ? QStringLiteral("タグ名")
+                                                    : elementWord(textOf(name)) + QStringLiteral("の属性"));
+    }
+    if (endTag) {
+        handleEndTag(name, true); // counted with the tag
+        return;
     }
     int kind = TXmlNode::Element;
     bool opens = false;

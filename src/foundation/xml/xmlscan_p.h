@@ -65,6 +65,13 @@ constexpr bool isForbiddenControl(Unit c)
     return c < Unit(' ') && ((kXmlBlankBits >> c) & 1) == 0;
 }
 
+// A tab, line feed or carriage return: blanks XML allows between the parts of a tag, which a name cannot hold.
+template <typename Unit>
+constexpr bool isNameBreak(Unit c)
+{
+    return c == Unit('\t') || c == Unit('\n') || c == Unit('\r');
+}
+
 // The high bit of every lane of word that is no XML blank: above U+0020, or a control character. The lowest mark
 // is exact, and so are the others.
 template <typename Unit>

@@ -277,10 +277,10 @@ TEST_F(XmlFiles, EucJpFileIsDetectedAndConverted)
 
 TEST_F(XmlFiles, LoadingNormalisesLineBreaksBeforeParsing)
 {
-    writeFile(path("lf.xml"), "<a\nb='1'>x\n y\rz</a\rb='1'>");
+    writeFile(path("lf.xml"), "<a b='1'\nc='2'\rd='3'>x\n y\rz</a>");
     TXmlData data;
     ASSERT_TRUE(zandrel::LoadXmlFromFile(path("lf.xml"), data, 3));
-    EXPECT_EQ(grundora::test::dumpXmlTree(data.document), "0 a\r\nb='1' \"x\r\n y\r\nz\"\n");
+    EXPECT_EQ(grundora::test::dumpXmlTree(data.document), "0 a [b='1'\r\nc='2'\r\nd='3'] \"x\r\n y\r\nz\"\n");
 }
 
 TEST_F(XmlFiles, EveryEncodingRoundTripsWithDetection)

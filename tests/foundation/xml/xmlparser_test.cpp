@@ -55,7 +55,7 @@ const ParseCase kGoodCases[] = {
     {"doctype", "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>", "2 DOCTYPE [r SYSTEM \"r.dtd\"]\n0 r\n"},
     {"cdata_is_a_declaration_node", "<r><![CDATA[x y]]></r>", "0 r\n  2 [CDATA[x [y]]]\n"},
     {"cdata_without_blank", "<r><![CDATA[xy]]></r>", "0 r\n  2 [CDATA[xy]]\n"},
-    {"tag_broken_across_lines", "<a\r\nb='1'></a\r\nb='1'>", "0 a\r\nb='1'\n"},
+    {"tag_broken_across_lines", "<a b='1'\r\nc='2'></a>", "0 a [b='1'\r\nc='2']\n"},
     {"text_before_the_first_tag", " lead  in <a/>tail", "0 a\n", "lead in"},
     {"end_tag_with_blank_before_bracket", "<a>x</a >", "0 a \"x\"\n"},
     {"slash_inside_a_name", "<a/b>t</a/b><c//>", "0 a/b \"t\"\n0 c/\n"},
@@ -101,6 +101,8 @@ const ErrorCase kErrorCases[] = {
     {"gt_in_text", "<a>1 > 2</a>", "予期しない位置に>が存在します"},
     {"gt_inside_comment_ends_it", "<a><!-- x > y --></a>", "予期しない位置に>が存在します"},
     {"doctype_internal_subset", "<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", "予期しない位置に>が存在します"},
+    // A line break right after an element's name is read as part of the name, which cannot hold one.
+    {"line_break_in_a_name", "<a\r\nb='1'></a\r\nb='1'>", "名前に使えない文字（U+000D）がタグ名にあります（1行目、3文字目）"},
     // A text cut before its elements close would lose what followed without a word.
     {"root_never_closed", "<a>x", "ファイルが途中で終わっています(a)"},
     {"cut_inside_a_child", "<r><a>1</a><b>2", "ファイルが途中で終わっています(b)"},
@@ -155,8 +157,8 @@ TEST(XmlParse, Utf8LoadAgreesWithTheDecodedTextOnLineBreaksAndLongTexts)
         {"lone_lf_and_cr_in_text", "<a>x\ny\rz\r\nw</a>"},
         {"line_breaks_at_both_ends_trimmed", "<a>\n\rx\r</a>"},
         {"lone_lf_in_attribute_text", "<a x='1'\ny='2'\r/>"},
-        {"lone_lf_in_name_matches_crlf_in_end_tag", "<a\nb>t</a\r\nb>"},
-        {"lone_cr_in_name_mismatch", "<a\rb>t</a\nc>"},
+        {"crlf_in_name", "<a\r\nb>t</a\r\nb>"},
+        {"lone_lf_and_cr_between_attributes", "<a x='1'\ny='2'\rz='3'>t</a>"},
         {"line_break_in_folded_text", "<a>x  \n  y</a>"},
         {"line_break_in_text_with_reference", "<a>x&amp;\ny</a>"},
         {"four_byte_characters", "<\xF0\xA0\xAE\x9F>\xF0\x9F\x98\x80 x</\xF0\xA0\xAE\x9F>"},
@@ -203,7 +205,7 @@ TEST(XmlParse, CodePage932LoadAgreesWithTheDecodedText)
         {"bad_bytes_inside_a_comment_are_counted", "<a><!-- \x80 --></a>", 1},
         {"bad_byte_after_the_last_tag_is_counted", "<a/>\xff", 1},
         {"lead_byte_at_the_end", "<a/>\x88", 1},
-        {"lone_line_breaks", "<a\nb x='1'\r>\x88\x9f\n\x88\x9f</a\r\nb>", 0},
+        {"lone_line_breaks", "<a x='1'\ny='2'\r>\x88\x9f\n\x88\x9f</a>", 0},
         {"extension_characters", "<a>\x87\x40\x87\x54\xed\x40\xfa\x40</a>", 0},
         // The parse counts as it reads: a name read from the cache counts at every tag, bare or not.
         {"bad_name_counted_at_each_of_its_tags", "<r><\x80n>1</\x80n><\x80n k='1'>2</\x80n ><\x80n/></r>", 5},
