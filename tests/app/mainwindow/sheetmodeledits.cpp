@@ -1,6 +1,6 @@
-// The model run's steps of edit commands given with an editor open or a tab bar focused, of drags over the row
-// headers, of clicks at once after a commit in a view scrolled to an end, and of closes after a refused text:
-// every key and click goes through the main window as the window system gives it.
+// The model run's steps of edit commands given with a tab bar focused, of drags over the row headers, of clicks at
+// once after a commit in a view scrolled to an end, and of closes after a refused text (those with an editor open:
+// sheetmodeleditor.cpp): every key and click goes through the main window as the window system gives it.
 //
 // What they hold to: the program lives; a command acts on what the focused widget holds (a text editor's
 // selection, a list editor's text or nothing, a tab bar nothing); a click acts on the row under the pointer; a drag
@@ -33,86 +33,11 @@ using platform::DataGrid;
 
 namespace {
 
-// Faults known and being fixed elsewhere: the steps that meet them are left out until the fix lands, as a crash
-// would end the whole test program.
-constexpr bool kListEditorCommandsRecurse = true; // a command with a list editor open re-sends itself
-constexpr bool kTabBarCommandsRecurse = true;     // Delete with a tab bar focused re-sends itself
-constexpr bool kHeaderDragsSelectTheLastRow = true; // a drag over the row headers needs a click on the first
+// Faults known and being fixed elsewhere: the steps that meet them are left out, or taken the way that works, until
+// the fix lands (a crash would end the whole test program).
+constexpr bool kTabBarCommandsRecurse = true;       // Delete with a tab bar focused re-sends itself
+constexpr bool kHeaderDragsSelectTheLastRow = true; // a drag over the row headers selects its last row alone
 constexpr bool kCtrlClicksExtend = true;            // a Ctrl+click after a header drag extends the selection
-
-struct EditKey
-{
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    QKeySequence::StandardKey standard;
-};
-
-EditKey editKey(ModelEdit edit)
-{
-    switch (edit) {
-    case ModelEdit::Delete:
-        return {Qt::Key_Delete, Qt::NoModifier, QKeySequence::Delete};
-    case ModelEdit::Cut:
-        return {Qt::Key_X, Qt::ControlModifier, QKeySequence::Cut};
-    case ModelEdit::Copy:
-        return {Qt::Key_C, Qt::ControlModifier, QKeySequence::Copy};
-    case ModelEdit::Paste:
-        return {Qt::Key_V, Qt::ControlModifier, QKeySequence::Paste};
-    case ModelEdit::SelectAll:
-        return {Qt::Key_A, Qt::ControlModifier, QKeySequence::SelectAll};
-    case ModelEdit::Undo:
-        return {Qt::Key_Z, Qt::ControlModifier, QKeySequence::Undo};
-    }
-    return {Qt::Key_Delete, Qt::NoModifier, QKeySequence::Delete};
-}
-
-// The item of an editor's own popup for the command, found by the key it shows (delete, which shows none, follows
-// paste).
-QAction *standardItem(const QMenu &menu, ModelEdit edit)
-{
-    const QList<QAction *> items = menu.actions();
-    const auto shows = [](const QAction *item, QKeySequence::StandardKey standard) {
-        const QString key = QKeySequence(standard).toString(QKeySequence::NativeText);
-        return !key.isEmpty() && item->text().endsWith(QLatin1Char('\t') + key);
-    };
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (edit == ModelEdit::Delete) {
-            if (shows(items[i], QKeySequence::Paste) && i + 1 < items.size())
-                return items[i + 1];
-        } else if (shows(items[i], editKey(edit).standard)) {
-            return items[i];
-        }
-    }
-    return nullptr;
-}
-
-// A click on the item of an open menu; false, the menu closed, when the item is not there to choose.
-bool chooseItem(QMenu &menu, QAction *item)
-{
-    const bool chosen = item && item->isEnabled() && item->isVisible() && clickMenuItem(menu, item);
-    if (menu.isVisible())
-        menu.close();
-    QApplication::processEvents();
-    return chosen;
-}
-
-// A menu of the menu bar opened by a click on its title.
-bool openBarMenu(TGrundoraMainForm &form, QMenu &menu)
-{
-    QMenuBar *bar = form.menuBar();
-    const QRect place = bar->actionGeometry(menu.menuAction());
-    if (place.isEmpty())
-        return false;
-    const QPoint at = bar->mapTo(&form, place.center());
-    QTest::mouseMove(form.windowHandle(), at);
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    return menu.isVisible();
-}
-
-bool isEditorOpen(const DataGrid &grid)
-{
-    return grid.inplaceEditor() && grid.inplaceEditor()->isVisible();
-}
 
 // The rows wholly in view below the header row, from the top.
 std::vector<int> rowsInView(const DataGrid &grid)
@@ -131,17 +56,6 @@ std::vector<int> rowsInView(const DataGrid &grid)
 QRect wholeRows(const DataGrid &grid, int first, int last)
 {
     return QRect(grid.fixedCols(), std::min(first, last), grid.columnCount() - grid.fixedCols(), std::abs(last - first) + 1);
-}
-
-// The first line where a grid's text (modelGridText) parts from what it was.
-std::string gridChange(const QString &now, const QString &before)
-{
-    const QStringList a = now.split(QLatin1Char('\n'));
-    const QStringList b = before.split(QLatin1Char('\n'));
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    return "\"" + a.value(i).toStdString() + "\" instead of \"" + b.value(i).toStdString() + "\"";
 }
 
 std::string rectText(const QRect &cells)
@@ -175,209 +89,6 @@ void SheetModelRun::applyEdits(const ModelStep &step)
         break;
     default:
         break;
-    }
-}
-
-bool SheetModelRun::giveEdit(const ModelStep &step)
-{
-    if (step.way == ModelWay::Key) {
-        const EditKey key = editKey(step.edit);
-        keyAtWindow(mForm, key.key, key.modifiers);
-        return true;
-    }
-    QAction *const items[] = {mForm.aDelete1, mForm.aCut1, mForm.aCopy1, mForm.aPaste1, nullptr, mForm.aUndo1};
-    QAction *item = items[int(step.edit)];
-    if (!item)
-        return false;
-    if (!openBarMenu(mForm, *mForm.mEdit)) {
-        mApplyFault = ModelFault{"click", "a click on 編集 opened no menu"};
-        return false;
-    }
-    return chooseItem(*mForm.mEdit, item);
-}
-
-// A right-click at the cell of an open editor: the editor's own popup, whose item acts on the editor; or the
-// sheet's, the press having committed the editor, whose item acts on the cell as after any right-click (a step of
-// the gestures, resolved into mResolved). False when no item was given.
-bool SheetModelRun::giveEditByPopup(const ModelStep &step, DataGrid &grid, int row)
-{
-    auto *line = qobject_cast<QLineEdit *>(grid.inplaceEditor());
-    auto *combo = qobject_cast<QComboBox *>(grid.inplaceEditor());
-    const QString shown = line ? line->text() : combo ? combo->currentText() : QString();
-    if (!clickAtWindow(grid, row, step.column, Qt::RightButton)) {
-        mApplyFault = ModelFault{"click", "the cell right-clicked is not in view"};
-        return false;
-    }
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (!menu) {
-        mApplyFault = ModelFault{"click", "the right-click opened no popup menu"};
-        return false;
-    }
-    QAction *const items[] = {mForm.pmDelete, mForm.pmCut, mForm.pmCopy, mForm.pmPaste, nullptr, mForm.pmUndo};
-    QAction *item = menu == mForm.SheetPopupMenu ? items[int(step.edit)] : standardItem(*menu, step.edit);
-    if (isEditorOpen(grid))
-        return chooseItem(*menu, item);
-    mClickMiddle = capture(step.sheet);
-    ModelStep resolved = step;
-    resolved.command = ModelCommand::RightClick;
-    resolved.editorOpen = true;
-    resolved.text = shown;
-    resolved.clickRow = row;
-    const ModelPopupItem popupItems[] = {ModelPopupItem::Delete, ModelPopupItem::Cut, ModelPopupItem::Copy,
-                                         ModelPopupItem::Paste, ModelPopupItem::Delete, ModelPopupItem::Delete};
-    resolved.popupItem = popupItems[int(step.edit)];
-    mResolved = resolved;
-    mTwoEdits = true;
-    if (menu != mForm.SheetPopupMenu || !chooseItem(*menu, item))
-        mApplyFault = ModelFault{"click", "the sheet's popup after the editor's commit does not show the item: "
-                                              + describeStep(step)};
-    return false;
-}
-
-// F2 at the cell, the text typed and selected as the step says, the command, the editor left by its key. A text
-// editor's command works on its selection (the cursor stands at the end of the text); a list editor's on its
-// text or on nothing; neither changes a cell of the sheet while the editor is open.
-void SheetModelRun::applyEditorCommand(const ModelStep &step)
-{
-    DataGrid &grid = *sheet(step.sheet);
-    const int row = gridRow(step);
-    showPage(step.sheet);
-    grid.setFocus();
-    grid.clearSelection();
-    showRows(grid, row, row);
-    grid.setCurrentCell(row, step.column);
-    const QString before = modelGridText(grid);
-    keyAtWindow(mForm, Qt::Key_F2);
-    QApplication::processEvents();
-    auto *line = qobject_cast<QLineEdit *>(grid.inplaceEditor());
-    auto *combo = qobject_cast<QComboBox *>(grid.inplaceEditor());
-    if (!isEditorOpen(grid) || (!line && !combo)) {
-        mApplyFault = ModelFault{"editor", "F2 opened no text or list editor"};
-        return;
-    }
-    if (combo && kListEditorCommandsRecurse && step.edit != ModelEdit::SelectAll && step.edit != ModelEdit::Undo) {
-        keyAtWindow(mForm, Qt::Key_Escape);
-        return;
-    }
-    if (line) {
-        keyAtWindow(mForm, Qt::Key_A, Qt::ControlModifier);
-        if (step.text.isEmpty())
-            keyAtWindow(mForm, Qt::Key_Backspace);
-        else
-            typeAtWindow(mForm, step.text);
-        if (line->text() != step.text) {
-            mApplyFault = ModelFault{"keys", "the editor took \"" + line->text().toStdString() + "\" of the keys \""
-                                                 + step.text.toStdString() + "\""};
-            return;
-        }
-        if (step.selection == ModelSelection::All)
-            keyAtWindow(mForm, Qt::Key_A, Qt::ControlModifier);
-        else if (step.selection == ModelSelection::ShiftHome)
-            keyAtWindow(mForm, Qt::Key_Home, Qt::ShiftModifier);
-        if (modelGridText(grid) != before || !isEditorOpen(grid)) {
-            mApplyFault = ModelFault{"keys", "typing into the editor, or selecting its text, changed the sheet's cells "
-                                                 "or closed the editor: " + describeStep(step) + ", "
-                                                 + gridChange(modelGridText(grid), before)};
-            return;
-        }
-    }
-    if (step.edit == ModelEdit::Paste)
-        QApplication::clipboard()->setText(step.clickText);
-    const QString clipboard = QApplication::clipboard()->text();
-    const QString text = line ? line->text() : combo->currentText();
-    const QString selected = line ? line->selectedText() : QString();
-    // An editor without a change of its own (a list as it opened, a text box that took nothing back) has nothing
-    // to take back: an undo there is the sheet's, and closes the editor.
-    const bool heldChange = line && (line->isUndoAvailable() || line->text() != grid.cellText(row, step.column));
-    const bool given = step.way == ModelWay::Popup ? giveEditByPopup(step, grid, row) : giveEdit(step);
-    if (mApplyFault || mResolved)
-        return;
-    const std::string command = describeStep(step);
-    if (step.edit == ModelEdit::Undo && given && !heldChange) {
-        if (isEditorOpen(grid))
-            mApplyFault = ModelFault{"editor", "an undo in an editor without a change left it open: " + command};
-        mActedAsUndo = true;
-        return;
-    }
-    if (modelGridText(grid) != before) {
-        // A list editor's Delete or cut may empty it and close it: its text, which is the cell's now.
-        const bool emptied = combo && !isEditorOpen(grid) && grid.cellText(row, step.column).isEmpty()
-                             && (step.edit == ModelEdit::Delete || step.edit == ModelEdit::Cut);
-        if (!emptied) {
-            mApplyFault = ModelFault{"editor", "with an editor open the command changed the sheet's cells: "
-                                                   + command + ", " + gridChange(modelGridText(grid), before)};
-            return;
-        }
-        mEditorCommit = QString();
-        return;
-    }
-    if (!isEditorOpen(grid)) {
-        mApplyFault = ModelFault{"editor", "the command closed the editor: " + command};
-        return;
-    }
-    if (line && given) {
-        // What the text and the clipboard should hold: the text before the selection kept (the selection ends
-        // the text), the selection as the command leaves it.
-        const QString kept = text.left(text.size() - selected.size());
-        QString expected = text;
-        QString clipped = clipboard;
-        switch (step.edit) {
-        case ModelEdit::Delete:
-            expected = kept;
-            break;
-        case ModelEdit::Cut:
-            expected = kept;
-            clipped = selected.isEmpty() ? clipboard : selected;
-            break;
-        case ModelEdit::Copy:
-            clipped = selected.isEmpty() ? clipboard : selected;
-            break;
-        case ModelEdit::Paste:
-            expected = kept + clipboard;
-            break;
-        case ModelEdit::SelectAll:
-            if (line->selectedText() != text)
-                mApplyFault = ModelFault{"editor", "select all left \"" + line->selectedText().toStdString()
-                                                       + "\" selected of \"" + text.toStdString() + "\""};
-            break;
-        case ModelEdit::Undo:
-            // Undone typing: no more than the editor held since it opened.
-            expected = line->text();
-            break;
-        }
-        if (line->text() != expected)
-            mApplyFault = ModelFault{"editor", "the editor holds \"" + line->text().toStdString() + "\" instead of \""
-                                                   + expected.toStdString() + "\" after " + command};
-        else if (QApplication::clipboard()->text() != clipped)
-            mApplyFault = ModelFault{"editor", "the clipboard holds \"" + QApplication::clipboard()->text().toStdString()
-                                                   + "\" instead of \"" + clipped.toStdString() + "\" after " + command};
-        if (mApplyFault)
-            return;
-    }
-    if (combo && given && (step.edit == ModelEdit::Copy || step.edit == ModelEdit::Cut)) {
-        const QString now = QApplication::clipboard()->text();
-        if (now != clipboard && now != text)
-            mApplyFault = ModelFault{"editor", "the clipboard holds \"" + now.toStdString()
-                                                   + "\", neither what it held nor the list's text, after " + command};
-    }
-    if (QApplication::clipboard()->text() != clipboard)
-        mModel->forgetCopiedRows();
-    if (step.edit == ModelEdit::Paste)
-        mModel->forgetCopiedRows();
-    // Return in the last row would append a row: that row's editor is left by Escape.
-    if (step.leaveKey == Qt::Key_Return && row < grid.rowCount() - 1) {
-        const QString committed = line ? line->text() : combo->currentText();
-        keyAtWindow(mForm, Qt::Key_Return);
-        if (!isEditorOpen(grid))
-            mEditorCommit = committed;
-        else if (combo)
-            keyAtWindow(mForm, Qt::Key_Return); // the first closed the list it had dropped down
-        if (combo && !isEditorOpen(grid))
-            mEditorCommit = committed;
-    } else {
-        keyAtWindow(mForm, Qt::Key_Escape);
-        if (combo && isEditorOpen(grid))
-            keyAtWindow(mForm, Qt::Key_Escape);
     }
 }
 
@@ -560,11 +271,11 @@ void SheetModelRun::applyRefusedClose(const ModelStep &step)
         keyAtWindow(mForm, Qt::Key_Q, Qt::ControlModifier);
         break;
     case ModelWay::Menu:
-        if (!openBarMenu(mForm, *mForm.mFile)) {
+        if (!openMenuBarMenu(mForm, *mForm.mFile)) {
             mApplyFault = ModelFault{"click", "a click on ファイル opened no menu"};
             return;
         }
-        chooseItem(*mForm.mFile, mForm.mfClose);
+        chooseMenuItem(*mForm.mFile, mForm.mfClose);
         break;
     case ModelWay::Popup:
         mForm.windowHandle()->close();
@@ -574,7 +285,7 @@ void SheetModelRun::applyRefusedClose(const ModelStep &step)
     const bool open = mForm.isVisible();
     bool editing = false;
     for (int s = 0; s < kModelSheetCount; ++s)
-        editing = editing || isEditorOpen(*sheet(ModelSheet(s)));
+        editing = editing || isGridEditorOpen(*sheet(ModelSheet(s)));
     if (!open && editing) {
         mApplyFault = ModelFault{"close", "the window closed with an editor still open: " + describeStep(step)};
         return;
