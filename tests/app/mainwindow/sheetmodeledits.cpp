@@ -145,8 +145,10 @@ void SheetModelRun::applyHeaderSelect(const ModelStep &step)
     grid.setFocus();
     grid.clearSelection();
     showRows(grid, std::min(step.row, step.endRow), std::max(step.row, step.endRow));
-    // Rows the view cannot show at once are no drag of the user's.
-    if (!windowPointOfCell(grid, step.row, 0) || !windowPointOfCell(grid, step.endRow, 0))
+    // Rows the view cannot show wholly at once are no drag of the user's (a click on a row partly shown scrolls).
+    const std::vector<int> shown = rowsInView(grid);
+    const auto wholly = [&](int row) { return std::find(shown.begin(), shown.end(), row) != shown.end(); };
+    if (!wholly(step.row) || !wholly(step.endRow))
         return;
     if (kHeaderDragsSelectTheLastRow)
         clickAtWindow(grid, step.row, 0, Qt::LeftButton);
