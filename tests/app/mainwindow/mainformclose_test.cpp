@@ -255,14 +255,17 @@ TEST_P(ClosingTheWindow, ClosesAllTheWayOrStaysWithTheCursorOnTheRefusedCell)
         // The cursor on the refused cell, which keeps what its reading holds.
         platform::DataGrid *sheet = form->WaterLevelSheet;
         EXPECT_FALSE(sheet->isEditing());
-        EXPECT_EQ(platform::DataGrid::owningGrid(QApplication::focusWidget()), sheet);
+        EXPECT_EQ(platform::DataGrid::owningGrid(form->focusWidget()), sheet);
         EXPECT_EQ(sheet->currentRow(), ClosingLevelRow);
         EXPECT_EQ(sheet->currentColumn(), ClosingLevelColumn);
         EXPECT_EQ(sheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.5"));
         EXPECT_EQ(form->IsModified(), c.unsaved.has_value());
         EXPECT_EQ(bytesOnDisk(), savedBytes);
-        // Asked again, the window closes as it would have without the text.
+        // Asked again, the window closes as it would have without the text. The box gone, the window is active
+        // again, as a window manager makes it (the offscreen platform leaves the activation where it was).
         boxes.seen.clear();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     closeBy(c.way);
     EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.value(0).text.toStdString();
@@ -286,7 +289,7 @@ TEST_F(CloseTest, NewAndOpenGiveUpOnARefusedTextToo)
         EXPECT_TRUE(questionsAsked().isEmpty());
         EXPECT_EQ(dialogs->initAnswers.size(), 1);
         EXPECT_EQ(dialogs->fileDialogs.size(), fileDialogs);
-        EXPECT_EQ(platform::DataGrid::owningGrid(QApplication::focusWidget()), form->WaterLevelSheet);
+        EXPECT_EQ(platform::DataGrid::owningGrid(form->focusWidget()), form->WaterLevelSheet);
         EXPECT_EQ(form->WaterLevelSheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.5"));
         dialogs->initAnswers.clear();
         dialogs->openAnswers.clear();
