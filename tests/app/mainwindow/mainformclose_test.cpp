@@ -45,7 +45,7 @@ struct CloseCase
 {
     CloseWay way;
     bool preview;
-    bool refusedText;        // 99999999 still being typed into a water level
+    bool refusedText;              // 99999999 still being typed into a water level
     std::optional<Answer> unsaved; // an unsaved edit, and how the save question is answered
 };
 
