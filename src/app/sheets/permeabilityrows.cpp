@@ -80,6 +80,12 @@ TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool ce
             CoefficientCellText(test.coefficient, centimetre)};
 }
 
+bool PermeabilityShowsNothing(const zandrel::TPermeability &test, bool centimetre)
+{
+    const TPermeabilityRow row = PermeabilityLoadRow(test, centimetre);
+    return row.topDepth.isEmpty() && row.bottomDepth.isEmpty() && row.method.isEmpty() && row.coefficient.isEmpty();
+}
+
 zandrel::TPermeability PermeabilityRowRecord(const TPermeabilityRow &row, bool centimetre)
 {
     zandrel::TPermeability test;

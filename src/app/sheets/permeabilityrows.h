@@ -35,6 +35,8 @@ zandrel::TExponential CoefficientOfCell(const QString &text, bool centimetre);
 
 // The row a test loads into.
 TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool centimetre);
+// True when the test loads as a row without text (no depths, no method, no coefficient in the sheet's unit).
+bool PermeabilityShowsNothing(const zandrel::TPermeability &test, bool centimetre);
 // The test a row that stands for no kept test makes.
 zandrel::TPermeability PermeabilityRowRecord(const TPermeabilityRow &row, bool centimetre);
 // Takes the row's depths, coefficient and method into the test the row stands for, each unless its cell is as the

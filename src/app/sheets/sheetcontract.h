@@ -285,19 +285,16 @@ std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std
         order.resize(stored.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
     }
-    // Each row's record's place in the sorted list, marked before the rows move, so the marks move with them.
-    std::vector<std::size_t> sortedIndex(stored.size());
-    for (std::size_t position = 0; position < order.size(); ++position)
-        sortedIndex[order[position]] = position;
-    MarkStoredRows(sheet, rowPlaces, sortedIndex);
     // The rows that move, keyed or keyed before, their records in their sorted order, as indices among the rows
     // that move (the sorted order of a part of a list is its part of the list's sorted order).
     const Record keyless{};
     std::vector<std::size_t> keyedIndex(stored.size(), stored.size());
+    std::vector<std::size_t> movingRecord;
     std::vector<int> places;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         if (keyless < stored[i] || keyedBefore[i]) {
             keyedIndex[i] = places.size();
+            movingRecord.push_back(i);
             places.push_back(rowPlaces[i]);
         }
     }
@@ -309,6 +306,22 @@ std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std
     }
     for (std::size_t k = 0; k < placeOrder.size() && !moved; ++k)
         moved = placeOrder[k] != k;
+    // The row each record ends in; records of equal keys (those without a key among them) take the list's order
+    // from those rows, so that the list is the one the sheet gives when stored again.
+    std::vector<int> endRow = rowPlaces;
+    for (std::size_t k = 0; k < placeOrder.size(); ++k)
+        endRow[movingRecord[placeOrder[k]]] = places[k];
+    if (moved) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&endRow](std::size_t a, std::size_t b) { return endRow[a] < endRow[b]; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&stored](std::size_t a, std::size_t b) { return stored[a] < stored[b]; });
+    }
+    // Each row's record's place in the sorted list, marked before the rows move, so the marks move with them.
+    std::vector<std::size_t> sortedIndex(stored.size());
+    for (std::size_t position = 0; position < order.size(); ++position)
+        sortedIndex[order[position]] = position;
+    MarkStoredRows(sheet, rowPlaces, sortedIndex);
     if (moved)
         PlaceSheetRows(sheet, places, placeOrder);
     std::vector<Record> sorted;

@@ -139,6 +139,17 @@ TEST(PermeabilityRows, MethodItemsAndCodes)
     EXPECT_EQ(PermeabilityMethodCode(QStringLiteral("定常法")), 3);
 }
 
+// A file's test without a code, depths or coefficient loads as a row without text, which keeps it.
+TEST(PermeabilityRows, ATestWithoutCodeOrValuesShowsNothing)
+{
+    zandrel::TPermeability test;
+    EXPECT_TRUE(PermeabilityShowsNothing(test, true));
+    test.testCode = 99;
+    EXPECT_FALSE(PermeabilityShowsNothing(test, true));
+    test = permeability(1.0, 2.0, -1, QString());
+    EXPECT_FALSE(PermeabilityShowsNothing(test, false));
+}
+
 TEST(PermeabilityRows, CentimetreShiftsTheShownExponentOnly)
 {
     zandrel::TExponential stored;
