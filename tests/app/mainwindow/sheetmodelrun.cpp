@@ -646,6 +646,7 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
                 for (int c = step.column; c < step.column + step.columns && c < grid.columnCount(); ++c)
                     model.edit(step.sheet, code, c, QString());
             }
+            model.sortRows(step.sheet);
         } else {
             for (int r = step.row; r < step.row + step.rows && r < grid.rowCount(); ++r) {
                 for (int c = step.column; c < step.column + step.columns && c < grid.columnCount(); ++c)
