@@ -20,7 +20,7 @@ using grundora::test::stbText;
 using grundora::test::stbTitle;
 using S = TSoilPropertyData;
 
-S sampleAt(const char *name, const char *top, const char *bottom, std::vector<double> strengths)
+S sampleWithStrengths(const char *name, const char *top, const char *bottom, std::vector<double> strengths)
 {
     S sample;
     sample.sample_name = QString::fromUtf8(name);
@@ -56,8 +56,8 @@ TEST(StbSpecimenMerge, AFileMergedIntoItsOwnBoringNamesEverySampleItAddedTo)
     for (const int version : {StbVersion300, StbVersion400}) {
         SCOPED_TRACE(version);
         grundora::TBoring boring;
-        boring.samples = {sampleAt("P-1", "1.00", "1.80", {45.2, 48.0, 50.3}), sampleAt("P-2", "3.00", "3.80", {}),
-                          sampleAt("P-3", "", "", {12.5})};
+        boring.samples = {sampleWithStrengths("P-1", "1.00", "1.80", {45.2, 48.0, 50.3}), sampleWithStrengths("P-2", "3.00", "3.80", {}),
+                          sampleWithStrengths("P-3", "", "", {12.5})};
         boring.samples[0].fracture_strains = {2.1, 2.4, 2.0};
         boring.samples[0].e50s = {3.5, 3.9, 4.2};
         boring.samples[1].water_content_ratio = 30;
@@ -104,8 +104,8 @@ TEST(StbSpecimenMerge, OnlyASampleThatHeldSpecimensAndGotMoreIsNamed)
         SCOPED_TRACE(c.name);
         grundora::TBoring boring;
         if (!c.held.empty())
-            boring.samples = {sampleAt("P-1", "1.00", "1.80", c.held)};
-        boring.samples.push_back(sampleAt("P-2", "", "", {50.0}));
+            boring.samples = {sampleWithStrengths("P-1", "1.00", "1.80", c.held)};
+        boring.samples.push_back(sampleWithStrengths("P-2", "", "", {50.0}));
         zandrel::TErrorCapture report;
         ASSERT_TRUE(ReadStbBytes(stbText(QStringLiteral("4.00"), stbTitle() + c.tests + stbTest(QStringLiteral("Q-9"))),
                                  boring));
