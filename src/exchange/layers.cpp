@@ -10,6 +10,8 @@
 #include "exchange/uncarriedtexts.h"
 #include "foundation/errors/errorlist.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -372,17 +374,67 @@ const TRecordFamily<TRockSoil> *layerFamily(int versionCode)
     }
 }
 
-// Unnamed layers that repeat the depth of the layer before them go, and so does an unnamed first layer without a
-// depth: the standard forms have no use for them (our own form keeps them, as the sheet shows them).
-void pruneLayers(std::vector<TRockSoil> &layers)
+struct LeftOutLayer
 {
+    TRockSoil layer;
+    bool first; // no layer before it: unnamed and without a depth
+};
+
+// Unnamed layers that repeat the depth of the layer before them go, and so does an unnamed first layer without a
+// depth: the standard forms have no use for them (our own form keeps them, as the sheet shows them). What went is
+// given back for the report.
+std::vector<LeftOutLayer> pruneLayers(std::vector<TRockSoil> &layers)
+{
+    std::vector<LeftOutLayer> leftOut;
     zandrel::TDepth previous;
-    std::erase_if(layers, [&previous](const TRockSoil &layer) {
-        if (layer.name.isEmpty() && layer.depth == previous)
+    bool first = true;
+    std::erase_if(layers, [&](const TRockSoil &layer) {
+        if (layer.name.isEmpty() && layer.depth == previous) {
+            leftOut.push_back({layer, first});
             return true;
+        }
         previous = layer.depth;
+        first = false;
         return false;
     });
+    return leftOut;
+}
+
+// "記号「Gs」、岩石土コード「531101000」" of what the layer holds besides its name (an older form's codes are read
+// into its rock codes); "" for a layer holding nothing.
+QString heldValues(const TRockSoil &layer)
+{
+    QStringList held;
+    if (!layer.symbol.isEmpty())
+        held += QStringLiteral("記号「") + layer.symbol + QStringLiteral("」");
+    QStringList rockCodes;
+    for (const TRockClassSet &set : layer.rockClassSets) {
+        for (const TRockClass &rockClass : set.classes) {
+            for (int component = 1; component <= 4; ++component) {
+                const zandrel::TSInt *code = rockClass.component(component);
+                const QString text = code->Format(QStringLiteral("000000000"));
+                if (!code->IsEmpty() && !rockCodes.contains(text))
+                    rockCodes += text;
+            }
+        }
+    }
+    if (!rockCodes.isEmpty())
+        held += QStringLiteral("岩石土コード「") + rockCodes.join(QStringLiteral("」「")) + QStringLiteral("」");
+    return held.join(QStringLiteral("、"));
+}
+
+// Each layer a standard-form write left out is named at its depth with what it held, as the other values a write
+// does not carry are: a layer whose name the user emptied keeps its symbol and codes in the survey.
+void warnLayersLeftOut(const QString &element, const std::vector<LeftOutLayer> &leftOut)
+{
+    for (const LeftOutLayer &out : leftOut) {
+        QString detail = out.first ? QStringLiteral("名称も深度もない最初の層です") : kDuplicateWithoutName;
+        const QString held = heldValues(out.layer);
+        if (!held.isEmpty())
+            detail += QStringLiteral("。") + held + QStringLiteral("を持つ層です");
+        zandrel::AddRecordWarning(element + QStringLiteral("を書き出せませんでした"), element, detail,
+                                  out.layer.depth.ToString(2));
+    }
 }
 
 struct MetamorphicCorrection
@@ -453,11 +505,11 @@ bool WriteLayers(TCoreContext &context, TXmlNode &coreNode)
 {
     std::vector<TRockSoil> &layers = context.data.rockSoils;
     SortRecords(layers);
-    if (!context.extended)
-        pruneLayers(layers);
+    const std::vector<LeftOutLayer> leftOut = context.extended ? std::vector<LeftOutLayer>() : pruneLayers(layers);
     const TRecordFamily<TRockSoil> *family = layerFamily(context.versionCode());
     if (!family)
         return false;
+    warnLayersLeftOut(family->name, leftOut);
     // Every form tells an alternation by the first set, and the later forms write at least one rock group: a
     // layer without sets gets the default one.
     for (TRockSoil &layer : layers)
