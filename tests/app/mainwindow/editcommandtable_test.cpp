@@ -1,9 +1,10 @@
-// The edit commands (Delete, Cut, Copy, Paste, Select all, Undo) over every widget of the main window that can take
-// the focus and every kind of cell editor the sheets open, given by key, by the Edit menu and by the sheet's popup:
-// the program lives, and the command does on that widget what the user expects of it.
+// The edit commands (Delete, Cut, Copy, Paste, Select all, Undo) over every widget of the main window and the preview
+// that can take the focus and every kind of cell editor the sheets open, given by key, by the Edit menu and by the
+// sheet's popup: the program lives, and the command does on that widget what the user expects of it.
 
 #include "sheetfixture.h"
 
+#include "app/preview/previewform.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>
@@ -291,6 +292,38 @@ TEST_F(EditCommandTable, OpenEditorsWorkInTheirText)
             }
         }
     }
+}
+
+// The preview window takes none of the main window's edit commands: the keys over each of its widgets that can
+// take the focus leave the preview open and the survey as it was.
+TEST_F(EditCommandTable, PreviewWindowLives)
+{
+    form->mpGrundoraClick();
+    TPreviewForm *preview = PreviewForm();
+    ASSERT_NE(preview, nullptr);
+    preview->setPixelsPerInch(96);
+    preview->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    const QStringList tabs = tabTexts(*form);
+    const QByteArray survey = savedSurvey(*form);
+    int tried = 0;
+    for (QWidget *widget : preview->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        ++tried;
+        for (Command command : Commands) {
+            SCOPED_TRACE(widget->metaObject()->className() + (" " + widget->objectName().toStdString()) + " "
+                         + nameOf(Way::Key, command));
+            widget->setFocus();
+            give(command, Way::Key);
+            ASSERT_EQ(PreviewForm(), preview);
+        }
+    }
+    EXPECT_GE(tried, 2) << "the boring tabs and the page at least";
+    EXPECT_EQ(tabTexts(*form), tabs);
+    EXPECT_TRUE(savedSurvey(*form) == survey);
+    ClosePreviewForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
