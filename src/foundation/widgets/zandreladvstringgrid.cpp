@@ -25,7 +25,7 @@ DataGrid *gridOf(QObject *sender)
     return qobject_cast<DataGrid *>(sender);
 }
 
-// The widget inside the open editor that takes keys: the focused one, else the editor's focus target.
+// The widget inside the open editor that the user works in: the focused one, else the editor's focus target.
 QWidget *editorTarget(DataGrid *grid)
 {
     QWidget *editor = grid->inplaceEditor();
@@ -37,8 +37,9 @@ QWidget *editorTarget(DataGrid *grid)
     return editor;
 }
 
-// An edit command goes to the open editor when the control's grid has one, else onGrid acts on the grid's cells;
-// the grid, or null when the control belongs to none.
+// An edit command works in the open editor's text when the control's grid has an editor open (a list without a text
+// field has nothing for it), else onGrid acts on the grid's cells; the grid, or null when the control belongs to
+// none.
 template <typename GridAction>
 DataGrid *inEditorOrGrid(QWidget *control, platform::EditCommand command, GridAction onGrid)
 {
@@ -46,7 +47,7 @@ DataGrid *inEditorOrGrid(QWidget *control, platform::EditCommand command, GridAc
     if (!grid)
         return nullptr;
     if (grid->isEditing())
-        platform::sendEditCommand(editorTarget(grid), command);
+        platform::runEditCommand(editorTarget(grid), command);
     else
         onGrid(*grid);
     return grid;
