@@ -236,7 +236,7 @@ void TZandrelAdvStringGrid::GridGetAlignment(QObject *sender, int ARow, int, Qt:
     }
 }
 
-void TZandrelAdvStringGrid::GridMouseDown(QObject *sender, Qt::MouseButton, Qt::KeyboardModifiers,
+void TZandrelAdvStringGrid::GridMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                           const QPoint &position)
 {
     DataGrid *grid = gridOf(sender);
@@ -246,6 +246,18 @@ void TZandrelAdvStringGrid::GridMouseDown(QObject *sender, Qt::MouseButton, Qt::
     if (cell.column >= grid->fixedCols() && cell.column < grid->columnCount() && cell.row >= grid->fixedRows()
         && cell.row < grid->rowCount() && cell.row == grid->currentRow() && cell.column == grid->currentColumn())
         startCol = cell.column;
+    // A press on a header selects its line at once, so that a drag from it over the headers selects the lines
+    // dragged over. Shift is left to the release, which extends from the current cell's line; Ctrl makes a plain
+    // header click (a selection here is one block).
+    if (button != Qt::LeftButton || shift.testFlag(Qt::ShiftModifier) || grid->mouseRowSelect()
+        || grid->mouseColumnSelect())
+        return;
+    if (rowHeaderSelect && cell.column >= 0 && cell.column < grid->fixedCols() && cell.row >= grid->fixedRows()
+        && cell.row < grid->rowCount())
+        grid->setMouseRowSelect(true);
+    else if (colHeaderSelect && cell.row >= 0 && cell.row < grid->fixedRows() && cell.column >= grid->fixedCols()
+             && cell.column < grid->columnCount())
+        grid->setMouseColumnSelect(true);
 }
 
 // The header zones are the fixed cells beside and above the normal cells only: the corner where the fixed rows
