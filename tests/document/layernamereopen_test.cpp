@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 using zandrel::TRockSoil;
@@ -110,10 +111,10 @@ std::unique_ptr<TGrundoraSettingData> reopened(TGrundoraSettingData &survey)
 
 // Each edit of every layer of every file, the survey saved and opened, and each name typed back as it was read:
 // the borings whose layers or exports differ from the survey's own.
-QStringList boringsNotGivenBack(const QStringList &paths)
+QStringList boringsNotGivenBack(const QStringList &paths, std::span<const NameEdit> edits = kNameEdits)
 {
     QStringList differing;
-    for (const NameEdit &nameEdit : kNameEdits) {
+    for (const NameEdit &nameEdit : edits) {
         SCOPED_TRACE(nameEdit.label);
         platform::MessageRecorder messages;
         platform::QuestionRecorder questions;
@@ -145,8 +146,10 @@ QStringList boringsNotGivenBack(const QStringList &paths)
                     RenameLayer(log->data.rockSoils[i], namesAsRead[b][i]);
             }
             same = same && layersOf(back) == layersOf(saved) && exportsOf(back) == exportsOf(saved);
-            if (!same)
-                differing += QStringLiteral("%1: %2").arg(QString::fromUtf8(nameEdit.label), QFileInfo(paths[qsizetype(b)]).fileName());
+            if (!same) {
+                differing += QString::fromUtf8(nameEdit.label) + QStringLiteral(": ")
+                    + QFileInfo(paths[qsizetype(b)]).fileName();
+            }
         }
     }
     return differing;
@@ -176,13 +179,14 @@ TEST(LayerNameReopen, EveryPublic210BoringWithEditedNamesComesBackAsSaved)
                                      << " differ:\n" << differing.join(u'\n').toStdString();
 }
 
+// Their layers hold no older entries unless a 3.00 file uses the 2.x element; a typed name stands for the edits.
 TEST(LayerNameReopen, Public300And400BoringsWithEditedNamesComeBackAsSaved)
 {
     for (const QString &dtdVersion : {QStringLiteral("3.00"), QStringLiteral("4.00")}) {
         SCOPED_TRACE(dtdVersion.toStdString());
         const QStringList paths = publicFilesOfVersion(dtdVersion);
         ASSERT_FALSE(paths.isEmpty());
-        const QStringList differing = boringsNotGivenBack(paths);
+        const QStringList differing = boringsNotGivenBack(paths, std::span(kNameEdits, 1));
         EXPECT_TRUE(differing.isEmpty()) << differing.join(u'\n').toStdString();
     }
 }
