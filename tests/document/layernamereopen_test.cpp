@@ -38,7 +38,9 @@ QString setText(const TRockClassSet &set)
 {
     QStringList classes;
     for (const TRockClass &entry : set.classes)
-        classes += QStringList{codeWithOwner(entry.rock), codeWithOwner(entry.form), codeWithOwner(entry.mrock), codeWithOwner(entry.mform)}.join(u' ');
+        classes += QStringList{codeWithOwner(entry.rock), codeWithOwner(entry.form), codeWithOwner(entry.mrock),
+                               codeWithOwner(entry.mform)}
+                       .join(u' ');
     return QString::number(set.kind) + u':' + classes.join(QStringLiteral(", "));
 }
 
@@ -49,8 +51,8 @@ QString layerFields(const TRockSoil &layer)
     for (const TRockClassSet &set : layer.rockClassSets)
         fields += QStringLiteral("set ") + setText(set);
     const TRockSoilNameCodes &codes = layer.nameCodes;
-    fields += QStringList{QStringLiteral("entries"), codes.name1, codes.symbol1, codeWithOwner(codes.code1), codes.name2,
-                          codes.symbol2, codeWithOwner(codes.code2)};
+    fields += QStringList{QStringLiteral("entries"), codes.name1, codes.symbol1, codeWithOwner(codes.code1),
+                          codes.name2, codes.symbol2, codeWithOwner(codes.code2)};
     if (codes.origin) {
         fields += QStringList{QStringLiteral("read as"), QString::number(codes.origin->codeSystem),
                               codes.origin->name, codes.origin->symbol, setText(codes.origin->set)};
