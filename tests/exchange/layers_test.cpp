@@ -512,11 +512,15 @@ TEST_F(Layers, OlderEntriesFollowAChangedLayer)
     // The 2.x codes are no soil codes: a 1.10 write takes its own from the rock classes.
     changed = mLog;
     EXPECT_FALSE(writtenCore(changed, versionOf(110, 1)).contains(u"\"09500\""));
-    // A changed layer leaves nothing of the old entries in our own files either.
+    // Our own files keep the entries of a changed layer apart, with the layer as read, not as the layer's own.
     changed = mLog;
     changed.data.rockSoils[0].symbol = QStringLiteral("S");
-    EXPECT_FALSE(writtenCore(changed, versionOf(400, 1), true).contains(u"older_entries"));
-    EXPECT_TRUE(writtenCore(mLog, versionOf(400, 1), true).contains(u"older_entries"));
+    const QString own = writtenCore(changed, versionOf(400, 1), true);
+    EXPECT_FALSE(own.contains(u" older_entries [")) << own.toStdString();
+    EXPECT_TRUE(own.contains(u" older_entries_before_edit [")) << own.toStdString();
+    const QString unchanged = writtenCore(mLog, versionOf(400, 1), true);
+    EXPECT_TRUE(unchanged.contains(u" older_entries [")) << unchanged.toStdString();
+    EXPECT_FALSE(unchanged.contains(u"older_entries_before_edit")) << unchanged.toStdString();
 }
 
 // Our own files give back every owner of a layer's codes as it was saved: the empty slots a file leaves out
