@@ -43,6 +43,9 @@ public:
     // Set by ReadOwnerAttribute when the extended form stated an owner; a family that marks owners itself clears
     // it as a record starts and takes it in its completing step.
     bool ownerStated = false;
+    // Set when our own form gave a layer's older entries with the layer they were read with; the layer's completing
+    // step takes it (other entries say what the layer as read says).
+    bool layerOriginStated = false;
 
     // The program's rock-form database as the layer-name analysis reads it (SharedAnalysedNames), taken on first
     // use and kept for the read.

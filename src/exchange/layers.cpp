@@ -10,6 +10,8 @@
 #include "exchange/uncarriedtexts.h"
 #include "foundation/errors/errorlist.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -164,6 +166,7 @@ Layer startingOwnerWatch(Layer child)
     child.read = [read = std::move(child.read)](TCoreContext &context, zandrel::TXmlChildReader &reader,
                                                 TRockSoil &layer) {
         context.ownerStated = false;
+        context.layerOriginStated = false;
         read(context, reader, layer);
     };
     return child;
@@ -250,11 +253,18 @@ TRecordFamily<TRockClassSet> rockGroupFamily(const QString &p)
             {}};
 }
 
-// Our own files keep the name-and-code entries of a layer read from an older form beside its rock groups, while
-// they still say what the layer says, so that a write in that older form gives them back as they were read.
+// Our own files keep the name-and-code entries of a layer read from an older form beside its rock groups, so that
+// a write in that older form gives them back as they were read while they still say what the layer says. Entries
+// that no longer do (the layer's name was edited) go in an element of their own with the layer as it was read:
+// an edit back to that name makes them the layer's again, after an open as before it; a program that knows only
+// the first element leaves them out, as it did.
 const QString kOlderEntries = QStringLiteral("older_entries");
+const QString kOlderEntriesBeforeEdit = QStringLiteral("older_entries_before_edit");
 const QString kCodeSystem = QStringLiteral("codes");
 const QString kOwner = QStringLiteral("owner"); // a code's owner says whether its conversion failed
+const QString kOrigin = QStringLiteral("origin");
+const QString kOriginName = QStringLiteral("name");
+const QString kOriginSymbol = QStringLiteral("symbol");
 
 struct OlderEntryField
 {
@@ -269,18 +279,53 @@ constexpr OlderEntryField kOlderEntryFields[] = {
     {"symbol2", &TRockSoilNameCodes::symbol2, nullptr}, {"code2", nullptr, &TRockSoilNameCodes::code2},
 };
 
-Layer olderEntries()
+// The first rock group of the layer as read, in the elements of the layer's own groups.
+const TRecordFamily<TRockClassSet> &originGroupFamily()
 {
+    static const TRecordFamily<TRockClassSet> family = rockGroupFamily(kOrigin);
+    return family;
+}
+
+// The layer as it was read: its name, symbol and first rock group (a default group when none is given).
+TRockSoilNameCodes::Origin readOrigin(TCoreContext &context, zandrel::TXmlNode *element, int codeSystem)
+{
+    TRockSoilNameCodes::Origin origin{codeSystem, {}, {}, {}};
+    zandrel::TXmlChildReader reader(element);
+    if (reader.FindNext(kOriginName))
+        origin.name = reader.Text();
+    if (reader.FindNext(kOriginSymbol))
+        origin.symbol = reader.Text();
+    std::vector<TRockClassSet> sets;
+    ReadRecordFamily(context, reader, originGroupFamily(), sets);
+    if (!sets.empty())
+        origin.set = sets.front();
+    return origin;
+}
+
+void writeOrigin(const TCoreContext &context, TXmlNode &element, const TRockSoilNameCodes::Origin &origin)
+{
+    TXmlNode *node = element.AddChild(kOrigin);
+    node->AddChild(kOriginName, origin.name);
+    node->AddChild(kOriginSymbol, origin.symbol);
+    WriteRecordFamily(context, *node, originGroupFamily(), std::vector<TRockClassSet>{origin.set});
+}
+
+// The entries in the element named name: older_entries while they say what the layer says, with the completing
+// step taking the layer as read for the rest of the origin; older_entries_before_edit, with the origin, once they
+// no longer do.
+Layer olderEntries(const QString &name)
+{
+    const bool beforeEdit = name == kOlderEntriesBeforeEdit;
     Layer child = recordchild::make<TRockSoil>(
-        kOlderEntries, TChildNeed::Optional,
-        [](TCoreContext &, zandrel::TXmlChildReader &reader, TRockSoil &layer) {
-            if (!reader.FindNext(kOlderEntries))
+        name, TChildNeed::Optional,
+        [name, beforeEdit](TCoreContext &context, zandrel::TXmlChildReader &reader, TRockSoil &layer) {
+            if (layer.nameCodes.origin || !reader.FindNext(name))
                 return;
             const int codeSystem = reader.current->attribute.GetValue(kCodeSystem).toInt();
             if (codeSystem != TRockSoilNameCodes::SoilCodes && codeSystem != TRockSoilNameCodes::GeologyCodes)
                 return;
             zandrel::TXmlChildReader entries(reader.current);
-            TRockSoilNameCodes &codes = layer.nameCodes;
+            TRockSoilNameCodes codes;
             for (const OlderEntryField &field : kOlderEntryFields) {
                 if (!entries.FindNext(QString::fromUtf8(field.name)))
                     continue;
@@ -292,35 +337,48 @@ Layer olderEntries()
                     codes.*field.code = zandrel::TSInt(entries.ToInt(zandrel::NoValueInt), owner.toInt());
                 }
             }
-            // The completing step takes the layer as it was read for the rest of the origin.
-            codes.origin = TRockSoilNameCodes::Origin{codeSystem, {}, {}, {}};
+            if (!beforeEdit) {
+                codes.origin = TRockSoilNameCodes::Origin{codeSystem, {}, {}, {}};
+            } else {
+                // Entries without the layer they were read with say nothing of it: they are left out, as before.
+                if (!entries.FindNext(kOrigin))
+                    return;
+                codes.origin = readOrigin(context, entries.current, codeSystem);
+                context.layerOriginStated = true;
+            }
+            layer.nameCodes = std::move(codes);
         },
-        [](const TCoreContext &, TXmlNode &element, const TRockSoil &layer) {
-            if (!entriesAsRead(layer))
+        [beforeEdit](const TCoreContext &context, TXmlNode &element, const TRockSoil &layer) {
+            const std::optional<TRockSoilNameCodes::Origin> &origin = layer.nameCodes.origin;
+            if (!origin || entriesAsRead(layer) == beforeEdit)
                 return;
-            TXmlNode *entries = element.AddChild(kOlderEntries);
-            entries->attribute.SetValue(kCodeSystem, QString::number(layer.nameCodes.origin->codeSystem));
+            TXmlNode *entries = element.AddChild(beforeEdit ? kOlderEntriesBeforeEdit : kOlderEntries);
+            entries->attribute.SetValue(kCodeSystem, QString::number(origin->codeSystem));
             const TRockSoilNameCodes &codes = layer.nameCodes;
             for (const OlderEntryField &field : kOlderEntryFields) {
-                const QString name = QString::fromUtf8(field.name);
+                const QString fieldName = QString::fromUtf8(field.name);
                 if (field.text) {
-                    entries->AddChild(name, codes.*field.text);
+                    entries->AddChild(fieldName, codes.*field.text);
                     continue;
                 }
                 const zandrel::TSInt &code = codes.*field.code;
-                TXmlNode *child = entries->AddChild(name, code.Format(QString()));
-                child->attribute.SetValue(kOwner, QString::number(code.owner));
+                TXmlNode *codeNode = entries->AddChild(fieldName, code.Format(QString()));
+                codeNode->attribute.SetValue(kOwner, QString::number(code.owner));
             }
+            if (beforeEdit)
+                writeOrigin(context, *entries, *origin);
         });
     child.repeated = true; // looked up by its own reading
     child.in(Versions(INT_MIN, INT_MAX, TVersionSpan::ExtendedForm));
     return child;
 }
 
+// Entries given back without the layer they were read with (older_entries) say what the layer as read says.
 QString completeRockLayerWithEntries(TCoreContext &context, TRockSoil &layer, const std::vector<TRockSoil> &kept)
 {
+    const bool originStated = std::exchange(context.layerOriginStated, false);
     QString refusal = completeRockLayer(context, layer, kept);
-    if (refusal.isEmpty() && layer.nameCodes.origin)
+    if (refusal.isEmpty() && layer.nameCodes.origin && !originStated)
         layer.KeepNameCodesAsRead(layer.nameCodes.origin->codeSystem);
     return refusal;
 }
@@ -334,7 +392,8 @@ TRecordFamily<TRockSoil> rockLayerFamily(const QString &p, const QString &name, 
                 recordchild::text<TRockSoil>(name, TChildNeed::Required, &TRockSoil::name),
                 recordchild::text<TRockSoil>(symbol, TChildNeed::Optional, &TRockSoil::symbol),
                 recordchild::group<TRockSoil>(rockGroupFamily(p), &TRockSoil::rockClassSets),
-                olderEntries(),
+                olderEntries(kOlderEntries),
+                olderEntries(kOlderEntriesBeforeEdit),
                 codesFromName(),
             },
             completeRockLayerWithEntries};
@@ -372,17 +431,67 @@ const TRecordFamily<TRockSoil> *layerFamily(int versionCode)
     }
 }
 
-// Unnamed layers that repeat the depth of the layer before them go, and so does an unnamed first layer without a
-// depth: the standard forms have no use for them (our own form keeps them, as the sheet shows them).
-void pruneLayers(std::vector<TRockSoil> &layers)
+struct LeftOutLayer
 {
+    TRockSoil layer;
+    bool first; // no layer before it: unnamed and without a depth
+};
+
+// Unnamed layers that repeat the depth of the layer before them go, and so does an unnamed first layer without a
+// depth: the standard forms have no use for them (our own form keeps them, as the sheet shows them). What went is
+// given back for the report.
+std::vector<LeftOutLayer> pruneLayers(std::vector<TRockSoil> &layers)
+{
+    std::vector<LeftOutLayer> leftOut;
     zandrel::TDepth previous;
-    std::erase_if(layers, [&previous](const TRockSoil &layer) {
-        if (layer.name.isEmpty() && layer.depth == previous)
+    bool first = true;
+    std::erase_if(layers, [&](const TRockSoil &layer) {
+        if (layer.name.isEmpty() && layer.depth == previous) {
+            leftOut.push_back({layer, first});
             return true;
+        }
         previous = layer.depth;
+        first = false;
         return false;
     });
+    return leftOut;
+}
+
+// "記号「Gs」、岩石土コード「531101000」" of what the layer holds besides its name (an older form's codes are read
+// into its rock codes); "" for a layer holding nothing.
+QString heldValues(const TRockSoil &layer)
+{
+    QStringList held;
+    if (!layer.symbol.isEmpty())
+        held += QStringLiteral("記号「") + layer.symbol + QStringLiteral("」");
+    QStringList rockCodes;
+    for (const TRockClassSet &set : layer.rockClassSets) {
+        for (const TRockClass &rockClass : set.classes) {
+            for (int component = 1; component <= 4; ++component) {
+                const zandrel::TSInt *code = rockClass.component(component);
+                const QString text = code->Format(QStringLiteral("000000000"));
+                if (!code->IsEmpty() && !rockCodes.contains(text))
+                    rockCodes += text;
+            }
+        }
+    }
+    if (!rockCodes.isEmpty())
+        held += QStringLiteral("岩石土コード「") + rockCodes.join(QStringLiteral("」「")) + QStringLiteral("」");
+    return held.join(QStringLiteral("、"));
+}
+
+// Each layer a standard-form write left out is named at its depth with what it held, as the other values a write
+// does not carry are: a layer whose name the user emptied keeps its symbol and codes in the survey.
+void warnLayersLeftOut(const QString &element, const std::vector<LeftOutLayer> &leftOut)
+{
+    for (const LeftOutLayer &out : leftOut) {
+        QString detail = out.first ? QStringLiteral("名称も深度もない最初の層です") : kDuplicateWithoutName;
+        const QString held = heldValues(out.layer);
+        if (!held.isEmpty())
+            detail += QStringLiteral("。") + held + QStringLiteral("を持つ層です");
+        zandrel::AddRecordWarning(element + QStringLiteral("を書き出せませんでした"), element, detail,
+                                  out.layer.depth.ToString(2));
+    }
 }
 
 struct MetamorphicCorrection
@@ -453,15 +562,18 @@ bool WriteLayers(TCoreContext &context, TXmlNode &coreNode)
 {
     std::vector<TRockSoil> &layers = context.data.rockSoils;
     SortRecords(layers);
-    if (!context.extended)
-        pruneLayers(layers);
+    const std::vector<LeftOutLayer> leftOut = context.extended ? std::vector<LeftOutLayer>() : pruneLayers(layers);
     const TRecordFamily<TRockSoil> *family = layerFamily(context.versionCode());
     if (!family)
         return false;
-    // Every form tells an alternation by the first set, and the later forms write at least one rock group: a
-    // layer without sets gets the default one.
-    for (TRockSoil &layer : layers)
-        layer.GetRockClassSet(0);
+    warnLayersLeftOut(family->name, leftOut);
+    // Every form tells an alternation by the first set, and the later standard forms write at least one rock
+    // group: a layer without sets gets the default one. Our own form of the later versions gives back a layer
+    // without sets (its name emptied took the codes it gave) as it is.
+    if (!context.extended || context.versionCode() <= kLastOlderForm) {
+        for (TRockSoil &layer : layers)
+            layer.GetRockClassSet(0);
+    }
     WriteRecordFamily(context, coreNode, *family, layers);
     if (!context.extended && context.versionCode() > kLastOlderForm)
         warnSecondEntriesNotCarried(layers);

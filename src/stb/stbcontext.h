@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <set>
 
 namespace grundora {
@@ -30,4 +31,7 @@ struct TStbContext
     // The boring's samples a test of the file was read into, by index: a later test of the same number and depth
     // is one the reader cannot tell from another sample.
     std::set<std::size_t> testedSamples{};
+    // The unconfined compression specimens each of the boring's own samples held when the file's first test of it
+    // came, by index, for those that held any: the file's specimens are added after them, and the report says so.
+    std::map<std::size_t, std::size_t> heldSpecimens{};
 };

@@ -160,6 +160,7 @@ bool ReadStbBody(TStbContext &context, TXmlNode *root)
             return false;
         }
     }
+    WarnStbSpecimensAdded(context);
     return true;
 }
 

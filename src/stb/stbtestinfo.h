@@ -16,6 +16,9 @@ class TXmlNode;
 // Finds the sample by its exact name (the first of that name) or appends a new one, and fills it. False only when
 // "試料情報" or its "試料番号" is missing.
 bool ReadStbTestInfo(TStbContext &context, zandrel::TXmlNode &element);
+// Names each sample of the boring whose unconfined compression specimens the file added to those it held before
+// the read (its number, depths, how many it held and how many were added). Called once the file is read.
+void WarnStbSpecimensAdded(const TStbContext &context);
 // Number, sampling code, state and depths, each where the sample has none. Always true.
 bool ReadStbSampleInfo(zandrel::TXmlNode &element, TSoilPropertyData &sample);
 // Every section of the element, then the derived values. Always true.

@@ -134,10 +134,12 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
     if (untested)
         same = untested;
     if (same) {
+        TSoilPropertyData &sample = samples[*same];
         if (!context.testedSamples.insert(*same).second)
             warnStbSample(QStringLiteral("は試料番号と深度が同じ試験情報が複数あるため、同じ試料の試験として一つの試料に読み込みました"),
                           name, depths);
-        TSoilPropertyData &sample = samples[*same];
+        else if (sample.SpecimenCount() > 0)
+            context.heldSpecimens.emplace(*same, sample.SpecimenCount());
         ReadStbSampleInfo(*sampleInfo, sample);
         return ReadStbTestSections(context, element, sample);
     }
@@ -151,6 +153,22 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
     samples.push_back(sample);
     context.testedSamples.insert(samples.size() - 1);
     return true;
+}
+
+// Once the file is read: a sample of the boring that held specimens and got more from the file holds both, the
+// file's after its own (a corrected file merged into the boring it came from gives old and new side by side).
+void WarnStbSpecimensAdded(const TStbContext &context)
+{
+    for (const auto &[index, held] : context.heldSpecimens) {
+        const TSoilPropertyData &sample = context.boring.samples[index];
+        const std::size_t added = sample.SpecimenCount() - held;
+        if (added == 0)
+            continue;
+        warnStbSample(QStringLiteral("は一軸圧縮試験の供試体を既に%1件持っているため、ファイルの%2件をその後に追加しました")
+                          .arg(held)
+                          .arg(added),
+                      sample.sample_name, TestDepths{sample.st_depth, sample.ed_depth});
+    }
 }
 
 bool ReadStbSampleInfo(TXmlNode &element, TSoilPropertyData &sample)

@@ -280,6 +280,49 @@ TEST_F(Layers, WritingSortsAndPrunesTheBoringsOwnListAndSkipsOtherVersions)
     EXPECT_EQ(keptLayers(), QStringList({"1.00 ", "1.00 砂", "1.00 ", "2.00 ", "3.00 礫"}));
 }
 
+// A layer whose name the user emptied keeps its record; where a standard form leaves it out, the export report
+// names it at its depth with what it held (symbol, rock codes), in every version; our own form writes it and says
+// nothing.
+TEST_F(Layers, LayersAStandardFormLeavesOutAreNamedWithWhatTheyHeld)
+{
+    const auto make = [](int centimetres, const QString &name) {
+        TRockSoil layer;
+        if (centimetres >= 0)
+            layer.depth = zandrel::TDepth(centimetres * 1000);
+        layer.name = name;
+        return layer;
+    };
+    TRockSoil emptied = make(100, "");
+    emptied.symbol = QStringLiteral("Gs");
+    emptied.GetRockClassSet(0).At(0).rock = zandrel::TSInt(531101000, 0);
+    const std::vector<TRockSoil> layers = {make(-1, ""), make(100, "砂"), emptied, make(200, "")};
+    const QString held = QStringLiteral("名称がなく直前の層と同じ深度です。記号「Gs」、岩石土コード「531101000」を持つ層です");
+    const auto leftOut = [] {
+        QStringList named;
+        for (const zandrel::TErrorObject &warning : zandrel::WarningList()) {
+            if (warning.thirdArgument.contains(u"層です"))
+                named += warning.depth + u'|' + warning.message + u'|' + warning.thirdArgument;
+        }
+        return named;
+    };
+    const struct
+    {
+        int version;
+        const char *element;
+    } cases[] = {{110, "地質区分"}, {210, "土質岩種区分"}, {300, "岩石土区分"}, {400, "工学的地質区分名現場土質名"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        const QString element = QString::fromUtf8(c.element);
+        mLog.data.rockSoils = layers;
+        writtenCore(mLog, versionOf(c.version));
+        EXPECT_EQ(leftOut(), QStringList({u'|' + element + QStringLiteral("を書き出せませんでした|名称も深度もない最初の層です"),
+                                          QStringLiteral("1.00|") + element + QStringLiteral("を書き出せませんでした|") + held}));
+        mLog.data.rockSoils = layers;
+        writtenCore(mLog, versionOf(c.version), true);
+        EXPECT_EQ(leftOut(), QStringList());
+    }
+}
+
 TEST(LayerCorrections, MetamorphicRockCodesByNameAndTheSeam)
 {
     const struct
@@ -469,11 +512,15 @@ TEST_F(Layers, OlderEntriesFollowAChangedLayer)
     // The 2.x codes are no soil codes: a 1.10 write takes its own from the rock classes.
     changed = mLog;
     EXPECT_FALSE(writtenCore(changed, versionOf(110, 1)).contains(u"\"09500\""));
-    // A changed layer leaves nothing of the old entries in our own files either.
+    // Our own files keep the entries of a changed layer apart, with the layer as read, not as the layer's own.
     changed = mLog;
     changed.data.rockSoils[0].symbol = QStringLiteral("S");
-    EXPECT_FALSE(writtenCore(changed, versionOf(400, 1), true).contains(u"older_entries"));
-    EXPECT_TRUE(writtenCore(mLog, versionOf(400, 1), true).contains(u"older_entries"));
+    const QString own = writtenCore(changed, versionOf(400, 1), true);
+    EXPECT_FALSE(own.contains(u" older_entries [")) << own.toStdString();
+    EXPECT_TRUE(own.contains(u" older_entries_before_edit [")) << own.toStdString();
+    const QString unchanged = writtenCore(mLog, versionOf(400, 1), true);
+    EXPECT_TRUE(unchanged.contains(u" older_entries [")) << unchanged.toStdString();
+    EXPECT_FALSE(unchanged.contains(u"older_entries_before_edit")) << unchanged.toStdString();
 }
 
 // Our own files give back every owner of a layer's codes as it was saved: the empty slots a file leaves out

@@ -206,7 +206,9 @@ void TGrundoraMainForm::runExitHandler(QObject *edit)
         EdDateEditExit();
 }
 
-// Every way of closing (終了, the close box, Alt+F4, the session ending) comes here.
+// Every way of closing (終了, the close box, Alt+F4, the session ending) comes here. The preview goes with the
+// window: left open, it would keep the program running without its main window once anything (a box shown after
+// the close) puts off the quit.
 void TGrundoraMainForm::closeEvent(QCloseEvent *event)
 {
     if (!QuerySaveChanges()) {
@@ -214,6 +216,7 @@ void TGrundoraMainForm::closeEvent(QCloseEvent *event)
         return;
     }
     FormClose();
+    ClosePreviewForm();
     QMainWindow::closeEvent(event);
 }
 
@@ -227,10 +230,12 @@ void TGrundoraMainForm::SetModified(bool modified)
 
 bool TGrundoraMainForm::QuerySaveChanges()
 {
-    // A cell still being typed into belongs to the document: its text goes through the cell's checks first.
+    // A cell still being typed into belongs to the document: its text goes through the cell's checks first. A text
+    // they refuse stops the command, as a refused commit stops whatever moved the focus: the cursor stays on that
+    // cell, the message about it comes, and nothing is asked.
     if (platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
-        grid && grid->isEditing())
-        grid->hideInplaceEdit();
+        grid && grid->isEditing() && !grid->hideInplaceEdit())
+        return false;
     if (!mModified)
         return true;
     switch (platform::askQuestion(QStringLiteral("変更を保存しますか?"), platform::QuestionButtons::SaveDiscardCancel)) {

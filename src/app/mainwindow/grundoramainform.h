@@ -88,8 +88,9 @@ public:
     // the caption shows it.
     bool IsModified() const { return mModified; }
     void SetModified(bool modified = true);
-    // With unsaved changes, asks "変更を保存しますか?" and saves when told to. True when the caller may go on
-    // (nothing to save, saved, or discarded); false when cancelled or the save failed.
+    // Commits an open cell editor, then with unsaved changes asks "変更を保存しますか?" and saves when told to. True
+    // when the caller may go on (nothing to save, saved, or discarded); false when the cell's text was refused (the
+    // cursor stays on that cell; nothing is asked), cancelled, or the save failed.
     bool QuerySaveChanges();
 
     // Document commands (grundoramainformfile.cpp, grundoramainformimport.cpp).

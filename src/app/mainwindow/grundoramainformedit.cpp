@@ -5,6 +5,7 @@
 #include "foundation/widgets/advstringgridundoset.h"
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
+#include "platform/widgets/editcommand.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -134,6 +135,12 @@ void TGrundoraMainForm::aUndoExecute()
             editCommandChanged();
         return;
     }
+    // An editor with a change of its own takes the undo back in its text, as Ctrl+Z there does, and leaves the
+    // sheet under it alone.
+    if (grid->isEditing() && grid->editorHoldsChange()
+        && platform::runEditCommand(grid->isAncestorOf(focused) ? focused : grid->inplaceEditor(),
+                                    platform::EditCommand::Undo))
+        return;
     auto *set = zandrel::advstringgrid::undo::undoSetOf(grid);
     if (!set)
         return;

@@ -107,6 +107,10 @@ bool TGrundoraMainForm::StoreSitePermeabilitySheet()
     rule.update = [&cells, centimetre](int, const zandrel::TPermeability &, zandrel::TPermeability &kept) {
         PermeabilityRowUpdate(kept, cells, centimetre);
     };
+    // A file's test without a code or values shows no text; its empty row keeps it.
+    rule.showsNothing = [centimetre](const zandrel::TPermeability &test) {
+        return PermeabilityShowsNothing(test, centimetre);
+    };
     rule.show = [this, centimetre](int row, const zandrel::TPermeability &test) {
         showTest(*SitePermeabilitySheet, row, test, centimetre);
     };

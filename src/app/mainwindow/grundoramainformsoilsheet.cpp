@@ -2,7 +2,7 @@
 
 #include "app/sheets/depthcell.h"
 #include "app/sheets/sheetcontract.h"
-#include "classification/analyzerocksoilname.h"
+#include "classification/layernameedit.h"
 #include "document/boring.h"
 #include "foundation/values/depth.h"
 #include "platform/text.h"
@@ -33,22 +33,10 @@ TRockSoil layerFromRow(const platform::DataGrid &sheet, int row)
     return layer;
 }
 
-// The name analysis gives a layer its only rock-class set, marked as the name's; false for an empty name.
-bool deriveLayerCodes(TRockSoil &layer)
-{
-    TRockClassSet set;
-    std::vector<TRockSoilNamePart> parts;
-    if (!AnalyzeRockSoilName(layer.name, set, parts))
-        return false;
-    layer.rockClassSets = {set};
-    layer.codesFromName = true;
-    return true;
-}
-
 // A new layer gets one default rock-class set analysed from its name; without a name there is no layer.
 bool analyseNewLayer(TRockSoil &layer)
 {
-    return deriveLayerCodes(layer);
+    return GiveLayerCodesFromName(layer);
 }
 
 // An edited layer takes the cells that no longer show it. Only what was typed changes: the codes a file states,
@@ -60,9 +48,7 @@ void updateLayer(const platform::DataGrid &sheet, int row, const TRockSoil &from
                                    [&fromRow](const QString &) { return fromRow.depth; });
     if (sheetcontract::CellShowsField(sheet.cellText(row, NameColumn), layer.name) || fromRow.name == layer.name)
         return;
-    layer.name = fromRow.name;
-    if (layer.codesFromName && !deriveLayerCodes(layer))
-        layer.rockClassSets.clear();
+    RenameLayer(layer, fromRow.name);
 }
 
 void showLayer(platform::DataGrid &sheet, int row, const TRockSoil &layer)

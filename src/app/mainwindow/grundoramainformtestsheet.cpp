@@ -149,6 +149,19 @@ void layOutCarriedSamples(DataGrid &sheet, std::vector<int> &rowCodes, int first
     }
 }
 
+// Removes the columns (ascending) and gives the sheet back the sample columns a load gives at least; false when
+// there are none.
+bool removeEmptiedColumns(DataGrid &sheet, const std::vector<int> &columns)
+{
+    if (columns.empty())
+        return false;
+    const DataGrid::UpdateGuard guard(sheet);
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column)
+        sheet.removeColumns(*column, 1);
+    sheet.setColumnCount(std::max(sheet.columnCount(), FixedColumns + MinimumSampleColumns));
+    return true;
+}
+
 QStringList columnTexts(const DataGrid &sheet, int column, std::size_t rows)
 {
     QStringList texts;
@@ -287,7 +300,10 @@ void TGrundoraMainForm::LoadTestSheet()
 }
 
 // Columns without text are left out, so the samples come back packed, and stand for no sample: what is typed into
-// them later is a new one. A column is linked to the sample it stored, which the next store compares its texts with.
+// them later is a new one. A column whose sample was emptied away (cut as a whole column, every cell deleted) goes
+// at once, the columns after it moving up, as a load shows the samples; an empty column that stood for none (one
+// inserted or added to type a sample into) stays. A column is linked to the sample it stored, which the next store
+// compares its texts with.
 bool TGrundoraMainForm::StoreTestSheet()
 {
     if (!currentBoring)
@@ -295,8 +311,11 @@ bool TGrundoraMainForm::StoreTestSheet()
     syncTestSheetRows();
     DataGrid &sheet = *TestSheet;
     std::vector<TSoilPropertyData> samples;
+    std::vector<int> emptied;
     for (int column = FixedColumns; column < sheet.columnCount(); ++column) {
         if (!zandrel::advstringgrid::ColHasData(&sheet, column)) {
+            if (linkOf(sheet, column))
+                emptied.push_back(column);
             sheet.setColumnData(column, QVariant());
             continue;
         }
@@ -306,6 +325,9 @@ bool TGrundoraMainForm::StoreTestSheet()
         setLink(sheet, column, samples.back());
     }
     currentBoring->samples = std::move(samples);
+    // A typed cell that emptied its column is rewritten by the grid after this store: the flag has it take the text
+    // now in its place and record the whole sheet.
+    mStoreMovedRows = removeEmptiedColumns(sheet, emptied);
     return true;
 }
 

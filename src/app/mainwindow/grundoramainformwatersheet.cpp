@@ -8,6 +8,8 @@
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
+#include <QSplitter>
+
 // The water-level sheet: a row per groundwater level reading, its date, level, kind of water and display box.
 
 namespace {
@@ -45,6 +47,19 @@ void TGrundoraMainForm::SetupWaterLevelSheet()
                                      {QStringLiteral("孔内水"), 70},
                                      {QStringLiteral("表示"), 41}},
                                     WaterLevelSheetRows);
+    // Every date a reading can hold shows whole, in either form and in the longest era.
+    sheetcontract::FitColumnToTexts(*WaterLevelSheet, DateColumn, DateCellWidthTexts());
+    // The window's column of the sheet shows all its columns at the default size; the SPT column, which stretches,
+    // gives up the width.
+    int sheetWidth = 2 * WaterLevelSheet->frameWidth();
+    for (int column = 0; column < WaterLevelSheet->columnCount(); ++column)
+        sheetWidth += WaterLevelSheet->columnWidth(column);
+    QList<int> paneWidths = Splitter1->sizes();
+    if (paneWidths.size() == 3 && paneWidths[1] < sheetWidth) {
+        paneWidths[2] -= sheetWidth - paneWidths[1];
+        paneWidths[1] = sheetWidth;
+        Splitter1->setSizes(paneWidths);
+    }
     WaterLevelSheet->setEditorTypeHandler([this](int row, int column, platform::GridEditor &editor) {
         WaterLevelSheetGetEditorType(row, column, editor);
     });

@@ -41,6 +41,8 @@ QStringList PermeabilityMethodItems()
 
 QString PermeabilityMethodText(std::int32_t code)
 {
+    if (code == NoPermeabilityMethod || zandrel::IsNoValue(code))
+        return QString();
     if (code >= 1 && code <= 3)
         return methodItems()[code - 1];
     return methodItems()[3];
@@ -48,6 +50,8 @@ QString PermeabilityMethodText(std::int32_t code)
 
 std::int32_t PermeabilityMethodCode(const QString &text)
 {
+    if (text.isEmpty())
+        return NoPermeabilityMethod;
     for (int i = 0; i < 3; ++i)
         if (text == methodItems()[i])
             return i + 1;
@@ -76,6 +80,12 @@ TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool ce
             CoefficientCellText(test.coefficient, centimetre)};
 }
 
+bool PermeabilityShowsNothing(const zandrel::TPermeability &test, bool centimetre)
+{
+    const TPermeabilityRow row = PermeabilityLoadRow(test, centimetre);
+    return row.topDepth.isEmpty() && row.bottomDepth.isEmpty() && row.method.isEmpty() && row.coefficient.isEmpty();
+}
+
 zandrel::TPermeability PermeabilityRowRecord(const TPermeabilityRow &row, bool centimetre)
 {
     zandrel::TPermeability test;
@@ -94,7 +104,8 @@ void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow 
         test.depth = DepthOfCell(row.bottomDepth);
     if (row.coefficient != CoefficientCellText(test.coefficient, centimetre))
         test.coefficient = CoefficientOfCell(row.coefficient, centimetre);
-    // その他, or the cell emptied, is another method (99, as a new test gets), unless the test's code already is one.
+    // その他 is another method (99), unless the test's code already is one; the cell emptied is no method, which a
+    // file keeps as an empty code and a load shows as an empty cell.
     const std::int32_t code = PermeabilityMethodCode(row.method);
     if (code != PermeabilityMethodCode(PermeabilityMethodText(test.testCode)))
         test.testCode = code;

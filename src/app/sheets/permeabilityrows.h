@@ -17,13 +17,15 @@ struct TPermeabilityRow
     QString coefficient;
 };
 
-// The method list: "回復法" (code 1), "注水法" (2), "定常法" (3), "その他" (any other code; 99 for a new test).
+// The method list: "回復法" (code 1), "注水法" (2), "定常法" (3), "その他" (any other code; 99 when chosen). A test
+// without a code (-1, as a file without one reads) shows an empty cell, and an empty cell gives none.
 QStringList PermeabilityMethodItems();
-// The list item of a test code.
+// The list item of a test code; empty for none.
 QString PermeabilityMethodText(std::int32_t code);
-// 1, 2 or 3 for the first three items, 99 for every other text.
+// 1, 2 or 3 for the first three items, none (-1) for the empty text, 99 for every other text.
 std::int32_t PermeabilityMethodCode(const QString &text);
 inline constexpr std::int32_t OtherPermeabilityMethod = 99;
+inline constexpr std::int32_t NoPermeabilityMethod = -1;
 
 // The coefficient as the sheet shows it; empty for an empty coefficient and for one whose exponent has no
 // counterpart in centimetres.
@@ -33,9 +35,11 @@ zandrel::TExponential CoefficientOfCell(const QString &text, bool centimetre);
 
 // The row a test loads into.
 TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool centimetre);
+// True when the test loads as a row without text (no depths, no method, no coefficient in the sheet's unit).
+bool PermeabilityShowsNothing(const zandrel::TPermeability &test, bool centimetre);
 // The test a row that stands for no kept test makes.
 zandrel::TPermeability PermeabilityRowRecord(const TPermeabilityRow &row, bool centimetre);
 // Takes the row's depths, coefficient and method into the test the row stands for, each unless its cell is as the
-// test loads; the method when it names another item than the test's code (その他 or an empty cell: 99, a file's
-// code of another method staying); the file's method text always stays.
+// test loads; the method when it names another item than the test's code (その他: 99, a file's code of another
+// method staying; an empty cell: none); the file's method text always stays.
 void PermeabilityRowUpdate(zandrel::TPermeability &test, const TPermeabilityRow &row, bool centimetre);

@@ -11,7 +11,7 @@ namespace sheetcontract {
 namespace {
 constexpr int HeaderRowHeight = 22;
 constexpr int FixedColumnWidth = 15;
-// The cell's text margins left and right, and the grid line.
+// A cell's text margins left and right, and the grid line.
 constexpr int HeaderTextMargins = 8;
 
 // What a row of a record sheet holds: the texts of its normal cells, their check boxes (0 none, 1 clear, 2
@@ -71,8 +71,8 @@ void SetupRecordSheet(platform::DataGrid &sheet, const std::vector<SheetColumn> 
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
         sheet.setCellText(0, i + 1, columns[i].header);
         // A caption is never cut: the column widens to show it in the sheet's face.
-        const int fitted = sheet.fontMetrics().horizontalAdvance(columns[i].header) + HeaderTextMargins;
-        sheet.setColumnWidth(i + 1, std::max(columns[i].width, fitted));
+        sheet.setColumnWidth(i + 1, columns[i].width);
+        FitColumnToTexts(sheet, i + 1, {columns[i].header});
     }
     // A whole row copied or cut takes its record along: the kept records of the moment and its place among them.
     sheet.setRowCarryHandler([&sheet](int row) {
@@ -86,6 +86,14 @@ void SetupRecordSheet(platform::DataGrid &sheet, const std::vector<SheetColumn> 
     sheet.setNavigation(platform::NavigationOption::AppendOnArrowDown);
     sheet.setFloatFormat(QStringLiteral("0.00"));
     sheet.setAutoNumAlign(true);
+}
+
+void FitColumnToTexts(platform::DataGrid &sheet, int column, const QStringList &texts)
+{
+    int width = sheet.columnWidth(column);
+    for (const QString &text : texts)
+        width = std::max(width, sheet.fontMetrics().horizontalAdvance(text) + HeaderTextMargins);
+    sheet.setColumnWidth(column, width);
 }
 
 // Rows and the cursor move only when their order changed; the cells are written with the grid's signals held, so

@@ -31,6 +31,9 @@ struct SheetColumn {
 // as the number format and numbers aligned right; whole rows copied or cut carry their records (CarriedRecord).
 void SetupRecordSheet(platform::DataGrid &sheet, const std::vector<SheetColumn> &columns, int rows);
 
+// Widens the column, where it is narrower, to show the widest of texts whole in the sheet's face.
+void FitColumnToTexts(platform::DataGrid &sheet, int column, const QStringList &texts);
+
 // The water-level sheet's column of display check boxes, which its row commands keep ticked for new rows.
 inline constexpr int WaterLevelDrawColumn = 4;
 
@@ -143,6 +146,8 @@ struct StoredRow {
     Record record;
     // The row was pasted with the record it carried, which it gives whole.
     bool carried = false;
+    // The record of the list the store started from that the row stands for.
+    std::optional<std::size_t> kept;
 };
 
 // The rows that give records, each with its record, in row order (StoreSheetRecords: the records alone, the list
@@ -171,12 +176,12 @@ std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, c
             if (held && rule.showsNothing && rule.showsNothing(*held)) {
                 if (shown)
                     taken[*shown] = true;
-                rows.push_back({row, *held, carried.has_value()});
+                rows.push_back({row, *held, carried.has_value(), shown});
             }
             continue;
         }
         if (carried) {
-            rows.push_back({row, *carried, true});
+            rows.push_back({row, *carried, true, std::nullopt});
             continue;
         }
         Record fromRow = rule.read(row);
@@ -185,9 +190,9 @@ std::vector<StoredRow<Record>> StoreSheetRows(const platform::DataGrid &sheet, c
             Record kept = current[*shown];
             if (rule.update)
                 rule.update(row, fromRow, kept);
-            rows.push_back({row, std::move(kept)});
+            rows.push_back({row, std::move(kept), false, shown});
         } else if (!rule.admit || rule.admit(fromRow)) {
-            rows.push_back({row, std::move(fromRow)});
+            rows.push_back({row, std::move(fromRow), false, std::nullopt});
         }
     }
     return rows;
@@ -256,9 +261,11 @@ void PlaceSheetRows(platform::DataGrid &sheet, const std::vector<int> &rows, con
 // StoreSheetRecords, the records then in the order the boring's files keep (SortedRecordOrder: each record's own
 // ordering, rows of equal keys in row order), and the sheet showing them in that order at once (PlaceSheetRows),
 // so that what the sheet shows, the boring holds and a save writes is one list in one order; every row is marked
-// with its record's place in that list. A record whose key is still empty (a layer without its depth, a reading
-// without its date, a test without its bottom) goes first in the list, as the files keep it, but its row stays
-// where it is being typed until the key is there. moved tells whether rows moved.
+// with its record's place in that list. A record whose key is empty (a layer without its depth, a reading without
+// its date, a test without its bottom) goes first in the list, as the files keep it. Its row goes first among the
+// rows that move, as a load shows it, when the store emptied the key (Delete, Cut, a paste, an emptied cell); a
+// record still without its key (typed into an empty row, not given one yet) keeps its row where it is being
+// typed until the key is there. moved tells whether rows moved.
 template <typename Record>
 std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std::vector<Record> &current,
                                             const StoreRule<Record> &rule, bool &moved)
@@ -266,6 +273,11 @@ std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std
     std::vector<StoredRow<Record>> rows = StoreSheetRows(sheet, current, rule);
     ShowCarriedRows(sheet, rows, rule);
     const std::vector<int> rowPlaces = StoredRowPlaces(rows);
+    // Rows whose record had its key before this store.
+    std::vector<bool> keyedBefore;
+    keyedBefore.reserve(rows.size());
+    for (const StoredRow<Record> &result : rows)
+        keyedBefore.push_back(result.kept && Record{} < current[*result.kept]);
     std::vector<Record> stored = TakeRowRecords(rows);
     std::vector<std::size_t> order = SortedRecordOrder(stored);
     moved = false;
@@ -273,19 +285,16 @@ std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std
         order.resize(stored.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
     }
-    // Each row's record's place in the sorted list, marked before the rows move, so the marks move with them.
-    std::vector<std::size_t> sortedIndex(stored.size());
-    for (std::size_t position = 0; position < order.size(); ++position)
-        sortedIndex[order[position]] = position;
-    MarkStoredRows(sheet, rowPlaces, sortedIndex);
-    // The keyed records in their sorted order, as indices among the keyed rows (the sorted order of a part of a
-    // list is its part of the list's sorted order).
+    // The rows that move, keyed or keyed before, their records in their sorted order, as indices among the rows
+    // that move (the sorted order of a part of a list is its part of the list's sorted order).
     const Record keyless{};
     std::vector<std::size_t> keyedIndex(stored.size(), stored.size());
+    std::vector<std::size_t> movingRecord;
     std::vector<int> places;
     for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (keyless < stored[i]) {
+        if (keyless < stored[i] || keyedBefore[i]) {
             keyedIndex[i] = places.size();
+            movingRecord.push_back(i);
             places.push_back(rowPlaces[i]);
         }
     }
@@ -297,6 +306,22 @@ std::vector<Record> StoreSortedSheetRecords(platform::DataGrid &sheet, const std
     }
     for (std::size_t k = 0; k < placeOrder.size() && !moved; ++k)
         moved = placeOrder[k] != k;
+    // The row each record ends in; records of equal keys (those without a key among them) take the list's order
+    // from those rows, so that the list is the one the sheet gives when stored again.
+    std::vector<int> endRow = rowPlaces;
+    for (std::size_t k = 0; k < placeOrder.size(); ++k)
+        endRow[movingRecord[placeOrder[k]]] = places[k];
+    if (moved) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&endRow](std::size_t a, std::size_t b) { return endRow[a] < endRow[b]; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&stored](std::size_t a, std::size_t b) { return stored[a] < stored[b]; });
+    }
+    // Each row's record's place in the sorted list, marked before the rows move, so the marks move with them.
+    std::vector<std::size_t> sortedIndex(stored.size());
+    for (std::size_t position = 0; position < order.size(); ++position)
+        sortedIndex[order[position]] = position;
+    MarkStoredRows(sheet, rowPlaces, sortedIndex);
     if (moved)
         PlaceSheetRows(sheet, places, placeOrder);
     std::vector<Record> sorted;

@@ -2,7 +2,13 @@
 
 #include "app/sheets/depthcell.h"
 #include "foundation/dates/datetext.h"
+#include "foundation/dates/datevalue.h"
 #include "foundation/dates/japaneseera.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -10,6 +16,23 @@ const QString ClearWater = QStringLiteral("清水位");
 const QString MudWater = QStringLiteral("泥水位");
 constexpr std::int32_t ClearWaterCode = 10;
 constexpr std::int32_t MudWaterCode = 20;
+// The last year a date can have, and so the year count of the last era.
+constexpr int LastDateYear = 9999;
+
+int digitCount(int number)
+{
+    return int(QString::number(number).size());
+}
+
+// The years of the era's count: from its first year to the year the next one begins in, or to the last year a
+// date can have.
+int eraYears(const std::vector<zandrel::TJapaneseEra> &eras, std::size_t index)
+{
+    const int first = zandrel::DateValueToQDate(eras[index].startDate).year();
+    const int last = index + 1 < eras.size() ? zandrel::DateValueToQDate(eras[index + 1].startDate).year()
+                                             : LastDateYear;
+    return std::max(1, last - first + 1);
+}
 
 } // namespace
 
@@ -44,6 +67,22 @@ QString DateCellText(double date, bool gengo)
     if (gengo)
         return zandrel::DateToEraText(date);
     return zandrel::FormatDateOrEmpty(date, QStringLiteral("yyyy年m月d日"));
+}
+
+QStringList DateCellWidthTexts()
+{
+    const std::vector<zandrel::TJapaneseEra> &eras = zandrel::LoadedJapaneseEras();
+    QStringList texts;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString two(2, QLatin1Char(digit));
+        const QString monthDay = two + u'月' + two + u'日';
+        texts << QString(digitCount(LastDateYear), QLatin1Char(digit)) + u'年' + monthDay;
+        for (std::size_t i = 0; i < eras.size(); ++i) {
+            texts << eras[i].name + QString(digitCount(eraYears(eras, i)), QLatin1Char(digit)) + u'年' + monthDay;
+            texts << eras[i].name + QStringLiteral("元年") + monthDay;
+        }
+    }
+    return texts;
 }
 
 QString StoredDateOfCell(const QString &text)

@@ -26,6 +26,10 @@ zandrel::TInt WaterLevelKindCode(const QString &text);
 
 // A date as the date cells show it: era text with gengo set, else "yyyy年m月d日"; empty for the empty date.
 QString DateCellText(double date, bool gengo);
+// Texts at least as wide as every text a date cell can show, in either form, for the loaded eras: for each digit,
+// each form's longest text (the most year digits its years can have, two for the month and the day) written with
+// that digit, and each era's first year (元年). The widest of them in a font is the width a date cell needs.
+QStringList DateCellWidthTexts();
 // A date cell's text as the stored "yyyy-mm-dd"; empty when it is no date.
 QString StoredDateOfCell(const QString &text);
 

@@ -17,13 +17,14 @@ QLineEdit *lineEditOf(QWidget *control)
     return comboBoxOf(control) ? nullptr : qobject_cast<QLineEdit *>(control);
 }
 
-// Any other control handles the clipboard commands through its own slot of that name, when it has one (text
-// views do); one without simply ignores the command.
-void invokeSlot(QWidget *control, const char *slot)
+// Any other control takes the command in its own text field where it has one (text views do); one without has
+// nothing for it. The control, null for none.
+QWidget *runInOtherControl(QWidget *control, platform::EditCommand command)
 {
-    const QByteArray signature = QByteArray(slot) + "()";
-    if (control->metaObject()->indexOfMethod(signature.constData()) >= 0)
-        QMetaObject::invokeMethod(control, slot);
+    if (!control)
+        return nullptr;
+    platform::runEditCommand(control, command);
+    return control;
 }
 
 } // namespace
@@ -50,7 +51,7 @@ QWidget *TControlByUndo::Delete(QWidget *control)
             combo->setEditText(QString());
         return record(combo);
     }
-    return platform::sendEditCommand(control, platform::EditCommand::Delete) ? control : nullptr;
+    return runInOtherControl(control, platform::EditCommand::Delete);
 }
 
 QWidget *TControlByUndo::Cut(QWidget *control)
@@ -64,10 +65,7 @@ QWidget *TControlByUndo::Cut(QWidget *control)
             combo->lineEdit()->cut();
         return nullptr;
     }
-    if (!control)
-        return nullptr;
-    invokeSlot(control, "cut");
-    return control;
+    return runInOtherControl(control, platform::EditCommand::Cut);
 }
 
 QWidget *TControlByUndo::Copy(QWidget *control)
@@ -81,10 +79,7 @@ QWidget *TControlByUndo::Copy(QWidget *control)
             combo->lineEdit()->copy();
         return combo;
     }
-    if (!control)
-        return nullptr;
-    invokeSlot(control, "copy");
-    return control;
+    return runInOtherControl(control, platform::EditCommand::Copy);
 }
 
 QWidget *TControlByUndo::Paste(QWidget *control)
@@ -98,10 +93,7 @@ QWidget *TControlByUndo::Paste(QWidget *control)
             combo->lineEdit()->paste();
         return record(combo);
     }
-    if (!control)
-        return nullptr;
-    invokeSlot(control, "paste");
-    return control;
+    return runInOtherControl(control, platform::EditCommand::Paste);
 }
 
 QWidget *TControlByUndo::Undo(QWidget *control)

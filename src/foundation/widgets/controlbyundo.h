@@ -22,7 +22,8 @@ public:
     void setUndoSet(TControlUndoSet *undoSet) { mUndoSet = undoSet; }
     TControlUndoSet *undoSet() const { return mUndoSet; }
 
-    // Deletes an edit box's selection, empties a combo box, or sends the Delete key to another control.
+    // Deletes an edit box's selection, empties a combo box, or deletes in another control's text
+    // field, as the Delete key does there; a control without one has nothing to delete.
     virtual QWidget *Delete(QWidget *control);
     // For a combo box: cuts from its edit field, records nothing and returns null.
     virtual QWidget *Cut(QWidget *control);

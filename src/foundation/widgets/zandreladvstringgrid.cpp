@@ -25,7 +25,7 @@ DataGrid *gridOf(QObject *sender)
     return qobject_cast<DataGrid *>(sender);
 }
 
-// The widget inside the open editor that takes keys: the focused one, else the editor's focus target.
+// The widget inside the open editor that the user works in: the focused one, else the editor's focus target.
 QWidget *editorTarget(DataGrid *grid)
 {
     QWidget *editor = grid->inplaceEditor();
@@ -37,8 +37,9 @@ QWidget *editorTarget(DataGrid *grid)
     return editor;
 }
 
-// An edit command goes to the open editor when the control's grid has one, else onGrid acts on the grid's cells;
-// the grid, or null when the control belongs to none.
+// An edit command works in the open editor's text when the control's grid has an editor open (a list without a text
+// field has nothing for it), else onGrid acts on the grid's cells; the grid, or null when the control belongs to
+// none.
 template <typename GridAction>
 DataGrid *inEditorOrGrid(QWidget *control, platform::EditCommand command, GridAction onGrid)
 {
@@ -46,7 +47,7 @@ DataGrid *inEditorOrGrid(QWidget *control, platform::EditCommand command, GridAc
     if (!grid)
         return nullptr;
     if (grid->isEditing())
-        platform::sendEditCommand(editorTarget(grid), command);
+        platform::runEditCommand(editorTarget(grid), command);
     else
         onGrid(*grid);
     return grid;
@@ -235,7 +236,7 @@ void TZandrelAdvStringGrid::GridGetAlignment(QObject *sender, int ARow, int, Qt:
     }
 }
 
-void TZandrelAdvStringGrid::GridMouseDown(QObject *sender, Qt::MouseButton, Qt::KeyboardModifiers,
+void TZandrelAdvStringGrid::GridMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                           const QPoint &position)
 {
     DataGrid *grid = gridOf(sender);
@@ -245,6 +246,18 @@ void TZandrelAdvStringGrid::GridMouseDown(QObject *sender, Qt::MouseButton, Qt::
     if (cell.column >= grid->fixedCols() && cell.column < grid->columnCount() && cell.row >= grid->fixedRows()
         && cell.row < grid->rowCount() && cell.row == grid->currentRow() && cell.column == grid->currentColumn())
         startCol = cell.column;
+    // A press on a header selects its line at once, so that a drag from it over the headers selects the lines
+    // dragged over. Shift is left to the release, which extends from the current cell's line; Ctrl makes a plain
+    // header click (a selection here is one block).
+    if (button != Qt::LeftButton || shift.testFlag(Qt::ShiftModifier) || grid->mouseRowSelect()
+        || grid->mouseColumnSelect())
+        return;
+    if (rowHeaderSelect && cell.column >= 0 && cell.column < grid->fixedCols() && cell.row >= grid->fixedRows()
+        && cell.row < grid->rowCount())
+        grid->setMouseRowSelect(true);
+    else if (colHeaderSelect && cell.row >= 0 && cell.row < grid->fixedRows() && cell.column >= grid->fixedCols()
+             && cell.column < grid->columnCount())
+        grid->setMouseColumnSelect(true);
 }
 
 // The header zones are the fixed cells beside and above the normal cells only: the corner where the fixed rows

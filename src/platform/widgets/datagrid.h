@@ -162,7 +162,8 @@ public:
     void selectRows(int row, int count);    // normal columns of the rows; the current cell goes to the first
     void selectColumns(int column, int count); // normal rows of the columns
     // While on, pressing a header and dragging selects whole rows (or whole columns); Shift extends the lines from
-    // the current cell's. A press on a normal cell turns it off and chooses that cell.
+    // the current cell's, with a header or a normal cell. A press on a normal cell otherwise turns it off and
+    // chooses that cell.
     bool mouseRowSelect() const { return mLineSelection.rows(); }
     bool mouseColumnSelect() const { return mLineSelection.columns(); }
     void setMouseRowSelect(bool on) { mLineSelection.setRows(on); }
@@ -316,6 +317,7 @@ signals:
     void gridExit();                      // the focus left them
     void clickCell(int row, int column);
     void dblClickCell(int row, int column);
+    // Before the whole-line selection sees the press: turning it on here makes a press on a header begin it.
     void gridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void gridMouseMove(Qt::KeyboardModifiers modifiers, const QPoint &position);
     void gridMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);

@@ -454,6 +454,9 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
 
 void DataGrid::handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position)
 {
+    // The owner hears of the press first: a press on a header may turn on the selection of whole lines, which the
+    // press then begins and a drag over the headers extends.
+    emit gridMouseDown(button, modifiers, position);
     if (mLineSelection.isOn() && button == Qt::LeftButton) {
         const GridCell cell = cellAt(position);
         const QModelIndex current = currentIndex();
@@ -470,7 +473,6 @@ void DataGrid::handleMousePress(Qt::MouseButton button, Qt::KeyboardModifiers mo
             extendLineSelection(cell);
         }
     }
-    emit gridMouseDown(button, modifiers, position);
 }
 
 void DataGrid::handleMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &position)
@@ -526,10 +528,14 @@ void DataGrid::takeGesture(const QPoint &position, std::uint64_t time)
         return;
     }
     mGesture.reset();
-    // The view as the user clicked into it: the row under the pointer is the one seen there.
+    // The view as the user clicked into it: the row under the pointer is the one seen there. The values go back
+    // as they were, not snapped: after rows were inserted the view may stand where the end of its range was, between
+    // two row boundaries, and rounding it on would put the next row under the pointer.
     if (scroll) {
+        const bool snapping = std::exchange(mSnapping, true);
         horizontalScrollBar()->setValue(scroll->x());
         verticalScrollBar()->setValue(scroll->y());
+        mSnapping = snapping;
     }
     const QPoint inViewport = viewport()->mapFrom(this, position);
     const int row = rowAt(inViewport.y());
@@ -558,8 +564,12 @@ QMouseEvent DataGrid::meantMouseEvent(const QMouseEvent &event) const
 {
     const QPoint given = viewport()->mapTo(this, event.position().toPoint());
     const QPointF shift = meantPosition(given) - given;
+    // Ctrl adds no cells to a selection here, which is one block: the view would take the cells from the current
+    // one to the one pressed, a range the user never pointed at. A press with Ctrl is a plain press, as Ctrl with
+    // a header is a plain header click; Shift still extends.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeyboardModifiers(Qt::ControlModifier);
     return QMouseEvent(event.type(), event.position() + shift, event.scenePosition() + shift,
-                       event.globalPosition() + shift, event.button(), event.buttons(), event.modifiers(),
+                       event.globalPosition() + shift, event.button(), event.buttons(), modifiers,
                        event.pointingDevice());
 }
 
@@ -596,14 +606,14 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
     const QPoint position = viewport()->mapTo(this, meant.position().toPoint());
     // A press on a normal cell chooses that cell, whatever lines a header click selected before: the lines are
     // let go first, so that the view neither keeps them nor takes the cell for one already selected (whose click
-    // would open its editor).
+    // would open its editor). With Shift it extends the lines to the cell's, as Shift with a header does.
     if (mLineSelection.isOn() && event->button() == Qt::LeftButton) {
         const GridCell cell = cellAt(position);
-        if (cell.isValid() && cell.row >= mFixedRows && cell.column >= mFixedCols) {
+        if (cell.isValid() && cell.row >= mFixedRows && cell.column >= mFixedCols
+            && !event->modifiers().testFlag(Qt::ShiftModifier)) {
             mLineSelection.setRows(false);
             mLineSelection.setColumns(false);
-            if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
-                selectionModel()->clearSelection();
+            selectionModel()->clearSelection();
         }
     }
     if (!(mLineSelection.isOn() && event->button() == Qt::LeftButton))

@@ -100,6 +100,12 @@ class ColorCellEditor : public QWidget
 {
 public:
     explicit ColorCellEditor(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+    // The palette is a child, destroyed after this editor's own part is gone: it must not reach back then.
+    ~ColorCellEditor() override
+    {
+        for (QObject *child : children())
+            disconnect(child, nullptr, this, nullptr);
+    }
 
     QColor color;
     bool chosen = false;

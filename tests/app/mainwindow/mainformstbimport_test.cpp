@@ -59,6 +59,35 @@ TEST_F(StbImportCommand, MergingKeepsTheBoringsOwnValues)
     EXPECT_TRUE(form->settingData.data.borings[0]->samples.empty());
 }
 
+// A file merged into a boring that holds its results already adds its specimens after them; the command's report
+// names each sample that got more, so old and new side by side do not go unseen.
+TEST_F(StbImportCommand, AMergeThatAddsSpecimensToASampleSaysSo)
+{
+    loadBorings({"A"});
+    const auto merge = [this] {
+        dialogs->openAnswers << QStringList{stbFile("full_400.xml")};
+        dialogs->importAnswers << 0;
+        dialogs->reports.clear();
+        form->mfStbImpotClick();
+        QStringList named;
+        for (const TCommandReport &report : dialogs->reports) {
+            for (const TFileReport &file : report.files) {
+                for (const TReportRow &row : file.rows) {
+                    if (row.reason.contains(u"供試体"))
+                        named += row.reason;
+                }
+            }
+        }
+        return named;
+    };
+    EXPECT_EQ(merge(), QStringList()) << "the samples come new from the file";
+    EXPECT_EQ(merge(), QStringList{QStringLiteral("試料「T-1」（深度2.00～2.80）は一軸圧縮試験の供試体を既に3件持っているため、"
+                                                  "ファイルの3件をその後に追加しました")});
+    const grundora::TBoring &merged = *form->settingData.data.borings[0];
+    ASSERT_EQ(merged.samples.size(), 3u);
+    EXPECT_EQ(merged.samples[0].uniaxial_compressions, (std::vector<double>{45.2, 48.1, 50.3, 45.2, 48.1, 50.3}));
+}
+
 TEST_F(StbImportCommand, AFileThatDoesNotReadIsToldAndLeavesTheDocument)
 {
     loadBorings({"A"});

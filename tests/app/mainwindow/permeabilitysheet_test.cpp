@@ -3,6 +3,8 @@
 
 #include "sheetfixture.h"
 
+#include "app/sheets/permeabilityrows.h"
+#include "document/grundorasettingdata.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>
@@ -95,7 +97,7 @@ TEST_F(PermeabilitySheetTest, RefusedNumbersPutThePreviousTextBack)
     EXPECT_EQ(tests()[0].topDepth.ToString(), QStringLiteral("2.00"));
     EXPECT_EQ(tests()[0].depth.ToString(), QStringLiteral("4.50"));
     EXPECT_EQ(tests()[0].coefficient.ToString(), QStringLiteral("1.23E-04"));
-    EXPECT_EQ(tests()[0].testCode, 99);
+    EXPECT_EQ(tests()[0].testCode, NoPermeabilityMethod) << "no method typed";
 }
 
 TEST_F(PermeabilitySheetTest, CentimetreShowsAndTakesTheCoefficientInCmPerSecond)
@@ -134,14 +136,15 @@ TEST_F(PermeabilitySheetTest, MethodsStoreTheirCodesAndOtherKeepsAFileCode)
     EXPECT_EQ(tests()[0].testCode, 2);
     EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
 
-    // A new row without a method is "その他" (99) from the next load on. Without its bottom depth it goes first
-    // in the list, as the files keep it, and shows first from the next load on.
+    // A new row without a method has none, and shows so from the next load on too. Without its bottom depth it
+    // goes first in the list, as the files keep it, and shows first from the next load on.
     editCell(sheet(), 3, 1, QStringLiteral("5"));
     ASSERT_EQ(tests().size(), 3u);
-    EXPECT_EQ(tests()[0].testCode, 99);
+    EXPECT_EQ(tests()[0].testCode, NoPermeabilityMethod);
+    EXPECT_EQ(sheet()->cellText(3, 3), QString());
     switchAwayAndBack();
     EXPECT_EQ(sheet()->cellText(1, 1), QStringLiteral("5.00"));
-    EXPECT_EQ(sheet()->cellText(1, 3), QStringLiteral("その他"));
+    EXPECT_EQ(sheet()->cellText(1, 3), QString());
 }
 
 // A paste into the method column takes the listed methods only: a test keeps its method, code and file text
@@ -162,47 +165,64 @@ TEST_F(PermeabilitySheetTest, PastedTextsNoMethodHoldsAreRefused)
     EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
 }
 
-// その他 chosen for a test of a listed method, or its method cell emptied, makes it another method (99), as a new
-// test without a method is: the record holds what the cell shows. The file's method text stays.
-TEST_F(PermeabilitySheetTest, OtherOrAnEmptiedMethodCellMakesTheTestAnotherMethod)
+// その他 chosen for a test of a listed method makes it another method (99); its method cell emptied by Cut or
+// Delete leaves it without a method, as a file without a code states: the test holds what the cell shows, and a
+// load, a save and a reopen show the same. The file's method text stays.
+TEST_F(PermeabilitySheetTest, TheMethodCellShowsWhatTheTestHolds)
 {
     const struct
     {
         const char *name;
         std::function<void(platform::DataGrid *)> edit;
+        std::int32_t code;
         const char *shown;
     } cases[] = {
         {"other chosen", [](platform::DataGrid *grid) { chooseComboItem(grid, 1, 3, QStringLiteral("その他")); },
-         "その他"},
+         99, "その他"},
         {"cut",
          [this](platform::DataGrid *grid) {
              focusCells(grid, QRect(3, 1, 1, 1));
              form->aCut1->trigger();
          },
-         ""},
+         NoPermeabilityMethod, ""},
         {"deleted",
          [this](platform::DataGrid *grid) {
              focusCells(grid, QRect(3, 1, 1, 1));
              form->aDelete1->trigger();
          },
-         ""},
+         NoPermeabilityMethod, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         showTests({fileTest("1", "2", 1, "1.5E-05"), fileTest("3", "4", 2, "")});
         c.edit(sheet());
         ASSERT_EQ(tests().size(), 2u);
-        EXPECT_EQ(tests()[0].testCode, 99);
+        EXPECT_EQ(tests()[0].testCode, c.code);
         EXPECT_EQ(tests()[0].method, QStringLiteral("method text of the file"));
         EXPECT_EQ(tests()[1].testCode, 2);
-        EXPECT_EQ(sheet()->cellText(1, 3), QString::fromUtf8(c.shown));
+        const QStringList shown = columnTexts(sheet(), 3);
+        EXPECT_EQ(shown.value(0), QString::fromUtf8(c.shown));
         switchAwayAndBack();
-        EXPECT_EQ(tests()[0].testCode, 99);
-        EXPECT_EQ(sheet()->cellText(1, 3), QStringLiteral("その他"));
+        EXPECT_EQ(tests()[0].testCode, c.code);
+        EXPECT_EQ(columnTexts(sheet(), 3), shown) << "loaded again";
+
+        QByteArray xml;
+        QByteArray json;
+        ASSERT_TRUE(form->settingData.SaveToEntries(xml, json));
+        ASSERT_TRUE(form->settingData.LoadFromEntries(xml, json, QStringLiteral("method.gdx")));
+        form->ShowBoring(form->currentBoringIndex);
+        ASSERT_EQ(tests().size(), 2u);
+        EXPECT_EQ(tests()[0].testCode, c.code) << "reopened";
+        EXPECT_EQ(columnTexts(sheet(), 3), shown) << "reopened";
     }
     // 回復法 chosen again is code 1.
     chooseComboItem(sheet(), 1, 3, QStringLiteral("回復法"));
     EXPECT_EQ(tests()[0].testCode, 1);
+    // A test of a file without a code shows an empty cell; その他 chosen for it is another method.
+    showTests({fileTest("1", "2", -1, "1.5E-05")});
+    EXPECT_EQ(sheet()->cellText(1, 3), QString());
+    chooseComboItem(sheet(), 1, 3, QStringLiteral("その他"));
+    EXPECT_EQ(tests()[0].testCode, 99);
 }
 
 TEST_F(PermeabilitySheetTest, KeptTestsChangeOnlyInWhatWasEdited)

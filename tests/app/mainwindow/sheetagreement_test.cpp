@@ -10,6 +10,7 @@
 #include "sheetrecordmodel.h"
 
 #include "classification/analyzerocksoilname.h"
+#include "boringdata/sortrecords.h"
 #include "document/boring.h"
 #include "document/grundorasettingdata.h"
 #include "platform/widgets/datagrid.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace grundora::test {
@@ -75,16 +77,16 @@ struct SheetCase
     std::function<void(TBoringLogData &, const std::vector<std::size_t> &picks)> fill;
     std::function<bool(TBoringLogData &, std::size_t record, int column, const QString &text, bool centimetre)> type;
     std::size_t count;
-    // A combo column whose emptied cell stands for an item its record then holds, which a load shows (the
-    // permeability test's method: an empty cell is another method, その他).
-    int defaultItemColumn = 0;
-    const char *defaultItem = "";
+    // Puts the sheet's list of a boring into the order its files keep.
+    std::function<void(TBoringLogData &)> sort;
+    // The column of the key the records are kept in order by.
+    int keyColumn;
 };
 
 template <class Record>
 SheetCase sheetCase(const char *name, DataGrid *Form::*sheet, int columns, std::vector<Record> TBoringLogData::*list,
                     std::vector<Record> records, std::function<bool(Record &, int, const QString &, bool)> set,
-                    int defaultItemColumn = 0, const char *defaultItem = "")
+                    int keyColumn = 1)
 {
     return {name, sheet, columns,
             [list, records](TBoringLogData &data, const std::vector<std::size_t> &picks) {
@@ -95,7 +97,7 @@ SheetCase sheetCase(const char *name, DataGrid *Form::*sheet, int columns, std::
             [list, set](TBoringLogData &data, std::size_t record, int column, const QString &text, bool centimetre) {
                 return set((data.*list)[record], column, text, centimetre);
             },
-            records.size(), defaultItemColumn, defaultItem};
+            records.size(), [list](TBoringLogData &data) { SortRecords(data.*list); }, keyColumn};
 }
 
 const SheetCase kSheetCases[] = {
@@ -113,8 +115,7 @@ const SheetCase kSheetCases[] = {
         }),
     sheetCase<zandrel::TPermeability>(
         "permeability", &Form::SitePermeabilitySheet, 4, &TBoringLogData::permeabilities,
-        {coefficientTest("1", "2", "1.5E-05"), coefficientTest("3", "4", "2.5E-06")}, setPermeability, 3,
-        "その他"),
+        {coefficientTest("1", "2", "1.5E-05"), coefficientTest("3", "4", "2.5E-06")}, setPermeability, 2),
     sheetCase<zandrel::TSPT>("spt", &Form::SptSheet, 3, &TBoringLogData::spts,
                              {intervalSpt("1.15", 3, 4, 5, "a"), intervalSpt("2.15", 6, 7, 8, "b"),
                               intervalSpt("3.15", 9, 9, 9, "c")},
@@ -141,8 +142,8 @@ protected:
         QTest::keyClick(window(), pressed, modifiers);
     }
 
-    // The rows holding text, each as its cells' texts and check boxes; an empty cell of emptyColumn as empty.
-    static QStringList shownRows(const DataGrid &grid, int emptyColumn = 0, const QString &empty = {})
+    // The rows holding text, each as its cells' texts and check boxes.
+    static QStringList shownRows(const DataGrid &grid)
     {
         QStringList rows;
         for (int row = grid.fixedRows(); row < grid.rowCount(); ++row) {
@@ -150,7 +151,7 @@ protected:
             bool text = false;
             for (int column = grid.fixedCols(); column < grid.columnCount(); ++column) {
                 const QString cell = grid.cellText(row, column);
-                shown += (column == emptyColumn && cell.isEmpty() ? empty : cell) + QLatin1Char('|');
+                shown += cell + QLatin1Char('|');
                 text = text || !grid.cellText(row, column).isEmpty();
                 if (grid.hasCheckBox(row, column))
                     shown += grid.isChecked(row, column) ? QStringLiteral("[x]") : QStringLiteral("[ ]");
@@ -240,9 +241,7 @@ TEST_P(SheetEmptiedColumn, EveryRowShownKeepsItsRecord)
         key(Qt::Key_Delete);
     for (int row = 1; row <= last; ++row)
         EXPECT_EQ(grid.cellText(row, column), QString()) << "row " << row;
-    const QStringList shown = column == c.defaultItemColumn
-                                  ? shownRows(grid, column, QString::fromUtf8(c.defaultItem))
-                                  : shownRows(grid);
+    const QStringList shown = shownRows(grid);
     EXPECT_EQ(shown.size(), last) << "a row emptied whole";
     expectStored(expected);
 
@@ -261,6 +260,58 @@ std::string emptiedColumnName(const ::testing::TestParamInfo<EmptiedColumn> &inf
 
 INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetEmptiedColumn, ::testing::ValuesIn(emptiedColumns()),
                          emptiedColumnName);
+
+// The key of the last record (a layer's depth, a reading's date, a test's bottom or start) emptied by Delete or
+// Cut: the record goes first in the boring, as its files keep it, and its row first in the sheet at once, the
+// current cell with it, as a load and the survey saved and opened again show it; undo gives back what was.
+class SheetEmptiedKey : public SheetAgreement, public ::testing::WithParamInterface<std::tuple<SheetCase, bool>>
+{
+};
+
+TEST_P(SheetEmptiedKey, TheRecordShowsFirstAtOnce)
+{
+    const SheetCase &c = std::get<0>(GetParam());
+    const bool cut = std::get<1>(GetParam());
+    DataGrid &grid = *((*form).*c.sheet);
+    const bool centimetre = form->PermeabilityInCentimetres();
+    c.fill(boring().log.data, allOf(c));
+    showCurrentBoring();
+    TBoring before;
+    Form::CopyBoring(before, boring());
+    const QStringList shownBefore = shownRows(grid);
+    TBoring expected;
+    Form::CopyBoring(expected, boring());
+    const int last = int(c.count);
+    ASSERT_TRUE(c.type(expected.log.data, c.count - 1, c.keyColumn, QString(), centimetre));
+    c.sort(expected.log.data);
+
+    showRows(grid, last, last);
+    ASSERT_EQ(dragAtWindow(grid, last, c.keyColumn, last, c.keyColumn), last);
+    key(cut ? Qt::Key_X : Qt::Key_Delete, cut ? Qt::ControlModifier : Qt::NoModifier);
+    EXPECT_EQ(grid.cellText(1, c.keyColumn), QString()) << "the row without its key comes first";
+    EXPECT_EQ(grid.currentRow(), 1) << "the current cell goes with its row";
+    const QStringList shown = shownRows(grid);
+    expectStored(expected);
+    showCurrentBoring();
+    EXPECT_EQ(shownRows(grid), shown) << "a load";
+    expectOpenedShows(grid, shown);
+
+    c.fill(boring().log.data, allOf(c));
+    showCurrentBoring();
+    showRows(grid, last, last);
+    ASSERT_EQ(dragAtWindow(grid, last, c.keyColumn, last, c.keyColumn), last);
+    key(cut ? Qt::Key_X : Qt::Key_Delete, cut ? Qt::ControlModifier : Qt::NoModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(modelRecordsText(boring()), modelRecordsText(before)) << "undo";
+    EXPECT_EQ(shownRows(grid), shownBefore) << "undo";
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetEmptiedKey,
+                         ::testing::Combine(::testing::ValuesIn(kSheetCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<SheetCase, bool>> &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "_Cut" : "_Delete");
+                         });
 
 // Four layers with their symbols and a stated code, two of them at one depth, their names deleted.
 TEST_F(SheetAgreement, LayersWhoseNamesAreDeletedStayWithTheirSymbolsAndStatedCodes)

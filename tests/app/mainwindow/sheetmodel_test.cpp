@@ -368,11 +368,41 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         made.clickColumn = pastedAt;
         return made;
     };
+    const auto headerThenCell = [&](ModelSheet sheet, int header, int clickRow, int clickColumn, bool shift) {
+        ModelStep made = step(ModelCommand::HeaderThenCell, sheet, header, 1);
+        made.clickRow = clickRow;
+        made.clickColumn = clickColumn;
+        made.shiftClick = shift;
+        return made;
+    };
     const struct
     {
         const char *name;
         std::vector<ModelStep> steps;
     } cases[] = {
+        // Seed 27 of 2,000 steps: the commit grew the view's range while the view stood at its end, and the
+        // click read the row below the one under the pointer.
+        {"two tests deleted, a row inserted, a new test's bottom typed, a click into the last row, 6 typed",
+         {step(ModelCommand::DeleteRow, ModelSheet::Permeability, 6, 1, 2),
+          step(ModelCommand::InsertRow, ModelSheet::Permeability, 7, 1),
+          clickAway(ModelSheet::Permeability, 5, 2, "2", 7, 1, "6")}},
+        {"a new layer's depth typed, the view at the top, a click into a layer the commit moves",
+         {[&] {
+              ModelStep made = clickAway(ModelSheet::Soil, 7, 1, "0.4", 2, 2, "砂礫");
+              made.scroll = ModelScroll::Top;
+              return made;
+          }()}},
+        // Header gestures select what the user pointed at.
+        {"layers cut after a press on a header dragged over the others",
+         {[&] {
+              ModelStep made = takeRows(ModelSheet::Soil, true, 1, 3, false, 6);
+              made.pressDrag = true;
+              return made;
+          }()}},
+        {"a reading's header clicked, Ctrl+click on another reading's level, Delete",
+         {headerThenCell(ModelSheet::Water, 1, 3, 2, false)}},
+        {"a test's header clicked, Shift+click on another test's bottom, Delete",
+         {headerThenCell(ModelSheet::Permeability, 1, 2, 2, true)}},
         // A pasted line's cells land on their row together: an SPT test whose cells the text empties on the way
         // keeps its record with its interval counts (seed 22 of 1,500 steps).
         {"permeability rows cut by their headers and pasted as text at an SPT test's header",

@@ -36,8 +36,6 @@ namespace {
 // Faults known and being fixed elsewhere: the steps that meet them are left out, or taken the way that works, until
 // the fix lands (a crash would end the whole test program).
 constexpr bool kTabBarCommandsRecurse = true;       // Delete with a tab bar focused re-sends itself
-constexpr bool kHeaderDragsSelectTheLastRow = true; // a drag over the row headers selects its last row alone
-constexpr bool kCtrlClicksExtend = true;            // a Ctrl+click after a header drag extends the selection
 
 // The rows wholly in view below the header row, from the top.
 std::vector<int> rowsInView(const DataGrid &grid)
@@ -150,8 +148,6 @@ void SheetModelRun::applyHeaderSelect(const ModelStep &step)
     const auto wholly = [&](int row) { return std::find(shown.begin(), shown.end(), row) != shown.end(); };
     if (!wholly(step.row) || !wholly(step.endRow))
         return;
-    if (kHeaderDragsSelectTheLastRow)
-        clickAtWindow(grid, step.row, 0, Qt::LeftButton);
     if (!dragAtWindow(grid, step.row, 0, step.endRow, 0)) {
         mApplyFault = ModelFault{"click", "a row header of the drag is not in view"};
         return;
@@ -166,7 +162,7 @@ void SheetModelRun::applyHeaderSelect(const ModelStep &step)
         leaveRowHeaders(grid);
         return;
     }
-    if (step.follow != ModelFollow::None && !(kCtrlClicksExtend && step.follow != ModelFollow::ShiftHeader)) {
+    if (step.follow != ModelFollow::None) {
         const bool header = step.follow != ModelFollow::CtrlCell;
         const int column = header ? 0 : step.clickColumn;
         showRows(grid, step.clickRow, step.clickRow);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -48,13 +49,25 @@ void showRows(platform::DataGrid &grid, int first, int last)
 }
 
 
-bool clickAtWindow(const platform::DataGrid &grid, int row, int column, Qt::MouseButton button)
+bool scrollToEnd(platform::DataGrid &grid, bool bottom, int row)
+{
+    QScrollBar *bar = grid.verticalScrollBar();
+    const int was = bar->value();
+    bar->setValue(bottom ? bar->maximum() : bar->minimum());
+    if (windowPointOfCell(grid, row, grid.fixedCols()))
+        return true;
+    bar->setValue(was);
+    return false;
+}
+
+bool clickAtWindow(const platform::DataGrid &grid, int row, int column, Qt::MouseButton button,
+                   Qt::KeyboardModifiers modifiers)
 {
     const std::optional<QPoint> at = windowPointOfCell(grid, row, column);
     if (!at)
         return false;
     hoverAtWindow(grid, *at);
-    QTest::mouseClick(grid.window()->windowHandle(), button, Qt::NoModifier, *at);
+    QTest::mouseClick(grid.window()->windowHandle(), button, modifiers, *at);
     return true;
 }
 
@@ -85,11 +98,11 @@ std::optional<int> dragAtWindow(const platform::DataGrid &grid, int fromRow, int
     return grid.rowAt(grid.viewport()->mapFrom(grid.window(), *to).y());
 }
 
-bool selectRowsByHeaders(platform::DataGrid &grid, int row, int count)
+bool selectRowsByHeaders(platform::DataGrid &grid, int row, int count, bool pressDrag)
 {
     const int last = std::min(row + count, grid.rowCount()) - 1;
     showRows(grid, row, last);
-    if (!clickAtWindow(grid, row, 0, Qt::LeftButton))
+    if ((!pressDrag || last == row) && !clickAtWindow(grid, row, 0, Qt::LeftButton))
         return false;
     if (last > row && !dragAtWindow(grid, row, 0, last, 0))
         return false;

@@ -25,21 +25,25 @@ namespace grundora::test {
 
 // The point of a cell in its window, or nothing when the cell is out of view; column 0 is the row header.
 std::optional<QPoint> windowPointOfCell(const platform::DataGrid &grid, int row, int column);
-// A click with the button at the cell; false when the cell is out of view.
-bool clickAtWindow(const platform::DataGrid &grid, int row, int column, Qt::MouseButton button);
+// A click with the button (and the modifiers) at the cell; false when the cell is out of view.
+bool clickAtWindow(const platform::DataGrid &grid, int row, int column, Qt::MouseButton button,
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A double-click at the cell: press, release, press and release, which the window turns into press, release,
 // double-click and release.
 bool doubleClickAtWindow(const platform::DataGrid &grid, int row, int column);
 // Scrolls the grid so that the rows first to last are in view, as the user scrolls to see them.
 void showRows(platform::DataGrid &grid, int first, int last);
+// Scrolls the grid to the top (or the bottom) of its range, where the row stays in view; false, the view as it
+// was, when it would not.
+bool scrollToEnd(platform::DataGrid &grid, bool bottom, int row);
 // A press at one cell, the pointer moved over the rows to another with the button held, released there: the row
 // under the pointer at the release, as the view shows its rows then (the press may have scrolled it), or nothing
 // when a cell is out of view.
 std::optional<int> dragAtWindow(const platform::DataGrid &grid, int fromRow, int fromColumn, int toRow, int toColumn);
-// Rows selected as the user selects them by their headers: a click on the first row's header (which selects it
-// and lets a press on a header extend the selection over rows), then a drag from it over the headers to the last;
-// false when the grid does not then select those rows whole.
-bool selectRowsByHeaders(platform::DataGrid &grid, int row, int count);
+// Rows selected as the user selects them by their headers: a click on the first row's header (which selects it),
+// then a drag from it over the headers to the last; or that drag alone (pressDrag). False when the grid does not
+// then select those rows whole.
+bool selectRowsByHeaders(platform::DataGrid &grid, int row, int count, bool pressDrag = false);
 // The pointer moved off the row headers onto a cell in view, and the header selection a header click turned on
 // ended, as the user's next release over a cell ends it.
 void leaveRowHeaders(platform::DataGrid &grid);

@@ -109,6 +109,21 @@ void SheetModelRun::applyKeys(const ModelStep &step)
         QApplication::processEvents();
         break;
     }
+    case ModelCommand::HeaderThenCell:
+        showRows(*grid, row, row);
+        if (!clickAtWindow(*grid, row, 0, Qt::LeftButton)) {
+            mApplyFault = ModelFault{"click", "the row header clicked is not in view"};
+            return;
+        }
+        showRows(*grid, step.clickRow, step.clickRow);
+        if (!clickAtWindow(*grid, step.clickRow, step.clickColumn, Qt::LeftButton,
+                           step.shiftClick ? Qt::ShiftModifier : Qt::ControlModifier)) {
+            mApplyFault = ModelFault{"click", "the cell clicked is not in view"};
+            return;
+        }
+        keyAtWindow(window, Qt::Key_Delete);
+        leaveRowHeaders(*grid);
+        return;
     default:
         return;
     }

@@ -314,9 +314,11 @@ void SheetModelRun::apply(const ModelStep &step)
             break;
         }
         line->setText(step.text);
-        // The cell clicked is in view, where the user sees it.
+        // The cell clicked is in view, where the user sees it; the view at an end of its range, where it is there.
         const QModelIndex clicked = grid->model()->index(step.clickRow, step.clickColumn);
         static_cast<QAbstractItemView *>(grid)->scrollTo(clicked);
+        if (step.scroll != ModelScroll::Near)
+            scrollToEnd(*grid, step.scroll == ModelScroll::Bottom, step.clickRow);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(clicked).center());
         // The click committed the first text: an undo step of its own.
         mClickMiddle = capture(step.sheet);
@@ -362,6 +364,7 @@ void SheetModelRun::apply(const ModelStep &step)
     case ModelCommand::HeaderClickKeys:
     case ModelCommand::ClickKeys:
     case ModelCommand::RefusedThenSheet:
+    case ModelCommand::HeaderThenCell:
         applyKeys(step);
         break;
     case ModelCommand::ClearReadOnly:
@@ -483,7 +486,7 @@ void SheetModelRun::applyHeaderRows(const ModelStep &step)
     showPage(step.sheet);
     grid->setFocus();
     if (step.command != ModelCommand::PasteRows) {
-        if (!selectRowsByHeaders(*grid, step.row, step.rows)) {
+        if (!selectRowsByHeaders(*grid, step.row, step.rows, step.pressDrag)) {
             mApplyFault = ModelFault{"click", "the drag over the row headers did not select the rows"};
             return;
         }
@@ -654,6 +657,7 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
                 for (int c = step.column; c < step.column + step.columns && c < grid.columnCount(); ++c)
                     model.edit(step.sheet, code, c, QString());
             }
+            model.sortRows(step.sheet);
         } else {
             for (int r = step.row; r < step.row + step.rows && r < grid.rowCount(); ++r) {
                 for (int c = step.column; c < step.column + step.columns && c < grid.columnCount(); ++c)
@@ -706,6 +710,19 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         // The refused text changes nothing, the click is refused with it: the keys go to the refused cell.
         model.type(step.sheet, step.row, step.column, step.clickText);
         break;
+    case ModelCommand::HeaderThenCell: {
+        // Shift takes in the whole rows from the header's to the cell's; Ctrl chooses the one cell.
+        const int from = step.shiftClick ? std::min(step.row, step.clickRow) : step.clickRow;
+        const int to = step.shiftClick ? std::max(step.row, step.clickRow) : step.clickRow;
+        for (int r = from; r <= to; ++r) {
+            for (int c = 1; c < grid.columnCount(); ++c) {
+                if (step.shiftClick || c == step.clickColumn)
+                    model.edit(step.sheet, r, c, QString());
+            }
+        }
+        model.sortRows(step.sheet);
+        break;
+    }
     case ModelCommand::ClearReadOnly:
         // Cells the user cannot type into stay as they are; a cut still puts their text on the clipboard.
         if (step.cut)
@@ -751,6 +768,7 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
         return std::nullopt;
     // So is a click into a row or column the sheet no longer has: the user sees no such cell to click.
     const bool clicks = step.command == ModelCommand::ClickAway || isModelGesture(step.command)
+                        || step.command == ModelCommand::HeaderThenCell
                         || (step.command == ModelCommand::TakeRows && !step.otherBoring);
     if (clicks && (step.clickRow >= sheet(step.sheet)->rowCount() || step.clickColumn >= sheet(step.sheet)->columnCount()))
         return std::nullopt;

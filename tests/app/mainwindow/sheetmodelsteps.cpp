@@ -141,6 +141,7 @@ ModelStep randomModelStep(ModelDice &dice)
         {ModelCommand::TakeRows, 8},    {ModelCommand::DoubleClick, 7},     {ModelCommand::RightClick, 8},
         {ModelCommand::Drag, 6},        {ModelCommand::HeaderClickKeys, 6}, {ModelCommand::ClickKeys, 8},
         {ModelCommand::RefusedThenSheet, 4}, {ModelCommand::ClearReadOnly, 3}, {ModelCommand::TakeColumn, 4},
+        {ModelCommand::HeaderThenCell, 5},
         {ModelCommand::EditorCommand, 10}, {ModelCommand::TabCommand, 4},  {ModelCommand::HeaderSelect, 5},
         {ModelCommand::ScrolledClickAway, 5}, {ModelCommand::RefusedClose, 3},
     };
@@ -207,6 +208,7 @@ ModelStep randomModelStep(ModelDice &dice)
             ++step.clickRow;
         step.clickColumn = second.column;
         step.clickText = anyText(dice, second);
+        step.scroll = ModelScroll(dice.below(3));
         break;
     }
     case ModelCommand::DoubleClick:
@@ -268,6 +270,14 @@ ModelStep randomModelStep(ModelDice &dice)
         step.otherBoring = dice.below(3) == 0;
         step.unitChange = step.command == ModelCommand::TakeRows
                           && dice.below(step.sheet == ModelSheet::Permeability ? 2 : 6) == 0;
+        step.pressDrag = step.command != ModelCommand::PasteRows && dice.below(2) == 0;
+        break;
+    case ModelCommand::HeaderThenCell:
+        step.sheet = randomRecordSheet(dice);
+        step.row = dice.between(1, 7);
+        step.clickRow = dice.between(1, 7);
+        step.clickColumn = dice.between(1, kModelLastColumns[int(step.sheet)]);
+        step.shiftClick = dice.below(2) == 0;
         break;
     case ModelCommand::HeaderClickKeys:
     case ModelCommand::ClickKeys: {
@@ -432,6 +442,12 @@ std::string modelEditFirst(const ModelStep &step)
     return "F2 at " + modelCellName(step) + ", typed " + modelQuoted(step.text) + " (editor left open), ";
 }
 
+// How a row step selected its rows by their headers.
+std::string modelHeaderSelection(const ModelStep &step)
+{
+    return step.pressDrag ? "a press on the first header dragged over the others" : "dragged over their headers";
+}
+
 } // namespace
 
 std::vector<ModelCellTexts> modelTypedCells(ModelSheet sheet)
@@ -486,7 +502,11 @@ std::string describeStep(const ModelStep &step)
     case ModelCommand::UndoKey:
         return sheet + "undo (Ctrl+Z)";
     case ModelCommand::ClickAway:
-        return sheet + "F2 at " + modelCellName(step) + ", typed " + modelQuoted(step.text) + ", clicked row "
+        return sheet + "F2 at " + modelCellName(step) + ", typed " + modelQuoted(step.text)
+               + (step.scroll == ModelScroll::Top      ? ", scrolled to the top"
+                  : step.scroll == ModelScroll::Bottom ? ", scrolled to the bottom"
+                                                       : "")
+               + ", clicked row "
                + std::to_string(step.clickRow) + ", column " + std::to_string(step.clickColumn) + ", F2, typed "
                + modelQuoted(step.clickText) + ", Enter";
     case ModelCommand::Combo:
@@ -498,13 +518,13 @@ std::string describeStep(const ModelStep &step)
     case ModelCommand::SaveReopen:
         return "save the survey and open it again";
     case ModelCommand::CutRows:
-        return sheet + "cut " + std::to_string(step.rows) + " row(s) from row " + std::to_string(step.row)
-               + " (dragged over their headers)";
+        return sheet + "cut " + std::to_string(step.rows) + " row(s) from row " + std::to_string(step.row) + " ("
+               + modelHeaderSelection(step) + ")";
     case ModelCommand::PasteRows:
         return sheet + "paste at the header of row " + std::to_string(step.row);
     case ModelCommand::TakeRows:
         return sheet + (step.cut ? "cut " : "copy ") + std::to_string(step.rows) + " row(s) from row "
-               + std::to_string(step.row) + " (dragged over their headers), "
+               + std::to_string(step.row) + " (" + modelHeaderSelection(step) + "), "
                + (step.unitChange ? "the permeability unit changed, " : "")
                + (step.otherBoring ? "the other boring, " : "") + "paste at the header of row "
                + std::to_string(step.clickRow);
@@ -524,6 +544,10 @@ std::string describeStep(const ModelStep &step)
         return sheet + (step.cut ? "cut" : "copy") + " column " + std::to_string(step.column) + " (its header), "
                + (step.otherBoring ? "the other boring, " : "") + "paste at the header of column "
                + std::to_string(step.clickColumn);
+    case ModelCommand::HeaderThenCell:
+        return sheet + "click on the header of row " + std::to_string(step.row) + ", "
+               + (step.shiftClick ? "Shift" : "Ctrl") + "+click at row " + std::to_string(step.clickRow)
+               + ", column " + std::to_string(step.clickColumn) + ", Delete";
     case ModelCommand::DoubleClick:
         return sheet + modelEditFirst(step) + "double-click at row " + std::to_string(step.clickRow) + ", column "
                + std::to_string(step.clickColumn) + ", typed " + modelQuoted(step.clickText) + ", Enter";

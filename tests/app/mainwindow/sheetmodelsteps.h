@@ -55,6 +55,8 @@ enum class ModelCommand {
     ClearReadOnly,    // a drag over the laboratory sheet's shear rows, then Delete (or Ctrl+X: cut)
     TakeColumn,       // a sample column selected by its header, copied or cut, pasted at the header of column
                       // clickColumn of this boring or the other
+    HeaderThenCell,   // a click on a row header (row), a click with Shift or Ctrl (shiftClick) on a cell (clickRow,
+                      // clickColumn), then Delete
     // The steps of sheetmodeledits.cpp, each through the window:
     EditorCommand,     // F2 at a cell (text, number, date or list editor), text typed (selected: selection), an edit
                        // command (edit) given by the way, the editor left by leaveKey
@@ -79,6 +81,10 @@ enum class ModelSelection { None, All, ShiftHome };
 enum class ModelTab { ThisBoring, OtherBoring, OtherPage };
 // The click after a header drag.
 enum class ModelFollow { None, ShiftHeader, CtrlHeader, CtrlCell };
+
+// Where a ClickAway step's view stands when the click comes: scrolled to show the cell clicked, or at the top or the
+// bottom of its range (where the cell clicked stays in view).
+enum class ModelScroll { Near, Top, Bottom };
 
 // The items of the sheets' popup menu a right-click step chooses: the row items over a row header, the others
 // over a cell.
@@ -114,6 +120,12 @@ struct ModelStep
     bool unitChange = false;
     // ClickKeys: F2 before the text.
     bool f2 = false;
+    // ClickAway: where the view stands when the click comes.
+    ModelScroll scroll = ModelScroll::Near;
+    // CutRows, TakeRows: the rows selected by a press on the first one's header dragged to the last, no click first.
+    bool pressDrag = false;
+    // HeaderThenCell: Shift with the click on the cell, else Ctrl.
+    bool shiftClick = false;
     // RefusedThenSheet: the sheet clicked.
     ModelSheet clickSheet = ModelSheet::Soil;
     // The steps of sheetmodeledits.cpp.

@@ -22,6 +22,7 @@ const QString kMudWater = QStringLiteral("泥水位");
 const QStringList kMethods = {QStringLiteral("回復法"), QStringLiteral("注水法"), QStringLiteral("定常法"),
                               QStringLiteral("その他")};
 constexpr std::int32_t kOtherMethod = 99;
+constexpr std::int32_t kNoMethod = -1;
 
 // A date cell: a real day written as the sheet shows it, with slashes or as stored; empty is no date.
 std::optional<QString> modelDate(const QString &typed)
@@ -166,6 +167,8 @@ QString kindText(const zandrel::TInt &code)
 
 QString methodText(std::int32_t code)
 {
+    if (code == kNoMethod)
+        return QString();
     if (code >= 1 && code <= 3)
         return kMethods[code - 1];
     return kMethods[3];
@@ -254,8 +257,11 @@ bool setPermeability(zandrel::TPermeability &test, int column, const QString &te
         const auto found = kMethods.indexOf(method);
         if (!method.isEmpty() && found < 0)
             return false;
-        // An empty method cell is the sheet's default, another method.
-        test.testCode = found < 0 || found == 3 ? kOtherMethod : std::int32_t(found + 1);
+        // An empty method cell is no method, which a file keeps as an empty code.
+        if (method.isEmpty())
+            test.testCode = kNoMethod;
+        else
+            test.testCode = found == 3 ? kOtherMethod : std::int32_t(found + 1);
     } else {
         // A text that is no number is refused, as in the other number cells.
         zandrel::TExponential value = zandrel::TextToExponential(text.trimmed(), 2, 2);

@@ -116,8 +116,9 @@ std::vector<SheetRecordModel::Row> loadedRows(const TBoring &boring, ModelSheet 
 }
 
 // Whether a record sorts after one without its key (a layer without its depth, a reading without its date, a test
-// without its end): only such records take their order in the sheet at once; one still without its key goes first
-// in the boring but stays in the row where it is being typed.
+// without its end): such records take their order in the sheet at once, and so does one whose key an edit emptied
+// (it goes first); one still without its key goes first in the boring but stays in the row where it is being
+// typed.
 bool hasKey(ModelSheet sheet, const SheetRecordModel::Row &row)
 {
     switch (sheet) {
@@ -133,6 +134,13 @@ bool hasKey(ModelSheet sheet, const SheetRecordModel::Row &row)
         return false;
     }
     return false;
+}
+
+// Each record's row notes whether it has its key now, for the next store.
+void noteKeys(ModelSheet sheet, std::vector<SheetRecordModel::Row> &list)
+{
+    for (SheetRecordModel::Row &row : list)
+        row.keyed = hasRecord(row) && hasKey(sheet, row);
 }
 
 bool sortsBefore(ModelSheet sheet, const SheetRecordModel::Row &a, const SheetRecordModel::Row &b)
@@ -259,6 +267,7 @@ SheetRecordModel::SheetRecordModel(const std::vector<const TBoring *> &borings, 
         for (int s = 0; s < kModelSheetCount; ++s) {
             model.sheets[std::size_t(s)] = loadedRows(*boring, ModelSheet(s));
             number(model.sheets[std::size_t(s)]);
+            noteKeys(ModelSheet(s), model.sheets[std::size_t(s)]);
         }
     }
 }
@@ -379,6 +388,7 @@ bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QSt
         if (at.sample || !isEmptySample(sample)) {
             if (at.sample && isEmptySample(sample)) {
                 at.sample.reset();
+                at.emptied = true;
             } else {
                 if (!at.sample)
                     at.id = ++mLastId;
@@ -504,10 +514,14 @@ bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QSt
 void SheetRecordModel::sortRows(ModelSheet sheet)
 {
     std::vector<Row> &list = rows(sheet);
+    // A sample column emptied goes at once, the columns after it moving up.
+    std::erase_if(list, [](const Row &row) { return row.emptied && !row.sample; });
+    for (Row &row : list)
+        row.emptied = false;
     std::vector<std::size_t> places;
     std::vector<Row> records;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (hasRecord(list[i]) && hasKey(sheet, list[i])) {
+        if (hasRecord(list[i]) && (hasKey(sheet, list[i]) || list[i].keyed)) {
             places.push_back(i);
             records.push_back(list[i]);
         }
@@ -516,6 +530,7 @@ void SheetRecordModel::sortRows(ModelSheet sheet)
                      [sheet](const Row &a, const Row &b) { return sortsBefore(sheet, a, b); });
     for (std::size_t i = 0; i < places.size(); ++i)
         list[places[i]] = records[i];
+    noteKeys(sheet, list);
 }
 
 bool SheetRecordModel::insertRow(ModelSheet sheet, int row)
@@ -576,6 +591,7 @@ void SheetRecordModel::reload(Boring &boring)
         if (ModelSheet(s) != ModelSheet::Test)
             std::stable_sort(list.begin(), list.end(),
                              [s](const Row &a, const Row &b) { return sortsBefore(ModelSheet(s), a, b); });
+        noteKeys(ModelSheet(s), list);
         for (Row &row : list) {
             if (row.reading)
                 row.cells = {QString(), QString(), kindText(row.reading->levelKindCode)};
@@ -608,8 +624,9 @@ TSoilPropertyData SheetRecordModel::takeColumn(int column, bool cut)
     const std::size_t index = std::size_t(column - kModelTestFixedColumns);
     const TSoilPropertyData sample = index < list.size() && list[index].sample ? *list[index].sample
                                                                                : TSoilPropertyData();
-    if (cut && index < list.size())
-        list[index] = Row();
+    // A cut whole column leaves no sample, and its column goes.
+    if (cut && index < list.size() && list[index].sample)
+        list.erase(list.begin() + std::ptrdiff_t(index));
     return sample;
 }
 
@@ -760,6 +777,7 @@ std::optional<std::string> SheetRecordModel::adoptAfterPaste(ModelSheet sheet, c
         }
     }
     number(list);
+    noteKeys(sheet, list);
     if (next != actual.size()) {
         std::string rowsShown;
         for (int r = grid.fixedRows(); r < grid.rowCount() && sheet != ModelSheet::Test; ++r)

@@ -37,6 +37,8 @@ public:
         std::optional<TSoilPropertyData> sample;
         QStringList cells; // of a row without a record
         int id = 0;        // of its record, one for each record the model made or loaded
+        bool keyed = false; // its record had its key at the last store
+        bool emptied = false; // a sample column whose text was all taken away, which the store removes
     };
     struct Boring
     {

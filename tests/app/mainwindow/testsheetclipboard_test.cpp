@@ -7,6 +7,7 @@
 
 #include "sheetfixture.h"
 
+#include "document/grundorasettingdata.h"
 #include "foundation/values/novalue.h"
 #include "platform/widgets/datagrid.h"
 
@@ -75,9 +76,9 @@ protected:
     const TSoilPropertyData other = otherSample();
 };
 
-// Pasted back into its own column, into an empty one or over another sample, a cut or copied column is its
-// sample, every field of it; a cut moves it whole, its shear test (which no one types) with it, and leaves no
-// sample behind; each undo gives back its moment exactly.
+// Pasted into an empty column or over another sample, a cut or copied column is its sample, every field of it; a
+// cut moves it whole, its shear test (which no one types) with it, and leaves no sample behind: its column goes at
+// once, the samples after it moving up, as a load shows them. Each undo gives back its moment exactly.
 TEST_F(TestSheetClipboard, WholeColumnsCarryTheirSamples)
 {
     const int empty = FirstSample + 2;
@@ -89,9 +90,9 @@ TEST_F(TestSheetClipboard, WholeColumnsCarryTheirSamples)
         std::vector<TSoilPropertyData> afterPaste;
         std::vector<TSoilPropertyData> afterCommand;
     } cases[] = {
-        {"cut_into_its_own_column", Cut, FirstSample, {full, other}, {other}},
-        {"cut_into_an_empty_column", Cut, empty, {other, full}, {other}},
-        {"cut_over_another_sample", Cut, FirstSample + 1, {full}, {other}},
+        {"cut_into_the_first_empty_column", Cut, FirstSample + 1, {other, full}, {other}},
+        {"cut_into_a_later_empty_column", Cut, empty, {other, full}, {other}},
+        {"cut_over_the_sample_that_moved_up", Cut, FirstSample, {full}, {other}},
         {"copied_into_an_empty_column", Copy, empty, {full, other, full}, {full, other}},
         {"copied_over_another_sample", Copy, FirstSample + 1, {full, full}, {full, other}},
     };
@@ -99,21 +100,21 @@ TEST_F(TestSheetClipboard, WholeColumnsCarryTheirSamples)
         SCOPED_TRACE(c.name);
         showSamples({full, other});
         const QStringList shown = columnTexts(form->TestSheet, FirstSample);
+        const QStringList otherShown = columnTexts(form->TestSheet, FirstSample + 1);
         const bool cut = c.command == Cut;
         ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, c.command));
         EXPECT_EQ(stored(), expected(c.afterCommand));
-        EXPECT_EQ(columnEmpty(FirstSample), cut) << "after the command";
+        EXPECT_EQ(columnTexts(form->TestSheet, FirstSample), cut ? otherShown : shown) << "after the command";
+        EXPECT_EQ(columnEmpty(FirstSample + 1), cut) << "after the command";
         ASSERT_NO_FATAL_FAILURE(onColumn(c.target, Paste));
         EXPECT_EQ(stored(), expected(c.afterPaste));
-        if (c.target != FirstSample) {
-            EXPECT_EQ(columnEmpty(FirstSample), cut) << "after the paste";
-        }
         EXPECT_EQ(columnTexts(form->TestSheet, c.target), shown) << "the pasted column";
         undo();
         EXPECT_EQ(stored(), expected(c.afterCommand)) << "undo of the paste";
         undo();
         EXPECT_EQ(stored(), expected({full, other})) << "undo of the command";
         EXPECT_EQ(columnTexts(form->TestSheet, FirstSample), shown) << "undo of the command";
+        EXPECT_EQ(columnTexts(form->TestSheet, FirstSample + 1), otherShown) << "undo of the command";
     }
 }
 
@@ -122,7 +123,8 @@ TEST_F(TestSheetClipboard, WholeColumnsCarryTheirSamples)
 TEST_F(TestSheetClipboard, ColumnsCutAndCopiedGoToAnotherBoring)
 {
     ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, Cut));
-    EXPECT_TRUE(columnEmpty(FirstSample));
+    EXPECT_EQ(cell(SampleName, FirstSample), other.sample_name) << "the sample after it moved up";
+    EXPECT_TRUE(columnEmpty(FirstSample + 1));
     ASSERT_NO_FATAL_FAILURE(showBoring(1));
     ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample + 1, Paste));
     EXPECT_EQ(stored(1), expected({other, full}));
@@ -175,10 +177,11 @@ TEST_F(TestSheetClipboard, TextFromElsewhereAndPartsOfColumnsEditAsTyping)
     EXPECT_EQ(stored(), expected({full, edited}));
 }
 
-// A column emptied stands for no sample: a sample typed into it later is a new one, without the hidden fields of
-// the sample it held. A whole column cut is emptied with its shear test; Delete leaves a shear test, which would keep
-// the column's sample.
-TEST_F(TestSheetClipboard, ASampleTypedIntoAnEmptiedColumnIsNew)
+// A column whose sample is taken away, cut as a whole column or every cell of it deleted, goes at once, the samples
+// after it moving up: the sheet shows what the boring holds and what the survey saved and opened again shows. A
+// sample typed into the empty column after them is a new one, without the hidden fields of the sample taken away.
+// Delete leaves a shear test, which would keep the column's sample. Undo gives back the column and its sample.
+TEST_F(TestSheetClipboard, AColumnWhoseSampleIsTakenAwayGoesAtOnce)
 {
     TSoilPropertyData deletable = full;
     deletable.shear_test_code.clear();
@@ -196,13 +199,42 @@ TEST_F(TestSheetClipboard, ASampleTypedIntoAnEmptiedColumnIsNew)
         {"deleted", deletable, Delete},
         {"cut", full, Cut},
     };
+    // Every sample column of the sheet, as its texts.
+    const auto sampleColumns = [this] {
+        std::vector<QStringList> columns;
+        for (int column = FirstSample; column < form->TestSheet->columnCount(); ++column)
+            columns.push_back(columnTexts(form->TestSheet, column));
+        return columns;
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         showSamples({c.sample, other});
+        const std::vector<QStringList> before = sampleColumns();
+        showSamples({other});
+        const std::vector<QStringList> otherAlone = sampleColumns();
+        showSamples({c.sample, other});
         ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, c.command));
         EXPECT_EQ(stored(), expected({other}));
-        type(SampleName, FirstSample, QStringLiteral("S-3"));
-        EXPECT_EQ(stored(), expected({named(QStringLiteral("S-3")), other}));
+        const std::vector<QStringList> shown = sampleColumns();
+        EXPECT_EQ(shown, otherAlone) << "the sheet shows the samples as a load shows them";
+
+        QByteArray xml;
+        QByteArray json;
+        ASSERT_TRUE(form->settingData.SaveToEntries(xml, json));
+        ASSERT_TRUE(form->settingData.LoadFromEntries(xml, json, QStringLiteral("samples.gdx")));
+        form->ShowBoring(form->currentBoringIndex);
+        EXPECT_EQ(sampleColumns(), shown) << "the survey saved and opened again";
+        EXPECT_EQ(stored(), expected({other}));
+
+        showSamples({c.sample, other});
+        ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, c.command));
+        undo();
+        EXPECT_EQ(stored(), expected({c.sample, other})) << "undo";
+        EXPECT_EQ(sampleColumns(), before) << "undo";
+
+        ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, c.command));
+        type(SampleName, FirstSample + 1, QStringLiteral("S-3"));
+        EXPECT_EQ(stored(), expected({other, named(QStringLiteral("S-3"))}));
     }
 }
 

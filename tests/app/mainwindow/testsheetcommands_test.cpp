@@ -55,18 +55,25 @@ TEST_F(TestSheetCommands, CalculationFillsOnlyTheEmptyDerivedValues)
     EXPECT_EQ(boring().samples[4].fine_soil, NoValueDouble);
 }
 
+// A sample whose last text is typed away goes at once, the samples after it moving up; 計算 packs the columns
+// that stood for no sample, as a step of its own.
 TEST_F(TestSheetCommands, CalculationPacksTheColumnsAsAStepOfTheUndo)
 {
     showSamples({named(QStringLiteral("S-1")), named(QStringLiteral("S-2"))});
     type(SampleName, FirstSample + 2, QStringLiteral("S-3"));
     type(SampleName, FirstSample + 1, QString());
     ASSERT_EQ(boring().samples.size(), 2u);
+    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-3") << "the sample emptied away leaves no column";
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "");
+    type(SampleName, FirstSample + 3, QStringLiteral("S-4"));
     form->aCalcExecute();
-    EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-3");
-    // Undo takes back the calculation alone: the columns as they stood before it; the next one the last edit.
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "S-4");
+    // Undo takes back the calculation alone: the columns as they stood before it; the next ones the edits.
     form->sheetByUndo.Undo(form->TestSheet);
-    EXPECT_EQ(cell(SampleName, FirstSample + 1), "");
-    EXPECT_EQ(cell(SampleName, FirstSample + 2), "S-3");
+    EXPECT_EQ(cell(SampleName, FirstSample + 2), "");
+    EXPECT_EQ(cell(SampleName, FirstSample + 3), "S-4");
+    form->sheetByUndo.Undo(form->TestSheet);
+    EXPECT_EQ(cell(SampleName, FirstSample + 3), "");
     form->sheetByUndo.Undo(form->TestSheet);
     EXPECT_EQ(cell(SampleName, FirstSample + 1), "S-2");
     EXPECT_EQ(cell(SampleName, FirstSample + 2), "S-3");

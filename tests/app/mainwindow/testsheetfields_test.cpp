@@ -147,7 +147,7 @@ TEST_F(TestSheetFields, DeleteAndCutLeaveTheCellsTheUserCannotTypeBack)
         int toCode;
         Qt::KeyboardModifiers modifiers; // Ctrl: Ctrl+X, else Delete
         std::vector<TSoilPropertyData> after;
-        bool shearKept; // else the column is left empty
+        bool shearKept; // else the column goes, the next sample moving into it
     } cases[] = {
         {"column_deleted", -1, -1, {}, {shearOnly(QStringLiteral("S-1")), other}, true},
         {"column_cut", -1, -1, Qt::ControlModifier, {other}, false},
@@ -161,6 +161,7 @@ TEST_F(TestSheetFields, DeleteAndCutLeaveTheCellsTheUserCannotTypeBack)
         SCOPED_TRACE(c.name);
         give({sample, other}, {});
         const QStringList before = columnTexts(form->TestSheet, FirstSample);
+        const QStringList next = columnTexts(form->TestSheet, FirstSample + 1);
         if (c.fromCode < 0) {
             ASSERT_NO_FATAL_FAILURE(selectColumn(FirstSample));
         } else {
@@ -175,7 +176,7 @@ TEST_F(TestSheetFields, DeleteAndCutLeaveTheCellsTheUserCannotTypeBack)
             for (int code : ShearRows)
                 EXPECT_EQ(cell(code, FirstSample), before[rowOf(code) - sheet().fixedRows()]) << code;
         } else {
-            EXPECT_EQ(columnTexts(form->TestSheet, FirstSample).join(QString()), QString());
+            EXPECT_EQ(columnTexts(form->TestSheet, FirstSample), next);
         }
         if (cut) {
             EXPECT_EQ(QApplication::clipboard()->text(), selected) << "the copy takes the shear rows' texts too";

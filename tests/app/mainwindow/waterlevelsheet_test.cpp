@@ -67,6 +67,37 @@ TEST_F(WaterLevelSheetTest, ColumnsEditorsAndDisplay)
     EXPECT_EQ(sheet()->displayText(1, 2), QStringLiteral("5.00"));
 }
 
+// Every date a reading can hold shows whole in the window of its default size, in the era form and the western
+// one: the widest era years, two-digit months and days, the first year of an era, the last day a date can have.
+TEST_F(WaterLevelSheetTest, EveryDateShowsWholeAtTheDefaultSize)
+{
+    const struct
+    {
+        bool gengo;
+        const char *stored;
+        const char *shown;
+    } cases[] = {
+        {true, "2018-12-26", "平成30年12月26日"},   {true, "1988-12-28", "昭和63年12月28日"},
+        {true, "1912-07-29", "明治45年7月29日"},    {true, "1926-12-24", "大正15年12月24日"},
+        {true, "2019-12-31", "令和元年12月31日"},   {true, "2118-12-28", "令和100年12月28日"},
+        {true, "9999-12-31", "令和7981年12月31日"}, {true, "1867-12-31", "1867年12月31日"},
+        {false, "2018-12-26", "2018年12月26日"},    {false, "9999-12-31", "9999年12月31日"},
+    };
+    const QFontMetrics metrics = sheet()->fontMetrics();
+    const int viewport = sheet()->viewport()->width();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        setGengo(c.gengo);
+        showReadings({reading(QString::fromUtf8(c.stored), "1.5", 10)});
+        ASSERT_EQ(sheet()->cellText(1, 1), QString::fromUtf8(c.shown));
+        // The cell's text margins, as the grid paints them.
+        EXPECT_GE(sheet()->columnWidth(1), metrics.horizontalAdvance(sheet()->cellText(1, 1)) + 7);
+        for (int column = 1; column < sheet()->columnCount(); ++column)
+            EXPECT_LE(sheet()->columnViewportPosition(column) + sheet()->columnWidth(column), viewport)
+                << "column " << column << " out of the sheet's view";
+    }
+}
+
 TEST_F(WaterLevelSheetTest, DatesAreReadAndWrittenInTheChosenForm)
 {
     editCell(sheet(), 1, 2, QStringLiteral("1.5"));

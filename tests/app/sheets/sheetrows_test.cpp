@@ -128,12 +128,26 @@ TEST(PermeabilityRows, MethodItemsAndCodes)
     {
         std::int32_t code;
         const char *text;
-    } cases[] = {{1, "回復法"}, {2, "注水法"}, {3, "定常法"}, {16, "その他"}, {-1, "その他"}, {0, "その他"}, {99, "その他"}};
+    } cases[] = {{1, "回復法"}, {2, "注水法"}, {3, "定常法"}, {16, "その他"}, {0, "その他"}, {99, "その他"},
+                 {-1, ""}, {zandrel::NoValueInt, ""}};
     for (const auto &c : cases)
         EXPECT_EQ(PermeabilityMethodText(c.code), QString::fromUtf8(c.text)) << c.code;
-    for (const char *text : {"その他", "", "回復"})
+    for (const char *text : {"その他", "回復"})
         EXPECT_EQ(PermeabilityMethodCode(QString::fromUtf8(text)), 99) << text;
+    // An empty cell is no method, as a file without a code states.
+    EXPECT_EQ(PermeabilityMethodCode(QString()), NoPermeabilityMethod);
     EXPECT_EQ(PermeabilityMethodCode(QStringLiteral("定常法")), 3);
+}
+
+// A file's test without a code, depths or coefficient loads as a row without text, which keeps it.
+TEST(PermeabilityRows, ATestWithoutCodeOrValuesShowsNothing)
+{
+    zandrel::TPermeability test;
+    EXPECT_TRUE(PermeabilityShowsNothing(test, true));
+    test.testCode = 99;
+    EXPECT_FALSE(PermeabilityShowsNothing(test, true));
+    test = permeability(1.0, 2.0, -1, QString());
+    EXPECT_FALSE(PermeabilityShowsNothing(test, false));
 }
 
 TEST(PermeabilityRows, CentimetreShiftsTheShownExponentOnly)
@@ -161,7 +175,7 @@ TEST(PermeabilityRows, NewRowMakesATestFromItsCells)
         {QStringLiteral("3.46"), QStringLiteral("4"), QString(), QStringLiteral("2.00E-03")}, true);
     EXPECT_EQ(test.topDepth.value, 346000);
     EXPECT_EQ(test.depth.value, 400000);
-    EXPECT_EQ(test.testCode, 99);
+    EXPECT_EQ(test.testCode, NoPermeabilityMethod);
     EXPECT_EQ(test.coefficient.ToString(), "2.00E-05");
     EXPECT_EQ(PermeabilityRowRecord({"", "", QStringLiteral("注水法"), ""}, false).testCode, 2);
 }
@@ -199,21 +213,23 @@ TEST(PermeabilityRows, EditedCellsDecideAsTyped)
     EXPECT_EQ(kept.testCode, 2);
     EXPECT_TRUE(kept.coefficient.IsEmpty());
     EXPECT_EQ(kept.method, "method text of the file");
-    // "その他" chosen for a test of a listed method, or its cell emptied, makes it another method, as a new test
-    // without a method is; the file's method text stays.
-    for (const QString &other : {QStringLiteral("その他"), QString()}) {
-        kept.testCode = 2;
-        row.method = other;
+    // "その他" chosen for a test of a listed method or of none makes it another method; a file's code of another
+    // method is still one. The cell emptied is no method, whatever the code was. The file's method text stays.
+    const struct
+    {
+        std::int32_t code;
+        const char *cell;
+        std::int32_t stored;
+    } methods[] = {{2, "その他", OtherPermeabilityMethod}, {-1, "その他", OtherPermeabilityMethod},
+                   {16, "その他", 16}, {2, "", NoPermeabilityMethod}, {16, "", NoPermeabilityMethod},
+                   {99, "", NoPermeabilityMethod}, {-1, "", NoPermeabilityMethod}};
+    for (const auto &m : methods) {
+        SCOPED_TRACE(std::to_string(m.code) + " " + m.cell);
+        kept.testCode = m.code;
+        row.method = QString::fromUtf8(m.cell);
         PermeabilityRowUpdate(kept, row, false);
-        EXPECT_EQ(kept.testCode, OtherPermeabilityMethod);
+        EXPECT_EQ(kept.testCode, m.stored);
         EXPECT_EQ(kept.method, "method text of the file");
-    }
-    // A file's code of another method is still another method.
-    for (const QString &other : {QStringLiteral("その他"), QString()}) {
-        kept.testCode = 16;
-        row.method = other;
-        PermeabilityRowUpdate(kept, row, false);
-        EXPECT_EQ(kept.testCode, 16);
     }
 
     // A depth written otherwise but of the same value stays as it is; another depth is taken.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,6 +154,32 @@ TEST(DataGridEditing, theColourDropDownPaintsTheCell)
     QApplication::processEvents();
     EXPECT_EQ(s.grid.cellColor(1, 1), QColor(0, 0, 255).darker(200));
     EXPECT_FALSE(s.grid.isEditing());
+}
+
+// The editor may go first (the cell left, the edit cancelled) while its palette is still open: the palette goes
+// with it and asks nothing of the editor it belonged to.
+TEST(DataGridEditing, theColourEditorClosedUnderItsOpenPaletteTakesThePaletteAlong)
+{
+    ShownGrid s;
+    s.grid.setEditorTypeHandler([](int, int, GridEditor &editor) { editor = GridEditor::ColorPicker; });
+    s.grid.colorPicker().palette = {QColor(255, 0, 0), QColor(0, 0, 255)};
+    s.grid.setCellColor(1, 1, QColor(255, 0, 0));
+    s.grid.setCurrentCell(1, 1);
+    s.grid.edit(s.grid.currentIndex());
+    ASSERT_TRUE(s.grid.isInplaceEditorActive());
+    QPointer<platform::ColorPalettePopup> popup;
+    for (int i = 0; i < 20 && !popup; ++i) {
+        QApplication::processEvents();
+        popup = s.grid.inplaceEditor() ? s.grid.inplaceEditor()->findChild<platform::ColorPalettePopup *>() : nullptr;
+    }
+    ASSERT_FALSE(popup.isNull());
+    s.grid.cancelInplaceEdit();
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_FALSE(s.grid.isEditing());
+    EXPECT_EQ(s.grid.cellColor(1, 1), QColor(255, 0, 0));
 }
 
 TEST(DataGridEditing, numberFormatAndAlignmentAsShown)

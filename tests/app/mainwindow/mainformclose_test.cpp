@@ -1,0 +1,303 @@
+// Ending the program, by every way there is, with or without the preview open, unsaved changes or a cell's text the
+// sheet refuses: the window either stays as it was with the cursor on the refused cell, or closes all the way with
+// the preview; never a program left running without its main window.
+
+#include "commandtest.h"
+#include "sheetfixture.h"
+
+#include "app/preview/previewform.h"
+#include "document/boring.h"
+#include "platform/widgets/datagrid.h"
+#include "platform/widgets/messagebox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace grundora::test {
+namespace {
+
+using platform::Answer;
+
+const QString SaveAtCloseQuestion = QStringLiteral("変更を保存しますか?");
+const QString RefusedLevelMessage = QStringLiteral("水位に入力できる数値ではありません");
+constexpr int ClosingLevelRow = 1;
+constexpr int ClosingLevelColumn = 2;
+
+// The close box and Alt+F4 are both the window system asking the window to close (the offscreen platform has no
+// window manager to turn Alt+F4 into that request); 終了 is the menu item and its key.
+enum class CloseWay { CloseBox, MenuItem, MenuKey };
+
+struct CloseCase
+{
+    CloseWay way;
+    bool preview;
+    bool refusedText;              // 99999999 still being typed into a water level
+    std::optional<Answer> unsaved; // an unsaved edit, and how the save question is answered
+};
+
+std::string caseName(const CloseCase &c)
+{
+    const char *ways[] = {"CloseBox", "MenuItem", "MenuKey"};
+    std::string name = ways[int(c.way)];
+    name += c.preview ? "_Preview" : "_NoPreview";
+    name += c.refusedText ? "_RefusedText" : "";
+    if (!c.unsaved)
+        return name + "_Saved";
+    switch (*c.unsaved) {
+    case Answer::Save: return name + "_UnsavedSave";
+    case Answer::Discard: return name + "_UnsavedDiscard";
+    default: return name + "_UnsavedCancel";
+    }
+}
+
+void PrintTo(const CloseCase &c, std::ostream *out)
+{
+    *out << caseName(c);
+}
+
+std::vector<CloseCase> closeCases()
+{
+    std::vector<CloseCase> cases;
+    for (const CloseWay way : {CloseWay::CloseBox, CloseWay::MenuItem, CloseWay::MenuKey})
+        for (const bool preview : {false, true})
+            for (const bool refused : {false, true})
+                for (const std::optional<Answer> unsaved :
+                     {std::optional<Answer>(), std::optional(Answer::Save), std::optional(Answer::Discard),
+                      std::optional(Answer::Cancel)})
+                    cases.push_back({way, preview, refused, unsaved});
+    return cases;
+}
+
+// A message box as it was while up.
+struct MessageSeen
+{
+    QString text;
+    QWidget *owner = nullptr;
+    bool activeModal = false;
+    bool mainWindowShown = false;
+};
+
+// The program's own message boxes for the test's life, each answered by OK once it is up and noted.
+class MessagesAtClose
+{
+public:
+    explicit MessagesAtClose(const QWidget &mainWindow)
+        : mMainWindow(&mainWindow), mMessages(platform::setMessageHandler({}))
+    {
+        platform::installMessageBoxHandler();
+        mTimer.setInterval(5);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] { answer(); });
+        mTimer.start();
+    }
+    ~MessagesAtClose() { platform::setMessageHandler(std::move(mMessages)); }
+    MessagesAtClose(const MessagesAtClose &) = delete;
+    MessagesAtClose &operator=(const MessagesAtClose &) = delete;
+
+    QList<MessageSeen> seen;
+
+private:
+    void answer()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            if (!box || !box->isVisible())
+                continue;
+            seen.append({box->text(), box->parentWidget(), QApplication::activeModalWidget() == box,
+                         mMainWindow && mMainWindow->isVisible()});
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+    }
+
+    QPointer<const QWidget> mMainWindow;
+    platform::MessageHandler mMessages;
+    QTimer mTimer;
+};
+
+class CloseTest : public CommandTest
+{
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        editCell(form->WaterLevelSheet, ClosingLevelRow, ClosingLevelColumn, QStringLiteral("3.5"));
+        path = folder.filePath(QStringLiteral("survey.gdx"));
+        dialogs->saveAnswers << path;
+        form->mfSaveAsClick();
+        ASSERT_FALSE(form->IsModified());
+        savedBytes = bytesOnDisk();
+        ASSERT_FALSE(savedBytes.isEmpty());
+    }
+
+    QByteArray bytesOnDisk() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Leaves the water level's editor open with text typed into it, the window active.
+    void typeLevelWithoutCommitting(const QString &text) const
+    {
+        platform::DataGrid *sheet = form->WaterLevelSheet;
+        sheet->setFocus();
+        sheet->setCurrentCell(ClosingLevelRow, ClosingLevelColumn);
+        sheet->edit(sheet->model()->index(ClosingLevelRow, ClosingLevelColumn));
+        auto *editor = qobject_cast<QLineEdit *>(sheet->inplaceEditor());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+    }
+
+    // Ends the program the way asked; the events a close leaves on their way are handled, as the loop would.
+    void closeBy(CloseWay way) const
+    {
+        switch (way) {
+        case CloseWay::CloseBox: {
+            QCloseEvent request;
+            QCoreApplication::sendEvent(form->windowHandle(), &request);
+            break;
+        }
+        case CloseWay::MenuItem: form->mfClose->trigger(); break;
+        case CloseWay::MenuKey: {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : form.get(), Qt::Key_Q, Qt::ControlModifier);
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The windows of the program still shown.
+    static QStringList shownWindows()
+    {
+        QStringList shown;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                shown << window->metaObject()->className();
+        }
+        return shown;
+    }
+
+    // After a close without a refused text: closed all the way, or left as it was when the question was cancelled.
+    void expectAnsweredClose(const CloseCase &c)
+    {
+        const bool stays = c.unsaved == Answer::Cancel;
+        EXPECT_EQ(questionsAsked(), c.unsaved ? QStringList{SaveAtCloseQuestion} : QStringList());
+        EXPECT_EQ(form->isVisible(), stays);
+        EXPECT_EQ(PreviewForm() != nullptr, c.preview && stays);
+        if (stays) {
+            EXPECT_TRUE(form->IsModified());
+        } else {
+            // Nothing keeps the program running once the main window is gone.
+            EXPECT_EQ(shownWindows(), QStringList());
+        }
+        if (c.unsaved == Answer::Save) {
+            TGrundoraSettingData saved;
+            ASSERT_TRUE(saved.LoadFromFile(path));
+            ASSERT_FALSE(saved.data.borings.front()->log.data.rockSoils.empty());
+            EXPECT_EQ(saved.data.borings.front()->log.data.rockSoils.front().name, QStringLiteral("礫"));
+        } else {
+            EXPECT_EQ(bytesOnDisk(), savedBytes);
+        }
+    }
+
+    QString path;
+    QByteArray savedBytes;
+};
+
+class ClosingTheWindow : public CloseTest, public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(ClosingTheWindow, ClosesAllTheWayOrStaysWithTheCursorOnTheRefusedCell)
+{
+    const CloseCase c = GetParam();
+    if (c.preview) {
+        openRecordedPreview();
+        // Owned by the main window: a window of its own, which never keeps the program running by itself.
+        ASSERT_EQ(PreviewForm()->parentWidget(), form.get());
+    }
+    if (c.unsaved)
+        editCell(form->SoilSheet, 1, 2, QStringLiteral("礫"));
+    ASSERT_EQ(form->IsModified(), c.unsaved.has_value());
+    answerQuestions({c.unsaved.value_or(Answer::Cancel)});
+    MessagesAtClose boxes(*form);
+
+    if (c.refusedText) {
+        typeLevelWithoutCommitting(QStringLiteral("99999999"));
+        closeBy(c.way);
+        // The close gives up before anything is asked; the message about the cell stands over the main window.
+        EXPECT_TRUE(questionsAsked().isEmpty());
+        ASSERT_EQ(boxes.seen.size(), 1);
+        EXPECT_EQ(boxes.seen[0].text, RefusedLevelMessage);
+        EXPECT_EQ(boxes.seen[0].owner, form.get());
+        EXPECT_TRUE(boxes.seen[0].activeModal);
+        EXPECT_TRUE(boxes.seen[0].mainWindowShown);
+        ASSERT_TRUE(form->isVisible());
+        EXPECT_EQ(PreviewForm() != nullptr, c.preview);
+        // The cursor on the refused cell, which keeps what its reading holds.
+        platform::DataGrid *sheet = form->WaterLevelSheet;
+        EXPECT_FALSE(sheet->isEditing());
+        EXPECT_EQ(platform::DataGrid::owningGrid(form->focusWidget()), sheet);
+        EXPECT_EQ(sheet->currentRow(), ClosingLevelRow);
+        EXPECT_EQ(sheet->currentColumn(), ClosingLevelColumn);
+        EXPECT_EQ(sheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.5"));
+        EXPECT_EQ(form->IsModified(), c.unsaved.has_value());
+        EXPECT_EQ(bytesOnDisk(), savedBytes);
+        // Asked again, the window closes as it would have without the text. The box gone, the window is active
+        // again, as a window manager makes it (the offscreen platform leaves the activation where it was).
+        boxes.seen.clear();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    closeBy(c.way);
+    EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.value(0).text.toStdString();
+    expectAnsweredClose(c);
+}
+
+// New and open ask the same question after the same commit: a refused text stops them alike, before their dialogs.
+TEST_F(CloseTest, NewAndOpenGiveUpOnARefusedTextToo)
+{
+    for (const auto &[name, command] : {std::pair{"new", &TGrundoraMainForm::mfNewClick},
+                                        std::pair{"open", &TGrundoraMainForm::mfOpenClick}}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        dialogs->initAnswers << 0;
+        dialogs->openAnswers << QStringList{path};
+        const auto fileDialogs = dialogs->fileDialogs.size();
+        typeLevelWithoutCommitting(QStringLiteral("99999999"));
+        (form.get()->*command)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.messages(), QStringList{RefusedLevelMessage});
+        EXPECT_TRUE(questionsAsked().isEmpty());
+        EXPECT_EQ(dialogs->initAnswers.size(), 1);
+        EXPECT_EQ(dialogs->fileDialogs.size(), fileDialogs);
+        EXPECT_EQ(platform::DataGrid::owningGrid(form->focusWidget()), form->WaterLevelSheet);
+        EXPECT_EQ(form->WaterLevelSheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.5"));
+        dialogs->initAnswers.clear();
+        dialogs->openAnswers.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ClosingTheWindow, ::testing::ValuesIn(closeCases()),
+                         [](const ::testing::TestParamInfo<CloseCase> &info) { return caseName(info.param); });
+
+} // namespace
+} // namespace grundora::test
