@@ -708,7 +708,7 @@ TEST(SheetModelShrink, AFaultLateInALongRunReplaysFewSteps)
     EXPECT_LT(replayed, 500u);
 }
 
-// The same seed gives the same steps, and every command comes up in a seed's CI run.
+// The same seed gives the same steps, and every command comes up in CI's run.
 TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
 {
     const auto lines = [](std::uint32_t seed) {
@@ -719,9 +719,12 @@ TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
     };
     EXPECT_EQ(lines(7), lines(7));
     EXPECT_NE(lines(7), lines(8));
+    // Every command comes up in CI's run (its seeds together: the rarer commands need more than one seed's steps).
     std::vector<bool> seen(std::size_t(kLastModelCommand) + 1);
-    for (const ModelStep &s : randomSteps(1, kModelStepsPerSeed))
-        seen[std::size_t(s.command)] = true;
+    for (std::uint32_t seed = 1; seed <= std::uint32_t(kModelSeeds); ++seed) {
+        for (const ModelStep &s : randomSteps(seed, kModelStepsPerSeed))
+            seen[std::size_t(s.command)] = true;
+    }
     for (std::size_t c = 0; c < seen.size(); ++c)
         EXPECT_TRUE(seen[c]) << "command " << c << " never drawn";
     // A record sheet's commands work on its normal rows, never on the fixed header row.
