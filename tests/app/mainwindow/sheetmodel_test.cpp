@@ -587,6 +587,59 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
     }
 }
 
+// Sequences of the edit commands with an editor open or a tab bar focused, of header drags, of clicks after a
+// commit in a scrolled view and of closes after a refused text (sheetmodeledits.cpp), kept so that CI replays them.
+TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement)
+{
+    const auto typed = [](ModelSheet sheet, int row, int column, const char *text) {
+        ModelStep made;
+        made.command = ModelCommand::Typed;
+        made.sheet = sheet;
+        made.row = row;
+        made.column = column;
+        made.text = QString::fromUtf8(text);
+        return made;
+    };
+    const auto editor = [&](ModelSheet sheet, int row, int column, const char *text, ModelSelection selection,
+                            ModelEdit edit, ModelWay way, int leaveKey) {
+        ModelStep made = typed(sheet, row, column, text);
+        made.command = ModelCommand::EditorCommand;
+        made.selection = selection;
+        made.edit = edit;
+        made.way = way;
+        made.leaveKey = leaveKey;
+        made.clickText = QStringLiteral("2");
+        return made;
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<ModelStep> steps;
+    } cases[] = {
+        // Seed 5 of 200 steps: 元に戻す from the Edit menu undid the sheet's last step under an editor holding typed
+        // text, which Enter then committed into the sheet undone.
+        {"a layer's name typed; a depth typed into an editor, 元に戻す from the Edit menu, Enter",
+         {typed(ModelSheet::Soil, 5, 2, "砂礫"),
+          editor(ModelSheet::Soil, 1, 1, "1.5", ModelSelection::ShiftHome, ModelEdit::Undo, ModelWay::Menu, Qt::Key_Return)}},
+        {"a level typed into an editor, 元に戻す from the Edit menu, Escape",
+         {typed(ModelSheet::Water, 2, 2, "3.25"),
+          editor(ModelSheet::Water, 1, 2, "0.8", ModelSelection::None, ModelEdit::Undo, ModelWay::Menu, Qt::Key_Escape)}},
+        // An editor without a change of its own hands the undo to the sheet.
+        {"a test's method chosen, the method's list opened, Ctrl+Z",
+         {[&] {
+              ModelStep made = typed(ModelSheet::Permeability, 2, 3, "その他");
+              made.command = ModelCommand::Combo;
+              return made;
+          }(),
+          editor(ModelSheet::Permeability, 2, 3, "", ModelSelection::None, ModelEdit::Undo, ModelWay::Key, Qt::Key_Escape)}},
+    };
+    for (const auto &c : cases) {
+        const std::optional<ModelFailure> failure = runSteps(c.steps);
+        EXPECT_FALSE(failure) << c.name << ": check \"" << failure->fault.check << "\" fails at step "
+                              << failure->step << ": " << failure->fault.text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, SheetModel,
                          ::testing::Range(std::uint32_t(1),
                                           std::uint32_t(modelSetting("GRUNDORA_MODEL_SEEDS", kModelSeeds) + 1)),
@@ -655,7 +708,7 @@ TEST(SheetModelShrink, AFaultLateInALongRunReplaysFewSteps)
     EXPECT_LT(replayed, 500u);
 }
 
-// The same seed gives the same steps, and every command comes up in a seed's CI run.
+// The same seed gives the same steps, and every command comes up in CI's run.
 TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
 {
     const auto lines = [](std::uint32_t seed) {
@@ -666,9 +719,12 @@ TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
     };
     EXPECT_EQ(lines(7), lines(7));
     EXPECT_NE(lines(7), lines(8));
+    // Every command comes up in CI's run (its seeds together: the rarer commands need more than one seed's steps).
     std::vector<bool> seen(std::size_t(kLastModelCommand) + 1);
-    for (const ModelStep &s : randomSteps(1, kModelStepsPerSeed))
-        seen[std::size_t(s.command)] = true;
+    for (std::uint32_t seed = 1; seed <= std::uint32_t(kModelSeeds); ++seed) {
+        for (const ModelStep &s : randomSteps(seed, kModelStepsPerSeed))
+            seen[std::size_t(s.command)] = true;
+    }
     for (std::size_t c = 0; c < seen.size(); ++c)
         EXPECT_TRUE(seen[c]) << "command " << c << " never drawn";
     // A record sheet's commands work on its normal rows, never on the fixed header row.

@@ -3,6 +3,9 @@
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -180,6 +183,32 @@ bool clickMenuItem(QMenu &menu, QAction *item)
     QTest::mouseMove(menu.windowHandle(), place.center());
     QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, Qt::NoModifier, place.center());
     return true;
+}
+
+bool chooseMenuItem(QMenu &menu, QAction *item)
+{
+    const bool chosen = item && item->isEnabled() && item->isVisible() && clickMenuItem(menu, item);
+    if (menu.isVisible())
+        menu.close();
+    QApplication::processEvents();
+    return chosen;
+}
+
+bool openMenuBarMenu(QMainWindow &form, QMenu &menu)
+{
+    QMenuBar *bar = form.menuBar();
+    const QRect place = bar->actionGeometry(menu.menuAction());
+    if (place.isEmpty())
+        return false;
+    const QPoint at = bar->mapTo(&form, place.center());
+    QTest::mouseMove(form.windowHandle(), at);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    return menu.isVisible();
+}
+
+bool isGridEditorOpen(const platform::DataGrid &grid)
+{
+    return grid.inplaceEditor() && grid.inplaceEditor()->isVisible();
 }
 
 } // namespace grundora::test

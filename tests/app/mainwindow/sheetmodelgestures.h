@@ -6,6 +6,7 @@
 #include <optional>
 
 class QAction;
+class QMainWindow;
 class QMenu;
 class QString;
 class QWidget;
@@ -59,5 +60,11 @@ void keyAtWindow(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers =
 // A left click on an item of an open popup menu, at the item, through the popup's window; false when the item is
 // not shown.
 bool clickMenuItem(QMenu &menu, QAction *item);
+// The same for an item that may not be there to choose (hidden, disabled, none): false, and the menu closed.
+bool chooseMenuItem(QMenu &menu, QAction *item);
+// A menu of the window's menu bar opened by a click on its title; false when it did not open.
+bool openMenuBarMenu(QMainWindow &window, QMenu &menu);
+// Whether the grid's in-place editor is open.
+bool isGridEditorOpen(const platform::DataGrid &grid);
 
 } // namespace grundora::test

@@ -36,6 +36,10 @@ bool SheetModelRun::canRun(const ModelStep &step) const
         const std::size_t index = std::size_t(step.column - sheet(ModelSheet::Test)->fixedCols());
         return index < samples.size() && samples[index].sample;
     }
+    case ModelCommand::HeaderSelect: {
+        const int rows = sheet(step.sheet)->rowCount();
+        return step.endRow < rows && step.clickRow < rows && step.clickColumn < sheet(step.sheet)->columnCount();
+    }
     default:
         return true;
     }

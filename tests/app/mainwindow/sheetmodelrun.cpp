@@ -120,7 +120,8 @@ bool isTwoEditStep(ModelCommand command)
 {
     return command == ModelCommand::ClickAway || command == ModelCommand::TakeRows || isModelGesture(command)
            || command == ModelCommand::HeaderClickKeys || command == ModelCommand::ClickKeys
-           || command == ModelCommand::RefusedThenSheet || command == ModelCommand::TakeColumn;
+           || command == ModelCommand::RefusedThenSheet || command == ModelCommand::TakeColumn
+           || command == ModelCommand::ScrolledClickAway;
 }
 
 // A sheet's text (modelGridText) as it was before a row was appended at its end.
@@ -371,6 +372,13 @@ void SheetModelRun::apply(const ModelStep &step)
         break;
     case ModelCommand::TakeColumn:
         applyColumn(step);
+        break;
+    case ModelCommand::EditorCommand:
+    case ModelCommand::TabCommand:
+    case ModelCommand::HeaderSelect:
+    case ModelCommand::ScrolledClickAway:
+    case ModelCommand::RefusedClose:
+        applyEdits(step);
         break;
     }
     // A refused text that keeps its editor open is given up, as the user does with Escape.
@@ -729,6 +737,12 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
         mCarriedPaste = true;
         break;
     }
+    case ModelCommand::EditorCommand:
+    case ModelCommand::TabCommand:
+    case ModelCommand::HeaderSelect:
+    case ModelCommand::ScrolledClickAway:
+    case ModelCommand::RefusedClose:
+        return applyEditsToModel(step);
     default:
         break;
     }
@@ -769,6 +783,8 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
     mEditsMayCancel = false;
     mSwitched = false;
     mCarriedPaste = false;
+    mTwoEdits = false;
+    mActedAsUndo = false;
     mApplyFault.reset();
     apply(step);
     if (mApplyFault)
@@ -799,7 +815,7 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
         }
         return checkAll();
     }
-    if (isModelUndo(step.command)) {
+    if (isModelUndo(step.command) || mActedAsUndo) {
         if (std::optional<ModelFault> fault = checkUndo(step, before, *boringBefore))
             return fault;
         return checkAll();
@@ -822,7 +838,7 @@ std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
                                           + modelFirstDifference(modelGridText(*sheet(ModelSheet(s))),
                                                                  before[std::size_t(s)])};
     }
-    if (isTwoEditStep(step.command)) {
+    if (isTwoEditStep(step.command) || mTwoEdits) {
         // Two edits, each its own step: the one the press committed (or the cut), then the one after it; the
         // second may take back the first.
         mEditsMayCancel = mClickMiddle.grid != before[std::size_t(step.sheet)];

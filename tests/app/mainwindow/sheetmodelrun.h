@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +82,19 @@ private:
     void applyColumn(const ModelStep &step);
     // Whether the window has what the step needs (a cell of another sheet, a sample column to take).
     bool canRun(const ModelStep &step) const;
+    // The steps of edit commands in editors and on tabs, of header drags, of clicks after a commit in a scrolled
+    // view and of closes after a refused text (sheetmodeledits.cpp), and what they do to the records.
+    void applyEdits(const ModelStep &step);
+    void applyEditorCommand(const ModelStep &step);
+    void applyTabCommand(const ModelStep &step);
+    void applyHeaderSelect(const ModelStep &step);
+    void applyScrolledClick(const ModelStep &step);
+    void applyRefusedClose(const ModelStep &step);
+    // The step's edit command given by its key or the Edit menu to what holds the focus; false when the menu has
+    // no item for it, or the item cannot be chosen (no fault: the user gives none).
+    bool giveEdit(const ModelStep &step);
+    bool giveEditByPopup(const ModelStep &step, platform::DataGrid &grid, int row);
+    std::optional<ModelFault> applyEditsToModel(const ModelStep &step);
     // A gesture's start: the cell current and, for one after an edit, its editor open with the step's text; false
     // (a fault of the run) when F2 opens no editor there.
     bool startGesture(const ModelStep &step);
@@ -107,6 +121,13 @@ private:
     std::function<void()> mSaveAndReopen;
     std::function<void(bool centimetre)> mChangeUnit;
     int mTargetColumn = 0; // the column a TakeColumn step pasted at
+    // An EditorCommand step's editor committed, with this text; a HeaderSelect step's cells deleted; a
+    // ScrolledClickAway step with the grid rows it edited and clicked (none when the view had no such rows).
+    std::optional<QString> mEditorCommit;
+    QRect mDeleted;
+    std::optional<ModelStep> mResolved;
+    bool mTwoEdits = false; // the step made two edits, each a step of history (isTwoEditStep)
+    bool mActedAsUndo = false; // the step's command was the sheet's undo (isModelUndo)
     std::unique_ptr<SheetRecordModel> mModel;
     SheetState mClickMiddle; // a ClickAway step's state between its two edits, or a gesture's after its press
     // A TakeRows step pasted into the other boring: mClickMiddle is the sheet as that boring showed it.

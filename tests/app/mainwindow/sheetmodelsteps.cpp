@@ -142,6 +142,8 @@ ModelStep randomModelStep(ModelDice &dice)
         {ModelCommand::Drag, 6},        {ModelCommand::HeaderClickKeys, 6}, {ModelCommand::ClickKeys, 8},
         {ModelCommand::RefusedThenSheet, 4}, {ModelCommand::ClearReadOnly, 3}, {ModelCommand::TakeColumn, 4},
         {ModelCommand::HeaderThenCell, 5},
+        {ModelCommand::EditorCommand, 10}, {ModelCommand::TabCommand, 4},  {ModelCommand::HeaderSelect, 5},
+        {ModelCommand::ScrolledClickAway, 5}, {ModelCommand::RefusedClose, 3},
     };
     int total = 0;
     for (const auto &w : weights)
@@ -394,6 +396,13 @@ ModelStep randomModelStep(ModelDice &dice)
         break;
     case ModelCommand::SwitchBoring:
         break;
+    case ModelCommand::EditorCommand:
+    case ModelCommand::TabCommand:
+    case ModelCommand::HeaderSelect:
+    case ModelCommand::ScrolledClickAway:
+    case ModelCommand::RefusedClose:
+        drawEditStep(step, [&](int n) { return dice.below(n); });
+        return step;
     default:
         area();
         break;
@@ -440,6 +449,23 @@ std::string modelHeaderSelection(const ModelStep &step)
 }
 
 } // namespace
+
+std::vector<ModelCellTexts> modelTypedCells(ModelSheet sheet)
+{
+    std::vector<ModelCellTexts> cells;
+    for (const ModelColumnTexts &cell : kModelTypedCells) {
+        if (cell.sheet != sheet)
+            continue;
+        ModelCellTexts texts;
+        texts.column = cell.column;
+        for (const char *text : cell.texts)
+            texts.texts << QString::fromUtf8(text);
+        for (const char *text : cell.refused)
+            texts.refused << QString::fromUtf8(text);
+        cells.push_back(texts);
+    }
+    return cells;
+}
 
 std::string describeStep(const ModelStep &step)
 {
@@ -535,6 +561,12 @@ std::string describeStep(const ModelStep &step)
         return sheet + modelEditFirst(step) + "drag from row " + std::to_string(step.clickRow) + ", column "
                + std::to_string(step.clickColumn) + " to row " + std::to_string(step.endRow) + ", column "
                + std::to_string(step.endColumn) + ", Delete";
+    case ModelCommand::EditorCommand:
+    case ModelCommand::TabCommand:
+    case ModelCommand::HeaderSelect:
+    case ModelCommand::ScrolledClickAway:
+    case ModelCommand::RefusedClose:
+        return sheet + describeEditStep(step);
     }
     return sheet;
 }

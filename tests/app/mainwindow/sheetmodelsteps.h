@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,30 @@ enum class ModelCommand {
                       // clickColumn of this boring or the other
     HeaderThenCell,   // a click on a row header (row), a click with Shift or Ctrl (shiftClick) on a cell (clickRow,
                       // clickColumn), then Delete
+    // The steps of sheetmodeledits.cpp, each through the window:
+    EditorCommand,     // F2 at a cell (text, number, date or list editor), text typed (selected: selection), an edit
+                       // command (edit) given by the way, the editor left by leaveKey
+    TabCommand,        // a click on a tab (tab), then an edit command (edit) given by the way
+    HeaderSelect,      // a press on the header of row, the pointer over the headers to endRow, released there; then
+                       // follow (a Shift or Ctrl click at clickRow, clickColumn), then Delete
+    ScrolledClickAway, // the view scrolled to an end (scrollEnd), F2 at a cell in view (row counted from that end),
+                       // text typed, a click into a cell in view (clickRow from that end), clickText typed, Enter
+    RefusedClose,      // F2 at a water level, a level it refuses typed, the window closed (way)
 };
-inline constexpr ModelCommand kLastModelCommand = ModelCommand::HeaderThenCell;
+inline constexpr ModelCommand kLastModelCommand = ModelCommand::RefusedClose;
+
+// The edit commands of the Edit menu and their keys (select all by its key alone).
+enum class ModelEdit { Delete, Cut, Copy, Paste, SelectAll, Undo };
+// How a command is given: its key, the Edit menu (終了: the File menu), the sheet's popup (a right-click at the
+// cell; the close box for a close).
+enum class ModelWay { Key, Menu, Popup };
+// What the text of an editor has selected when a command comes: nothing (the cursor at its end), all of it by
+// Ctrl+A, or by Shift+Home (an arrow key would commit the editor and move).
+enum class ModelSelection { None, All, ShiftHome };
+// The tab a TabCommand clicks.
+enum class ModelTab { ThisBoring, OtherBoring, OtherPage };
+// The click after a header drag.
+enum class ModelFollow { None, ShiftHeader, CtrlHeader, CtrlCell };
 
 // Where a ClickAway step's view stands when the click comes: scrolled to show the cell clicked, or at the top or the
 // bottom of its range (where the cell clicked stays in view).
@@ -104,7 +128,29 @@ struct ModelStep
     bool shiftClick = false;
     // RefusedThenSheet: the sheet clicked.
     ModelSheet clickSheet = ModelSheet::Soil;
+    // The steps of sheetmodeledits.cpp.
+    ModelEdit edit = ModelEdit::Delete;
+    ModelWay way = ModelWay::Key;
+    ModelSelection selection = ModelSelection::None;
+    ModelTab tab = ModelTab::ThisBoring;
+    ModelFollow follow = ModelFollow::None;
+    bool scrollEnd = false; // ScrolledClickAway: scrolled to the last rows, else to the first
 };
+
+// A cell that takes typed text, with texts it takes (the empty text among them) and texts it refuses; column is
+// the row code on the laboratory sheet.
+struct ModelCellTexts
+{
+    int column = 1;
+    QStringList texts;
+    QStringList refused;
+};
+
+// The text cells of a sheet the steps type into.
+std::vector<ModelCellTexts> modelTypedCells(ModelSheet sheet);
+// The fields of a step of sheetmodeledits.cpp (its command drawn), drawn by below (0 .. n - 1), and its line.
+void drawEditStep(ModelStep &step, const std::function<int(int)> &below);
+std::string describeEditStep(const ModelStep &step);
 
 // A readable line for a step ("soil: typed \"粘土\" at row 2, column 2").
 std::string describeStep(const ModelStep &step);

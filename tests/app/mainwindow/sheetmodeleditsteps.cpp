@@ -1,0 +1,202 @@
+// The steps of edit commands, tab clicks, header drags, clicks after a commit in a scrolled view and closes after a
+// refused text: how they are drawn and told.
+#include "sheetmodelsteps.h"
+
+#include <Qt>
+
+namespace grundora::test {
+namespace {
+
+// The last text column of each record sheet.
+const int kEditStepLastColumns[] = {2, 3, 4, 3};
+const char *const kEditStepNames[] = {"Delete", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+A", "Ctrl+Z"};
+const char *const kEditStepMenuNames[] = {"削除", "切り取り", "コピー", "貼り付け", "すべて選択", "元に戻す"};
+
+// The list cells: the water sheet's kind (孔内水) and the permeability sheet's method (試験方法).
+const struct
+{
+    ModelSheet sheet;
+    int column;
+} kEditStepListCells[] = {{ModelSheet::Water, 3}, {ModelSheet::Permeability, 3}};
+
+// A cell a level or a depth is refused in, and the text.
+const struct
+{
+    ModelSheet sheet;
+    int column;
+    const char *text;
+} kEditStepRefusals[] = {
+    {ModelSheet::Water, 2, "99999999"},
+    {ModelSheet::Water, 1, "2021/13/45"},
+    {ModelSheet::Spt, 2, "99999999999"},
+    {ModelSheet::Soil, 1, "30000"},
+};
+
+std::string editStepCommand(const ModelStep &step)
+{
+    const std::size_t edit = std::size_t(step.edit);
+    switch (step.way) {
+    case ModelWay::Key:
+        return kEditStepNames[edit];
+    case ModelWay::Menu:
+        return std::string(kEditStepMenuNames[edit]) + " (Edit menu)";
+    case ModelWay::Popup:
+        return std::string(kEditStepMenuNames[edit]) + " (popup at the cell)";
+    }
+    return "";
+}
+
+std::string editStepQuoted(const QString &text)
+{
+    return '"' + text.toStdString() + '"';
+}
+
+} // namespace
+
+void drawEditStep(ModelStep &step, const std::function<int(int)> &below)
+{
+    const auto between = [&](int low, int high) { return low + below(high - low + 1); };
+    const auto anyOf = [&](const QStringList &texts) { return texts.at(below(int(texts.size()))); };
+    const ModelSheet recordSheet = ModelSheet(below(4));
+    switch (step.command) {
+    case ModelCommand::EditorCommand: {
+        step.edit = ModelEdit(below(6));
+        step.way = ModelWay(below(3));
+        // The Edit menu has no item to select all; the sheet's popup, with an editor's commit before it, only cell
+        // commands.
+        if ((step.edit == ModelEdit::SelectAll && step.way == ModelWay::Menu)
+            || (step.way == ModelWay::Popup && (step.edit == ModelEdit::SelectAll || step.edit == ModelEdit::Undo)))
+            step.way = ModelWay::Key;
+        step.leaveKey = below(2) == 0 ? Qt::Key_Escape : Qt::Key_Return;
+        // The text the paste puts in, from another program.
+        step.clickText = QStringLiteral("2");
+        if (below(4) == 0) {
+            const auto &list = kEditStepListCells[below(int(std::size(kEditStepListCells)))];
+            step.sheet = list.sheet;
+            step.column = list.column;
+            step.row = between(1, 7);
+            step.text.clear();
+            break;
+        }
+        step.sheet = ModelSheet(below(kModelSheetCount));
+        // The laboratory sheet's popup is no record sheet's: its cut and delete are other steps'.
+        if (step.sheet == ModelSheet::Test && step.way == ModelWay::Popup)
+            step.way = ModelWay::Key;
+        const std::vector<ModelCellTexts> cells = modelTypedCells(step.sheet);
+        const ModelCellTexts &cell = cells[std::size_t(below(int(cells.size())))];
+        if (step.sheet == ModelSheet::Test) {
+            step.row = cell.column;
+            step.column = between(4, 6);
+        } else {
+            step.row = between(1, 7);
+            step.column = cell.column;
+        }
+        step.text = anyOf(cell.texts);
+        step.selection = ModelSelection(below(3));
+        break;
+    }
+    case ModelCommand::TabCommand:
+        // The focus in a cell of a sheet first, as the user left it.
+        step.sheet = recordSheet;
+        step.row = between(1, 7);
+        step.column = between(1, kEditStepLastColumns[int(step.sheet)]);
+        step.tab = ModelTab(below(3));
+        step.edit = ModelEdit(below(6));
+        step.way = below(2) == 0 || step.edit == ModelEdit::SelectAll ? ModelWay::Key : ModelWay::Menu;
+        break;
+    case ModelCommand::HeaderSelect:
+        step.sheet = recordSheet;
+        step.row = between(1, 7);
+        step.endRow = between(1, 7);
+        step.follow = ModelFollow(below(4));
+        step.clickRow = between(1, 7);
+        step.clickColumn = between(1, kEditStepLastColumns[int(step.sheet)]);
+        break;
+    case ModelCommand::ScrolledClickAway: {
+        step.sheet = recordSheet;
+        step.scrollEnd = below(2) == 0;
+        const std::vector<ModelCellTexts> cells = modelTypedCells(step.sheet);
+        const ModelCellTexts &first = cells[std::size_t(below(int(cells.size())))];
+        const ModelCellTexts &second = cells[std::size_t(below(int(cells.size())))];
+        step.row = between(1, 5);
+        step.column = first.column;
+        step.text = anyOf(first.texts);
+        step.clickRow = between(1, 4);
+        if (step.clickRow >= step.row)
+            ++step.clickRow;
+        step.clickColumn = second.column;
+        do
+            step.clickText = below(4) == 0 && !second.refused.isEmpty() ? anyOf(second.refused) : anyOf(second.texts);
+        while (step.clickText.isEmpty());
+        break;
+    }
+    case ModelCommand::RefusedClose: {
+        const auto &refusal = kEditStepRefusals[below(int(std::size(kEditStepRefusals)))];
+        step.sheet = refusal.sheet;
+        step.column = refusal.column;
+        step.row = between(1, 7);
+        step.text = QString::fromUtf8(refusal.text);
+        step.way = ModelWay(below(3));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+std::string describeEditStep(const ModelStep &step)
+{
+    const std::string cell = (step.sheet == ModelSheet::Test ? "field " : "row ") + std::to_string(step.row)
+                             + ", column " + std::to_string(step.column);
+    switch (step.command) {
+    case ModelCommand::EditorCommand: {
+        const char *const selections[] = {"", " (selected by Ctrl+A)", " (selected by Shift+Home)"};
+        const std::string typed = step.text.isEmpty() && step.selection == ModelSelection::None
+                                      ? ""
+                                      : ", typed " + editStepQuoted(step.text) + selections[int(step.selection)];
+        return "F2 at " + cell + typed + ", " + editStepCommand(step)
+               + (step.edit == ModelEdit::Paste ? " of " + editStepQuoted(step.clickText) : "") + ", "
+               + (step.leaveKey == Qt::Key_Escape ? "Escape" : "Enter");
+    }
+    case ModelCommand::TabCommand: {
+        const char *const tabs[] = {"this boring's tab", "the other boring's tab", "the other page's tab"};
+        return "the focus at " + cell + ", a click on " + tabs[int(step.tab)] + ", " + editStepCommand(step);
+    }
+    case ModelCommand::HeaderSelect: {
+        std::string follow;
+        switch (step.follow) {
+        case ModelFollow::None:
+            break;
+        case ModelFollow::ShiftHeader:
+            follow = ", Shift+click on the header of row " + std::to_string(step.clickRow);
+            break;
+        case ModelFollow::CtrlHeader:
+            follow = ", Ctrl+click on the header of row " + std::to_string(step.clickRow);
+            break;
+        case ModelFollow::CtrlCell:
+            follow = ", Ctrl+click at row " + std::to_string(step.clickRow) + ", column "
+                     + std::to_string(step.clickColumn);
+            break;
+        }
+        return "drag over the row headers from row " + std::to_string(step.row) + " to row "
+               + std::to_string(step.endRow) + follow + ", Delete";
+    }
+    case ModelCommand::ScrolledClickAway: {
+        const std::string end = step.scrollEnd ? " from the bottom" : " from the top";
+        return std::string("scrolled to the ") + (step.scrollEnd ? "end" : "start") + ", F2 at row "
+               + std::to_string(step.row) + " in view" + end + ", column " + std::to_string(step.column) + ", typed "
+               + editStepQuoted(step.text) + ", a click at row " + std::to_string(step.clickRow) + " in view" + end
+               + ", column " + std::to_string(step.clickColumn) + ", keys " + editStepQuoted(step.clickText)
+               + ", Enter";
+    }
+    case ModelCommand::RefusedClose: {
+        const char *const ways[] = {"Ctrl+Q", "終了 (File menu)", "the close box"};
+        return "F2 at " + cell + ", typed " + editStepQuoted(step.text) + " (refused), the window closed by "
+               + ways[int(step.way)];
+    }
+    default:
+        return "";
+    }
+}
+
+} // namespace grundora::test
