@@ -135,22 +135,16 @@ void TGrundoraMainForm::aUndoExecute()
             editCommandChanged();
         return;
     }
-    // An editor with a change of its own takes the undo back in its text, as Ctrl+Z there does, and leaves the
-    // sheet under it alone.
-    if (grid->isEditing() && grid->editorHoldsChange()
-        && platform::runEditCommand(grid->isAncestorOf(focused) ? focused : grid->inplaceEditor(),
-                                    platform::EditCommand::Undo))
+    // An editor holding a change of its own takes the undo back in its text, as Ctrl+Z there does: the sheet is not
+    // undone under the text it would then commit. A list's choice stays as it is.
+    if (grid->isEditing() && grid->editorHoldsChange()) {
+        platform::runEditCommand(grid->isAncestorOf(focused) ? focused : grid->inplaceEditor(),
+                                 platform::EditCommand::Undo);
         return;
+    }
     auto *set = zandrel::advstringgrid::undo::undoSetOf(grid);
     if (!set)
         return;
-    // An editor holding a change of its own takes the undo, as Ctrl+Z in it does: the sheet is not undone under
-    // the text it would then commit. A list's choice stays as it is.
-    if (grid->isEditing() && grid->editorHoldsChange()) {
-        if (auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor()); line && line->isUndoAvailable())
-            line->undo();
-        return;
-    }
     // An editor left open without a change would commit its cell's old text over what the undo puts back.
     if (!grid->editorHoldsChange())
         grid->cancelInplaceEdit();

@@ -19,10 +19,6 @@ using platform::DataGrid;
 
 namespace {
 
-// A fault known and being fixed elsewhere: the steps that meet it are left out until the fix lands, as a crash
-// would end the whole test program.
-constexpr bool kListEditorCommandsRecurse = true; // a command with a list editor open re-sends itself
-
 struct EditKey
 {
     Qt::Key key;
@@ -100,8 +96,8 @@ bool SheetModelRun::giveEdit(const ModelStep &step)
     return chooseMenuItem(*mForm.mEdit, item);
 }
 
-// A right-click at the cell of an open editor: the editor's own popup, whose item acts on the editor; or the
-// sheet's, the press having committed the editor, whose item acts on the cell as after any right-click (a step of
+// A right-click at the cell of an open editor: the editor's own popup, whose item acts on the editor (a list editor
+// has none, and nothing happens); or the sheet's, the press having committed the editor, whose item acts on the cell as after any right-click (a step of
 // the gestures, resolved into mResolved). False when no item was given.
 bool SheetModelRun::giveEditByPopup(const ModelStep &step, DataGrid &grid, int row)
 {
@@ -113,6 +109,9 @@ bool SheetModelRun::giveEditByPopup(const ModelStep &step, DataGrid &grid, int r
         return false;
     }
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    // A list editor has no popup of its own and keeps the right-click: it stays open, its choice as it was.
+    if (!menu && combo && isGridEditorOpen(grid))
+        return false;
     if (!menu) {
         mApplyFault = ModelFault{"click", "the right-click opened no popup menu"};
         return false;
@@ -157,10 +156,6 @@ void SheetModelRun::applyEditorCommand(const ModelStep &step)
     auto *combo = qobject_cast<QComboBox *>(grid.inplaceEditor());
     if (!isGridEditorOpen(grid) || (!line && !combo)) {
         mApplyFault = ModelFault{"editor", "F2 opened no text or list editor"};
-        return;
-    }
-    if (combo && kListEditorCommandsRecurse && step.edit != ModelEdit::SelectAll && step.edit != ModelEdit::Undo) {
-        keyAtWindow(mForm, Qt::Key_Escape);
         return;
     }
     if (line) {

@@ -33,10 +33,6 @@ using platform::DataGrid;
 
 namespace {
 
-// Faults known and being fixed elsewhere: the steps that meet them are left out, or taken the way that works, until
-// the fix lands (a crash would end the whole test program).
-constexpr bool kTabBarCommandsRecurse = true;       // Delete with a tab bar focused re-sends itself
-
 // The rows wholly in view below the header row, from the top.
 std::vector<int> rowsInView(const DataGrid &grid)
 {
@@ -115,8 +111,6 @@ void SheetModelRun::applyTabCommand(const ModelStep &step)
         mClickMiddle = capture(step.sheet);
     }
     if (!qobject_cast<QTabBar *>(QApplication::focusWidget()))
-        return;
-    if (kTabBarCommandsRecurse && step.edit == ModelEdit::Delete)
         return;
     std::array<QString, kModelSheetCount> before;
     for (int s = 0; s < kModelSheetCount; ++s)
