@@ -24,57 +24,44 @@ QLineEdit *lineFieldOf(QWidget *widget)
     return nullptr;
 }
 
-// The slots of a line edit change the text even where the field is read-only, as its keys do not.
-void runInLine(QLineEdit &edit, EditCommand command)
+void deleteForward(QLineEdit &edit)
 {
-    const bool editable = !edit.isReadOnly();
-    switch (command) {
-    case EditCommand::Cut:
-        if (editable)
-            edit.cut();
-        break;
-    case EditCommand::Copy: edit.copy(); break;
-    case EditCommand::Paste:
-        if (editable)
-            edit.paste();
-        break;
-    case EditCommand::Delete:
-        if (editable)
-            edit.del();
-        break;
-    case EditCommand::SelectAll: edit.selectAll(); break;
-    case EditCommand::Undo:
-        if (editable)
-            edit.undo();
-        break;
-    }
+    edit.del();
 }
 
+// A text view has no slot of its own for Delete: its cursor takes the selection or the character after it.
 template <typename TextView>
-void runInText(TextView &view, EditCommand command)
+void deleteForward(TextView &view)
 {
-    const bool editable = !view.isReadOnly();
+    QTextCursor cursor = view.textCursor();
+    cursor.deleteChar();
+    view.setTextCursor(cursor);
+}
+
+// The slots of a field change the text even where it is read-only, as its keys do not: a read-only field is only
+// copied from and selected.
+template <typename Field>
+void runInField(Field &field, EditCommand command)
+{
+    const bool editable = !field.isReadOnly();
     switch (command) {
     case EditCommand::Cut:
         if (editable)
-            view.cut();
+            field.cut();
         break;
-    case EditCommand::Copy: view.copy(); break;
+    case EditCommand::Copy: field.copy(); break;
     case EditCommand::Paste:
         if (editable)
-            view.paste();
+            field.paste();
         break;
     case EditCommand::Delete:
-        if (editable) {
-            QTextCursor cursor = view.textCursor();
-            cursor.deleteChar();
-            view.setTextCursor(cursor);
-        }
+        if (editable)
+            deleteForward(field);
         break;
-    case EditCommand::SelectAll: view.selectAll(); break;
+    case EditCommand::SelectAll: field.selectAll(); break;
     case EditCommand::Undo:
         if (editable)
-            view.undo();
+            field.undo();
         break;
     }
 }
@@ -84,15 +71,15 @@ void runInText(TextView &view, EditCommand command)
 bool runEditCommand(QWidget *widget, EditCommand command)
 {
     if (QLineEdit *edit = lineFieldOf(widget)) {
-        runInLine(*edit, command);
+        runInField(*edit, command);
         return true;
     }
     if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
-        runInText(*plain, command);
+        runInField(*plain, command);
         return true;
     }
     if (auto *rich = qobject_cast<QTextEdit *>(widget)) {
-        runInText(*rich, command);
+        runInField(*rich, command);
         return true;
     }
     return false;
