@@ -160,13 +160,15 @@ WaterLevelChild levelChild()
 
 // The remark of the 4.00 standard form: the keywords lead it only where the remark does not already name the
 // level's kind, so that a remark read from a 4.00 file is written back as it was and a written remark does not grow
-// at the next write.
+// at the next write. Without a remark the keywords stand alone (no "," that the level never stated).
 QString remarkWithKeywords(const TPoreWaterLevel &level)
 {
     QString keywords;
     if (kindOfRemark(level.levelKindRemark).value != level.levelKindCode.value)
         keywords = kindKeywords(level.levelKindCode);
-    return keywords.isEmpty() ? level.levelKindRemark : keywords + u',' + level.levelKindRemark;
+    if (keywords.isEmpty())
+        return level.levelKindRemark;
+    return level.levelKindRemark.isEmpty() ? keywords : keywords + u',' + level.levelKindRemark;
 }
 
 WaterLevelChild kindRemark()
@@ -180,11 +182,15 @@ WaterLevelChild kindRemark()
         }));
 }
 
-// The kind of a 4.00 standard remark from its keywords; the remark stays as written.
+// The kind of a 4.00 standard remark from its keywords; the remark stays as written, unless it is nothing but the
+// keywords of its kind: those state the kind, which an older version writes as its code, and no remark.
 QString readKindKeywords(TCoreContext &context, TPoreWaterLevel &level, const std::vector<TPoreWaterLevel> &)
 {
-    if (keywordsInRemark(context))
-        level.levelKindCode = kindOfRemark(level.levelKindRemark);
+    if (!keywordsInRemark(context))
+        return {};
+    level.levelKindCode = kindOfRemark(level.levelKindRemark);
+    if (!level.levelKindCode.IsEmpty() && level.levelKindRemark == kindKeywords(level.levelKindCode))
+        level.levelKindRemark.clear();
     return {};
 }
 
