@@ -117,6 +117,17 @@ QString coordinateText(const zandrel::TCoodinate &coordinate)
         + coordinate.secondText + QStringLiteral("秒");
 }
 
+// True for an entry that holds no value: neither coordinate, method, note, precision nor datum.
+bool statesNothing(const TCoordinateEntry &entry)
+{
+    const auto empty = [](const zandrel::TCoodinate &coordinate) {
+        return coordinate.IsNull() && coordinate.degreeText.isEmpty() && coordinate.minuteText.isEmpty()
+            && coordinate.secondText.isEmpty();
+    };
+    return empty(entry.longitude) && empty(entry.latitude) && entry.acquisitionMethod == -1
+        && entry.acquisitionNote.isEmpty() && entry.precision == NoValueInt && entry.datum == -1;
+}
+
 // The position's entry, acquisition, precision, datum, elevation and local coordinates.
 void readPosition(TStbContext &context, TXmlNode &position)
 {
@@ -125,9 +136,15 @@ void readPosition(TStbContext &context, TXmlNode &position)
     takeWhenEmpty(context, reader, kBoringName, info.boringName);
     replaceWhenStated(context, reader, kFolder, context.boring.folder.value);
 
-    // Every value below lives in the first coordinate entry; a list left empty gets its entry before them.
-    if (info.coordinates.empty())
+    // Every value below lives in the first coordinate entry; a list left empty gets its entry before them. A merge's
+    // new entry holds no reading precision the file does not state, and goes again when the file states nothing
+    // for it.
+    const bool created = info.coordinates.empty();
+    if (created) {
         info.coordinates.emplace_back();
+        if (context.import == StbImport::Merge)
+            info.coordinates.front().precision = NoValueInt;
+    }
     zandrel::TCoodinate longitude = info.coordinates.GetLongitude();
     if (ReadStbCoordinate(position.FindChild(kLongitude), kLongitude, longitude)) {
         info.coordinates.SetLongitude(longitude);
@@ -156,6 +173,8 @@ void readPosition(TStbContext &context, TXmlNode &position)
         if (entry.datum != -1)
             nameFilled(context, kDatum, reader.Text().trimmed());
     }
+    if (created && context.import == StbImport::Merge && statesNothing(entry))
+        info.coordinates.clear();
     if (info.groundElevation.IsEmpty() && reader.Find(kElevation)) {
         info.groundElevation.FromString(reader.Text());
         if (info.groundElevation.IsEmpty())

@@ -434,8 +434,9 @@ TEST(BoreholeTests, APermeabilityCodeOfNoMethodIsSaidAtTheRead)
         EXPECT_EQ(data.permeabilities[0].testCode, -1);
         ASSERT_EQ(zandrel::WarningList().size(), 1u);
         EXPECT_EQ(zandrel::WarningList()[0].depth, QStringLiteral("8.5"));
-        if (!c.extended)
+        if (!c.extended) {
             EXPECT_EQ(writtenChild(data, c.version, false, "透水試験", "_試験コード"), QString::fromUtf8(c.code));
+        }
     }
 }
 

@@ -117,7 +117,7 @@ TEST(WaterLevels110, WrittenWithDatePartsAndTheDrilledDepthOfTheSameDate)
                           "  0 孔内水位_測定日\n"
                           "  0 孔内水位_掘削深度 \"-99.99\"\n"
                           "  0 孔内水位_孔内水位 \"1.50\"\n"
-                          "  0 孔内水位_水位種別\n");
+                          "  0 孔内水位_水位種別 \"清水不圧\"\n");
     EXPECT_EQ(childText(written[1], "孔内水位_測定日"), "3");
 }
 
@@ -313,7 +313,7 @@ TEST(WaterLevels, Standard400RemarkOfKeywordsAloneIsTheKindWithoutARemark)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.remark.toStdString());
-        const TBoringLogData data = readCoreText(laterLevel("2001-01-01", "1", QString(), c.remark), 400);
+        TBoringLogData data = readCoreText(laterLevel("2001-01-01", "1", QString(), c.remark), 400);
         ASSERT_EQ(data.poreWaterLevels.size(), 1u);
         EXPECT_EQ(data.poreWaterLevels[0].levelKindCode.value, c.code);
         EXPECT_EQ(data.poreWaterLevels[0].levelKindRemark, c.kept);

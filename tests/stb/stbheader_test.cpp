@@ -141,8 +141,10 @@ TEST(StbFrame, UndecodableBytesAreWarnedWithElementAndPosition)
     ASSERT_TRUE(ReadStbBytes(bytes, boring));
     EXPECT_EQ(boring.log.info.surveyName, QStringLiteral("S\uFFFD@T"));
     EXPECT_EQ(errors.warnings(),
-              QStringList{QStringLiteral("調査名の%1バイト目のバイト（85）はShift_JISの文字として読めないため、「\uFFFD」に置き換えました")
-                              .arg(at + 1)});
+              (QStringList{QStringLiteral("調査名の%1バイト目のバイト（85）はShift_JISの文字として読めないため、「\uFFFD」に置き換えました")
+                               .arg(at + 1),
+                           QStringLiteral("調査名が空のため、ファイルの「S\uFFFD@T」を取り込みました")}))
+        << "the merge into the empty boring names what it filled";
 }
 
 TEST(StbHeaderWriting, CoordinatesFromTheirValues)
@@ -341,6 +343,15 @@ TEST(StbHeaderReading, EmptyCoordinateListGetsItsEntry)
     ASSERT_TRUE(readTitle(boring, QStringLiteral("<標題情報><位置情報><測地系>2</測地系></位置情報></標題情報>")));
     ASSERT_EQ(boring.log.info.coordinates.size(), 1u);
     EXPECT_EQ(boring.log.info.coordinates.front().datum, 2);
+    EXPECT_EQ(boring.log.info.coordinates.front().precision, zandrel::NoValueInt) << "the file states none";
+
+    // A merge keeps no entry the file states nothing for.
+    grundora::TBoring blank;
+    blank.log.info.coordinates.clear();
+    ASSERT_TRUE(readTitle(blank, QStringLiteral("<標題情報><位置情報><経度><経度_度/></経度><経緯度読取精度/><測地系/>"
+                                                "<標高>5.00</標高></位置情報></標題情報>")));
+    EXPECT_TRUE(blank.log.info.coordinates.empty());
+    EXPECT_EQ(blank.log.info.groundElevation.ToString(2), QStringLiteral("5.00"));
 
     grundora::TBoring untouched;
     untouched.log.info.coordinates.clear();
