@@ -110,7 +110,8 @@ TEST_F(StbImportCommand, AMergeNamesWhatItFillsAndWhatItLeaves)
     };
     const std::vector<TReportRow> first = merge();
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const TReportRow &row) {
-        return row.element == u"調査名" && row.reason == u"調査名が空のため、ファイルの「東山川改修工事に伴う地質調査」を取り込みました";
+        return row.element == u"調査名"
+            && row.reason == u"調査名が空のため、ファイルの「東山川改修工事に伴う地質調査」を取り込みました";
     }));
     EXPECT_FALSE(std::any_of(first.begin(), first.end(), [](const TReportRow &row) { return row.element == u"地点名"; }))
         << "the boring's own name stays, unnamed";
@@ -119,7 +120,8 @@ TEST_F(StbImportCommand, AMergeNamesWhatItFillsAndWhatItLeaves)
     form->RefreshDocumentView(); // as the sheet shows it, which the command stores first
     const std::vector<TReportRow> second = merge();
     EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const TReportRow &row) {
-        return row.reason == u"試料「T-1」（深度2.00～2.80）は湿潤密度を既に「1.700」で持っているため、ファイルの「1.652」を取り込みませんでした";
+        return row.reason == u"試料「T-1」（深度2.00～2.80）は湿潤密度を既に「1.700」で持っているため、"
+                             u"ファイルの「1.652」を取り込みませんでした";
     }));
     EXPECT_EQ(form->settingData.data.borings[0]->samples[0].wet_density, 1.7);
 }
