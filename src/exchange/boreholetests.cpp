@@ -188,6 +188,15 @@ void warnMethodsReplaced(const TCoreContext &context, const std::vector<TPoreLoa
 
 constexpr std::array<std::int32_t, 7> kPermeabilityCodes = {1, 2, 3, 10, 20, 30, 99};
 
+// "透水試験_試験コードの「04」は試験方法のコードとして読めません", by the test's depth.
+void warnPermeabilityCodeUnknown(const QString &text, const TXmlNode *record)
+{
+    const QString element = QStringLiteral("透水試験_試験コード");
+    zandrel::AddRecordWarning(element + QStringLiteral("の「") + text + QStringLiteral("」は試験方法のコードとして読めません"),
+                              element, QStringLiteral("試験方法なしとして読みました"),
+                              RecordDepthText(record));
+}
+
 // Files up to 3.00 give the coefficient in units a hundred times the one the boring keeps.
 bool hundredfoldCoefficient(const TCoreContext &context)
 {
@@ -205,6 +214,11 @@ TRecordFamily<TPermeability> makePermeabilityFamily()
             const bool known = std::find(kPermeabilityCodes.begin(), kPermeabilityCodes.end(), read)
                 != kPermeabilityCodes.end();
             test.testCode = known && !(read == 30 && oldestForm(context)) ? read : -1;
+            // The file's code goes out again as it was, but no method shows for it: said at the read. Our own
+            // form's "-01" is no code.
+            const QString text = reader.Text().trimmed();
+            if (test.testCode == -1 && !text.isEmpty() && !(context.extended && read == -1))
+                warnPermeabilityCodeUnknown(text, reader.element);
         },
         TChildWriter<TPermeability>::plain(n + "_試験コード", [](const TCoreContext &context, const TPermeability &test) {
             std::int32_t code = test.testCode;

@@ -160,13 +160,15 @@ WaterLevelChild levelChild()
 
 // The remark of the 4.00 standard form: the keywords lead it only where the remark does not already name the
 // level's kind, so that a remark read from a 4.00 file is written back as it was and a written remark does not grow
-// at the next write.
+// at the next write. Without a remark the keywords stand alone (no "," that the level never stated).
 QString remarkWithKeywords(const TPoreWaterLevel &level)
 {
     QString keywords;
     if (kindOfRemark(level.levelKindRemark).value != level.levelKindCode.value)
         keywords = kindKeywords(level.levelKindCode);
-    return keywords.isEmpty() ? level.levelKindRemark : keywords + u',' + level.levelKindRemark;
+    if (keywords.isEmpty())
+        return level.levelKindRemark;
+    return level.levelKindRemark.isEmpty() ? keywords : keywords + u',' + level.levelKindRemark;
 }
 
 WaterLevelChild kindRemark()
@@ -180,11 +182,15 @@ WaterLevelChild kindRemark()
         }));
 }
 
-// The kind of a 4.00 standard remark from its keywords; the remark stays as written.
+// The kind of a 4.00 standard remark from its keywords; the remark stays as written, unless it is nothing but the
+// keywords of its kind: those state the kind, which an older version writes as its code, and no remark.
 QString readKindKeywords(TCoreContext &context, TPoreWaterLevel &level, const std::vector<TPoreWaterLevel> &)
 {
-    if (keywordsInRemark(context))
-        level.levelKindCode = kindOfRemark(level.levelKindRemark);
+    if (!keywordsInRemark(context))
+        return {};
+    level.levelKindCode = kindOfRemark(level.levelKindRemark);
+    if (!level.levelKindCode.IsEmpty() && level.levelKindRemark == kindKeywords(level.levelKindCode))
+        level.levelKindRemark.clear();
     return {};
 }
 
@@ -297,6 +303,12 @@ QString statedSituationCode(const TPoreWaterLevel &level)
     return written;
 }
 
+// The kind text of 1.10, which has no kind code: a level without a remark gives its kind in the words of 4.00.
+QString kindText110(const TPoreWaterLevel &level)
+{
+    return level.levelKindRemark.isEmpty() ? kindKeywords(level.levelKindCode) : level.levelKindRemark;
+}
+
 // 1.10 holds of a level its date, drilled depth, level and kind text only: a stated drilling situation (code and
 // text) is lost, and said; so is a kind code that the kind text written does not name in its own words.
 void warnLevelFieldsNotIn110(const std::vector<TPoreWaterLevel> &levels)
@@ -309,7 +321,7 @@ void warnLevelFieldsNotIn110(const std::vector<TPoreWaterLevel> &levels)
         if (!level.drillingState.isEmpty())
             WarnTextNotCarried(kWaterLevelPrefix + "掘削状況", level.drillingState, std::nullopt, depth);
         const zandrel::TInt &kind = level.levelKindCode;
-        if (!kind.IsEmpty() && kindOfRemark(level.levelKindRemark).value != kind.value)
+        if (!kind.IsEmpty() && kindOfRemark(kindText110(level)).value != kind.value)
             WarnTextNotCarried(kWaterLevelPrefix + "水位種別コード", kind.Format(QStringLiteral("00")), std::nullopt,
                                depth);
     }
@@ -323,8 +335,11 @@ TRecordFamily<TPoreWaterLevel> olderWaterLevelFamily()
         family.children.push_back(std::move(part));
     family.children.push_back(drilledDepthOfDate());
     family.children.push_back(levelChild());
-    family.children.push_back(recordchild::text<TPoreWaterLevel>(kWaterLevelPrefix + "水位種別", TChildNeed::Required,
-                                                                 &TPoreWaterLevel::levelKindRemark));
+    WaterLevelChild kindText = recordchild::text<TPoreWaterLevel>(kWaterLevelPrefix + "水位種別", TChildNeed::Required,
+                                                                  &TPoreWaterLevel::levelKindRemark);
+    kindText.write = TChildWriter<TPoreWaterLevel>::plain(
+        kindText.name, [](const TCoreContext &, const TPoreWaterLevel &level) { return kindText110(level); });
+    family.children.push_back(std::move(kindText));
     return family;
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/boring.h"
 #include "exchange/coordinates.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
@@ -58,31 +59,73 @@ std::int32_t integerOf(const TXmlChildReader &reader)
     return ReadStbInteger(reader);
 }
 
-// A value that the boring keeps when merging and takes from the file when imported as new; a text that is no
-// integer leaves a new boring's default.
-void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t &code,
-                  std::int32_t unreadable)
+// A header value a merge filled from the file, named in the import report, as the boring had none; a boring made
+// for the file takes them all without a word.
+void nameFilled(const TStbContext &context, const QString &name, const QString &value)
 {
-    if (context.import == StbImport::AsNew) {
-        const std::int32_t read = integerOf(reader);
-        if (read != NoValueInt)
-            code = read;
-    } else if (code == NoValueInt) {
-        const std::int32_t read = integerOf(reader);
-        code = read == NoValueInt ? unreadable : read;
+    if (context.import == StbImport::Merge)
+        zandrel::AddWarning(name + QStringLiteral("が空のため、ファイルの「") + value + QStringLiteral("」を取り込みました"),
+                            name);
+}
+
+// A value that the boring keeps when merging (unless it has none) and takes from the file when imported as new;
+// a blank text or one that is no integer (named) states no code and leaves the boring's.
+void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t &code)
+{
+    if (context.import == StbImport::Merge && code != NoValueInt)
+        return;
+    const std::int32_t read = integerOf(reader);
+    if (read == NoValueInt)
+        return;
+    code = read;
+    nameFilled(context, reader.current->name, reader.Text().trimmed());
+}
+
+void takeWhenEmpty(const TStbContext &context, TXmlChildReader &reader, const QString &name, QString &target)
+{
+    if (!target.isEmpty() || !reader.Find(name))
+        return;
+    target = reader.Text();
+    if (!target.isEmpty())
+        nameFilled(context, name, target);
+}
+
+// The file's own organiser and folder: a merge takes a value the file states over the boring's and names the
+// change; a blank text removes nothing.
+void replaceWhenStated(const TStbContext &context, TXmlChildReader &reader, const QString &name, QString &target)
+{
+    if (!reader.Find(name) || reader.Text() == target)
+        return;
+    const QString stated = reader.Text();
+    if (context.import == StbImport::Merge) {
+        if (stated.trimmed().isEmpty())
+            return;
+        if (target.isEmpty())
+            nameFilled(context, name, stated);
+        else
+            zandrel::AddWarning(name + QStringLiteral("の「") + target + QStringLiteral("」をファイルの「") + stated
+                                    + QStringLiteral("」に置き換えました"),
+                                name);
     }
+    target = stated;
 }
 
-void takeWhenEmpty(TXmlChildReader &reader, const QString &name, QString &target)
+// "139度45分05.1234秒" as the file states it.
+QString coordinateText(const zandrel::TCoodinate &coordinate)
 {
-    if (target.isEmpty() && reader.Find(name))
-        target = reader.Text();
+    return coordinate.degreeText + QStringLiteral("度") + coordinate.minuteText + QStringLiteral("分")
+        + coordinate.secondText + QStringLiteral("秒");
 }
 
-void replaceWhenPresent(TXmlChildReader &reader, const QString &name, QString &target)
+// True for an entry that holds no value: neither coordinate, method, note, precision nor datum.
+bool statesNothing(const TCoordinateEntry &entry)
 {
-    if (reader.Find(name))
-        target = reader.Text();
+    const auto empty = [](const zandrel::TCoodinate &coordinate) {
+        return coordinate.IsNull() && coordinate.degreeText.isEmpty() && coordinate.minuteText.isEmpty()
+            && coordinate.secondText.isEmpty();
+    };
+    return empty(entry.longitude) && empty(entry.latitude) && entry.acquisitionMethod == -1
+        && entry.acquisitionNote.isEmpty() && entry.precision == NoValueInt && entry.datum == -1;
 }
 
 // The position's entry, acquisition, precision, datum, elevation and local coordinates.
@@ -90,34 +133,54 @@ void readPosition(TStbContext &context, TXmlNode &position)
 {
     TBoringLogInfo &info = context.boring.log.info;
     TXmlChildReader reader(&position);
-    takeWhenEmpty(reader, kBoringName, info.boringName);
-    replaceWhenPresent(reader, kFolder, context.boring.folder.value);
+    takeWhenEmpty(context, reader, kBoringName, info.boringName);
+    replaceWhenStated(context, reader, kFolder, context.boring.folder.value);
 
-    // Every value below lives in the first coordinate entry; a list left empty gets its entry before them.
-    if (info.coordinates.empty())
+    // Every value below lives in the first coordinate entry; a list left empty gets its entry before them. A merge's
+    // new entry holds no reading precision the file does not state, and goes again when the file states nothing
+    // for it.
+    const bool created = info.coordinates.empty();
+    if (created) {
         info.coordinates.emplace_back();
+        if (context.import == StbImport::Merge)
+            info.coordinates.front().precision = NoValueInt;
+    }
     zandrel::TCoodinate longitude = info.coordinates.GetLongitude();
-    if (ReadStbCoordinate(position.FindChild(kLongitude), kLongitude, longitude))
+    if (ReadStbCoordinate(position.FindChild(kLongitude), kLongitude, longitude)) {
         info.coordinates.SetLongitude(longitude);
+        nameFilled(context, kLongitude, coordinateText(longitude));
+    }
     zandrel::TCoodinate latitude = info.coordinates.GetLatitude();
-    if (ReadStbCoordinate(position.FindChild(kLatitude), kLatitude, latitude))
+    if (ReadStbCoordinate(position.FindChild(kLatitude), kLatitude, latitude)) {
         info.coordinates.SetLatitude(latitude);
+        nameFilled(context, kLatitude, coordinateText(latitude));
+    }
     TCoordinateEntry &entry = info.coordinates.front();
 
     if (TXmlNode *method = position.FindChild(kMethod)) {
         TXmlChildReader methodReader(method);
-        if (entry.acquisitionMethod == -1 && methodReader.Find(kMethodCode))
+        if (entry.acquisitionMethod == -1 && methodReader.Find(kMethodCode)) {
             entry.acquisitionMethod = knownCode(methodReader, {1, 2, 3, 9});
-        takeWhenEmpty(methodReader, kMethodNote, entry.acquisitionNote);
+            if (entry.acquisitionMethod != -1)
+                nameFilled(context, kMethodCode, methodReader.Text().trimmed());
+        }
+        takeWhenEmpty(context, methodReader, kMethodNote, entry.acquisitionNote);
     }
     if (reader.Find(kPrecision))
-        readKeptCode(context, reader, entry.precision, NoValueInt);
-    if (entry.datum == -1 && reader.Find(kDatum))
+        readKeptCode(context, reader, entry.precision);
+    if (entry.datum == -1 && reader.Find(kDatum)) {
         entry.datum = knownCode(reader, {0, 1, 2, 99});
+        if (entry.datum != -1)
+            nameFilled(context, kDatum, reader.Text().trimmed());
+    }
+    if (created && context.import == StbImport::Merge && statesNothing(entry))
+        info.coordinates.clear();
     if (info.groundElevation.IsEmpty() && reader.Find(kElevation)) {
         info.groundElevation.FromString(reader.Text());
         if (info.groundElevation.IsEmpty())
             WarnStbNotNumber(reader);
+        else
+            nameFilled(context, kElevation, reader.Text().trimmed());
     }
     if (info.height.IsEmpty())
         info.height = info.groundElevation;
@@ -129,8 +192,14 @@ void readPosition(TStbContext &context, TXmlNode &position)
             continue;
         TXmlChildReader pairReader(child.get());
         TTextPair pair;
-        replaceWhenPresent(pairReader, kLocalDefinition, pair.definition);
-        replaceWhenPresent(pairReader, kLocalValue, pair.value);
+        if (pairReader.Find(kLocalDefinition))
+            pair.definition = pairReader.Text();
+        if (pairReader.Find(kLocalValue))
+            pair.value = pairReader.Text();
+        // A merge takes no pair that states nothing.
+        if (context.import == StbImport::Merge && pair.definition.trimmed().isEmpty() && pair.value.trimmed().isEmpty())
+            continue;
+        nameFilled(context, kLocal, pair.definition + QStringLiteral("」「") + pair.value);
         info.localCoordinates.push_back(pair);
     }
 }
@@ -172,8 +241,8 @@ bool ReadStbBasicInfo(TStbContext &context, TXmlNode *element)
     TBoringLogInfo &info = context.boring.log.info;
     TXmlChildReader reader(flag);
     if (reader.Find(kPublicFlagCode))
-        readKeptCode(context, reader, info.publicFlag, 0);
-    takeWhenEmpty(reader, kPublicFlagNote, info.publicFlagNote);
+        readKeptCode(context, reader, info.publicFlag);
+    takeWhenEmpty(context, reader, kPublicFlagNote, info.publicFlagNote);
     return true;
 }
 
@@ -184,26 +253,31 @@ bool ReadStbTitleInfo(TStbContext &context, TXmlNode *element)
     grundora::TBoring &boring = context.boring;
     TBoringLogInfo &info = boring.log.info;
     TXmlChildReader reader(element);
-    takeWhenEmpty(reader, kSurveyName, info.surveyName);
-    replaceWhenPresent(reader, kOrganizeDate, boring.organizeDate.value);
-    replaceWhenPresent(reader, kPersonName, boring.personName.value);
-    takeWhenEmpty(reader, kCompanyName, info.companyName);
-    takeWhenEmpty(reader, kOrdererName, info.ordererName);
+    takeWhenEmpty(context, reader, kSurveyName, info.surveyName);
+    replaceWhenStated(context, reader, kOrganizeDate, boring.organizeDate.value);
+    replaceWhenStated(context, reader, kPersonName, boring.personName.value);
+    takeWhenEmpty(context, reader, kCompanyName, info.companyName);
+    takeWhenEmpty(context, reader, kOrdererName, info.ordererName);
     if (TXmlNode *position = element->FindChild(kPosition))
         readPosition(context, *position);
     return true;
 }
 
+// The degrees say whether the file states the coordinate: without them (or with a blank text) the boring keeps
+// its texts whole.
 bool ReadStbCoordinate(TXmlNode *element, const QString &name, zandrel::TCoodinate &coordinate)
 {
     if (!element || !coordinate.degreeText.isEmpty())
         return false;
-    TXmlChildReader reader(element);
-    replaceWhenPresent(reader, name + QStringLiteral("_分"), coordinate.minuteText);
-    replaceWhenPresent(reader, name + QStringLiteral("_秒"), coordinate.secondText);
-    if (!reader.Find(name + QStringLiteral("_度")))
+    const TXmlNode *degrees = element->FindChild(name + QStringLiteral("_度"));
+    if (!degrees || degrees->text.trimmed().isEmpty())
         return false;
-    coordinate.degreeText = reader.Text();
+    coordinate.degreeText = degrees->text;
+    for (const auto &[suffix, text] : {std::pair{QStringLiteral("_分"), &coordinate.minuteText},
+                                       {QStringLiteral("_秒"), &coordinate.secondText}}) {
+        if (const TXmlNode *part = element->FindChild(name + suffix))
+            *text = part->text;
+    }
     coordinate.SetFromText();
     return true;
 }

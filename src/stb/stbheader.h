@@ -20,7 +20,8 @@ bool ReadStbBasicInfo(TStbContext &context, zandrel::TXmlNode *element);
 // Survey, organiser, company, orderer and position. False only when element is null.
 bool ReadStbTitleInfo(TStbContext &context, zandrel::TXmlNode *element);
 // The coordinate from the children name + "_度", "_分" and "_秒": false, leaving it alone, when it already has a
-// degree text or the file gives none; true when the texts were taken (the value is unset when they do not fit).
+// degree text or the file gives none (or blank degrees); true when the texts were taken (the value is unset when
+// they do not fit).
 bool ReadStbCoordinate(zandrel::TXmlNode *element, const QString &name, zandrel::TCoodinate &coordinate);
 
 // Each appends its section under parent; always true.

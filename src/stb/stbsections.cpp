@@ -124,6 +124,37 @@ bool readStbSection(zandrel::TXmlNode *section, TSoilPropertyData &sample, const
     return true;
 }
 
+bool isSameStbNumber(double held, double stated, StbNumberFormat format, int decimals)
+{
+    return held == stated || formatStbNumber(held, format, decimals) == formatStbNumber(stated, format, decimals);
+}
+
+// Compared after the read: a field that was empty took the file's value and is the same.
+void appendStbValuesNotTaken(zandrel::TXmlNode *section, const TSoilPropertyData &sample, const TStbSection &fields,
+                             std::vector<TStbValueNotTaken> &notTaken)
+{
+    if (!section)
+        return;
+    zandrel::TXmlChildReader reader(section);
+    for (const TStbField &field : fields.fields) {
+        const QString name = QString::fromUtf16(field.name);
+        if (isEmptyStbField(sample, field) || !reader.Find(name))
+            continue;
+        const QString stated = reader.Text().trimmed();
+        if (stated.isEmpty() || (field.emptyIntegerTextIsEmpty && stated == kEmptyIntegerText))
+            continue;
+        if (field.number) {
+            const double held = sample.*field.number;
+            const double value = reader.ToDouble(zandrel::NoValueDouble);
+            if (!zandrel::IsNoValueDouble(value) && isSameStbNumber(held, value, field.format, field.decimals))
+                continue;
+            notTaken.push_back({name, formatStbNumber(held, field.format, field.decimals), stated});
+        } else if (reader.Text() != sample.*field.text) {
+            notTaken.push_back({name, sample.*field.text, reader.Text()});
+        }
+    }
+}
+
 std::vector<std::pair<QString, QString>> presentStbFields(const TSoilPropertyData &sample, const TStbSection &fields)
 {
     std::vector<std::pair<QString, QString>> present;

@@ -50,12 +50,27 @@ extern const TStbSection Shear;
 extern const TStbSection Permeability; // the two code texts; the coefficient follows them
 } // namespace stbsections
 
+// A value of the file that a merge left, as the sample keeps another: the child's name, the sample's value and the
+// file's, each as the file writes it.
+struct TStbValueNotTaken
+{
+    QString field;
+    QString held;
+    QString stated;
+};
+
 // The number as the file carries it; "" for NoValueDouble and for infinities and NaN.
 QString formatStbNumber(double value, StbNumberFormat format, int decimals);
 // True when the sample holds no value for the field (a number that is not finite counts as none).
 bool isEmptyStbField(const TSoilPropertyData &sample, const TStbField &field);
 // Takes each child of the section into its field where that is empty; false when section is null.
 bool readStbSection(zandrel::TXmlNode *section, TSoilPropertyData &sample, const TStbSection &fields);
+// Appends each child of the section whose value differs from the one the sample holds: a field the sample leaves
+// empty and a blank child are none; numbers are the same when they are at the precision the file writes them.
+void appendStbValuesNotTaken(zandrel::TXmlNode *section, const TSoilPropertyData &sample, const TStbSection &fields,
+                             std::vector<TStbValueNotTaken> &notTaken);
+// True when a number the file states is the sample's value at the precision the file writes it.
+bool isSameStbNumber(double held, double stated, StbNumberFormat format, int decimals);
 // The children of the section the sample has values for, named, with their texts.
 std::vector<std::pair<QString, QString>> presentStbFields(const TSoilPropertyData &sample, const TStbSection &fields);
 // Appends the section with the children given, or nothing when there are none.

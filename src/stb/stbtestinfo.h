@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 struct TStbContext;
+struct TStbValueNotTaken;
 class TSoilPropertyData;
 
 namespace zandrel {
@@ -19,6 +21,10 @@ bool ReadStbTestInfo(TStbContext &context, zandrel::TXmlNode &element);
 // Names each sample of the boring whose unconfined compression specimens the file added to those it held before
 // the read (its number, depths, how many it held and how many were added). Called once the file is read.
 void WarnStbSpecimensAdded(const TStbContext &context);
+// The values the test states that differ from those the sample holds once the test is read into it (the merge
+// fills only empty values): number, sampling code and state, each section's values, the permeability coefficient.
+std::vector<TStbValueNotTaken> StbValuesNotTaken(const TStbContext &context, zandrel::TXmlNode &element,
+                                                 const TSoilPropertyData &sample);
 // Number, sampling code, state and depths, each where the sample has none. Always true.
 bool ReadStbSampleInfo(zandrel::TXmlNode &element, TSoilPropertyData &sample);
 // Every section of the element, then the derived values. Always true.

@@ -141,7 +141,12 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
         else if (sample.SpecimenCount() > 0)
             context.heldSpecimens.emplace(*same, sample.SpecimenCount());
         ReadStbSampleInfo(*sampleInfo, sample);
-        return ReadStbTestSections(context, element, sample);
+        ReadStbTestSections(context, element, sample);
+        for (const TStbValueNotTaken &value : StbValuesNotTaken(context, element, sample))
+            warnStbSample(QStringLiteral("は%1を既に「%2」で持っているため、ファイルの「%3」を取り込みませんでした")
+                              .arg(value.field, value.held, value.stated),
+                          name, depths);
+        return true;
     }
     if (undecided)
         warnStbSample(QStringLiteral("は同じ試料番号の試料と深度で区別できないため、別の試料として読み込みました"), name,
@@ -169,6 +174,43 @@ void WarnStbSpecimensAdded(const TStbContext &context)
                           .arg(added),
                       sample.sample_name, TestDepths{sample.st_depth, sample.ed_depth});
     }
+}
+
+// After the test is read into a sample the boring held: every value the file states that the sample keeps another
+// of. The depths chose the sample and the unconfined compression specimens were added, so neither differs.
+std::vector<TStbValueNotTaken> StbValuesNotTaken(const TStbContext &context, TXmlNode &element,
+                                                 const TSoilPropertyData &sample)
+{
+    std::vector<TStbValueNotTaken> notTaken;
+    if (TXmlNode *sampleInfo = element.FindChild(kSampleInfo)) {
+        TXmlChildReader reader(sampleInfo);
+        for (const auto &[name, held] : {std::pair{QStringLiteral("試料連番"), sample.sample_number},
+                                         {QStringLiteral("試料採取情報"), sample.sampling_info_code},
+                                         {QStringLiteral("試料の状態"), sample.status}}) {
+            if (held == NoValueInt || !reader.Find(name))
+                continue;
+            const QString stated = reader.Text().trimmed();
+            if (!stated.isEmpty() && zandrel::TextToIntDef(stated, NoValueInt, 0) != held)
+                notTaken.push_back({name, QString::number(held), stated});
+        }
+    }
+    for (const TStbSection *section : {&stbsections::General, &stbsections::GrainSize, &stbsections::Consistency,
+                                       &stbsections::Classification, &stbsections::Consolidation,
+                                       &stbsections::Shear, &stbsections::Permeability})
+        appendStbValuesNotTaken(child(element, *section), sample, *section, notTaken);
+    TXmlNode *permeability = child(element, stbsections::Permeability);
+    TXmlChildReader reader(permeability);
+    if (!permeability || zandrel::IsNoValueDouble(sample.permeability) || !reader.Find(kCoefficient))
+        return notTaken;
+    const zandrel::TExponential coefficient = reader.ToExponential();
+    const QString stated = reader.Text().trimmed();
+    // Compared in the file's unit: centimetres per second before 4.00.
+    const double held = context.version < StbVersion400 ? sample.permeability * 100 : sample.permeability;
+    if (stated.isEmpty()
+        || (!coefficient.IsEmpty() && isSameStbNumber(held, coefficient.AsDouble(), StbNumberFormat::Exponent, 2)))
+        return notTaken;
+    notTaken.push_back({kCoefficient, formatStbNumber(held, StbNumberFormat::Exponent, 2), stated});
+    return notTaken;
 }
 
 bool ReadStbSampleInfo(TXmlNode &element, TSoilPropertyData &sample)

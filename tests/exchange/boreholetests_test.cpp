@@ -406,6 +406,40 @@ TEST(BoreholeTests, PermeabilityTestCodes)
     }
 }
 
+// A code that names no method of the version reads as none, which shows no method: the read says so, by the
+// test's depth; the file's code still goes out again in its version.
+TEST(BoreholeTests, APermeabilityCodeOfNoMethodIsSaidAtTheRead)
+{
+    const struct
+    {
+        int version;
+        bool extended;
+        const char *code;
+        bool said;
+    } cases[] = {
+        {300, false, "00", true},  {300, false, "04", true}, {400, false, "11", true}, {300, false, "31", true},
+        {110, false, "30", true},  {300, false, "x", true},  {300, false, "01", false}, {300, false, "", false},
+        {300, false, " ", false},  {300, true, "-01", false}, {300, true, "04", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + (c.extended ? " extended " : " ") + c.code);
+        zandrel::TErrorCapture capture;
+        TBoringLogData data = readCoreText(permeability(QString::fromUtf8(c.code), "1.0E-4"), c.version, c.extended);
+        ASSERT_EQ(data.permeabilities.size(), 1u);
+        const QStringList said = {QStringLiteral("透水試験_試験コードの「%1」は試験方法のコードとして読めません")
+                                      .arg(QString::fromUtf8(c.code))};
+        EXPECT_EQ(capture.warnings(), c.said ? said : QStringList());
+        if (!c.said)
+            continue;
+        EXPECT_EQ(data.permeabilities[0].testCode, -1);
+        ASSERT_EQ(zandrel::WarningList().size(), 1u);
+        EXPECT_EQ(zandrel::WarningList()[0].depth, QStringLiteral("8.5"));
+        if (!c.extended) {
+            EXPECT_EQ(writtenChild(data, c.version, false, "透水試験", "_試験コード"), QString::fromUtf8(c.code));
+        }
+    }
+}
+
 // Both empty codes read back as none, from either form.
 TEST(BoreholeTests, NoPermeabilityCodeReadsBackAsNone)
 {

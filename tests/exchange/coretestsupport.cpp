@@ -33,7 +33,7 @@ TBoringLogData readCoreNode(zandrel::TXmlNode *core, int version, bool extended)
     }
     for (const zandrel::TErrorObject &warning : warnings) {
         if (!isMissingLayers(warning.message))
-            zandrel::AddWarning(warning.message, warning.secondArgument, warning.thirdArgument);
+            zandrel::AddRecordWarning(warning.message, warning.secondArgument, warning.thirdArgument, warning.depth);
     }
     return data;
 }

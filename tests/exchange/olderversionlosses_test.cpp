@@ -100,6 +100,7 @@ TEST(OlderVersionLosses, AWriteNamesEachStatedFieldTheVersionHasNoPlaceFor)
          {notCarried(code, "1"), notCarried(state, "掘削中")}},
         {"a 4.00 reading whose remark names its kind", 400, laterLevel(400, "0", {}, {}, "泥水被圧"), 110,
          {notCarried(code, "0")}},
+        {"a kind without a remark, which 1.10 writes in its words", 300, laterLevel(300, "", {}, "23", {}), 110, {}},
         {"a reading 3.00 reads as no situation, with nothing else", 300, laterLevel(300, "", {}, {}, {}), 110, {}},
         {"a casing depth", 300, process("5.50"), 110, {notCarried(casing, "5.50")}},
         {"a casing depth of one decimal, as the reader holds it", 300, process("5.5"), 110,

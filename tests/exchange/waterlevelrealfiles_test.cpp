@@ -170,4 +170,42 @@ TEST_F(WaterLevelRealFiles, Remarks400KeepTheirKeywords)
     }
 }
 
+// A 3.00 kind code without a remark goes to 4.00 as its keywords alone, and that file written as 3.00 again gives
+// the levels back as the input had them: the code, and no remark (a code 4.00 has no words for is named by the
+// export and left out here).
+TEST_F(WaterLevelRealFiles, KindCodesWithoutARemarkComeBackFrom400WithoutOne)
+{
+    const struct
+    {
+        const char *folder;
+        const char *file;
+        const char *keywords; // the remark 4.00 writes for a level of the file
+    } cases[] = {
+        {"boring-xml", "BOREHOLE_FUKUI_BED10418000012463.xml", "清水"},
+        {"boring-xml-exports", "CBRDB_BEDCB0585336020460010.xml", "泥水"},
+        {"boring-xml", "BOREHOLE_FUKUI_18000230651305183-BED0001.xml", "清水不圧"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        TBoringLog log = loaded(c.folder, c.file);
+        ASSERT_EQ(log.version.version, 300);
+        const QStringList as300 = levelElements(writtenText(log, log.version, false));
+        const zandrel::TErrorCapture exportWarnings;
+        const QString as400 = writtenText(log, version400(), false);
+        const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
+        EXPECT_TRUE(as400.contains(QStringLiteral("<孔内水位_水位種別備考>%1</孔内水位_水位種別備考>")
+                                       .arg(QString::fromUtf8(c.keywords))));
+        EXPECT_FALSE(as400.contains(u",</孔内水位_水位種別備考>"));
+        TBoringLog back;
+        ASSERT_TRUE(readDocumentText(as400, back));
+        const QStringList again = levelElements(writtenText(back, log.version, false));
+        ASSERT_EQ(again.size(), as300.size());
+        for (qsizetype i = 0; i < as300.size(); ++i) {
+            if (!kindCodeNamedUncarried(warnings, log.data.poreWaterLevels[std::size_t(i)])) {
+                EXPECT_EQ(again[i], as300[i]);
+            }
+        }
+    }
+}
+
 } // namespace

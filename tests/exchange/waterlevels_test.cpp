@@ -117,7 +117,7 @@ TEST(WaterLevels110, WrittenWithDatePartsAndTheDrilledDepthOfTheSameDate)
                           "  0 孔内水位_測定日\n"
                           "  0 孔内水位_掘削深度 \"-99.99\"\n"
                           "  0 孔内水位_孔内水位 \"1.50\"\n"
-                          "  0 孔内水位_水位種別\n");
+                          "  0 孔内水位_水位種別 \"清水不圧\"\n");
     EXPECT_EQ(childText(written[1], "孔内水位_測定日"), "3");
 }
 
@@ -283,9 +283,9 @@ TEST(WaterLevels, Standard400WritesTheKindAsKeywordsBeforeTheRemark)
         QString remark;
         QString written;
     } cases[] = {
-        {12, "abc", "清水不圧,abc"},  {95, "", "自噴,"},       {31, "r", "水位なし,r"},
+        {12, "abc", "清水不圧,abc"},  {95, "", "自噴"},        {31, "r", "水位なし,r"},
         {zandrel::NoValueInt, "r", "r"}, {99, "r", "r"},      {19, "r", "清水,r"},
-        {24, "", "泥水宙水,"},       {-12, "r", "r"},         {12, "清水位、不圧", "清水位、不圧"},
+        {24, "", "泥水宙水"},        {-12, "r", "r"},         {12, "清水位、不圧", "清水位、不圧"},
         {13, "清水位、不圧", "清水被圧,清水位、不圧"}, {92, "不圧", "不圧"}, {12, "不圧", "清水不圧,不圧"},
     };
     for (const auto &c : cases) {
@@ -295,6 +295,30 @@ TEST(WaterLevels, Standard400WritesTheKindAsKeywordsBeforeTheRemark)
         EXPECT_EQ(childText(written, "孔内水位_水位種別備考"), c.written) << c.code;
         EXPECT_FALSE(written.contains("孔内水位_水位種別コード"));
         EXPECT_FALSE(written.contains("draw"));
+    }
+}
+
+// A remark that is nothing but the keywords of its kind states the kind and no remark: an older version gets the
+// code alone, and 4.00 the same keywords again.
+TEST(WaterLevels, Standard400RemarkOfKeywordsAloneIsTheKindWithoutARemark)
+{
+    const struct
+    {
+        QString remark;
+        int code;
+        QString kept; // the remark the level keeps
+    } cases[] = {
+        {"清水", 19, ""},         {"泥水宙水", 24, ""},     {"清水不圧", 12, ""},       {"水位なし", 91, ""},
+        {"水位無し", 91, "水位無し"}, {"清水,", 19, "清水,"}, {"清水不圧,abc", 12, "清水不圧,abc"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.remark.toStdString());
+        TBoringLogData data = readCoreText(laterLevel("2001-01-01", "1", QString(), c.remark), 400);
+        ASSERT_EQ(data.poreWaterLevels.size(), 1u);
+        EXPECT_EQ(data.poreWaterLevels[0].levelKindCode.value, c.code);
+        EXPECT_EQ(data.poreWaterLevels[0].levelKindRemark, c.kept);
+        EXPECT_EQ(childText(writtenElements(data, 400, false, "孔内水位")[0], "孔内水位_水位種別備考"), c.remark);
+        EXPECT_EQ(childText(writtenElements(data, 300, false, "孔内水位")[0], "孔内水位_水位種別備考"), c.kept);
     }
 }
 

@@ -141,8 +141,10 @@ TEST(StbFrame, UndecodableBytesAreWarnedWithElementAndPosition)
     ASSERT_TRUE(ReadStbBytes(bytes, boring));
     EXPECT_EQ(boring.log.info.surveyName, QStringLiteral("S\uFFFD@T"));
     EXPECT_EQ(errors.warnings(),
-              QStringList{QStringLiteral("調査名の%1バイト目のバイト（85）はShift_JISの文字として読めないため、「\uFFFD」に置き換えました")
-                              .arg(at + 1)});
+              (QStringList{QStringLiteral("調査名の%1バイト目のバイト（85）はShift_JISの文字として読めないため、「\uFFFD」に置き換えました")
+                               .arg(at + 1),
+                           QStringLiteral("調査名が空のため、ファイルの「S\uFFFD@T」を取り込みました")}))
+        << "the merge into the empty boring names what it filled";
 }
 
 TEST(StbHeaderWriting, CoordinatesFromTheirValues)
@@ -341,6 +343,15 @@ TEST(StbHeaderReading, EmptyCoordinateListGetsItsEntry)
     ASSERT_TRUE(readTitle(boring, QStringLiteral("<標題情報><位置情報><測地系>2</測地系></位置情報></標題情報>")));
     ASSERT_EQ(boring.log.info.coordinates.size(), 1u);
     EXPECT_EQ(boring.log.info.coordinates.front().datum, 2);
+    EXPECT_EQ(boring.log.info.coordinates.front().precision, zandrel::NoValueInt) << "the file states none";
+
+    // A merge keeps no entry the file states nothing for.
+    grundora::TBoring blank;
+    blank.log.info.coordinates.clear();
+    ASSERT_TRUE(readTitle(blank, QStringLiteral("<標題情報><位置情報><経度><経度_度/></経度><経緯度読取精度/><測地系/>"
+                                                "<標高>5.00</標高></位置情報></標題情報>")));
+    EXPECT_TRUE(blank.log.info.coordinates.empty());
+    EXPECT_EQ(blank.log.info.groundElevation.ToString(2), QStringLiteral("5.00"));
 
     grundora::TBoring untouched;
     untouched.log.info.coordinates.clear();
@@ -383,6 +394,81 @@ TEST(StbHeaderReading, PublicFlagAndPrecisionByImport)
                           StbImport::AsNew, version));
     EXPECT_EQ(unreadable.log.info.publicFlag, 1);
     EXPECT_EQ(unreadable.log.info.coordinates.front().precision, 0);
+}
+
+// A merge fills the header values the boring leaves empty and names each in the import report, with the file's
+// text; the organiser and the folder, which the file replaces, are named where they change. A boring made for the
+// file takes them all without a word.
+TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItFills)
+{
+    const QString file = QStringLiteral(
+        "<基礎情報><公開フラグ><公開フラグ_コード>0</公開フラグ_コード><公開フラグ_備考>未承認</公開フラグ_備考></公開フラグ>"
+        "</基礎情報><標題情報><調査名>調査</調査名><整理年月日>2020-01-02</整理年月日><整理担当者>担当</整理担当者>"
+        "<調査業者名>会社</調査業者名><発注機関名称>発注者</発注機関名称><位置情報><地点名>B-9</地点名>"
+        "<フォルダ名>NEW</フォルダ名><経度><経度_度>139</経度_度><経度_分>45</経度_分><経度_秒>05.1234</経度_秒></経度>"
+        "<緯度><緯度_度>35</緯度_度><緯度_分>10</緯度_分><緯度_秒>20.0000</緯度_秒></緯度>"
+        "<経緯度取得方法><経緯度取得方法_コード>01</経緯度取得方法_コード><経緯度取得方法_説明>測量</経緯度取得方法_説明>"
+        "</経緯度取得方法><経緯度読取精度>3</経緯度読取精度><測地系>02</測地系><標高>12.34</標高>"
+        "<ローカル座標><座標定義>X</座標定義><座標>1</座標></ローカル座標></位置情報></標題情報>");
+    const auto filled = [](const char *name, const char *value) {
+        return QStringLiteral("%1が空のため、ファイルの「%2」を取り込みました")
+            .arg(QString::fromUtf8(name), QString::fromUtf8(value));
+    };
+
+    grundora::TBoring fresh;
+    fresh.log.info.coordinates.front().precision = zandrel::NoValueInt;
+    zandrel::TErrorCapture report;
+    ASSERT_TRUE(readTitle(fresh, file, StbImport::Merge, QStringLiteral("4.00")));
+    EXPECT_EQ(report.warnings(),
+              (QStringList{filled("公開フラグ_備考", "未承認"), filled("調査名", "調査"), filled("整理年月日", "2020-01-02"),
+                           filled("整理担当者", "担当"), filled("調査業者名", "会社"), filled("発注機関名称", "発注者"),
+                           filled("地点名", "B-9"), filled("フォルダ名", "NEW"), filled("経度", "139度45分05.1234秒"),
+                           filled("緯度", "35度10分20.0000秒"), filled("経緯度取得方法_コード", "01"),
+                           filled("経緯度取得方法_説明", "測量"), filled("経緯度読取精度", "3"), filled("測地系", "02"),
+                           filled("標高", "12.34"), filled("ローカル座標", "X」「1")}))
+        << "the public flag 1 of a boring stays";
+
+    grundora::TBoring own;
+    own.organizeDate.value = QStringLiteral("1999-01-01");
+    own.personName.value = QStringLiteral("担当");
+    ASSERT_TRUE(readTitle(own, file, StbImport::Merge, QStringLiteral("4.00")));
+    EXPECT_TRUE(report.warnings().contains(
+        QStringLiteral("整理年月日の「1999-01-01」をファイルの「2020-01-02」に置き換えました")));
+    EXPECT_FALSE(report.warnings().contains(filled("整理担当者", "担当")));
+    EXPECT_EQ(own.organizeDate.value, QStringLiteral("2020-01-02"));
+
+    zandrel::TErrorCapture asNewReport;
+    grundora::TBoring asNew;
+    ASSERT_TRUE(readTitle(asNew, file, StbImport::AsNew, QStringLiteral("4.00")));
+    EXPECT_EQ(asNewReport.warnings(), QStringList());
+    EXPECT_EQ(dumpStbBoring(asNew), dumpStbBoring(fresh).replace(QStringLiteral("public 1"), QStringLiteral("public 0"))
+                                        .replace(QStringLiteral("precision -"), QStringLiteral("precision 3")));
+}
+
+// A merge writes no value the file does not state: a blank code, a blank organiser, degrees left blank beside the
+// minutes, a local coordinate of blank texts leave the boring's values (empty ones stay empty), with no word.
+TEST(StbHeaderReading, ABlankTextOfAMergeStatesNoValue)
+{
+    const QString file = QStringLiteral(
+        "<基礎情報><公開フラグ><公開フラグ_コード/><公開フラグ_備考/></公開フラグ></基礎情報>"
+        "<標題情報><調査名/><整理年月日> </整理年月日><位置情報><フォルダ名/>"
+        "<経度><経度_度/><経度_分>10</経度_分><経度_秒>00.0000</経度_秒></経度>"
+        "<経緯度読取精度/><測地系/><標高/><ローカル座標><座標定義/><座標/></ローカル座標></位置情報></標題情報>");
+    grundora::TBoring boring;
+    TBoringLogInfo &info = boring.log.info;
+    info.publicFlag = zandrel::NoValueInt;
+    info.coordinates.front().precision = zandrel::NoValueInt;
+    info.coordinates.front().longitude.minuteText = QStringLiteral("20");
+    boring.organizeDate.value = QStringLiteral("1999-01-01");
+    boring.folder.value = QStringLiteral("OLD");
+    const QString before = dumpStbBoring(boring);
+    zandrel::TErrorCapture report;
+    ASSERT_TRUE(readTitle(boring, file, StbImport::Merge, QStringLiteral("4.00")));
+    EXPECT_EQ(info.publicFlag, zandrel::NoValueInt);
+    EXPECT_EQ(info.coordinates.front().precision, zandrel::NoValueInt);
+    EXPECT_EQ(info.coordinates.front().longitude.minuteText, QStringLiteral("20"));
+    EXPECT_EQ(dumpStbBoring(boring), before);
+    EXPECT_EQ(report.warnings(), QStringList());
 }
 
 // A character code page 932 lacks is written as one reference and comes back whole.

@@ -94,6 +94,9 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
 {
     const QString sameTwice = QStringLiteral("試料「P-1」（%1）は試料番号と深度が同じ試験情報が複数あるため、"
                                              "同じ試料の試験として一つの試料に読み込みました");
+    // The second test's water content, which the sample has from the first.
+    const QString waterNotTaken = QStringLiteral("試料「P-1」（%1）は自然含水比を既に「20.0」で持っているため、"
+                                                 "ファイルの「30」を取り込みませんでした");
     const QString undecided = QStringLiteral("試料「P-1」（%1）は同じ試料番号の試料と深度で区別できないため、"
                                              "別の試料として読み込みました");
     const struct
@@ -109,9 +112,9 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
         {"other_bottom_only", {}, testAt("P-1", "1.00", "1.80", 20) + testAt("P-1", "1.00", "1.50", 30),
          {"P-1 1.00-1.80 w=20", "P-1 1.00-1.50 w=30"}, {}},
         {"same_depths_twice", {}, testAt("P-1", "1.00", "1.80", 20) + testAt("P-1", "1.000", "1.80", 30),
-         {"P-1 1.00-1.80 w=20"}, {sameTwice.arg("深度1.00～1.80")}},
+         {"P-1 1.00-1.80 w=20"}, {sameTwice.arg("深度1.00～1.80"), waterNotTaken.arg("深度1.00～1.80")}},
         {"no_depths_twice", {}, testAt("P-1", "", "", 20) + testAt("P-1", "", "", 30), {"P-1 - w=20"},
-         {sameTwice.arg("深度なし")}},
+         {sameTwice.arg("深度なし"), waterNotTaken.arg("深度なし")}},
         {"a_depth_and_none", {}, testAt("P-1", "1.00", "1.80", 20) + testAt("P-1", "", "", 30),
          {"P-1 1.00-1.80 w=20", "P-1 - w=30"}, {undecided.arg("深度なし")}},
         {"a_top_and_none", {}, testAt("P-1", "1.00", "", 20) + testAt("P-1", "1.00", "1.80", 30),

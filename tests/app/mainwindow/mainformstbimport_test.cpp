@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using grundora::test::tabTexts;
@@ -86,6 +89,41 @@ TEST_F(StbImportCommand, AMergeThatAddsSpecimensToASampleSaysSo)
     const grundora::TBoring &merged = *form->settingData.data.borings[0];
     ASSERT_EQ(merged.samples.size(), 3u);
     EXPECT_EQ(merged.samples[0].uniaxial_compressions, (std::vector<double>{45.2, 48.1, 50.3, 45.2, 48.1, 50.3}));
+}
+
+// The report of a merge names each header value it filled, by its element, and each value of a sample it left
+// because the sample holds another.
+TEST_F(StbImportCommand, AMergeNamesWhatItFillsAndWhatItLeaves)
+{
+    loadBorings({"A"});
+    const auto merge = [this] {
+        dialogs->openAnswers << QStringList{stbFile("full_400.xml")};
+        dialogs->importAnswers << 0;
+        dialogs->reports.clear();
+        form->mfStbImpotClick();
+        std::vector<TReportRow> rows;
+        for (const TCommandReport &report : dialogs->reports) {
+            for (const TFileReport &file : report.files)
+                rows.insert(rows.end(), file.rows.begin(), file.rows.end());
+        }
+        return rows;
+    };
+    const std::vector<TReportRow> first = merge();
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const TReportRow &row) {
+        return row.element == u"調査名"
+            && row.reason == u"調査名が空のため、ファイルの「東山川改修工事に伴う地質調査」を取り込みました";
+    }));
+    EXPECT_FALSE(std::any_of(first.begin(), first.end(), [](const TReportRow &row) { return row.element == u"地点名"; }))
+        << "the boring's own name stays, unnamed";
+
+    form->settingData.data.borings[0]->samples[0].wet_density = 1.7;
+    form->RefreshDocumentView(); // as the sheet shows it, which the command stores first
+    const std::vector<TReportRow> second = merge();
+    EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const TReportRow &row) {
+        return row.reason == u"試料「T-1」（深度2.00～2.80）は湿潤密度を既に「1.700」で持っているため、"
+                             u"ファイルの「1.652」を取り込みませんでした";
+    }));
+    EXPECT_EQ(form->settingData.data.borings[0]->samples[0].wet_density, 1.7);
 }
 
 TEST_F(StbImportCommand, AFileThatDoesNotReadIsToldAndLeavesTheDocument)
