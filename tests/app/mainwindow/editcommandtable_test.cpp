@@ -328,3 +328,4 @@ TEST_F(EditCommandTable, PreviewWindowLives)
 
 } // namespace
 } // namespace grundora::test
+
