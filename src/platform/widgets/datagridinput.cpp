@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -360,7 +361,7 @@ void DataGrid::onFocusChanged(QWidget *, QWidget *now)
 {
     // A menu bar opened by its keys holds the focus only while its menu is up, as a menu of the mouse does without
     // taking it: the grid is left when the focus goes from there to another widget.
-    if (!now || qobject_cast<QMenuBar *>(now))
+    if (!now || qobject_cast<QMenuBar *>(now) || qobject_cast<QMenu *>(now))
         return;
     const bool inside = owningGrid(now) == this;
     if (inside && !mHasFocus) {
