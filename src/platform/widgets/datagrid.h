@@ -238,8 +238,10 @@ public:
     // Alignment as drawn, after the AlignmentHandler.
     Qt::Alignment cellAlignment(int row, int column) const;
 
-    // The grid's own clipboard: the normal cells of the selection as tab-separated text (no header row, no
-    // row-header column); a copy of none of them leaves the clipboard alone.
+    // The cells a copy takes: the selection without the fixed rows and columns, which are captions and no value a
+    // paste could place; empty when the selection holds no normal cell.
+    QRect copiedCells() const;
+    // The grid's own clipboard: the copied cells as tab-separated text; a copy of none leaves the clipboard alone.
     QString selectionText() const;
     void copySelectionToClipboard();
     // Copies the selection, then empties the cells of it the user can edit (isEditableCell); whole columns of this
@@ -372,8 +374,6 @@ private:
     // The copied lines when the clipboard, holding text, still holds what this grid put there; else null.
     const CopiedLines *copiedLinesOnClipboard(const QString &text) const;
     bool pasteText(const QString &text, const CopiedLines *copied);
-    // The cells a copy takes: the selection without the fixed rows and columns.
-    QRect copiedCells() const;
     // The texts of the fixed cells, trimmed: the captions no paste writes into a normal cell.
     QSet<QString> captionTexts() const;
     // The cell at position along the copied line index of the kind.
