@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/question.h"
 #include "platform/widgets/datagrid.h"
+#include "platform/widgets/menubarfocus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -76,6 +77,7 @@ TGrundoraMainForm::TGrundoraMainForm(QWidget *parent)
     setFont(face);
     buildActions();
     buildMenus();
+    mMenuBarFocus = std::make_unique<platform::MenuBarFocus>(*this);
     auto *central = new QWidget(this);
     buildHeader(central);
     buildBoringPanel(central);
@@ -106,6 +108,8 @@ void TGrundoraMainForm::LoadLastState()
 
 TGrundoraMainForm::~TGrundoraMainForm()
 {
+    // The widgets' last focus changes must not reach it.
+    mMenuBarFocus.reset();
     setAcceptDrops(false);
     // The edits outlive the document; their last focus change must not reach it.
     for (QLineEdit *edit : {SurveyEdit, ElevationTextEdit, BoringEdit, ElevationEdit, StDateEdit, EdDateEdit})

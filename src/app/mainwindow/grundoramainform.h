@@ -32,6 +32,7 @@ class TBoring;
 }
 namespace platform {
 class DataGrid;
+class MenuBarFocus;
 }
 
 // The file, choice and progress dialogs the commands run; defined with the commands, replaced by tests. The
@@ -460,6 +461,8 @@ private:
     bool mSelectingTab = false;
     // Whether the last store of a record sheet put its rows into the order of their records.
     bool mStoreMovedRows = false;
+    // Where the menu bar opened by its keys took the focus from: the menus' commands act there.
+    std::unique_ptr<platform::MenuBarFocus> mMenuBarFocus;
 };
 
 // The window the program runs; null before it is made and after it is gone.

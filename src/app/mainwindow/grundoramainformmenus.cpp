@@ -1,4 +1,5 @@
 #include "app/mainwindow/grundoramainform.h"
+#include "platform/widgets/menubarfocus.h"
 #include "platform/widgets/popupfocus.h"
 
 #include <QAction>
@@ -101,8 +102,6 @@ void TGrundoraMainForm::buildMenus()
     // hidden action cannot be triggered).
     meInsertRow = add(mEdit, QStringLiteral("meInsertRow"), aInsertRow->text());
     meDeleteRow = add(mEdit, QStringLiteral("meDeleteRow"), aDeleteRow->text());
-    connect(meInsertRow, &QAction::triggered, this, &TGrundoraMainForm::aInsertRowExecute);
-    connect(meDeleteRow, &QAction::triggered, this, &TGrundoraMainForm::aDeleteRowExecute);
     connect(mEdit, &QMenu::aboutToShow, this, &TGrundoraMainForm::updateEditMenu);
     mEdit->addSeparator();
     mEdit->addAction(aUndo1);
@@ -192,9 +191,17 @@ void TGrundoraMainForm::connectHandlers()
         {aInsertTestColumn, &TGrundoraMainForm::aInsertTestColumnExecute},
         {aDeleteTestColumn, &TGrundoraMainForm::aDeleteTestColumnExecute},
         {aCalc, &TGrundoraMainForm::aCalcExecute},
+        {meInsertRow, &TGrundoraMainForm::aInsertRowExecute},
+        {meDeleteRow, &TGrundoraMainForm::aDeleteRowExecute},
     };
-    for (const auto &[action, slot] : commands)
-        connect(action, &QAction::triggered, this, slot);
+    // A menu opened by its keys holds the focus until it has run the command: the command gets the widget the user
+    // was in back first, as after a menu of the mouse.
+    for (const auto &[action, slot] : commands) {
+        connect(action, &QAction::triggered, this, [this, slot = slot] {
+            mMenuBarFocus->giveFocusBack();
+            (this->*slot)();
+        });
+    }
     connect(AddSampleButton, &QToolButton::clicked, this, &TGrundoraMainForm::AddSampleButtonClick);
 
     connect(SurveyEdit, &QLineEdit::textChanged, this, &TGrundoraMainForm::SurveyEditChange);

@@ -6,6 +6,7 @@
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
+#include "platform/widgets/menubarfocus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -366,7 +367,8 @@ void TGrundoraMainForm::TakeUndoneRecords(const DataGrid *grid)
 
 void TGrundoraMainForm::updateEditMenu()
 {
-    const bool rows = recordSheetOf(*this, FindAdvStringGrid(QApplication::focusWidget())).grid != nullptr;
+    // Opened by its keys, the menu holds the focus while it shows.
+    const bool rows = recordSheetOf(*this, FindAdvStringGrid(mMenuBarFocus->commandFocus())).grid != nullptr;
     meInsertRow->setEnabled(rows);
     meDeleteRow->setEnabled(rows);
 }

@@ -455,7 +455,7 @@ DataGrid *TZandrelAdvStringGrid::Cut(QWidget *control)
 DataGrid *TZandrelAdvStringGrid::Copy(QWidget *control)
 {
     return inEditorOrGrid(control, platform::EditCommand::Copy,
-                          [](DataGrid &grid) { CopyGridCellsToClipboard(&grid, grid.selectedCells()); });
+                          [](DataGrid &grid) { CopyGridCellsToClipboard(&grid, grid.copiedCells()); });
 }
 
 DataGrid *TZandrelAdvStringGrid::Paste(QWidget *control)

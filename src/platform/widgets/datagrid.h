@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -161,6 +162,8 @@ public:
     void setSelectedCells(const QRect &cells);
     void selectRows(int row, int count);    // normal columns of the rows; the current cell goes to the first
     void selectColumns(int column, int count); // normal rows of the columns
+    // Every normal cell, as any selection the user makes: the fixed cells are captions.
+    void selectAll() override;
     // While on, pressing a header and dragging selects whole rows (or whole columns); Shift extends the lines from
     // the current cell's, with a header or a normal cell. A press on a normal cell otherwise turns it off and
     // chooses that cell.
@@ -235,7 +238,10 @@ public:
     // Alignment as drawn, after the AlignmentHandler.
     Qt::Alignment cellAlignment(int row, int column) const;
 
-    // The grid's own clipboard: the selection as tab-separated text.
+    // The cells a copy takes: the selection without the fixed rows and columns, which are captions and no value a
+    // paste could place; empty when the selection holds no normal cell.
+    QRect copiedCells() const;
+    // The grid's own clipboard: the copied cells as tab-separated text; a copy of none leaves the clipboard alone.
     QString selectionText() const;
     void copySelectionToClipboard();
     // Copies the selection, then empties the cells of it the user can edit (isEditableCell); whole columns of this
@@ -243,8 +249,9 @@ public:
     void cutSelectionToClipboard();
     // Pastes tab-separated clipboard text with its first cell at the selection's top left, skipping the cells the
     // user cannot edit; emits clipboardPasteDone with the rectangle written. Each field goes through the checks a
-    // typed text goes through (the editor's characters, a list editor's items, the CellValidateHandler); a refused
-    // field leaves its cell as it was. Lines beyond the last row append rows when the grid appends rows by
+    // typed text goes through (the editor's characters, a list editor's items, the CellValidateHandler), and a
+    // field that is a caption of the grid (the text of a fixed cell) is refused; a refused field leaves its cell as
+    // it was. Lines beyond the last row append rows when the grid appends rows by
     // navigation (autoAddRow for each), else they are left out. A text the PasteFitHandler refuses changes nothing
     // (lastPasteRefusal tells why). False when the clipboard holds no text.
     bool pasteSelectionFromClipboard();
@@ -367,6 +374,8 @@ private:
     // The copied lines when the clipboard, holding text, still holds what this grid put there; else null.
     const CopiedLines *copiedLinesOnClipboard(const QString &text) const;
     bool pasteText(const QString &text, const CopiedLines *copied);
+    // The texts of the fixed cells, trimmed: the captions no paste writes into a normal cell.
+    QSet<QString> captionTexts() const;
     // The cell at position along the copied line index of the kind.
     GridCell lineCell(CarriedLines kind, int index, int position) const;
     void putCopiedLine(CarriedLines kind, int index, const CopiedLine &copied);

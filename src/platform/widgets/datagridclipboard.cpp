@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QSet>
 
 namespace platform {
 
@@ -25,9 +26,31 @@ QByteArray nextCopyMark()
 }
 } // namespace
 
+// The header row and the row-header columns are captions, not values: a copy takes only the normal cells of the
+// selection, which is what a paste can place again (a select-all included).
+QRect DataGrid::copiedCells() const
+{
+    return selectedCells() & normalArea();
+}
+
+QSet<QString> DataGrid::captionTexts() const
+{
+    QSet<QString> captions;
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (row >= mFixedRows && column >= mFixedCols)
+                break;
+            const QString caption = cellText(row, column).trimmed();
+            if (!caption.isEmpty())
+                captions.insert(caption);
+        }
+    }
+    return captions;
+}
+
 QString DataGrid::selectionText() const
 {
-    const QRect cells = selectedCells();
+    const QRect cells = copiedCells();
     QList<QStringList> rows;
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         QStringList fields;
@@ -40,9 +63,13 @@ QString DataGrid::selectionText() const
 
 void DataGrid::copySelectionToClipboard()
 {
+    const QRect cells = copiedCells();
+    // A selection of captions alone leaves the clipboard as it was.
+    if (cells.isEmpty())
+        return;
     auto *data = new QMimeData;
     data->setText(selectionText());
-    markClipboardLines(*data, selectedCells());
+    markClipboardLines(*data, cells);
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -107,7 +134,7 @@ void DataGrid::putCopiedLine(CarriedLines kind, int index, const CopiedLine &cop
 void DataGrid::cutSelectionToClipboard()
 {
     copySelectionToClipboard();
-    const QRect cut = selectedCells() & normalArea();
+    const QRect cut = copiedCells();
     // Whole columns a paste lays out from what they carry travel whole and come back whole, the cells no one types
     // included: leaving those would leave a part of what moved behind. Of any other cut, the copy takes every
     // cell's text and only what the user can edit is taken away.
@@ -166,6 +193,7 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
     const QRect pasted = QRect(left, top, static_cast<int>(width), lines) & QRect(0, 0, columnCount(), rowCount());
     if (pasted.isEmpty())
         return false;
+    const QSet<QString> captions = captionTexts();
     // The copied lines come along only as whole lines as long as theirs, each into a line of its own: rows from the
     // first normal column, a text line each; columns from the first normal row, a field each.
     CarriedLines carried = CarriedLines::None;
@@ -195,6 +223,9 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
                         mEditorProp(row, column);
                     valid = mComboItems.contains(value);
                 }
+                // A header's caption is no value, wherever the text it came in was copied from.
+                if (valid && captions.contains(value.trimmed()))
+                    valid = false;
                 if (valid && mCellValidate)
                     mCellValidate(row, column, value, valid);
                 if (valid)

@@ -13,6 +13,8 @@
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolTip>
@@ -54,6 +56,17 @@ void DataGrid::selectRows(int row, int count)
 void DataGrid::selectColumns(int column, int count)
 {
     setSelectedCells(QRect(column, mFixedRows, count, rowCount() - mFixedRows));
+}
+
+void DataGrid::selectAll()
+{
+    const QRect normal = normalArea();
+    if (normal.isEmpty())
+        return;
+    // The current cell stays where the user is.
+    selectionModel()->select(QItemSelection(model()->index(normal.top(), normal.left()),
+                                            model()->index(normal.bottom(), normal.right())),
+                             QItemSelectionModel::ClearAndSelect);
 }
 
 void DataGrid::extendLineSelection(const GridCell &cell)
@@ -346,7 +359,9 @@ QString DataGrid::toolTipFor(int row, int column) const
 // A focus change to no widget is the program losing the keyboard, not the user leaving the grid.
 void DataGrid::onFocusChanged(QWidget *, QWidget *now)
 {
-    if (!now)
+    // A menu bar opened by its keys holds the focus only while its menu is up, as a menu of the mouse does without
+    // taking it: the grid is left when the focus goes from there to another widget.
+    if (!now || qobject_cast<QMenuBar *>(now) || qobject_cast<QMenu *>(now))
         return;
     const bool inside = owningGrid(now) == this;
     if (inside && !mHasFocus) {

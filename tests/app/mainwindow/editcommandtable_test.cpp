@@ -1,5 +1,6 @@
 // The edit commands (Delete, Cut, Copy, Paste, Select all, Undo) over every widget of the main window and the preview
-// that can take the focus and every kind of cell editor the sheets open, given by key, by the Edit menu and by the
+// that can take the focus and every kind of cell editor the sheets open, given by key, by the Edit menu (chosen by
+// the mouse, or opened by its keys: Alt+E and the item's access key, or Alt, the arrows and Return) and by the
 // sheet's popup: the program lives, and the command does on that widget what the user expects of it.
 
 #include "sheetfixture.h"
@@ -14,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -21,16 +23,21 @@
 namespace grundora::test {
 namespace {
 
-enum class Way { Key, EditMenu, Popup };
+enum class Way { Key, EditMenu, MenuAccessKeys, MenuArrows, Popup };
 enum class Command { Delete, Cut, Copy, Paste, SelectAll, Undo };
 
-const Way Ways[] = {Way::Key, Way::EditMenu, Way::Popup};
+const Way Ways[] = {Way::Key, Way::EditMenu, Way::MenuAccessKeys, Way::MenuArrows, Way::Popup};
+// The ways through the Edit menu, which has no Select all.
+bool throughEditMenu(Way way)
+{
+    return way == Way::EditMenu || way == Way::MenuAccessKeys || way == Way::MenuArrows;
+}
 const Command Commands[] = {Command::Delete, Command::Cut,       Command::Copy,
                             Command::Paste,  Command::SelectAll, Command::Undo};
 
 std::string nameOf(Way way, Command command)
 {
-    static const char *const ways[] = {"key", "Edit menu", "popup"};
+    static const char *const ways[] = {"key", "Edit menu", "Alt+E and access key", "Alt and arrows", "popup"};
     static const char *const commands[] = {"Delete", "Cut", "Copy", "Paste", "SelectAll", "Undo"};
     return std::string(commands[int(command)]) + " by " + ways[int(way)];
 }
@@ -96,6 +103,8 @@ protected:
                 item->trigger();
             return item != nullptr;
         }
+        if (way == Way::MenuAccessKeys || way == Way::MenuArrows)
+            return chooseByKeys(focus, menuItem(command), way);
         // The menu key over the focused widget: a sheet, or an editor without a menu of its own, opens the
         // sheet's popup.
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), focus->mapToGlobal(QPoint(2, 2)));
@@ -111,6 +120,40 @@ protected:
             item->trigger();
         form->SheetPopupMenu->close();
         return item != nullptr;
+    }
+
+    // Opens the Edit menu by its keys, as the user does, and chooses item in it by its access key or by the arrows
+    // and Return; with no item the menu is closed again by Escape.
+    bool chooseByKeys(QWidget *focus, QAction *item, Way way) const
+    {
+        if (way == Way::MenuAccessKeys) {
+            QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
+        } else {
+            QTest::keyClick(focus, Qt::Key_Alt);
+            EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->menuBar())) << "Alt alone goes to the menu bar";
+            QTest::keyClick(form->menuBar(), Qt::Key_Right);
+            QTest::keyClick(form->menuBar(), Qt::Key_Down);
+        }
+        EXPECT_EQ(QApplication::activePopupWidget(), form->mEdit);
+        if (QApplication::activePopupWidget() != form->mEdit)
+            return false;
+        if (!item) {
+            // Escape closes the menu, and again leaves the menu bar.
+            QTest::keyClick(form->mEdit, Qt::Key_Escape);
+            QTest::keyClick(form->menuBar(), Qt::Key_Escape);
+            EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus is back where it was";
+            return false;
+        }
+        if (way == Way::MenuAccessKeys) {
+            QTest::keyClick(form->mEdit, QKeySequence::mnemonic(item->text())[0].key());
+        } else {
+            for (int step = 0; step < 20 && form->mEdit->activeAction() != item; ++step)
+                QTest::keyClick(form->mEdit, Qt::Key_Down);
+            EXPECT_EQ(form->mEdit->activeAction(), item);
+            QTest::keyClick(form->mEdit, Qt::Key_Return);
+        }
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        return true;
     }
 
     static void closeEditor(platform::DataGrid *sheet)
@@ -151,7 +194,7 @@ TEST_F(EditCommandTable, HeaderFieldsWorkOnTheirText)
     QLineEdit *const fields[] = {form->SurveyEdit,    form->ElevationTextEdit, form->BoringEdit,
                                  form->ElevationEdit, form->StDateEdit,        form->EdDateEdit};
     for (QLineEdit *field : fields) {
-        for (Way way : {Way::Key, Way::EditMenu}) {
+        for (Way way : {Way::Key, Way::EditMenu, Way::MenuAccessKeys, Way::MenuArrows}) {
             for (Command command : Commands) {
                 SCOPED_TRACE(field->objectName().toStdString() + " " + nameOf(way, command));
                 field->setFocus();
@@ -211,6 +254,7 @@ TEST_F(EditCommandTable, SheetsWorkOnTheirCells)
                 if (!given)
                     continue;
                 ASSERT_FALSE(c.sheet->isEditing());
+                ASSERT_TRUE(c.sheet->hasFocus()) << "the focus is back where the command was given";
                 if (command == Command::Copy || command == Command::Cut) {
                     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(before));
                 }
@@ -271,8 +315,14 @@ TEST_F(EditCommandTable, OpenEditorsWorkInTheirText)
                 const bool given = give(command, way);
                 // The menu key over an open editor opens its own menu (a text's) or none (a list's), not the sheet's.
                 const bool popupGiven = c.kind == Kind::CheckBox && command != Command::SelectAll;
-                ASSERT_EQ(given, way == Way::Key || (way == Way::EditMenu && command != Command::SelectAll)
+                ASSERT_EQ(given, way == Way::Key || (throughEditMenu(way) && command != Command::SelectAll)
                                      || (way == Way::Popup && popupGiven));
+                // Opening the menu by its keys is no leaving of the editor: it stays open, with the focus.
+                const bool byMenuKeys = way == Way::MenuAccessKeys || way == Way::MenuArrows;
+                if (byMenuKeys && c.kind != Kind::CheckBox && (c.kind == Kind::Text || command != Command::Undo)) {
+                    EXPECT_TRUE(c.sheet->isEditing());
+                    EXPECT_EQ(QApplication::focusWidget(), c.sheet->inplaceEditor());
+                }
                 if (c.kind == Kind::Text && given) {
                     ASSERT_TRUE(c.sheet->isEditing());
                     const char *const texts[] = {"", "", c.shown, Clip, c.shown, c.shown};
@@ -328,3 +378,4 @@ TEST_F(EditCommandTable, PreviewWindowLives)
 
 } // namespace
 } // namespace grundora::test
+

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -38,8 +39,9 @@ constexpr int ClosingLevelRow = 1;
 constexpr int ClosingLevelColumn = 2;
 
 // The close box and Alt+F4 are both the window system asking the window to close (the offscreen platform has no
-// window manager to turn Alt+F4 into that request); 終了 is the menu item and its key.
-enum class CloseWay { CloseBox, MenuItem, MenuKey };
+// window manager to turn Alt+F4 into that request); 終了 is the menu item, its key, and the menu opened by its keys
+// (Alt+F, then X).
+enum class CloseWay { CloseBox, MenuItem, MenuKey, MenuAccessKeys };
 
 struct CloseCase
 {
@@ -51,7 +53,7 @@ struct CloseCase
 
 std::string caseName(const CloseCase &c)
 {
-    const char *ways[] = {"CloseBox", "MenuItem", "MenuKey"};
+    const char *ways[] = {"CloseBox", "MenuItem", "MenuKey", "MenuAccessKeys"};
     std::string name = ways[int(c.way)];
     name += c.preview ? "_Preview" : "_NoPreview";
     name += c.refusedText ? "_RefusedText" : "";
@@ -72,7 +74,7 @@ void PrintTo(const CloseCase &c, std::ostream *out)
 std::vector<CloseCase> closeCases()
 {
     std::vector<CloseCase> cases;
-    for (const CloseWay way : {CloseWay::CloseBox, CloseWay::MenuItem, CloseWay::MenuKey})
+    for (const CloseWay way : {CloseWay::CloseBox, CloseWay::MenuItem, CloseWay::MenuKey, CloseWay::MenuAccessKeys})
         for (const bool preview : {false, true})
             for (const bool refused : {false, true})
                 for (const std::optional<Answer> unsaved :
@@ -178,6 +180,13 @@ protected:
         case CloseWay::MenuKey: {
             QWidget *focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : form.get(), Qt::Key_Q, Qt::ControlModifier);
+            break;
+        }
+        case CloseWay::MenuAccessKeys: {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : form.get(), Qt::Key_F, Qt::AltModifier);
+            ASSERT_EQ(QApplication::activePopupWidget(), static_cast<QWidget *>(form->mFile));
+            QTest::keyClick(form->mFile, Qt::Key_X);
             break;
         }
         }

@@ -5,12 +5,15 @@
 #include "testenvironment.h"
 
 #include "app/dialogs/qtmainformdialogs.h"
+#include "app/preview/previewform.h"
+#include "platform/widgets/datagrid.h"
 #include "platform/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -273,6 +276,41 @@ TEST_F(CommandTest, AQuestionWithoutADialogOpenStandsOverTheMainWindow)
     EXPECT_EQ(boxes.seen[0].text, QStringLiteral("孔を追加します"));
     EXPECT_TRUE(boxes.seen[0].activeModal);
     EXPECT_EQ(boxes.seen[0].owner, form.get());
+}
+
+// A text the cell refuses is told when the focus leaves for the preview, from the cell's editor or from the menu bar
+// opened by its key over it, as a click elsewhere in the window tells it: not at the main window's next command.
+TEST_F(CommandTest, ARefusedCellIsToldWhenThePreviewIsActivated)
+{
+    for (const bool menuBarOpened : {false, true}) {
+        SCOPED_TRACE(menuBarOpened ? "menu bar opened by Alt" : "from the editor");
+        openRecordedPreview();
+        platform::DataGrid *sheet = form->WaterLevelSheet;
+        sheet->setFocus();
+        sheet->setCurrentCell(1, 2);
+        QTest::keyClick(sheet, Qt::Key_F2);
+        ASSERT_TRUE(sheet->isEditing());
+        QTest::keyClicks(sheet->inplaceEditor(), QStringLiteral("99999999"));
+        if (menuBarOpened) {
+            QTest::keyClick(sheet->inplaceEditor(), Qt::Key_Alt);
+            ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->menuBar()));
+            EXPECT_TRUE(sheet->isEditing()) << "the menu bar is no leaving";
+        }
+        messages.clear();
+        PreviewForm()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(PreviewForm()));
+        QTRY_COMPARE(messages.messages(), QStringList{QStringLiteral("水位に入力できる数値ではありません")});
+        EXPECT_FALSE(sheet->isEditing());
+        EXPECT_EQ(sheet->cellText(1, 2), QString());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->aCopy1->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.messages().size(), 1) << "told once";
+        ClosePreviewForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        recording.reset();
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -217,6 +218,33 @@ TEST_P(SheetClipboardRows, TextFromElsewhereCarriesNoRecord)
     QApplication::clipboard()->setText(QApplication::clipboard()->text());
     onRow(1, form->aPaste1);
     EXPECT_NE(stored(), expected({0, 1})) << "a new record of the text alone";
+}
+
+// The captions of the header row are no values: a copy of the whole sheet (a click on a cell, then Ctrl+A) takes
+// the rows alone, which pasted back are the records as they were; the header row copied from elsewhere and pasted
+// into an empty row puts no caption into a record.
+TEST_P(SheetClipboardRows, CaptionsNeverBecomeValues)
+{
+    QStringList captions;
+    for (int column = grid()->fixedCols(); column < grid()->columnCount(); ++column)
+        captions << grid()->cellText(0, column);
+    showBoth();
+    focusCells(grid(), QRect(grid()->fixedCols(), 1, 1, 1));
+    QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
+    form->aCopy1->trigger();
+    const QString copied = QApplication::clipboard()->text();
+    for (const QString &caption : captions)
+        EXPECT_FALSE(copied.contains(caption)) << caption.toStdString();
+    form->aPaste1->trigger();
+    EXPECT_EQ(stored(), expected({0, 1})) << "the whole sheet pasted back";
+
+    QApplication::clipboard()->setText(captions.join(QLatin1Char('\t')));
+    focusCells(grid(), QRect(grid()->fixedCols(), 4, 1, 1));
+    form->aPaste1->trigger();
+    switchAwayAndBack();
+    // A value, not an element of the dump named alike.
+    for (const QString &caption : captions)
+        EXPECT_FALSE(stored().contains(QLatin1Char('>') + caption + QLatin1Char('<'))) << caption.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordSheets, SheetClipboardRows, ::testing::ValuesIn(kClipboardCases),

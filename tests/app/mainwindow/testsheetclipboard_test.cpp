@@ -177,6 +177,25 @@ TEST_F(TestSheetClipboard, TextFromElsewhereAndPartsOfColumnsEditAsTyping)
     EXPECT_EQ(stored(), expected({full, edited}));
 }
 
+// A copy of the whole sheet (Ctrl+A) takes the sample columns without their labels, which pasted back are the
+// samples as they were; no label pasted from elsewhere becomes a value.
+TEST_F(TestSheetClipboard, LabelsNeverBecomeValues)
+{
+    const QString label = form->TestSheet->cellText(rowOf(SampleName), 0);
+    ASSERT_FALSE(label.isEmpty());
+    focusCells(form->TestSheet, QRect(FirstSample, rowOf(SampleName), 1, 1));
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Copy.key(), Copy.keyboardModifiers());
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(label));
+    key(Paste.key(), Paste.keyboardModifiers());
+    EXPECT_EQ(stored(), expected({full, other})) << "the whole sheet pasted back";
+
+    QApplication::clipboard()->setText(label);
+    focusCells(form->TestSheet, QRect(FirstSample, rowOf(SampleName), 1, 1));
+    key(Paste.key(), Paste.keyboardModifiers());
+    EXPECT_EQ(stored(), expected({full, other})) << "a label pasted over a sample name";
+}
+
 // A column whose sample is taken away, cut as a whole column or every cell of it deleted, goes at once, the samples
 // after it moving up: the sheet shows what the boring holds and what the survey saved and opened again shows. A
 // sample typed into the empty column after them is a new one, without the hidden fields of the sample taken away.

@@ -171,6 +171,36 @@ TEST(DataGrid, copyAndCutUseTheSelectionAsTabText)
     EXPECT_EQ(grid.cellText(2, 2), "");
 }
 
+// The fixed cells are captions: a select-all takes the normal cells, a copy of a selection over the fixed cells takes
+// only its normal cells, and a paste writes no caption into a cell, whichever column it came from.
+TEST(DataGrid, captionsAreNeitherCopiedNorPasted)
+{
+    DataGrid grid;
+    shape(grid, 3, 3);
+    grid.setCellText(0, 1, "depth");
+    grid.setCellText(0, 2, "name");
+    grid.setCellText(1, 0, "1");
+    grid.setCellText(1, 1, "1.5");
+    grid.setCellText(1, 2, "sand");
+    grid.setCurrentCell(1, 2);
+    grid.selectAll();
+    EXPECT_EQ(grid.selectedCells(), QRect(1, 1, 2, 2));
+    EXPECT_EQ(grid.currentColumn(), 2) << "the current cell stays";
+    grid.setSelectedCells(QRect(0, 0, 3, 3));
+    grid.copySelectionToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), "1.5\tsand\r\n\t\r\n");
+
+    grid.setSelectedCells(QRect(1, 2, 1, 1));
+    ASSERT_TRUE(grid.pasteText("\tdepth\tname\r\n"));
+    EXPECT_EQ(grid.cellText(2, 1), "");
+    EXPECT_EQ(grid.cellText(2, 2), "") << "a caption of another column";
+    EXPECT_EQ(grid.lastPasteRefusedCells(), 1);
+    ASSERT_TRUE(grid.pasteText(" name \tclay"));
+    EXPECT_EQ(grid.cellText(2, 1), "");
+    EXPECT_EQ(grid.cellText(2, 2), "clay");
+    EXPECT_EQ(grid.lastPasteRefusedCells(), 1);
+}
+
 // Delete and Cut take away only what the user can type back: a cell without an editor and a cell its merged block
 // covers keep their text, which the copy of a cut still takes.
 TEST(DataGrid, deleteAndCutLeaveTheCellsTheUserCannotEdit)

@@ -1,0 +1,93 @@
+// The focus a menu takes for a while, kept for the widget it came from.
+
+#include "platform/widgets/menubarfocus.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <utility>
+
+namespace platform {
+
+MenuBarFocus::MenuBarFocus(QWidget &window) : mWindow(window)
+{
+    qApp->installEventFilter(this);
+    mFocusChanges = connect(qApp, &QApplication::focusChanged, this,
+                            [this](QWidget *old, QWidget *now) { followFocus(old, now); });
+}
+
+MenuBarFocus::~MenuBarFocus()
+{
+    disconnect(mFocusChanges);
+    qApp->removeEventFilter(this);
+}
+
+bool MenuBarFocus::isOwnMenuBar(const QWidget *widget) const
+{
+    return widget && qobject_cast<const QMenuBar *>(widget) && widget->window() == &mWindow;
+}
+
+bool MenuBarFocus::isMenu(const QWidget *widget) const
+{
+    return isOwnMenuBar(widget) || qobject_cast<const QMenu *>(widget);
+}
+
+QWidget *MenuBarFocus::commandFocus() const
+{
+    return mTakenFrom ? mTakenFrom.data() : QApplication::focusWidget();
+}
+
+void MenuBarFocus::giveFocusBack() const
+{
+    if (mTakenFrom && mTakenFrom->isVisible())
+        mTakenFrom->setFocus(Qt::MenuBarFocusReason);
+}
+
+// A menu's taking of the focus is held back from the widget that had it: the focus is already the menu's when the
+// widget is told.
+bool MenuBarFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    return widget->window() == &mWindow && !isMenu(widget) && isMenu(QApplication::focusWidget());
+}
+
+void MenuBarFocus::followFocus(QWidget *old, QWidget *now)
+{
+    if (isMenu(now)) {
+        if (!old || isMenu(old) || old->window() != &mWindow)
+            return;
+        // From a widget of the window: where the user is now, whatever an earlier menu left unsettled.
+        if (mTakenFrom && mTakenFrom != old)
+            settle(old);
+        mTakenFrom = old;
+        return;
+    }
+    // While a menu is up the focus may pass through other widgets (the toolkit gives it to the window's focus
+    // widget as it moves between items): the menu still holds it.
+    if (!mTakenFrom || QApplication::activePopupWidget())
+        return;
+    settle(now);
+}
+
+void MenuBarFocus::settle(QWidget *now)
+{
+    QPointer<QWidget> left = std::exchange(mTakenFrom, nullptr);
+    if (!left || left == now)
+        return;
+    // Closed without a command, the menu may leave the focus to the widget's parent (an editor's grid): the user
+    // is still where the menu was opened.
+    if (now && now->isAncestorOf(left) && left->isVisible()) {
+        left->setFocus(Qt::MenuBarFocusReason);
+        return;
+    }
+    // The focus left the menu for another widget, another window or none: the widget it was taken from is left now.
+    QFocusEvent leaving(QEvent::FocusOut, now && now->window() != &mWindow ? Qt::ActiveWindowFocusReason
+                                                                          : Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(left, &leaving);
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace platform {
+
+// A window's menu bar opened by its keys (Alt, an access key, the arrows) takes the focus, where the mouse leaves
+// it where it is; a menu that had the focus once takes it each time it opens. For the widget of the window that
+// had it, that is no leaving: it hears nothing of it (no commit, no exit handler, no lost selection), as while a
+// menu of the mouse is up, until the focus goes from the menus to another widget; it then hears that it lost the
+// focus. A command a menu runs acts on that widget: commandFocus() names it, and giveFocusBack() gives it the
+// focus before the command.
+class MenuBarFocus : public QObject
+{
+public:
+    // Watches window, which outlives this.
+    explicit MenuBarFocus(QWidget &window);
+    ~MenuBarFocus() override;
+    MenuBarFocus(const MenuBarFocus &) = delete;
+    MenuBarFocus &operator=(const MenuBarFocus &) = delete;
+
+    // The focus widget; while the window's menu bar or a menu holds the focus, the widget they took it from (null
+    // when that is gone).
+    QWidget *commandFocus() const;
+    // While the window's menu bar or a menu holds the focus, gives it back to the widget they took it from; else
+    // nothing.
+    void giveFocusBack() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool isOwnMenuBar(const QWidget *widget) const;
+    // The window's menu bar, or any menu (a window of its own).
+    bool isMenu(const QWidget *widget) const;
+    void followFocus(QWidget *old, QWidget *now);
+    // The menu no longer holds the focus, which is now at now: the widget it was taken from is left, unless now is
+    // that widget or its parent.
+    void settle(QWidget *now);
+
+    QWidget &mWindow;
+    QPointer<QWidget> mTakenFrom; // the widget the menus took the focus from, while they hold it
+    QMetaObject::Connection mFocusChanges;
+};
+
+} // namespace platform
