@@ -71,24 +71,31 @@ TEST(XmlNameBreaks, AreRefusedWhereTheyStandInEveryName)
         {"Shift_JIS", TXmlData::ShiftJis},
         {"UTF-16", TXmlData::Utf16LE},
         {"UTF-16", TXmlData::Utf16BE},
+        {"UTF-7", TXmlData::Utf7},
     };
+    // The file's own line breaks: a line ends at CR LF, a lone LF or a lone CR alike.
+    const char16_t *const lineBreaks[] = {u"\r\n", u"\n", u"\r"};
     for (const auto &encoding : encodings) {
-        for (const char16_t *run : kNameRuns) {
-            // A UTF-16 file is decoded whole before it is parsed, every line break made CR LF; the message tells
-            // the character the file holds.
-            const char16_t told = run[0];
-            for (const auto &c : cases) {
-                SCOPED_TRACE(std::string(encoding.name) + " " + std::to_string(encoding.code) + " " + c.label + " "
-                             + QString::fromUtf16(run).toUtf8().toPercentEncoding().toStdString());
-                const QString text = QString::fromUtf8(head).arg(QLatin1String(encoding.name))
-                                     + QString::fromUtf8(c.body).replace(u'@', QString::fromUtf16(run));
-                QByteArray bytes;
-                ASSERT_TRUE(zandrel::encodeXmlText(text, encoding.code, bytes));
-                const zandrel::TErrorCapture errors;
-                TXmlData data;
-                EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
-                EXPECT_EQ(errors.errors(),
-                          QStringList{breakReason(told, QString::fromUtf8(c.where), c.line, c.column)});
+        for (const char16_t *lineBreak : lineBreaks) {
+            for (const char16_t *run : kNameRuns) {
+                // A UTF-16 or UTF-7 file is decoded whole before it is parsed, every line break made CR LF; the
+                // message tells the character the file holds.
+                const char16_t told = run[0];
+                for (const auto &c : cases) {
+                    SCOPED_TRACE(std::string(encoding.name) + " " + std::to_string(encoding.code) + " " + c.label + " "
+                                 + QString::fromUtf16(lineBreak).toUtf8().toPercentEncoding().toStdString() + " "
+                                 + QString::fromUtf16(run).toUtf8().toPercentEncoding().toStdString());
+                    QString text = QString::fromUtf8(head).arg(QLatin1String(encoding.name)) + QString::fromUtf8(c.body);
+                    text.replace(QStringLiteral("\r\n"), QString::fromUtf16(lineBreak));
+                    text.replace(u'@', QString::fromUtf16(run));
+                    QByteArray bytes;
+                    ASSERT_TRUE(zandrel::encodeXmlText(text, encoding.code, bytes));
+                    const zandrel::TErrorCapture errors;
+                    TXmlData data;
+                    EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
+                    EXPECT_EQ(errors.errors(),
+                              QStringList{breakReason(told, QString::fromUtf8(c.where), c.line, c.column)});
+                }
             }
         }
     }
