@@ -452,6 +452,7 @@ private:
     template <typename Where>
     void checkCharacters(Units<Unit> units, Where where);
     void checkName(Units<Unit> name, bool element);
+    [[gnu::cold, gnu::noinline]] void checkBreaksInNames(Units<Unit> tag, Units<Unit> name, const Unit *at);
     const QString &uncachedName(Units<Unit> name, qsizetype &invalid, bool element);
     [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
     QString elementWord(const QString &name) const;
@@ -1065,6 +1066,25 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     }
 }
 
+// Refuses the first tab or line break of an element's tag (whose name is name) that stands inside a name, when it
+// comes before at (the first character XML forbids there, or null). Only a tag that holds one is looked at.
+template <typename Decoding>
+void XmlScanner<Decoding>::checkBreaksInNames(Units<Unit> tag, Units<Unit> name, const Unit *at)
+{
+    const Unit *const nameEnd = name.data + name.size;
+    // Up to the "/" of an empty element's tag, which is no part of a word.
+    const Unit *restEnd = tag.data + tag.size - 1;
+    if (tag[1] != Unit('/') && restEnd[-1] == Unit('/'))
+        --restEnd;
+    const Unit *inName =
+        restEnd > nameEnd ? firstBreakInNames(Units<Unit>{nameEnd, restEnd - nameEnd}, name[name.size - 1]) : nullptr;
+    if (inName && (!at || inName < at)) {
+        // In the element's name when the blanks before it follow the name.
+        const bool inTagName = std::all_of(nameEnd, inName, [](Unit c) { return xmlscan::isXmlBlank(c); });
+        refuseCharacter(inName, inTagName ? QStringLiteral("タグ名") : elementWord(textOf(name)) + QStringLiteral("の属性名"));
+    }
+}
+
 // Any tag: the quote-aware end, then the name and attribute text split off.
 template <typename Decoding>
 void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
@@ -1089,20 +1109,8 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     const Unit *at =
         mKeepsForbidden || endTag ? firstForbidden<false>(inside, &breaks) : firstForbidden(inside, &breaks);
     const Unit *const nameEnd = name.isEmpty() ? nullptr : name.data + name.size;
-    if (breaks && nameEnd && !markup) {
-        // Up to the "/" of an empty element's tag, which is no part of a word.
-        const Unit *restEnd = tag.data + tag.size - 1;
-        if (!endTag && restEnd[-1] == Unit('/'))
-            --restEnd;
-        const Unit *inName =
-            restEnd > nameEnd ? firstBreakInNames(Units<Unit>{nameEnd, restEnd - nameEnd}, name[name.size - 1]) : nullptr;
-        if (inName && (!at || inName < at)) {
-            // In the element's name when the blanks before it follow the name.
-            const bool inTagName = std::all_of(nameEnd, inName, [](Unit c) { return xmlscan::isXmlBlank(c); });
-            refuseCharacter(inName, inTagName ? QStringLiteral("タグ名")
-                                              : elementWord(textOf(name)) + QStringLiteral("の属性名"));
-        }
-    }
+    if (breaks && nameEnd && !markup)
+        checkBreaksInNames(tag, name, at);
     if (at) {
         refuseCharacter(at, nameEnd && at < nameEnd ? QStringLiteral("タグ名")
                                                     : elementWord(textOf(name)) + QStringLiteral("の属性"));
