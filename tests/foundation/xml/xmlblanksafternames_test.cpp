@@ -71,7 +71,8 @@ BlankFixture blankFixture(const QString &path)
     const QByteArray bytes = grundora::test::readFile(path);
     TXmlData read;
     QByteArray copy = bytes;
-    if (!zandrel::loadXmlFromBytes(copy, read, 0) || !zandrel::decodeXmlDocumentText(bytes, read.encodingCode, fixture.text))
+    if (!zandrel::loadXmlFromBytes(copy, read, 0)
+        || !zandrel::decodeXmlDocumentText(bytes, read.encodingCode, fixture.text))
         return fixture;
     QString &text = fixture.text;
     // An element without content written as an empty element's tag, where the file has no such tag.
@@ -79,7 +80,8 @@ BlankFixture blankFixture(const QString &path)
     static const QRegularExpression emptyPair(QStringLiteral("<([^!?/\\s>]+)></\\1>"));
     if (!emptyTag.match(text).hasMatch()) {
         if (const QRegularExpressionMatch pair = emptyPair.match(text); pair.hasMatch())
-            text.replace(pair.capturedStart(), pair.capturedLength(), QLatin1Char('<') + pair.captured(1) + QStringLiteral("/>"));
+            text.replace(pair.capturedStart(), pair.capturedLength(),
+                         QLatin1Char('<') + pair.captured(1) + QStringLiteral("/>"));
     }
     static const QRegularExpression root(QStringLiteral("<([^!?/\\s>]+)(\\s+)([^\\s=]+)\\s*="));
     static const QRegularExpression leaf(QStringLiteral("<([^!?/\\s>]+)>[^<]*</\\1>"));
@@ -126,7 +128,8 @@ QString breakRefusal(const QString &text, qsizetype at, const QString &where)
         }
     }
     const QStringView before = QStringView(text).sliced(lineStart, at - lineStart);
-    const qsizetype column = 1 + before.size() - std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); });
+    const qsizetype column =
+        1 + before.size() - std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); });
     return QStringLiteral("名前に使えない文字（%1）が%2にあります（%3行目、%4文字目）")
         .arg(zandrel::forbiddenXmlCharacterCode(text[at].unicode()), where)
         .arg(line)
@@ -165,8 +168,7 @@ void checkBlankVariants(bool allowed, BlankTally &tally)
                     QString changed = text;
                     changed.replace(place.at + shift, place.replaced, runText);
                     SCOPED_TRACE(file.toStdString() + " " + encoding.label + " " + place.label + " "
-                                 + QString(runText).replace(u'\r', QStringLiteral("CR")).replace(u'\n', QStringLiteral("LF"))
-                                       .replace(u'\t', QStringLiteral("TAB")).toStdString());
+                                 + runText.toUtf8().toPercentEncoding().toStdString());
                     QByteArray bytes;
                     ASSERT_TRUE(zandrel::encodeXmlText(changed, encoding.code, bytes));
                     const zandrel::TErrorCapture errors;

@@ -85,7 +85,8 @@ TEST(XmlNameBreaks, AreRefusedWhereTheyStandInEveryName)
                     SCOPED_TRACE(std::string(encoding.name) + " " + std::to_string(encoding.code) + " " + c.label + " "
                                  + QString::fromUtf16(lineBreak).toUtf8().toPercentEncoding().toStdString() + " "
                                  + QString::fromUtf16(run).toUtf8().toPercentEncoding().toStdString());
-                    QString text = QString::fromUtf8(head).arg(QLatin1String(encoding.name)) + QString::fromUtf8(c.body);
+                    QString text = QString::fromUtf8(head).arg(QLatin1String(encoding.name));
+                    text += QString::fromUtf8(c.body);
                     text.replace(QStringLiteral("\r\n"), QString::fromUtf16(lineBreak));
                     text.replace(u'@', QString::fromUtf16(run));
                     QByteArray bytes;
@@ -106,7 +107,8 @@ TEST(XmlNameBreaks, AreRefusedByTheTextParseAndWhereForbiddenCharactersAreKept)
 {
     for (const bool keeps : {false, true}) {
         for (const char16_t *run : kNameRuns) {
-            SCOPED_TRACE(std::to_string(keeps) + " " + QString::fromUtf16(run).toUtf8().toPercentEncoding().toStdString());
+            SCOPED_TRACE(std::to_string(keeps) + " "
+                         + QString::fromUtf16(run).toUtf8().toPercentEncoding().toStdString());
             const zandrel::TErrorCapture errors;
             TXmlData data;
             data.keepsForbiddenCharacters = keeps;
