@@ -143,7 +143,7 @@ bool loadXmlInEncoding(QByteArray &bytes, TXmlData &document, int code, qsizetyp
     }
     if (unmappable)
         *unmappable = unmapped;
-    if (!document.Parse(text, code))
+    if (!parseDecodedXml(document, text, code, bytes))
         return failParse(document);
     warnUndecodableBytes(bytes, code, unmapped);
     return true;

@@ -19,6 +19,7 @@
 #include "foundation/xml/xmlnodearena.h"
 #include "foundation/xml/xmltag.h"
 #include "foundation/xml/xmltag_p.h"
+#include "foundation/xml/xmltextcodec.h"
 #include "foundation/xml/xmltextpool.h"
 #include "platform/designedexception.h"
 #include "platform/text.h"
@@ -55,6 +56,23 @@ QString withName(const QString &message, const QString &name)
 qsizetype characterCount(QStringView text)
 {
     return text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+// The unit that the text decoded from bytes (in code) holds at offset in line (lines cut at CR LF, CR or LF), or
+// fallback. The loader makes the line breaks of a text it decodes whole CR LF before the parse, where a lone LF
+// then stands as the CR of a CR LF: a message tells the character the file holds. Only a refusal calls it.
+char16_t writtenUnit(QByteArrayView bytes, int code, qsizetype line, qsizetype offset, char16_t fallback)
+{
+    QString text;
+    if (!decodeXmlBytes(bytes, code, text))
+        return fallback;
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (qsizetype l = 1; l < line && i < size; ++i) {
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == size || text[i + 1] != u'\n')))
+            ++l;
+    }
+    return i + offset < size ? text[i + offset].unicode() : fallback;
 }
 
 // Whether the bytes are equal. Names are short: eight bytes at a time (the last word overlapping), without the
@@ -111,10 +129,11 @@ bool startsAttribute(Units<Unit> text, qsizetype from)
 }
 
 // The first tab, line feed or carriage return of a tag's text after its name (rest, from the unit that ends the
-// name; before is the name's last unit, or 0) that stands inside a name, or null. Such a unit stands between two
-// units of a word, and the word before it is an attribute's name still waiting for its "=", or the word after it
-// is no attribute's name: "<a\tb>" is the name "a\tb" cut, "<a\tb='1'>" the name "a" and an attribute. Quoted
-// stretches are passed as an attribute's value is read (a quote after a backslash does not close one).
+// name; before is the name's last unit, or 0) that stands inside a name, or null. Such a unit lies in a run of
+// blanks between two units of a word, and the word before it is an attribute's name still waiting for its "=", or
+// the word after it is no attribute's name: "<a\t\tb>" is the name "a\t\tb" cut, "<a\r\nb='1'>" the name "a" and
+// an attribute. A run of spaces alone cuts a name as it always has. Quoted stretches are passed as an attribute's
+// value is read (a quote after a backslash does not close one).
 template <typename Unit>
 const Unit *firstBreakInNames(Units<Unit> rest, Unit before)
 {
@@ -134,12 +153,18 @@ const Unit *firstBreakInNames(Units<Unit> rest, Unit before)
             nameWord = false;
             afterEquals = true;
         } else if (!isTagWordUnit(c)) {
-            // A CR LF is one line break.
-            const qsizetype next = i + (c == Unit('\r') && i + 1 < rest.size && rest[i + 1] == Unit('\n') ? 2 : 1);
-            if (xmlscan::isNameBreak(c) && isTagWordUnit(previous) && next < rest.size && isTagWordUnit(rest[next])
+            // The whole run of blanks is one gap, and its first tab or line break is what stands in the name.
+            qsizetype next = i;
+            const Unit *firstBreak = nullptr;
+            for (; next < rest.size && xmlscan::isXmlBlank(rest[next]); ++next) {
+                if (!firstBreak && xmlscan::isNameBreak(rest[next]))
+                    firstBreak = rest.data + next;
+            }
+            if (firstBreak && isTagWordUnit(previous) && next < rest.size && isTagWordUnit(rest[next])
                 && (nameWord || !startsAttribute(rest, next)))
-                return rest.data + i;
+                return firstBreak;
             nameWord = false;
+            i = next - 1; // the run's last unit is the one before the next
         } else if (!isTagWordUnit(previous)) {
             nameWord = !afterEquals;
             afterEquals = false;
@@ -386,7 +411,8 @@ class XmlScanner
     using Unit = typename Decoding::Unit;
 
 public:
-    XmlScanner(Units<Unit> text, TXmlNode &document, TXmlElementSink *sink, bool keepsForbidden)
+    XmlScanner(Units<Unit> text, TXmlNode &document, TXmlElementSink *sink, bool keepsForbidden, QByteArrayView written,
+               int code)
         : mNames(threadNameCache<Decoding>())
         , mText(text)
         , mData(text.data)
@@ -395,6 +421,8 @@ public:
         , mArena(XmlNodeArena::create())
         , mTexts(text.size / 4) // the texts are a part of the file, most of them in multi-byte characters
         , mKeepsForbidden(keepsForbidden)
+        , mWritten(written)
+        , mCode(code)
         , mSink(sink)
         , mSinkPath(sink)
     {
@@ -424,6 +452,7 @@ private:
     template <typename Where>
     void checkCharacters(Units<Unit> units, Where where);
     void checkName(Units<Unit> name, bool element);
+    [[gnu::cold, gnu::noinline]] void checkBreaksInNames(Units<Unit> tag, Units<Unit> name, const Unit *at);
     const QString &uncachedName(Units<Unit> name, qsizetype &invalid, bool element);
     [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
     QString elementWord(const QString &name) const;
@@ -466,6 +495,10 @@ private:
     // surrogate) is refused where a name, an attribute text or a text would keep it: it would reach them, and
     // messages that quote them, and a save would write a file no XML reader takes.
     bool mKeepsForbidden;
+    // The bytes a decoded text came from, in the encoding code (empty when the text is the input itself): what a
+    // refusal of a line break in a name looks the character up in.
+    QByteArrayView mWritten;
+    int mCode;
     // The last two stretches of units up to U+0020 found to hold XML blanks alone, each in a word of bytes or two of
     // UTF-16 (the indentation of a few levels), the lanes past its end set: the indentation between tags repeats,
     // and one of them spares the look at each unit.
@@ -539,15 +572,21 @@ void XmlScanner<Decoding>::refuseBytes()
 template <typename Decoding>
 void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
 {
-    const Unit *const lineStart =
-        std::find(std::make_reverse_iterator(at), std::make_reverse_iterator(mData), Unit('\n')).base();
-    const qsizetype line = 1 + std::count(mData, lineStart, Unit('\n'));
+    // A line ends at CR LF, a lone CR or a lone LF, as the loader's decoding counts them.
+    const Unit *lineStart = at;
+    while (lineStart > mData && lineStart[-1] != Unit('\n') && lineStart[-1] != Unit('\r'))
+        --lineStart;
+    qsizetype line = 1;
+    for (const Unit *unit = mData; unit < lineStart; ++unit)
+        line += *unit == Unit('\n') || (*unit == Unit('\r') && unit[1] != Unit('\n')) ? 1 : 0;
     const Units<Unit> before{lineStart, at - lineStart};
     checkBytes(before);
     const qsizetype column = 1 + characterCount(textOf(before));
     // A tab or a line break is refused only in a name, where XML has no place for it.
     const bool nameBreak = xmlscan::isNameBreak(*at);
-    const int code = nameBreak ? int(*at) : Decoding::forbiddenAt(mData, at - mData, 0, mSize);
+    int code = nameBreak ? int(*at) : Decoding::forbiddenAt(mData, at - mData, 0, mSize);
+    if (nameBreak && !mWritten.isEmpty())
+        code = writtenUnit(mWritten, mCode, line, at - lineStart, char16_t(code));
     fail(QStringLiteral("%1使えない文字（%2）が%3にあります（%4行目、%5文字目）")
              .arg(nameBreak ? QStringLiteral("名前に") : QStringLiteral("XMLで"),
                   forbiddenXmlCharacterCode(char16_t(code)), where)
@@ -1027,6 +1066,25 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     }
 }
 
+// Refuses the first tab or line break of an element's tag (whose name is name) that stands inside a name, when it
+// comes before at (the first character XML forbids there, or null). Only a tag that holds one is looked at.
+template <typename Decoding>
+void XmlScanner<Decoding>::checkBreaksInNames(Units<Unit> tag, Units<Unit> name, const Unit *at)
+{
+    const Unit *const nameEnd = name.data + name.size;
+    // Up to the "/" of an empty element's tag, which is no part of a word.
+    const Unit *restEnd = tag.data + tag.size - 1;
+    if (tag[1] != Unit('/') && restEnd[-1] == Unit('/'))
+        --restEnd;
+    const Unit *inName =
+        restEnd > nameEnd ? firstBreakInNames(Units<Unit>{nameEnd, restEnd - nameEnd}, name[name.size - 1]) : nullptr;
+    if (inName && (!at || inName < at)) {
+        // In the element's name when the blanks before it follow the name.
+        const bool inTagName = std::all_of(nameEnd, inName, [](Unit c) { return xmlscan::isXmlBlank(c); });
+        refuseCharacter(inName, inTagName ? QStringLiteral("タグ名") : elementWord(textOf(name)) + QStringLiteral("の属性名"));
+    }
+}
+
 // Any tag: the quote-aware end, then the name and attribute text split off.
 template <typename Decoding>
 void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
@@ -1035,14 +1093,15 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     checkBytes(tag); // comments and attribute texts included
     countBytes(tag);
     const Unit second = tag.size > 1 ? tag[1] : Unit(0);
+    const bool markup = second == Unit('!') || second == Unit('?');
     Units<Unit> name;
     Units<Unit> attributeText;
-    xmltag::splitTag(tag, name, attributeText);
+    xmltag::splitTag(tag, name, attributeText, markup ? xmltag::NameEnd::AtSpaceOrTab : xmltag::NameEnd::AtAnyBlank);
     if (second == Unit('!') && tag.size >= 5 && tag[2] == Unit('-') && tag[3] == Unit('-'))
         return; // a comment
     // What follows the name is the attribute text, the blanks at its ends included. The look for characters XML
     // forbids also tells whether the tag holds a tab or line break, which is rarely so: only then is the tag
-    // looked at again for one inside a name of an element's tag.
+    // looked at again for one inside a name of an element's tag (whose own name ends at the first blank).
     const Units<Unit> inside = tag.sliced(1, tag.size - 2);
     bool breaks = false;
     // An end tag's name is looked at as it is matched (handleEndTag), and what follows it is passed over.
@@ -1050,19 +1109,8 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     const Unit *at =
         mKeepsForbidden || endTag ? firstForbidden<false>(inside, &breaks) : firstForbidden(inside, &breaks);
     const Unit *const nameEnd = name.isEmpty() ? nullptr : name.data + name.size;
-    if (breaks && nameEnd && second != Unit('!') && second != Unit('?')) {
-        const Unit *inName = firstForbidden<false, true>(name);
-        // Up to the "/" of an empty element's tag, which is no part of a word.
-        const Unit *restEnd = tag.data + tag.size - 1;
-        if (!endTag && restEnd[-1] == Unit('/'))
-            --restEnd;
-        if (!inName && restEnd > nameEnd)
-            inName = firstBreakInNames(Units<Unit>{nameEnd, restEnd - nameEnd}, name[name.size - 1]);
-        if (inName && (!at || inName < at)) {
-            refuseCharacter(inName, inName <= nameEnd ? QStringLiteral("タグ名")
-                                                      : elementWord(textOf(name)) + QStringLiteral("の属性名"));
-        }
-    }
+    if (breaks && nameEnd && !markup)
+        checkBreaksInNames(tag, name, at);
     if (at) {
         refuseCharacter(at, nameEnd && at < nameEnd ? QStringLiteral("タグ名")
                                                     : elementWord(textOf(name)) + QStringLiteral("の属性"));
@@ -1166,7 +1214,7 @@ void XmlScanner<Decoding>::run()
 // leave the document as it was.
 template <typename Decoding>
 bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, bool *undecodable = nullptr,
-                qsizetype *invalid = nullptr)
+                qsizetype *invalid = nullptr, QByteArrayView written = {})
 {
     TXmlNode top;
     top.text = data.document.text; // the document's own text is kept and added to, as its children are not
@@ -1174,7 +1222,7 @@ bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, b
         data.elementSink->stopped = false;
     bool parsed = true;
     {
-        XmlScanner<Decoding> scanner(text, top, data.elementSink, data.keepsForbiddenCharacters);
+        XmlScanner<Decoding> scanner(text, top, data.elementSink, data.keepsForbiddenCharacters, written, code);
         try {
             scanner.run();
         } catch (platform::DesignedException) {
@@ -1204,6 +1252,13 @@ bool TXmlData::Parse(const QString &text, int code)
     // The text may belong to a node of the tree cleared here; this copy (a shared reference) keeps it.
     const QString source = text;
     return parseUnits<Utf16Text>(*this, Units<char16_t>{QStringView(source).utf16(), source.size()}, code);
+}
+
+bool parseDecodedXml(TXmlData &data, const QString &text, int code, QByteArrayView bytes)
+{
+    const QString source = text;
+    return parseUnits<Utf16Text>(data, Units<char16_t>{QStringView(source).utf16(), source.size()}, code, nullptr,
+                                 nullptr, bytes);
 }
 
 bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code, bool *undecodable)

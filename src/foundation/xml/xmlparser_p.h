@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
 namespace zandrel {
 
@@ -16,5 +17,10 @@ bool parseXmlUtf8(TXmlData &data, QByteArrayView bytes, int code, bool *undecoda
 // given) receives what countCp932Invalid (cp932codec.h) gives for the bytes when the parse succeeds; after a failure
 // it covers only what was read.
 bool parseXmlCp932(TXmlData &data, QByteArrayView bytes, int code, qsizetype *invalid = nullptr);
+
+// TXmlData::Parse on text that the loader decoded whole from bytes (in code, xmltextcodec.h) and whose line breaks
+// it made CR LF: a tab or line break refused in a name is told as the bytes hold it (a lone LF reaches the parse as
+// the CR of a CR LF). For the XML loader only.
+bool parseDecodedXml(TXmlData &data, const QString &text, int code, QByteArrayView bytes);
 
 } // namespace zandrel

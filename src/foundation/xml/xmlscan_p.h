@@ -13,12 +13,12 @@
 // (unsigned char), a word at a time: eight bytes or four code units. For the XML parser only.
 namespace zandrel::xmlscan {
 
-// The ASCII characters that end a tag name on the quick path: ">" closes it, a blank starts the attribute text and
-// a quote needs the quote-aware scan. Everything from U+0080 up (every byte of a multi-byte sequence) belongs to
-// the name.
+// The ASCII characters that end a tag name on the quick path: ">" closes it, a blank (a line break too) starts the
+// attribute text and a quote needs the quote-aware scan. Everything from U+0080 up (every byte of a multi-byte
+// sequence) belongs to the name.
 inline constexpr std::array<bool, 128> kNameStops = [] {
     std::array<bool, 128> stops{};
-    for (char c : {'>', ' ', '\t', '"', '\''})
+    for (char c : {'>', ' ', '\t', '\n', '\r', '"', '\''})
         stops[std::size_t(c)] = true;
     return stops;
 }();

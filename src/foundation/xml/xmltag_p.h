@@ -65,17 +65,24 @@ qsizetype findTagEnd(Units<Unit> text, qsizetype start)
     return -1;
 }
 
+// What ends a tag's name. SplitXmlTag, and the parser for a declaration or an instruction (whose "name" may run on
+// over a line break of its text: "[CDATA[" and what follows), cut at a space or tab; the parser cuts an element's
+// tag at any XML blank, for XML allows a line break between the name and what follows it.
+enum class NameEnd { AtSpaceOrTab, AtAnyBlank };
+
 // See SplitXmlTag.
 template <typename Unit>
-void splitTag(Units<Unit> tag, Units<Unit> &name, Units<Unit> &attributeText)
+void splitTag(Units<Unit> tag, Units<Unit> &name, Units<Unit> &attributeText, NameEnd end = NameEnd::AtSpaceOrTab)
 {
     const qsizetype size = tag.size;
     qsizetype nameStart = 1;
     if (size > 1 && (tag[1] == Unit('!') || tag[1] == Unit('/') || tag[1] == Unit('?')))
         nameStart = 2;
     const qsizetype last = size - 1; // the ">"
+    const bool atLineBreaks = end == NameEnd::AtAnyBlank;
     for (qsizetype i = nameStart; i <= size - 2; ++i) {
-        if (isBlank(tag[i])) {
+        const Unit c = tag[i];
+        if (isBlank(c) || (atLineBreaks && (c == Unit('\n') || c == Unit('\r')))) {
             name = tag.sliced(nameStart, i - nameStart);
             attributeText = trimmed(tag.sliced(i, last - i));
             return;

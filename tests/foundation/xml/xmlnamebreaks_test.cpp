@@ -1,8 +1,8 @@
-// A tab, line feed or carriage return inside an element's or an attribute's name. XML allows them between the
-// parts of a tag, never in a name: in an element's name one cut the name at the tab (or kept the line break in
-// it) and the file was refused at the end tag without a place, or read with a name it did not state; in an
-// attribute's name it was read without a word, the attribute lost. Each is refused where it stands, with its
-// code, line and column, as the characters XML forbids are.
+// A tab, line feed or carriage return inside an element's or an attribute's name, alone or in a run of blanks.
+// XML allows them between the parts of a tag, never in a name: in an element's name one cut the name at the tab
+// and the file was refused at the end tag without a place, or read with a name it did not state; in an
+// attribute's name it was read without a word, the attribute lost. Each is refused where it stands (the first
+// of a run), with its code as the file holds it, line and column, as the characters XML forbids are.
 
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlcharacters.h"
@@ -33,6 +33,8 @@ QString breakReason(char16_t character, const QString &where, qsizetype line, qs
 }
 
 const char16_t kBreaks[] = {u'\t', u'\n', u'\r'};
+// Runs of blanks that start with a tab or line break, told at their first character.
+const char16_t *const kNameRuns[] = {u"\t", u"\n", u"\r", u"\r\n", u"\t\t\t", u"\n\n", u"\r\r", u"\t\r\n", u"\n "};
 
 TEST(XmlNameBreaks, AreRefusedWhereTheyStandInEveryName)
 {
@@ -68,22 +70,33 @@ TEST(XmlNameBreaks, AreRefusedWhereTheyStandInEveryName)
         {"UTF-8", TXmlData::Utf8},
         {"Shift_JIS", TXmlData::ShiftJis},
         {"UTF-16", TXmlData::Utf16LE},
+        {"UTF-16", TXmlData::Utf16BE},
+        {"UTF-7", TXmlData::Utf7},
     };
+    // The file's own line breaks: a line ends at CR LF, a lone LF or a lone CR alike.
+    const char16_t *const lineBreaks[] = {u"\r\n", u"\n", u"\r"};
     for (const auto &encoding : encodings) {
-        for (const char16_t character : kBreaks) {
-            // A UTF-16 file is decoded whole before it is parsed, every line break made CR LF.
-            const char16_t told = encoding.code == TXmlData::Utf16LE && character != u'\t' ? u'\r' : character;
-            for (const auto &c : cases) {
-                SCOPED_TRACE(std::string(encoding.name) + " " + c.label + " " + std::to_string(int(character)));
-                const QString text = QString::fromUtf8(head).arg(QLatin1String(encoding.name))
-                                     + QString::fromUtf8(c.body).replace(u'@', QChar(character));
-                QByteArray bytes;
-                ASSERT_TRUE(zandrel::encodeXmlText(text, encoding.code, bytes));
-                const zandrel::TErrorCapture errors;
-                TXmlData data;
-                EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
-                EXPECT_EQ(errors.errors(),
-                          QStringList{breakReason(told, QString::fromUtf8(c.where), c.line, c.column)});
+        for (const char16_t *lineBreak : lineBreaks) {
+            for (const char16_t *run : kNameRuns) {
+                // A UTF-16 or UTF-7 file is decoded whole before it is parsed, every line break made CR LF; the
+                // message tells the character the file holds.
+                const char16_t told = run[0];
+                for (const auto &c : cases) {
+                    SCOPED_TRACE(std::string(encoding.name) + " " + std::to_string(encoding.code) + " " + c.label + " "
+                                 + QString::fromUtf16(lineBreak).toUtf8().toPercentEncoding().toStdString() + " "
+                                 + QString::fromUtf16(run).toUtf8().toPercentEncoding().toStdString());
+                    QString text = QString::fromUtf8(head).arg(QLatin1String(encoding.name));
+                    text += QString::fromUtf8(c.body);
+                    text.replace(QStringLiteral("\r\n"), QString::fromUtf16(lineBreak));
+                    text.replace(u'@', QString::fromUtf16(run));
+                    QByteArray bytes;
+                    ASSERT_TRUE(zandrel::encodeXmlText(text, encoding.code, bytes));
+                    const zandrel::TErrorCapture errors;
+                    TXmlData data;
+                    EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
+                    EXPECT_EQ(errors.errors(),
+                              QStringList{breakReason(told, QString::fromUtf8(c.where), c.line, c.column)});
+                }
             }
         }
     }
@@ -93,25 +106,30 @@ TEST(XmlNameBreaks, AreRefusedWhereTheyStandInEveryName)
 TEST(XmlNameBreaks, AreRefusedByTheTextParseAndWhereForbiddenCharactersAreKept)
 {
     for (const bool keeps : {false, true}) {
-        for (const char16_t character : kBreaks) {
-            SCOPED_TRACE(std::to_string(keeps) + " " + std::to_string(int(character)));
+        for (const char16_t *run : kNameRuns) {
+            SCOPED_TRACE(std::to_string(keeps) + " "
+                         + QString::fromUtf16(run).toUtf8().toPercentEncoding().toStdString());
             const zandrel::TErrorCapture errors;
             TXmlData data;
             data.keepsForbiddenCharacters = keeps;
-            const QString text = QStringLiteral("<r>\r\n<a b@c=\"1\"/>\r\n</r>").replace(u'@', QChar(character));
+            const QString text = QStringLiteral("<r>\r\n<a b@c=\"1\"/>\r\n</r>").replace(u'@', QString::fromUtf16(run));
             EXPECT_FALSE(data.Parse(text, TXmlData::Utf8));
-            EXPECT_EQ(errors.errors(), QStringList{breakReason(character, QStringLiteral("「a」の属性名"), 2, 5)});
+            EXPECT_EQ(errors.errors(), QStringList{breakReason(run[0], QStringLiteral("「a」の属性名"), 2, 5)});
         }
     }
 }
 
-// Where XML allows them they load as before: between an element's name and its attributes, around "=", between
-// attributes, before the ">" or "/>", in a value, a text, a comment, an instruction or a CDATA section. (A line
-// break right after an element's name is read as part of the name, as before, and now refused as one.)
+// Where XML allows them they load: between an element's name and its attributes, around "=", between attributes,
+// before the ">" or "/>", in a value, a text, a comment, an instruction or a CDATA section. A line break right after
+// an element's name was read as part of the name and refused.
 TEST(XmlNameBreaks, LoadWhereXmlAllowsThem)
 {
     const char *const texts[] = {
         "<r\t種別=\"a\">x</r\t>",
+        "<r@種別=\"a\">x</r@>",
+        "<r@@種別@=@\"a\"@@番号=\"1\"@>x</r@@>",
+        "<r@>x</r>",
+        "<r@@/>",
         "<r 種別=\"a\"@番号=\"1\"@/>",
         "<r 種別@=@\"a\"/>",
         "<r 種別=\"a@b\">c@d</r>",

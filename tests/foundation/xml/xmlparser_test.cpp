@@ -101,8 +101,8 @@ const ErrorCase kErrorCases[] = {
     {"gt_in_text", "<a>1 > 2</a>", "予期しない位置に>が存在します"},
     {"gt_inside_comment_ends_it", "<a><!-- x > y --></a>", "予期しない位置に>が存在します"},
     {"doctype_internal_subset", "<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", "予期しない位置に>が存在します"},
-    // A line break right after an element's name is read as part of the name, which cannot hold one.
-    {"line_break_in_a_name", "<a\r\nb='1'></a\r\nb='1'>", "名前に使えない文字（U+000D）がタグ名にあります（1行目、3文字目）"},
+    // A line break may follow an element's name, but not stand inside it.
+    {"line_break_in_a_name", "<a\r\nb></a\r\nb>", "名前に使えない文字（U+000D）がタグ名にあります（1行目、3文字目）"},
     // A text cut before its elements close would lose what followed without a word.
     {"root_never_closed", "<a>x", "ファイルが途中で終わっています(a)"},
     {"cut_inside_a_child", "<r><a>1</a><b>2", "ファイルが途中で終わっています(b)"},

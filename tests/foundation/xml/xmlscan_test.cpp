@@ -34,9 +34,10 @@ void expectSearchesAgreeWithAPlainScan()
              return zandrel::xmlscan::findNameStop(units.data(), qsizetype(units.size()), from);
          },
          [](Unit c) {
-             return c == Unit('>') || c == Unit(' ') || c == Unit('\t') || c == Unit('"') || c == Unit('\'');
+             return c == Unit('>') || c == Unit(' ') || c == Unit('\t') || c == Unit('\n') || c == Unit('\r')
+                    || c == Unit('"') || c == Unit('\'');
          },
-         {Unit('>'), Unit(' '), Unit('\t'), Unit('"'), Unit('\'')},
+         {Unit('>'), Unit(' '), Unit('\t'), Unit('\n'), Unit('\r'), Unit('"'), Unit('\'')},
          {Unit('0'), Unit('/'), Unit('_'), Unit(0x80), Unit(0xE3)}},
         {"above_space",
          [](const std::vector<Unit> &units, qsizetype from, qsizetype end) {
