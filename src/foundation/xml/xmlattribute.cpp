@@ -6,9 +6,10 @@
 namespace zandrel {
 
 namespace {
+// The four blanks XML allows between attributes and around "=": a writer may put each attribute on a line of its own.
 bool isAttributeBlank(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
 bool isAttributeQuote(QChar c)
@@ -118,8 +119,8 @@ void TXmlAttribute::SetValue(QStringView name, const QString &value)
     rawText.append(QLatin1Char('"'));
 }
 
-// Only U+0020 cuts (a tab does not); each piece is trimmed of the characters up to U+0020 and empty pieces are
-// dropped.
+// Each blank XML allows cuts (a DOCTYPE may be written over lines); each piece is trimmed of the characters up to
+// U+0020 and empty pieces are dropped.
 void TXmlAttribute::GetList(QStringList &list) const
 {
     const QStringView text = rawText;
@@ -132,7 +133,7 @@ void TXmlAttribute::GetList(QStringList &list) const
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         quotes.feed(text, i);
-        if (text[i] == QLatin1Char(' ') && !quotes.wasInside()) {
+        if (isAttributeBlank(text[i]) && !quotes.wasInside()) {
             takePiece(i);
             pieceStart = i + 1;
         }

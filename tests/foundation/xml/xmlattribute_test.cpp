@@ -20,6 +20,10 @@ const ValueCase kValueCases[] = {
     {"declaration", u"version=\"1.0\" encoding=\"Shift_JIS\"", u"encoding", u"Shift_JIS"},
     {"blanks_around_equals_and_apostrophes", u"version = '1.0'  encoding = 'utf-8'", u"encoding", u"utf-8"},
     {"tab_separates", u"a='1'\tb='2'", u"b", u"2"},
+    {"line_feed_separates", u"a='1'\nb='2'", u"b", u"2"},
+    {"carriage_return_line_feed_separates", u"a='1'\r\n  b='2'", u"b", u"2"},
+    {"lone_carriage_return_separates", u"a='1'\rb='2'", u"b", u"2"},
+    {"line_breaks_around_equals", u"a='1' b\r\n=\n'2'", u"b", u"2"},
     {"longer_name_first_is_no_match", u"ab='1' a='2'", u"a", u"2"},
     {"blank_inside_quotes_is_no_candidate", u"a='x b y' b='z'", u"b", u"z"},
     {"name_without_equals_decides_absent", u"a  b='1'", u"a", u""},
@@ -89,7 +93,8 @@ TEST(XmlAttribute, GetListCutsAtBlanksOutsideQuotesOnly)
     } cases[] = {
         {"root SYSTEM \"BED 0300.DTD\"", {"root", "SYSTEM", "\"BED 0300.DTD\""}},
         {"  a   b  ", {"a", "b"}},
-        {"a\tb c", {"a\tb", "c"}},
+        {"a\tb c", {"a", "b", "c"}},
+        {"root\r\nSYSTEM\n\"BED0300.DTD\"\r", {"root", "SYSTEM", "\"BED0300.DTD\""}},
         {"", {}},
     };
     for (const Case &c : cases) {

@@ -213,3 +213,33 @@ TEST(XmlBlanksAfterNames, PublicFilesWithARunInsideANameAreRefusedAtItsFirstChar
 }
 
 } // namespace
+
+// A writer that puts each attribute on a line of its own, the declaration's and the root's too: every value is
+// found where it stands.
+TEST(XmlBlanksAfterNames, AttributesOnLinesOfTheirOwnAreFound)
+{
+    const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml")));
+    const QString file = grundora::test::xmlFilesIn(folder).first();
+    const BlankFixture fixture = blankFixture(folder.filePath(file));
+    for (const char16_t *run : {u"\n", u"\r\n", u"\r", u"\n\t"}) {
+        const QString br = QString::fromUtf16(run);
+        SCOPED_TRACE(br.toUtf8().toPercentEncoding().toStdString());
+        QString text = declaring(fixture.text, kBlankEncodings[0]);
+        text.replace(QStringLiteral("<?xml version=\"1.0\" encoding="),
+                     QStringLiteral("<?xml version=\"1.0\"%1encoding=").arg(br));
+        static const QRegularExpression docType(QStringLiteral("(<!DOCTYPE [^\\s>]+) SYSTEM "));
+        text.replace(docType, QStringLiteral("\\1%1SYSTEM%1").arg(br));
+        static const QRegularExpression rootAttribute(QStringLiteral("(<[^!?/\\s>]+)\\s+(DTD_version=\"[^\"]*\")"));
+        text.replace(rootAttribute, QStringLiteral("\\1%1\\2%1x=\"1\"%1").arg(br));
+        QByteArray bytes;
+        ASSERT_TRUE(zandrel::encodeXmlText(text, TXmlData::Utf8, bytes));
+        const zandrel::TErrorCapture errors;
+        TXmlData data;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, data, 0)) << errors.errors().join(u'\n').toStdString();
+        EXPECT_EQ(data.encodingCode, TXmlData::Utf8);
+        const zandrel::TXmlNode *root = data.GetRootElement();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->attribute.GetValue(u"DTD_version"), QStringLiteral("3.00"));
+        EXPECT_EQ(root->attribute.GetValue(u"x"), QStringLiteral("1"));
+    }
+}
