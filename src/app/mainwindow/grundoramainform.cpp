@@ -236,6 +236,9 @@ bool TGrundoraMainForm::QuerySaveChanges()
     if (platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
         grid && grid->isEditing() && !grid->hideInplaceEdit())
         return false;
+    // So is a survey date that does not read.
+    if (!headerDatesRead())
+        return false;
     if (!mModified)
         return true;
     switch (platform::askQuestion(QStringLiteral("変更を保存しますか?"), platform::QuestionButtons::SaveDiscardCancel)) {
