@@ -172,6 +172,10 @@ bool TGrundoraMainForm::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             runExitHandler(watched);
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)
+               && watched == QApplication::focusWidget() && runHeaderCommand(platform::EditCommand::Undo)) {
+        // The undo key in a header edit is the Edit menu's undo there.
+        return true;
     } else if (event->type() == QEvent::KeyPress && watched == ElevationEdit) {
         return ElevationEditKeyPress(static_cast<QKeyEvent *>(event));
     } else if (event->type() == QEvent::ContextMenu) {
@@ -313,7 +317,6 @@ void TGrundoraMainForm::ResetDocument()
 void TGrundoraMainForm::RefreshDocumentView()
 {
     ClosePreviewForm();
-    RegisterUndoControls();
     {
         const QSignalBlocker blocker(BoringTabs);
         BoringTabs->setCurrentIndex(-1);
@@ -331,6 +334,7 @@ void TGrundoraMainForm::RefreshDocumentView()
         SurveyEdit->setText(info.surveyName);
         ElevationTextEdit->setText(info.heightDatum);
     }
+    RegisterUndoControls();
     UpdateCaption();
 }
 

@@ -443,6 +443,8 @@ private:
     // False, with the date edit's message and the focus on it, when a date edit holds a text that is no date: what
     // it shows could not be stored, so the save or close stops there.
     bool headerDatesRead();
+    // The first survey date edit whose text is no date; null when both read.
+    QLineEdit *unreadDateEdit() const;
     // An edit command on the focused header edit, carried out as its key does; false where the focus is elsewhere.
     bool runHeaderCommand(platform::EditCommand command);
     // False, leaving stored alone, when the edit holds a text that is no height.

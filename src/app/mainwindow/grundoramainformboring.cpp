@@ -16,7 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -163,20 +163,25 @@ bool TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) con
     return true;
 }
 
-bool TGrundoraMainForm::headerDatesRead()
+QLineEdit *TGrundoraMainForm::unreadDateEdit() const
 {
     if (!currentBoring)
-        return true;
+        return nullptr;
     const TBoringLogInfo &info = currentBoring->log.info;
-    for (const auto &[edit, stored, start] : {std::tuple{StDateEdit, info.surveyStart, true},
-                                              std::tuple{EdDateEdit, info.surveyEnd, false}}) {
+    for (const auto &[edit, stored] : {std::pair{StDateEdit, info.surveyStart}, std::pair{EdDateEdit, info.surveyEnd}}) {
         QString taken = stored;
-        if (!takeDateEdit(*edit, taken)) {
-            refuseDateEdit(edit, start);
-            return false;
-        }
+        if (!takeDateEdit(*edit, taken))
+            return edit;
     }
-    return true;
+    return nullptr;
+}
+
+bool TGrundoraMainForm::headerDatesRead()
+{
+    QLineEdit *edit = unreadDateEdit();
+    if (edit)
+        refuseDateEdit(edit, edit == StDateEdit);
+    return !edit;
 }
 
 // The edit shows two decimals: one still showing the stored height as the load wrote it leaves the height alone,
@@ -254,6 +259,8 @@ void TGrundoraMainForm::ShowBoring(int index)
     ElevationEdit->setText(info.height.ToString(2));
     StDateEdit->setText(StoredDateToText(info.surveyStart));
     EdDateEdit->setText(StoredDateToText(info.surveyEnd));
+    // An undo in the header goes back to what this boring showed, never to another's texts.
+    RegisterUndoControls();
     BoringEdit->setFocus();
     LoadSoilSheet();
     LoadWaterLevelSheet();

@@ -48,8 +48,10 @@ QString TGrundoraMainForm::focusedContents() const
 }
 
 // In a header edit every way of giving a command (its key, the Edit menu, the edit's own popup) does what its key
-// does, through the edit's own slots: Delete takes the selection or else the character after the cursor, and Undo
-// takes back the edit's own last change. Its text change reaches the boring through the edit's change handlers.
+// does, through the edit's own slots: Delete takes the selection or else the character after the cursor. Undo takes
+// back the edit's own last change; once it has none left (the program set its text, as a date is written in its
+// form when left) the change recorded when it was last left, where that is the shared history's latest step: an
+// undo never changes an edit the user is not in. The menu's commands store what the edit then shows at once.
 bool TGrundoraMainForm::runHeaderCommand(platform::EditCommand command)
 {
     auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
@@ -58,11 +60,18 @@ bool TGrundoraMainForm::runHeaderCommand(platform::EditCommand command)
     if (!edit || std::find(header.begin(), header.end(), edit) == header.end())
         return false;
     const QString before = edit->text();
-    platform::runEditCommand(edit, command);
-    if (edit->text() != before) {
-        controlUndoSet.GetUndoRedo()->Record(edit);
-        editCommandChanged();
+    if (command == platform::EditCommand::Undo && !edit->isUndoAvailable()) {
+        auto *undoRedo = controlUndoSet.GetUndoRedo();
+        const int position = undoRedo->position();
+        const auto &history = undoRedo->history();
+        if (position >= 0 && position < int(history.size()) && history[std::size_t(position)].before
+            && history[std::size_t(position)].before->target == edit)
+            undoRedo->Undo();
+    } else {
+        platform::runEditCommand(edit, command);
     }
+    if (edit->text() != before)
+        editCommandChanged();
     return true;
 }
 

@@ -19,7 +19,7 @@ namespace grundora::test {
 namespace {
 
 enum class HeaderWay { Key, EditMenu, Popup };
-enum class HeaderStep { Type, Home, SelectAll, Copy, Delete, Paste, Cut, Undo };
+enum class HeaderStep { Type, Home, SelectAll, Copy, Delete, Paste, Cut, Undo, LeaveAndComeBack };
 
 struct HeaderField
 {
@@ -46,35 +46,39 @@ struct HeaderSequence
     Expect shown; // the field's text once the steps are done
 };
 
-using S = HeaderStep;
 const HeaderSequence headerSequences[] = {
     // The report's sequence: the undo takes back the paste, the last change (the cut found nothing to take).
     {"type, select all, copy, delete, paste, cut, undo",
-     {S::SelectAll, S::Type, S::SelectAll, S::Copy, S::Delete, S::Paste, S::Cut, S::Undo},
+     {HeaderStep::SelectAll, HeaderStep::Type, HeaderStep::SelectAll, HeaderStep::Copy, HeaderStep::Delete, HeaderStep::Paste, HeaderStep::Cut, HeaderStep::Undo},
      Expect::Empty},
-    {"type, select all, cut, undo", {S::SelectAll, S::Type, S::SelectAll, S::Cut, S::Undo}, Expect::Typed},
-    {"type, select all, delete, undo", {S::SelectAll, S::Type, S::SelectAll, S::Delete, S::Undo}, Expect::Typed},
+    {"type, select all, cut, undo", {HeaderStep::SelectAll, HeaderStep::Type, HeaderStep::SelectAll, HeaderStep::Cut, HeaderStep::Undo}, Expect::Typed},
+    {"type, select all, delete, undo", {HeaderStep::SelectAll, HeaderStep::Type, HeaderStep::SelectAll, HeaderStep::Delete, HeaderStep::Undo}, Expect::Typed},
     {"type, copy, delete, paste, undo, undo",
-     {S::SelectAll, S::Type, S::SelectAll, S::Copy, S::Delete, S::Paste, S::Undo, S::Undo},
+     {HeaderStep::SelectAll, HeaderStep::Type, HeaderStep::SelectAll, HeaderStep::Copy, HeaderStep::Delete, HeaderStep::Paste, HeaderStep::Undo, HeaderStep::Undo},
      Expect::Typed},
     // Delete with nothing selected takes the character after the cursor.
-    {"type, home, delete", {S::SelectAll, S::Type, S::Home, S::Delete}, Expect::TypedButFirst},
+    {"type, home, delete", {HeaderStep::SelectAll, HeaderStep::Type, HeaderStep::Home, HeaderStep::Delete}, Expect::TypedButFirst},
     // What the boring was shown with comes back whole (a height of three decimals, a date the field cannot show).
-    {"loaded, select all, cut, undo", {S::SelectAll, S::Cut, S::Undo}, Expect::Loaded},
-    {"loaded, select all, delete, undo", {S::SelectAll, S::Delete, S::Undo}, Expect::Loaded},
+    {"loaded, select all, cut, undo", {HeaderStep::SelectAll, HeaderStep::Cut, HeaderStep::Undo}, Expect::Loaded},
+    {"loaded, select all, delete, undo", {HeaderStep::SelectAll, HeaderStep::Delete, HeaderStep::Undo}, Expect::Loaded},
+    // Left (a date is written in its form then) and come back to: the undo still takes back the typing.
+    {"type, leave, come back, undo",
+     {HeaderStep::SelectAll, HeaderStep::Type, HeaderStep::LeaveAndComeBack, HeaderStep::Undo},
+     Expect::Loaded},
 };
 
 QKeyCombination keyOfStep(HeaderStep step)
 {
     switch (step) {
-    case S::Home: return QKeyCombination(Qt::Key_Home);
-    case S::SelectAll: return QKeyCombination(Qt::ControlModifier, Qt::Key_A);
-    case S::Copy: return QKeyCombination(Qt::ControlModifier, Qt::Key_C);
-    case S::Delete: return QKeyCombination(Qt::Key_Delete);
-    case S::Paste: return QKeyCombination(Qt::ControlModifier, Qt::Key_V);
-    case S::Cut: return QKeyCombination(Qt::ControlModifier, Qt::Key_X);
-    case S::Type:
-    case S::Undo: break;
+    case HeaderStep::Home: return QKeyCombination(Qt::Key_Home);
+    case HeaderStep::SelectAll: return QKeyCombination(Qt::ControlModifier, Qt::Key_A);
+    case HeaderStep::Copy: return QKeyCombination(Qt::ControlModifier, Qt::Key_C);
+    case HeaderStep::Delete: return QKeyCombination(Qt::Key_Delete);
+    case HeaderStep::Paste: return QKeyCombination(Qt::ControlModifier, Qt::Key_V);
+    case HeaderStep::Cut: return QKeyCombination(Qt::ControlModifier, Qt::Key_X);
+    case HeaderStep::Type:
+    case HeaderStep::LeaveAndComeBack:
+    case HeaderStep::Undo: break;
     }
     return QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
 }
@@ -83,14 +87,15 @@ QKeyCombination keyOfStep(HeaderStep step)
 const char *popupItemName(HeaderStep step)
 {
     switch (step) {
-    case S::SelectAll: return "select-all";
-    case S::Copy: return "edit-copy";
-    case S::Delete: return "edit-delete";
-    case S::Paste: return "edit-paste";
-    case S::Cut: return "edit-cut";
-    case S::Undo: return "edit-undo";
-    case S::Type:
-    case S::Home: break;
+    case HeaderStep::SelectAll: return "select-all";
+    case HeaderStep::Copy: return "edit-copy";
+    case HeaderStep::Delete: return "edit-delete";
+    case HeaderStep::Paste: return "edit-paste";
+    case HeaderStep::Cut: return "edit-cut";
+    case HeaderStep::Undo: return "edit-undo";
+    case HeaderStep::Type:
+    case HeaderStep::Home:
+    case HeaderStep::LeaveAndComeBack: break;
     }
     return nullptr;
 }
@@ -115,17 +120,22 @@ protected:
     // Gives the step to the focused field; false where the way has no such command there.
     bool give(QLineEdit *field, HeaderStep step, HeaderWay way, const QString &typed) const
     {
-        if (step == S::Type) {
+        if (step == HeaderStep::Type) {
             QTest::keyClicks(field, typed);
             return true;
         }
+        if (step == HeaderStep::LeaveAndComeBack) {
+            QTest::keyClick(field, Qt::Key_Tab);
+            field->setFocus();
+            return QApplication::focusWidget() == field;
+        }
         QAction *menuItem = nullptr;
         switch (step) {
-        case S::Delete: menuItem = form->aDelete1; break;
-        case S::Paste: menuItem = form->aPaste1; break;
-        case S::Cut: menuItem = form->aCut1; break;
-        case S::Copy: menuItem = form->aCopy1; break;
-        case S::Undo: menuItem = form->aUndo1; break;
+        case HeaderStep::Delete: menuItem = form->aDelete1; break;
+        case HeaderStep::Paste: menuItem = form->aPaste1; break;
+        case HeaderStep::Cut: menuItem = form->aCut1; break;
+        case HeaderStep::Copy: menuItem = form->aCopy1; break;
+        case HeaderStep::Undo: menuItem = form->aUndo1; break;
         default: break;
         }
         if (way == HeaderWay::EditMenu && menuItem) {

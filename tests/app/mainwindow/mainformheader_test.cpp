@@ -253,6 +253,35 @@ TEST_F(MainFormTest, SurveyDatesThatAreNoDateAreRefused)
     EXPECT_EQ(info.surveyStart, QStringLiteral("2019-06-12"));
 }
 
+// A click on another boring's tab leaves a date edit holding a text that is no date: told once, the boring stays
+// shown with the text and the focus back in the edit.
+TEST_F(MainFormTest, ASurveyDateThatIsNoDateKeepsItsBoringShown)
+{
+    showForm();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
+    form->StDateEdit->setFocus();
+    typeText(form->StDateEdit, QStringLiteral("2019/02/30"));
+    messages.clear();
+    QTest::mouseClick(form->BoringTabs, Qt::LeftButton, {}, form->BoringTabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("調査開始日に入力できる日付ではありません")});
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 0);
+    EXPECT_EQ(form->currentBoringIndex, 0);
+    EXPECT_EQ(form->StDateEdit->text(), QStringLiteral("2019/02/30"));
+    EXPECT_EQ(QApplication::focusWidget(), form->StDateEdit);
+    EXPECT_EQ(form->settingData.data.borings[0]->log.info.surveyStart, QString());
+
+    // Corrected, it is stored and the next click goes over.
+    form->StDateEdit->selectAll();
+    typeText(form->StDateEdit, QStringLiteral("2019/02/28"));
+    QTest::mouseClick(form->BoringTabs, Qt::LeftButton, {}, form->BoringTabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->currentBoringIndex, 1);
+    EXPECT_EQ(form->settingData.data.borings[0]->log.info.surveyStart, QStringLiteral("2019-02-28"));
+}
+
 // A survey date an exchange file gave in a form the edits cannot show ("2001-03") shows empty; a store or a
 // visit of the edit that changes nothing keeps it.
 TEST_F(MainFormTest, SurveyDatesNotShownSurviveUntilTyped)
