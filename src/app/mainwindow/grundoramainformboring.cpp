@@ -335,6 +335,9 @@ void TGrundoraMainForm::SelectBoringTab(int index)
 {
     if (index < 0 || index >= static_cast<int>(settingData.data.borings.size()))
         return;
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     // A boring typed into but not yet left would otherwise lose what was typed.
     StoreBoring();
     {

@@ -268,6 +268,9 @@ void TGrundoraMainForm::mfLoadHachClick()
 
 void TGrundoraMainForm::msSetupClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     StoreBoring();
     if (!CommandDialogs().setup(this, settingData))
         return;
@@ -297,6 +300,9 @@ void TGrundoraMainForm::mhManualClick()
 
 void TGrundoraMainForm::meAddBoringClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     if (platform::askQuestion(QStringLiteral("孔を追加します"), platform::QuestionButtons::YesNo)
         != platform::Answer::Yes)
         return;

@@ -1,5 +1,6 @@
 #include "mainformfixture.h"
 
+#include "app/preview/previewform.h"
 #include "foundation/widgets/advstringgridundoset.h"
 #include "platform/widgets/datagrid.h"
 
@@ -10,6 +11,9 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTabBar>
+
+#include <functional>
+#include <utility>
 #include <QTest>
 
 namespace grundora::test {
@@ -272,6 +276,25 @@ TEST_F(MainFormTest, ASurveyDateThatIsNoDateKeepsItsBoringShown)
     EXPECT_EQ(form->StDateEdit->text(), QStringLiteral("2019/02/30"));
     EXPECT_EQ(QApplication::focusWidget(), form->StDateEdit);
     EXPECT_EQ(form->settingData.data.borings[0]->log.info.surveyStart, QString());
+
+    // So do the commands that store the boring shown, given from the menu (which runs no exit handler).
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"preview", [&] { form->mpGrundoraClick(); }},
+        {"add boring", [&] { form->meAddBoringClick(); }},
+        {"boring chosen in the preview", [&] { form->SelectBoringTab(1); }},
+    };
+    for (const auto &[name, run] : commands) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("調査開始日に入力できる日付ではありません")});
+        EXPECT_TRUE(questions.questions().isEmpty());
+        EXPECT_EQ(PreviewForm(), nullptr);
+        EXPECT_EQ(form->settingData.data.borings.size(), 2u);
+        EXPECT_EQ(form->currentBoringIndex, 0);
+        EXPECT_EQ(form->StDateEdit->text(), QStringLiteral("2019/02/30"));
+    }
 
     // Corrected, it is stored and the next click goes over.
     form->StDateEdit->selectAll();
