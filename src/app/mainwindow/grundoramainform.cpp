@@ -176,6 +176,10 @@ bool TGrundoraMainForm::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             runExitHandler(watched);
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)
+               && watched == QApplication::focusWidget() && runHeaderCommand(platform::EditCommand::Undo)) {
+        // The undo key in a header edit is the Edit menu's undo there.
+        return true;
     } else if (event->type() == QEvent::KeyPress && watched == ElevationEdit) {
         return ElevationEditKeyPress(static_cast<QKeyEvent *>(event));
     } else if (event->type() == QEvent::ContextMenu) {
@@ -239,6 +243,9 @@ bool TGrundoraMainForm::QuerySaveChanges()
     // cell, the message about it comes, and nothing is asked.
     if (platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
         grid && grid->isEditing() && !grid->hideInplaceEdit())
+        return false;
+    // So is a survey date that does not read.
+    if (!headerDatesRead())
         return false;
     if (!mModified)
         return true;
@@ -314,7 +321,6 @@ void TGrundoraMainForm::ResetDocument()
 void TGrundoraMainForm::RefreshDocumentView()
 {
     ClosePreviewForm();
-    RegisterUndoControls();
     {
         const QSignalBlocker blocker(BoringTabs);
         BoringTabs->setCurrentIndex(-1);
@@ -332,6 +338,7 @@ void TGrundoraMainForm::RefreshDocumentView()
         SurveyEdit->setText(info.surveyName);
         ElevationTextEdit->setText(info.heightDatum);
     }
+    RegisterUndoControls();
     UpdateCaption();
 }
 

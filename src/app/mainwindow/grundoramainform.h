@@ -5,6 +5,7 @@
 #include "foundation/widgets/advstringgridundoset.h"
 #include "foundation/widgets/controlbyundo.h"
 #include "foundation/widgets/controlundoset.h"
+#include "platform/widgets/editcommand.h"
 #include "platform/widgets/gridtypes.h"
 
 #include <QMainWindow>
@@ -224,6 +225,11 @@ public:
     zandrel::advstringgrid::undo::TAdvStringGridByUndo sheetByUndo;
     grundora::TBoring *currentBoring = nullptr;
     int currentBoringIndex = -1;
+    // The boring's height and survey dates as ShowBoring put them into the header edits: an edit showing that text
+    // again (after an undo or a paste) stands for that value, whatever was stored meanwhile.
+    zandrel::TMeter shownHeight;
+    QString shownSurveyStart;
+    QString shownSurveyEnd;
     QStringList waterLevelKinds;
     QStringList permeabilityMethods;
     std::vector<int> testSheetRows;
@@ -432,8 +438,16 @@ private:
     // The exit handler of a header edit, for the focus-out event filter.
     void runExitHandler(QObject *edit);
     void storeDateEdit(QLineEdit *edit, bool start);
-    // The stored "yyyy-mm-dd" of a date edit, unless the edit still shows stored as loaded.
-    void takeDateEdit(const QLineEdit &edit, QString &stored) const;
+    // The stored "yyyy-mm-dd" of a date edit, unless the edit still shows stored as loaded. False, leaving stored
+    // alone, when the edit holds a text that is no date.
+    bool takeDateEdit(const QLineEdit &edit, QString &stored) const;
+    // False, with the date edit's message and the focus on it, when a date edit holds a text that is no date: what
+    // it shows could not be stored, so the save or close stops there.
+    bool headerDatesRead();
+    // The first survey date edit whose text is no date; null when both read.
+    QLineEdit *unreadDateEdit() const;
+    // An edit command on the focused header edit, carried out as its key does; false where the focus is elsewhere.
+    bool runHeaderCommand(platform::EditCommand command);
     // False, leaving stored alone, when the edit holds a text that is no height.
     bool takeElevationEdit(zandrel::TMeter &stored) const;
     // The steps every import command takes once its files are chosen: the boring shown is stored, a single file

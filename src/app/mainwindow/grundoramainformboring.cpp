@@ -16,6 +16,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace {
 
 const QString AddBoringCaption = QStringLiteral("(孔の追加+)");
@@ -68,8 +70,10 @@ void TGrundoraMainForm::BoringEditExit()
 
 bool TGrundoraMainForm::ElevationEditKeyPress(QKeyEvent *event)
 {
-    // Keys without a character (arrows, Delete) and shortcuts (copy, paste, undo) are no typing.
-    if (event->text().isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    // Keys without a character (arrows, Delete), Tab and Backtab, which move on, and shortcuts (copy, paste, undo)
+    // are no typing.
+    if (event->text().isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
+        || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return false;
     switch (ElevationKeyRule(event->text().front(), ElevationEdit->cursorPosition())) {
     case ElevationKey::Accept:
@@ -87,12 +91,13 @@ void TGrundoraMainForm::ElevationEditExit()
 {
     if (!currentBoring)
         return;
-    controlUndoSet.GetUndoRedo()->Record(ElevationEdit);
     if (!takeElevationEdit(currentBoring->log.info.height)) {
         platform::showMessage(QStringLiteral("標高に入力できる数値ではありません"));
         ElevationEdit->setText(currentBoring->log.info.height.ToString(2));
         return;
     }
+    // A text refused is no step: it was never held.
+    controlUndoSet.GetUndoRedo()->Record(ElevationEdit);
     UpdatePreview();
 }
 
@@ -106,33 +111,92 @@ void TGrundoraMainForm::EdDateEditExit()
     storeDateEdit(EdDateEdit, false);
 }
 
+namespace {
+
+// The name a date edit's message gives it.
+QString dateEditName(bool start)
+{
+    return start ? QStringLiteral("調査開始日") : QStringLiteral("調査終了日");
+}
+
+// The refused text stays for correction and the user stays in the edit: what it shows is not what the boring holds,
+// so it is not left. The focus comes back once the focus change under way is over.
+void refuseDateEdit(QLineEdit *edit, bool start)
+{
+    platform::showMessage(dateEditName(start) + QStringLiteral("に入力できる日付ではありません"));
+    QMetaObject::invokeMethod(
+        edit, [edit] { edit->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
 void TGrundoraMainForm::storeDateEdit(QLineEdit *edit, bool start)
 {
     if (!currentBoring)
         return;
     QString &stored = start ? currentBoring->log.info.surveyStart : currentBoring->log.info.surveyEnd;
-    takeDateEdit(*edit, stored);
+    if (!takeDateEdit(*edit, stored)) {
+        refuseDateEdit(edit, start);
+        return;
+    }
     edit->setText(StoredDateToText(stored));
     controlUndoSet.GetUndoRedo()->Record(edit);
     UpdatePreview();
 }
 
 // An edit still showing the stored date as the boring's load wrote it leaves the date alone: a stored text that
-// is no full date ("2001-03", kept from an exchange file) shows empty and would otherwise be lost.
-void TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) const
+// is no full date ("2001-03", kept from an exchange file) shows empty and would otherwise be lost. A text that is no
+// date leaves it alone too, never emptying it behind the text still shown.
+bool TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) const
 {
-    if (edit.text() != StoredDateToText(stored))
-        stored = TextToStoredDate(edit.text());
+    if (edit.text() == StoredDateToText(stored))
+        return true;
+    const QString &shown = &edit == StDateEdit ? shownSurveyStart : shownSurveyEnd;
+    if (edit.text() == StoredDateToText(shown)) {
+        stored = shown;
+        return true;
+    }
+    const QString date = TextToStoredDate(edit.text());
+    if (date.isEmpty() && !platform::trimmed(edit.text()).isEmpty())
+        return false;
+    stored = date;
+    return true;
+}
+
+QLineEdit *TGrundoraMainForm::unreadDateEdit() const
+{
+    if (!currentBoring)
+        return nullptr;
+    const TBoringLogInfo &info = currentBoring->log.info;
+    for (const auto &[edit, stored] : {std::pair{StDateEdit, info.surveyStart}, std::pair{EdDateEdit, info.surveyEnd}}) {
+        QString taken = stored;
+        if (!takeDateEdit(*edit, taken))
+            return edit;
+    }
+    return nullptr;
+}
+
+bool TGrundoraMainForm::headerDatesRead()
+{
+    QLineEdit *edit = unreadDateEdit();
+    if (edit)
+        refuseDateEdit(edit, edit == StDateEdit);
+    return !edit;
 }
 
 // The edit shows two decimals: one still showing the stored height as the load wrote it leaves the height alone,
-// so that a height with more decimals (3.456 from an exchange file) is not rounded by a mere visit or store.
+// so that a height with more decimals (3.456 from an exchange file) is not rounded by a mere visit or store; one
+// showing again the text the boring was shown with (an undo of a paste) gives that height back.
 // A text that is no height the value can hold (a 20-digit number, a pasted word) leaves it alone too, never
 // turning it empty behind the text still shown.
 bool TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
 {
     if (ElevationEdit->text() == stored.ToString(2))
         return true;
+    if (ElevationEdit->text() == shownHeight.ToString(2)) {
+        stored = shownHeight;
+        return true;
+    }
     const QString text = platform::trimmed(ElevationEdit->text());
     // Read into an empty value: a text that does not read leaves the value as it was, which must not pass for it.
     zandrel::TMeter typed;
@@ -163,7 +227,8 @@ bool TGrundoraMainForm::StoreBoring()
     if (!currentBoring)
         return false;
     TBoringLogInfo &info = currentBoring->log.info;
-    info.boringName = BoringEdit->text();
+    // Trimmed, as its change handler stores it.
+    info.boringName = platform::trimmed(BoringEdit->text());
     if (!takeElevationEdit(info.height))
         ElevationEdit->setText(info.height.ToString(2));
     takeDateEdit(*StDateEdit, info.surveyStart);
@@ -187,10 +252,15 @@ void TGrundoraMainForm::ShowBoring(int index)
     currentBoring = borings[index].get();
     currentBoringIndex = index;
     const TBoringLogInfo &info = currentBoring->log.info;
+    shownHeight = info.height;
+    shownSurveyStart = info.surveyStart;
+    shownSurveyEnd = info.surveyEnd;
     BoringEdit->setText(info.boringName);
     ElevationEdit->setText(info.height.ToString(2));
     StDateEdit->setText(StoredDateToText(info.surveyStart));
     EdDateEdit->setText(StoredDateToText(info.surveyEnd));
+    // An undo in the header goes back to what this boring showed, never to another's texts.
+    RegisterUndoControls();
     BoringEdit->setFocus();
     LoadSoilSheet();
     LoadWaterLevelSheet();
@@ -264,6 +334,9 @@ int TGrundoraMainForm::AppendBoringTab()
 void TGrundoraMainForm::SelectBoringTab(int index)
 {
     if (index < 0 || index >= static_cast<int>(settingData.data.borings.size()))
+        return;
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
         return;
     // A boring typed into but not yet left would otherwise lose what was typed.
     StoreBoring();

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -45,6 +47,34 @@ QString TGrundoraMainForm::focusedContents() const
     return {};
 }
 
+// In a header edit every way of giving a command (its key, the Edit menu, the edit's own popup) does what its key
+// does, through the edit's own slots: Delete takes the selection or else the character after the cursor. Undo takes
+// back the edit's own last change; once it has none left (the program set its text, as a date is written in its
+// form when left) the change recorded when it was last left, where that is the shared history's latest step: an
+// undo never changes an edit the user is not in. The menu's commands store what the edit then shows at once.
+bool TGrundoraMainForm::runHeaderCommand(platform::EditCommand command)
+{
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    const std::array<QLineEdit *, 6> header = {SurveyEdit,    ElevationTextEdit, BoringEdit,
+                                               ElevationEdit, StDateEdit,        EdDateEdit};
+    if (!edit || std::find(header.begin(), header.end(), edit) == header.end())
+        return false;
+    const QString before = edit->text();
+    if (command == platform::EditCommand::Undo && !edit->isUndoAvailable()) {
+        auto *undoRedo = controlUndoSet.GetUndoRedo();
+        const int position = undoRedo->position();
+        const auto &history = undoRedo->history();
+        if (position >= 0 && position < int(history.size()) && history[std::size_t(position)].before
+            && history[std::size_t(position)].before->target == edit)
+            undoRedo->Undo();
+    } else {
+        platform::runEditCommand(edit, command);
+    }
+    if (edit->text() != before)
+        editCommandChanged();
+    return true;
+}
+
 // A cell command (cut, paste, delete) on the focused control. In a sheet whose editor is closed gridCommand (the
 // grid's own command, which records no step) changes cells, and the sheet command's ending stores and records
 // them. With the editor open it works in the editor, whose text becomes an edit only when the editor commits it.
@@ -77,6 +107,8 @@ void TGrundoraMainForm::runCellCommand(const std::function<DataGrid *(QWidget *)
 
 void TGrundoraMainForm::aCutExecute()
 {
+    if (runHeaderCommand(platform::EditCommand::Cut))
+        return;
     runCellCommand([this](QWidget *control) { return sheetByUndo.TZandrelAdvStringGrid::Cut(control); },
                    &TControlByUndo::Cut);
 }
@@ -92,6 +124,8 @@ void TGrundoraMainForm::aCopyExecute()
 // a whole is one undo step; what was refused or left out is told once.
 void TGrundoraMainForm::aPasteExecute()
 {
+    if (runHeaderCommand(platform::EditCommand::Paste))
+        return;
     DataGrid *grid = FindAdvStringGrid(QApplication::focusWidget());
     const bool intoCells = grid && !grid->isEditing();
     runCellCommand([this](QWidget *control) { return sheetByUndo.TZandrelAdvStringGrid::Paste(control); },
@@ -118,6 +152,8 @@ void TGrundoraMainForm::reportPaste(const DataGrid &grid)
 
 void TGrundoraMainForm::aDeleteExecute()
 {
+    if (runHeaderCommand(platform::EditCommand::Delete))
+        return;
     runCellCommand([this](QWidget *control) { return sheetByUndo.TZandrelAdvStringGrid::DeleteCells(control); },
                    &TControlByUndo::Delete);
 }
@@ -126,6 +162,8 @@ void TGrundoraMainForm::aDeleteExecute()
 // the sheet is stored again, so that the boring, the sheet and the preview agree whatever the grid's text did.
 void TGrundoraMainForm::aUndoExecute()
 {
+    if (runHeaderCommand(platform::EditCommand::Undo))
+        return;
     QWidget *focused = QApplication::focusWidget();
     DataGrid *grid = FindAdvStringGrid(focused);
     if (!grid) {

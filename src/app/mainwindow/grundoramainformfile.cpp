@@ -173,6 +173,9 @@ bool TGrundoraMainForm::saveDocumentToItsFile()
 
 bool TGrundoraMainForm::saveDocumentAs()
 {
+    // Told before a name is asked for.
+    if (!headerDatesRead())
+        return false;
     TFileDialogSetup setup = SaveDataDialog();
     if (!settingData.fileName.isEmpty()) {
         const QFileInfo file(settingData.fileName);
@@ -226,6 +229,9 @@ bool TGrundoraMainForm::OpenDocument(const QString &path)
 
 bool TGrundoraMainForm::SaveDocument(const QString &path)
 {
+    // A survey date that does not read is not saved as some other date: the save stops at its edit.
+    if (!headerDatesRead())
+        return false;
     if (!StoreBoring()) {
         platform::showMessage(QStringLiteral("データの保存準備に失敗しました。内部データが破損している可能性があります"));
         return false;
@@ -262,6 +268,9 @@ void TGrundoraMainForm::mfLoadHachClick()
 
 void TGrundoraMainForm::msSetupClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     StoreBoring();
     if (!CommandDialogs().setup(this, settingData))
         return;
@@ -291,6 +300,9 @@ void TGrundoraMainForm::mhManualClick()
 
 void TGrundoraMainForm::meAddBoringClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     if (platform::askQuestion(QStringLiteral("孔を追加します"), platform::QuestionButtons::YesNo)
         != platform::Answer::Yes)
         return;

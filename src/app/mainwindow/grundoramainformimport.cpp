@@ -36,6 +36,9 @@ bool holdsData(const grundora::TBoring &boring)
 
 void TGrundoraMainForm::mfImportClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     TMainFormDialogs &dialogs = CommandDialogs();
     const QStringList files = dialogs.openFileNames(this, OpenBedDialog());
     if (files.isEmpty())
@@ -88,6 +91,9 @@ void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList
 
 void TGrundoraMainForm::mfExportClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     TFileDialogSetup setup = SaveBedDialog();
     if (!settingData.fileName.isEmpty()) {
         const QFileInfo document(settingData.fileName);
@@ -104,6 +110,9 @@ void TGrundoraMainForm::mfExportClick()
 
 void TGrundoraMainForm::mfStbImpotClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     TMainFormDialogs &dialogs = CommandDialogs();
     const QStringList files = dialogs.openFileNames(this, OpenStbDialog());
     if (files.isEmpty())
@@ -116,6 +125,9 @@ void TGrundoraMainForm::mfStbImpotClick()
 // the sheets neither miss what was typed before nor write back values the editor replaced.
 void TGrundoraMainForm::mfStbExportClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     StoreBoring();
     // The editor changes the survey in place; what it changed is told by the document as saved before and after.
     QByteArray before;
@@ -133,6 +145,9 @@ void TGrundoraMainForm::mfStbExportClick()
 // The boring shown is stored first, so cells pasted but not yet stored are in the table too.
 void TGrundoraMainForm::mfCsvExportClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     const QString path = CommandDialogs().saveFileName(this, SaveTextDialog());
     if (path.isEmpty() || !currentBoring)
         return;

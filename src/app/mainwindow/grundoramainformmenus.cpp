@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -214,6 +215,14 @@ void TGrundoraMainForm::connectHandlers()
         connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
     }
     connect(BoringTabs, &QTabBar::currentChanged, this, [this](int index) {
+        // A survey date that does not read keeps its boring shown: the click that left its edit was told so, and
+        // the focus goes back there.
+        if (QLineEdit *unread = unreadDateEdit()) {
+            const QSignalBlocker blocker(BoringTabs);
+            BoringTabs->setCurrentIndex(currentBoringIndex);
+            unread->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         // The boring shown so far is stored before the tab's own boring replaces it.
         BoringTabsChanging();
         BoringTabsChange(index);

@@ -6,6 +6,9 @@
 
 void TGrundoraMainForm::mpGrundoraClick()
 {
+    // A survey date that does not read stops the command at its edit, as it stops a save.
+    if (!headerDatesRead())
+        return;
     // The preview draws from the data: what was typed into the header but not yet left belongs in it.
     StoreBoring();
     CommandDialogs();

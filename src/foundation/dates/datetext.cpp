@@ -90,16 +90,22 @@ std::optional<double> parseDate(const QString &input)
         }
     }
 
-    // Year, month and day parts, separated by "/" or closed by 年, 月 and 日.
+    // Year, month and day parts, separated by "/" or closed by 年, 月 and 日. The text is read whole: a text that
+    // goes on after its day (a fourth part, a time, a second date) is no date, rather than a date with the rest
+    // dropped unseen. Blanks may close it, as they may surround a part.
     std::array<QString, 3> parts;
     int current = 0;
+    bool closed = false;
     QString yearText;
     QString monthText;
     QString dayText;
     for (QChar c : text) {
-        if (c == u'/') {
+        if (closed) {
+            if (c != u' ')
+                return std::nullopt;
+        } else if (c == u'/') {
             if (current == 2)
-                break;
+                return std::nullopt;
             ++current;
         } else if (c == u'年') {
             if (current != 0)
@@ -119,12 +125,12 @@ std::optional<double> parseDate(const QString &input)
         } else if (c == u'日') {
             if (current == 0 || monthText.isEmpty())
                 return std::nullopt;
+            closed = true;
             if (current == 1)
-                break;
+                continue;
             if (yearText.isEmpty())
                 return std::nullopt;
             dayText = parts[2];
-            break;
         } else {
             parts[current].append(c);
         }

@@ -12,6 +12,14 @@
 namespace zandrel {
 
 namespace {
+// Digits alone, no sign: a year is written without one.
+std::optional<int> yearDigits(QStringView text)
+{
+    if (text.isEmpty() || text.front() < u'0' || text.front() > u'9')
+        return std::nullopt;
+    return platform::parseInt32(text);
+}
+
 int startYear(const TJapaneseEra &era)
 {
     return DateValueToQDate(era.startDate).year();
@@ -53,7 +61,8 @@ const std::vector<TJapaneseEra> &LoadedJapaneseEras()
 }
 
 // An era name's first character selects the era; the number follows it, or follows the second character too when
-// that one is the name's second character (平31 and 平成31 alike). 元 stands for the first year.
+// that one is the name's second character (平31 and 平成31 alike). 元 alone stands for the first year: 元2 is no
+// year, as no other text after a year is.
 int EraTextToYear(const QString &text)
 {
     if (text.isEmpty())
@@ -67,8 +76,8 @@ int EraTextToYear(const QString &text)
         if (at >= text.size())
             return -1;
         if (text[at] == u'元')
-            return startYear(era);
-        const std::optional<int> number = platform::parseInt32(QStringView(text).sliced(at));
+            return at + 1 == text.size() ? startYear(era) : -1;
+        const std::optional<int> number = yearDigits(QStringView(text).sliced(at));
         if (!number)
             return -1;
         const qint64 year = qint64(*number) + startYear(era) - 1;
@@ -79,7 +88,7 @@ int EraTextToYear(const QString &text)
         number = number.sliced(2);
     else if (number.startsWith(u'西'))
         number = number.sliced(1);
-    const std::optional<int> year = platform::parseInt32(number);
+    const std::optional<int> year = yearDigits(number);
     return year ? *year : -1;
 }
 

@@ -1,13 +1,19 @@
 #include "mainformfixture.h"
 
+#include "app/preview/previewform.h"
 #include "foundation/widgets/advstringgridundoset.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTabBar>
+
+#include <functional>
+#include <utility>
 #include <QTest>
 
 namespace grundora::test {
@@ -161,8 +167,6 @@ TEST_F(MainFormTest, SurveyDatesAreStoredAndShownInTheChartsForm)
         {QStringLiteral(" 2019/5/1 "), true, QStringLiteral("2019-05-01"), QStringLiteral("令和元年5月1日")},
         {QStringLiteral("2019/4/30"), true, QStringLiteral("2019-04-30"), QStringLiteral("平成31年4月30日")},
         {QString(), true, QString(), QString()},
-        {QStringLiteral("いつか"), true, QString(), QString()},
-        {QStringLiteral("2021/2/30"), false, QString(), QString()},
     };
     TBoringLogInfo &info = form->currentBoring->log.info;
     for (const Case &c : cases) {
@@ -175,6 +179,130 @@ TEST_F(MainFormTest, SurveyDatesAreStoredAndShownInTheChartsForm)
             EXPECT_EQ(edit->text(), c.shown) << c.typed.toStdString();
         }
     }
+}
+
+// Types text as the user does: ASCII by keys, the rest as an input method commits it.
+void typeText(QLineEdit *edit, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, char(c.unicode()));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(edit, &commit);
+        }
+    }
+}
+
+// A text that is no date, typed or pasted, then left by Tab: the edit says so as the water sheet's date cell does,
+// keeps the text for correction and the focus, and the stored date stays; a save or a close stops there. A text is
+// read whole: one that goes on after its date is no date either.
+TEST_F(MainFormTest, SurveyDatesThatAreNoDateAreRefused)
+{
+    showForm();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->settingData.chart.gengo.value = false;
+    const char *const refused[] = {
+        "2019/02/30",     "2019/13/01",       "平成31年4月31日", "2019/06/01 12:00", "10000/1/1",
+        "いつか",         "2019/06/01/5",     "2019/06/01/",     "2019/6/1/2020",    "2019年6月12日3",
+        "2019年6月1日です", "令和元2年6月1日", "令和元99年6月1日", "6月1日2019",
+    };
+    TBoringLogInfo &info = form->currentBoring->log.info;
+    for (const bool pasted : {false, true}) {
+        for (const char *text : refused) {
+            for (QLineEdit *edit : {form->StDateEdit, form->EdDateEdit}) {
+                SCOPED_TRACE(std::string(text) + " in " + edit->objectName().toStdString()
+                             + (pasted ? " pasted" : " typed"));
+                QString &stored = edit == form->StDateEdit ? info.surveyStart : info.surveyEnd;
+                edit->setFocus();
+                edit->setText(QStringLiteral("2020/4/1"));
+                QTest::keyClick(edit, Qt::Key_Tab);
+                ASSERT_EQ(stored, QStringLiteral("2020-04-01"));
+                edit->setFocus();
+                edit->selectAll();
+                if (pasted) {
+                    QApplication::clipboard()->setText(QString::fromUtf8(text));
+                    form->aPaste1->trigger();
+                } else {
+                    typeText(edit, QString::fromUtf8(text));
+                }
+                messages.clear();
+                QTest::keyClick(edit, Qt::Key_Tab);
+                QCoreApplication::processEvents();
+                const QString message = (edit == form->StDateEdit ? QStringLiteral("調査開始日")
+                                                                  : QStringLiteral("調査終了日"))
+                                        + QStringLiteral("に入力できる日付ではありません");
+                EXPECT_EQ(messages.messages(), QStringList{message});
+                EXPECT_EQ(edit->text(), QString::fromUtf8(text));
+                EXPECT_EQ(QApplication::focusWidget(), edit);
+                EXPECT_EQ(stored, QStringLiteral("2020-04-01"));
+                // Saved or closed, what it shows would not be what the survey holds.
+                messages.clear();
+                form->SetModified();
+                EXPECT_FALSE(form->QuerySaveChanges());
+                EXPECT_EQ(messages.messages(), QStringList{message});
+                EXPECT_TRUE(questions.questions().isEmpty());
+                EXPECT_TRUE(form->StoreBoring());
+                EXPECT_EQ(stored, QStringLiteral("2020-04-01"));
+                edit->setText(QStringLiteral("2020/4/1"));
+            }
+        }
+    }
+    // A day of three digits still reads.
+    form->StDateEdit->setFocus();
+    form->StDateEdit->setText(QStringLiteral("2019/06/012"));
+    QTest::keyClick(form->StDateEdit, Qt::Key_Tab);
+    EXPECT_EQ(info.surveyStart, QStringLiteral("2019-06-12"));
+}
+
+// A click on another boring's tab leaves a date edit holding a text that is no date: told once, the boring stays
+// shown with the text and the focus back in the edit.
+TEST_F(MainFormTest, ASurveyDateThatIsNoDateKeepsItsBoringShown)
+{
+    showForm();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
+    form->StDateEdit->setFocus();
+    typeText(form->StDateEdit, QStringLiteral("2019/02/30"));
+    messages.clear();
+    QTest::mouseClick(form->BoringTabs, Qt::LeftButton, {}, form->BoringTabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("調査開始日に入力できる日付ではありません")});
+    EXPECT_EQ(form->BoringTabs->currentIndex(), 0);
+    EXPECT_EQ(form->currentBoringIndex, 0);
+    EXPECT_EQ(form->StDateEdit->text(), QStringLiteral("2019/02/30"));
+    EXPECT_EQ(QApplication::focusWidget(), form->StDateEdit);
+    EXPECT_EQ(form->settingData.data.borings[0]->log.info.surveyStart, QString());
+
+    // So do the commands that store the boring shown, given from the menu (which runs no exit handler).
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"preview", [&] { form->mpGrundoraClick(); }},
+        {"add boring", [&] { form->meAddBoringClick(); }},
+        {"boring chosen in the preview", [&] { form->SelectBoringTab(1); }},
+    };
+    for (const auto &[name, run] : commands) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("調査開始日に入力できる日付ではありません")});
+        EXPECT_TRUE(questions.questions().isEmpty());
+        EXPECT_EQ(PreviewForm(), nullptr);
+        EXPECT_EQ(form->settingData.data.borings.size(), 2u);
+        EXPECT_EQ(form->currentBoringIndex, 0);
+        EXPECT_EQ(form->StDateEdit->text(), QStringLiteral("2019/02/30"));
+    }
+
+    // Corrected, it is stored and the next click goes over.
+    form->StDateEdit->selectAll();
+    typeText(form->StDateEdit, QStringLiteral("2019/02/28"));
+    QTest::mouseClick(form->BoringTabs, Qt::LeftButton, {}, form->BoringTabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->currentBoringIndex, 1);
+    EXPECT_EQ(form->settingData.data.borings[0]->log.info.surveyStart, QStringLiteral("2019-02-28"));
 }
 
 // A survey date an exchange file gave in a form the edits cannot show ("2001-03") shows empty; a store or a

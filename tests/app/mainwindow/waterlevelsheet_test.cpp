@@ -129,6 +129,28 @@ TEST_F(WaterLevelSheetTest, DatesAreReadAndWrittenInTheChosenForm)
     }
 }
 
+// A text is read whole as a date or refused: one that goes on after its date is no date with the rest dropped.
+TEST_F(WaterLevelSheetTest, ATextThatGoesOnAfterItsDateIsRefused)
+{
+    setGengo(false);
+    editCell(sheet(), 1, 2, QStringLiteral("1.5"));
+    editCell(sheet(), 1, 1, QStringLiteral("2019/5/1"));
+    const char *const refused[] = {"2019/06/01/5",     "2019/06/01/",      "2019/6/1/2020", "2019年6月12日3",
+                                   "2019年6月1日です", "令和元2年6月1日", "令和元99年6月1日", "6月1日2019"};
+    for (const char *typed : refused) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        editCell(sheet(), 1, 1, QString::fromUtf8(typed));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("計測年月日に入力できる日付ではありません")});
+        EXPECT_EQ(sheet()->cellText(1, 1), QStringLiteral("2019年5月1日"));
+        ASSERT_EQ(readings().size(), 1u);
+        EXPECT_EQ(readings()[0].date, QStringLiteral("2019-05-01"));
+    }
+    editCell(sheet(), 1, 1, QStringLiteral("2019/06/012"));
+    EXPECT_EQ(readings()[0].date, QStringLiteral("2019-06-12"));
+}
+
 TEST_F(WaterLevelSheetTest, LoadShowsEveryReadingWithItsKindAndBox)
 {
     setGengo(false);

@@ -52,7 +52,6 @@ const ParseCase parseCases[] = {
     {"western_kanji_with_prefix", u"西暦2019年4月30日", 2019, 4, 30},
     {"western_slashes", u"2019/4/30", 2019, 4, 30},
     {"western_katakana_middle_dots", u"2019・4・30", 2019, 4, 30},
-    {"third_slash_ends_reading", u"2019/4/30/9", 2019, 4, 30},
     {"two_digit_year_slashes", u"19/4/30", 2019, 4, 30},
     {"two_digit_year_kanji_has_no_century", u"19年4月30日", 19, 4, 30},
     {"month_day_slash", u"4/30", thisYear, 4, 30},
@@ -70,20 +69,54 @@ const ParseCase parseCases[] = {
     {"missing_day_after_slashes", u"2019/4/", 0, 0, 0},
 };
 
+// A text is read whole or refused: what follows a date makes it no date, never a date with the rest dropped. What
+// reads fairly still reads.
+const ParseCase wholeTextCases[] = {
+    {"fourth_part", u"2019/06/01/5", 0, 0, 0},
+    {"fourth_slash_at_the_end", u"2019/06/01/", 0, 0, 0},
+    {"second_year_after_a_fourth_slash", u"2019/6/1/2020", 0, 0, 0},
+    {"digit_after_the_day_mark", u"2019年6月12日3", 0, 0, 0},
+    {"words_after_the_day_mark", u"2019年6月1日です", 0, 0, 0},
+    {"year_after_month_and_day", u"6月1日2019", 0, 0, 0},
+    {"number_after_first_year_mark", u"令和元2年6月1日", 0, 0, 0},
+    {"two_digits_after_first_year_mark", u"令和元99年6月1日", 0, 0, 0},
+    {"second_date_after_a_space", u"2019/6/1 2019/6/2", 0, 0, 0},
+    {"time_after_the_date", u"2019/06/01 12:00", 0, 0, 0},
+    {"era_letter_fourth_part", u"R1/5/1/1", 0, 0, 0},
+    {"signed_era_year", u"平成+5年4月1日", 0, 0, 0},
+    {"day_of_three_digits", u"2019/06/012", 2019, 6, 12},
+    {"day_mark_then_blanks", u"2019年6月1日  ", 2019, 6, 1},
+    {"blanks_around_parts", u"2019 / 6 / 1 ", 2019, 6, 1},
+    {"full_width_digits_and_marks", u"２０１９年６月１日", 2019, 6, 1},
+    {"era_first_year_slashes", u"令和元/6/1", 2019, 6, 1},
+    {"month_day_kanji_then_blank", u"6月1日 ", thisYear, 6, 1},
+    {"two_digit_year_hyphens", u"19-6-1", 2019, 6, 1},
+};
+
+void expectParses(const ParseCase &c)
+{
+    SCOPED_TRACE(c.name);
+    double date = -1.0;
+    const bool parsed = zandrel::ParseDateText(QString::fromUtf16(c.text), date);
+    if (c.year == 0) {
+        EXPECT_FALSE(parsed);
+        EXPECT_EQ(date, -1.0) << "a failed parse leaves the date alone";
+    } else {
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(isoOf(date), isoOf(dateOf(c.year, c.month, c.day)));
+    }
+}
+
 TEST(DateText, ParseDateTextReadsEraAndWesternForms)
 {
-    for (const ParseCase &c : parseCases) {
-        SCOPED_TRACE(c.name);
-        double date = -1.0;
-        const bool parsed = zandrel::ParseDateText(QString::fromUtf16(c.text), date);
-        if (c.year == 0) {
-            EXPECT_FALSE(parsed);
-            EXPECT_EQ(date, -1.0) << "a failed parse leaves the date alone";
-        } else {
-            ASSERT_TRUE(parsed);
-            EXPECT_EQ(isoOf(date), isoOf(dateOf(c.year, c.month, c.day)));
-        }
-    }
+    for (const ParseCase &c : parseCases)
+        expectParses(c);
+}
+
+TEST(DateText, ParseDateTextReadsTheWholeTextOrRefusesIt)
+{
+    for (const ParseCase &c : wholeTextCases)
+        expectParses(c);
 }
 
 TEST(DateText, TextToDateValueTrimsControlsAndSpacesOnly)
@@ -103,6 +136,7 @@ TEST(DateText, EraTextToYear)
         {u"平成31", 2019}, {u"平31", 2019},  {u"平成元", 1989}, {u"令和元", 2019},  {u"明治1", 1868},
         {u"2019", 2019},   {u"西暦2019", 2019}, {u"西2019", 2019}, {u"平成", -1},     {u"平成x", -1},
         {u"", -1},         {u"abc", -1},     {u"西暦", -1},     {u"平成99999999999", -1},
+        {u"令和元2", -1},   {u"平成+5", -1},   {u"-2019", -1},    {u"西暦+2019", -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
