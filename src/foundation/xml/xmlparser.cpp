@@ -1096,7 +1096,10 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     const bool markup = second == Unit('!') || second == Unit('?');
     Units<Unit> name;
     Units<Unit> attributeText;
-    xmltag::splitTag(tag, name, attributeText, markup ? xmltag::NameEnd::AtSpaceOrTab : xmltag::NameEnd::AtAnyBlank);
+    // A CDATA section's "name" runs on over the line breaks of its text; a declaration's keyword (DOCTYPE) and an
+    // instruction's target (the declaration "xml" among them) end at any blank, as an element's name does.
+    const bool cdata = second == Unit('!') && tag.size > 2 && tag[2] == Unit('[');
+    xmltag::splitTag(tag, name, attributeText, cdata ? xmltag::NameEnd::AtSpaceOrTab : xmltag::NameEnd::AtAnyBlank);
     if (second == Unit('!') && tag.size >= 5 && tag[2] == Unit('-') && tag[3] == Unit('-'))
         return; // a comment
     // What follows the name is the attribute text, the blanks at its ends included. The look for characters XML

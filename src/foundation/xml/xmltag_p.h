@@ -65,9 +65,9 @@ qsizetype findTagEnd(Units<Unit> text, qsizetype start)
     return -1;
 }
 
-// What ends a tag's name. SplitXmlTag, and the parser for a declaration or an instruction (whose "name" may run on
-// over a line break of its text: "[CDATA[" and what follows), cut at a space or tab; the parser cuts an element's
-// tag at any XML blank, for XML allows a line break between the name and what follows it.
+// What ends a tag's name. SplitXmlTag, and the parser for a CDATA section (whose "name" runs on over the line
+// breaks of its text: "[CDATA[" and what follows), cut at a space or tab; the parser cuts every other tag at any XML
+// blank, for XML allows a line break between the name and what follows it.
 enum class NameEnd { AtSpaceOrTab, AtAnyBlank };
 
 // See SplitXmlTag.

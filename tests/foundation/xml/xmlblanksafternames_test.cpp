@@ -214,8 +214,8 @@ TEST(XmlBlanksAfterNames, PublicFilesWithARunInsideANameAreRefusedAtItsFirstChar
 
 } // namespace
 
-// A writer that puts each attribute on a line of its own, the declaration's and the root's too: every value is
-// found where it stands.
+// A writer that puts each attribute on a line of its own, the declaration's, the DOCTYPE's and the root's too: every
+// value is found where it stands, the declaration and the DOCTYPE known as such.
 TEST(XmlBlanksAfterNames, AttributesOnLinesOfTheirOwnAreFound)
 {
     const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml")));
@@ -226,9 +226,10 @@ TEST(XmlBlanksAfterNames, AttributesOnLinesOfTheirOwnAreFound)
         SCOPED_TRACE(br.toUtf8().toPercentEncoding().toStdString());
         QString text = declaring(fixture.text, kBlankEncodings[0]);
         text.replace(QStringLiteral("<?xml version=\"1.0\" encoding="),
-                     QStringLiteral("<?xml version=\"1.0\"%1encoding=").arg(br));
+                     QStringLiteral("<?xml%1version=\"1.0\"%1encoding=").arg(br));
         static const QRegularExpression docType(QStringLiteral("(<!DOCTYPE [^\\s>]+) SYSTEM "));
         text.replace(docType, QStringLiteral("\\1%1SYSTEM%1").arg(br));
+        text.replace(QStringLiteral("<!DOCTYPE "), QStringLiteral("<!DOCTYPE%1").arg(br));
         static const QRegularExpression rootAttribute(QStringLiteral("(<[^!?/\\s>]+)\\s+(DTD_version=\"[^\"]*\")"));
         text.replace(rootAttribute, QStringLiteral("\\1%1\\2%1x=\"1\"%1").arg(br));
         QByteArray bytes;
@@ -241,5 +242,7 @@ TEST(XmlBlanksAfterNames, AttributesOnLinesOfTheirOwnAreFound)
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->attribute.GetValue(u"DTD_version"), QStringLiteral("3.00"));
         EXPECT_EQ(root->attribute.GetValue(u"x"), QStringLiteral("1"));
+        ASSERT_FALSE(data.document.children.empty());
+        EXPECT_EQ(data.document.children.front()->name, QStringLiteral("xml"));
     }
 }
