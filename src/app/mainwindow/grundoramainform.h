@@ -450,6 +450,8 @@ private:
     bool runHeaderCommand(platform::EditCommand command);
     // False, leaving stored alone, when the edit holds a text that is no height.
     bool takeElevationEdit(zandrel::TMeter &stored) const;
+    // After a take: a height typed with more decimals than the edit shows is shown as it was taken.
+    void showTakenElevation();
     // The steps every import command takes once its files are chosen: the boring shown is stored, a single file
     // asks whether it is merged or new (several are new, after severalFilesMessage), importOne reads each file
     // under a progress dialog and tells whether it came in, the tabs and headers show the result with the first

@@ -96,6 +96,7 @@ void TGrundoraMainForm::ElevationEditExit()
         ElevationEdit->setText(currentBoring->log.info.height.ToString(2));
         return;
     }
+    showTakenElevation();
     // A text refused is no step: it was never held.
     controlUndoSet.GetUndoRedo()->Record(ElevationEdit);
     UpdatePreview();
@@ -203,8 +204,19 @@ bool TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
     typed.SetText(text);
     if (!text.isEmpty() && typed.IsEmpty())
         return false;
-    stored = typed;
+    // Typed or pasted, a height is taken to the hundredth the edit shows and a survey file keeps (no file text
+    // stands behind it), and showTakenElevation shows it so.
+    stored.SetText(typed.ToString(2));
     return true;
+}
+
+void TGrundoraMainForm::showTakenElevation()
+{
+    const zandrel::TMeter &held = currentBoring->log.info.height;
+    zandrel::TMeter shown;
+    shown.SetText(platform::trimmed(ElevationEdit->text()));
+    if (shown.value != held.value && ElevationEdit->text() != held.ToString(2))
+        ElevationEdit->setText(held.ToString(2));
 }
 
 QString TGrundoraMainForm::FormatDate(double date) const
@@ -229,7 +241,9 @@ bool TGrundoraMainForm::StoreBoring()
     TBoringLogInfo &info = currentBoring->log.info;
     // Trimmed, as its change handler stores it.
     info.boringName = platform::trimmed(BoringEdit->text());
-    if (!takeElevationEdit(info.height))
+    if (takeElevationEdit(info.height))
+        showTakenElevation();
+    else
         ElevationEdit->setText(info.height.ToString(2));
     takeDateEdit(*StDateEdit, info.surveyStart);
     takeDateEdit(*EdDateEdit, info.surveyEnd);

@@ -396,6 +396,46 @@ TEST_F(MainFormTest, AHeightWithMoreDecimalsSurvivesUntilTyped)
     EXPECT_EQ(height.ToString(3), QStringLiteral("3.250"));
 }
 
+// A height typed or pasted with more decimals than the edit shows is taken to the hundredth, as the edit then shows
+// it and a saved survey gives it back; before, the edit kept showing 3.456 over a survey that reopened as 3.46.
+TEST_F(MainFormTest, AHeightTypedWithMoreDecimalsIsTakenAsShown)
+{
+    showForm();
+    const zandrel::TMeter &height = form->currentBoring->log.info.height;
+    struct Case
+    {
+        const char *typed;
+        bool byStore; // taken by a store (a save with the edit still focused) instead of leaving the edit
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"3.456", false, "3.46"},
+        {"-1.005", true, "-1.01"},
+        {" 12.3449 ", false, "12.34"},
+        {"7.25", true, "7.25"},
+        {"3.5", false, "3.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        form->ElevationEdit->setText(QString::fromUtf8(c.typed));
+        if (c.byStore)
+            ASSERT_TRUE(form->StoreBoring());
+        else
+            leave(form->ElevationEdit);
+        EXPECT_EQ(form->ElevationEdit->text(), QString::fromUtf8(c.shown));
+        zandrel::TMeter shown;
+        shown.SetText(QString::fromUtf8(c.shown));
+        EXPECT_EQ(height.value, shown.value);
+        QByteArray xml;
+        QByteArray json;
+        ASSERT_TRUE(form->settingData.SaveToEntries(xml, json));
+        TGrundoraSettingData reopened;
+        ASSERT_TRUE(reopened.LoadFromEntries(xml, json, QStringLiteral("height.gdx")));
+        ASSERT_FALSE(reopened.data.borings.empty());
+        EXPECT_EQ(reopened.data.borings.front()->log.info.height.value, shown.value);
+    }
+}
+
 TEST_F(MainFormTest, NewOrOpenLeavesNoUndoOfThePreviousDocument)
 {
     showForm();
