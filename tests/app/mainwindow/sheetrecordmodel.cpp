@@ -1,5 +1,6 @@
 #include "sheetrecordmodel.h"
 
+#include "sheetrecorddifference.h"
 #include "sheetrecordfields.h"
 
 #include "app/mainwindow/boringchange.h"
@@ -820,7 +821,7 @@ std::optional<std::string> SheetRecordModel::check(const TBoring &boring,
             if (differs)
                 rows += "\n  sheet " + std::to_string(s) + " (the sheet / the model):" + dump;
         }
-        return "the boring's records are not the model's, " + modelRecordDifference(holds, should) + rows;
+        return "the boring's records are not the model's: " + modelBoringDifference(boring, expected) + rows;
     }
     for (int s = 0; s < kModelSheetCount - 1; ++s) {
         const ModelSheet sheet = ModelSheet(s);
