@@ -68,8 +68,10 @@ void TGrundoraMainForm::BoringEditExit()
 
 bool TGrundoraMainForm::ElevationEditKeyPress(QKeyEvent *event)
 {
-    // Keys without a character (arrows, Delete) and shortcuts (copy, paste, undo) are no typing.
-    if (event->text().isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    // Keys without a character (arrows, Delete) and shortcuts (copy, paste, undo) are no typing; nor is Tab, which
+    // leaves the field as it leaves any other.
+    if (event->text().isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
     switch (ElevationKeyRule(event->text().front(), ElevationEdit->cursorPosition())) {
     case ElevationKey::Accept:
@@ -93,6 +95,10 @@ void TGrundoraMainForm::ElevationEditExit()
         ElevationEdit->setText(currentBoring->log.info.height.ToString(2));
         return;
     }
+    // The hole mouth's elevation follows the height at once, as a store makes it: the preview draws it.
+    TBoringLogInfo &info = currentBoring->log.info;
+    if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
+        info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
     UpdatePreview();
 }
 

@@ -624,6 +624,45 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
         {"a level typed into an editor, 元に戻す from the Edit menu, Escape",
          {typed(ModelSheet::Water, 2, 2, "3.25"),
           editor(ModelSheet::Water, 1, 2, "0.8", ModelSelection::None, ModelEdit::Undo, ModelWay::Menu, Qt::Key_Escape)}},
+        // A header field's text taken by commands and given back by an undo is what the boring holds.
+        {"孔番: AB12 typed, Ctrl+A and Ctrl+C, Delete, Ctrl+V, Ctrl+X, Ctrl+Z by key, Tab", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "AB12");
+              made.command = ModelCommand::HeaderCommand;
+              made.headerField = ModelHeaderField::BoringName;
+              made.clickText = QStringLiteral("B-3");
+              for (ModelEdit edit : {ModelEdit::Copy, ModelEdit::Delete, ModelEdit::Paste, ModelEdit::Cut, ModelEdit::Undo})
+                  made.fieldCommands.push_back({edit, ModelWay::Key});
+              return made;
+          }()}},
+        // The Edit menu opened by its keys acts on the editor that had the focus.
+        {"a layer's name typed into an editor, 元に戻す by Alt+E and its access key, Escape",
+         {typed(ModelSheet::Soil, 5, 2, "砂礫"),
+          [&] {
+              ModelStep made = editor(ModelSheet::Soil, 1, 2, "粘土", ModelSelection::None, ModelEdit::Undo,
+                                      ModelWay::MenuKeys, Qt::Key_Escape);
+              return made;
+          }()}},
+        // A copy of the whole sheet holds its cells and no header caption.
+        {"the soil sheet: a click at a name, Ctrl+A, コピー from the Edit menu, Ctrl+V at the first cell", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 2, 2, "");
+              made.command = ModelCommand::SelectAllCopy;
+              made.edit = ModelEdit::Copy;
+              made.way = ModelWay::Menu;
+              return made;
+          }()}},
+        // A date is read whole or refused; a day of three digits is still a day.
+        {"dates with parts to spare typed into the water sheet",
+         {typed(ModelSheet::Water, 2, 1, "2019/06/01/5"), typed(ModelSheet::Water, 3, 1, "2019年6月1日です"),
+          typed(ModelSheet::Water, 5, 1, "令和元2年6月1日"), typed(ModelSheet::Water, 1, 1, "2019/06/012")}},
+        // Tab was taken for a refused character in 標高 and left the focus there; the hole mouth's elevation
+        // followed the height only at the next store.
+        {"a click into 標高, a height typed, Tab", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "12.5");
+              made.command = ModelCommand::HeaderCommand;
+              made.headerField = ModelHeaderField::Elevation;
+              made.clickText = QStringLiteral("3");
+              return made;
+          }()}},
         // An editor without a change of its own hands the undo to the sheet.
         {"a test's method chosen, the method's list opened, Ctrl+Z",
          {[&] {
