@@ -575,6 +575,25 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
           step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1)}},
         {"a text of a layer pasted over a date and a level, which take a month and day alone",
          {pasted(ModelSheet::Soil, 6, 2, "5.5\t砂礫"), step(ModelCommand::Paste, ModelSheet::Water, 5, 1)}},
+        // Seed 31 of 2,000 steps: a sample column emptied by typing went at once, the columns after it moving up,
+        // where the model kept an empty column in its place; the next edit of that column went to the sample the
+        // sheet shows there (its bottom depth with it), not to a new one.
+        {"a column copied into the other boring, a column inserted, \"1.9\" pasted into a field of it, that field "
+         "emptied, a field of the column moved into its place edited",
+         {[&] {
+              ModelStep made = step(ModelCommand::TakeColumn, ModelSheet::Test, testsheet::SampleName, 4);
+              made.clickColumn = 5;
+              made.otherBoring = true;
+              return made;
+          }(),
+          step(ModelCommand::InsertColumn, ModelSheet::Test, testsheet::SampleName, 4),
+          pasted(ModelSheet::Test, testsheet::DryDensity, 4, "1.9\n"), typed(ModelSheet::Test, testsheet::DryDensity, 4, ""),
+          [&] {
+              ModelStep made = typed(ModelSheet::Test, testsheet::Silt, 4, "15");
+              made.command = ModelCommand::ClickKeys;
+              made.f2 = true;
+              return made;
+          }()}},
         // A layer whose name is emptied stays, nameless, as its row shows it.
         {"a layer pasted into the other boring, its name deleted, the same text pasted at the header of the row above",
          {step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), pasted(ModelSheet::Soil, 6, 1, "9\t砂"),
@@ -775,3 +794,4 @@ TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
 
 } // namespace
 } // namespace grundora::test
+
