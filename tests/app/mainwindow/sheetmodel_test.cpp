@@ -643,6 +643,12 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
         {"a level typed into an editor, 元に戻す from the Edit menu, Escape",
          {typed(ModelSheet::Water, 2, 2, "3.25"),
           editor(ModelSheet::Water, 1, 2, "0.8", ModelSelection::None, ModelEdit::Undo, ModelWay::Menu, Qt::Key_Escape)}},
+        // The editor's own popup: its items are found by their text (Qt shows no key beside an item whose key the
+        // window holds as a shortcut), and the popup deletes itself once an item is chosen.
+        {"a level typed into an editor and selected, コピー from the editor's popup, Escape",
+         {editor(ModelSheet::Water, 2, 2, "0.8", ModelSelection::All, ModelEdit::Copy, ModelWay::Popup, Qt::Key_Escape)}},
+        {"a name typed into an editor, 元に戻す from the editor's popup, Escape",
+         {editor(ModelSheet::Soil, 1, 2, "粘土", ModelSelection::None, ModelEdit::Undo, ModelWay::Popup, Qt::Key_Escape)}},
         // A header field's text taken by commands and given back by an undo is what the boring holds.
         {"孔番: AB12 typed, Ctrl+A and Ctrl+C, Delete, Ctrl+V, Ctrl+X, Ctrl+Z by key, Tab", {[&] {
               ModelStep made = typed(ModelSheet::Soil, 1, 1, "AB12");

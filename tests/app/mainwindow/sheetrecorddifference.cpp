@@ -48,7 +48,7 @@ QStringList recordTexts(const RecordList &list, const TBoring &boring)
 }
 
 // The lines of a record's text that a boring without records lacks: the record's own, on one line.
-std::string recordLines(const QString &text)
+std::string recordOwnLines(const QString &text)
 {
     static const QStringList empty = modelRecordsText(TBoring()).split(QLatin1Char('\n'));
     QStringList own;
@@ -89,13 +89,13 @@ std::string modelBoringDifference(const TBoring &holds, const TBoring &should)
         for (qsizetype i = 0; i < e.size(); ++i) {
             if (!a.contains(e[i]))
                 return "the boring lacks the model's " + name + " " + std::to_string(i + 1) + " of "
-                       + std::to_string(e.size()) + " (" + recordLines(e[i]) + "); it holds "
+                       + std::to_string(e.size()) + " (" + recordOwnLines(e[i]) + "); it holds "
                        + std::to_string(a.size());
         }
         for (qsizetype i = 0; i < a.size(); ++i) {
             if (!e.contains(a[i]))
                 return "the boring holds a " + name + " the model has not, its " + std::to_string(i + 1) + " of "
-                       + std::to_string(a.size()) + " (" + recordLines(a[i]) + "); the model holds "
+                       + std::to_string(a.size()) + " (" + recordOwnLines(a[i]) + "); the model holds "
                        + std::to_string(e.size());
         }
         return "the boring holds " + std::to_string(a.size()) + " " + name + " records, the model "
