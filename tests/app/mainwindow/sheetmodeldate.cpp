@@ -2,8 +2,6 @@
 
 #include <QDate>
 
-#include <array>
-#include <vector>
 
 namespace grundora::test {
 namespace {
