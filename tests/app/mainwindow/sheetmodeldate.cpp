@@ -2,7 +2,6 @@
 
 #include <QDate>
 
-
 namespace grundora::test {
 namespace {
 
