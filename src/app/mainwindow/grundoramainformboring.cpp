@@ -73,7 +73,10 @@ bool TGrundoraMainForm::ElevationEditKeyPress(QKeyEvent *event)
     if (event->text().isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
         || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
-    switch (ElevationKeyRule(event->text().front(), ElevationEdit->cursorPosition())) {
+    // A character typed over selected text lands where the selection starts: a minus over the whole text is the
+    // first character.
+    const int caret = ElevationEdit->hasSelectedText() ? ElevationEdit->selectionStart() : ElevationEdit->cursorPosition();
+    switch (ElevationKeyRule(event->text().front(), caret)) {
     case ElevationKey::Accept:
         return false;
     case ElevationKey::NextControl:

@@ -679,6 +679,15 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
         {"dates with parts to spare typed into the water sheet",
          {typed(ModelSheet::Water, 2, 1, "2019/06/01/5"), typed(ModelSheet::Water, 3, 1, "2019年6月1日です"),
           typed(ModelSheet::Water, 5, 1, "令和元2年6月1日"), typed(ModelSheet::Water, 1, 1, "2019/06/012")}},
+        // Seed 10: a minus typed over the whole text of 標高 was refused, the caret standing at the end.
+        {"a click into 標高, -1.25 typed over its text, Ctrl+A, 削除 from the Edit menu, Tab", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "-1.25");
+              made.command = ModelCommand::HeaderCommand;
+              made.headerField = ModelHeaderField::Elevation;
+              made.clickText = QStringLiteral("12.5");
+              made.fieldCommands.push_back({ModelEdit::Delete, ModelWay::Menu});
+              return made;
+          }()}},
         // Tab was taken for a refused character in 標高 and left the focus there; the hole mouth's elevation
         // followed the height only at the next store.
         {"a click into 標高, a height typed, Tab", {[&] {
