@@ -75,7 +75,11 @@ bool TGrundoraMainForm::ElevationEditKeyPress(QKeyEvent *event)
     if (event->text().isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
         || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return false;
-    switch (ElevationKeyRule(event->text().front(), ElevationEdit->cursorPosition())) {
+    // A character typed over selected text lands where the selection starts: a minus over the whole text is the
+    // first character.
+    const int caret =
+        ElevationEdit->hasSelectedText() ? ElevationEdit->selectionStart() : ElevationEdit->cursorPosition();
+    switch (ElevationKeyRule(event->text().front(), caret)) {
     case ElevationKey::Accept:
         return false;
     case ElevationKey::NextControl:
@@ -99,6 +103,10 @@ void TGrundoraMainForm::ElevationEditExit()
     showTakenElevation();
     // A text refused is no step: it was never held.
     controlUndoSet.GetUndoRedo()->Record(ElevationEdit);
+    // The hole mouth's elevation follows the height at once, as a store makes it: the preview draws it.
+    TBoringLogInfo &info = currentBoring->log.info;
+    if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
+        info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
     UpdatePreview();
 }
 

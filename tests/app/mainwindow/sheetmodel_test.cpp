@@ -575,6 +575,25 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
           step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1)}},
         {"a text of a layer pasted over a date and a level, which take a month and day alone",
          {pasted(ModelSheet::Soil, 6, 2, "5.5\t砂礫"), step(ModelCommand::Paste, ModelSheet::Water, 5, 1)}},
+        // Seed 31 of 2,000 steps: a sample column emptied by typing went at once, the columns after it moving up,
+        // where the model kept an empty column in its place; the next edit of that column went to the sample the
+        // sheet shows there (its bottom depth with it), not to a new one.
+        {"a column copied into the other boring, a column inserted, \"1.9\" pasted into a field of it, that field "
+         "emptied, a field of the column moved into its place edited",
+         {[&] {
+              ModelStep made = step(ModelCommand::TakeColumn, ModelSheet::Test, testsheet::SampleName, 4);
+              made.clickColumn = 5;
+              made.otherBoring = true;
+              return made;
+          }(),
+          step(ModelCommand::InsertColumn, ModelSheet::Test, testsheet::SampleName, 4),
+          pasted(ModelSheet::Test, testsheet::DryDensity, 4, "1.9\n"), typed(ModelSheet::Test, testsheet::DryDensity, 4, ""),
+          [&] {
+              ModelStep made = typed(ModelSheet::Test, testsheet::Silt, 4, "15");
+              made.command = ModelCommand::ClickKeys;
+              made.f2 = true;
+              return made;
+          }()}},
         // A layer whose name is emptied stays, nameless, as its row shows it.
         {"a layer pasted into the other boring, its name deleted, the same text pasted at the header of the row above",
          {step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), pasted(ModelSheet::Soil, 6, 1, "9\t砂"),
@@ -624,6 +643,60 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
         {"a level typed into an editor, 元に戻す from the Edit menu, Escape",
          {typed(ModelSheet::Water, 2, 2, "3.25"),
           editor(ModelSheet::Water, 1, 2, "0.8", ModelSelection::None, ModelEdit::Undo, ModelWay::Menu, Qt::Key_Escape)}},
+        // The editor's own popup: its items are found by their text (Qt shows no key beside an item whose key the
+        // window holds as a shortcut), and the popup deletes itself once an item is chosen.
+        {"a level typed into an editor and selected, コピー from the editor's popup, Escape",
+         {editor(ModelSheet::Water, 2, 2, "0.8", ModelSelection::All, ModelEdit::Copy, ModelWay::Popup, Qt::Key_Escape)}},
+        {"a name typed into an editor, 元に戻す from the editor's popup, Escape",
+         {editor(ModelSheet::Soil, 1, 2, "粘土", ModelSelection::None, ModelEdit::Undo, ModelWay::Popup, Qt::Key_Escape)}},
+        // A header field's text taken by commands and given back by an undo is what the boring holds.
+        {"孔番: AB12 typed, Ctrl+A and Ctrl+C, Delete, Ctrl+V, Ctrl+X, Ctrl+Z by key, Tab", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "AB12");
+              made.command = ModelCommand::HeaderCommand;
+              made.headerField = ModelHeaderField::BoringName;
+              made.clickText = QStringLiteral("B-3");
+              for (ModelEdit edit : {ModelEdit::Copy, ModelEdit::Delete, ModelEdit::Paste, ModelEdit::Cut, ModelEdit::Undo})
+                  made.fieldCommands.push_back({edit, ModelWay::Key});
+              return made;
+          }()}},
+        // The Edit menu opened by its keys acts on the editor that had the focus.
+        {"a layer's name typed into an editor, 元に戻す by Alt+E and its access key, Escape",
+         {typed(ModelSheet::Soil, 5, 2, "砂礫"),
+          [&] {
+              ModelStep made = editor(ModelSheet::Soil, 1, 2, "粘土", ModelSelection::None, ModelEdit::Undo,
+                                      ModelWay::MenuKeys, Qt::Key_Escape);
+              return made;
+          }()}},
+        // A copy of the whole sheet holds its cells and no header caption.
+        {"the soil sheet: a click at a name, Ctrl+A, コピー from the Edit menu, Ctrl+V at the first cell", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 2, 2, "");
+              made.command = ModelCommand::SelectAllCopy;
+              made.edit = ModelEdit::Copy;
+              made.way = ModelWay::Menu;
+              return made;
+          }()}},
+        // A date is read whole or refused; a day of three digits is still a day.
+        {"dates with parts to spare typed into the water sheet",
+         {typed(ModelSheet::Water, 2, 1, "2019/06/01/5"), typed(ModelSheet::Water, 3, 1, "2019年6月1日です"),
+          typed(ModelSheet::Water, 5, 1, "令和元2年6月1日"), typed(ModelSheet::Water, 1, 1, "2019/06/012")}},
+        // Seed 10: a minus typed over the whole text of 標高 was refused, the caret standing at the end.
+        {"a click into 標高, -1.25 typed over its text, Ctrl+A, 削除 from the Edit menu, Tab", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "-1.25");
+              made.command = ModelCommand::HeaderCommand;
+              made.headerField = ModelHeaderField::Elevation;
+              made.clickText = QStringLiteral("12.5");
+              made.fieldCommands.push_back({ModelEdit::Delete, ModelWay::Menu});
+              return made;
+          }()}},
+        // Tab was taken for a refused character in 標高 and left the focus there; the hole mouth's elevation
+        // followed the height only at the next store.
+        {"a click into 標高, a height typed, Tab", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "12.5");
+              made.command = ModelCommand::HeaderCommand;
+              made.headerField = ModelHeaderField::Elevation;
+              made.clickText = QStringLiteral("3");
+              return made;
+          }()}},
         // An editor without a change of its own hands the undo to the sheet.
         {"a test's method chosen, the method's list opened, Ctrl+Z",
          {[&] {
@@ -736,3 +809,4 @@ TEST(SheetModelSteps, SeedsGiveTheSameStepsAndEveryCommand)
 
 } // namespace
 } // namespace grundora::test
+

@@ -7,11 +7,14 @@
 #include "sheetmodelgestures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QKeySequence>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 
 namespace grundora::test {
 
@@ -23,44 +26,37 @@ struct EditKey
 {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    QKeySequence::StandardKey standard;
 };
 
 EditKey editKey(ModelEdit edit)
 {
     switch (edit) {
     case ModelEdit::Delete:
-        return {Qt::Key_Delete, Qt::NoModifier, QKeySequence::Delete};
+        return {Qt::Key_Delete, Qt::NoModifier};
     case ModelEdit::Cut:
-        return {Qt::Key_X, Qt::ControlModifier, QKeySequence::Cut};
+        return {Qt::Key_X, Qt::ControlModifier};
     case ModelEdit::Copy:
-        return {Qt::Key_C, Qt::ControlModifier, QKeySequence::Copy};
+        return {Qt::Key_C, Qt::ControlModifier};
     case ModelEdit::Paste:
-        return {Qt::Key_V, Qt::ControlModifier, QKeySequence::Paste};
+        return {Qt::Key_V, Qt::ControlModifier};
     case ModelEdit::SelectAll:
-        return {Qt::Key_A, Qt::ControlModifier, QKeySequence::SelectAll};
+        return {Qt::Key_A, Qt::ControlModifier};
     case ModelEdit::Undo:
-        return {Qt::Key_Z, Qt::ControlModifier, QKeySequence::Undo};
+        return {Qt::Key_Z, Qt::ControlModifier};
     }
-    return {Qt::Key_Delete, Qt::NoModifier, QKeySequence::Delete};
+    return {Qt::Key_Delete, Qt::NoModifier};
 }
 
-// The item of an editor's own popup for the command, found by the key it shows (delete, which shows none, follows
-// paste).
+// The item of an editor's own popup for the command, found by its text as the line editor names it (in the
+// translation the program has installed). Its key after the tab is no guide: Qt leaves it out for a key the window
+// holds as a shortcut.
 QAction *standardItem(const QMenu &menu, ModelEdit edit)
 {
-    const QList<QAction *> items = menu.actions();
-    const auto shows = [](const QAction *item, QKeySequence::StandardKey standard) {
-        const QString key = QKeySequence(standard).toString(QKeySequence::NativeText);
-        return !key.isEmpty() && item->text().endsWith(QLatin1Char('\t') + key);
-    };
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (edit == ModelEdit::Delete) {
-            if (shows(items[i], QKeySequence::Paste) && i + 1 < items.size())
-                return items[i + 1];
-        } else if (shows(items[i], editKey(edit).standard)) {
-            return items[i];
-        }
+    const char *const texts[] = {"Delete", "Cu&t", "&Copy", "&Paste", "Select All", "&Undo"};
+    const QString wanted = QCoreApplication::translate("QLineEdit", texts[int(edit)]);
+    for (QAction *item : menu.actions()) {
+        if (item->text().section(QLatin1Char('\t'), 0, 0) == wanted)
+            return item;
     }
     return nullptr;
 }
@@ -89,11 +85,81 @@ bool SheetModelRun::giveEdit(const ModelStep &step)
     QAction *item = items[int(step.edit)];
     if (!item)
         return false;
+    if (step.way == ModelWay::MenuKeys)
+        return giveEditByMenuKeys(step, *item);
     if (!openMenuBarMenu(mForm, *mForm.mEdit)) {
         mApplyFault = ModelFault{"click", "a click on 編集 opened no menu"};
         return false;
     }
     return chooseMenuItem(*mForm.mEdit, item);
+}
+
+// The Edit menu opened by its keys, as the user opens it without the mouse: Alt+E, or F10 (the menu bar takes the
+// keys) and the arrows to 編集, Down to open it; then the item's access key. False when the item cannot be chosen
+// (no fault: the user gives none); a fault when the keys open no menu.
+bool SheetModelRun::giveEditByMenuKeys(const ModelStep &step, QAction &item)
+{
+    QMenu &menu = *mForm.mEdit;
+    QMenuBar &bar = *mForm.menuBar();
+    if (step.byF10) {
+        keyAtWindow(mForm, Qt::Key_F10);
+        for (int i = 0; i < bar.actions().size() && bar.activeAction() && bar.activeAction() != menu.menuAction(); ++i)
+            keyAtWindow(mForm, Qt::Key_Right);
+        if (bar.activeAction() != menu.menuAction()) {
+            if (bar.activeAction())
+                keyAtWindow(mForm, Qt::Key_Escape);
+            mApplyFault = ModelFault{"keys", "F10 and the arrows did not reach the Edit menu: " + describeStep(step)};
+            return false;
+        }
+        keyAtWindow(mForm, Qt::Key_Down);
+    } else {
+        keyAtWindow(mForm, Qt::Key_E, Qt::AltModifier);
+    }
+    QApplication::processEvents();
+    if (!menu.isVisible()) {
+        mApplyFault = ModelFault{"keys", "the keys opened no Edit menu: " + describeStep(step)};
+        return false;
+    }
+    const QKeySequence access = QKeySequence::mnemonic(item.text());
+    if (access.isEmpty()) {
+        menu.close();
+        mApplyFault = ModelFault{"keys", "the Edit menu's item has no access key: " + item.text().toStdString()};
+        return false;
+    }
+    if (!item.isEnabled()) {
+        menu.close();
+        QApplication::processEvents();
+        return false;
+    }
+    keyAtWindow(mForm, Qt::Key(access[0].key()));
+    QApplication::processEvents();
+    if (menu.isVisible()) {
+        menu.close();
+        mApplyFault = ModelFault{"keys", "the item's access key left the Edit menu open: " + describeStep(step)};
+        return false;
+    }
+    return true;
+}
+
+// A right-click into a line field of the window (a header field) and the command's item of its popup; false when
+// the item cannot be chosen, a fault when the popup has no such item.
+bool SheetModelRun::giveEditByFieldPopup(const ModelStep &step, QLineEdit &field)
+{
+    const QPoint at = field.mapTo(&mForm, field.rect().center());
+    QTest::mouseMove(mForm.windowHandle(), at);
+    QTest::mouseClick(mForm.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu) {
+        mApplyFault = ModelFault{"click", "the right-click into the field opened no popup menu: " + describeStep(step)};
+        return false;
+    }
+    QAction *item = standardItem(*menu, step.edit);
+    if (!item) {
+        menu->close();
+        mApplyFault = ModelFault{"click", "the field's popup has no item for the command: " + describeStep(step)};
+        return false;
+    }
+    return chooseMenuItem(*menu, item);
 }
 
 // A right-click at the cell of an open editor: the editor's own popup, whose item acts on the editor (a list editor
@@ -118,8 +184,16 @@ bool SheetModelRun::giveEditByPopup(const ModelStep &step, DataGrid &grid, int r
     }
     QAction *const items[] = {mForm.pmDelete, mForm.pmCut, mForm.pmCopy, mForm.pmPaste, nullptr, mForm.pmUndo};
     QAction *item = menu == mForm.SheetPopupMenu ? items[int(step.edit)] : standardItem(*menu, step.edit);
-    if (isGridEditorOpen(grid))
+    if (isGridEditorOpen(grid)) {
+        // The editor's own popup has an item for every command: one not found is a fault, not a command the user
+        // does not give.
+        if (!item && menu != mForm.SheetPopupMenu) {
+            menu->close();
+            mApplyFault = ModelFault{"click", "the editor's popup has no item for the command: " + describeStep(step)};
+            return false;
+        }
         return chooseMenuItem(*menu, item);
+    }
     mClickMiddle = capture(step.sheet);
     ModelStep resolved = step;
     resolved.command = ModelCommand::RightClick;
@@ -131,6 +205,8 @@ bool SheetModelRun::giveEditByPopup(const ModelStep &step, DataGrid &grid, int r
     resolved.popupItem = popupItems[int(step.edit)];
     mResolved = resolved;
     mTwoEdits = true;
+    if (menu != mForm.SheetPopupMenu)
+        menu->close();
     if (menu != mForm.SheetPopupMenu || !chooseMenuItem(*menu, item))
         mApplyFault = ModelFault{"click", "the sheet's popup after the editor's commit does not show the item: "
                                               + describeStep(step)};

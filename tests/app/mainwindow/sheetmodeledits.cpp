@@ -11,6 +11,7 @@
 #include "app/mainwindow/grundoramainform.h"
 #include "app/preview/previewform.h"
 #include "platform/widgets/datagrid.h"
+#include "sheetfixture.h"
 #include "sheetmodelgestures.h"
 
 #include <QApplication>
@@ -80,6 +81,12 @@ void SheetModelRun::applyEdits(const ModelStep &step)
         break;
     case ModelCommand::RefusedClose:
         applyRefusedClose(step);
+        break;
+    case ModelCommand::SelectAllCopy:
+        applySelectAllCopy(step);
+        break;
+    case ModelCommand::HeaderCommand:
+        applyHeaderCommand(step);
         break;
     default:
         break;
@@ -270,6 +277,7 @@ void SheetModelRun::applyRefusedClose(const ModelStep &step)
         chooseMenuItem(*mForm.mFile, mForm.mfClose);
         break;
     case ModelWay::Popup:
+    case ModelWay::MenuKeys: // not drawn for a close
         mForm.windowHandle()->close();
         break;
     }
@@ -302,6 +310,43 @@ void SheetModelRun::applyRefusedClose(const ModelStep &step)
     }
 }
 
+// A click at a cell, select all by its key, a copy: the clipboard holds the sheet's cells, no header caption; a
+// paste at the first cell puts them back where they were. mRowsTaken: the rows copied (the sample columns on the
+// laboratory sheet).
+void SheetModelRun::applySelectAllCopy(const ModelStep &step)
+{
+    DataGrid &grid = *sheet(step.sheet);
+    showPage(step.sheet);
+    focusCells(&grid, QRect(step.column, gridRow(step), 1, 1));
+    keyAtWindow(mForm, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QString());
+    if (!giveEdit(step)) {
+        if (!mApplyFault)
+            mApplyFault = ModelFault{"copy", "the copy could not be given: " + describeStep(step)};
+        return;
+    }
+    QStringList lines;
+    for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = grid.fixedCols(); c < grid.columnCount(); ++c)
+            cells << grid.cellText(r, c);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    QString copied = QApplication::clipboard()->text();
+    if (copied.endsWith(QLatin1Char('\n')))
+        copied.chop(1);
+    if (copied != lines.join(QLatin1Char('\n'))) {
+        mApplyFault = ModelFault{"copy", "a copy of the whole sheet holds \"" + copied.section(QLatin1Char('\n'), 0, 0).toStdString()
+                                             + "\" first, not the first row \"" + lines.value(0).toStdString() + "\" ("
+                                             + std::to_string(copied.count(QLatin1Char('\n')) + 1) + " lines for "
+                                             + std::to_string(lines.size()) + " rows): " + describeStep(step)};
+        return;
+    }
+    mRowsTaken = step.sheet == ModelSheet::Test ? grid.columnCount() - grid.fixedCols() : int(lines.size());
+    focusCells(&grid, QRect(grid.fixedCols(), grid.fixedRows(), 1, 1));
+    keyAtWindow(mForm, Qt::Key_V, Qt::ControlModifier);
+}
+
 std::optional<ModelFault> SheetModelRun::applyEditsToModel(const ModelStep &step)
 {
     SheetRecordModel &model = *mModel;
@@ -326,6 +371,19 @@ std::optional<ModelFault> SheetModelRun::applyEditsToModel(const ModelStep &step
         }
         model.sortRows(step.sheet);
         break;
+    case ModelCommand::SelectAllCopy: {
+        const QString clipboard = QApplication::clipboard()->text();
+        if (step.sheet == ModelSheet::Test) {
+            const DataGrid &grid = *sheet(step.sheet);
+            if (std::optional<std::string> fault = model.adoptAfterPaste(step.sheet, grid, *mForm.currentBoring,
+                                                                         grid.fixedCols(), mRowsTaken))
+                return ModelFault{"record", *fault};
+            break;
+        }
+        model.copyRows(step.sheet, 1, mRowsTaken);
+        mCarriedPaste = model.paste(step.sheet, 1, 1, clipboard);
+        break;
+    }
     case ModelCommand::ScrolledClickAway:
         if (mResolved)
             model.type(step.sheet, pressedRow(*mResolved), step.clickColumn, step.clickText);

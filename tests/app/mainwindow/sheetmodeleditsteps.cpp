@@ -2,6 +2,8 @@
 // refused text: how they are drawn and told.
 #include "sheetmodelsteps.h"
 
+#include "app/sheets/testsheetrows.h"
+
 #include <Qt>
 
 namespace grundora::test {
@@ -42,6 +44,9 @@ std::string editStepCommand(const ModelStep &step)
         return std::string(kEditStepMenuNames[edit]) + " (Edit menu)";
     case ModelWay::Popup:
         return std::string(kEditStepMenuNames[edit]) + " (popup at the cell)";
+    case ModelWay::MenuKeys:
+        return std::string(kEditStepMenuNames[edit]) + (step.byF10 ? " (F10, arrows to the Edit menu, its access key)"
+                                                                     : " (Alt+E, its access key)");
     }
     return "";
 }
@@ -50,6 +55,15 @@ std::string editStepQuoted(const QString &text)
 {
     return '"' + text.toStdString() + '"';
 }
+
+// The texts a header field is given, each one it takes (the empty text among them).
+const std::vector<const char *> kHeaderFieldTexts[] = {
+    {"AB12", "B-3", "孔1", ""},
+    {"12.5", "3", "-1.25", ""},
+    {"2019/06/01", "2020/1/15", "令和2年3月4日", ""},
+    {"2019/06/02", "2021/12/31", "R3/4/5", ""},
+};
+const char *const kHeaderFieldNames[] = {"孔番", "標高", "調査開始日", "調査終了日"};
 
 } // namespace
 
@@ -61,10 +75,11 @@ void drawEditStep(ModelStep &step, const std::function<int(int)> &below)
     switch (step.command) {
     case ModelCommand::EditorCommand: {
         step.edit = ModelEdit(below(6));
-        step.way = ModelWay(below(3));
+        step.way = ModelWay(below(4));
+        step.byF10 = below(2) == 0;
         // The Edit menu has no item to select all; the sheet's popup, with an editor's commit before it, only cell
         // commands.
-        if ((step.edit == ModelEdit::SelectAll && step.way == ModelWay::Menu)
+        if ((step.edit == ModelEdit::SelectAll && (step.way == ModelWay::Menu || step.way == ModelWay::MenuKeys))
             || (step.way == ModelWay::Popup && (step.edit == ModelEdit::SelectAll || step.edit == ModelEdit::Undo)))
             step.way = ModelWay::Key;
         step.leaveKey = below(2) == 0 ? Qt::Key_Escape : Qt::Key_Return;
@@ -102,7 +117,10 @@ void drawEditStep(ModelStep &step, const std::function<int(int)> &below)
         step.column = between(1, kEditStepLastColumns[int(step.sheet)]);
         step.tab = ModelTab(below(3));
         step.edit = ModelEdit(below(6));
-        step.way = below(2) == 0 || step.edit == ModelEdit::SelectAll ? ModelWay::Key : ModelWay::Menu;
+        step.way = below(3) == 0 || step.edit == ModelEdit::SelectAll ? ModelWay::Key
+                   : below(2) == 0                                      ? ModelWay::Menu
+                                                                        : ModelWay::MenuKeys;
+        step.byF10 = below(2) == 0;
         break;
     case ModelCommand::HeaderSelect:
         step.sheet = recordSheet;
@@ -139,9 +157,73 @@ void drawEditStep(ModelStep &step, const std::function<int(int)> &below)
         step.way = ModelWay(below(3));
         break;
     }
+    case ModelCommand::SelectAllCopy: {
+        const ModelWay ways[] = {ModelWay::Key, ModelWay::Menu, ModelWay::MenuKeys};
+        step.sheet = ModelSheet(below(kModelSheetCount));
+        step.edit = ModelEdit::Copy;
+        step.way = ways[below(3)];
+        step.byF10 = below(2) == 0;
+        if (step.sheet == ModelSheet::Test) {
+            step.row = testsheet::TopDepth;
+            step.column = between(4, 6);
+        } else {
+            step.row = between(1, 7);
+            step.column = between(1, kEditStepLastColumns[int(step.sheet)]);
+        }
+        break;
+    }
+    case ModelCommand::HeaderCommand: {
+        step.headerField = ModelHeaderField(below(4));
+        const std::vector<const char *> &texts = kHeaderFieldTexts[int(step.headerField)];
+        step.text = QString::fromUtf8(texts[std::size_t(below(int(texts.size())))]);
+        // The clipboard holds a text the field takes, so that every command leaves it one.
+        step.clickText = QString::fromUtf8(texts[std::size_t(below(int(texts.size()) - 1))]);
+        const ModelEdit edits[] = {ModelEdit::Copy, ModelEdit::Cut, ModelEdit::Delete, ModelEdit::Paste};
+        for (int n = between(0, 3); n > 0; --n)
+            step.fieldCommands.push_back({edits[below(4)], ModelWay(below(4))});
+        step.byF10 = below(2) == 0;
+        if (modelFieldState(step).changed && below(2) == 0)
+            step.fieldCommands.push_back({ModelEdit::Undo, ModelWay(below(4))});
+        break;
+    }
     default:
         break;
     }
+}
+
+ModelFieldState modelFieldState(const ModelStep &step)
+{
+    ModelFieldState state{step.text, step.clickText, QString(), false};
+    for (const ModelFieldCommand &command : step.fieldCommands) {
+        const QString before = state.text;
+        switch (command.edit) {
+        case ModelEdit::Copy:
+            if (!state.text.isEmpty())
+                state.clipboard = state.text;
+            break;
+        case ModelEdit::Cut:
+            if (!state.text.isEmpty())
+                state.clipboard = state.text;
+            state.text.clear();
+            break;
+        case ModelEdit::Delete:
+            state.text.clear();
+            break;
+        case ModelEdit::Paste:
+            state.text = state.clipboard;
+            break;
+        case ModelEdit::Undo:
+            // Gives back what the last command took.
+            state.text = state.undone;
+            break;
+        case ModelEdit::SelectAll:
+            break;
+        }
+        state.changed = command.edit != ModelEdit::Undo && state.text != before;
+        if (state.changed)
+            state.undone = before;
+    }
+    return state;
 }
 
 std::string describeEditStep(const ModelStep &step)
@@ -194,6 +276,20 @@ std::string describeEditStep(const ModelStep &step)
         return "F2 at " + cell + ", typed " + editStepQuoted(step.text) + " (refused), the window closed by "
                + ways[int(step.way)];
     }
+    case ModelCommand::HeaderCommand: {
+        std::string commands;
+        for (const ModelFieldCommand &command : step.fieldCommands) {
+            ModelStep given = step;
+            given.edit = command.edit;
+            given.way = command.way;
+            commands += ", Ctrl+A, " + editStepCommand(given);
+        }
+        return std::string("a click into ") + kHeaderFieldNames[int(step.headerField)] + ", typed "
+               + editStepQuoted(step.text) + " (the clipboard holding " + editStepQuoted(step.clickText) + ")"
+               + commands + ", Tab";
+    }
+    case ModelCommand::SelectAllCopy:
+        return "a click at " + cell + ", Ctrl+A, " + editStepCommand(step) + ", a click at the first cell, Ctrl+V";
     default:
         return "";
     }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -187,9 +188,11 @@ bool clickMenuItem(QMenu &menu, QAction *item)
 
 bool chooseMenuItem(QMenu &menu, QAction *item)
 {
+    // A popup that deletes itself when it closes (a line editor's own) may be gone after the click.
+    const QPointer<QMenu> shown(&menu);
     const bool chosen = item && item->isEnabled() && item->isVisible() && clickMenuItem(menu, item);
-    if (menu.isVisible())
-        menu.close();
+    if (shown && shown->isVisible())
+        shown->close();
     QApplication::processEvents();
     return chosen;
 }

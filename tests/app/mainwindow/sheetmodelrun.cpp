@@ -378,6 +378,8 @@ void SheetModelRun::apply(const ModelStep &step)
     case ModelCommand::HeaderSelect:
     case ModelCommand::ScrolledClickAway:
     case ModelCommand::RefusedClose:
+    case ModelCommand::SelectAllCopy:
+    case ModelCommand::HeaderCommand:
         applyEdits(step);
         break;
     }
@@ -742,6 +744,8 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
     case ModelCommand::HeaderSelect:
     case ModelCommand::ScrolledClickAway:
     case ModelCommand::RefusedClose:
+    case ModelCommand::SelectAllCopy:
+    case ModelCommand::HeaderCommand:
         return applyEditsToModel(step);
     default:
         break;

@@ -21,6 +21,8 @@
 class TGrundoraMainForm;
 class TGrundoraSettingData;
 class TPreviewForm;
+class QAction;
+class QLineEdit;
 
 namespace platform {
 class DataGrid;
@@ -90,10 +92,15 @@ private:
     void applyHeaderSelect(const ModelStep &step);
     void applyScrolledClick(const ModelStep &step);
     void applyRefusedClose(const ModelStep &step);
+    void applySelectAllCopy(const ModelStep &step);
+    // A header field's step (sheetmodelheader.cpp).
+    void applyHeaderCommand(const ModelStep &step);
     // The step's edit command given by its key or the Edit menu to what holds the focus; false when the menu has
     // no item for it, or the item cannot be chosen (no fault: the user gives none).
     bool giveEdit(const ModelStep &step);
     bool giveEditByPopup(const ModelStep &step, platform::DataGrid &grid, int row);
+    bool giveEditByMenuKeys(const ModelStep &step, QAction &item);
+    bool giveEditByFieldPopup(const ModelStep &step, QLineEdit &field);
     std::optional<ModelFault> applyEditsToModel(const ModelStep &step);
     // A gesture's start: the cell current and, for one after an edit, its editor open with the step's text; false
     // (a fault of the run) when F2 opens no editor there.

@@ -24,7 +24,9 @@ struct ModelColumnTexts
 const ModelColumnTexts kModelTypedCells[] = {
     {ModelSheet::Soil, 1, {"1.5", "3", "7.25", "12", "0.4", ""}, {"深い", "30000"}},
     {ModelSheet::Soil, 2, {"粘土", "砂礫", "シルト混じり砂", "盛土", ""}, {}},
-    {ModelSheet::Water, 1, {"2021/05/06", "2019/06/01", "2020/01/15", ""}, {"2021/13/45", "2019/02/30"}},
+    // Dates with parts to spare are read whole or refused, a day of three digits is still a day.
+    {ModelSheet::Water, 1, {"2021/05/06", "2019/06/01", "2020/01/15", "", "2019/06/012", "令和元年6月1日", "Ｒ２／３／４"},
+     {"2021/13/45", "2019/02/30", "2019/06/01/5", "2019年6月1日です", "令和元2年6月1日", "6月1日2019"}},
     {ModelSheet::Water, 2, {"1.5", "3.25", "0.8", ""}, {"x", "99999"}},
     {ModelSheet::Permeability, 1, {"1", "2.5", "4", "6", ""}, {"-"}},
     {ModelSheet::Permeability, 2, {"2", "3.5", "8", ""}, {"-", "40000"}},
@@ -143,7 +145,8 @@ ModelStep randomModelStep(ModelDice &dice)
         {ModelCommand::RefusedThenSheet, 4}, {ModelCommand::ClearReadOnly, 3}, {ModelCommand::TakeColumn, 4},
         {ModelCommand::HeaderThenCell, 5},
         {ModelCommand::EditorCommand, 10}, {ModelCommand::TabCommand, 4},  {ModelCommand::HeaderSelect, 5},
-        {ModelCommand::ScrolledClickAway, 5}, {ModelCommand::RefusedClose, 3},
+        {ModelCommand::ScrolledClickAway, 5}, {ModelCommand::RefusedClose, 3}, {ModelCommand::SelectAllCopy, 3},
+        {ModelCommand::HeaderCommand, 5},
     };
     int total = 0;
     for (const auto &w : weights)
@@ -401,6 +404,8 @@ ModelStep randomModelStep(ModelDice &dice)
     case ModelCommand::HeaderSelect:
     case ModelCommand::ScrolledClickAway:
     case ModelCommand::RefusedClose:
+    case ModelCommand::SelectAllCopy:
+    case ModelCommand::HeaderCommand:
         drawEditStep(step, [&](int n) { return dice.below(n); });
         return step;
     default:
@@ -566,6 +571,8 @@ std::string describeStep(const ModelStep &step)
     case ModelCommand::HeaderSelect:
     case ModelCommand::ScrolledClickAway:
     case ModelCommand::RefusedClose:
+    case ModelCommand::SelectAllCopy:
+    case ModelCommand::HeaderCommand:
         return sheet + describeEditStep(step);
     }
     return sheet;

@@ -66,14 +66,18 @@ enum class ModelCommand {
     ScrolledClickAway, // the view scrolled to an end (scrollEnd), F2 at a cell in view (row counted from that end),
                        // text typed, a click into a cell in view (clickRow from that end), clickText typed, Enter
     RefusedClose,      // F2 at a water level, a level it refuses typed, the window closed (way)
+    SelectAllCopy,     // a click at a cell, Ctrl+A, a copy (way), a click at the first cell, Ctrl+V
+    HeaderCommand,     // a click into a header field (headerField), text typed over its own, clickText put on the
+                       // clipboard by another program, then each of fieldCommands after Ctrl+A, the field left by Tab
 };
-inline constexpr ModelCommand kLastModelCommand = ModelCommand::RefusedClose;
+inline constexpr ModelCommand kLastModelCommand = ModelCommand::HeaderCommand;
 
 // The edit commands of the Edit menu and their keys (select all by its key alone).
 enum class ModelEdit { Delete, Cut, Copy, Paste, SelectAll, Undo };
 // How a command is given: its key, the Edit menu (終了: the File menu), the sheet's popup (a right-click at the
-// cell; the close box for a close).
-enum class ModelWay { Key, Menu, Popup };
+// cell; the close box for a close), the Edit menu opened by its keys (Alt+E, or F10 and the arrows: byF10) and its
+// item chosen by the item's access key.
+enum class ModelWay { Key, Menu, Popup, MenuKeys };
 // What the text of an editor has selected when a command comes: nothing (the cursor at its end), all of it by
 // Ctrl+A, or by Shift+Home (an arrow key would commit the editor and move).
 enum class ModelSelection { None, All, ShiftHome };
@@ -81,6 +85,24 @@ enum class ModelSelection { None, All, ShiftHome };
 enum class ModelTab { ThisBoring, OtherBoring, OtherPage };
 // The click after a header drag.
 enum class ModelFollow { None, ShiftHeader, CtrlHeader, CtrlCell };
+
+// The boring's header fields: 孔番, 標高, 調査開始日, 調査終了日.
+enum class ModelHeaderField { BoringName, Elevation, StartDate, EndDate };
+// An edit command given in a header field, by its way.
+struct ModelFieldCommand
+{
+    ModelEdit edit = ModelEdit::Copy;
+    ModelWay way = ModelWay::Key;
+};
+// What a header field holds after a HeaderCommand step's commands, each after Ctrl+A: its text, the clipboard's,
+// and whether the last command changed the text (what an undo then gives back: undone).
+struct ModelFieldState
+{
+    QString text;
+    QString clipboard;
+    QString undone;
+    bool changed = false;
+};
 
 // Where a ClickAway step's view stands when the click comes: scrolled to show the cell clicked, or at the top or the
 // bottom of its range (where the cell clicked stays in view).
@@ -135,6 +157,9 @@ struct ModelStep
     ModelTab tab = ModelTab::ThisBoring;
     ModelFollow follow = ModelFollow::None;
     bool scrollEnd = false; // ScrolledClickAway: scrolled to the last rows, else to the first
+    bool byF10 = false;     // ModelWay::MenuKeys: the menu bar reached by F10, else by Alt+E
+    ModelHeaderField headerField = ModelHeaderField::BoringName;
+    std::vector<ModelFieldCommand> fieldCommands;
 };
 
 // A cell that takes typed text, with texts it takes (the empty text among them) and texts it refuses; column is
@@ -151,6 +176,9 @@ std::vector<ModelCellTexts> modelTypedCells(ModelSheet sheet);
 // The fields of a step of sheetmodeledits.cpp (its command drawn), drawn by below (0 .. n - 1), and its line.
 void drawEditStep(ModelStep &step, const std::function<int(int)> &below);
 std::string describeEditStep(const ModelStep &step);
+
+// The header field's state after the step's typing and its commands (an undo only last, after a change).
+ModelFieldState modelFieldState(const ModelStep &step);
 
 // A readable line for a step ("soil: typed \"粘土\" at row 2, column 2").
 std::string describeStep(const ModelStep &step);

@@ -1,5 +1,7 @@
 #include "sheetrecordfields.h"
 
+#include "sheetmodeldate.h"
+
 #include "app/sheets/testsheetrows.h"
 #include "classification/analyzerocksoilname.h"
 #include "foundation/values/cellvalidation.h"
@@ -23,27 +25,6 @@ const QStringList kMethods = {QStringLiteral("回復法"), QStringLiteral("注�
                               QStringLiteral("その他")};
 constexpr std::int32_t kOtherMethod = 99;
 constexpr std::int32_t kNoMethod = -1;
-
-// A date cell: a real day written as the sheet shows it, with slashes or as stored; empty is no date.
-std::optional<QString> modelDate(const QString &typed)
-{
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return QString();
-    for (const char *format : {"yyyy/M/d", "yyyy年M月d日", "yyyy-MM-dd"}) {
-        const QDate date = QDate::fromString(text, QString::fromUtf8(format));
-        if (date.isValid())
-            return date.toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    // A month and a day alone ("4/30", "5.5") are this year's, as a spreadsheet reads them.
-    for (const char *format : {"M/d", "M.d"}) {
-        const QDate read = QDate::fromString(text, QString::fromUtf8(format));
-        const QDate date(QDate::currentDate().year(), read.month(), read.day());
-        if (read.isValid() && date.isValid())
-            return date.toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    return std::nullopt;
-}
 
 // An N value: B blows over the full 300 mm, or B/P over P centimetres, whole numbers from 0 whose millimetres fit a
 // stored integer.

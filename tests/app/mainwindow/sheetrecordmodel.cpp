@@ -1,5 +1,6 @@
 #include "sheetrecordmodel.h"
 
+#include "sheetrecorddifference.h"
 #include "sheetrecordfields.h"
 
 #include "app/mainwindow/boringchange.h"
@@ -384,6 +385,8 @@ bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QSt
         TSoilPropertyData sample = at.sample.value_or(TSoilPropertyData());
         if (!setSample(sample, row, text))
             return false;
+        // A sample emptied is a change too: its column goes at the store, the columns after it moving up.
+        const bool had = at.sample.has_value();
         const bool changed = !at.sample || sampleText(sample) != sampleText(*at.sample);
         if (at.sample || !isEmptySample(sample)) {
             if (at.sample && isEmptySample(sample)) {
@@ -395,7 +398,7 @@ bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QSt
                 at.sample = sample;
             }
         }
-        return changed && (at.sample || !isEmptySample(sample));
+        return changed && (had || !isEmptySample(sample));
     }
     const std::size_t index = std::size_t(row - kModelFirstRow);
     if (list.size() <= index)
@@ -820,7 +823,23 @@ std::optional<std::string> SheetRecordModel::check(const TBoring &boring,
             if (differs)
                 rows += "\n  sheet " + std::to_string(s) + " (the sheet / the model):" + dump;
         }
-        return "the boring's records are not the model's, " + modelRecordDifference(holds, should) + rows;
+        return "the boring's records are not the model's: " + modelBoringDifference(boring, expected) + rows;
+    }
+    // A laboratory column shows text exactly where the model holds a sample: the next edit of a column goes to
+    // the sample the model says it does.
+    {
+        const platform::DataGrid &grid = *grids[std::size_t(ModelSheet::Test)];
+        const std::vector<Row> &list = mBorings[std::size_t(mCurrent)].sheets[std::size_t(ModelSheet::Test)];
+        for (int column = grid.fixedCols(); column < std::max<int>(grid.columnCount(), kModelTestFixedColumns + int(list.size())); ++column) {
+            bool text = false;
+            for (int r = grid.fixedRows(); column < grid.columnCount() && r < grid.rowCount() && !text; ++r)
+                text = !grid.cellText(r, column).isEmpty();
+            const std::size_t index = std::size_t(column - kModelTestFixedColumns);
+            const bool sample = index < list.size() && list[index].sample;
+            if (text != sample)
+                return "laboratory column " + std::to_string(column) + (text ? " shows a sample where the model has none"
+                                                                            : " shows nothing where the model has a sample");
+        }
     }
     for (int s = 0; s < kModelSheetCount - 1; ++s) {
         const ModelSheet sheet = ModelSheet(s);
