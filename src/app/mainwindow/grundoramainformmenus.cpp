@@ -64,6 +64,16 @@ void TGrundoraMainForm::buildActions()
 void TGrundoraMainForm::buildMenus()
 {
     QMenuBar *bar = menuBar();
+    // F10 opens the menus from the keyboard, as on other desktops (Qt gives it no meaning here): the first menu,
+    // from which the arrows lead to the others. Like a menu of the mouse it takes no focus from the user's field.
+    auto *menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("aMenuKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().first());
+    });
     mFile = bar->addMenu(QStringLiteral("ファイル(&F)"));
     mFile->setObjectName(QStringLiteral("mFile"));
     auto add = [this](QMenu *menu, const QString &name, const QString &caption) {

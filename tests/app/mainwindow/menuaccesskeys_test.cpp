@@ -1,12 +1,17 @@
 // Every menu of the main window gives each of its items an access key of its own: a key two items share only
-// moves between them, and the user's next key then goes where it was not meant to.
+// moves between them, and the user's next key then goes where it was not meant to. F10 opens the menus.
 
 #include "mainformfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QWindow>
 
 #include <map>
 
@@ -45,6 +50,34 @@ TEST_F(MenuAccessKeys, NoTwoItemsOfAMenuShareOne)
             EXPECT_EQ(texts.size(), 1) << menu->objectName().toStdString() << " " << key.toStdString() << ": "
                                        << texts.join(QStringLiteral(", ")).toStdString();
     }
+}
+
+// F10 opens the first menu and the arrows lead to 編集, whose item then acts in the field the user is in, which
+// keeps its focus and selection; before, F10 did nothing.
+TEST_F(MenuAccessKeys, F10AndTheArrowsReachTheEditMenuAndItActsInTheField)
+{
+    showForm();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit *field = form->BoringEdit;
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("AB12"));
+    field->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("old"));
+    QMenuBar *bar = form->menuBar();
+    // Keys as the window system gives them: to the window, whose focus widget or open menu takes them.
+    QWindow *window = form->windowHandle();
+    QTest::keyClick(window, Qt::Key_F10);
+    ASSERT_EQ(bar->activeAction(), bar->actions().first());
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_EQ(bar->activeAction(), form->mEdit->menuAction());
+    ASSERT_TRUE(form->mEdit->isVisible());
+    QTest::keyClick(window, Qt::Key_C);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->mEdit->isVisible());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("AB12"));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("AB12"));
 }
 
 } // namespace
