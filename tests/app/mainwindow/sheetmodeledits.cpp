@@ -332,7 +332,9 @@ void SheetModelRun::applySelectAllCopy(const ModelStep &step)
             cells << grid.cellText(r, c);
         lines << cells.join(QLatin1Char('\t'));
     }
+    // The grid ends its clipboard lines with CR LF, as other desktop programs read them.
     QString copied = QApplication::clipboard()->text();
+    copied.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (copied.endsWith(QLatin1Char('\n')))
         copied.chop(1);
     if (copied != lines.join(QLatin1Char('\n'))) {
