@@ -649,6 +649,13 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
          {editor(ModelSheet::Water, 2, 2, "0.8", ModelSelection::All, ModelEdit::Copy, ModelWay::Popup, Qt::Key_Escape)}},
         {"a name typed into an editor, 元に戻す from the editor's popup, Escape",
          {editor(ModelSheet::Soil, 1, 2, "粘土", ModelSelection::None, ModelEdit::Undo, ModelWay::Popup, Qt::Key_Escape)}},
+        // Seed 12 of 2,000 steps: the layer holds the third decimal a paste gave its depth while the cell shows two;
+        // the model took the cell's unchanged look for no change.
+        {"a layer's depth typed into its editor with a third decimal pasted, Enter; its name typed",
+         {editor(ModelSheet::Soil, 5, 1, "7.25", ModelSelection::None, ModelEdit::Paste, ModelWay::Key, Qt::Key_Return),
+          typed(ModelSheet::Soil, 5, 2, "粘土")}},
+        {"a layer's depth 0.25 typed again in its editor with a third decimal pasted, Enter",
+         {editor(ModelSheet::Soil, 1, 1, "0.25", ModelSelection::None, ModelEdit::Paste, ModelWay::Key, Qt::Key_Return)}},
         // A header field's text taken by commands and given back by an undo is what the boring holds.
         {"孔番: AB12 typed, Ctrl+A and Ctrl+C, Delete, Ctrl+V, Ctrl+X, Ctrl+Z by key, Tab", {[&] {
               ModelStep made = typed(ModelSheet::Soil, 1, 1, "AB12");

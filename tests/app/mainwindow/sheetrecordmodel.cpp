@@ -41,6 +41,17 @@ bool isEmptySample(const TSoilPropertyData &sample)
     return sampleText(sample) == empty;
 }
 
+// The depth a depth cell of a record sheet stands for (the soil layer's, the water level's, the SPT start), or null.
+const TDepth *modelDepthFieldOf(ModelSheet sheet, const SheetRecordModel::Row &row, int column)
+{
+    switch (sheet) {
+    case ModelSheet::Soil: return column == 1 && row.layer ? &row.layer->depth : nullptr;
+    case ModelSheet::Water: return column == 2 && row.reading ? &row.reading->waterLevel : nullptr;
+    case ModelSheet::Spt: return column == 1 && row.spt ? &row.spt->topDepth : nullptr;
+    default: return nullptr;
+    }
+}
+
 bool hasRecord(const SheetRecordModel::Row &row)
 {
     return row.layer || row.reading || row.permeability || row.spt || row.sample;
@@ -430,7 +441,14 @@ bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QSt
     // counts as changed); an empty combo cell (no kind, or the default method) is a change of a cell that showed
     // an item.
     const QString compared = isComboColumn(sheet, column) ? text.trimmed() : shown;
-    if (before.value(column - 1) == compared) {
+    // A depth cell shows two decimals and its store takes the text whole: a text that is not the record's own and
+    // reads to another depth ("7.252" over 7.25) changes the record though the cell shows what it showed.
+    bool takesMoreDecimals = false;
+    if (const TDepth *held = modelDepthFieldOf(sheet, at, column)) {
+        const TDepth *given = modelDepthFieldOf(sheet, typed, column);
+        takesMoreDecimals = given && text.trimmed() != held->ToString() && given->value != held->value;
+    }
+    if (before.value(column - 1) == compared && !takesMoreDecimals) {
         // A record whose row shows nothing any more (its last text was in a cell the model does not show, the
         // water level sheet's draw column) is gone with that text.
         if (hasRecord(at) && column > kModelSheetColumns[int(sheet)]
@@ -467,15 +485,18 @@ bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QSt
     } else {
         at.cells = before;
         at.cells.replaceInStrings(QStringLiteral("*"), QString());
+        const QStringList wasShown = at.cells;
         at.cells[column - 1] = isComboColumn(sheet, column) ? text.trimmed() : shown;
         const bool empty = std::all_of(at.cells.begin(), at.cells.end(), [](const QString &c) { return c.isEmpty(); });
         if (!empty) {
-            // A new row makes a new record of its cells alone, the one just given as it was given (a depth of
-            // more decimals than the cell shows is that depth).
+            // A new row makes a new record of its cells alone, each as it was given (a depth of more decimals than
+            // the cell shows is that depth, also when it was given before the cell that admits the record).
             Row made;
             const QStringList shownCells = at.cells;
-            if (!isComboColumn(sheet, column))
-                at.cells[column - 1] = text;
+            QStringList given =
+                at.givenShown == wasShown && at.givenCells.size() == wasShown.size() ? at.givenCells : wasShown;
+            given[column - 1] = isComboColumn(sheet, column) ? text.trimmed() : text;
+            at.cells = given;
             bool admitted = true;
             switch (sheet) {
             case ModelSheet::Soil: {
@@ -508,6 +529,9 @@ bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QSt
                 made.cells = at.cells;
                 made.id = ++mLastId;
                 at = made;
+            } else {
+                at.givenCells = given;
+                at.givenShown = shownCells;
             }
         }
     }

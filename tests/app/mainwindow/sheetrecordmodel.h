@@ -36,6 +36,10 @@ public:
         std::optional<zandrel::TSPT> spt;
         std::optional<TSoilPropertyData> sample;
         QStringList cells; // of a row without a record
+        // The texts given to a row without a record while it shows givenShown: a depth keeps the decimals its cell
+        // does not show, which the record the row becomes takes.
+        QStringList givenCells;
+        QStringList givenShown;
         int id = 0;        // of its record, one for each record the model made or loaded
         bool keyed = false; // its record had its key at the last store
         bool emptied = false; // a sample column whose text was all taken away, which the store removes
