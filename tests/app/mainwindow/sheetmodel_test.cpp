@@ -682,6 +682,27 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
               made.way = ModelWay::Menu;
               return made;
           }()}},
+        // Seed 21 of 2,000 steps: the laboratory sheet's whole copy pasted at its first cell over an inserted
+        // column, then undone.
+        {"the laboratory sheet: a column inserted, Ctrl+A, コピー from the Edit menu, Ctrl+V at the first cell, "
+         "元に戻す",
+         {[&] {
+              ModelStep made = typed(ModelSheet::Test, testsheet::SampleName, 4, "");
+              made.command = ModelCommand::InsertColumn;
+              return made;
+          }(),
+          [&] {
+              ModelStep made = typed(ModelSheet::Test, 1, 4, "");
+              made.command = ModelCommand::SelectAllCopy;
+              made.edit = ModelEdit::Copy;
+              made.way = ModelWay::Menu;
+              return made;
+          }(),
+          [&] {
+              ModelStep made = typed(ModelSheet::Test, 1, 1, "");
+              made.command = ModelCommand::UndoMenu;
+              return made;
+          }()}},
         // A date is read whole or refused; a day of three digits is still a day.
         {"dates with parts to spare typed into the water sheet",
          {typed(ModelSheet::Water, 2, 1, "2019/06/01/5"), typed(ModelSheet::Water, 3, 1, "2019年6月1日です"),

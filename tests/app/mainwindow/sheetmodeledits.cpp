@@ -380,6 +380,9 @@ std::optional<ModelFault> SheetModelRun::applyEditsToModel(const ModelStep &step
             if (std::optional<std::string> fault = model.adoptAfterPaste(step.sheet, grid, *mForm.currentBoring,
                                                                          grid.fixedCols(), mRowsTaken))
                 return ModelFault{"record", *fault};
+            // Select all takes whole sample columns, which the paste gives copies of their samples: a step of the
+            // history even where every text is as it was (an inserted empty column among them).
+            mCarriedPaste = true;
             break;
         }
         model.copyRows(step.sheet, 1, mRowsTaken);
