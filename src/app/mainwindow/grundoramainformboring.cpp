@@ -22,6 +22,13 @@ namespace {
 
 const QString AddBoringCaption = QStringLiteral("(孔の追加+)");
 
+// The hole mouth's elevation follows the height, where both it and the correction are known.
+void followHeight(TBoringLogInfo &info)
+{
+    if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
+        info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
+}
+
 } // namespace
 
 void TGrundoraMainForm::SurveyEditChange()
@@ -103,10 +110,8 @@ void TGrundoraMainForm::ElevationEditExit()
     showTakenElevation();
     // A text refused is no step: it was never held.
     controlUndoSet.GetUndoRedo()->Record(ElevationEdit);
-    // The hole mouth's elevation follows the height at once, as a store makes it: the preview draws it.
-    TBoringLogInfo &info = currentBoring->log.info;
-    if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
-        info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
+    // At once, as a store makes it: the preview draws it.
+    followHeight(currentBoring->log.info);
     UpdatePreview();
 }
 
@@ -255,8 +260,7 @@ bool TGrundoraMainForm::StoreBoring()
         ElevationEdit->setText(info.height.ToString(2));
     takeDateEdit(*StDateEdit, info.surveyStart);
     takeDateEdit(*EdDateEdit, info.surveyEnd);
-    if (!info.height.IsEmpty() && !info.tpCorrection.IsEmpty())
-        info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
+    followHeight(info);
     // Every sheet is stored, also after one has failed.
     bool stored = StoreSoilSheet();
     stored = StoreWaterLevelSheet() && stored;

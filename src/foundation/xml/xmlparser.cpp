@@ -1252,13 +1252,12 @@ bool parseUnits(TXmlData &data, Units<typename Decoding::Unit> text, int code, b
 
 bool TXmlData::Parse(const QString &text, int code)
 {
-    // The text may belong to a node of the tree cleared here; this copy (a shared reference) keeps it.
-    const QString source = text;
-    return parseUnits<Utf16Text>(*this, Units<char16_t>{QStringView(source).utf16(), source.size()}, code);
+    return parseDecodedXml(*this, text, code, {});
 }
 
 bool parseDecodedXml(TXmlData &data, const QString &text, int code, QByteArrayView bytes)
 {
+    // The text may belong to a node of the tree cleared here; this copy (a shared reference) keeps it.
     const QString source = text;
     return parseUnits<Utf16Text>(data, Units<char16_t>{QStringView(source).utf16(), source.size()}, code, nullptr,
                                  nullptr, bytes);
