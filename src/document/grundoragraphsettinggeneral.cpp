@@ -35,10 +35,16 @@ void TGrundoraGraphSettingPages::BuildGeneralPage()
     sheet.AddNode(0, QStringLiteral("尺度"), RgbColor(0xc3d69b));
     sheet.AddBool(1, QStringLiteral("自動尺度"), QStringLiteral("定形用紙のサイズに合わせて尺度を自動で調整します"),
                   RgbColor(0xebf1dd), graph->auto_scale, yesNo);
-    sheet.AddInt(
+    const auto scaleRow = sheet.AddInt(
         1, QStringLiteral("尺度"), QStringLiteral("尺度を指定します。自動尺度を設定している場合は無効です"),
         RgbColor(0xebf1dd), [this] { return chart() ? chart()->scale.value : zandrel::NoValueInt; },
         [this](int value) { return SetScale(value); }, 100);
+    // While the scale is automatic the row shows the one the layout chose: no number is taken, and the user is
+    // told why rather than that the number is wrong.
+    scaleRow->SetRefusalReason([this] {
+        return chart() && chart()->auto_scale.value ? QStringLiteral("自動尺度を設定している場合は尺度を入力できません")
+                                                    : QString();
+    });
 
     sheet.AddNode(0, QStringLiteral("標題"), RgbColor(0xd99694));
     sheet.AddBool(1, QStringLiteral("業務名・期間"), QStringLiteral("業務名・調査期間を表示するか設定します"),

@@ -24,4 +24,17 @@ bool TBasicItemDefine::WriteRow(TSheetGrid &grid, int column, int row)
     return true;
 }
 
+// The words of the main window's sheets, so that a refused number reads the same wherever it was typed.
+QString TBasicItemDefine::RefusalMessage() const
+{
+    if (mRefusalReason) {
+        if (QString reason = mRefusalReason(); !reason.isEmpty())
+            return reason;
+    }
+    // Kinds 2 to 6 are the integer and decimal ones the sheet gives number editors.
+    if (mKind >= ItemKindInt && mKind <= 6)
+        return mCaption + QStringLiteral("に入力できる数値ではありません");
+    return {};
+}
+
 } // namespace zandrel::graph

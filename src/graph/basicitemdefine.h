@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Rows of the chart settings sheet: a caption and, in the value column, the value of one setting, a choice, a
 // colour swatch or a button. A row turns cell text into a setting value through a value adapter; its kind tells
 // the sheet which editor, alignment and number format the value cell gets. Rows are made by the builders of
@@ -51,6 +53,13 @@ public:
     TColor captionColor() const { return mCaptionColor; }
     // A read-only row's value cell is silver and opens no editor.
     bool readOnly() const { return mReadOnly; }
+    // What the user is told when the row refuses a typed text: the reason the row was given, when it gives one,
+    // else "<caption>に入力できる数値ではありません" for a number row (integer, fixed point, depth); empty for the
+    // other rows, whose editors offer only what they take.
+    QString RefusalMessage() const;
+    // A reason for refusals that says more than that the text is no number the row takes (a setting that another
+    // one switches off, say); an empty answer leaves the number message.
+    void SetRefusalReason(std::function<QString()> reason) { mRefusalReason = std::move(reason); }
 
     // The chart whose settings the sheet edits; null until the sheet is given one.
     TBasicGraph *graph() const { return mGraph; }
@@ -65,6 +74,7 @@ private:
     TColor mCaptionColor;
     bool mReadOnly;
     TBasicGraph *mGraph = nullptr;
+    std::function<QString()> mRefusalReason;
 };
 
 } // namespace zandrel::graph

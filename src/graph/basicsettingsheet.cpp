@@ -50,10 +50,11 @@ void TBasicSettingSheet::AddNode(int level, const QString &caption, TColor capti
     AddNodeDefine(*this, caption, IndentCaption(level, caption), QString(), captionColor, true);
 }
 
-void TBasicSettingSheet::AddInt(int level, const QString &caption, const QString &hint, TColor captionColor,
-                                TIntGetter getter, TIntSetter setter, int defaultValue)
+std::shared_ptr<TBasicItemDefine> TBasicSettingSheet::AddInt(int level, const QString &caption, const QString &hint,
+                                                             TColor captionColor, TIntGetter getter,
+                                                             TIntSetter setter, int defaultValue)
 {
-    AddIntDefine(*this, caption, IndentCaption(level, caption), hint, captionColor, std::move(getter),
+    return AddIntDefine(*this, caption, IndentCaption(level, caption), hint, captionColor, std::move(getter),
                  std::move(setter), defaultValue, false);
 }
 

@@ -55,8 +55,10 @@ public:
     // Typed rows. The caption is indented by its level; getters and setters must outlive the rows, and so must
     // the settings the rows are bound to. Every row but the heading is editable.
     void AddNode(int level, const QString &caption, TColor captionColor);
-    void AddInt(int level, const QString &caption, const QString &hint, TColor captionColor, TIntGetter getter,
-                TIntSetter setter, int defaultValue);
+    // The integer row, returned for a page that gives it a refusal reason of its own.
+    std::shared_ptr<TBasicItemDefine> AddInt(int level, const QString &caption, const QString &hint,
+                                             TColor captionColor, TIntGetter getter, TIntSetter setter,
+                                             int defaultValue);
     void AddFixFloat(int level, const QString &caption, const QString &hint, TColor captionColor,
                      TFixFloatGetter getter, TFixFloatSetter setter, std::uint16_t decimals,
                      std::int32_t defaultScaled);

@@ -19,8 +19,8 @@ public:
     virtual bool SetValue(const TDepth &value) = 0;
     // The depth's text; the empty text when empty.
     virtual QString GetText() const;
-    // Reads the text as metres (the empty text is the empty depth) and stores it; false, the text unchanged, when
-    // it is no number that fits.
+    // Reads the text as metres (the empty text is the empty depth) and stores it rounded to the two decimals its
+    // text shows; false, the text unchanged, when it is no number that fits or lies outside the range.
     virtual bool SetText(QString &text);
     virtual TDepth GetDefault() const { return mDefault; }
     virtual void SetDefault(const TDepth &value) { mDefault = value; }

@@ -99,13 +99,35 @@ TEST_F(GeneralPage, TheRuledLineIntervalTakesAnyDepthButTheEmptyOne)
         const char *text;
         bool taken;
         qint32 stored;
-    } cases[] = {{"2.5", true, 250000}, {"0", true, 0}, {"-3", true, -300000}, {"", false, 250000},
-                 {"  ", false, 250000}, {"x", false, 250000}};
+    } cases[] = {{"2.5", true, 250000},
+                 {"0", true, 0},
+                 {"-3", true, -300000},
+                 {"", false, 250000},
+                 {"  ", false, 250000},
+                 {"x", false, 250000},
+                 // The file keeps two decimals: so does the setting, rounded.
+                 {"1.005", true, 101000},
+                 {"-1.005", true, -101000},
+                 {"1.0049", true, 100000},
+                 {"21474.834", true, 2147483000},
+                 {"21474.836", false, 250000}};
     for (const auto &c : cases) {
         EXPECT_EQ(enter({"罫線間隔"}, c.text), c.taken) << c.text;
         EXPECT_EQ(chart.scale_step.value.value, c.stored) << c.text;
+        if (c.taken)
+            EXPECT_EQ(zandrel::TDepth(text({"罫線間隔"})).value, c.stored) << "shown as held: " << c.text;
         chart.scale_step.value = zandrel::TDepth(250000);
     }
+}
+
+TEST_F(GeneralPage, ARefusedScaleSaysWhy)
+{
+    const auto message = [this] { return row({"尺度", "尺度"})->RefusalMessage(); };
+    EXPECT_EQ(message(), "自動尺度を設定している場合は尺度を入力できません");
+    chart.auto_scale.value = false;
+    EXPECT_EQ(message(), "尺度に入力できる数値ではありません");
+    EXPECT_EQ(row({"記号サイズ"})->RefusalMessage(), "記号サイズに入力できる数値ではありません");
+    EXPECT_EQ(row({"自動尺度"})->RefusalMessage(), "") << "a choice is never typed";
 }
 
 TEST_F(GeneralPage, TheSymbolSizeReachesEverySymbolAndIsNeverNegative)

@@ -35,11 +35,12 @@ QString describe(const QString &text)
 SettingTextRows::SettingTextRows(std::uint16_t decimals)
     : mFixFloat(decimals, 150)
 {
-    const auto add = [this](const std::shared_ptr<TBasicItemDefine> &item, std::function<QString()> value,
-                            bool keeps) { mRows.push_back({item.get(), std::move(value), keeps}); };
+    const auto add = [this](const std::shared_ptr<TBasicItemDefine> &item, std::function<QString()> value) {
+        mRows.push_back({item.get(), std::move(value)});
+    };
     add(AddIntDefine(
             mSheet, QStringLiteral("整数"), {}, {}, 0, [this] { return mInt; }, storeInto(mInt), NoValueInt, false),
-        [this] { return QString::number(mInt); }, true);
+        [this] { return QString::number(mInt); });
     add(AddFixFloatDefine(
             mSheet, QStringLiteral("小数"), {}, {}, 0, [this] { return mFixFloat; },
             [this](TFixFloat value) {
@@ -47,16 +48,16 @@ SettingTextRows::SettingTextRows(std::uint16_t decimals)
                 return true;
             },
             decimals, NoValueInt, false),
-        [this] { return QStringLiteral("%1/%2").arg(mFixFloat.value).arg(mFixFloat.decimals); }, true);
+        [this] { return QStringLiteral("%1/%2").arg(mFixFloat.value).arg(mFixFloat.decimals); });
     add(AddDepthDefine(mSheet, QStringLiteral("深度"), {}, {}, 0, &mDepth, NoValueInt, -100000000, 100000000, false),
-        [this] { return QString::number(mDepth.value); }, false);
+        [this] { return QString::number(mDepth.value); });
     add(AddListDefine(
             mSheet, QStringLiteral("一覧"), {}, {}, 0, [this] { return mIndex; }, storeInto(mIndex), &ListTexts, true,
             false),
-        [this] { return QString::number(mIndex); }, true);
+        [this] { return QString::number(mIndex); });
     add(AddColorDefine(
             mSheet, QStringLiteral("色"), {}, {}, 0, [this] { return mColor; }, storeInto(mColor), nullptr, false),
-        [this] { return QString::number(mColor); }, true);
+        [this] { return QString::number(mColor); });
 }
 
 QStringList SettingTextRows::offer(const QString &text)
@@ -77,7 +78,7 @@ QStringList SettingTextRows::offer(const QString &text)
         if (!row.item->SetTextChecked(shown)) {
             failures << QStringLiteral("%1: took %2 but refuses its own text %3").arg(name, describe(text),
                                                                                     describe(shownFirst));
-        } else if (row.keepsValueWhenShownAgain && row.value() != taken) {
+        } else if (row.value() != taken) {
             failures << QStringLiteral("%1: took %2, its text %3 reads back otherwise")
                             .arg(name, describe(text), describe(shownFirst));
         }

@@ -21,8 +21,8 @@ public:
     explicit SettingTextRows(std::uint16_t decimals = 2);
 
     // Offers the text to every row. A refused text must leave the row's value as it was; a taken one must show
-    // as the row's text, and that text, offered again, must be taken and keep the value (a depth shows two of its
-    // five decimals, so there it must only be taken). Returns what went wrong, empty when nothing did.
+    // as the row's text, and that text, offered again, must be taken and keep the value. Returns what went wrong,
+    // empty when nothing did.
     QStringList offer(const QString &text);
 
 private:
@@ -30,7 +30,6 @@ private:
     {
         zandrel::graph::TBasicItemDefine *item;
         std::function<QString()> value; // the bound value as text, to compare
-        bool keepsValueWhenShownAgain;
     };
 
     zandrel::graph::TBasicSettingSheet mSheet;

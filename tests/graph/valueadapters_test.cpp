@@ -145,6 +145,9 @@ TEST(DepthIo, AcceptsItsRangeWithBothEnds)
         {"0", true, 0},           {"10", true, 1000000},        {"-0.00001", false, 1000000},
         {"10.00001", false, 1000000}, {"", false, 1000000},     {"  ", false, 1000000},
         {"abc", false, 1000000},  {" 2.5 ", true, 250000},       {"99999999", false, 250000},
+        // Held as the text shows it: rounded to two decimals, the range asked of the depth typed.
+        {"1.005", true, 101000},  {"1.00499999", true, 100000},  {"9.995", true, 1000000},
+        {"0.004", true, 0},       {"-0.004", false, 0},          {"2.994", true, 299000},
     };
     for (const Case &c : cases) {
         QString text = QString::fromLatin1(c.text);

@@ -6,6 +6,7 @@
 #include "draw/qtcolor.h"
 #include "graph/combolistdefine.h"
 #include "graph/valuedefine.h"
+#include "platform/messages.h"
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
@@ -60,15 +61,18 @@ bool takesText(int kind)
 
 enum class TextOutcome { Unchanged, Taken, Refused };
 
-// Trims text in place and offers it to the row: the row's own text changes nothing, other text is taken (and
-// may be rewritten) or refused.
+// Trims text in place and offers it to the row: the row's own text changes nothing, other text is taken or
+// refused. A text taken becomes the row's text: the cell shows what the setting holds (a value typed with more
+// decimals than it keeps shows as kept), never the text typed.
 TextOutcome offerText(TBasicItemDefine &item, QString &text)
 {
     text = platform::trimmed(text);
     if (text == item.GetText())
         return TextOutcome::Unchanged;
-    if (takesText(item.kind()) && item.SetTextChecked(text))
+    if (takesText(item.kind()) && item.SetTextChecked(text)) {
+        text = item.GetText();
         return TextOutcome::Taken;
+    }
     return TextOutcome::Refused;
 }
 
@@ -263,8 +267,36 @@ void TBasicGraphSettingManager::SheetCellValidate(QObject *sender, int column, i
     case TextOutcome::Refused:
         valid = false;
         value = mBehaviour.selectedCellText;
+        // A paste keeps the cells it could not fill as they were, without a word for each.
+        if (mGrid && mGrid->isPasting())
+            return;
+        tellRefusal(item->RefusalMessage());
         return;
     }
+}
+
+// The cells the grid kept as they were, told once the paste is done: one value cell says why as a typed text
+// would, more are counted in the words of the main window's paste.
+void TBasicGraphSettingManager::tellPasteRefusals(const QRect &pasted)
+{
+    const int refused = mGrid->lastPasteRefusedCells();
+    if (refused == 0)
+        return;
+    // Only value cells take a paste: one line with one refusal is its value cell.
+    const TBasicItemDefine *item = pasted.height() == 1 && refused == 1 ? rowAt(pasted.top()) : nullptr;
+    QString message = item ? item->RefusalMessage() : QString();
+    if (message.isEmpty())
+        message = QStringLiteral("入力できない値のため、%1個のセルは元の値のままです").arg(refused);
+    tellRefusal(message);
+}
+
+// Not from inside the cell's validation: a message box taking the focus there would commit the editor once more.
+void TBasicGraphSettingManager::tellRefusal(const QString &message)
+{
+    if (message.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        mConnections.get(), [message] { platform::showMessage(message); }, Qt::QueuedConnection);
 }
 
 void TBasicGraphSettingManager::SheetColorSelected(QObject *sender, int column, int row, QColor &color)
@@ -285,7 +317,10 @@ void TBasicGraphSettingManager::SheetPasteDone(QObject *sender, const QRect &pas
 {
     int firstTaken = std::exchange(mPasteFirstTaken, -1);
     const int column = valueColumn();
-    if (!mGrid || column < pasted.left() || column > pasted.right())
+    if (!mGrid)
+        return;
+    tellPasteRefusals(pasted);
+    if (column < pasted.left() || column > pasted.right())
         return;
     DataGrid &grid = *mGrid;
     {

@@ -77,13 +77,15 @@ public:
     void SheetGridHint(int column, int row, QString &hint);
     void SheetSelectCell(QObject *sender, int column, int row);
     void SheetComboChange(QObject *sender, int column, int row, int index, const QString &text);
-    // Trims the value; a value equal to the row's text passes untouched, otherwise the row takes it (valid,
-    // notified, or during a paste kept for SheetPasteDone's one notification) or it is refused (the cell gets
-    // back the text it had when it was selected; a pasted cell keeps its text).
+    // Trims the value; a value equal to the row's text passes untouched, otherwise the row takes it (valid, the
+    // value becomes the row's text, notified, or during a paste kept for SheetPasteDone's one notification) or it
+    // is refused (the cell gets back the text it had when it was selected, and once the edit is over the row's
+    // RefusalMessage is shown; a pasted cell keeps its text, without a message).
     void SheetCellValidate(QObject *sender, int column, int row, QString &value, bool &valid);
     void SheetColorSelected(QObject *sender, int column, int row, QColor &color);
     // Every pasted value cell goes through the rule of SheetCellValidate, a refused one showing its row's text;
-    // one notification for the paste, at its first row taken.
+    // one notification for the paste, at its first row taken, and one message for the cells it left as they were
+    // (the row's RefusalMessage for a single value cell, else their count).
     void SheetPasteDone(QObject *sender, const QRect &pasted);
     // The colour dialog over the row's colour; a confirmed colour is stored, painted into the cell and notified.
     void EditColor(QObject *sender, int column, int row, TBasicItemDefine *item);
@@ -101,6 +103,10 @@ protected:
     TBasicItemDefine *rowAt(int gridRow) const;
 
 private:
+    // Shows the message once the event loop turns (dropped when the sheet goes first); nothing for an empty one.
+    void tellRefusal(const QString &message);
+    void tellPasteRefusals(const QRect &pasted);
+
     QPointer<platform::DataGrid> mGrid;
     QPointer<QWidget> mViewControl;
     QPointer<QColorDialog> mColorDialog;

@@ -8,11 +8,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,8 +89,80 @@ protected:
         sheet.hideInplaceEdit();
     }
 
+    // The grid row reached by looking for each caption in turn from the row found before on the page shown
+    // ({"密度", "最大値"}: the first maximum after the density heading); -1 when there is none.
+    int rowOfPath(TPreviewSetupDialog &dialog, const QStringList &path)
+    {
+        const auto &items = dialog.settingManager().items();
+        std::size_t at = 0;
+        for (qsizetype i = 0; i < path.size(); ++i) {
+            if (i > 0)
+                ++at;
+            while (at < items.size() && items[at]->caption() != path[i])
+                ++at;
+            if (at == items.size())
+                return -1;
+        }
+        return grid(dialog).fixedRows() + int(at);
+    }
+
+    // F2 on a value cell, the text typed key by key over the editor's, then Return; the event loop turns after.
+    void typeAndReturn(TPreviewSetupDialog &dialog, int row, const QString &text)
+    {
+        platform::DataGrid &sheet = grid(dialog);
+        sheet.setFocus();
+        sheet.setCurrentCell(row, 2);
+        QTest::keyClick(&sheet, Qt::Key_F2);
+        auto *line = qobject_cast<QLineEdit *>(sheet.inplaceEditor());
+        ASSERT_NE(line, nullptr) << "no text editor on row " << row;
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(line, &press);
+        }
+        ASSERT_EQ(line->text(), text) << "the editor takes every character";
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    // The text on the clipboard, pasted by Ctrl+V on a value cell; the event loop turns after.
+    void pasteByKeys(TPreviewSetupDialog &dialog, int row, const QString &text)
+    {
+        platform::DataGrid &sheet = grid(dialog);
+        sheet.setFocus();
+        sheet.setCurrentCell(row, 2);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&sheet, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+
+    // Every row of the three pages as "caption=cell text", each page as its tab shows it.
+    QStringList allPages(TPreviewSetupDialog &dialog)
+    {
+        QStringList rows;
+        for (const int page : {0, 1, 2}) {
+            dialog.setPageIndex(page);
+            const platform::DataGrid &sheet = grid(dialog);
+            for (int row = sheet.fixedRows(); row < sheet.rowCount(); ++row)
+                rows << QStringLiteral("%1:%2=%3").arg(page).arg(sheet.cellText(row, 1), sheet.cellText(row, 2));
+        }
+        return rows;
+    }
+
+    // The folder a test saves into: $GRUNDORA_TEST_OUT_DIR/chartsettings when set, so that the file stays.
+    QString saveFolder() const
+    {
+        const QByteArray root = qgetenv("GRUNDORA_TEST_OUT_DIR");
+        const QString path =
+            root.isEmpty() ? temporary.path() : QFile::decodeName(root) + QStringLiteral("/chartsettings");
+        QDir().mkpath(path);
+        return path;
+    }
+
     platform::MessageRecorder messages;
     TGrundoraSettingData document;
+    QTemporaryDir temporary;
 };
 
 TEST_F(PreviewSetupDialogTest, OneModelessFixedDialogOwnedByThePreview)
@@ -196,6 +273,62 @@ TEST_F(PreviewSetupDialogTest, AcceptedChangesRedrawThePreviewAtItsZoom)
     enter(*dialog, scale, "200");
     EXPECT_EQ(drawings(), 0) << "the same text is no change";
     EXPECT_EQ(preview->zoomPercent(), zoom);
+}
+
+// Typed through the dialog with more digits than the settings keep, saved and opened again: the sheet shows on
+// every page what it showed before the save, and a text no field can hold was told and left nothing behind.
+TEST_F(PreviewSetupDialogTest, WhatTheSheetShowsIsWhatTheSavedSurveyGivesBack)
+{
+    TPreviewSetupDialog *dialog = openBoth();
+    ASSERT_NE(dialog, nullptr);
+    emit grid(*dialog).comboChange(rowOf(*dialog, "自動尺度"), 2, 1, QStringLiteral("しない"));
+    struct Typed
+    {
+        int page;
+        QStringList path;
+        bool pasted; // by Ctrl+V, else typed and left by Return
+        const char *text;
+        const char *shown;
+    };
+    const Typed typed[] = {
+        {0, {"尺度", "尺度"}, false, "250", "250"},
+        {0, {"罫線間隔"}, false, "1.005", "1.01"},
+        {0, {"罫線間隔"}, true, "abc", "1.01"},
+        {0, {"記号サイズ"}, false, "0180", "180"},
+        {1, {"試料番号", "幅"}, false, "0850", "850"},
+        {1, {"試料番号", "幅"}, true, "850.5", "850"},
+        {1, {"液塑性・自然含水比", "罫線の数"}, false, "04", "4"},
+        {2, {"密度", "最大値"}, false, "2.86", "2.9"},
+        {2, {"地中圧力", "最大値"}, true, "0.2505", "0.251"},
+        {2, {"透水係数", "最小値(指数E?)"}, false, "-6", "-6"},
+    };
+    for (const Typed &t : typed) {
+        SCOPED_TRACE(t.text);
+        dialog->setPageIndex(t.page);
+        const int row = rowOfPath(*dialog, t.path);
+        ASSERT_GT(row, 0);
+        if (t.pasted)
+            pasteByKeys(*dialog, row, QString::fromUtf8(t.text));
+        else
+            typeAndReturn(*dialog, row, QString::fromUtf8(t.text));
+        EXPECT_EQ(grid(*dialog).cellText(row, 2), QString::fromUtf8(t.shown));
+    }
+    EXPECT_EQ(messages.messages(), QStringList({"罫線間隔に入力できる数値ではありません", "幅に入力できる数値ではありません"}));
+    const QStringList shown = allPages(*dialog);
+
+    const QString path = saveFolder() + QStringLiteral("/shown.gdx");
+    ASSERT_TRUE(document.SaveToFile(path));
+    TGrundoraSettingData reopened;
+    ASSERT_TRUE(reopened.LoadFromFile(path));
+    EXPECT_EQ(reopened.chart.scale_step.value.value, 101000) << "the interval as shown, not as typed";
+    ClosePreviewForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(ShowPreviewForm(nullptr, &reopened, 0));
+    PreviewForm()->msSetupClick();
+    TPreviewSetupDialog *again = PreviewSetupDialog();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(allPages(*again), shown);
+    ClosePreviewForm();
 }
 
 TEST_F(PreviewSetupDialogTest, AnotherBoringRebuildsOnlyTheItemsPage)

@@ -1,6 +1,7 @@
 #include "chartsheetwindow.h"
 
 #include "document/widgets/particlesizecolorsetupdialog.h"
+#include "platform/messages.h"
 
 #include <QPushButton>
 
@@ -187,4 +188,75 @@ TEST(ChartSettingSheet, TheColourButtonNotifiesOnlyAChange)
     graph_::SetDefaultParticleSizeColors(defaults);
     w.chart.GetParticleSizeColors(colors);
     EXPECT_EQ(colors, defaults);
+}
+
+// Every number field of the three pages, typed and left by Return: the cell shows what the chart holds, and a text
+// it cannot hold is told in the main window's words (or why the scale takes none) while the cell keeps the value.
+TEST(ChartSettingSheet, AfterReturnEachNumberFieldShowsWhatTheChartHolds)
+{
+    struct Case
+    {
+        const char *name;
+        int tab;
+        QStringList path;
+        bool fixedScale; // 自動尺度 off before typing
+        const char *typed;
+        const char *shown;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"scale_while_automatic", 0, {"尺度", "尺度"}, false, "250", "100",
+         "自動尺度を設定している場合は尺度を入力できません"},
+        {"scale_fixed", 0, {"尺度", "尺度"}, true, "250", "250", nullptr},
+        {"scale_fixed_zero", 0, {"尺度", "尺度"}, true, "0", "100", "尺度に入力できる数値ではありません"},
+        {"scale_fixed_two_signs", 0, {"尺度", "尺度"}, true, "+-2", "100", "尺度に入力できる数値ではありません"},
+        {"interval_third_decimal", 0, {"罫線間隔"}, false, "1.005", "1.01", nullptr},
+        {"interval_third_decimal_down", 0, {"罫線間隔"}, false, "2.504", "2.50", nullptr},
+        {"interval_two_points", 0, {"罫線間隔"}, false, "1.2.3", "1.00", "罫線間隔に入力できる数値ではありません"},
+        {"interval_empty", 0, {"罫線間隔"}, false, "", "1.00", "罫線間隔に入力できる数値ではありません"},
+        {"symbol_size_leading_zero", 0, {"記号サイズ"}, false, "0180", "180", nullptr},
+        {"symbol_size_negative", 0, {"記号サイズ"}, false, "-1", "150", "記号サイズに入力できる数値ではありません"},
+        {"width_with_two_signs", 1, {"試料番号", "幅"}, false, "85-0", "800", "幅に入力できる数値ではありません"},
+        {"line_count_leading_zero", 1, {"液塑性・自然含水比", "罫線の数"}, false, "04", "4", nullptr},
+        {"density_scale_second_decimal", 2, {"密度", "最大値"}, false, "2.86", "2.9", nullptr},
+        {"density_scale_exponent", 2, {"密度", "最大値"}, false, "2e1", "2.8", "最大値に入力できる数値ではありません"},
+        {"pressure_scale_fourth_decimal", 2, {"地中圧力", "最大値"}, false, "0.2505", "0.251", nullptr},
+        {"permeability_exponent_with_two_signs", 2, {"透水係数", "最小値(指数E?)"}, false, "-7-5", nullptr,
+         "最小値(指数E?)に入力できる数値ではありません"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartSheetWindow w(c.tab);
+        w.chart.auto_scale.value = !c.fixedScale;
+        const int row = w.gridRow(c.path);
+        ASSERT_GT(row, 0);
+        const QString before = w.value(row);
+        platform::MessageRecorder messages;
+        w.typeAndReturn(row, QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.value(row), c.shown ? QString::fromUtf8(c.shown) : before);
+        EXPECT_EQ(w.grid->displayText(row, 2), w.value(row)) << "no number format adds or drops a digit";
+        EXPECT_EQ(w.sheet.items()[std::size_t(row - w.grid->fixedRows())]->GetText(), w.value(row))
+            << "the cell shows what the chart holds";
+        EXPECT_EQ(messages.messages(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_EQ(w.notifications.size(), c.message ? 0 : 1);
+    }
+}
+
+// Letters reach a number cell only by a paste (its editor takes no letters): told as a typed text is.
+TEST(ChartSettingSheet, APastedTextThatIsNoNumberIsTold)
+{
+    ChartSheetWindow w(0);
+    const int interval = w.gridRow({"罫線間隔"});
+    platform::MessageRecorder messages;
+    w.pasteByKeys(interval, QStringLiteral("abc"));
+    EXPECT_EQ(w.value(interval), "1.00");
+    EXPECT_EQ(w.chart.scale_step.value.value, 100000);
+    EXPECT_EQ(messages.messages(), QStringList({"罫線間隔に入力できる数値ではありません"}));
+    EXPECT_TRUE(w.notifications.isEmpty());
+
+    messages.clear();
+    w.pasteByKeys(interval, QStringLiteral("1.005"));
+    EXPECT_EQ(w.value(interval), "1.01") << "a pasted number shows as held, as a typed one does";
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(w.notifications.size(), 1);
 }

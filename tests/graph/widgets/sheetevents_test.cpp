@@ -6,6 +6,7 @@
 #include "foundation/params/depthparam.h"
 #include "foundation/values/novalue.h"
 #include "graph/valuedefine.h"
+#include "platform/messages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,8 +41,10 @@ struct Page
         sheet.AddNode(0, QStringLiteral("線"), 0xC0FFC0);
         sheet.AddInt(1, QStringLiteral("幅"), QStringLiteral("線の幅"), 0xFFFFFF, [this] { return width; },
                      [this](int v) {
+                         if (v < 0)
+                             return false;
                          width = v;
-                         return v >= 0;
+                         return true;
                      },
                      NoValueInt);
         sheet.AddFixFloat(1, QStringLiteral("縮尺"), {}, 0xFFFFFF, [this] { return scale; },
@@ -123,6 +126,50 @@ TEST(SheetEvents, ALetterTypedIntoAnIntegerRowIsRefused)
 
     w.enter(Page::Width, QStringLiteral("-3"));
     EXPECT_EQ(w.value(Page::Width), QStringLiteral("5")) << "the setter's refusal";
+}
+
+// Typed and left by Return: the cell shows what the row holds, and a text the row cannot hold is told by the
+// row's caption while the cell keeps the value held.
+TEST(SheetEvents, AfterReturnTheCellShowsWhatTheRowHolds)
+{
+    struct Case
+    {
+        const char *name;
+        Page::Row row;
+        const char *typed;
+        const char *shown;
+        const char *held; // the bound value as text
+        const char *message;
+    };
+    const Case cases[] = {
+        {"integer_with_a_leading_zero", Page::Width, "07", "7", "7", nullptr},
+        {"integer_two_signs", Page::Width, "1-2", "5", "5", "幅に入力できる数値ではありません"},
+        {"integer_the_setter_refuses", Page::Width, "-3", "5", "5", "幅に入力できる数値ではありません"},
+        {"integer_beyond_32_bits", Page::Width, "99999999999", "5", "5", "幅に入力できる数値ではありません"},
+        {"two_decimals_typed_with_three", Page::Scale, "2.345", "2.35", "235", nullptr},
+        {"two_decimals_typed_with_none", Page::Scale, "3", "3.00", "300", nullptr},
+        {"two_decimals_two_points", Page::Scale, "1.2.3", "1.50", "150", "縮尺に入力できる数値ではありません"},
+        {"depth_with_a_third_decimal_rounds_up", Page::Depth, "1.005", "1.01", "101000", nullptr},
+        {"depth_with_a_third_decimal_rounds_down", Page::Depth, "9.994", "9.99", "999000", nullptr},
+        {"depth_rounding_to_the_end_of_the_range", Page::Depth, "9.999", "10.00", "1000000", nullptr},
+        {"depth_just_beyond_the_range", Page::Depth, "10.001", "3.00", "300000", "深度に入力できる数値ではありません"},
+        {"depth_with_an_exponent", Page::Depth, "1e0", "3.00", "300000", "深度に入力できる数値ではありません"},
+        {"depth_a_sign_alone", Page::Depth, "-", "3.00", "300000", "深度に入力できる数値ではありません"},
+        {"depth_empty", Page::Depth, "", "3.00", "300000", "深度に入力できる数値ではありません"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetWithPage w;
+        platform::MessageRecorder messages;
+        w.typeAndReturn(c.row, QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.value(c.row), QString::fromUtf8(c.shown));
+        const QString held = c.row == Page::Width   ? QString::number(w.page.width)
+                             : c.row == Page::Scale ? QString::number(w.page.scale.value)
+                                                    : QString::number(w.page.depthSetting.value.value);
+        EXPECT_EQ(held, QString::fromUtf8(c.held));
+        EXPECT_EQ(messages.messages(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_EQ(w.notifications.size(), c.message ? 0 : 1);
+    }
 }
 
 TEST(SheetEvents, TheFirstRefusedEditAfterARebuildGetsTheNewPagesText)
@@ -355,6 +402,7 @@ TEST(SheetEvents, AReadOnlyRowIsSilverAndOpensNoEditor)
 TEST(SheetEvents, PastedValuesGoThroughTheRows)
 {
     SheetWithPage w;
+    platform::MessageRecorder messages;
     w.grid->setCurrentCell(Page::Width, 2);
     w.grid->setSelectedCells(QRect(2, Page::Width, 1, 1));
     EXPECT_TRUE(w.grid->pasteText(QStringLiteral("abc")));
@@ -366,6 +414,7 @@ TEST(SheetEvents, PastedValuesGoThroughTheRows)
     EXPECT_EQ(w.page.width, 12);
     EXPECT_EQ(w.value(Page::Width), QStringLiteral("12"));
     EXPECT_EQ(w.page.scale.value, 346);
+    EXPECT_EQ(w.value(Page::Scale), QStringLiteral("3.46")) << "what the row holds";
     EXPECT_EQ(w.value(Page::Depth), QStringLiteral("3.00")) << "refused: the row's text";
     EXPECT_FALSE(w.page.shown);
     EXPECT_EQ(w.value(Page::Shown), QStringLiteral("表示しない"));
@@ -375,4 +424,8 @@ TEST(SheetEvents, PastedValuesGoThroughTheRows)
     EXPECT_EQ(w.grid->cellColor(Page::Color, 2), QColor(0, 255, 0));
     EXPECT_EQ(w.notifications, QStringList({"2,2"})) << "one notification for the paste";
     EXPECT_EQ(w.grid->lastPasteRefusedCells(), 2) << "the depth beyond its range and the item not in the list";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.messages(), QStringList({"幅に入力できる数値ではありません",
+                                                "入力できない値のため、2個のセルは元の値のままです"}))
+        << "one cell by its row, more by their count, once each paste";
 }

@@ -5,7 +5,9 @@
 #include "platform/widgets/datagrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -66,6 +68,36 @@ struct SheetWindowOf
         ASSERT_NE(line, nullptr) << "no text editor on row " << row;
         line->setText(text);
         grid->hideInplaceEdit();
+    }
+    // Opens the value cell's editor by F2, types text over its text key by key and presses Return, as a user
+    // would; the event loop then turns, so that a message the refusal queued is shown.
+    void typeAndReturn(int row, const QString &text)
+    {
+        grid->setFocus();
+        select(row);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
+        ASSERT_NE(line, nullptr) << "no text editor on row " << row;
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        // One event a character: QTest::keyClicks types only ASCII.
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(line, &press);
+        }
+        ASSERT_EQ(line->text(), text);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(grid->inplaceEditor(), nullptr) << "Return closes the editor";
+    }
+    // The text put on the clipboard and pasted by Ctrl+V on the value cell of a grid row; the event loop turns.
+    void pasteByKeys(int row, const QString &text)
+    {
+        grid->setFocus();
+        select(row);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
     }
     QPoint cellCentre(int row, int column) const
     {
