@@ -55,7 +55,7 @@ std::shared_ptr<TBasicItemDefine> TBasicSettingSheet::AddInt(int level, const QS
                                                              TIntSetter setter, int defaultValue)
 {
     return AddIntDefine(*this, caption, IndentCaption(level, caption), hint, captionColor, std::move(getter),
-                 std::move(setter), defaultValue, false);
+                        std::move(setter), defaultValue, false);
 }
 
 void TBasicSettingSheet::AddFixFloat(int level, const QString &caption, const QString &hint, TColor captionColor,
