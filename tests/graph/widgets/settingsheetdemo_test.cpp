@@ -8,6 +8,7 @@
 #include "foundation/params/depthparam.h"
 #include "foundation/values/novalue.h"
 #include "graph/valuedefine.h"
+#include "platform/messages.h"
 #include "platform/widgets/gridcolorpicker.h"
 
 #include <QComboBox>
@@ -134,9 +135,12 @@ TEST(SettingSheetDemo, EveryKindOfEditChangesTheChartOnce)
     EXPECT_EQ(chart.border_style.widthIndex, 3);
     EXPECT_EQ(page.changes().size(), 1) << "the button";
 
+    platform::MessageRecorder messages;
     page.enter(Depth, QStringLiteral("101"));
     EXPECT_EQ(page.depth.value.value, 250000) << "beyond the range";
     EXPECT_TRUE(page.changes().isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(messages.messages(), QStringList({"基準の深さに入力できる数値ではありません"}));
 
     page.select(Width);
     QApplication::processEvents();
