@@ -158,17 +158,28 @@ WaterLevelChild levelChild()
     return child;
 }
 
+// Whether a 4.00 standard remark is nothing but the keywords of the kind it names: such a text states the kind and
+// no remark.
+bool isKeywordsAlone(const QString &remark)
+{
+    const zandrel::TInt kind = kindOfRemark(remark);
+    return !kind.IsEmpty() && remark == kindKeywords(kind);
+}
+
 // The remark of the 4.00 standard form: the keywords lead it only where the remark does not already name the
 // level's kind, so that a remark read from a 4.00 file is written back as it was and a written remark does not grow
-// at the next write. Without a remark the keywords stand alone (no "," that the level never stated).
+// at the next write. Without a remark the keywords stand alone (no "," that the level never stated). A remark that
+// is itself nothing but keywords ("不圧" of a 92) would read as no remark: it goes out after its keywords as any
+// other remark does ("不圧,不圧"), which reads back as that remark.
 QString remarkWithKeywords(const TPoreWaterLevel &level)
 {
+    const QString &remark = level.levelKindRemark;
     QString keywords;
-    if (kindOfRemark(level.levelKindRemark).value != level.levelKindCode.value)
+    if (kindOfRemark(remark).value != level.levelKindCode.value)
         keywords = kindKeywords(level.levelKindCode);
     if (keywords.isEmpty())
-        return level.levelKindRemark;
-    return level.levelKindRemark.isEmpty() ? keywords : keywords + u',' + level.levelKindRemark;
+        return isKeywordsAlone(remark) ? remark + u',' + remark : remark;
+    return remark.isEmpty() ? keywords : keywords + u',' + remark;
 }
 
 WaterLevelChild kindRemark()
@@ -183,14 +194,21 @@ WaterLevelChild kindRemark()
 }
 
 // The kind of a 4.00 standard remark from its keywords; the remark stays as written, unless it is nothing but the
-// keywords of its kind: those state the kind, which an older version writes as its code, and no remark.
+// keywords of its kind: those state the kind, which an older version writes as its code, and no remark. The
+// keywords, a "," and the same keywords again are the kind and a remark of those words, as the writer puts them.
 QString readKindKeywords(TCoreContext &context, TPoreWaterLevel &level, const std::vector<TPoreWaterLevel> &)
 {
     if (!keywordsInRemark(context))
         return {};
-    level.levelKindCode = kindOfRemark(level.levelKindRemark);
-    if (!level.levelKindCode.IsEmpty() && level.levelKindRemark == kindKeywords(level.levelKindCode))
-        level.levelKindRemark.clear();
+    QString &remark = level.levelKindRemark;
+    level.levelKindCode = kindOfRemark(remark);
+    if (level.levelKindCode.IsEmpty())
+        return {};
+    const QString keywords = kindKeywords(level.levelKindCode);
+    if (remark == keywords)
+        remark.clear();
+    else if (remark == keywords + u',' + keywords)
+        remark = keywords;
     return {};
 }
 
