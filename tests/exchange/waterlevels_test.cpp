@@ -290,6 +290,7 @@ TEST(WaterLevels, Standard400WritesTheKindAsKeywordsBeforeTheRemark)
         // A remark of keywords alone would read as none: it goes after its keywords as any remark does.
         {92, "不圧", "不圧,不圧"}, {91, "水位なし", "水位なし,水位なし"}, {12, "清水不圧", "清水不圧,清水不圧"},
         {zandrel::NoValueInt, "被圧", "被圧,被圧"}, {99, "清水", "清水,清水"}, {91, "水位無し", "水位無し"},
+        {92, "不圧,不圧", "不圧,不圧,不圧"}, {18, "清水", "清水,清水,清水"},
     };
     for (const auto &c : cases) {
         TBoringLogData data;
@@ -302,8 +303,7 @@ TEST(WaterLevels, Standard400WritesTheKindAsKeywordsBeforeTheRemark)
 }
 
 // A remark that is nothing but the keywords of its kind states the kind and no remark: an older version gets the
-// code alone, and 4.00 the same keywords again. The keywords, a "," and the same keywords again state the kind and
-// a remark of those words.
+// code alone, and 4.00 the same keywords again. Keywords repeated after a "," state the kind and the rest.
 TEST(WaterLevels, Standard400RemarkOfKeywordsAloneIsTheKindWithoutARemark)
 {
     const struct
@@ -316,7 +316,7 @@ TEST(WaterLevels, Standard400RemarkOfKeywordsAloneIsTheKindWithoutARemark)
         {"水位無し", 91, "水位無し"}, {"清水,", 19, "清水,"}, {"清水不圧,abc", 12, "清水不圧,abc"},
         {"不圧,不圧", 92, "不圧"}, {"清水不圧,清水不圧", 12, "清水不圧"}, {"水位なし,水位なし", 91, "水位なし"},
         {"水位無し,水位無し", 91, "水位無し,水位無し"}, {"不圧,清水不圧", 12, "不圧,清水不圧"},
-        {"不圧,不圧,不圧", 92, "不圧,不圧,不圧"},
+        {"不圧,不圧,不圧", 92, "不圧,不圧"}, {"不圧,,不圧", 92, "不圧,,不圧"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.remark.toStdString());
@@ -405,6 +405,9 @@ TEST(WaterLevels, ARemarkOfKeywordsComesBackFrom400)
         {91, "水位無し", "水位無し", 91},
         {zandrel::NoValueInt, "被圧", "被圧,被圧", 93},
         {99, "不圧", "不圧,不圧", 92},
+        {92, "不圧,不圧", "不圧,不圧,不圧", 92},
+        {zandrel::NoValueInt, "不圧,不圧", "不圧,不圧,不圧", 92},
+        {92, "不圧,abc", "不圧,abc", 92},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.remark.toStdString() + " " + std::to_string(c.code));
