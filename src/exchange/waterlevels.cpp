@@ -158,17 +158,37 @@ WaterLevelChild levelChild()
     return child;
 }
 
+// How many times a 4.00 standard remark states the keywords of the kind it names and nothing else, joined by ","
+// ("不圧" 1, "不圧,不圧" 2); 0 for any other text. Such a text states the kind and one repetition fewer as the
+// remark: the keywords alone are the kind and no remark, and the writer puts the keywords and a "," before a remark
+// that is itself such a text, so that every remark comes back.
+qsizetype keywordRepeats(const QString &remark)
+{
+    const zandrel::TInt kind = kindOfRemark(remark);
+    if (kind.IsEmpty())
+        return 0;
+    const QString keywords = kindKeywords(kind);
+    const QStringList parts = remark.split(u',');
+    const bool repeated =
+        std::all_of(parts.begin(), parts.end(), [&keywords](const QString &part) { return part == keywords; });
+    return repeated ? parts.size() : 0;
+}
+
 // The remark of the 4.00 standard form: the keywords lead it only where the remark does not already name the
 // level's kind, so that a remark read from a 4.00 file is written back as it was and a written remark does not grow
-// at the next write. Without a remark the keywords stand alone (no "," that the level never stated).
+// at the next write. Without a remark the keywords stand alone (no "," that the level never stated). A text that
+// is only repeated keywords ("不圧" of a 92 with the remark "不圧") gets its keywords and a "," once more in front
+// ("不圧,不圧"), which reads back as the text.
 QString remarkWithKeywords(const TPoreWaterLevel &level)
 {
+    const QString &remark = level.levelKindRemark;
     QString keywords;
-    if (kindOfRemark(level.levelKindRemark).value != level.levelKindCode.value)
+    if (kindOfRemark(remark).value != level.levelKindCode.value)
         keywords = kindKeywords(level.levelKindCode);
-    if (keywords.isEmpty())
-        return level.levelKindRemark;
-    return level.levelKindRemark.isEmpty() ? keywords : keywords + u',' + level.levelKindRemark;
+    if (remark.isEmpty())
+        return keywords;
+    const QString text = keywords.isEmpty() ? remark : keywords + u',' + remark;
+    return keywordRepeats(text) > 0 ? kindKeywords(kindOfRemark(text)) + u',' + text : text;
 }
 
 WaterLevelChild kindRemark()
@@ -183,14 +203,19 @@ WaterLevelChild kindRemark()
 }
 
 // The kind of a 4.00 standard remark from its keywords; the remark stays as written, unless it is nothing but the
-// keywords of its kind: those state the kind, which an older version writes as its code, and no remark.
+// keywords of its kind: those alone state the kind, which an older version writes as its code, and no remark;
+// repeated, the kind and the text without its first keywords and ",", as the writer puts a remark of such words.
 QString readKindKeywords(TCoreContext &context, TPoreWaterLevel &level, const std::vector<TPoreWaterLevel> &)
 {
     if (!keywordsInRemark(context))
         return {};
-    level.levelKindCode = kindOfRemark(level.levelKindRemark);
-    if (!level.levelKindCode.IsEmpty() && level.levelKindRemark == kindKeywords(level.levelKindCode))
-        level.levelKindRemark.clear();
+    QString &remark = level.levelKindRemark;
+    level.levelKindCode = kindOfRemark(remark);
+    const qsizetype repeats = keywordRepeats(remark);
+    if (repeats == 1)
+        remark.clear();
+    else if (repeats > 1)
+        remark = remark.mid(remark.indexOf(u',') + 1);
     return {};
 }
 

@@ -137,6 +137,9 @@ TEST(Export400, WaterLevelKindCodesTheKeywordsCannotTellAreNamed)
         {"91", "", nullptr, 91},
         {"12", "泥水", nullptr, 12},
         {"19", "清水位", nullptr, 19},
+        // A remark of its kind's words alone comes back as that remark.
+        {"92", "不圧", nullptr, 92},
+        {"91", "水位なし", nullptr, 91},
         // 4.00 has no level without a kind: the remark goes out as it stands and names it, as in any 4.00 file.
         {"", "清水位、不圧", nullptr, 12},
         {"", "", nullptr, zandrel::NoValueInt},

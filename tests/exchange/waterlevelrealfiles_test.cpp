@@ -4,6 +4,8 @@
 #include "boringdata/boringlog.h"
 #include "exchange/bedfile.h"
 #include "foundation/errors/errorlist.h"
+#include "foundation/xml/xmlencodingdetection.h"
+#include "foundation/xml/xmltextcodec.h"
 #include "platform/messages.h"
 #include "bedtestsupport.h"
 #include "testenvironment.h"
@@ -69,50 +71,122 @@ bool remarkNamesAKind(const QString &remark)
                        [&remark](const char16_t *word) { return remark.contains(QStringView(word)); });
 }
 
-// A kind code comes back from the 4.00 export as written, or the export names it as one it could not carry.
-TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
+// A carried file with some of its levels' remarks changed, read from its text: the remarks no carried file states.
+struct RemarkVariant
+{
+    const char *file; // in boring-xml
+    const char *what;
+    const char *pattern; // on the decoded text
+    const char *replacement;
+};
+
+const RemarkVariant kRemarkVariants[] = {
+    {"BOREHOLE_FUKUI_18000210471502282-BED0002.xml", "92 with the remark of its words",
+     "(<孔内水位_水位種別コード>92</孔内水位_水位種別コード>\\s*)<孔内水位_水位種別備考/>",
+     "\\1<孔内水位_水位種別備考>不圧</孔内水位_水位種別備考>"},
+    {"BOREHOLE_FUKUI_18000230961001839-BED0003.xml", "91 with the remark of its words",
+     "(<孔内水位_水位種別コード>91</孔内水位_水位種別コード>\\s*<孔内水位_水位種別備考>)水位無し<", "\\1水位なし<"},
+    {"BOREHOLE_FUKUI_18000230961001839-BED0003.xml", "19 with the remark of its words",
+     "(<孔内水位_水位種別コード>19</孔内水位_水位種別コード>\\s*<孔内水位_水位種別備考>)清水位<", "\\1清水<"},
+    {"KKRDB_BEDKK53360072008.xml", "no code and a remark of a kind's words",
+     "(<孔内水位_水位種別コード></孔内水位_水位種別コード>\\s*<孔内水位_水位種別備考>)<", "\\1被圧<"},
+};
+
+// The variant's text; an empty text when the carried file holds no level the pattern changes.
+QString variantText(const RemarkVariant &variant)
+{
+    const QByteArray bytes = readFile(publicDataDir(QStringLiteral("boring-xml")) + u'/' + variant.file);
+    QString text;
+    EXPECT_TRUE(zandrel::decodeXmlBytes(bytes, zandrel::detectXmlEncoding(bytes), text)) << variant.file;
+    const QString changed = QString(text).replace(QRegularExpression(QString::fromUtf8(variant.pattern)),
+                                                  QString::fromUtf8(variant.replacement));
+    return changed == text ? QString() : changed;
+}
+
+// Whether a level's remark is nothing but the words 4.00 gives a kind.
+bool remarkIsKindWords(const TPoreWaterLevel &level)
+{
+    static const QRegularExpression keywordsAlone(QStringLiteral("^(清水|泥水)?(水位なし|不圧|被圧|宙水|自噴)?$"));
+    return !level.levelKindRemark.isEmpty() && keywordsAlone.match(level.levelKindRemark).hasMatch();
+}
+
+struct KindsSeen
 {
     std::set<int> codes;
+    std::set<int> remarksOfKindWords; // the codes of levels whose remark is nothing but kind words
     bool remarkNamingItsKindKept = false;
+};
+
+// The levels of a 3.00 boring written as 4.00 and read back: a kind code comes back as written, or the export names
+// it as one it could not carry; a remark comes back whole, alone or behind the keywords and the "," the write put
+// before it, whatever its words; a level without a remark comes back without one.
+void expectKindsBackFrom400(TBoringLog log, KindsSeen &seen)
+{
+    const zandrel::TErrorCapture exportWarnings;
+    const QString text = writtenText(log, version400(), false);
+    const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
+    seen.remarkNamingItsKindKept = seen.remarkNamingItsKindKept
+        || text.contains(u"<孔内水位_水位種別備考>清水位、不圧</孔内水位_水位種別備考>");
+    TBoringLog back;
+    ASSERT_TRUE(readDocumentText(text, back));
+    ASSERT_EQ(back.data.poreWaterLevels.size(), log.data.poreWaterLevels.size());
+    for (size_t i = 0; i < log.data.poreWaterLevels.size(); ++i) {
+        const TPoreWaterLevel &written = log.data.poreWaterLevels[i];
+        const TPoreWaterLevel &read = back.data.poreWaterLevels[i];
+        SCOPED_TRACE(written.date.toStdString());
+        if (!written.levelKindRemark.isEmpty()) {
+            EXPECT_TRUE(read.levelKindRemark == written.levelKindRemark
+                        || read.levelKindRemark.endsWith(u',' + written.levelKindRemark))
+                << read.levelKindRemark.toStdString();
+        } else {
+            EXPECT_EQ(read.levelKindRemark, QString());
+        }
+        if (remarkIsKindWords(written))
+            seen.remarksOfKindWords.insert(written.levelKindCode.value);
+        if (written.levelKindCode.IsEmpty()) {
+            EXPECT_EQ(read.levelKindRemark, written.levelKindRemark);
+            if (!remarkNamesAKind(written.levelKindRemark)) {
+                EXPECT_TRUE(read.levelKindCode.IsEmpty()) << read.levelKindCode.value;
+                seen.codes.insert(zandrel::NoValueInt);
+            }
+            continue;
+        }
+        seen.codes.insert(written.levelKindCode.value);
+        if (read.levelKindCode.value != written.levelKindCode.value) {
+            EXPECT_TRUE(kindCodeNamedUncarried(warnings, written))
+                << written.levelKindCode.value << " read back as " << read.levelKindCode.value;
+        }
+    }
+}
+
+// Over the carried 3.00 files and variants of some, whose remarks are only the words of their kind (no carried file
+// states such a remark).
+TEST_F(WaterLevelRealFiles, KindCodesOf300ComeBackFrom400)
+{
+    KindsSeen seen;
     for (const QString &file : exchangeXmlFiles()) {
         TBoringLog first;
         ASSERT_TRUE(LoadBedFile(file, first));
         if (first.version.version != 300)
             continue;
         SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
-        TBoringLog log = first;
-        const zandrel::TErrorCapture exportWarnings;
-        const QString text = writtenText(log, version400(), false);
-        const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
-        remarkNamingItsKindKept = remarkNamingItsKindKept
-            || text.contains(u"<孔内水位_水位種別備考>清水位、不圧</孔内水位_水位種別備考>");
-        TBoringLog back;
-        ASSERT_TRUE(readDocumentText(text, back));
-        ASSERT_EQ(back.data.poreWaterLevels.size(), log.data.poreWaterLevels.size());
-        for (size_t i = 0; i < log.data.poreWaterLevels.size(); ++i) {
-            const TPoreWaterLevel &written = log.data.poreWaterLevels[i];
-            const TPoreWaterLevel &read = back.data.poreWaterLevels[i];
-            SCOPED_TRACE(written.date.toStdString());
-            EXPECT_TRUE(read.levelKindRemark.endsWith(written.levelKindRemark));
-            if (written.levelKindCode.IsEmpty()) {
-                EXPECT_EQ(read.levelKindRemark, written.levelKindRemark);
-                if (!remarkNamesAKind(written.levelKindRemark)) {
-                    EXPECT_TRUE(read.levelKindCode.IsEmpty()) << read.levelKindCode.value;
-                    codes.insert(zandrel::NoValueInt);
-                }
-                continue;
-            }
-            codes.insert(written.levelKindCode.value);
-            if (read.levelKindCode.value != written.levelKindCode.value) {
-                EXPECT_TRUE(kindCodeNamedUncarried(warnings, written))
-                    << written.levelKindCode.value << " read back as " << read.levelKindCode.value;
-            }
-        }
+        expectKindsBackFrom400(first, seen);
     }
     if (usingPublicExchangeFiles()) {
         // NoValueInt: readings without a kind, which come back without one.
-        EXPECT_EQ(codes, std::set<int>({zandrel::NoValueInt, 11, 12, 13, 19, 29, 91, 92, 99}));
-        EXPECT_TRUE(remarkNamingItsKindKept);
+        EXPECT_EQ(seen.codes, std::set<int>({zandrel::NoValueInt, 11, 12, 13, 19, 29, 91, 92, 99}));
+        EXPECT_TRUE(seen.remarkNamingItsKindKept);
+        EXPECT_TRUE(seen.remarksOfKindWords.empty());
+        for (const RemarkVariant &variant : kRemarkVariants) {
+            SCOPED_TRACE(variant.what);
+            const QString text = variantText(variant);
+            ASSERT_FALSE(text.isEmpty());
+            TBoringLog first;
+            ASSERT_TRUE(readDocumentText(text, first));
+            ASSERT_EQ(first.version.version, 300);
+            expectKindsBackFrom400(first, seen);
+        }
+        EXPECT_EQ(seen.remarksOfKindWords, std::set<int>({zandrel::NoValueInt, 19, 91, 92}));
     }
     EXPECT_TRUE(mMessages.messages().isEmpty());
 }

@@ -286,7 +286,11 @@ TEST(WaterLevels, Standard400WritesTheKindAsKeywordsBeforeTheRemark)
         {12, "abc", "清水不圧,abc"},  {95, "", "自噴"},        {31, "r", "水位なし,r"},
         {zandrel::NoValueInt, "r", "r"}, {99, "r", "r"},      {19, "r", "清水,r"},
         {24, "", "泥水宙水"},        {-12, "r", "r"},         {12, "清水位、不圧", "清水位、不圧"},
-        {13, "清水位、不圧", "清水被圧,清水位、不圧"}, {92, "不圧", "不圧"}, {12, "不圧", "清水不圧,不圧"},
+        {13, "清水位、不圧", "清水被圧,清水位、不圧"}, {12, "不圧", "清水不圧,不圧"}, {92, "", "不圧"},
+        // A remark of keywords alone would read as none: it goes after its keywords as any remark does.
+        {92, "不圧", "不圧,不圧"}, {91, "水位なし", "水位なし,水位なし"}, {12, "清水不圧", "清水不圧,清水不圧"},
+        {zandrel::NoValueInt, "被圧", "被圧,被圧"}, {99, "清水", "清水,清水"}, {91, "水位無し", "水位無し"},
+        {92, "不圧,不圧", "不圧,不圧,不圧"}, {18, "清水", "清水,清水,清水"},
     };
     for (const auto &c : cases) {
         TBoringLogData data;
@@ -299,7 +303,7 @@ TEST(WaterLevels, Standard400WritesTheKindAsKeywordsBeforeTheRemark)
 }
 
 // A remark that is nothing but the keywords of its kind states the kind and no remark: an older version gets the
-// code alone, and 4.00 the same keywords again.
+// code alone, and 4.00 the same keywords again. Keywords repeated after a "," state the kind and the rest.
 TEST(WaterLevels, Standard400RemarkOfKeywordsAloneIsTheKindWithoutARemark)
 {
     const struct
@@ -310,6 +314,9 @@ TEST(WaterLevels, Standard400RemarkOfKeywordsAloneIsTheKindWithoutARemark)
     } cases[] = {
         {"清水", 19, ""},         {"泥水宙水", 24, ""},     {"清水不圧", 12, ""},       {"水位なし", 91, ""},
         {"水位無し", 91, "水位無し"}, {"清水,", 19, "清水,"}, {"清水不圧,abc", 12, "清水不圧,abc"},
+        {"不圧,不圧", 92, "不圧"}, {"清水不圧,清水不圧", 12, "清水不圧"}, {"水位なし,水位なし", 91, "水位なし"},
+        {"水位無し,水位無し", 91, "水位無し,水位無し"}, {"不圧,清水不圧", 12, "不圧,清水不圧"},
+        {"不圧,不圧,不圧", 92, "不圧,不圧"}, {"不圧,,不圧", 92, "不圧,,不圧"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.remark.toStdString());
@@ -376,6 +383,42 @@ TEST(WaterLevels, KindsOf300ComeBackThroughStandard400)
         EXPECT_TRUE(after.levelKindRemark.endsWith(before.levelKindRemark)) << after.levelKindRemark.toStdString();
         EXPECT_EQ(again.poreWaterLevels[i].levelKindCode.value, after.levelKindCode.value);
         EXPECT_EQ(again.poreWaterLevels[i].levelKindRemark, after.levelKindRemark);
+    }
+}
+
+// A 3.00 level goes to 4.00 and back as it was, its remark whatever its words; where 4.00 cannot tell its code
+// (none, 99), the remark still comes back, beside the code its words name.
+TEST(WaterLevels, ARemarkOfKeywordsComesBackFrom400)
+{
+    const struct
+    {
+        int code;
+        QString remark;
+        QString as400;
+        int back; // the code read back
+    } cases[] = {
+        {92, "", "不圧", 92},
+        {92, "不圧", "不圧,不圧", 92},
+        {91, "水位なし", "水位なし,水位なし", 91},
+        {19, "清水", "清水,清水", 19},
+        {24, "泥水宙水", "泥水宙水,泥水宙水", 24},
+        {91, "水位無し", "水位無し", 91},
+        {zandrel::NoValueInt, "被圧", "被圧,被圧", 93},
+        {99, "不圧", "不圧,不圧", 92},
+        {92, "不圧,不圧", "不圧,不圧,不圧", 92},
+        {zandrel::NoValueInt, "不圧,不圧", "不圧,不圧,不圧", 92},
+        {92, "不圧,abc", "不圧,abc", 92},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.remark.toStdString() + " " + std::to_string(c.code));
+        TBoringLogData data;
+        data.poreWaterLevels = {level("2001-01-01", c.code, c.remark)};
+        EXPECT_EQ(childText(writtenElements(data, 400, false, "孔内水位")[0], "孔内水位_水位種別備考"), c.as400);
+        TBoringLogData back = roundTrip(data, 400);
+        ASSERT_EQ(back.poreWaterLevels.size(), 1u);
+        EXPECT_EQ(back.poreWaterLevels[0].levelKindCode.value, c.back);
+        EXPECT_EQ(back.poreWaterLevels[0].levelKindRemark, c.remark);
+        EXPECT_EQ(childText(writtenElements(back, 400, false, "孔内水位")[0], "孔内水位_水位種別備考"), c.as400);
     }
 }
 
