@@ -40,22 +40,26 @@ TEST(CdataTexts, PublicFilesWithTheirTextsInCdataSectionsReadAsTheFiles)
         ASSERT_TRUE(zandrel::encodeXmlText(withTextsInCdata(text, &count), xml.encodingCode, changed));
         const QString path = folder->filePath(QFileInfo(file).fileName());
         ASSERT_TRUE(writeFile(path, changed));
-        zandrel::TErrorCapture errors;
         TBoringLog expected;
+        QStringList expectedWarnings;
+        {
+            const zandrel::TErrorCapture errors;
+            ASSERT_TRUE(LoadBedFile(file, expected));
+            expectedWarnings = errors.warnings();
+        }
+        const zandrel::TErrorCapture errors;
         TBoringLog read;
-        ASSERT_TRUE(LoadBedFile(file, expected));
-        const QStringList expectedWarnings = errors.warnings();
         ASSERT_TRUE(LoadBedFile(path, read));
         EXPECT_EQ(dumpBoringLog(read), dumpBoringLog(expected));
-        EXPECT_EQ(errors.warnings(), expectedWarnings + expectedWarnings);
+        EXPECT_EQ(errors.warnings(), expectedWarnings);
         EXPECT_GT(count, 0);
         sections += count;
         ++files;
     }
-    if (usingPublicExchangeFiles())
+    if (usingPublicExchangeFiles()) {
         EXPECT_EQ(files, kPublicExchangeFileCount);
-    EXPECT_GT(sections, 0);
-    std::printf("%d CDATA sections in %d files\n", sections, files);
+        EXPECT_EQ(sections, 22788);
+    }
 }
 
 } // namespace
