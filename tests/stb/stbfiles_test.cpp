@@ -142,7 +142,7 @@ TEST(StbFiles, EncodingsOfOneFileGiveOneBoring)
 TEST(StbFiles, TextsInCdataSectionsReadAsTheFile)
 {
     const QTemporaryDir temporary;
-    for (const QString name : {QStringLiteral("full_300.xml"), QStringLiteral("full_400.xml"),
+    for (const QString &name : {QStringLiteral("full_300.xml"), QStringLiteral("full_400.xml"),
                                QStringLiteral("full_400_utf8.xml")}) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray bytes = readFile(stbFixture(name));
