@@ -459,8 +459,8 @@ private:
     void checkCharacters(Units<Unit> units, Where where);
     void checkName(Units<Unit> name, bool element);
     [[gnu::cold, gnu::noinline]] void checkBreaksInNames(Units<Unit> tag, Units<Unit> name, const Unit *at);
-    [[gnu::cold, gnu::noinline]] const Unit *misplacedInTag(Units<Unit> tag, Units<Unit> name, const Unit *at,
-                                                            QString &where);
+    [[gnu::cold, gnu::noinline]] void refuseMisplaced(Units<Unit> tag, Units<Unit> name, const Unit *at,
+                                                      bool breaks);
     bool startsWith(qsizetype at, std::string_view word) const;
     [[gnu::cold, gnu::noinline]] qsizetype scanMarkup(qsizetype begin);
     [[gnu::cold, gnu::noinline]] void appendCdata(Units<Unit> content);
@@ -1123,14 +1123,10 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     const Unit *at =
         mKeepsForbidden || endTag ? firstForbidden<false>(inside, &breaks) : firstForbidden(inside, &breaks);
     const Unit *const nameEnd = name.isEmpty() ? nullptr : name.data + name.size;
-    QString misplacedWhere;
-    const Unit *const misplaced = name.isEmpty() || second == Unit('!') || tag[tag.size - 2] <= Unit(' ')
-                                      ? misplacedInTag(tag, name, at, misplacedWhere)
-                                      : nullptr;
+    if (name.isEmpty() || second == Unit('!') || tag[tag.size - 2] <= Unit(' '))
+        refuseMisplaced(tag, name, at, breaks && nameEnd && !markup);
     if (breaks && nameEnd && !markup)
-        checkBreaksInNames(tag, name, misplaced ? misplaced : at);
-    if (misplaced)
-        refuseCharacter(misplaced, misplacedWhere);
+        checkBreaksInNames(tag, name, at);
     if (at) {
         refuseCharacter(at, nameEnd && at < nameEnd ? QStringLiteral("タグ名")
                                                     : elementWord(textOf(name)) + QStringLiteral("の属性"));
@@ -1173,7 +1169,9 @@ template <typename Decoding>
 qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
 {
     const Unit second = begin + 1 < mSize ? mData[begin + 1] : Unit(0);
-    if (second != Unit('!') && second != Unit('?')) {
+    if (second == Unit('!') || second == Unit('?')) [[unlikely]]
+        return scanMarkup(begin);
+    {
         const bool closing = second == Unit('/');
         const qsizetype nameStart = begin + 1 + (closing ? 1 : 0);
         if (closing && mDepth > 0 && mOpenNameQuoteFree[size_t(mDepth)]) {
@@ -1203,8 +1201,6 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
             return i;
         }
     }
-    if (second == Unit('!') || second == Unit('?'))
-        return scanMarkup(begin);
     const qsizetype end = xmltag::findTagEnd(mText, begin);
     if (end < 0)
         fail(QStringLiteral("タグが閉じていません"));
@@ -1283,19 +1279,19 @@ void XmlScanner<Decoding>::appendCdata(Units<Unit> content)
         keepText(mCurrent->text, textOf(content));
 }
 
-// The first unit of a tag that XML has no place for where it stands, before at (or at any place when at is null),
-// with where it stands for the message; null when there is none. A blank right after "<", "</", "<?" or "<!", where
-// the name begins; a blank that cuts the keyword DOCTYPE ("<!DOC" + a line break + "TYPE"); the "/" of a start tag
-// that blanks part from its ">" ("<x/ >"). Only a tag that may hold one is looked at.
+// Refuses the first unit of a tag that XML has no place for where it stands, when it comes before at (the first
+// character XML forbids there, or null), or a tab or line break inside a name before it (with breaks, when the tag
+// holds one): a blank right after "<", "</", "<?" or "<!", where the name begins; a blank that cuts the keyword
+// DOCTYPE ("<!DOC" + a line break + "TYPE"); the "/" of a start tag that blanks part from its ">" ("<x/ >"). Only a
+// tag that may hold one is looked at.
 template <typename Decoding>
-auto XmlScanner<Decoding>::misplacedInTag(Units<Unit> tag, Units<Unit> name, const Unit *at, QString &where)
-    -> const Unit *
+void XmlScanner<Decoding>::refuseMisplaced(Units<Unit> tag, Units<Unit> name, const Unit *at, bool breaks)
 {
+    QString where = QStringLiteral("タグ名");
     const Unit second = tag[1];
     const bool prefixed = second == Unit('/') || second == Unit('!') || second == Unit('?');
     const qsizetype nameStart = prefixed ? 2 : 1;
     const Unit *found = nullptr;
-    where = QStringLiteral("タグ名");
     if (name.isEmpty()) {
         if (nameStart < tag.size - 1 && xmlscan::isXmlBlank(tag[nameStart]))
             found = tag.data + nameStart;
@@ -1317,7 +1313,11 @@ auto XmlScanner<Decoding>::misplacedInTag(Units<Unit> tag, Units<Unit> name, con
                 where = elementWord(textOf(name)) + QStringLiteral("の属性名");
         }
     }
-    return found && (!at || found < at) ? found : nullptr;
+    if (!found || (at && found > at))
+        return;
+    if (breaks)
+        checkBreaksInNames(tag, name, found);
+    refuseCharacter(found, where);
 }
 
 template <typename Decoding>
