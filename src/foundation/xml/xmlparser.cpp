@@ -1229,10 +1229,10 @@ qsizetype XmlScanner<Decoding>::scanMarkup(qsizetype begin)
 {
     constexpr std::string_view kCdata = "<![CDATA[";
     if (startsWith(begin, kCdata)) {
-        const qsizetype end = xmltag::findClosing<Decoding::kPairsBytes>(mText, begin + qsizetype(kCdata.size()), "]]>");
+        const qsizetype first = begin + qsizetype(kCdata.size());
+        const qsizetype end = xmltag::findClosing<Decoding::kPairsBytes>(mText, first, "]]>");
         if (end < 0)
             fail(QStringLiteral("タグが閉じていません"));
-        const qsizetype first = begin + qsizetype(kCdata.size());
         appendCdata(mText.sliced(first, end - 2 - first));
         return end;
     }

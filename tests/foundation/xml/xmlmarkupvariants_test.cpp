@@ -127,8 +127,8 @@ void checkReadingVariants(const std::vector<ReadingVariant> &variants, const Mar
     }
 }
 
-// The elements with a text of two characters or more, free of references and read as it stands, that can be cut in two between two
-// characters that are no blanks: the first count of them, from the start of the root.
+// The elements with a text of two characters or more, free of references and read as it stands, that can be cut
+// in two between two characters that are no blanks: the first count of them, from the start of the root.
 struct Leaf
 {
     qsizetype textStart;
@@ -248,12 +248,14 @@ TEST(XmlMarkupVariants, GreaterThanAndQuotesInsideCommentsInstructionsAndSubsets
                                     QStringLiteral("a?b>c")};
     const QString subsets[] = {
         QStringLiteral(" [ <!ENTITY note \"x\"> ]"),
-        QStringLiteral(" [\r\n<!ENTITY note \"a > b\">\r\n<!-- c > 'd -->\r\n<?pi e > f?>\r\n<!ATTLIST x y CDATA \"]>\">\r\n]"),
+        QStringLiteral(" [\r\n<!ENTITY note \"a > b\">\r\n<!-- c > 'd -->\r\n<?pi e > f?>\r\n"
+                       "<!ATTLIST x y CDATA \"]>\">\r\n]"),
         QStringLiteral(" [<!ELEMENT ボーリング情報 ANY><!ENTITY ゾ \"ー\">]"),
     };
     MarkupTally tally;
     for (const MarkupFile &file : markupFiles()) {
-        const QRegularExpressionMatch root = rootStart.match(file.text, file.text.indexOf(QStringLiteral("<!DOCTYPE")) + 2);
+        const qsizetype afterDocType = file.text.indexOf(QStringLiteral("<!DOCTYPE")) + 2;
+        const QRegularExpressionMatch root = rootStart.match(file.text, afterDocType);
         const QRegularExpressionMatch declaration = docType.match(file.text);
         const std::vector<Leaf> leaves = leavesOf(file.text, 1);
         ASSERT_TRUE(root.hasMatch() && declaration.hasMatch() && leaves.size() == 1) << file.name.toStdString();
@@ -343,7 +345,8 @@ TEST(XmlMarkupVariants, BlanksWhereANameMustBeginAreRefusedAtTheirPlace)
         // An element without content written as an empty element's tag, where the file has no such tag.
         if (!emptyTag.match(text).hasMatch()) {
             if (const QRegularExpressionMatch pair = emptyPair.match(text); pair.hasMatch())
-                text.replace(pair.capturedStart(), pair.capturedLength(), QLatin1Char('<') + pair.captured(1) + QStringLiteral("/>"));
+                text.replace(pair.capturedStart(), pair.capturedLength(),
+                             QLatin1Char('<') + pair.captured(1) + QStringLiteral("/>"));
         }
         const QRegularExpressionMatch empty = emptyTag.match(text);
         const QRegularExpressionMatch leaf = leafTag.match(text);
