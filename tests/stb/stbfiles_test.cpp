@@ -7,6 +7,8 @@
 #include "boringdata/soilpropertydata.h"
 #include "document/boring.h"
 #include "foundation/xml/xmldata.h"
+#include "foundation/xml/xmlio.h"
+#include "foundation/xml/xmltextcodec.h"
 #include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "stbtestsupport.h"
@@ -133,6 +135,34 @@ TEST(StbFiles, EncodingsOfOneFileGiveOneBoring)
     EXPECT_EQ(dumpStbBoring(utf8), dumpStbBoring(shiftJis));
     EXPECT_EQ(shiftJis.samples.size(), 3u);
     EXPECT_EQ(shiftJis.log.info.ordererName, "東山県土木部");
+}
+
+// Texts in CDATA sections, as other XML writers may state them, read as the same texts: the reader took each such
+// element as empty.
+TEST(StbFiles, TextsInCdataSectionsReadAsTheFile)
+{
+    const QTemporaryDir temporary;
+    for (const QString &name : {QStringLiteral("full_300.xml"), QStringLiteral("full_400.xml"),
+                               QStringLiteral("full_400_utf8.xml")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = readFile(stbFixture(name));
+        QByteArray copy = bytes;
+        zandrel::TXmlData xml;
+        QString text;
+        ASSERT_TRUE(zandrel::loadXmlFromBytes(copy, xml, 0));
+        ASSERT_TRUE(zandrel::decodeXmlDocumentText(bytes, xml.encodingCode, text));
+        int sections = 0;
+        QByteArray changed;
+        ASSERT_TRUE(zandrel::encodeXmlText(withTextsInCdata(text, &sections), xml.encodingCode, changed));
+        EXPECT_GT(sections, 20);
+        const QString path = temporary.filePath(name);
+        ASSERT_TRUE(writeFile(path, changed));
+        grundora::TBoring expected;
+        grundora::TBoring read;
+        ASSERT_TRUE(ReadStbFile(stbFixture(name), expected, StbImport::AsNew));
+        ASSERT_TRUE(ReadStbFile(path, read, StbImport::AsNew));
+        EXPECT_EQ(dumpStbBoring(read), dumpStbBoring(expected));
+    }
 }
 
 TEST(StbFiles, FixtureValues)

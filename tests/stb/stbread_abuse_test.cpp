@@ -170,13 +170,13 @@ TEST_F(StbReaderAbuse, DoctypeNeverReachesOutside)
         ASSERT_TRUE(ReadStbBytes((doctype + body).toUtf8(), boring));
         EXPECT_EQ(boring.log.info.surveyName, "&x;") << "an unknown reference stays as it is";
     }
-    // Declarations inside the DOCTYPE are no markup the XML layer reads: such a file is refused whole.
+    // Declarations inside the DOCTYPE are read past, never applied: the file reads, its reference unexpanded.
     for (const QString &doctype : {QStringLiteral("<!DOCTYPE SOILTESTLIST [%1]>").arg(laughs),
                                    QStringLiteral("<!DOCTYPE SOILTESTLIST SYSTEM \"%1\" [%2]>").arg(dtd, laughs)}) {
         SCOPED_TRACE(doctype.toStdString());
         grundora::TBoring boring;
-        EXPECT_FALSE(ReadStbBytes((doctype + body).toUtf8(), boring));
-        EXPECT_TRUE(boring.log.info.surveyName.isEmpty());
+        ASSERT_TRUE(ReadStbBytes((doctype + body).toUtf8(), boring));
+        EXPECT_EQ(boring.log.info.surveyName, "&x;");
     }
 }
 

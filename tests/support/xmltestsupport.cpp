@@ -1,6 +1,7 @@
 #include "xmltestsupport.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace grundora::test {
@@ -90,6 +91,29 @@ std::vector<bool> cutsInsideATag(const QString &text)
         inside[size_t(i) + 1] = inTag;
     }
     return inside;
+}
+
+QString withTextsInCdata(const QString &text, int *count)
+{
+    static const QRegularExpression leaf(QStringLiteral("<([^!?/\\s>]+)>([^<&]+)</\\1>"));
+    QString changed;
+    qsizetype copied = 0;
+    int sections = 0;
+    for (auto it = leaf.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString value = match.captured(2);
+        if (value != value.trimmed() || value.contains(QStringLiteral("  ")) || value.contains(u'\t')
+            || value.contains(u'\r') || value.contains(u'\n'))
+            continue;
+        changed += QStringView(text).sliced(copied, match.capturedStart(2) - copied);
+        changed += QStringLiteral("<![CDATA[%1]]>").arg(value);
+        copied = match.capturedEnd(2);
+        ++sections;
+    }
+    if (count)
+        *count = sections;
+    changed += QStringView(text).sliced(copied);
+    return changed;
 }
 
 QStringList xmlFilesIn(const QDir &folder)

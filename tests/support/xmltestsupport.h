@@ -30,6 +30,11 @@ QString firstPrefixDifference(const zandrel::TXmlNode &cut, const zandrel::TXmlN
 // closed yet. Quotes inside markup hide its ">".
 std::vector<bool> cutsInsideATag(const QString &text);
 
+// text (an XML document) with the text of every element that holds only text, free of references and as it reads
+// (no blanks at its ends, no run of them, no line break), put in a CDATA section; count, when given, becomes how
+// many.
+QString withTextsInCdata(const QString &text, int *count = nullptr);
+
 // The XML files (*.xml, *.XML) directly in folder, by name. A folder without one fails the test, naming the
 // folder, so that a wrong or empty test-data folder is never mistaken for a pass.
 QStringList xmlFilesIn(const QDir &folder);

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace zandrel {
@@ -181,6 +182,7 @@ struct Utf16Text
     using Unit = char16_t;
     static constexpr bool kChecksBytes = false;
     static constexpr bool kCountsInvalid = false;
+    static constexpr bool kPairsBytes = false;
     static constexpr qsizetype kMostUnitsPerUnit = 1;
 
     // Whether a word of text holds a unit from U+D800 up: a surrogate, U+FFFE or U+FFFF may be among them. One test,
@@ -266,6 +268,7 @@ struct Utf8Bytes
     using Unit = uchar;
     static constexpr bool kChecksBytes = true;
     static constexpr bool kCountsInvalid = false;
+    static constexpr bool kPairsBytes = false;
 
     static constexpr qsizetype kMostUnitsPerUnit = 2;
 
@@ -317,7 +320,8 @@ struct Utf8Bytes
 };
 
 // Every byte the scan looks at (markup, blanks, quotes, line breaks, "&") is below 0x40, and no second byte of a
-// code page 932 character is: the markup stands alone in the bytes as it does in the decoded text. A lead byte cut
+// code page 932 character is: the markup stands alone in the bytes as it does in the decoded text. Only the "]" that
+// ends a CDATA section and the brackets of an internal subset are not: those scans walk the characters. A lead byte cut
 // off at the end of a stretch meets markup in the whole file too, and decodes to the same U+FFFD. So the bytes that
 // decode to U+FFFD are counted stretch by stretch as the scan goes (countBytes), a name once for its spelling.
 struct Cp932Bytes
@@ -325,6 +329,8 @@ struct Cp932Bytes
     using Unit = uchar;
     static constexpr bool kChecksBytes = false;
     static constexpr bool kCountsInvalid = true;
+    // A second byte may be "[" or "]", which the scans of CDATA sections and internal subsets look for.
+    static constexpr bool kPairsBytes = true;
 
     static constexpr qsizetype kMostUnitsPerUnit = 2;
 
@@ -453,6 +459,11 @@ private:
     void checkCharacters(Units<Unit> units, Where where);
     void checkName(Units<Unit> name, bool element);
     [[gnu::cold, gnu::noinline]] void checkBreaksInNames(Units<Unit> tag, Units<Unit> name, const Unit *at);
+    [[gnu::cold, gnu::noinline]] void refuseMisplaced(Units<Unit> tag, Units<Unit> name, const Unit *at,
+                                                      bool breaks);
+    bool startsWith(qsizetype at, std::string_view word) const;
+    [[gnu::cold, gnu::noinline]] qsizetype scanMarkup(qsizetype begin);
+    [[gnu::cold, gnu::noinline]] void appendCdata(Units<Unit> content);
     const QString &uncachedName(Units<Unit> name, qsizetype &invalid, bool element);
     [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
     QString elementWord(const QString &name) const;
@@ -530,6 +541,7 @@ private:
     // element and let it go, its blocks go back to the heap for the next one.
     XmlNodeArena *mSinkArena = nullptr;
     int mSinkDepth = 0; // of the element open for the sink; 0: none
+    qsizetype mNoCommentEndFrom = mSize; // no "-->" lies past this place
     std::optional<XmlTextPool> mSinkTexts; // while an element for the sink is open
 };
 
@@ -568,7 +580,7 @@ void XmlScanner<Decoding>::refuseBytes()
 }
 
 // Refuses the character XML forbids at at, which stands in where (the tag's name, an element's attribute text or
-// its text), or the tab or line break at at inside a name, with its code, line and column.
+// its text), or the blank or other character at at that a name cannot hold, with its code, line and column.
 template <typename Decoding>
 void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
 {
@@ -582,13 +594,14 @@ void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
     const Units<Unit> before{lineStart, at - lineStart};
     checkBytes(before);
     const qsizetype column = 1 + characterCount(textOf(before));
-    // A tab or a line break is refused only in a name, where XML has no place for it.
-    const bool nameBreak = xmlscan::isNameBreak(*at);
-    int code = nameBreak ? int(*at) : Decoding::forbiddenAt(mData, at - mData, 0, mSize);
-    if (nameBreak && !mWritten.isEmpty())
+    // A character XML allows elsewhere (a blank, a "/") is refused only in a name, where XML has no place for it.
+    const int forbidden = Decoding::forbiddenAt(mData, at - mData, 0, mSize);
+    const bool inName = forbidden < 0;
+    int code = inName ? int(*at) : forbidden;
+    if (inName && !mWritten.isEmpty())
         code = writtenUnit(mWritten, mCode, line, at - lineStart, char16_t(code));
     fail(QStringLiteral("%1使えない文字（%2）が%3にあります（%4行目、%5文字目）")
-             .arg(nameBreak ? QStringLiteral("名前に") : QStringLiteral("XMLで"),
+             .arg(inName ? QStringLiteral("名前に") : QStringLiteral("XMLで"),
                   forbiddenXmlCharacterCode(char16_t(code)), where)
              .arg(line)
              .arg(column));
@@ -643,8 +656,7 @@ void XmlScanner<Decoding>::checkCharacters(Units<Unit> units, Where where)
 }
 
 // Refuses the first character of a tag's name XML forbids (unless the document keeps them), or in an element's
-// name its first tab or line break, which no element's name holds, kept or not (a declaration's "name" runs on
-// over its text: "[CDATA[" and what follows).
+// name its first tab or line break, which no element's name holds, kept or not.
 template <typename Decoding>
 void XmlScanner<Decoding>::checkName(Units<Unit> name, bool element)
 {
@@ -1096,10 +1108,9 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     const bool markup = second == Unit('!') || second == Unit('?');
     Units<Unit> name;
     Units<Unit> attributeText;
-    // A CDATA section's "name" runs on over the line breaks of its text; a declaration's keyword (DOCTYPE) and an
-    // instruction's target (the declaration "xml" among them) end at any blank, as an element's name does.
-    const bool cdata = second == Unit('!') && tag.size > 2 && tag[2] == Unit('[');
-    xmltag::splitTag(tag, name, attributeText, cdata ? xmltag::NameEnd::AtSpaceOrTab : xmltag::NameEnd::AtAnyBlank);
+    // A declaration's keyword (DOCTYPE) and an instruction's target (the declaration "xml" among them) end at any
+    // blank, as an element's name does. A CDATA section is text, never a tag (scanMarkup).
+    xmltag::splitTag(tag, name, attributeText, xmltag::NameEnd::AtAnyBlank);
     if (second == Unit('!') && tag.size >= 5 && tag[2] == Unit('-') && tag[3] == Unit('-'))
         return; // a comment
     // What follows the name is the attribute text, the blanks at its ends included. The look for characters XML
@@ -1112,6 +1123,8 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     const Unit *at =
         mKeepsForbidden || endTag ? firstForbidden<false>(inside, &breaks) : firstForbidden(inside, &breaks);
     const Unit *const nameEnd = name.isEmpty() ? nullptr : name.data + name.size;
+    if (name.isEmpty() || second == Unit('!') || tag[tag.size - 2] <= Unit(' '))
+        refuseMisplaced(tag, name, at, breaks && nameEnd && !markup);
     if (breaks && nameEnd && !markup)
         checkBreaksInNames(tag, name, at);
     if (at) {
@@ -1156,7 +1169,9 @@ template <typename Decoding>
 qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
 {
     const Unit second = begin + 1 < mSize ? mData[begin + 1] : Unit(0);
-    if (second != Unit('!') && second != Unit('?')) {
+    if (second == Unit('!') || second == Unit('?')) [[unlikely]]
+        return scanMarkup(begin);
+    {
         const bool closing = second == Unit('/');
         const qsizetype nameStart = begin + 1 + (closing ? 1 : 0);
         if (closing && mDepth > 0 && mOpenNameQuoteFree[size_t(mDepth)]) {
@@ -1191,6 +1206,118 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
         fail(QStringLiteral("タグが閉じていません"));
     handleTag(begin, end);
     return end;
+}
+
+template <typename Decoding>
+bool XmlScanner<Decoding>::startsWith(qsizetype at, std::string_view word) const
+{
+    if (at + qsizetype(word.size()) > mSize)
+        return false;
+    for (size_t k = 0; k < word.size(); ++k) {
+        if (mData[at + qsizetype(k)] != Unit(word[k]))
+            return false;
+    }
+    return true;
+}
+
+// A comment, CDATA section, instruction or declaration at begin; returns the index of its ">". Each ends where XML
+// ends it, so that a ">" or a quote inside is part of it: a comment at "-->", an instruction at "?>", a CDATA
+// section at "]]>", a declaration past its internal subset. A comment the text never closes, and an instruction
+// with no "?>" before the next "<", end at their first ">" outside quotes, as every tag did ("<!-->", "<?pi a b>").
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::scanMarkup(qsizetype begin)
+{
+    constexpr std::string_view kCdata = "<![CDATA[";
+    if (startsWith(begin, kCdata)) {
+        const qsizetype first = begin + qsizetype(kCdata.size());
+        const qsizetype end = xmltag::findClosing<Decoding::kPairsBytes>(mText, first, "]]>");
+        if (end < 0)
+            fail(QStringLiteral("タグが閉じていません"));
+        appendCdata(mText.sliced(first, end - 2 - first));
+        return end;
+    }
+    qsizetype end = -1;
+    if (startsWith(begin, "<!--")) {
+        // Once no "-->" follows a place, none follows a later one: each comment left open looks no further.
+        if (begin < mNoCommentEndFrom) {
+            end = xmltag::findClosing<false>(mText, begin + 4, "-->");
+            if (end < 0)
+                mNoCommentEndFrom = begin;
+        }
+        if (end < 0)
+            end = xmltag::findTagEnd(mText, begin);
+    } else if (mData[begin + 1] == Unit('?')) {
+        for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, begin + 2); i < mSize && mData[i] == Unit('>');
+             i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
+            if (mData[i - 1] == Unit('?') && i - 1 > begin + 1) {
+                end = i;
+                break;
+            }
+        }
+        if (end < 0)
+            end = xmltag::findTagEnd(mText, begin);
+    } else {
+        end = xmltag::findDeclarationEnd<Decoding::kPairsBytes>(mText, begin);
+    }
+    if (end < 0)
+        fail(QStringLiteral("タグが閉じていません"));
+    handleTag(begin, end);
+    return end;
+}
+
+// The text of a CDATA section, taken as it stands: "<", "&" and blanks are its own, and nothing is trimmed or
+// decoded. It joins the text of the open element as the text around it does.
+template <typename Decoding>
+void XmlScanner<Decoding>::appendCdata(Units<Unit> content)
+{
+    checkBytes(content);
+    countBytes(content);
+    checkCharacters(content, [this] {
+        return mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列") : QStringLiteral("要素の外の文字列");
+    });
+    if (!content.isEmpty())
+        keepText(mCurrent->text, textOf(content));
+}
+
+// Refuses the first unit of a tag that XML has no place for where it stands, when it comes before at (the first
+// character XML forbids there, or null), or a tab or line break inside a name before it (with breaks, when the tag
+// holds one): a blank right after "<", "</", "<?" or "<!", where the name begins; a blank that cuts the keyword
+// DOCTYPE ("<!DOC" + a line break + "TYPE"); the "/" of a start tag that blanks part from its ">" ("<x/ >"). Only a
+// tag that may hold one is looked at.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseMisplaced(Units<Unit> tag, Units<Unit> name, const Unit *at, bool breaks)
+{
+    QString where = QStringLiteral("タグ名");
+    const Unit second = tag[1];
+    const bool prefixed = second == Unit('/') || second == Unit('!') || second == Unit('?');
+    const qsizetype nameStart = prefixed ? 2 : 1;
+    const Unit *found = nullptr;
+    if (name.isEmpty()) {
+        if (nameStart < tag.size - 1 && xmlscan::isXmlBlank(tag[nameStart]))
+            found = tag.data + nameStart;
+    } else if (second == Unit('!')) {
+        constexpr std::string_view kDocType = "DOCTYPE";
+        const qsizetype after = nameStart + name.size;
+        bool cut = name.size < qsizetype(kDocType.size()) && after < tag.size - 1 && xmlscan::isXmlBlank(tag[after]);
+        for (qsizetype k = 0; cut && k < name.size; ++k)
+            cut = name[k] == Unit(kDocType[size_t(k)]) || name[k] == Unit(kDocType[size_t(k)] - 'A' + 'a');
+        if (cut)
+            found = tag.data + after;
+    } else if (!prefixed) {
+        qsizetype last = tag.size - 2;
+        while (last > nameStart && xmlscan::isXmlBlank(tag[last]))
+            --last;
+        if (last < tag.size - 2 && tag[last] == Unit('/')) {
+            found = tag.data + last;
+            if (found >= name.data + name.size)
+                where = elementWord(textOf(name)) + QStringLiteral("の属性名");
+        }
+    }
+    if (!found || (at && found > at))
+        return;
+    if (breaks)
+        checkBreaksInNames(tag, name, found);
+    refuseCharacter(found, where);
 }
 
 template <typename Decoding>

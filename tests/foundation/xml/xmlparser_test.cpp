@@ -53,8 +53,17 @@ const ParseCase kGoodCases[] = {
     {"processing_instruction_ending_in_a_surrogate_pair", "<?pi b𠀋><r/>", "1 pi [b𠀋]\n0 r\n"},
     {"processing_instruction_name_only_without_question_mark", "<?pi><r/>", "1 pi\n0 r\n"},
     {"doctype", "<!DOCTYPE r SYSTEM \"r.dtd\"><r/>", "2 DOCTYPE [r SYSTEM \"r.dtd\"]\n0 r\n"},
-    {"cdata_is_a_declaration_node", "<r><![CDATA[x y]]></r>", "0 r\n  2 [CDATA[x [y]]]\n"},
-    {"cdata_without_blank", "<r><![CDATA[xy]]></r>", "0 r\n  2 [CDATA[xy]]\n"},
+    // A CDATA section is text, as it stands: markup characters, references and blanks are its own; the first
+    // "]]>" ends it.
+    {"cdata_is_text", "<r><![CDATA[x y]]></r>", "0 r \"x y\"\n"},
+    {"cdata_joins_the_text_around_it", "<r> a <![CDATA[<b>&amp;  c]]]]> d<![CDATA[]]></r>",
+     "0 r \"a<b>&amp;  c]]d\"\n"},
+    {"cdata_over_lines", "<r><![CDATA[x\r\ny]]></r>", "0 r \"x\r\ny\"\n"},
+    // A ">" or quote inside a comment, an instruction or an internal subset is theirs.
+    {"gt_inside_comment", "<a><!-- x > 'y --></a>", "0 a\n"},
+    {"gt_and_quote_inside_instruction", "<r><?pi a > \"b?></r>", "0 r\n  1 pi [a > \"b]\n"},
+    {"doctype_internal_subset", "<!DOCTYPE r [<!ELEMENT r ANY><!-- ]> --><?p ]>?><!ENTITY e ']>'>]><r/>",
+     "2 DOCTYPE [r [<!ELEMENT r ANY><!-- ]> --><?p ]>?><!ENTITY e ']>'>]]\n0 r\n"},
     {"tag_broken_across_lines", "<a b='1'\r\nc='2'></a>", "0 a [b='1'\r\nc='2']\n"},
     {"text_before_the_first_tag", " lead  in <a/>tail", "0 a\n", "lead in"},
     {"end_tag_with_blank_before_bracket", "<a>x</a >", "0 a \"x\"\n"},
@@ -99,8 +108,17 @@ const ErrorCase kErrorCases[] = {
     {"unclosed_tag", "<a", "タグが閉じていません"},
     {"unclosed_quote_in_tag", "<a x='1>text</a>", "タグが閉じていません"},
     {"gt_in_text", "<a>1 > 2</a>", "予期しない位置に>が存在します"},
-    {"gt_inside_comment_ends_it", "<a><!-- x > y --></a>", "予期しない位置に>が存在します"},
-    {"doctype_internal_subset", "<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", "予期しない位置に>が存在します"},
+    {"cdata_never_closed", "<r><![CDATA[x]]</r>", "タグが閉じていません"},
+    {"internal_subset_never_closed", "<!DOCTYPE r [<!ENTITY e 'x'>><r/>", "タグが閉じていません"},
+    // A blank where a name must begin, inside the keyword DOCTYPE, or between an empty element's "/" and ">".
+    {"blank_before_a_name", "<r>< a/></r>", "名前に使えない文字（U+0020）がタグ名にあります（1行目、5文字目）"},
+    {"line_break_before_an_end_tags_name", "<r></\r\nr>", "名前に使えない文字（U+000D）がタグ名にあります（1行目、6文字目）"},
+    {"line_break_inside_doctype", "<!DOC\nTYPE r><r/>", "名前に使えない文字（U+000A）がタグ名にあります（1行目、6文字目）"},
+    {"tab_before_an_instructions_target", "<?\txml version='1.0'?><r/>",
+     "名前に使えない文字（U+0009）がタグ名にあります（1行目、3文字目）"},
+    {"blank_after_an_empty_elements_slash", "<r><a/ ></r>", "名前に使えない文字（U+002F）がタグ名にあります（1行目、6文字目）"},
+    {"blank_after_the_slash_of_an_empty_element_with_attributes", "<r><a b='1'/ ></r>",
+     "名前に使えない文字（U+002F）が「a」の属性名にあります（1行目、12文字目）"},
     // A line break may follow an element's name, but not stand inside it.
     {"line_break_in_a_name", "<a\r\nb></a\r\nb>", "名前に使えない文字（U+000D）がタグ名にあります（1行目、3文字目）"},
     // A text cut before its elements close would lose what followed without a word.
