@@ -32,15 +32,16 @@ enum class Opening { AltE, F10, Click, AltAlone, AltEThenRight };
 const char *const kOpeningNames[] = {"AltE", "F10", "Click", "AltAlone", "AltEThenRight"};
 
 // Where the user is when the menu opens: a header field with the text typed at its end, a sheet cell's editor opened
-// by typing the text, or a sheet with the cell current and no editor (typed empty).
-enum class Where { Field, Editor, Grid };
+// by typing the text, a cell's list editor opened by F2 (typed empty: it has no caret, and takes a key as a choice),
+// or a sheet with the cell current and no editor (typed empty).
+enum class Where { Field, Editor, List, Grid };
 
 struct PlaceCase
 {
     const char *name;
     Where where;
     QLineEdit *Form::*field; // Where::Field
-    DataGrid *Form::*sheet;  // Where::Editor, Where::Grid
+    DataGrid *Form::*sheet;  // Where::Editor, Where::List, Where::Grid
     int row;                 // a normal row; for the laboratory sheet, its line's code
     int column;
     const char *typed; // ASCII, before the menu
@@ -71,8 +72,10 @@ const PlaceCase kPlaces[] = {
     cellCase("spt_remark_editor", Where::Editor, &Form::SptSheet, 2, 3, "sand"),
     cellCase("water_date_editor", Where::Editor, &Form::WaterLevelSheet, 2, 1, "2019/02/1"),
     cellCase("water_level_editor", Where::Editor, &Form::WaterLevelSheet, 2, 2, "12.5"),
+    cellCase("water_kind_list", Where::List, &Form::WaterLevelSheet, 2, 3, ""),
     cellCase("permeability_bottom_editor", Where::Editor, &Form::SitePermeabilitySheet, 2, 2, "12.5"),
     cellCase("permeability_coefficient_editor", Where::Editor, &Form::SitePermeabilitySheet, 2, 4, "1.5E-0"),
+    cellCase("permeability_method_list", Where::List, &Form::SitePermeabilitySheet, 2, 3, ""),
     cellCase("laboratory_sample_name_editor", Where::Editor, &Form::TestSheet, testsheet::SampleName, 4, "sand"),
     cellCase("laboratory_wet_density_editor", Where::Editor, &Form::TestSheet, testsheet::WetDensity, 4, "2.05"),
     cellCase("soil_sheet_without_editor", Where::Grid, &Form::SoilSheet, 2, 2, ""),
@@ -84,7 +87,7 @@ void PrintTo(const PlaceCase &c, std::ostream *os)
     *os << c.name;
 }
 
-zandrel::TRockSoil layer(const char *depth, const char *name)
+zandrel::TRockSoil escapeLayer(const char *depth, const char *name)
 {
     zandrel::TRockSoil made;
     made.depth = zandrel::TDepth(QString::fromLatin1(depth));
@@ -92,7 +95,7 @@ zandrel::TRockSoil layer(const char *depth, const char *name)
     return made;
 }
 
-TPoreWaterLevel reading(const char *date, const char *level)
+TPoreWaterLevel escapeReading(const char *date, const char *level)
 {
     TPoreWaterLevel made;
     made.date = QString::fromLatin1(date);
@@ -108,9 +111,9 @@ protected:
     {
         SheetTest::SetUp();
         TBoringLogData &data = boring().log.data;
-        data.rockSoils = {layer("1", "粘土"), layer("5", "砂"), layer("7", "礫")};
+        data.rockSoils = {escapeLayer("1", "粘土"), escapeLayer("5", "砂"), escapeLayer("7", "礫")};
         data.spts = {intervalSpt("1.15", 3, 4, 5, "a"), intervalSpt("2.15", 6, 7, 8, "b")};
-        data.poreWaterLevels = {reading("2017-01-01", "1"), reading("2018-01-01", "2")};
+        data.poreWaterLevels = {escapeReading("2017-01-01", "1"), escapeReading("2018-01-01", "2")};
         data.permeabilities = {methodPermeability("1", "2", "揚水"), methodPermeability("3", "4", "注水")};
         TSoilPropertyData sample;
         sample.sample_name = QStringLiteral("S1");
@@ -149,6 +152,8 @@ protected:
             grid->setFocus(Qt::MouseFocusReason);
             grid->setCurrentCell(rowOf(place), place.column);
         }
+        if (place.where == Where::List)
+            QTest::keyClick(window(), Qt::Key_F2);
         type(place.typed);
     }
 
@@ -180,13 +185,14 @@ TEST_P(MenuEscape, TheNextKeyGoesWhereTheCaretIs)
     QWidget *where = QApplication::focusWidget();
     ASSERT_NE(where, nullptr);
     DataGrid *grid = place.sheet ? form.get()->*place.sheet : nullptr;
-    if (place.where == Where::Editor) {
-        ASSERT_TRUE(grid->isEditing()) << "typing opened no editor";
+    if (place.where == Where::Editor || place.where == Where::List) {
+        ASSERT_TRUE(grid->isEditing()) << "no editor opened";
+        ASSERT_EQ(where, grid->inplaceEditor());
     }
     // What the place shows, the caret at its end.
     const auto *line = qobject_cast<const QLineEdit *>(where);
     const QString shown = line ? line->text() : QString();
-    ASSERT_EQ(line != nullptr, place.where != Where::Grid);
+    ASSERT_EQ(line != nullptr, place.where == Where::Field || place.where == Where::Editor);
 
     open(opening);
     QTest::keyClick(window(), Qt::Key_Escape);
@@ -204,6 +210,11 @@ TEST_P(MenuEscape, TheNextKeyGoesWhereTheCaretIs)
     }
     ASSERT_TRUE(grid->isEditing()) << "the key opened no editor";
     EXPECT_EQ(grid->editingCell(), (platform::GridCell{rowOf(place), place.column}));
+    if (place.where == Where::List) {
+        // No choice begins with the key: the list stays as it was, and has the keys.
+        EXPECT_EQ(QApplication::focusWidget(), where);
+        return;
+    }
     auto *editor = qobject_cast<QLineEdit *>(grid->inplaceEditor());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), expected);
