@@ -47,7 +47,8 @@ struct PlaceCase
     const char *typed; // ASCII, before the menu
 };
 
-constexpr int kLaboratory = -1;
+// The row of a laboratory line the sheet does not show.
+constexpr int kNoRow = -1;
 
 PlaceCase fieldCase(const char *name, QLineEdit *Form::*field, const char *typed)
 {
@@ -138,7 +139,7 @@ protected:
             if (form->testSheetRows[i] == place.row)
                 return int(i) + form->TestSheet->fixedRows();
         }
-        return kLaboratory;
+        return kNoRow;
     }
 
     // The user goes to the place and types its text there, through the window.
@@ -194,7 +195,7 @@ TEST_P(MenuEscape, TheNextKeyGoesWhereTheCaretIs)
     const QString shown = line ? line->text() : QString();
     ASSERT_EQ(line != nullptr, place.where == Where::Field || place.where == Where::Editor);
 
-    open(opening);
+    ASSERT_NO_FATAL_FAILURE(open(opening));
     QTest::keyClick(window(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(form->menuBar()->activeAction(), nullptr) << "the bar keeps a title";
