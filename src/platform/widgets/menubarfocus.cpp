@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -34,6 +36,13 @@ bool MenuBarFocus::isMenu(const QWidget *widget) const
     return isOwnMenuBar(widget) || qobject_cast<const QMenu *>(widget);
 }
 
+bool MenuBarFocus::isOwnBarMenu(const QMenu &menu) const
+{
+    const QList<QObject *> holders = menu.menuAction()->associatedObjects();
+    return std::any_of(holders.begin(), holders.end(),
+                       [this](const QObject *holder) { return isOwnMenuBar(qobject_cast<const QWidget *>(holder)); });
+}
+
 QWidget *MenuBarFocus::commandFocus() const
 {
     return mTakenFrom ? mTakenFrom.data() : QApplication::focusWidget();
@@ -45,10 +54,33 @@ void MenuBarFocus::giveFocusBack() const
         mTakenFrom->setFocus(Qt::MenuBarFocusReason);
 }
 
+// Escape in a menu of the window's menu bar closes it and gives the keys back to the widget the user was in. The
+// toolkit would close the menu and keep the keys on the bar, in its keyboard mode, for a second Escape; the style
+// shows nothing of that mode (no title highlighted, the widget's caret still shown), so the user's next keys would
+// be lost or open another menu. A submenu's Escape is left alone: it goes back to its parent menu.
+bool MenuBarFocus::closeBarMenu(QObject *watched, const QKeyEvent &key)
+{
+    auto *menu = qobject_cast<QMenu *>(watched);
+    if (!menu || !key.matches(QKeySequence::Cancel) || !isOwnBarMenu(*menu))
+        return false;
+    menu->close();
+    // Opened by the mouse or by F10, the menu left the focus where it was; opened by the keys, the bar holds it.
+    QWidget *bar = QApplication::focusWidget();
+    if (isOwnMenuBar(bar)) {
+        // The bar leaves its keyboard mode as it loses the focus.
+        giveFocusBack();
+        if (QApplication::focusWidget() == bar)
+            bar->clearFocus();
+    }
+    return true;
+}
+
 // A menu's taking of the focus is held back from the widget that had it: the focus is already the menu's when the
 // widget is told.
 bool MenuBarFocus::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress)
+        return closeBarMenu(watched, static_cast<const QKeyEvent &>(*event));
     if (event->type() != QEvent::FocusOut || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);

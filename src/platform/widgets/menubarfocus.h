@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -12,7 +14,8 @@ namespace platform {
 // had it, that is no leaving: it hears nothing of it (no commit, no exit handler, no lost selection), as while a
 // menu of the mouse is up, until the focus goes from the menus to another widget; it then hears that it lost the
 // focus. A command a menu runs acts on that widget: commandFocus() names it, and giveFocusBack() gives it the
-// focus before the command.
+// focus before the command. One Escape in a menu of the bar closes it and gives the keys back to that widget (the
+// toolkit would leave them with the bar, in a keyboard mode nothing shows, until a second Escape).
 class MenuBarFocus : public QObject
 {
 public:
@@ -36,6 +39,11 @@ private:
     bool isOwnMenuBar(const QWidget *widget) const;
     // The window's menu bar, or any menu (a window of its own).
     bool isMenu(const QWidget *widget) const;
+    // A menu whose title is on the window's menu bar (not a submenu, not a popup of a widget).
+    bool isOwnBarMenu(const QMenu &menu) const;
+    // Escape in a menu of the window's menu bar: closes it and gives the keys back (true); false for any other key
+    // or menu.
+    bool closeBarMenu(QObject *watched, const QKeyEvent &key);
     void followFocus(QWidget *old, QWidget *now);
     // The menu no longer holds the focus, which is now at now: the widget it was taken from is left, unless now is
     // that widget or its parent.

@@ -138,9 +138,8 @@ protected:
         if (QApplication::activePopupWidget() != form->mEdit)
             return false;
         if (!item) {
-            // Escape closes the menu, and again leaves the menu bar.
+            // One Escape closes the menu and leaves the menu bar.
             QTest::keyClick(form->mEdit, Qt::Key_Escape);
-            QTest::keyClick(form->menuBar(), Qt::Key_Escape);
             EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus is back where it was";
             return false;
         }

@@ -1,31 +1,41 @@
 // The focus a window's menu bar takes when opened by its keys: no leaving for the widget the user is in, until the
-// focus goes from the menus to another widget.
+// focus goes from the menus to another widget; and the keys given back to that widget by the Escape that closes a
+// menu of the bar.
 
 #include "platform/widgets/menubarfocus.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Counts the focus-outs a widget hears of.
+// Counts the focus-outs a widget hears of, and those of them that are a leaving (not for a popup, which the widget
+// keeps its state through).
 class FocusOutCounter : public QObject
 {
 public:
     explicit FocusOutCounter(QWidget &widget) { widget.installEventFilter(this); }
     int count = 0;
+    int leavings = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        if (event->type() == QEvent::FocusOut) {
             ++count;
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+                ++leavings;
+        }
         return false;
     }
 };
@@ -65,6 +75,107 @@ TEST(MenuBarFocus, TheMenuBarTakesTheFocusFromNoWidgetUntilItGoesElsewhere)
     EXPECT_EQ(menuFocus.commandFocus(), other);
     menuFocus.giveFocusBack();
     EXPECT_EQ(QApplication::focusWidget(), other) << "nothing to give back";
+}
+
+// A window with a File menu (its Recent submenu holding one item) and an Edit menu over two fields, the user in the
+// first with part of its text selected.
+class MenuEscape : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        file = window.menuBar()->addMenu(QStringLiteral("&File"));
+        recent = file->addMenu(QStringLiteral("&Recent"));
+        recent->addAction(QStringLiteral("&One"));
+        file->addAction(QStringLiteral("&New"));
+        edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+        edit->addAction(QStringLiteral("&Copy"));
+        // A key of the program's own that shows the Edit menu, as F10 shows the first.
+        auto *menuKey = new QAction(&window);
+        menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+        window.addAction(menuKey);
+        QObject::connect(menuKey, &QAction::triggered, &window,
+                         [this] { window.menuBar()->setActiveAction(edit->menuAction()); });
+        auto *central = new QWidget(&window);
+        auto *layout = new QVBoxLayout(central);
+        field = new QLineEdit(QStringLiteral("sand"), central);
+        layout->addWidget(field);
+        layout->addWidget(new QLineEdit(central));
+        window.setCentralWidget(central);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        field->setSelection(1, 2);
+    }
+
+    QWindow *handle() const { return window.windowHandle(); }
+    void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(handle(), code, modifiers);
+    }
+
+    QMainWindow window;
+    platform::MenuBarFocus menuFocus{window};
+    QMenu *file = nullptr;
+    QMenu *recent = nullptr;
+    QMenu *edit = nullptr;
+    QLineEdit *field = nullptr;
+};
+
+// However the menu opened (its access key, a click on its title, a key of the program that makes the bar show it),
+// one Escape closes it and the field has the keys, its text and selection as they were, with no leaving heard (no
+// commit); the bar shows no title and takes no key. The toolkit's bar kept the keys for a second Escape.
+TEST_F(MenuEscape, OneEscapeGivesTheKeysBackToTheField)
+{
+    enum Opening { AccessKey, Click, ProgramKey };
+    for (const Opening opening : {AccessKey, Click, ProgramKey}) {
+        SCOPED_TRACE(opening);
+        field->setText(QStringLiteral("sand"));
+        field->setSelection(1, 2);
+        FocusOutCounter outs(*field);
+        QMenuBar *bar = window.menuBar();
+        switch (opening) {
+        case AccessKey: key(Qt::Key_E, Qt::AltModifier); break;
+        case Click: {
+            const QPoint at = bar->mapTo(&window, bar->actionGeometry(edit->menuAction()).center());
+            QTest::mouseMove(handle(), at);
+            QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, at);
+            break;
+        }
+        case ProgramKey: key(Qt::Key_F10); break;
+        }
+        ASSERT_TRUE(edit->isVisible());
+
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(edit->isVisible());
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("an"));
+        key(Qt::Key_9);
+        EXPECT_EQ(field->text(), QStringLiteral("s9d"));
+        // A letter too: on the bar it would open a menu.
+        key(Qt::Key_E);
+        EXPECT_EQ(field->text(), QStringLiteral("s9ed"));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(outs.leavings, 0);
+    }
+}
+
+// Escape in a submenu goes back to its menu, which the next Escape closes, the keys back in the field.
+TEST_F(MenuEscape, ASubmenuGoesBackToItsMenu)
+{
+    key(Qt::Key_F, Qt::AltModifier);
+    key(Qt::Key_R);
+    ASSERT_TRUE(recent->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(recent->isVisible());
+    EXPECT_TRUE(file->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    key(Qt::Key_9);
+    EXPECT_EQ(field->text(), QStringLiteral("s9d"));
 }
 
 } // namespace
