@@ -4,6 +4,7 @@
 #include "app/sheets/testsheetcolumn.h"
 #include "app/sheets/testsheetrows.h"
 #include "foundation/widgets/advstringgridhelper.h"
+#include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QHeaderView>
@@ -359,7 +360,12 @@ void TGrundoraMainForm::TestSheetCellValidate(int row, int column, QString &valu
 {
     const QString typed = value;
     const int code = TestSheetRowCode(row);
-    valid = testsheet::ValidateCell(code, value, sheetByUndo.selectedCellText, settingData);
+    // The cell's own text committed again (its editor opened and closed, its column pasted back over itself) is
+    // the value it stands for, also a file's value of more decimals than the row shows, which stays whole.
+    const bool own = platform::trimmed(value) == TestSheet->cellText(row, column);
+    if (own)
+        value = platform::trimmed(value);
+    valid = own || testsheet::ValidateCell(code, value, sheetByUndo.selectedCellText, settingData);
     if (valid) {
         RunCellEdit(TestSheet, row, column, value, &TGrundoraMainForm::StoreTestSheet);
         return;
