@@ -44,16 +44,16 @@ struct SheetOrderCase
 };
 
 const SheetOrderCase kSheetOrderCases[] = {
-    {"soil_pasted", &Form::SoilSheet, OrderCommand::PasteAboveAll, 1, "5.5\t砂礫", 3, "5.5", "5.50"},
-    {"soil_typed", &Form::SoilSheet, OrderCommand::TypedKey, 1, "15", 3, "15", "15.00"},
+    {"soil_pasted", &Form::SoilSheet, OrderCommand::PasteAboveAll, 1, "5.5\t砂礫", 3, "5.50", "5.50"},
+    {"soil_typed", &Form::SoilSheet, OrderCommand::TypedKey, 1, "15", 3, "15.00", "15.00"},
     {"water_pasted", &Form::WaterLevelSheet, OrderCommand::PasteAboveAll, 1, "2021/05/06\t1.5", 4, "2021年5月6日",
      "2021年5月6日"},
     {"water_typed", &Form::WaterLevelSheet, OrderCommand::TypedKey, 1, "2020/01/01", 3, "2020年1月1日",
      "2020年1月1日"},
     {"permeability_pasted", &Form::SitePermeabilitySheet, OrderCommand::PasteAboveAll, 1, "7\t8", 4, "7.00", "7.00"},
     {"permeability_typed", &Form::SitePermeabilitySheet, OrderCommand::TypedKey, 2, "9", 3, "9.00", "9.00"},
-    {"spt_pasted", &Form::SptSheet, OrderCommand::PasteAboveAll, 1, "7.5\t12", 8, "7.5", "7.50"},
-    {"spt_typed", &Form::SptSheet, OrderCommand::TypedKey, 1, "8.5", 8, "8.5", "8.50"},
+    {"spt_pasted", &Form::SptSheet, OrderCommand::PasteAboveAll, 1, "7.5\t12", 8, "7.50", "7.50"},
+    {"spt_typed", &Form::SptSheet, OrderCommand::TypedKey, 1, "8.5", 8, "8.50", "8.50"},
 };
 
 // Layers, penetration tests and water levels of a public file, and permeability tests in the order of their depths.
