@@ -126,12 +126,16 @@ void TGrundoraMainForm::SitePermeabilitySheetCellValidate(int row, int column, Q
     const QString &previous = sheetByUndo.selectedCellText;
     if (column == TopDepthColumn || column == BottomDepthColumn) {
         // A depth no test can hold is refused and told, as in the other sheets, not stored empty behind the
-        // number shown; the decimal check alone refuses numbers beyond its range without a word.
-        valid = zandrel::NormalizeDecimalText(text, previous, CellDecimals, false)
-                && (text.isEmpty() || !DepthOfCell(text).IsEmpty());
+        // number shown. A depth is taken whole, its third to fifth decimals too, as in the other sheets: the cell
+        // shows the depth it holds, as a reopen shows it.
+        QString depth = text;
+        valid = zandrel::NormalizeDecimalText(depth, previous, zandrel::MeterDecimals, false)
+                && (depth.isEmpty() || !DepthOfCell(depth).IsEmpty());
         if (!valid) {
             const QString field = column == TopDepthColumn ? QStringLiteral("上端深度") : QStringLiteral("下端深度");
             RefuseCellNumber(*SitePermeabilitySheet, row, column, text, field);
+        } else {
+            text = DepthCellText(DepthOfCell(depth));
         }
     }
     else if (column == CoefficientColumn)
@@ -182,5 +186,5 @@ void TGrundoraMainForm::SitePermeabilitySheetGetFloatFormat(int, int column, boo
 {
     isFloat = column == TopDepthColumn || column == BottomDepthColumn;
     if (isFloat)
-        format = QStringLiteral("0.00");
+        format = DepthCellFormat();
 }

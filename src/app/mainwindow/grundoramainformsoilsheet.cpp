@@ -21,10 +21,10 @@ constexpr int SoilSheetRows = 9;
 // The depth as the sheet shows it after a load.
 QString loadedDepthText(const TRockSoil &layer)
 {
-    return layer.depth.ToString();
+    return DepthCellText(layer.depth);
 }
 
-// The layer a row of the sheet describes; an empty name analyses to nothing and is refused by the store.
+// The layer a row of the sheet describes.
 TRockSoil layerFromRow(const platform::DataGrid &sheet, int row)
 {
     TRockSoil layer;
@@ -33,10 +33,14 @@ TRockSoil layerFromRow(const platform::DataGrid &sheet, int row)
     return layer;
 }
 
-// A new layer gets one default rock-class set analysed from its name; without a name there is no layer.
+// A new layer gets one default rock-class set analysed from its name. A row with a depth and no name yet is a
+// layer too, nameless, as a layer whose name was emptied is: the depth typed is kept and shown by the preview and a
+// saved file, and the name typed next gives its codes (they are the name's to give).
 bool analyseNewLayer(TRockSoil &layer)
 {
-    return GiveLayerCodesFromName(layer);
+    if (!GiveLayerCodesFromName(layer))
+        layer.codesFromName = true;
+    return true;
 }
 
 // An edited layer takes the cells that no longer show it. Only what was typed changes: the codes a file states,
@@ -92,7 +96,7 @@ void TGrundoraMainForm::LoadSoilSheet()
 // A row keeps its layer through every edit of its depth or its name, also one that empties the name (Delete, Cut
 // or a paste over names): a layer the sheet shows is one the boring, the preview and a saved file hold. An
 // untouched layer keeps every field it came with, an edited one changes only in what was typed. A new row is a
-// layer once it has a name.
+// layer once it holds a depth or a name.
 bool TGrundoraMainForm::StoreSoilSheet()
 {
     if (!currentBoring)
@@ -119,6 +123,9 @@ void TGrundoraMainForm::SoilSheetCellValidate(int row, int column, QString &text
             || (column == DepthColumn && (text.isEmpty() || !DepthOfCell(text).IsEmpty()));
     if (!valid && column == DepthColumn)
         RefuseCellNumber(*SoilSheet, row, column, text, QStringLiteral("下端深度"));
+    // The cell shows the depth it holds, as a reopen shows it.
+    if (valid && column == DepthColumn)
+        text = DepthCellText(DepthOfCell(text));
     if (valid)
         RunCellEdit(SoilSheet, row, column, text, &TGrundoraMainForm::StoreSoilSheet);
 }
@@ -146,5 +153,5 @@ void TGrundoraMainForm::SoilSheetGetFloatFormat(int, int column, bool &isFloat, 
 {
     isFloat = column == DepthColumn;
     if (isFloat)
-        format = QStringLiteral("0.00");
+        format = DepthCellFormat();
 }

@@ -102,11 +102,18 @@ void TGrundoraMainForm::SptSheetCellValidate(int row, int column, QString &text,
         valid = text.isEmpty() || !DepthOfCell(text).IsEmpty();
         if (!valid)
             RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("上端深度"));
+        else
+            text = DepthCellText(DepthOfCell(text));
         break;
     case NValueColumn:
         valid = IsValidNValueText(text);
-        if (!valid)
+        if (!valid) {
             RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("N値"));
+        } else {
+            // The cell shows the N value the test holds ("02" is 2), as a reopen shows it.
+            const TSPTTotal total = TextToNValue(text);
+            text = NValueToText(total.blows, total.penetration);
+        }
         break;
     case RemarkColumn:
         valid = true;
@@ -150,7 +157,7 @@ void TGrundoraMainForm::SptSheetGetFloatFormat(int, int column, bool &isFloat, Q
 {
     isFloat = column == SptTopDepthColumn;
     if (isFloat)
-        format = QStringLiteral("0.00");
+        format = DepthCellFormat();
 }
 
 // The N value is centred in every row; the other columns as every sheet aligns them.

@@ -4,6 +4,7 @@
 #include "app/sheets/testsheetcolumn.h"
 #include "app/sheets/testsheetrows.h"
 #include "foundation/widgets/advstringgridhelper.h"
+#include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QHeaderView>
@@ -357,9 +358,21 @@ void TGrundoraMainForm::TestSheetGetFloatFormat(int row, int, bool &isFloat, QSt
 
 void TGrundoraMainForm::TestSheetCellValidate(int row, int column, QString &value, bool &valid)
 {
-    valid = testsheet::ValidateCell(TestSheetRowCode(row), value, sheetByUndo.selectedCellText, settingData);
-    if (valid)
+    const QString typed = value;
+    const int code = TestSheetRowCode(row);
+    // The cell's own text committed again (its editor opened and closed, its column pasted back over itself) is
+    // the value it stands for, also a file's value of more decimals than the row shows, which stays whole.
+    const bool own = platform::trimmed(value) == TestSheet->cellText(row, column);
+    if (own)
+        value = platform::trimmed(value);
+    valid = own || testsheet::ValidateCell(code, value, sheetByUndo.selectedCellText, settingData);
+    if (valid) {
         RunCellEdit(TestSheet, row, column, value, &TGrundoraMainForm::StoreTestSheet);
+        return;
+    }
+    // A refused text is told, as in the record sheets; a value is never stored as another (rounded) one.
+    if (const QString message = testsheet::RefusalMessage(code, typed, settingData); !message.isEmpty())
+        RefuseCell(*TestSheet, row, column, value, message);
 }
 
 void TGrundoraMainForm::AddSampleButtonClick()
@@ -401,9 +414,9 @@ void TGrundoraMainForm::meAddUniaxialCompressionRowClick()
         set->GetUndoRedo()->Record(TestSheet);
 }
 
-// The samples get their empty derived values; the sheet shows them after the reload. The reload is an undo step
-// of its own: a later step recorded over the sheet of before it would take back the values or put them into the
-// columns of the layout before the packing.
+// The samples get their empty derived values, held as the sheet shows them after the reload. The reload is an undo
+// step of its own: a later step recorded over the sheet of before it would take back the values or put them into
+// the columns of the layout before the packing.
 void TGrundoraMainForm::aCalcExecute()
 {
     if (!currentBoring)
@@ -411,7 +424,7 @@ void TGrundoraMainForm::aCalcExecute()
     const BoringChange change(currentBoring);
     StoreTestSheet();
     for (TSoilPropertyData &sample : currentBoring->samples)
-        sample.ComputeDerived();
+        testsheet::CalculateDerived(sample);
     LoadTestSheet();
     // Samples without an empty derived value in packed columns, or none at all, leave the sheet and the survey as
     // they were: no step an undo would seem to ignore.

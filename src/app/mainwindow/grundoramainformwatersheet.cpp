@@ -144,6 +144,9 @@ void TGrundoraMainForm::WaterLevelSheetCellValidate(int row, int column, QString
         RefuseCellNumber(*WaterLevelSheet, row, column, text, QStringLiteral("水位"));
         return;
     }
+    // The cell shows the level it holds, as a reopen shows it.
+    if (column == LevelColumn)
+        text = DepthCellText(DepthOfCell(text));
     valid = true;
     RunCellEdit(WaterLevelSheet, row, column, text, &TGrundoraMainForm::StoreWaterLevelSheet);
 }
@@ -201,5 +204,5 @@ void TGrundoraMainForm::WaterLevelSheetGetFloatFormat(int, int column, bool &isF
 {
     isFloat = column == LevelColumn;
     if (isFloat)
-        format = QStringLiteral("0.00");
+        format = DepthCellFormat();
 }

@@ -10,3 +10,24 @@ zandrel::TDepth DepthOfCell(const QString &text)
         depth.SetDouble(zandrel::TextToFloatDef(text, zandrel::NoValueDouble));
     return depth;
 }
+
+// A cell that showed fewer digits than its depth holds would show another depth than a reopen does, and its text
+// copied and pasted back would store that other depth.
+QString DepthCellText(const zandrel::TDepth &depth)
+{
+    if (depth.IsEmpty())
+        return {};
+    QString text = depth.ToString(zandrel::MeterDecimals);
+    constexpr int shortest = 2;
+    qsizetype end = text.size();
+    const qsizetype keep = text.size() - (zandrel::MeterDecimals - shortest);
+    while (end > keep && text[end - 1] == QLatin1Char('0'))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+QString DepthCellFormat()
+{
+    return QStringLiteral("0.00###");
+}

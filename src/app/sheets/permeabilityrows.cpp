@@ -29,7 +29,7 @@ bool shiftExponent(zandrel::TExponential &value, std::int64_t shift)
 
 bool depthMatches(const zandrel::TDepth &depth, const QString &cell)
 {
-    return cell == depth.ToString() || DepthOfCell(cell).value == depth.value;
+    return cell == DepthCellText(depth) || DepthOfCell(cell).value == depth.value;
 }
 
 } // namespace
@@ -76,7 +76,7 @@ zandrel::TExponential CoefficientOfCell(const QString &text, bool centimetre)
 
 TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool centimetre)
 {
-    return {test.topDepth.ToString(), test.depth.ToString(), PermeabilityMethodText(test.testCode),
+    return {DepthCellText(test.topDepth), DepthCellText(test.depth), PermeabilityMethodText(test.testCode),
             CoefficientCellText(test.coefficient, centimetre)};
 }
 

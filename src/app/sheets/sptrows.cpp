@@ -16,7 +16,7 @@ bool sameValue(const zandrel::TInt &a, const zandrel::TInt &b)
 
 TSptRow SptLoadRow(const zandrel::TSPT &test)
 {
-    return {test.topDepth.ToString(), NValueToText(test.totalBlows, test.totalPenetration), test.remark};
+    return {DepthCellText(test.topDepth), NValueToText(test.totalBlows, test.totalPenetration), test.remark};
 }
 
 bool SptShowsNothing(const zandrel::TSPT &test)
@@ -40,7 +40,7 @@ zandrel::TSPT SptRowRecord(const TSptRow &row)
 void SptRowUpdate(zandrel::TSPT &test, const TSptRow &row)
 {
     bool moved = false;
-    if (row.topDepth != test.topDepth.ToString()) {
+    if (row.topDepth != DepthCellText(test.topDepth)) {
         const zandrel::TDepth depth = DepthOfCell(row.topDepth);
         moved = depth.value != test.topDepth.value;
         if (moved)

@@ -1,9 +1,11 @@
 #include "app/sheets/testsheetcolumn.h"
 
+#include "app/sheets/depthcell.h"
 #include "app/sheets/sheetcontract.h"
 #include "app/sheets/testsheetrows.h"
 #include "document/grundorasettingdata.h"
 #include "document/laboratoryunits.h"
+#include "foundation/values/fixfloat.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
@@ -147,7 +149,7 @@ QString fieldText(int code, const S &sample, const TGrundoraSettingData &setting
     if (const auto text = textField(code))
         return sample.*text;
     if (const auto depth = depthField(code))
-        return (sample.*depth).ToString();
+        return DepthCellText(sample.*depth);
     switch (code) {
     case ConsolidationYieldStress:
         return settings.PressureToText(sample.consolidation_yield_stress);
@@ -266,6 +268,24 @@ TSoilPropertyData StoreColumn(const std::vector<int> &rows, const QStringList &t
             list.resize(sample.uniaxial_compressions.size(), zandrel::NoValueDouble);
     }
     return sample;
+}
+
+// The figures are those the sheet showed before they were held rounded: the chain is computed whole, and only
+// what it fills in is rounded to what the sheet shows.
+void CalculateDerived(TSoilPropertyData &sample)
+{
+    const TSoilPropertyData before = sample;
+    sample.ComputeDerived();
+    for (const int code : {DryDensity, VoidRatio, Saturation, FineSoil}) {
+        const NumberField &entry = *numberField(code);
+        double &value = sample.*entry.field;
+        if (!zandrel::IsNoValueDouble(before.*entry.field) || zandrel::IsNoValueDouble(value))
+            continue;
+        zandrel::TFixFloat shown(std::uint16_t(entry.decimals));
+        shown.SetDouble(value);
+        if (!shown.IsEmpty())
+            value = shown.AsDouble();
+    }
 }
 
 } // namespace testsheet

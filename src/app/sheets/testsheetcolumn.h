@@ -24,4 +24,9 @@ QStringList LoadColumn(const std::vector<int> &rows, const TSoilPropertyData &sa
 TSoilPropertyData StoreColumn(const std::vector<int> &rows, const QStringList &texts,
                               const TSoilPropertyData *linked, const TGrundoraSettingData &settings);
 
+// The empty derived values of the sample (dry density, void ratio, saturation, fine soil content) computed by
+// TSoilPropertyData::ComputeDerived, each then held at the decimals its row shows: what the sheet shows is what is
+// stored, as for a typed value. A value too large for its decimals is held as computed.
+void CalculateDerived(TSoilPropertyData &sample);
+
 } // namespace testsheet

@@ -1,5 +1,6 @@
 #include "app/sheets/testsheetrows.h"
 
+#include "app/sheets/depthcell.h"
 #include "document/grundorasettingdata.h"
 #include "document/laboratoryunits.h"
 #include "foundation/values/cellvalidation.h"
@@ -19,9 +20,9 @@ namespace {
 using platform::GridEditor;
 
 enum class Unit { None, Density, Pressure, Permeability, Fixed };
-// How a typed value is checked: a number of fixed decimals, any number, "NP" or a number, text as typed, the
-// exponent form, or nothing at all.
-enum class Check { Decimals, AutoDecimals, Limit, Text, Exponent, Refused };
+// How a typed value is checked: a number of fixed decimals, a depth, any number, "NP" or a number, text as typed,
+// the exponent form, or nothing at all.
+enum class Check { Decimals, Depth, AutoDecimals, Limit, Text, Exponent, Refused };
 
 struct RowKind
 {
@@ -41,8 +42,8 @@ constexpr GridEditor Positive = GridEditor::PositiveFloat;
 
 constexpr RowKind Kinds[] = {
     {SampleName, u"試料名", u"", Unit::None, u"", Plain, u"", Check::Text, 0},
-    {TopDepth, u"上端深度", u"", Unit::Fixed, u"GL-m", Positive, u"0.00", Check::Decimals, 2},
-    {BottomDepth, u"下端深度", u"", Unit::Fixed, u"GL-m", Positive, u"0.00", Check::Decimals, 2},
+    {TopDepth, u"上端深度", u"", Unit::Fixed, u"GL-m", Positive, u"0.00###", Check::Depth, 2},
+    {BottomDepth, u"下端深度", u"", Unit::Fixed, u"GL-m", Positive, u"0.00###", Check::Depth, 2},
     {WetDensity, u"湿潤密度", u"ρt", Unit::Density, u"", Positive, u"0.000", Check::Decimals, 3},
     {DryDensity, u"乾燥密度", u"ρd", Unit::Density, u"", Positive, u"0.000", Check::Decimals, 3},
     {ParticleDensity, u"土粒子の密度", u"ρs", Unit::Density, u"", Positive, u"0.000", Check::Decimals, 3},
@@ -101,6 +102,28 @@ bool megaNewton(const graph_::TGrundoraGraph &chart)
 bool isPressure(int code)
 {
     return code == ConsolidationYieldStress || code == UniaxialCompression;
+}
+
+int rowDecimals(const RowKind &kind, const TGrundoraSettingData &settings)
+{
+    return isPressure(kind.code) && megaNewton(settings.chart) ? 3 : kind.decimals;
+}
+
+// False for a number text with a digit other than 0 beyond `decimals` decimals, which the field cannot hold: the
+// value typed is refused and told rather than stored as another value ("25.32" is not 25.3). True for any other
+// text, which the row's own check then judges.
+bool holdsDecimals(const QString &text, int decimals)
+{
+    if (!zandrel::IsNumberText(text))
+        return true;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return true;
+    for (qsizetype i = point + 1 + decimals; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('0'))
+            return false;
+    }
+    return true;
 }
 
 QString unitText(const RowKind &kind, const graph_::TGrundoraGraph &chart)
@@ -222,12 +245,30 @@ bool ValidateCell(int code, QString &value, const QString &previous, const TGrun
     case Check::Text:
         return true;
     case Check::Decimals: {
-        const int decimals = isPressure(code) && megaNewton(settings.chart) ? 3 : kind->decimals;
+        const int decimals = rowDecimals(*kind, settings);
+        if (!holdsDecimals(value, decimals)) {
+            value = previous;
+            return false;
+        }
         return zandrel::NormalizeDecimalText(value, previous, decimals, false);
+    }
+    case Check::Depth: {
+        QString depth = value;
+        if (!zandrel::NormalizeDecimalText(depth, previous, zandrel::MeterDecimals, false)
+            || (!depth.isEmpty() && DepthOfCell(depth).IsEmpty())) {
+            value = previous;
+            return false;
+        }
+        value = DepthCellText(DepthOfCell(depth));
+        return true;
     }
     case Check::AutoDecimals:
         return ValidateAutoDecimalText(value, previous);
     case Check::Limit:
+        if (!holdsDecimals(value, kind->decimals)) {
+            value = previous;
+            return false;
+        }
         return ValidateLimitText(value, previous, kind->decimals);
     case Check::Exponent:
         return zandrel::ValidateTextOrRestore(value, previous, kind->decimals);
@@ -235,6 +276,23 @@ bool ValidateCell(int code, QString &value, const QString &previous, const TGrun
         break;
     }
     return false;
+}
+
+QString RefusalMessage(int code, const QString &typed, const TGrundoraSettingData &settings)
+{
+    const RowKind *kind = kindOf(code);
+    if (!kind || kind->check == Check::Refused || kind->check == Check::Text)
+        return QString();
+    const QString label = QString::fromUtf16(kind->label);
+    const QString text = platform::trimmed(typed);
+    if (kind->check == Check::Decimals || kind->check == Check::Limit) {
+        const int decimals = rowDecimals(*kind, settings);
+        if (!holdsDecimals(text, decimals)) {
+            return decimals == 0 ? label + QStringLiteral("には整数を入力してください")
+                                 : label + QStringLiteral("には小数第%1位までの数値を入力してください").arg(decimals);
+        }
+    }
+    return label + QStringLiteral("に入力できる数値ではありません");
 }
 
 QString ShearTestName(const QString &code)

@@ -93,7 +93,7 @@ QString StoredDateOfCell(const QString &text)
 
 TWaterLevelRow WaterLevelLoadRow(const TPoreWaterLevel &record, bool gengo)
 {
-    return {DateCellText(zandrel::IsoTextToDate(record.date), gengo), record.waterLevel.ToString(),
+    return {DateCellText(zandrel::IsoTextToDate(record.date), gengo), DepthCellText(record.waterLevel),
             WaterLevelKindText(record.levelKindCode), record.draw};
 }
 
@@ -119,7 +119,7 @@ void WaterLevelRowUpdate(TPoreWaterLevel &record, const TWaterLevelRow &row)
     const double date = zandrel::IsoTextToDate(record.date);
     if (row.date != DateCellText(date, true) && row.date != DateCellText(date, false))
         record.date = StoredDateOfCell(row.date);
-    if (row.level != record.waterLevel.ToString()) {
+    if (row.level != DepthCellText(record.waterLevel)) {
         const zandrel::TDepth level = DepthOfCell(row.level);
         if (level.value != record.waterLevel.value)
             record.waterLevel = level;

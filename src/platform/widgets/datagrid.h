@@ -223,7 +223,8 @@ public:
     void setComboIndex(int row, int column, int index);
     GridColorPicker &colorPicker() { return *mColorPicker; }
     const GridColorPicker &colorPicker() const { return *mColorPicker; }
-    // The number format handed to the FloatFormatHandler ("0.00": two decimals).
+    // The number format handed to the FloatFormatHandler ("0.00": two decimals; "0.00###": two, and up to three
+    // more where they are not trailing zeros).
     QString floatFormat() const { return mFloatFormat; }
     void setFloatFormat(const QString &format) { mFloatFormat = format; }
     // Numbers right-aligned unless the AlignmentHandler says otherwise.

@@ -304,16 +304,39 @@ bool readNumber(const QString &text, double &value)
     return ok && qIsFinite(value);
 }
 
-// "0.00" shows two decimals, "0" and "0." none.
-int decimalsOf(const QString &format)
+// The decimals a format shows: "0.00" two, "0" and "0." none; "0.00###" at least two and up to five (a "#" is a
+// decimal shown only where it is not a trailing zero).
+struct Decimals
 {
+    int least = 0;
+    int most = 0;
+};
+
+Decimals decimalsOf(const QString &format)
+{
+    Decimals decimals;
     const qsizetype point = format.indexOf(QLatin1Char('.'));
     if (point < 0)
-        return 0;
-    int decimals = 0;
-    for (qsizetype i = point + 1; i < format.size() && format[i] == QLatin1Char('0'); ++i)
-        ++decimals;
+        return decimals;
+    qsizetype i = point + 1;
+    for (; i < format.size() && format[i] == QLatin1Char('0'); ++i)
+        ++decimals.least;
+    decimals.most = decimals.least;
+    for (; i < format.size() && format[i] == QLatin1Char('#'); ++i)
+        ++decimals.most;
     return decimals;
+}
+
+QString formatted(double value, const Decimals &decimals)
+{
+    QString text = QString::number(value, 'f', decimals.most);
+    qsizetype end = text.size();
+    for (int dropped = 0; dropped < decimals.most - decimals.least && text[end - 1] == QLatin1Char('0'); ++dropped)
+        --end;
+    if (end > 0 && text[end - 1] == QLatin1Char('.'))
+        --end;
+    text.truncate(end);
+    return text;
 }
 } // namespace
 
@@ -328,7 +351,7 @@ QString DataGrid::displayText(int row, int column) const
     double value = 0;
     if (!isFloat || !readNumber(text, value))
         return text;
-    return QString::number(value, 'f', decimalsOf(format));
+    return formatted(value, decimalsOf(format));
 }
 
 Qt::Alignment DataGrid::cellAlignment(int row, int column) const

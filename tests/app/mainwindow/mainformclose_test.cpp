@@ -267,7 +267,7 @@ TEST_P(ClosingTheWindow, ClosesAllTheWayOrStaysWithTheCursorOnTheRefusedCell)
         EXPECT_EQ(platform::DataGrid::owningGrid(form->focusWidget()), sheet);
         EXPECT_EQ(sheet->currentRow(), ClosingLevelRow);
         EXPECT_EQ(sheet->currentColumn(), ClosingLevelColumn);
-        EXPECT_EQ(sheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.5"));
+        EXPECT_EQ(sheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.50"));
         EXPECT_EQ(form->IsModified(), c.unsaved.has_value());
         EXPECT_EQ(bytesOnDisk(), savedBytes);
         // Asked again, the window closes as it would have without the text. The box gone, the window is active
@@ -299,7 +299,7 @@ TEST_F(CloseTest, NewAndOpenGiveUpOnARefusedTextToo)
         EXPECT_EQ(dialogs->initAnswers.size(), 1);
         EXPECT_EQ(dialogs->fileDialogs.size(), fileDialogs);
         EXPECT_EQ(platform::DataGrid::owningGrid(form->focusWidget()), form->WaterLevelSheet);
-        EXPECT_EQ(form->WaterLevelSheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.5"));
+        EXPECT_EQ(form->WaterLevelSheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.50"));
         dialogs->initAnswers.clear();
         dialogs->openAnswers.clear();
     }

@@ -72,7 +72,7 @@ TEST_F(PermeabilitySheetTest, RefusedNumbersPutThePreviousTextBack)
         bool accepted;
         const char *shown;
     } cases[] = {
-        {1, "3.456", true, "3.46"},
+        {1, "3.456", true, "3.456"}, // a depth is taken whole, as in the other sheets
         {1, "2", true, "2.00"},
         {1, "-1", false, "2.00"},
         {1, "abc", false, "2.00"},

@@ -195,10 +195,10 @@ struct ClickedCellCase
 };
 
 const ClickedCellCase kClickedCellCases[] = {
-    {"soil_depth", at(&Form::SoilSheet, 4, 1), "12.5", "12.5"},
+    {"soil_depth", at(&Form::SoilSheet, 4, 1), "12.5", "12.50"},
     {"soil_name", at(&Form::SoilSheet, 4, 2), "Silt", "Silt"},
-    {"spt_depth", at(&Form::SptSheet, 3, 1), "12.5", "12.5"},
-    {"water_level", at(&Form::WaterLevelSheet, 3, 2), "12.5", "12.5"},
+    {"spt_depth", at(&Form::SptSheet, 3, 1), "12.5", "12.50"},
+    {"water_level", at(&Form::WaterLevelSheet, 3, 2), "12.5", "12.50"},
     {"permeability_bottom", at(&Form::SitePermeabilitySheet, 3, 2), "25", "25.00"},
     {"laboratory_wet_density", wetDensity(), "2.05", "2.050"},
 };
@@ -347,7 +347,7 @@ struct HeaderCase
 const HeaderCase kHeaderCases[] = {
     {"soil", &Form::SoilSheet, false, [](const Form &) { return platform::GridCell{2, 2}; }, "Sand", "Sand"},
     {"spt", &Form::SptSheet, false, [](const Form &) { return platform::GridCell{2, 2}; }, "15", "15"},
-    {"water", &Form::WaterLevelSheet, false, [](const Form &) { return platform::GridCell{2, 2}; }, "4.5", "4.5"},
+    {"water", &Form::WaterLevelSheet, false, [](const Form &) { return platform::GridCell{2, 2}; }, "4.5", "4.50"},
     {"permeability", &Form::SitePermeabilitySheet, false, [](const Form &) { return platform::GridCell{2, 2}; },
      "3.5", "3.50"},
     {"laboratory", &Form::TestSheet, true,
@@ -465,12 +465,12 @@ const RefusedThenElsewhereCase kRefusedThenElsewhereCases[] = {
     {"water_date_then_soil", at(&Form::WaterLevelSheet, 1, 1), "2021/13/45", "計測年月日", at(&Form::SoilSheet, 2, 2),
      "2017/07/01", "平成29年7月1日"},
     {"soil_depth_then_spt", at(&Form::SoilSheet, 1, 1), "99999999", "下端深度", at(&Form::SptSheet, 2, 3), "0.5",
-     "0.5"},
+     "0.50"},
     {"spt_n_then_water", at(&Form::SptSheet, 1, 2), "abc", "N値", at(&Form::WaterLevelSheet, 2, 2), "12", "12"},
-    // These two cells refuse without a word.
+    // This cell refuses without a word.
     {"permeability_then_soil", at(&Form::SitePermeabilitySheet, 1, 4), "abc", nullptr, at(&Form::SoilSheet, 3, 2),
      "7", "7.00E+00"},
-    {"laboratory_then_boring_number", wetDensity(), "1.2.3", nullptr, std::nullopt, "1.75", "1.750"},
+    {"laboratory_then_boring_number", wetDensity(), "1.2.3", "湿潤密度", std::nullopt, "1.75", "1.750"},
 };
 
 class SheetRefusedThenElsewhere : public SheetKeysTest,

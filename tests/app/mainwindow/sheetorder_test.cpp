@@ -44,16 +44,16 @@ struct SheetOrderCase
 };
 
 const SheetOrderCase kSheetOrderCases[] = {
-    {"soil_pasted", &Form::SoilSheet, OrderCommand::PasteAboveAll, 1, "5.5\t砂礫", 3, "5.5", "5.50"},
-    {"soil_typed", &Form::SoilSheet, OrderCommand::TypedKey, 1, "15", 3, "15", "15.00"},
+    {"soil_pasted", &Form::SoilSheet, OrderCommand::PasteAboveAll, 1, "5.5\t砂礫", 3, "5.50", "5.50"},
+    {"soil_typed", &Form::SoilSheet, OrderCommand::TypedKey, 1, "15", 3, "15.00", "15.00"},
     {"water_pasted", &Form::WaterLevelSheet, OrderCommand::PasteAboveAll, 1, "2021/05/06\t1.5", 4, "2021年5月6日",
      "2021年5月6日"},
     {"water_typed", &Form::WaterLevelSheet, OrderCommand::TypedKey, 1, "2020/01/01", 3, "2020年1月1日",
      "2020年1月1日"},
     {"permeability_pasted", &Form::SitePermeabilitySheet, OrderCommand::PasteAboveAll, 1, "7\t8", 4, "7.00", "7.00"},
     {"permeability_typed", &Form::SitePermeabilitySheet, OrderCommand::TypedKey, 2, "9", 3, "9.00", "9.00"},
-    {"spt_pasted", &Form::SptSheet, OrderCommand::PasteAboveAll, 1, "7.5\t12", 8, "7.5", "7.50"},
-    {"spt_typed", &Form::SptSheet, OrderCommand::TypedKey, 1, "8.5", 8, "8.5", "8.50"},
+    {"spt_pasted", &Form::SptSheet, OrderCommand::PasteAboveAll, 1, "7.5\t12", 8, "7.50", "7.50"},
+    {"spt_typed", &Form::SptSheet, OrderCommand::TypedKey, 1, "8.5", 8, "8.50", "8.50"},
 };
 
 // Layers, penetration tests and water levels of a public file, and permeability tests in the order of their depths.
@@ -270,9 +270,9 @@ TEST_F(SheetOrderKeys, AMoveGoesOnFromTheRowTheRecordWentTo)
         Qt::Key key;
         platform::GridCell to;
     } moves[] = {
-        {"tab", Qt::Key_Tab, {3, 1}},  // after the last column: the next row's first
-        {"down", Qt::Key_Down, {3, 2}},
-        {"up", Qt::Key_Up, {1, 2}},
+        {"tab", Qt::Key_Tab, {2, 2}},
+        {"down", Qt::Key_Down, {3, 1}},
+        {"up", Qt::Key_Up, {1, 1}},
     };
     for (const auto &move : moves) {
         SCOPED_TRACE(move.name);
@@ -283,22 +283,22 @@ TEST_F(SheetOrderKeys, AMoveGoesOnFromTheRowTheRecordWentTo)
         bottom.depth = zandrel::TDepth(QStringLiteral("3"));
         bottom.name = QStringLiteral("礫");
         showLayers({top, bottom});
-        // A depth alone makes no layer yet: the row stays below the others until its name is typed.
-        editCell(grid, 3, 1, QStringLiteral("2"));
-        EXPECT_EQ(grid->cellText(3, 1), QStringLiteral("2"));
+        // A name alone is a layer without its depth yet: its row stays below the others until its depth is typed.
+        editCell(grid, 3, 2, QStringLiteral("粘土"));
+        EXPECT_EQ(grid->cellText(3, 2), QStringLiteral("粘土"));
         grid->setFocus();
-        grid->setCurrentCell(3, 2);
-        grid->edit(grid->model()->index(3, 2));
+        grid->setCurrentCell(3, 1);
+        grid->edit(grid->model()->index(3, 1));
         auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
         ASSERT_NE(line, nullptr);
-        line->setText(QStringLiteral("粘土"));
+        line->setText(QStringLiteral("2"));
         QTest::keyClick(line, move.key);
         ASSERT_EQ(layers().size(), 3u);
         EXPECT_EQ(layers()[1].name, QStringLiteral("粘土"));
         EXPECT_EQ(columnTexts(grid, 2).mid(0, 3),
                   QStringList({QStringLiteral("砂"), QStringLiteral("粘土"), QStringLiteral("礫")}));
         EXPECT_EQ(columnTexts(grid, 1).mid(0, 3),
-                  QStringList({QStringLiteral("1.00"), QStringLiteral("2"), QStringLiteral("3.00")}));
+                  QStringList({QStringLiteral("1.00"), QStringLiteral("2.00"), QStringLiteral("3.00")}));
         EXPECT_EQ((platform::GridCell{grid->currentRow(), grid->currentColumn()}), move.to);
     }
 }

@@ -45,7 +45,7 @@ TEST_F(SheetPasteChecks, RefusedFieldsKeepTheirCellsAndAreToldOnce)
         {"negative depth", &TGrundoraMainForm::SoilSheet, 1, "-1.5\t砂", "0.50", 1},
         {"a word as depth", &TGrundoraMainForm::SoilSheet, 1, "abc\t砂", "0.50", 1},
         {"depth beyond any layer", &TGrundoraMainForm::SoilSheet, 1, "12345678901234567890\t砂", "0.50", 1},
-        {"good depth", &TGrundoraMainForm::SoilSheet, 1, "2.5\t砂", "2.5", 0},
+        {"good depth", &TGrundoraMainForm::SoilSheet, 1, "2.5\t砂", "2.50", 0},
         {"SPT depth and bad N", &TGrundoraMainForm::SptSheet, 1, "-3\tx/y", "1.15", 2},
     };
     for (const auto &c : cases) {

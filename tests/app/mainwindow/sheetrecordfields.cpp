@@ -2,6 +2,7 @@
 
 #include "sheetmodeldate.h"
 
+#include "app/sheets/depthcell.h"
 #include "app/sheets/testsheetrows.h"
 #include "classification/analyzerocksoilname.h"
 #include "foundation/values/cellvalidation.h"
@@ -67,12 +68,20 @@ std::optional<ModelN> modelN(const QString &typed)
                   zandrel::TSInt(std::int32_t(millimetres), zandrel::DefaultOwner)};
 }
 
-bool setNumber(double &field, const QString &typed)
+// A number of a row of `decimals` decimals: a digit other than 0 beyond them is refused (the row cannot hold it),
+// never rounded.
+bool setNumber(double &field, const QString &typed, int decimals)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty()) {
         field = zandrel::NoValueDouble;
         return true;
+    }
+    if (const qsizetype point = text.indexOf(QLatin1Char('.')); point >= 0) {
+        for (qsizetype i = point + 1 + decimals; i < text.size(); ++i) {
+            if (text[i].isDigit() && text[i] != QLatin1Char('0'))
+                return false;
+        }
     }
     bool ok = false;
     const double value = text.toDouble(&ok);
@@ -112,9 +121,10 @@ std::optional<TDepth> modelDepthBelowGround(const QString &typed)
     return modelDepth(text);
 }
 
+// A depth cell shows every decimal its depth holds, at least two.
 QString modelDepthText(const TDepth &depth)
 {
-    return depth.ToString();
+    return DepthCellText(depth);
 }
 
 QString dateText(const QString &iso)
@@ -224,10 +234,10 @@ bool setReading(TPoreWaterLevel &reading, int column, const QString &text)
 bool setPermeability(zandrel::TPermeability &test, int column, const QString &text, bool centimetre)
 {
     if (column == 1 || column == 2) {
-        // The sheet's depth cells take a depth of two decimals, rounded half up (1.476 is 1.48): what the cell
-        // shows is the test's depth, as the file writes it.
+        // The sheet's depth cells take a depth whole, as the other sheets' do (1.476 is 1.476): the plain decimal
+        // texts of a depth's five decimals, not below zero.
         QString rounded = text;
-        if (!zandrel::NormalizeDecimalText(rounded, QString(), 2, false))
+        if (!zandrel::NormalizeDecimalText(rounded, QString(), zandrel::MeterDecimals, false))
             return false;
         const std::optional<TDepth> depth = modelDepthBelowGround(rounded);
         if (!depth)
@@ -291,21 +301,21 @@ bool setSample(TSoilPropertyData &sample, int code, const QString &text)
         return true;
     }
     case testsheet::WetDensity:
-        return setNumber(sample.wet_density, text);
+        return setNumber(sample.wet_density, text, 3);
     case testsheet::DryDensity:
-        return setNumber(sample.dry_density, text);
+        return setNumber(sample.dry_density, text, 3);
     case testsheet::ParticleDensity:
-        return setNumber(sample.particle_density, text);
+        return setNumber(sample.particle_density, text, 3);
     case testsheet::WaterContent:
-        return setNumber(sample.water_content_ratio, text);
+        return setNumber(sample.water_content_ratio, text, 1);
     case testsheet::VoidRatio:
-        return setNumber(sample.void_ratio, text);
+        return setNumber(sample.void_ratio, text, 3);
     case testsheet::Saturation:
-        return setNumber(sample.saturation, text);
+        return setNumber(sample.saturation, text, 1);
     case testsheet::Clay:
-        return setNumber(sample.clay, text);
+        return setNumber(sample.clay, text, 1);
     case testsheet::Silt:
-        return setNumber(sample.silt, text);
+        return setNumber(sample.silt, text, 1);
     default:
         return false;
     }

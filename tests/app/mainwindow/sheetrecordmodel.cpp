@@ -5,6 +5,7 @@
 
 #include "app/mainwindow/boringchange.h"
 #include "app/mainwindow/grundoramainform.h"
+#include "app/sheets/testsheetcolumn.h"
 #include "foundation/values/exponentialtext.h"
 #include "platform/widgets/datagrid.h"
 
@@ -48,6 +49,10 @@ const TDepth *modelDepthFieldOf(ModelSheet sheet, const SheetRecordModel::Row &r
     case ModelSheet::Soil: return column == 1 && row.layer ? &row.layer->depth : nullptr;
     case ModelSheet::Water: return column == 2 && row.reading ? &row.reading->waterLevel : nullptr;
     case ModelSheet::Spt: return column == 1 && row.spt ? &row.spt->topDepth : nullptr;
+    case ModelSheet::Permeability:
+        if (!row.permeability || (column != 1 && column != 2))
+            return nullptr;
+        return column == 1 ? &row.permeability->topDepth : &row.permeability->depth;
     default: return nullptr;
     }
 }
@@ -441,12 +446,12 @@ bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QSt
     // counts as changed); an empty combo cell (no kind, or the default method) is a change of a cell that showed
     // an item.
     const QString compared = isComboColumn(sheet, column) ? text.trimmed() : shown;
-    // A depth cell shows two decimals and its store takes the text whole: a text that is not the record's own and
-    // reads to another depth ("7.252" over 7.25) changes the record though the cell shows what it showed.
+    // A depth cell shows its depth's every decimal and its store takes the text whole: a text that reads to another
+    // depth ("7.25" over 7.252) changes the record, one that reads to the same ("7.2520") does not.
     bool takesMoreDecimals = false;
     if (const TDepth *held = modelDepthFieldOf(sheet, at, column)) {
         const TDepth *given = modelDepthFieldOf(sheet, typed, column);
-        takesMoreDecimals = given && text.trimmed() != held->ToString() && given->value != held->value;
+        takesMoreDecimals = given && given->value != held->value;
     }
     if (before.value(column - 1) == compared && !takesMoreDecimals) {
         // A record whose row shows nothing any more (its last text was in a cell the model does not show, the
@@ -503,7 +508,9 @@ bool SheetRecordModel::editCell(ModelSheet sheet, int row, int column, const QSt
                 zandrel::TRockSoil &layer = made.layer.emplace();
                 setLayer(layer, 1, at.cells[0]);
                 layer.name = at.cells[1].trimmed();
-                admitted = !layer.name.isEmpty() && analyseName(layer);
+                // A depth without a name yet is a nameless layer; the name typed next gives its codes.
+                if (!analyseName(layer))
+                    layer.codesFromName = true;
                 break;
             }
             case ModelSheet::Water:
@@ -602,7 +609,7 @@ void SheetRecordModel::calculate()
     std::vector<Row> packed;
     for (Row &row : rows(ModelSheet::Test)) {
         if (row.sample) {
-            row.sample->ComputeDerived();
+            testsheet::CalculateDerived(*row.sample);
             packed.push_back(row);
         }
     }

@@ -53,12 +53,13 @@ TEST_F(SoilSheetTest, DepthChecks)
         const char *shown;
         const char *stored;
     } cases[] = {
-        {" 2.5 ", true, "2.5", "2.50"},
-        {"abc", false, "2.5", "2.50"}, // refused: the cell keeps what it held, never shown as if taken
+        // Once committed the cell shows the depth held, as a reopen shows it.
+        {" 2.5 ", true, "2.50", "2.50"},
+        {"abc", false, "2.50", "2.50"}, // refused: the cell keeps what it held, never shown as if taken
         {"", true, "", ""},
-        {"-1", true, "-1", "-1.00"}, // the editor keeps a minus from being typed; the check takes it
-        {"1e1", true, "1e1", "10.00"}, // a number written otherwise
-        {"99999", false, "1e1", "10.00"}, // deeper than a depth can be
+        {"-1", true, "-1.00", "-1.00"}, // the editor keeps a minus from being typed; the check takes it
+        {"1e1", true, "10.00", "10.00"}, // a number written otherwise
+        {"99999", false, "10.00", "10.00"}, // deeper than a depth can be
     };
     int steps = undoSteps(sheet());
     for (const auto &c : cases) {
@@ -129,13 +130,25 @@ TEST_F(SoilSheetTest, AnEditedRowKeepsItsOwnLayerAmongEqualNames)
     EXPECT_EQ(layers()[1].symbol, QStringLiteral("second"));
 }
 
-TEST_F(SoilSheetTest, ANewRowWithoutANameIsNoLayer)
+// A depth typed before the name is a layer at once, nameless, as the row shows it: it is never left out of the
+// boring (and a saved file) while the sheet shows it. The name typed next gives its codes.
+TEST_F(SoilSheetTest, ANewRowWithADepthAndNoNameIsANamelessLayer)
 {
-    editCell(sheet(), 1, 1, QStringLiteral("5.00"));
-    EXPECT_TRUE(layers().empty());
+    editCell(sheet(), 1, 1, QStringLiteral("5"));
+    ASSERT_EQ(layers().size(), 1u);
+    EXPECT_EQ(layers()[0].depth.ToString(), QStringLiteral("5.00"));
+    EXPECT_EQ(layers()[0].name, QString());
+    EXPECT_TRUE(layers()[0].rockClassSets.empty());
     EXPECT_EQ(sheet()->cellText(1, 1), QStringLiteral("5.00"));
     switchAwayAndBack();
-    EXPECT_EQ(sheet()->cellText(1, 1), QString());
+    EXPECT_EQ(sheet()->cellText(1, 1), QStringLiteral("5.00"));
+    ASSERT_EQ(layers().size(), 1u);
+
+    editCell(sheet(), 1, 2, QStringLiteral("砂"));
+    ASSERT_EQ(layers().size(), 1u);
+    EXPECT_EQ(layers()[0].name, QStringLiteral("砂"));
+    EXPECT_EQ(firstSetCodes(layers()[0]), codesTheNameGives(QStringLiteral("砂")));
+    EXPECT_TRUE(layers()[0].codesFromName);
 }
 
 // A layer without a name keeps its codes through a depth edit too; emptying the name of a layer without a depth
@@ -164,9 +177,10 @@ TEST_F(SoilSheetTest, EqualRowsGiveEqualLayersInRowOrder)
     editCell(sheet(), 1, 2, QStringLiteral("砂"));
     editCell(sheet(), 2, 1, QStringLiteral("10"));
     editCell(sheet(), 2, 2, QStringLiteral("砂"));
-    // Typed below the deeper layers: goes above them, where the file keeps it; the equal ones keep their order.
-    editCell(sheet(), 3, 1, QStringLiteral("2"));
+    // Typed below the deeper layers: goes above them, where the file keeps it, once its depth is typed; the equal
+    // ones keep their order.
     editCell(sheet(), 3, 2, QStringLiteral("礫"));
+    editCell(sheet(), 3, 1, QStringLiteral("2"));
     ASSERT_EQ(layers().size(), 3u);
     EXPECT_EQ(columnTexts(sheet(), 2).mid(0, 3),
               QStringList({QStringLiteral("礫"), QStringLiteral("砂"), QStringLiteral("砂")}));

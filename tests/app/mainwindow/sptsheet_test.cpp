@@ -1,10 +1,14 @@
 // The SPT sheet: its columns, the N-value and depth checks, and how rows become tests.
 
 #include "sheetfixture.h"
+#include "sheetmodelgestures.h"
 
+#include "app/sheets/sptrows.h"
 #include "foundation/values/novalue.h"
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
+
+#include <QTest>
 
 namespace grundora::test {
 namespace {
@@ -64,22 +68,27 @@ TEST_F(SptSheetTest, NValueTextsBecomeTotals)
     {
         const char *typed;
         bool accepted;
+        // What the cell shows once committed: the N value the test holds, as a reopen shows it.
+        const char *shown;
         int blows;
         int penetration;
         int bottom; // 0.00001 m
     } cases[] = {
-        {"50", true, 50, 300, 230000},
-        {"50/10", true, 50, 100, 210000},
-        {"50 / 10", true, 50, 100, 210000},
-        {"30/0", true, 30, 0, 200000},
-        {"/10", false, 30, 0, 200000},
-        {"50/", false, 30, 0, 200000},
-        {"50/10/5", false, 30, 0, 200000},
-        {"-3", false, 30, 0, 200000},
-        {"12.5", false, 30, 0, 200000},
-        {"abc", false, 30, 0, 200000},
+        {"50", true, "50", 50, 300, 230000},
+        {"50/10", true, "50/10", 50, 100, 210000},
+        {"50 / 10", true, "50/10", 50, 100, 210000},
+        {"02", true, "2", 2, 300, 230000},
+        {"007/05", true, "7/5", 7, 50, 205000},
+        {"30/30", true, "30", 30, 300, 230000},
+        {"30/0", true, "30/0", 30, 0, 200000},
+        {"/10", false, "30/0", 30, 0, 200000},
+        {"50/", false, "30/0", 30, 0, 200000},
+        {"50/10/5", false, "30/0", 30, 0, 200000},
+        {"-3", false, "30/0", 30, 0, 200000},
+        {"12.5", false, "30/0", 30, 0, 200000},
+        {"abc", false, "30/0", 30, 0, 200000},
         // Cleared: no totals; the test ends at its start, as a file's reader ends it.
-        {"", true, zandrel::NoValueInt, zandrel::NoValueInt, 200000},
+        {"", true, "", zandrel::NoValueInt, zandrel::NoValueInt, 200000},
     };
     int steps = undoSteps(sheet());
     for (const auto &c : cases) {
@@ -87,13 +96,21 @@ TEST_F(SptSheetTest, NValueTextsBecomeTotals)
         const QString before = sheet()->cellText(1, 2);
         editCell(sheet(), 1, 2, QString::fromUtf8(c.typed));
         // A refused text leaves the cell as it was, showing what the test holds.
-        EXPECT_EQ(sheet()->cellText(1, 2), c.accepted ? platform::trimmed(QString::fromUtf8(c.typed)) : before);
-        steps += c.accepted ? 1 : 0;
+        EXPECT_EQ(sheet()->cellText(1, 2), QString::fromUtf8(c.shown));
+        EXPECT_EQ(sheet()->displayText(1, 2), QString::fromUtf8(c.shown));
+        // A text that shows the N value the cell showed ("50/30" over 30) is no change.
+        steps += c.accepted && before != QString::fromUtf8(c.shown) ? 1 : 0;
         EXPECT_EQ(undoSteps(sheet()), steps);
         ASSERT_EQ(tests().size(), 1u);
         EXPECT_EQ(tests()[0].totalBlows.value, c.blows);
         EXPECT_EQ(tests()[0].totalPenetration.value, c.penetration);
         EXPECT_EQ(tests()[0].depth.value, c.bottom);
+        // A reopen shows the same.
+        if (c.accepted) {
+            switchAwayAndBack();
+            EXPECT_EQ(sheet()->cellText(1, 2), QString::fromUtf8(c.shown));
+            steps = undoSteps(sheet());
+        }
     }
     switchAwayAndBack();
     EXPECT_EQ(sheet()->cellText(1, 2), QString());
@@ -148,6 +165,69 @@ TEST_F(SptSheetTest, UntouchedTestsKeepEverything)
     EXPECT_EQ(tests()[1].penetration1.value, 100);
     EXPECT_EQ(tests()[1].remark, QStringLiteral("file"));
     EXPECT_EQ(tests()[1].depth.ToString(), QStringLiteral("2.30"));
+}
+
+// Whole rows cut take their tests from the boring and leave no text behind, however many there are: what the
+// sheet shows is what the boring holds.
+TEST_F(SptSheetTest, WholeRowsCutLeaveWhatTheBoringHolds)
+{
+    constexpr int kTests = 60;
+    enum class Select { Programmatic, Headers, Cells, All };
+    const struct
+    {
+        int count;
+        Select select;
+        bool key;
+    } cases[] = {{1, Select::Programmatic, false}, {9, Select::Headers, true}, {50, Select::Headers, true},
+                 {50, Select::Headers, false},     {50, Select::Cells, true},  {50, Select::Programmatic, true},
+                 {kTests, Select::Headers, true},  {kTests + 1, Select::All, true}};
+    for (const auto &c : cases) {
+        const int count = c.count;
+        SCOPED_TRACE(testing::Message() << count << " select " << int(c.select) << (c.key ? " Ctrl+X" : " menu"));
+        std::vector<TSPT> many;
+        for (int i = 0; i < kTests; ++i)
+            many.push_back(fileSpt(QString::number(i + 1), 10 + i % 20, 300));
+        showTests(many);
+        sheet()->setFocus();
+        const int last = sheet()->columnCount() - 1;
+        switch (c.select) {
+        case Select::Headers:
+        case Select::Cells:
+            // The first row's header (or first cell) clicked, the view scrolled to the last row, its header (or
+            // last cell) clicked with Shift.
+            showRows(*sheet(), 1, 1);
+            ASSERT_TRUE(clickAtWindow(*sheet(), 1, c.select == Select::Headers ? 0 : 1, Qt::LeftButton));
+            showRows(*sheet(), count, count);
+            ASSERT_TRUE(clickAtWindow(*sheet(), count, c.select == Select::Headers ? 0 : last, Qt::LeftButton,
+                                      Qt::ShiftModifier));
+            break;
+        case Select::All:
+            QTest::keyClick(sheet(), Qt::Key_A, Qt::ControlModifier);
+            break;
+        case Select::Programmatic:
+            focusCells(sheet(), QRect(1, 1, last, 1));
+            sheet()->selectRows(1, count);
+            break;
+        }
+        ASSERT_EQ(sheet()->selectedCells(), QRect(1, 1, last, std::min(count, sheet()->rowCount() - 1)));
+        if (c.key)
+            QTest::keyClick(sheet(), Qt::Key_X, Qt::ControlModifier);
+        else
+            form->aCut1->trigger();
+        leaveRowHeaders(*sheet());
+        ASSERT_EQ(tests().size(), std::size_t(std::max(kTests - count, 0)));
+        // The rows cut stay, empty; the rows below them show the tests left.
+        for (int row = 1; row < sheet()->rowCount(); ++row) {
+            const int index = row - 1 - count;
+            const TSptRow shown = index >= 0 && index < int(tests().size()) ? SptLoadRow(tests()[std::size_t(index)])
+                                                                             : TSptRow{};
+            EXPECT_EQ(sheet()->cellText(row, 1), shown.topDepth) << row;
+            EXPECT_EQ(sheet()->cellText(row, 2), shown.nValue) << row;
+            EXPECT_EQ(sheet()->cellText(row, 3), shown.remark) << row;
+        }
+        if (HasFailure())
+            return;
+    }
 }
 
 TEST_F(SptSheetTest, EqualRowsGiveEqualTestsAndAnAppendedRowIsAStep)

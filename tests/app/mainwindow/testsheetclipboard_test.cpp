@@ -148,17 +148,15 @@ TEST_F(TestSheetClipboard, ColumnsCutAndCopiedGoToAnotherBoring)
 }
 
 // The clipboard's text replaced by another program, even by the same text, or a part of a column: it edits the
-// column it lands on as typing does (a strain of 3.25 typed into a row of one decimal is 3.3), keeping the fields
-// its sample does not show, and makes a new sample of its text alone in an empty column.
+// column it lands on as typing does, keeping the fields its sample does not show (its own texts pasted back over
+// it are the values it holds: a strain of 3.25 in a row of one decimal stays 3.25), and makes a new sample of its
+// text alone in an empty column.
 TEST_F(TestSheetClipboard, TextFromElsewhereAndPartsOfColumnsEditAsTyping)
 {
     ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, Copy));
     QApplication::clipboard()->setText(QApplication::clipboard()->text());
     ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample, Paste));
-    TSoilPropertyData typed = full;
-    typed.fracture_strains = {2.5, 3.3, 4.1};
-    typed.e50s = {12.5, 14.8};
-    EXPECT_EQ(stored(), expected({typed, other})) << "pasted over the column it came from";
+    EXPECT_EQ(stored(), expected({full, other})) << "pasted over the column it came from";
     ASSERT_NO_FATAL_FAILURE(onColumn(FirstSample + 2, Paste));
     ASSERT_EQ(form->currentBoring->samples.size(), 3U);
     EXPECT_NE(sampleDump(form->currentBoring->samples[2]), sampleDump(full)) << "a new sample of the text alone";

@@ -55,6 +55,63 @@ TEST_F(TestSheetCommands, CalculationFillsOnlyTheEmptyDerivedValues)
     EXPECT_EQ(boring().samples[4].fine_soil, NoValueDouble);
 }
 
+// 計算 holds each value it fills in as the sheet shows it: 1.7 / 1.4 is 1.2142857..., held 1.214, so its text
+// committed unchanged, copied or typed again stands for the value held.
+TEST_F(TestSheetCommands, CalculationHoldsWhatTheSheetShows)
+{
+    TSoilPropertyData sample = named(QStringLiteral("S-1"));
+    sample.wet_density = 1.7;
+    sample.water_content_ratio = 40;
+    sample.particle_density = 2.65;
+    sample.clay = 12.3;
+    sample.silt = 4.5;
+    showSamples({sample});
+    form->aCalcExecute();
+    const struct
+    {
+        int code;
+        double TSoilPropertyData::*field;
+        const char *shown;
+        double held;
+    } cases[] = {
+        {DryDensity, &TSoilPropertyData::dry_density, "1.214", 1.214},
+        {VoidRatio, &TSoilPropertyData::void_ratio, "1.182", 1.182},
+        {Saturation, &TSoilPropertyData::saturation, "89.7", 89.7},
+        {FineSoil, &TSoilPropertyData::fine_soil, "16.8", 16.8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(cell(c.code, FirstSample), QString::fromUtf8(c.shown));
+        ASSERT_EQ(boring().samples.size(), 1u);
+        EXPECT_EQ(boring().samples[0].*c.field, c.held);
+        type(c.code, FirstSample, cell(c.code, FirstSample));
+        EXPECT_EQ(boring().samples[0].*c.field, c.held);
+    }
+}
+
+// A value with a digit beyond what its field holds is refused and told, not stored rounded; zeros beyond it are
+// no digit.
+TEST_F(TestSheetCommands, AValueWithMoreDecimalsThanItsFieldIsRefusedAndTold)
+{
+    showSamples({named(QStringLiteral("S-1"))});
+    type(WaterContent, FirstSample, QStringLiteral("25.3"));
+    messages.clear();
+    type(WaterContent, FirstSample, QStringLiteral("25.32"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(WaterContent, FirstSample), "25.3");
+    ASSERT_EQ(boring().samples.size(), 1u);
+    EXPECT_DOUBLE_EQ(boring().samples[0].water_content_ratio, 25.3);
+    EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("自然含水比には小数第1位までの数値を入力してください")});
+
+    type(WaterContent, FirstSample, QStringLiteral("25.40"));
+    EXPECT_EQ(cell(WaterContent, FirstSample), "25.4");
+    EXPECT_DOUBLE_EQ(boring().samples[0].water_content_ratio, 25.4);
+    // A depth is taken whole, as in the record sheets.
+    type(TopDepth, FirstSample, QStringLiteral("3.999"));
+    EXPECT_EQ(cell(TopDepth, FirstSample), "3.999");
+    EXPECT_EQ(boring().samples[0].st_depth.value, 399900);
+}
+
 // A sample whose last text is typed away goes at once, the samples after it moving up; 計算 packs the columns
 // that stood for no sample, as a step of its own.
 TEST_F(TestSheetCommands, CalculationPacksTheColumnsAsAStepOfTheUndo)

@@ -117,7 +117,7 @@ TEST_F(TestSheetLayout, EditorAndFormatByRow)
     } cases[] = {
         {-1, GridEditor::None, ""},
         {SampleName, GridEditor::Normal, ""},
-        {TopDepth, GridEditor::PositiveFloat, "0.00"},
+        {TopDepth, GridEditor::PositiveFloat, "0.00###"},
         {WetDensity, GridEditor::PositiveFloat, "0.000"},
         {WaterContent, GridEditor::PositiveFloat, "0.0"},
         {D50, GridEditor::PositiveFloat, ""},

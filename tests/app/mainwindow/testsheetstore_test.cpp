@@ -35,7 +35,8 @@ TEST_F(TestSheetStore, TypedValuesAreStoredInTheStoredUnitsAndLoadedBack)
         {"automatic", 0, 0, Permeability, "1.5e-3", "1.50E-03", &TSoilPropertyData::permeability, 1.5e-5},
         {"metre", 0, 2, Permeability, "1.5e-3", "1.50E-03", &TSoilPropertyData::permeability, 1.5e-3},
         {"empty", 0, 1, D50, "", "", &TSoilPropertyData::d50, NoValueDouble},
-        {"rounded", 0, 1, ConsolidationIndex, "0.35", "0.4", &TSoilPropertyData::consolidation_index, 0.4},
+        {"zeros beyond the decimals", 0, 1, ConsolidationIndex, "0.40", "0.4", &TSoilPropertyData::consolidation_index,
+         0.4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

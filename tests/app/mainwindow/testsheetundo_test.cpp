@@ -178,7 +178,11 @@ TEST_F(TestSheetUndo, OneUndoTakesBackTheCalculationAlone)
     EXPECT_EQ((QStringList{cell(DryDensity, FirstSample), cell(VoidRatio, FirstSample), cell(Saturation, FirstSample)}),
               derived);
     ASSERT_EQ(boring().samples.size(), 1u);
-    EXPECT_NEAR(boring().samples[0].dry_density, 1.476, 0.0005);
+    // Held as shown (1.85 / 1.253 is 1.47645...), so that its text committed unchanged or typed again is the same
+    // value.
+    EXPECT_DOUBLE_EQ(boring().samples[0].dry_density, 1.476);
+    EXPECT_DOUBLE_EQ(boring().samples[0].void_ratio, 0.795);
+    EXPECT_DOUBLE_EQ(boring().samples[0].saturation, 84.4);
     EXPECT_TRUE(form->IsModified());
 
     undo();

@@ -22,12 +22,20 @@ TEST(TestSheetValidation, TypedTextsByRow)
         {SampleName, 0, "  S-1 ", "S-1", true},
         {ClassName, 0, "砂　", "砂　", true}, // the full-width space is text
         {TopDepth, 0, "1.5", "1.50", true},
+        // A depth is taken whole, as in the record sheets, and shows every decimal it holds.
+        {TopDepth, 0, "3.999", "3.999", true},
+        {BottomDepth, 0, "1.55500", "1.555", true},
+        {BottomDepth, 0, "1.234567", "1.23457", true},
         {TopDepth, 0, "-1", "prev", false},
         {WetDensity, 0, "1.8", "1.800", true},
         {WetDensity, 0, "1,8", "prev", false},
         {WaterContent, 0, "", "", true},
         {ConsolidationIndex, 0, "abc", "prev", false},
-        {ConsolidationIndex, 0, "0.35", "0.4", true},
+        // A digit beyond the row's decimals is refused, not rounded away; zeros beyond them are no digit.
+        {ConsolidationIndex, 0, "0.35", "prev", false},
+        {WaterContent, 0, "25.32", "prev", false},
+        {WaterContent, 0, "25.30", "25.3", true},
+        {WetDensity, 0, "1.8005", "prev", false},
         {D50, 0, "", "", true},
         {D50, 0, "0.01250", "0.0125", true},
         {D50, 0, "1e-3", "0.001", true},
@@ -36,11 +44,14 @@ TEST(TestSheetValidation, TypedTextsByRow)
         {LiquidLimit, 0, "Np ", "NP", true},
         {LiquidLimit, 0, "N P", "prev", false},
         {PlasticLimit, 0, "-5", "prev", false},
-        {PlasticityIndex, 0, "12.25", "12.3", true},
+        {PlasticityIndex, 0, "12.25", "prev", false},
+        {PlasticityIndex, 0, "12.20", "12.2", true},
         {ConsolidationYieldStress, 1, "1.5", "1.500", true},
         {UniaxialCompression, 1, "1.5", "1.500", true},
         {UniaxialCompression, 0, "1500", "1500", true},
-        {FractureStrain, 0, "2.25", "2.3", true},
+        {UniaxialCompression, 0, "1500.5", "prev", false},
+        {UniaxialCompression, 1, "1.5005", "prev", false},
+        {FractureStrain, 0, "2.25", "prev", false},
         {E50, 0, "-1", "prev", false},
         {Permeability, 0, "1.5e-3", "1.50E-03", true},
         {Permeability, 0, "0.000015", "1.50E-05", true},
@@ -55,6 +66,34 @@ TEST(TestSheetValidation, TypedTextsByRow)
         QString value = QString::fromUtf8(c.typed);
         EXPECT_EQ(ValidateCell(c.code, value, QStringLiteral("prev"), settings), c.valid) << c.code << c.typed;
         EXPECT_EQ(value, QString::fromUtf8(c.result)) << c.code << c.typed;
+    }
+}
+
+// What the user is told of a refused text: the decimals the row holds, or that the text is no number of it.
+TEST(TestSheetValidation, RefusalMessages)
+{
+    const struct {
+        int code;
+        int pressureUnit;
+        const char *typed;
+        const char *message;
+    } cases[] = {
+        {WaterContent, 0, "25.32", "自然含水比には小数第1位までの数値を入力してください"},
+        {DryDensity, 0, " 1.2143 ", "乾燥密度には小数第3位までの数値を入力してください"},
+        {UniaxialCompression, 0, "12.5", "一軸圧縮強さには整数を入力してください"},
+        {UniaxialCompression, 1, "1.2345", "一軸圧縮強さには小数第3位までの数値を入力してください"},
+        {LiquidLimit, 0, "40.25", "液性限界には小数第1位までの数値を入力してください"},
+        {WaterContent, 0, "abc", "自然含水比に入力できる数値ではありません"},
+        {TopDepth, 0, "-1", "上端深度に入力できる数値ではありません"},
+        {SampleName, 0, "x", ""},
+        {ShearTotalAngle, 0, "30", ""},
+        {-1, 0, "1", ""},
+    };
+    TGrundoraSettingData settings;
+    for (const auto &c : cases) {
+        settings.chart.pressure_unit.value = zandrel::ecPressureUnit(c.pressureUnit);
+        EXPECT_EQ(RefusalMessage(c.code, QString::fromUtf8(c.typed), settings), QString::fromUtf8(c.message))
+            << c.code << c.typed;
     }
 }
 

@@ -204,6 +204,33 @@ TEST(DataGridEditing, numberFormatAndAlignmentAsShown)
     EXPECT_EQ(grid.cellAlignment(2, 1), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// A "#" after the zeros of a format is a decimal shown only where it is no trailing zero.
+TEST(DataGridEditing, optionalDecimalsOfAFormat)
+{
+    const struct {
+        const char *format;
+        const char *text;
+        const char *shown;
+    } cases[] = {
+        {"0.00###", "3.999", "3.999"},   {"0.00###", "4", "4.00"},     {"0.00###", "2.50000", "2.50"},
+        {"0.00###", "0.00001", "0.00001"}, {"0.00###", "1e1", "10.00"}, {"0.00###", "-0.5", "-0.50"},
+        {"0.##", "5", "5"},              {"0.##", "5.1", "5.1"},       {"0.00", "3.999", "4.00"},
+    };
+    DataGrid grid;
+    grid.setRowCount(2);
+    grid.setColumnCount(2);
+    QString format;
+    grid.setFloatFormatHandler([&format](int, int, bool &isFloat, QString &asked) {
+        isFloat = true;
+        asked = format;
+    });
+    for (const auto &c : cases) {
+        format = QString::fromLatin1(c.format);
+        grid.setCellText(1, 1, QString::fromLatin1(c.text));
+        EXPECT_EQ(grid.displayText(1, 1), QString::fromLatin1(c.shown)) << c.format << " " << c.text;
+    }
+}
+
 TEST(DataGridEditing, enterAndExitFollowTheFocusThroughEditors)
 {
     ShownGrid s;
