@@ -131,17 +131,18 @@ void warnSpecimensDiffer(const TSoilPropertyData &sample, std::size_t held)
     const TestDepths depths{sample.st_depth, sample.ed_depth};
     const std::size_t compared = std::min(held, sample.SpecimenCount() - held);
     for (std::size_t specimen = 0; specimen < compared; ++specimen) {
-        for (const auto &[name, values, decimals] :
-             {std::tuple{&kStrength, &sample.uniaxial_compressions, 1}, std::tuple{&kStrain, &sample.fracture_strains, 1},
-              std::tuple{&kE50, &sample.e50s, 3}}) {
+        for (const auto &[name, values, decimals] : {std::tuple{&kStrength, &sample.uniaxial_compressions, 1},
+                                                     std::tuple{&kStrain, &sample.fracture_strains, 1},
+                                                     std::tuple{&kE50, &sample.e50s, 3}}) {
             const double kept = specimenValue(*values, specimen);
             const double stated = specimenValue(*values, held + specimen);
             if (zandrel::IsNoValueDouble(stated)
                 || (!zandrel::IsNoValueDouble(kept) && isSameStbNumber(kept, stated, StbNumberFormat::Fixed, decimals)))
                 continue;
-            const QString keptText = zandrel::IsNoValueDouble(kept)
-                                         ? QStringLiteral("がありません")
-                                         : QStringLiteral("が「%1」です").arg(formatStbNumber(kept, StbNumberFormat::Fixed, decimals));
+            const QString keptText =
+                zandrel::IsNoValueDouble(kept)
+                    ? QStringLiteral("がありません")
+                    : QStringLiteral("が「%1」です").arg(formatStbNumber(kept, StbNumberFormat::Fixed, decimals));
             warnStbSample(QStringLiteral("の供試体%1は%2%3が、ファイルの供試体%1（追加した供試体%4）は「%5」です")
                               .arg(QString::number(specimen + 1), *name, keptText, QString::number(held + specimen + 1),
                                    formatStbNumber(stated, StbNumberFormat::Fixed, decimals)),
