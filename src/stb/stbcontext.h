@@ -34,4 +34,7 @@ struct TStbContext
     // The unconfined compression specimens each of the boring's own samples held when the file's first test of it
     // came, by index, for those that held any: the file's specimens are added after them, and the report says so.
     std::map<std::size_t, std::size_t> heldSpecimens{};
+    // How many samples the boring held before the file's first test: a test of a number one of them holds at other
+    // depths becomes a sample of its own, and the report says so.
+    std::size_t heldSamples = 0;
 };

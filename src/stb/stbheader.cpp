@@ -11,7 +11,11 @@
 #include "stb/stbnumberread.h"
 #include "stb/stbtestinfo.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 using zandrel::NoValueInt;
 using zandrel::TXmlChildReader;
@@ -68,12 +72,34 @@ void nameFilled(const TStbContext &context, const QString &name, const QString &
                             name);
 }
 
+// A header value the file states that a merge leaves, as the boring holds another: named in the import report with
+// both, each as the file writes it, so that a file of another boring does not pass unseen.
+void nameNotTaken(const TStbContext &context, const QString &name, const QString &held, const QString &stated)
+{
+    if (context.import == StbImport::Merge)
+        zandrel::AddWarning(name + QStringLiteral("を既に「") + held + QStringLiteral("」で持っているため、ファイルの「")
+                                + stated + QStringLiteral("」を取り込みませんでした"),
+                            name);
+}
+
+// A code the boring keeps in a merge, held as written: named when the file states another (a text that is no
+// integer too; a blank one states nothing).
+void compareKeptCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t held,
+                     const QString &heldText)
+{
+    const QString stated = reader.Text().trimmed();
+    if (!stated.isEmpty() && zandrel::TextToIntDef(stated, NoValueInt, 0) != held)
+        nameNotTaken(context, reader.current->name, heldText, stated);
+}
+
 // A value that the boring keeps when merging (unless it has none) and takes from the file when imported as new;
 // a blank text or one that is no integer (named) states no code and leaves the boring's.
 void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t &code)
 {
-    if (context.import == StbImport::Merge && code != NoValueInt)
+    if (context.import == StbImport::Merge && code != NoValueInt) {
+        compareKeptCode(context, reader, code, QString::number(code));
         return;
+    }
     const std::int32_t read = integerOf(reader);
     if (read == NoValueInt)
         return;
@@ -81,11 +107,22 @@ void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std
     nameFilled(context, reader.current->name, reader.Text().trimmed());
 }
 
+// A text the boring holds stays; a merge names the file's when it is another. A text of blanks states nothing: a
+// merge takes none, a boring made for the file takes what the file states.
 void takeWhenEmpty(const TStbContext &context, TXmlChildReader &reader, const QString &name, QString &target)
 {
-    if (!target.isEmpty() || !reader.Find(name))
+    if (!reader.Find(name))
         return;
-    target = reader.Text();
+    const QString stated = reader.Text();
+    const bool blank = stated.trimmed().isEmpty();
+    if (!target.isEmpty()) {
+        if (!blank && stated != target)
+            nameNotTaken(context, name, target, stated);
+        return;
+    }
+    if (blank && context.import == StbImport::Merge)
+        return;
+    target = stated;
     if (!target.isEmpty())
         nameFilled(context, name, target);
 }
@@ -117,6 +154,64 @@ QString coordinateText(const zandrel::TCoodinate &coordinate)
         + coordinate.secondText + QStringLiteral("秒");
 }
 
+// The coordinate the file states (degrees not blank) with its value from the texts; nothing otherwise.
+std::optional<zandrel::TCoodinate> statedCoordinate(TXmlNode *element, const QString &name)
+{
+    zandrel::TCoodinate coordinate;
+    if (!ReadStbCoordinate(element, name, coordinate))
+        return std::nullopt;
+    return coordinate;
+}
+
+// A coordinate the boring holds stays; the file's is another when its value differs (the file writes the
+// seconds to the unit of the value), or, where either value is unreadable, its texts do.
+void compareCoordinate(const TStbContext &context, TXmlNode *element, const QString &name,
+                       const zandrel::TCoodinate &held)
+{
+    const std::optional<zandrel::TCoodinate> stated = statedCoordinate(element, name);
+    if (!stated)
+        return;
+    const bool same = held.IsNull() || stated->IsNull() ? coordinateText(held) == coordinateText(*stated)
+                                                        : held.value == stated->value;
+    if (!same)
+        nameNotTaken(context, name, coordinateText(held), coordinateText(*stated));
+}
+
+// A code of a list the boring holds (-1 for none), compared as a number; the boring's as the file writes it.
+void compareListCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t held)
+{
+    if (held != -1)
+        compareKeptCode(context, reader, held, zandrel::FormatIntOrEmpty(kTwoDigits, held));
+}
+
+// The local coordinates as the report names them: 「X」「1」「Y」「2」 inside the row's brackets.
+QString localCoordinatesText(const std::vector<TTextPair> &pairs)
+{
+    QStringList texts;
+    for (const TTextPair &pair : pairs)
+        texts << pair.definition << pair.value;
+    return texts.join(QStringLiteral("」「"));
+}
+
+// The hole mouth's elevation where the boring has none; one it holds stays, and a merge names the file's when it is
+// another at the two decimals the file writes.
+void readElevation(const TStbContext &context, const TXmlChildReader &reader, zandrel::TMeter &elevation)
+{
+    const QString stated = reader.Text().trimmed();
+    zandrel::TMeter read;
+    read.FromString(reader.Text());
+    if (!elevation.IsEmpty()) {
+        if (!stated.isEmpty() && (read.IsEmpty() || read.ToString(2) != elevation.ToString(2)))
+            nameNotTaken(context, kElevation, elevation.ToString(2), stated);
+        return;
+    }
+    elevation = read;
+    if (elevation.IsEmpty())
+        WarnStbNotNumber(reader);
+    else
+        nameFilled(context, kElevation, stated);
+}
+
 // True for an entry that holds no value: neither coordinate, method, note, precision nor datum.
 bool statesNothing(const TCoordinateEntry &entry)
 {
@@ -145,48 +240,51 @@ void readPosition(TStbContext &context, TXmlNode &position)
         if (context.import == StbImport::Merge)
             info.coordinates.front().precision = NoValueInt;
     }
-    zandrel::TCoodinate longitude = info.coordinates.GetLongitude();
-    if (ReadStbCoordinate(position.FindChild(kLongitude), kLongitude, longitude)) {
-        info.coordinates.SetLongitude(longitude);
-        nameFilled(context, kLongitude, coordinateText(longitude));
-    }
-    zandrel::TCoodinate latitude = info.coordinates.GetLatitude();
-    if (ReadStbCoordinate(position.FindChild(kLatitude), kLatitude, latitude)) {
-        info.coordinates.SetLatitude(latitude);
-        nameFilled(context, kLatitude, coordinateText(latitude));
+    for (const auto &[name, get, set] :
+         {std::tuple{&kLongitude, &TCoordinateList::GetLongitude, &TCoordinateList::SetLongitude},
+          std::tuple{&kLatitude, &TCoordinateList::GetLatitude, &TCoordinateList::SetLatitude}}) {
+        zandrel::TCoodinate coordinate = (info.coordinates.*get)();
+        if (ReadStbCoordinate(position.FindChild(*name), *name, coordinate)) {
+            (info.coordinates.*set)(coordinate);
+            nameFilled(context, *name, coordinateText(coordinate));
+        } else if (!coordinate.degreeText.isEmpty()) {
+            compareCoordinate(context, position.FindChild(*name), *name, coordinate);
+        }
     }
     TCoordinateEntry &entry = info.coordinates.front();
 
     if (TXmlNode *method = position.FindChild(kMethod)) {
         TXmlChildReader methodReader(method);
-        if (entry.acquisitionMethod == -1 && methodReader.Find(kMethodCode)) {
-            entry.acquisitionMethod = knownCode(methodReader, {1, 2, 3, 9});
-            if (entry.acquisitionMethod != -1)
-                nameFilled(context, kMethodCode, methodReader.Text().trimmed());
+        if (methodReader.Find(kMethodCode)) {
+            if (entry.acquisitionMethod != -1) {
+                compareListCode(context, methodReader, entry.acquisitionMethod);
+            } else {
+                entry.acquisitionMethod = knownCode(methodReader, {1, 2, 3, 9});
+                if (entry.acquisitionMethod != -1)
+                    nameFilled(context, kMethodCode, methodReader.Text().trimmed());
+            }
         }
         takeWhenEmpty(context, methodReader, kMethodNote, entry.acquisitionNote);
     }
     if (reader.Find(kPrecision))
         readKeptCode(context, reader, entry.precision);
-    if (entry.datum == -1 && reader.Find(kDatum)) {
-        entry.datum = knownCode(reader, {0, 1, 2, 99});
-        if (entry.datum != -1)
-            nameFilled(context, kDatum, reader.Text().trimmed());
+    if (reader.Find(kDatum)) {
+        if (entry.datum != -1) {
+            compareListCode(context, reader, entry.datum);
+        } else {
+            entry.datum = knownCode(reader, {0, 1, 2, 99});
+            if (entry.datum != -1)
+                nameFilled(context, kDatum, reader.Text().trimmed());
+        }
     }
     if (created && context.import == StbImport::Merge && statesNothing(entry))
         info.coordinates.clear();
-    if (info.groundElevation.IsEmpty() && reader.Find(kElevation)) {
-        info.groundElevation.FromString(reader.Text());
-        if (info.groundElevation.IsEmpty())
-            WarnStbNotNumber(reader);
-        else
-            nameFilled(context, kElevation, reader.Text().trimmed());
-    }
+    if (reader.Find(kElevation))
+        readElevation(context, reader, info.groundElevation);
     if (info.height.IsEmpty())
         info.height = info.groundElevation;
 
-    if (!info.localCoordinates.empty())
-        return;
+    std::vector<TTextPair> pairs;
     for (const zandrel::TXmlNodePtr &child : position.children) {
         if (child->kind != TXmlNode::Element || child->name != kLocal)
             continue;
@@ -199,7 +297,18 @@ void readPosition(TStbContext &context, TXmlNode &position)
         // A merge takes no pair that states nothing.
         if (context.import == StbImport::Merge && pair.definition.trimmed().isEmpty() && pair.value.trimmed().isEmpty())
             continue;
-        nameFilled(context, kLocal, pair.definition + QStringLiteral("」「") + pair.value);
+        pairs.push_back(pair);
+    }
+    if (!info.localCoordinates.empty()) {
+        const auto samePair = [](const TTextPair &a, const TTextPair &b) {
+            return a.definition == b.definition && a.value == b.value;
+        };
+        if (!pairs.empty() && !std::ranges::equal(pairs, info.localCoordinates, samePair))
+            nameNotTaken(context, kLocal, localCoordinatesText(info.localCoordinates), localCoordinatesText(pairs));
+        return;
+    }
+    for (const TTextPair &pair : pairs) {
+        nameFilled(context, kLocal, localCoordinatesText({pair}));
         info.localCoordinates.push_back(pair);
     }
 }
@@ -217,6 +326,7 @@ bool ReadStbBody(TStbContext &context, TXmlNode *root)
         platform::addFailureReason(kTitleInfo + QStringLiteral("がありません"));
         return false;
     }
+    context.heldSamples = context.boring.samples.size();
     int number = 0;
     for (const zandrel::TXmlNodePtr &child : root->children) {
         if (child->kind != TXmlNode::Element || child->name != kTestInfo)

@@ -155,6 +155,28 @@ void appendStbValuesNotTaken(zandrel::TXmlNode *section, const TSoilPropertyData
     }
 }
 
+std::vector<TStbHeldText> heldStbTexts(const TSoilPropertyData &sample)
+{
+    std::vector<TStbHeldText> held;
+    for (const TStbSection *section : {&stbsections::General, &stbsections::GrainSize, &stbsections::Consistency,
+                                       &stbsections::Classification, &stbsections::Consolidation,
+                                       &stbsections::Shear, &stbsections::Permeability}) {
+        for (const TStbField &field : section->fields) {
+            if (field.text && isEmptyStbField(sample, field))
+                held.push_back({field.text, sample.*field.text});
+        }
+    }
+    return held;
+}
+
+void restoreBlankStbTexts(TSoilPropertyData &sample, const std::vector<TStbHeldText> &held)
+{
+    for (const TStbHeldText &text : held) {
+        if (sample.*text.field != text.text && (sample.*text.field).trimmed().isEmpty())
+            sample.*text.field = text.text;
+    }
+}
+
 std::vector<std::pair<QString, QString>> presentStbFields(const TSoilPropertyData &sample, const TStbSection &fields)
 {
     std::vector<std::pair<QString, QString>> present;

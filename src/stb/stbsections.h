@@ -59,6 +59,13 @@ struct TStbValueNotTaken
     QString stated;
 };
 
+// A text field of a sample and what it held before a test was read into it.
+struct TStbHeldText
+{
+    QString TSoilPropertyData::*field;
+    QString text;
+};
+
 // The number as the file carries it; "" for NoValueDouble and for infinities and NaN.
 QString formatStbNumber(double value, StbNumberFormat format, int decimals);
 // True when the sample holds no value for the field (a number that is not finite counts as none).
@@ -73,6 +80,10 @@ void appendStbValuesNotTaken(zandrel::TXmlNode *section, const TSoilPropertyData
 bool isSameStbNumber(double held, double stated, StbNumberFormat format, int decimals);
 // The children of the section the sample has values for, named, with their texts.
 std::vector<std::pair<QString, QString>> presentStbFields(const TSoilPropertyData &sample, const TStbSection &fields);
+// The text fields of every section, with what the sample holds in each that is empty (isEmptyStbField).
+std::vector<TStbHeldText> heldStbTexts(const TSoilPropertyData &sample);
+// Gives each of those fields that now holds blanks only its text again.
+void restoreBlankStbTexts(TSoilPropertyData &sample, const std::vector<TStbHeldText> &held);
 // Appends the section with the children given, or nothing when there are none.
 void appendStbSection(zandrel::TXmlNode &test, const QString &name,
                       const std::vector<std::pair<QString, QString>> &children);

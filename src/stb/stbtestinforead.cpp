@@ -10,7 +10,11 @@
 #include "stb/stbnumberread.h"
 #include "stb/stbsections.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 using zandrel::NoValueDouble;
@@ -90,13 +94,61 @@ DepthMatch matchDepths(const TSoilPropertyData &sample, const TestDepths &depths
     return alike ? DepthMatch::Same : DepthMatch::Undecided;
 }
 
+// "1.00～1.50"
+QString depthRange(const zandrel::TDepth &top, const zandrel::TDepth &bottom)
+{
+    return top.ToString() + QStringLiteral("～") + bottom.ToString();
+}
+
 // "試料「P-1」（深度1.00～1.50）" and what befell its test.
 void warnStbSample(const QString &what, const QString &name, const TestDepths &depths)
 {
     const QString depth = depths.top.IsEmpty() && depths.bottom.IsEmpty()
                               ? QStringLiteral("深度なし")
-                              : QStringLiteral("深度%1～%2").arg(depths.top.ToString(), depths.bottom.ToString());
+                              : QStringLiteral("深度") + depthRange(depths.top, depths.bottom);
     zandrel::AddWarning(QStringLiteral("試料「%1」（%2）").arg(name, depth) + what);
+}
+
+// In a merge a text of blanks states no value: a text field the test left blank gets back what it held.
+void readTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyData &sample)
+{
+    const std::vector<TStbHeldText> held = heldStbTexts(sample);
+    ReadStbTestSections(context, element, sample);
+    if (context.import == StbImport::Merge)
+        restoreBlankStbTexts(sample, held);
+}
+
+// The value of a specimen's list at index, NoValueDouble beyond it.
+double specimenValue(const std::vector<double> &values, std::size_t index)
+{
+    return index < values.size() ? values[index] : NoValueDouble;
+}
+
+// Each value of the file's specimens that differs from the held specimen at its place (a value the file leaves
+// empty states nothing), compared at the precision the file writes it.
+void warnSpecimensDiffer(const TSoilPropertyData &sample, std::size_t held)
+{
+    const TestDepths depths{sample.st_depth, sample.ed_depth};
+    const std::size_t compared = std::min(held, sample.SpecimenCount() - held);
+    for (std::size_t specimen = 0; specimen < compared; ++specimen) {
+        for (const auto &[name, values, decimals] : {std::tuple{&kStrength, &sample.uniaxial_compressions, 1},
+                                                     std::tuple{&kStrain, &sample.fracture_strains, 1},
+                                                     std::tuple{&kE50, &sample.e50s, 3}}) {
+            const double kept = specimenValue(*values, specimen);
+            const double stated = specimenValue(*values, held + specimen);
+            if (zandrel::IsNoValueDouble(stated)
+                || (!zandrel::IsNoValueDouble(kept) && isSameStbNumber(kept, stated, StbNumberFormat::Fixed, decimals)))
+                continue;
+            const QString keptText =
+                zandrel::IsNoValueDouble(kept)
+                    ? QStringLiteral("がありません")
+                    : QStringLiteral("が「%1」です").arg(formatStbNumber(kept, StbNumberFormat::Fixed, decimals));
+            warnStbSample(QStringLiteral("の供試体%1は%2%3が、ファイルの供試体%1（追加した供試体%4）は「%5」です")
+                              .arg(QString::number(specimen + 1), *name, keptText, QString::number(held + specimen + 1),
+                                   formatStbNumber(stated, StbNumberFormat::Fixed, decimals)),
+                          sample.sample_name, depths);
+        }
+    }
 }
 
 } // namespace
@@ -119,6 +171,7 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
     std::optional<std::size_t> same;
     std::optional<std::size_t> untested;
     bool undecided = false;
+    QStringList heldElsewhere; // the depths of the boring's own samples of the number that differ
     for (std::size_t index = 0; index < samples.size() && !untested; ++index) {
         if (samples[index].sample_name != name)
             continue;
@@ -130,6 +183,8 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
                 untested = index;
         }
         undecided = undecided || match == DepthMatch::Undecided;
+        if (match == DepthMatch::Other && index < context.heldSamples)
+            heldElsewhere << depthRange(samples[index].st_depth, samples[index].ed_depth);
     }
     if (untested)
         same = untested;
@@ -141,7 +196,7 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
         else if (sample.SpecimenCount() > 0)
             context.heldSpecimens.emplace(*same, sample.SpecimenCount());
         ReadStbSampleInfo(*sampleInfo, sample);
-        ReadStbTestSections(context, element, sample);
+        readTestSections(context, element, sample);
         for (const TStbValueNotTaken &value : StbValuesNotTaken(context, element, sample))
             warnStbSample(QStringLiteral("は%1を既に「%2」で持っているため、ファイルの「%3」を取り込みませんでした")
                               .arg(value.field, value.held, value.stated),
@@ -151,10 +206,14 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
     if (undecided)
         warnStbSample(QStringLiteral("は同じ試料番号の試料と深度で区別できないため、別の試料として読み込みました"), name,
                       depths);
+    else if (!heldElsewhere.isEmpty())
+        warnStbSample(QStringLiteral("は孔に同じ試料番号の試料が深度%1で既にあるため、別の試料として追加しました")
+                          .arg(heldElsewhere.join(QStringLiteral("、"))),
+                      name, depths);
     TSoilPropertyData sample;
     sample.sample_name = name;
     ReadStbSampleInfo(*sampleInfo, sample);
-    ReadStbTestSections(context, element, sample);
+    readTestSections(context, element, sample);
     samples.push_back(sample);
     context.testedSamples.insert(samples.size() - 1);
     return true;
@@ -173,6 +232,7 @@ void WarnStbSpecimensAdded(const TStbContext &context)
                           .arg(held)
                           .arg(added),
                       sample.sample_name, TestDepths{sample.st_depth, sample.ed_depth});
+        warnSpecimensDiffer(sample, held);
     }
 }
 

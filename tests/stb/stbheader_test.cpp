@@ -420,13 +420,14 @@ TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItFills)
     zandrel::TErrorCapture report;
     ASSERT_TRUE(readTitle(fresh, file, StbImport::Merge, QStringLiteral("4.00")));
     EXPECT_EQ(report.warnings(),
-              (QStringList{filled("公開フラグ_備考", "未承認"), filled("調査名", "調査"), filled("整理年月日", "2020-01-02"),
+              (QStringList{QStringLiteral("公開フラグ_コードを既に「1」で持っているため、ファイルの「0」を取り込みませんでした"),
+                           filled("公開フラグ_備考", "未承認"), filled("調査名", "調査"), filled("整理年月日", "2020-01-02"),
                            filled("整理担当者", "担当"), filled("調査業者名", "会社"), filled("発注機関名称", "発注者"),
                            filled("地点名", "B-9"), filled("フォルダ名", "NEW"), filled("経度", "139度45分05.1234秒"),
                            filled("緯度", "35度10分20.0000秒"), filled("経緯度取得方法_コード", "01"),
                            filled("経緯度取得方法_説明", "測量"), filled("経緯度読取精度", "3"), filled("測地系", "02"),
                            filled("標高", "12.34"), filled("ローカル座標", "X」「1")}))
-        << "the public flag 1 of a boring stays";
+        << "the public flag 1 of a boring stays, named";
 
     grundora::TBoring own;
     own.organizeDate.value = QStringLiteral("1999-01-01");
@@ -445,13 +446,78 @@ TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItFills)
                                         .replace(QStringLiteral("precision -"), QStringLiteral("precision 3")));
 }
 
+// A file of another boring: every header value the boring keeps though the file states another is named with both,
+// in the file's order, each as the file writes it (the boring's coordinate from its texts, its codes with two
+// digits, its elevation with two decimals). Values alike at that precision and blank texts are no difference; the
+// organiser and the folder, which the file replaces, are named as before; a boring made for the file hears nothing.
+TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItLeaves)
+{
+    const QString file = QStringLiteral(
+        "<基礎情報><公開フラグ><公開フラグ_コード>0</公開フラグ_コード><公開フラグ_備考>未承認</公開フラグ_備考></公開フラグ>"
+        "</基礎情報><標題情報><調査名>調査</調査名><整理年月日>2020-01-02</整理年月日><整理担当者>担当</整理担当者>"
+        "<調査業者名>会社</調査業者名><発注機関名称>\u3000</発注機関名称><位置情報><地点名>B-9</地点名>"
+        "<フォルダ名>NEW</フォルダ名><経度><経度_度>139</経度_度><経度_分>45</経度_分><経度_秒>05.1234</経度_秒></経度>"
+        "<緯度><緯度_度>35</緯度_度><緯度_分>10</緯度_分><緯度_秒>20.0000</緯度_秒></緯度>"
+        "<経緯度取得方法><経緯度取得方法_コード>01</経緯度取得方法_コード><経緯度取得方法_説明>測量</経緯度取得方法_説明>"
+        "</経緯度取得方法><経緯度読取精度>3</経緯度読取精度><測地系>02</測地系><標高>12.34</標高>"
+        "<ローカル座標><座標定義>X</座標定義><座標>1</座標></ローカル座標></位置情報></標題情報>");
+    const auto left = [](const char *name, const char *held, const char *stated) {
+        return QStringLiteral("%1を既に「%2」で持っているため、ファイルの「%3」を取り込みませんでした")
+            .arg(QString::fromUtf8(name), QString::fromUtf8(held), QString::fromUtf8(stated));
+    };
+
+    grundora::TBoring other;
+    TBoringLogInfo &info = other.log.info;
+    info.publicFlagNote = QStringLiteral("承認済");
+    info.surveyName = QStringLiteral("別の調査");
+    info.companyName = QStringLiteral("会社");
+    info.ordererName = QStringLiteral("発注者");
+    info.boringName = QStringLiteral("No.1");
+    other.organizeDate.value = QStringLiteral("2020-01-02");
+    other.personName.value = QStringLiteral("別担当");
+    TCoordinateEntry &entry = info.coordinates.front();
+    entry.longitude = coordinateOf("139", "45", "5.1234");
+    entry.latitude = coordinateOf("36", "10", "20.0000");
+    entry.acquisitionMethod = 2;
+    entry.acquisitionNote = QStringLiteral("測量");
+    entry.precision = 0;
+    entry.datum = 2;
+    info.groundElevation.FromString(QStringLiteral("12.3"));
+    info.height = info.groundElevation;
+    info.localCoordinates = {{QStringLiteral("Y"), QStringLiteral("2")}};
+    const QString before = dumpStbBoring(other);
+    zandrel::TErrorCapture report;
+    ASSERT_TRUE(readTitle(other, file, StbImport::Merge, QStringLiteral("4.00")));
+    EXPECT_EQ(report.warnings(),
+              (QStringList{left("公開フラグ_コード", "1", "0"), left("公開フラグ_備考", "承認済", "未承認"),
+                           left("調査名", "別の調査", "調査"),
+                           QStringLiteral("整理担当者の「別担当」をファイルの「担当」に置き換えました"), left("地点名", "No.1", "B-9"),
+                           QStringLiteral("フォルダ名が空のため、ファイルの「NEW」を取り込みました"),
+                           left("緯度", "36度10分20.0000秒", "35度10分20.0000秒"), left("経緯度取得方法_コード", "02", "01"),
+                           left("経緯度読取精度", "0", "3"), left("標高", "12.30", "12.34"), left("ローカル座標", "Y」「2", "X」「1")}));
+    EXPECT_EQ(dumpStbBoring(other), QString(before)
+                                        .replace(QStringLiteral("by 別担当"), QStringLiteral("by 担当"))
+                                        .replace(QStringLiteral("folder \n"), QStringLiteral("folder NEW\n")))
+        << "the boring keeps every value it held";
+    const std::vector<zandrel::TErrorObject> rows = zandrel::WarningList();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().secondArgument, QStringLiteral("公開フラグ_コード")) << "the element is the row's";
+
+    zandrel::TErrorCapture asNewReport;
+    grundora::TBoring asNew;
+    ASSERT_TRUE(readTitle(asNew, file, StbImport::AsNew, QStringLiteral("4.00")));
+    EXPECT_EQ(asNewReport.warnings(), QStringList());
+}
+
 // A merge writes no value the file does not state: a blank code, a blank organiser, degrees left blank beside the
-// minutes, a local coordinate of blank texts leave the boring's values (empty ones stay empty), with no word.
+// minutes, a local coordinate of blank texts, a text of full-width or ASCII blanks leave the boring's values (empty
+// ones stay empty), with no word.
 TEST(StbHeaderReading, ABlankTextOfAMergeStatesNoValue)
 {
     const QString file = QStringLiteral(
         "<基礎情報><公開フラグ><公開フラグ_コード/><公開フラグ_備考/></公開フラグ></基礎情報>"
-        "<標題情報><調査名/><整理年月日> </整理年月日><位置情報><フォルダ名/>"
+        "<標題情報><調査名>\u3000</調査名><整理年月日> </整理年月日><調査業者名> </調査業者名>"
+        "<発注機関名称>\u3000 </発注機関名称><位置情報><地点名>\u3000</地点名><フォルダ名/>"
         "<経度><経度_度/><経度_分>10</経度_分><経度_秒>00.0000</経度_秒></経度>"
         "<経緯度読取精度/><測地系/><標高/><ローカル座標><座標定義/><座標/></ローカル座標></位置情報></標題情報>");
     grundora::TBoring boring;
@@ -461,6 +527,7 @@ TEST(StbHeaderReading, ABlankTextOfAMergeStatesNoValue)
     info.coordinates.front().longitude.minuteText = QStringLiteral("20");
     boring.organizeDate.value = QStringLiteral("1999-01-01");
     boring.folder.value = QStringLiteral("OLD");
+    info.ordererName = QStringLiteral("発注者");
     const QString before = dumpStbBoring(boring);
     zandrel::TErrorCapture report;
     ASSERT_TRUE(readTitle(boring, file, StbImport::Merge, QStringLiteral("4.00")));

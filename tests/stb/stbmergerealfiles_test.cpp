@@ -1,7 +1,8 @@
 // The public boring exchange files through the soil test result merge, the way a user corrects a file: each boring
 // with samples exported by the program's own writer, one value changed, the file merged back into the boring; and
-// each file merged into the next boring. Every value the merge leaves and every header value it fills or replaces
-// is named in the import report.
+// each file merged into the next boring. Every value the merge leaves, every header value it fills, replaces or
+// leaves, a sample it adds beside one of the number at other depths and a specimen that differs from the one held
+// are named in the import report.
 
 #include "stb/stbio.h"
 
@@ -9,6 +10,7 @@
 #include "document/bedimport.h"
 #include "document/boring.h"
 #include "foundation/errors/errorlist.h"
+#include "foundation/values/novalue.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
 #include "foundation/xml/xmlnode.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -108,11 +111,143 @@ TEST_F(StbMergeRealFiles, AFileMergedBackIntoItsBoringNamesTheValueItLeaves)
     }
 }
 
+// The index-th "試験情報" of the document.
+zandrel::TXmlNode *testInfo(zandrel::TXmlData &document, std::size_t index)
+{
+    for (const zandrel::TXmlNodePtr &child : document.GetRootElement()->children) {
+        if (child->kind == zandrel::TXmlNode::Element && child->name == QStringLiteral("試験情報") && index-- == 0)
+            return child.get();
+    }
+    return nullptr;
+}
+
+QString depthsOf(const TSoilPropertyData &sample)
+{
+    return sample.st_depth.IsEmpty() && sample.ed_depth.IsEmpty()
+               ? QStringLiteral("深度なし")
+               : QStringLiteral("深度%1～%2").arg(sample.st_depth.ToString(), sample.ed_depth.ToString());
+}
+
+// A corrected file merged back whose first sample with a bottom depth states another, 0.10 m lower: the test is a
+// sample of its own beside the one held, and the report names it with the depths the boring holds the number at.
+TEST_F(StbMergeRealFiles, AFileMergedBackWithAnotherBottomDepthNamesTheSample)
+{
+    int edits = 0;
+    int named = 0;
+    for (const int version : {StbVersion300, StbVersion400}) {
+        for (const QString &path : mFiles) {
+            SCOPED_TRACE(path.toStdString() + " " + std::to_string(version));
+            const std::unique_ptr<grundora::TBoring> boring = importedBoring(path);
+            const auto withBottom = std::ranges::find_if(
+                boring->samples, [](const TSoilPropertyData &sample) { return !sample.ed_depth.IsEmpty(); });
+            if (withBottom == boring->samples.end())
+                continue;
+            const TSoilPropertyData held = *withBottom;
+            zandrel::TXmlData document;
+            ASSERT_TRUE(BuildStbDocument(document, *boring, version));
+            zandrel::TXmlNode *test = testInfo(document, std::size_t(withBottom - boring->samples.begin()));
+            ASSERT_TRUE(test);
+            zandrel::TXmlNode *bottom = test->FindChild(QStringLiteral("試料情報"))->FindChild(QStringLiteral("下端深度"));
+            ASSERT_TRUE(bottom);
+            const zandrel::TDepth changed(QString::number(held.ed_depth.ToString().toDouble() + 0.1, 'f', 2));
+            bottom->text = changed.ToString();
+            QByteArray bytes;
+            ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, document, zandrel::TXmlData::ShiftJis, true));
+
+            const std::size_t samples = boring->samples.size();
+            zandrel::TErrorCapture report;
+            ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
+            ++edits;
+            ASSERT_EQ(boring->samples.size(), samples + 1);
+            EXPECT_EQ(boring->samples.back().ed_depth.ToString(), changed.ToString());
+            const QString prefix =
+                QStringLiteral("試料「%1」（深度%2～%3）は孔に同じ試料番号の試料が深度")
+                    .arg(held.sample_name, held.st_depth.ToString(), changed.ToString());
+            const QStringList rows = report.warnings().filter(QStringLiteral("別の試料として追加しました"));
+            ASSERT_EQ(rows.size(), 1) << report.warnings().join(u'\n').toStdString();
+            EXPECT_TRUE(rows[0].startsWith(prefix)) << rows[0].toStdString();
+            EXPECT_TRUE(rows[0].contains(held.st_depth.ToString() + u'～' + held.ed_depth.ToString() + u'で')
+                        || rows[0].contains(held.st_depth.ToString() + u'～' + held.ed_depth.ToString() + u'、'))
+                << rows[0].toStdString();
+            named += rows.size();
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
+        EXPECT_EQ(edits, 2 * 21) << "the borings with a sample that states a bottom depth, in two versions";
+    }
+    EXPECT_EQ(named, edits);
+}
+
+// A corrected file merged back with the first specimen's strength changed: the specimens are added after those held
+// and the report names the one that differs, with both values. A boring whose samples hold no specimen gets one in
+// its first sample.
+TEST_F(StbMergeRealFiles, AFileMergedBackWithAnotherStrengthNamesTheSpecimen)
+{
+    int edits = 0;
+    int madeSpecimens = 0;
+    for (const int version : {StbVersion300, StbVersion400}) {
+        for (const QString &path : mFiles) {
+            SCOPED_TRACE(path.toStdString() + " " + std::to_string(version));
+            const std::unique_ptr<grundora::TBoring> boring = importedBoring(path);
+            std::vector<TSoilPropertyData> &samples = boring->samples;
+            auto withStrength = std::ranges::find_if(samples, [](const TSoilPropertyData &sample) {
+                return !sample.uniaxial_compressions.empty()
+                    && !zandrel::IsNoValueDouble(sample.uniaxial_compressions.front());
+            });
+            if (withStrength == samples.end()) {
+                ++madeSpecimens;
+                withStrength = samples.begin();
+                withStrength->uniaxial_compressions = {45.2};
+            }
+            const std::size_t index = std::size_t(withStrength - samples.begin());
+            const TSoilPropertyData held = *withStrength;
+            zandrel::TXmlData document;
+            ASSERT_TRUE(BuildStbDocument(document, *boring, version));
+            zandrel::TXmlNode *test = testInfo(document, index);
+            ASSERT_TRUE(test);
+            zandrel::TXmlNode *strength = firstNamed(*test, QStringLiteral("一軸圧縮強さ"));
+            ASSERT_TRUE(strength);
+            const QString heldText = strength->text;
+            strength->text = QString::number(heldText.toDouble() + 1.0, 'f', 1);
+            QByteArray bytes;
+            ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, document, zandrel::TXmlData::ShiftJis, true));
+
+            zandrel::TErrorCapture report;
+            ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
+            ++edits;
+            const std::size_t count = held.SpecimenCount();
+            const QString sample = QStringLiteral("試料「%1」（%2）").arg(held.sample_name, depthsOf(held));
+            const QString differs = sample + QStringLiteral("の供試体1は一軸圧縮強さが「%1」ですが、ファイルの供試体1（追加した"
+                                                            "供試体%2）は「%3」です")
+                                                 .arg(heldText, QString::number(count + 1), strength->text);
+            const QString added = sample + QStringLiteral("は一軸圧縮試験の供試体を既に%1件持っているため、ファイルの%1件をその後に"
+                                                          "追加しました")
+                                               .arg(count);
+            const QStringList rows = report.warnings();
+            const qsizetype at = rows.indexOf(added);
+            ASSERT_GE(at, 0) << rows.join(u'\n').toStdString();
+            ASSERT_LT(at + 1, rows.size());
+            EXPECT_EQ(rows[at + 1], differs);
+            EXPECT_EQ(rows.filter(QStringLiteral("ですが、ファイルの供試体")).size(), 1) << "only the changed value";
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
+        EXPECT_EQ(edits, 2 * kBoringsWithSamples);
+        EXPECT_EQ(madeSpecimens, edits) << "no carried boring holds a specimen";
+    }
+}
+
 struct HeaderField
 {
     const char *name; // the element the report names
     std::function<QString(const grundora::TBoring &)> value;
+    std::function<bool(const grundora::TBoring &)> holds; // a value that is no blank text
 };
+
+bool hasText(const QString &text)
+{
+    return !text.trimmed().isEmpty();
+}
 
 QString coordinateTexts(const zandrel::TCoodinate &coordinate)
 {
@@ -125,41 +260,76 @@ const TCoordinateEntry &firstEntry(const grundora::TBoring &boring)
     return boring.log.info.coordinates.empty() ? none : boring.log.info.coordinates.front();
 }
 
+using B = grundora::TBoring;
+
 const HeaderField kHeaderFields[] = {
-    {"公開フラグ_コード", [](const grundora::TBoring &b) { return QString::number(b.log.info.publicFlag); }},
-    {"公開フラグ_備考", [](const grundora::TBoring &b) { return b.log.info.publicFlagNote; }},
-    {"調査名", [](const grundora::TBoring &b) { return b.log.info.surveyName; }},
-    {"整理年月日", [](const grundora::TBoring &b) { return b.organizeDate.value; }},
-    {"整理担当者", [](const grundora::TBoring &b) { return b.personName.value; }},
-    {"調査業者名", [](const grundora::TBoring &b) { return b.log.info.companyName; }},
-    {"発注機関名称", [](const grundora::TBoring &b) { return b.log.info.ordererName; }},
-    {"地点名", [](const grundora::TBoring &b) { return b.log.info.boringName; }},
-    {"フォルダ名", [](const grundora::TBoring &b) { return b.folder.value; }},
-    {"経度", [](const grundora::TBoring &b) { return coordinateTexts(firstEntry(b).longitude); }},
-    {"緯度", [](const grundora::TBoring &b) { return coordinateTexts(firstEntry(b).latitude); }},
-    {"経緯度取得方法_コード", [](const grundora::TBoring &b) { return QString::number(firstEntry(b).acquisitionMethod); }},
-    {"経緯度取得方法_説明", [](const grundora::TBoring &b) { return firstEntry(b).acquisitionNote; }},
-    {"経緯度読取精度", [](const grundora::TBoring &b) { return QString::number(firstEntry(b).precision); }},
-    {"測地系", [](const grundora::TBoring &b) { return QString::number(firstEntry(b).datum); }},
-    {"標高", [](const grundora::TBoring &b) { return b.log.info.groundElevation.ToString(5); }},
+    {"公開フラグ_コード", [](const B &b) { return QString::number(b.log.info.publicFlag); },
+     [](const B &b) { return b.log.info.publicFlag != zandrel::NoValueInt; }},
+    {"公開フラグ_備考", [](const B &b) { return b.log.info.publicFlagNote; },
+     [](const B &b) { return hasText(b.log.info.publicFlagNote); }},
+    {"調査名", [](const B &b) { return b.log.info.surveyName; }, [](const B &b) { return hasText(b.log.info.surveyName); }},
+    {"整理年月日", [](const B &b) { return b.organizeDate.value; }, [](const B &b) { return hasText(b.organizeDate.value); }},
+    {"整理担当者", [](const B &b) { return b.personName.value; }, [](const B &b) { return hasText(b.personName.value); }},
+    {"調査業者名", [](const B &b) { return b.log.info.companyName; }, [](const B &b) { return hasText(b.log.info.companyName); }},
+    {"発注機関名称", [](const B &b) { return b.log.info.ordererName; },
+     [](const B &b) { return hasText(b.log.info.ordererName); }},
+    {"地点名", [](const B &b) { return b.log.info.boringName; }, [](const B &b) { return hasText(b.log.info.boringName); }},
+    {"フォルダ名", [](const B &b) { return b.folder.value; }, [](const B &b) { return hasText(b.folder.value); }},
+    {"経度", [](const B &b) { return coordinateTexts(firstEntry(b).longitude); },
+     [](const B &b) { return hasText(firstEntry(b).longitude.degreeText); }},
+    {"緯度", [](const B &b) { return coordinateTexts(firstEntry(b).latitude); },
+     [](const B &b) { return hasText(firstEntry(b).latitude.degreeText); }},
+    {"経緯度取得方法_コード", [](const B &b) { return QString::number(firstEntry(b).acquisitionMethod); },
+     [](const B &b) { return firstEntry(b).acquisitionMethod != -1; }},
+    {"経緯度取得方法_説明", [](const B &b) { return firstEntry(b).acquisitionNote; },
+     [](const B &b) { return hasText(firstEntry(b).acquisitionNote); }},
+    {"経緯度読取精度", [](const B &b) { return QString::number(firstEntry(b).precision); },
+     [](const B &b) { return firstEntry(b).precision != zandrel::NoValueInt; }},
+    {"測地系", [](const B &b) { return QString::number(firstEntry(b).datum); },
+     [](const B &b) { return firstEntry(b).datum != -1; }},
+    {"標高", [](const B &b) { return b.log.info.groundElevation.ToString(5); },
+     [](const B &b) { return !b.log.info.groundElevation.IsEmpty(); }},
     {"ローカル座標",
-     [](const grundora::TBoring &b) {
+     [](const B &b) {
          QStringList pairs;
          for (const TTextPair &pair : b.log.info.localCoordinates)
              pairs << pair.definition + u'=' + pair.value;
          return pairs.join(u';');
-     }},
+     },
+     [](const B &b) { return !b.log.info.localCoordinates.empty(); }},
 };
 
-// Each file merged into the next boring: a header value changes only where the report names its element.
-TEST_F(StbMergeRealFiles, AFileMergedIntoAnotherBoringNamesEveryHeaderValueItChanges)
+// What a file gives a boring that holds nothing: each value the file states (no blank text), at the precision the
+// file writes it.
+std::unique_ptr<grundora::TBoring> asFileGivesIt(const QByteArray &bytes)
+{
+    auto boring = std::make_unique<grundora::TBoring>();
+    boring->log.info.publicFlag = zandrel::NoValueInt;
+    boring->log.info.coordinates.clear();
+    const zandrel::TErrorCapture report;
+    if (!ReadStbBytes(bytes, *boring, StbImport::Merge))
+        return nullptr;
+    return boring;
+}
+
+// Each file merged into the next boring: a header value changes only where the report names its element as filled
+// or replaced, and one the boring keeps is named as left wherever the file states another (both compared as the
+// file writes them, each boring's through a file of its own; a blank text states nothing).
+TEST_F(StbMergeRealFiles, AFileMergedIntoAnotherBoringNamesEveryHeaderValueItChangesOrLeaves)
 {
     int changed = 0;
+    int left = 0;
+    int mergesWithValuesLeft = 0;
     for (qsizetype i = 0; i < mFiles.size(); ++i) {
         const QString &target = mFiles[(i + 1) % mFiles.size()];
         SCOPED_TRACE(mFiles[i].toStdString() + " into " + target.toStdString());
         QByteArray bytes;
         ASSERT_TRUE(WriteStbBytes(bytes, *importedBoring(mFiles[i]), StbVersion400));
+        QByteArray targetBytes;
+        ASSERT_TRUE(WriteStbBytes(targetBytes, *importedBoring(target), StbVersion400));
+        const std::unique_ptr<grundora::TBoring> fileValues = asFileGivesIt(bytes);
+        const std::unique_ptr<grundora::TBoring> heldValues = asFileGivesIt(targetBytes);
+        ASSERT_TRUE(fileValues && heldValues);
         const std::unique_ptr<grundora::TBoring> boring = importedBoring(target);
         const grundora::TBoring &merged = *boring;
         QStringList before;
@@ -168,19 +338,34 @@ TEST_F(StbMergeRealFiles, AFileMergedIntoAnotherBoringNamesEveryHeaderValueItCha
         const zandrel::TErrorCapture report;
         ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
         const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
+        const int leftBefore = left;
         for (std::size_t f = 0; f < std::size(kHeaderFields); ++f) {
-            const QString name = QString::fromUtf8(kHeaderFields[f].name);
-            const bool named = std::any_of(warnings.begin(), warnings.end(), [&name](const zandrel::TErrorObject &w) {
-                return w.secondArgument == name;
-            });
-            const bool differs = kHeaderFields[f].value(merged) != before[qsizetype(f)];
-            EXPECT_EQ(named, differs) << kHeaderFields[f].name << ": " << before[qsizetype(f)].toStdString() << " -> "
-                                      << kHeaderFields[f].value(merged).toStdString();
+            const HeaderField &field = kHeaderFields[f];
+            const QString name = QString::fromUtf8(field.name);
+            const auto named = [&](bool asLeft) {
+                return std::count_if(warnings.begin(), warnings.end(), [&](const zandrel::TErrorObject &w) {
+                    return w.secondArgument == name && w.message.contains(QStringLiteral("を既に「")) == asLeft;
+                });
+            };
+            const bool differs = field.value(merged) != before[qsizetype(f)];
+            EXPECT_EQ(named(false), differs ? 1 : 0) << field.name << ": " << before[qsizetype(f)].toStdString()
+                                                     << " -> " << field.value(merged).toStdString();
+            const bool leaves = !differs && field.holds(merged) && field.holds(*fileValues)
+                             && field.value(*heldValues) != field.value(*fileValues);
+            EXPECT_EQ(named(true), leaves ? 1 : 0) << field.name << ": kept " << field.value(*heldValues).toStdString()
+                                                   << ", the file's " << field.value(*fileValues).toStdString();
             changed += differs;
+            left += leaves;
+
         }
+        mergesWithValuesLeft += left > leftBefore;
     }
     if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
         EXPECT_GT(changed, 0) << "the files fill some header values of the next boring";
+        // 調査名 26, 調査業者名 25, 発注機関名称 22, 地点名 20, 経度 and 緯度 31 each, 経緯度取得方法_コード 8,
+        // 経緯度読取精度 11, 測地系 2, 標高 31.
+        EXPECT_EQ(left, 207) << "values left, named";
+        EXPECT_EQ(mergesWithValuesLeft, kBoringsWithSamples) << "merges that leave header values";
     }
 }
 

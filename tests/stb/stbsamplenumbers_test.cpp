@@ -99,6 +99,10 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
                                                  "ファイルの「30」を取り込みませんでした");
     const QString undecided = QStringLiteral("試料「P-1」（%1）は同じ試料番号の試料と深度で区別できないため、"
                                              "別の試料として読み込みました");
+    // A test of a number the boring held before the read at other depths only (a corrected depth, or a sample of
+    // its own): added beside them, and named.
+    const QString heldElsewhere = QStringLiteral("試料「P-1」（%1）は孔に同じ試料番号の試料が深度%2で既にあるため、"
+                                                 "別の試料として追加しました");
     const struct
     {
         const char *name;
@@ -131,6 +135,18 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
          {"P-1 1.00-1.80 w=20", "P-1 1.00-1.80 w=30"}, {}},
         {"the_boring_s_sample_without_depths", {sampleAt("P-1", "", "")}, testAt("P-1", "1.00", "1.80", 20),
          {"P-1 - w=", "P-1 1.00-1.80 w=20"}, {undecided.arg("深度1.00～1.80")}},
+        {"the_boring_s_sample_at_another_bottom", {sampleAt("P-1", "3.00", "3.70")}, testAt("P-1", "3.00", "3.80", 20),
+         {"P-1 3.00-3.70 w=", "P-1 3.00-3.80 w=20"}, {heldElsewhere.arg("深度3.00～3.80", "3.00～3.70")}},
+        {"the_boring_s_samples_at_other_depths",
+         {sampleAt("P-1", "1.00", "1.80"), sampleAt("P-2", "5.00", "5.80"), sampleAt("P-1", "10.00", "10.80")},
+         testAt("P-1", "5.00", "5.80", 20),
+         {"P-1 1.00-1.80 w=", "P-2 5.00-5.80 w=", "P-1 10.00-10.80 w=", "P-1 5.00-5.80 w=20"},
+         {heldElsewhere.arg("深度5.00～5.80", "1.00～1.80、10.00～10.80")}},
+        {"the_boring_s_sample_of_the_depths_and_one_elsewhere",
+         {sampleAt("P-1", "1.00", "1.80"), sampleAt("P-1", "10.00", "10.80")}, testAt("P-1", "10.00", "10.80", 20),
+         {"P-1 1.00-1.80 w=", "P-1 10.00-10.80 w=20"}, {}},
+        {"a_depth_the_file_left_empty_is_no_other_depth", {sampleAt("P-1", "3.00", "3.70")},
+         testAt("P-1", "3.00", "", 20), {"P-1 3.00-3.70 w=", "P-1 3.00- w=20"}, {undecided.arg("深度3.00～")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,7 +48,7 @@ TSoilPropertyData heldP1()
 }
 
 // Every kind of value: a number the file changed or states otherwise, one it cannot state more exactly, a blank
-// text, a text, an integer, the coefficient in the units of each version.
+// text (which fills no empty text either), a text, an integer, the coefficient in the units of each version.
 TEST(StbValuesNotTaken, EachValueTheSampleKeepsAnotherOfIsNamed)
 {
     const struct
@@ -68,6 +68,8 @@ TEST(StbValuesNotTaken, EachValueTheSampleKeepsAnotherOfIsNamed)
         {"not_a_number", "4.00", testOfP1("<一般><湿潤密度>abc</湿潤密度></一般>"),
          {notTaken("湿潤密度", "1.700", "abc")}},
         {"an_empty_value_takes_the_file's", "4.00", testOfP1("<一般><土粒子密度>2.650</土粒子密度></一般>"), {}},
+        {"blank_texts_fill_nothing", "4.00",
+         testOfP1("<分類><地盤材料の分類名>　</地盤材料の分類名><分類記号>　 </分類記号></分類>"), {}},
         {"a_text", "4.00", testOfP1("<分類><分類記号>(CH)</分類記号></分類>"), {notTaken("分類記号", "CH", "(CH)")}},
         {"an_integer", "4.00", testOfP1({}, "<試料連番>5</試料連番>"), {notTaken("試料連番", "3", "5")}},
         {"the_same_integer", "4.00", testOfP1({}, "<試料連番>03</試料連番>"), {}},
@@ -89,6 +91,7 @@ TEST(StbValuesNotTaken, EachValueTheSampleKeepsAnotherOfIsNamed)
         ASSERT_EQ(boring.samples.size(), 1u);
         EXPECT_EQ(boring.samples[0].wet_density, 1.7);
         EXPECT_EQ(boring.samples[0].symbol, QStringLiteral("CH"));
+        EXPECT_EQ(boring.samples[0].class_name, QString()) << "a text of blanks states no value";
         EXPECT_EQ(report.warnings(), c.warnings);
     }
 }

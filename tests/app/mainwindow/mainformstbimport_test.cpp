@@ -91,8 +91,8 @@ TEST_F(StbImportCommand, AMergeThatAddsSpecimensToASampleSaysSo)
     EXPECT_EQ(merged.samples[0].uniaxial_compressions, (std::vector<double>{45.2, 48.1, 50.3, 45.2, 48.1, 50.3}));
 }
 
-// The report of a merge names each header value it filled, by its element, and each value of a sample it left
-// because the sample holds another.
+// The report of a merge names each header value it filled or left (the boring holding another), by its element, and
+// each value of a sample it left because the sample holds another.
 TEST_F(StbImportCommand, AMergeNamesWhatItFillsAndWhatItLeaves)
 {
     loadBorings({"A"});
@@ -113,8 +113,10 @@ TEST_F(StbImportCommand, AMergeNamesWhatItFillsAndWhatItLeaves)
         return row.element == u"調査名"
             && row.reason == u"調査名が空のため、ファイルの「東山川改修工事に伴う地質調査」を取り込みました";
     }));
-    EXPECT_FALSE(std::any_of(first.begin(), first.end(), [](const TReportRow &row) { return row.element == u"地点名"; }))
-        << "the boring's own name stays, unnamed";
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const TReportRow &row) {
+        return row.element == u"地点名"
+            && row.reason == u"地点名を既に「A」で持っているため、ファイルの「No.3」を取り込みませんでした";
+    })) << "the boring's own name stays, and the file's other name is named";
 
     form->settingData.data.borings[0]->samples[0].wet_density = 1.7;
     form->RefreshDocumentView(); // as the sheet shows it, which the command stores first
