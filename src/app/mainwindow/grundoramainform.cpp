@@ -183,6 +183,12 @@ bool TGrundoraMainForm::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress && watched == ElevationEdit) {
         return ElevationEditKeyPress(static_cast<QKeyEvent *>(event));
     } else if (event->type() == QEvent::ContextMenu) {
+        for (QLineEdit *edit : {SurveyEdit, ElevationTextEdit, BoringEdit, ElevationEdit, StDateEdit, EdDateEdit}) {
+            if (watched == edit) {
+                popupHeaderMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
+                return true;
+            }
+        }
         for (platform::DataGrid *sheet : Sheets()) {
             if (watched == sheet) {
                 const auto *menu = static_cast<QContextMenuEvent *>(event);
@@ -244,9 +250,16 @@ bool TGrundoraMainForm::QuerySaveChanges()
     if (platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
         grid && grid->isEditing() && !grid->hideInplaceEdit())
         return false;
-    // So is a survey date that does not read.
-    if (!headerDatesRead())
-        return false;
+    // So is a header text refused (a height or survey date that does not read), once: the user told of it and
+    // leaving again may leave without it, for the question's 保存しない (保存 stops at it again, as every save does).
+    if (QLineEdit *unread = unreadHeaderEdit()) {
+        if (unread != mLeavingToldEdit || unread->text() != mLeavingToldText) {
+            mLeavingToldEdit = unread;
+            mLeavingToldText = unread->text();
+            refuseHeaderEdit(unread);
+            return false;
+        }
+    }
     if (!mModified)
         return true;
     switch (platform::askQuestion(QStringLiteral("変更を保存しますか?"), platform::QuestionButtons::SaveDiscardCancel)) {

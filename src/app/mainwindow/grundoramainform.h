@@ -9,6 +9,7 @@
 #include "platform/widgets/gridtypes.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -441,13 +442,31 @@ private:
     // The stored "yyyy-mm-dd" of a date edit, unless the edit still shows stored as loaded. False, leaving stored
     // alone, when the edit holds a text that is no date.
     bool takeDateEdit(const QLineEdit &edit, QString &stored) const;
-    // False, with the date edit's message and the focus on it, when a date edit holds a text that is no date: what
-    // it shows could not be stored, so the save or close stops there.
-    bool headerDatesRead();
-    // The first survey date edit whose text is no date; null when both read.
-    QLineEdit *unreadDateEdit() const;
-    // An edit command on the focused header edit, carried out as its key does; false where the focus is elsewhere.
+    // False, with the edit's message and the focus on it, when a header edit holds a text it refuses (the height,
+    // a survey date): what it shows could not be stored, so the command that would store it stops there.
+    bool headerTextsRead();
+    // The first header edit whose text it refuses (height, start, end); null when all read.
+    QLineEdit *unreadHeaderEdit() const;
+    // Tells that edit's text is refused and keeps the user there: the focus comes back to it, and the press that
+    // took the focus away is not taken by the widget it went to.
+    void refuseHeaderEdit(QLineEdit *edit);
+    // An edit command on the focused header edit (or on edit), carried out as its key does; false where the focus
+    // is elsewhere.
     bool runHeaderCommand(platform::EditCommand command);
+    bool runHeaderCommand(QLineEdit *edit, platform::EditCommand command);
+    // Whether an undo in edit has something to take back: its own last change, else its change last recorded.
+    bool headerUndoAvailable(const QLineEdit *edit);
+    // The header edit's own popup at a global position, its commands given as the Edit menu's are.
+    void popupHeaderMenu(QLineEdit *edit, const QPoint &globalPosition);
+    // The text a one-line header edit (survey name, datum, boring name) gives the boring: held (what the program
+    // showed) while it still shows that, else its text on one line, as the edit shows it.
+    static QString headerEditText(const QLineEdit &edit, const QString &held);
+    // A one-line header edit left: it shows what the boring holds.
+    void showHeldText(QLineEdit *edit, const QString &held);
+    // The height or survey date edit's text into the boring shown, unless it is refused; other widgets store nothing.
+    void storeHeaderEdit(const QWidget *edit);
+    // The first boring's header, which holds the survey's name and datum; null without borings.
+    const TBoringLogInfo *surveyInfo() const;
     // False, leaving stored alone, when the edit holds a text that is no height.
     bool takeElevationEdit(zandrel::TMeter &stored) const;
     // After a take: a height typed with more decimals than the edit shows is shown as it was taken.
@@ -479,6 +498,10 @@ private:
     bool mStoreMovedRows = false;
     // Where the menu bar opened by its keys took the focus from: the menus' commands act there.
     std::unique_ptr<platform::MenuBarFocus> mMenuBarFocus;
+    // The refused header text a command that leaves the survey (close, new, open) was stopped at: the next such
+    // command finding it still there lets the user leave without it.
+    QPointer<QLineEdit> mLeavingToldEdit;
+    QString mLeavingToldText;
 };
 
 // The window the program runs; null before it is made and after it is gone.

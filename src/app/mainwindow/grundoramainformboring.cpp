@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/question.h"
 #include "platform/text.h"
+#include "platform/widgets/refusedfocuschange.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,11 +30,62 @@ void followHeight(TBoringLogInfo &info)
         info.groundElevation = HoleMouthElevation(info.height, info.tpCorrection);
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A one-line edit shows a line break or a tab of its text as a blank: text pasted from several cells (a column's
+// "B-1\r\nB-2", a row's "B-1\tB-2") is taken as shown, each break (CR LF as one) or tab one blank. The line end that
+// closes a copied cell goes, as the edit shows nothing of it worth keeping.
+QString oneLine(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isLineBreak(text[end - 1]))
+        --end;
+    QString line;
+    line.reserve(end);
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < end && text[i + 1] == u'\n')
+            continue;
+        line += isLineBreak(c) || c == u'\t' ? QChar(u' ') : c;
+    }
+    return line;
+}
+
+// The names the refusal messages give the header edits that refuse a text.
+QString dateEditName(bool start)
+{
+    return start ? QStringLiteral("調査開始日") : QStringLiteral("調査終了日");
+}
+
 } // namespace
+
+QString TGrundoraMainForm::headerEditText(const QLineEdit &edit, const QString &held)
+{
+    // A text the program showed (a name read from a file, line breaks and all) stands for itself.
+    return edit.text() == held ? held : oneLine(edit.text());
+}
+
+void TGrundoraMainForm::showHeldText(QLineEdit *edit, const QString &held)
+{
+    if (edit->text() != held)
+        edit->setText(held);
+}
+
+// The survey's name and datum, which every boring holds alike: the first boring's. (The boring shown may be gone
+// while a new document replaces the old.)
+const TBoringLogInfo *TGrundoraMainForm::surveyInfo() const
+{
+    const auto &borings = settingData.data.borings;
+    return borings.empty() ? nullptr : &borings.front()->log.info;
+}
 
 void TGrundoraMainForm::SurveyEditChange()
 {
-    const QString text = SurveyEdit->text();
+    const TBoringLogInfo *survey = surveyInfo();
+    const QString text = headerEditText(*SurveyEdit, survey ? survey->surveyName : QString());
     for (const auto &boring : settingData.data.borings)
         boring->log.info.surveyName = text;
     UpdatePreview();
@@ -41,7 +93,8 @@ void TGrundoraMainForm::SurveyEditChange()
 
 void TGrundoraMainForm::ElevationTextEditChange()
 {
-    const QString text = ElevationTextEdit->text();
+    const TBoringLogInfo *survey = surveyInfo();
+    const QString text = headerEditText(*ElevationTextEdit, survey ? survey->heightDatum : QString());
     for (const auto &boring : settingData.data.borings)
         boring->log.info.heightDatum = text;
     UpdatePreview();
@@ -49,7 +102,8 @@ void TGrundoraMainForm::ElevationTextEditChange()
 
 void TGrundoraMainForm::BoringEditChange()
 {
-    const QString name = platform::trimmed(BoringEdit->text());
+    const QString name =
+        platform::trimmed(headerEditText(*BoringEdit, currentBoring ? currentBoring->log.info.boringName : QString()));
     const int tab = BoringTabs->currentIndex();
     // A caption set again lays the bar out again, also when it is the same.
     if (tab >= 0 && BoringTabs->tabText(tab) != BoringTabCaption(name))
@@ -60,18 +114,26 @@ void TGrundoraMainForm::BoringEditChange()
     }
 }
 
+// Left, a one-line edit shows what the boring holds (a name without the blanks around it, a pasted text on one
+// line); the step recorded is that text.
 void TGrundoraMainForm::SurveyEditExit()
 {
+    if (const TBoringLogInfo *survey = surveyInfo())
+        showHeldText(SurveyEdit, survey->surveyName);
     controlUndoSet.GetUndoRedo()->Record(SurveyEdit);
 }
 
 void TGrundoraMainForm::ElevationTextEditExit()
 {
+    if (const TBoringLogInfo *survey = surveyInfo())
+        showHeldText(ElevationTextEdit, survey->heightDatum);
     controlUndoSet.GetUndoRedo()->Record(ElevationTextEdit);
 }
 
 void TGrundoraMainForm::BoringEditExit()
 {
+    if (currentBoring)
+        showHeldText(BoringEdit, currentBoring->log.info.boringName);
     controlUndoSet.GetUndoRedo()->Record(BoringEdit);
 }
 
@@ -103,8 +165,7 @@ void TGrundoraMainForm::ElevationEditExit()
     if (!currentBoring)
         return;
     if (!takeElevationEdit(currentBoring->log.info.height)) {
-        platform::showMessage(QStringLiteral("標高に入力できる数値ではありません"));
-        ElevationEdit->setText(currentBoring->log.info.height.ToString(2));
+        refuseHeaderEdit(ElevationEdit);
         return;
     }
     showTakenElevation();
@@ -125,24 +186,16 @@ void TGrundoraMainForm::EdDateEditExit()
     storeDateEdit(EdDateEdit, false);
 }
 
-namespace {
-
-// The name a date edit's message gives it.
-QString dateEditName(bool start)
-{
-    return start ? QStringLiteral("調査開始日") : QStringLiteral("調査終了日");
-}
-
 // The refused text stays for correction and the user stays in the edit: what it shows is not what the boring holds,
-// so it is not left. The focus comes back once the focus change under way is over.
-void refuseDateEdit(QLineEdit *edit, bool start)
+// so it is not left. The focus comes back once the focus change under way is over, and a click that took it away
+// does nothing more, so the text is told once.
+void TGrundoraMainForm::refuseHeaderEdit(QLineEdit *edit)
 {
-    platform::showMessage(dateEditName(start) + QStringLiteral("に入力できる日付ではありません"));
-    QMetaObject::invokeMethod(
-        edit, [edit] { edit->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    platform::showMessage(edit == ElevationEdit
+                              ? QStringLiteral("標高に入力できる数値ではありません")
+                              : dateEditName(edit == StDateEdit) + QStringLiteral("に入力できる日付ではありません"));
+    new platform::RefusedFocusChange(*edit);
 }
-
-} // namespace
 
 void TGrundoraMainForm::storeDateEdit(QLineEdit *edit, bool start)
 {
@@ -150,7 +203,7 @@ void TGrundoraMainForm::storeDateEdit(QLineEdit *edit, bool start)
         return;
     QString &stored = start ? currentBoring->log.info.surveyStart : currentBoring->log.info.surveyEnd;
     if (!takeDateEdit(*edit, stored)) {
-        refuseDateEdit(edit, start);
+        refuseHeaderEdit(edit);
         return;
     }
     edit->setText(StoredDateToText(stored));
@@ -177,11 +230,14 @@ bool TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) con
     return true;
 }
 
-QLineEdit *TGrundoraMainForm::unreadDateEdit() const
+QLineEdit *TGrundoraMainForm::unreadHeaderEdit() const
 {
     if (!currentBoring)
         return nullptr;
     const TBoringLogInfo &info = currentBoring->log.info;
+    zandrel::TMeter height = info.height;
+    if (!takeElevationEdit(height))
+        return ElevationEdit;
     for (const auto &[edit, stored] : {std::pair{StDateEdit, info.surveyStart}, std::pair{EdDateEdit, info.surveyEnd}}) {
         QString taken = stored;
         if (!takeDateEdit(*edit, taken))
@@ -190,11 +246,11 @@ QLineEdit *TGrundoraMainForm::unreadDateEdit() const
     return nullptr;
 }
 
-bool TGrundoraMainForm::headerDatesRead()
+bool TGrundoraMainForm::headerTextsRead()
 {
-    QLineEdit *edit = unreadDateEdit();
+    QLineEdit *edit = unreadHeaderEdit();
     if (edit)
-        refuseDateEdit(edit, edit == StDateEdit);
+        refuseHeaderEdit(edit);
     return !edit;
 }
 
@@ -252,12 +308,11 @@ bool TGrundoraMainForm::StoreBoring()
     if (!currentBoring)
         return false;
     TBoringLogInfo &info = currentBoring->log.info;
-    // Trimmed, as its change handler stores it.
-    info.boringName = platform::trimmed(BoringEdit->text());
+    // As its change handler stores it.
+    info.boringName = platform::trimmed(headerEditText(*BoringEdit, info.boringName));
+    // A text refused stays shown for correction and is never stored: the commands that store stop at it first.
     if (takeElevationEdit(info.height))
         showTakenElevation();
-    else
-        ElevationEdit->setText(info.height.ToString(2));
     takeDateEdit(*StDateEdit, info.surveyStart);
     takeDateEdit(*EdDateEdit, info.surveyEnd);
     followHeight(info);
@@ -361,9 +416,12 @@ void TGrundoraMainForm::SelectBoringTab(int index)
 {
     if (index < 0 || index >= static_cast<int>(settingData.data.borings.size()))
         return;
-    // A survey date that does not read stops the command at its edit, as it stops a save.
-    if (!headerDatesRead())
+    // A header text refused stops the command at its edit, as it stops a save; a preview that moved to the boring
+    // chosen comes back to the one shown here.
+    if (!headerTextsRead()) {
+        UpdatePreview();
         return;
+    }
     // A boring typed into but not yet left would otherwise lose what was typed.
     StoreBoring();
     {

@@ -6,13 +6,18 @@
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/editcommand.h"
+#include "platform/widgets/popupfocus.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -54,25 +59,75 @@ QString TGrundoraMainForm::focusedContents() const
 // undo never changes an edit the user is not in. The menu's commands store what the edit then shows at once.
 bool TGrundoraMainForm::runHeaderCommand(platform::EditCommand command)
 {
-    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    return runHeaderCommand(qobject_cast<QLineEdit *>(QApplication::focusWidget()), command);
+}
+
+bool TGrundoraMainForm::runHeaderCommand(QLineEdit *edit, platform::EditCommand command)
+{
     const std::array<QLineEdit *, 6> header = {SurveyEdit,    ElevationTextEdit, BoringEdit,
                                                ElevationEdit, StDateEdit,        EdDateEdit};
     if (!edit || std::find(header.begin(), header.end(), edit) == header.end())
         return false;
     const QString before = edit->text();
     if (command == platform::EditCommand::Undo && !edit->isUndoAvailable()) {
-        auto *undoRedo = controlUndoSet.GetUndoRedo();
-        const int position = undoRedo->position();
-        const auto &history = undoRedo->history();
-        if (position >= 0 && position < int(history.size()) && history[std::size_t(position)].before
-            && history[std::size_t(position)].before->target == edit)
-            undoRedo->Undo();
+        if (headerUndoAvailable(edit))
+            controlUndoSet.GetUndoRedo()->Undo();
     } else {
         platform::runEditCommand(edit, command);
     }
-    if (edit->text() != before)
-        editCommandChanged();
+    // The edit given, which a popup that just closed may have left without the focus for a moment.
+    if (edit->text() != before) {
+        SetModified();
+        storeHeaderEdit(edit);
+        UpdatePreview();
+    }
     return true;
+}
+
+bool TGrundoraMainForm::headerUndoAvailable(const QLineEdit *edit)
+{
+    if (edit->isUndoAvailable())
+        return true;
+    auto *undoRedo = controlUndoSet.GetUndoRedo();
+    const int position = undoRedo->position();
+    const auto &history = undoRedo->history();
+    return position >= 0 && position < int(history.size()) && history[std::size_t(position)].before
+           && history[std::size_t(position)].before->target == edit;
+}
+
+// The toolkit's popup of the edit, whose commands that change the text go where the Edit menu's go, so that they
+// store what the edit then shows at once and an undo reaches the change recorded when the edit was last left.
+void TGrundoraMainForm::popupHeaderMenu(QLineEdit *edit, const QPoint &globalPosition)
+{
+    QMenu *menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The toolkit's items, by the texts it gives them (its shortcut follows a tab).
+    const std::pair<const char *, platform::EditCommand> commands[] = {
+        {"&Undo", platform::EditCommand::Undo},
+        {"Cu&t", platform::EditCommand::Cut},
+        {"&Paste", platform::EditCommand::Paste},
+        {"Delete", platform::EditCommand::Delete},
+    };
+    const QList<QAction *> items = menu->actions();
+    for (const auto &[text, command] : commands) {
+        const QString wanted = QCoreApplication::translate("QLineEdit", text);
+        const auto found = std::find_if(items.begin(), items.end(), [&](const QAction *item) {
+            return item->text().section(QLatin1Char('\t'), 0, 0) == wanted;
+        });
+        if (found == items.end())
+            continue;
+        QAction *item = *found;
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+        connect(item, &QAction::triggered, this, [this, edit = QPointer<QLineEdit>(edit), command = command] {
+            if (edit)
+                runHeaderCommand(edit, command);
+        });
+        if (command == platform::EditCommand::Undo)
+            item->setEnabled(headerUndoAvailable(edit));
+    }
+    // Text an input method commits after the popup goes to the edit, as keys do.
+    platform::returnFocusWhenClosed(*menu);
+    menu->popup(globalPosition);
 }
 
 // A cell command (cut, paste, delete) on the focused control. In a sheet whose editor is closed gridCommand (the

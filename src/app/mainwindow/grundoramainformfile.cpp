@@ -174,7 +174,7 @@ bool TGrundoraMainForm::saveDocumentToItsFile()
 bool TGrundoraMainForm::saveDocumentAs()
 {
     // Told before a name is asked for.
-    if (!headerDatesRead())
+    if (!headerTextsRead())
         return false;
     TFileDialogSetup setup = SaveDataDialog();
     if (!settingData.fileName.isEmpty()) {
@@ -229,8 +229,8 @@ bool TGrundoraMainForm::OpenDocument(const QString &path)
 
 bool TGrundoraMainForm::SaveDocument(const QString &path)
 {
-    // A survey date that does not read is not saved as some other date: the save stops at its edit.
-    if (!headerDatesRead())
+    // A height or survey date that does not read is not saved as some other value: the save stops at its edit.
+    if (!headerTextsRead())
         return false;
     if (!StoreBoring()) {
         platform::showMessage(QStringLiteral("データの保存準備に失敗しました。内部データが破損している可能性があります"));
@@ -268,8 +268,8 @@ void TGrundoraMainForm::mfLoadHachClick()
 
 void TGrundoraMainForm::msSetupClick()
 {
-    // A survey date that does not read stops the command at its edit, as it stops a save.
-    if (!headerDatesRead())
+    // A header text refused stops the command at its edit, as it stops a save.
+    if (!headerTextsRead())
         return;
     StoreBoring();
     if (!CommandDialogs().setup(this, settingData))
@@ -300,8 +300,8 @@ void TGrundoraMainForm::mhManualClick()
 
 void TGrundoraMainForm::meAddBoringClick()
 {
-    // A survey date that does not read stops the command at its edit, as it stops a save.
-    if (!headerDatesRead())
+    // A header text refused stops the command at its edit, as it stops a save.
+    if (!headerTextsRead())
         return;
     if (platform::askQuestion(QStringLiteral("孔を追加します"), platform::QuestionButtons::YesNo)
         != platform::Answer::Yes)

@@ -36,8 +36,8 @@ bool holdsData(const grundora::TBoring &boring)
 
 void TGrundoraMainForm::mfImportClick()
 {
-    // A survey date that does not read stops the command at its edit, as it stops a save.
-    if (!headerDatesRead())
+    // A header text refused stops the command at its edit, as it stops a save.
+    if (!headerTextsRead())
         return;
     TMainFormDialogs &dialogs = CommandDialogs();
     const QStringList files = dialogs.openFileNames(this, OpenBedDialog());
@@ -91,8 +91,8 @@ void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList
 
 void TGrundoraMainForm::mfExportClick()
 {
-    // A survey date that does not read stops the command at its edit, as it stops a save.
-    if (!headerDatesRead())
+    // A header text refused stops the command at its edit, as it stops a save.
+    if (!headerTextsRead())
         return;
     TFileDialogSetup setup = SaveBedDialog();
     if (!settingData.fileName.isEmpty()) {
@@ -110,8 +110,8 @@ void TGrundoraMainForm::mfExportClick()
 
 void TGrundoraMainForm::mfStbImpotClick()
 {
-    // A survey date that does not read stops the command at its edit, as it stops a save.
-    if (!headerDatesRead())
+    // A header text refused stops the command at its edit, as it stops a save.
+    if (!headerTextsRead())
         return;
     TMainFormDialogs &dialogs = CommandDialogs();
     const QStringList files = dialogs.openFileNames(this, OpenStbDialog());
@@ -125,8 +125,8 @@ void TGrundoraMainForm::mfStbImpotClick()
 // the sheets neither miss what was typed before nor write back values the editor replaced.
 void TGrundoraMainForm::mfStbExportClick()
 {
-    // A survey date that does not read stops the command at its edit, as it stops a save.
-    if (!headerDatesRead())
+    // A header text refused stops the command at its edit, as it stops a save.
+    if (!headerTextsRead())
         return;
     StoreBoring();
     // The editor changes the survey in place; what it changed is told by the document as saved before and after.
@@ -145,8 +145,8 @@ void TGrundoraMainForm::mfStbExportClick()
 // The boring shown is stored first, so cells pasted but not yet stored are in the table too.
 void TGrundoraMainForm::mfCsvExportClick()
 {
-    // A survey date that does not read stops the command at its edit, as it stops a save.
-    if (!headerDatesRead())
+    // A header text refused stops the command at its edit, as it stops a save.
+    if (!headerTextsRead())
         return;
     const QString path = CommandDialogs().saveFileName(this, SaveTextDialog());
     if (path.isEmpty() || !currentBoring)

@@ -225,9 +225,9 @@ void TGrundoraMainForm::connectHandlers()
         connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
     }
     connect(BoringTabs, &QTabBar::currentChanged, this, [this](int index) {
-        // A survey date that does not read keeps its boring shown: the click that left its edit was told so, and
-        // the focus goes back there.
-        if (QLineEdit *unread = unreadDateEdit()) {
+        // A header text refused keeps its boring shown: the click that left its edit was told so, and the focus
+        // goes back there.
+        if (QLineEdit *unread = unreadHeaderEdit()) {
             const QSignalBlocker blocker(BoringTabs);
             BoringTabs->setCurrentIndex(currentBoringIndex);
             unread->setFocus(Qt::OtherFocusReason);

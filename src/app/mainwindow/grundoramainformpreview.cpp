@@ -6,8 +6,8 @@
 
 void TGrundoraMainForm::mpGrundoraClick()
 {
-    // A survey date that does not read stops the command at its edit, as it stops a save.
-    if (!headerDatesRead())
+    // A header text refused stops the command at its edit, as it stops a save.
+    if (!headerTextsRead())
         return;
     // The preview draws from the data: what was typed into the header but not yet left belongs in it.
     StoreBoring();

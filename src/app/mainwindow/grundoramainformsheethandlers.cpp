@@ -302,13 +302,20 @@ void TGrundoraMainForm::storeFocusedControl()
         storeSheet(*grid);
         return;
     }
+    storeHeaderEdit(focused);
+}
+
+void TGrundoraMainForm::storeHeaderEdit(const QWidget *edit)
+{
+    if (!currentBoring)
+        return;
     TBoringLogInfo &info = currentBoring->log.info;
     // A text that is no height stays in the edit until it is left, which says so then.
-    if (focused == ElevationEdit)
+    if (edit == ElevationEdit)
         takeElevationEdit(info.height);
-    else if (focused == StDateEdit)
+    else if (edit == StDateEdit)
         takeDateEdit(*StDateEdit, info.surveyStart);
-    else if (focused == EdDateEdit)
+    else if (edit == EdDateEdit)
         takeDateEdit(*EdDateEdit, info.surveyEnd);
     // The other header edits store every change of their text themselves.
 }

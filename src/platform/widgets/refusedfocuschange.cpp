@@ -1,14 +1,12 @@
 #include "platform/widgets/refusedfocuschange.h"
 
-#include "platform/widgets/datagrid.h"
-
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
 namespace platform {
 
-RefusedFocusChange::RefusedFocusChange(DataGrid &grid) : QObject(&grid), mGrid(&grid)
+RefusedFocusChange::RefusedFocusChange(QWidget &field) : QObject(&field), mField(&field)
 {
     qApp->installEventFilter(this);
     // A press gives the focus before it is handed to the widget it went to: it comes next. Once the events on
@@ -42,22 +40,22 @@ void RefusedFocusChange::finish()
 
 bool RefusedFocusChange::isElsewhere(QObject *object) const
 {
-    if (!mGrid || !object->isWidgetType())
+    if (!mField || !object->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(object);
-    return widget->window() == mGrid->window() && widget != mGrid && !mGrid->isAncestorOf(widget);
+    return widget->window() == mField->window() && widget != mField && !mField->isAncestorOf(widget);
 }
 
-// While the program shows the message about the cell, the window is not active: the grid then becomes the
+// While the program shows the message about the field, the window is not active: the field then becomes the
 // window's focus, which it gets back when the message closes.
 void RefusedFocusChange::giveFocusBack()
 {
-    if (!mGrid || !mGrid->isVisible())
+    if (!mField || !mField->isVisible())
         return;
     QWidget *focus = QApplication::focusWidget();
-    if (focus && DataGrid::owningGrid(focus) == mGrid)
+    if (focus && (focus == mField || mField->isAncestorOf(focus)))
         return;
-    mGrid->setFocus(Qt::OtherFocusReason);
+    mField->setFocus(Qt::OtherFocusReason);
 }
 
 bool RefusedFocusChange::eventFilter(QObject *watched, QEvent *event)

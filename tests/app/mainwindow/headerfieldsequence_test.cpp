@@ -9,11 +9,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-
-#include <memory>
 
 namespace grundora::test {
 namespace {
@@ -83,19 +82,29 @@ QKeyCombination keyOfStep(HeaderStep step)
     return QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
 }
 
-// The field's own popup item of a step, by the name the toolkit gives it.
-const char *popupItemName(HeaderStep step)
+// The field's own popup item of a step, by the text the toolkit gives it.
+const char *popupItemText(HeaderStep step)
 {
     switch (step) {
-    case HeaderStep::SelectAll: return "select-all";
-    case HeaderStep::Copy: return "edit-copy";
-    case HeaderStep::Delete: return "edit-delete";
-    case HeaderStep::Paste: return "edit-paste";
-    case HeaderStep::Cut: return "edit-cut";
-    case HeaderStep::Undo: return "edit-undo";
+    case HeaderStep::SelectAll: return "Select All";
+    case HeaderStep::Copy: return "&Copy";
+    case HeaderStep::Delete: return "Delete";
+    case HeaderStep::Paste: return "&Paste";
+    case HeaderStep::Cut: return "Cu&t";
+    case HeaderStep::Undo: return "&Undo";
     case HeaderStep::Type:
     case HeaderStep::Home:
     case HeaderStep::LeaveAndComeBack: break;
+    }
+    return nullptr;
+}
+
+QAction *headerFieldPopupItem(const QMenu &menu, HeaderStep step)
+{
+    const QString wanted = QCoreApplication::translate("QLineEdit", popupItemText(step));
+    for (QAction *item : menu.actions()) {
+        if (item->text().section(QLatin1Char('\t'), 0, 0) == wanted)
+            return item;
     }
     return nullptr;
 }
@@ -142,14 +151,26 @@ protected:
             menuItem->trigger();
             return true;
         }
-        if (way == HeaderWay::Popup && popupItemName(step)) {
-            const std::unique_ptr<QMenu> popup(field->createStandardContextMenu());
-            auto *item = popup->findChild<QAction *>(QString::fromLatin1(popupItemName(step)));
-            // An item the popup shows disabled is one the user cannot give.
-            if (!item || !item->isEnabled())
+        if (way == HeaderWay::Popup && popupItemText(step)) {
+            // The popup the window shows for the field, as the menu key opens it.
+            QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(field, &open);
+            auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!popup) {
+                ADD_FAILURE() << "the field shows no popup";
                 return false;
-            item->trigger();
-            return true;
+            }
+            QAction *item = headerFieldPopupItem(*popup, step);
+            // As a click on the item: the menu closes, then the item acts.
+            popup->close();
+            // An item the popup shows disabled is one the user cannot give.
+            const bool given = item && item->isEnabled();
+            if (given)
+                item->trigger();
+            // The focus back in the field, as the window system gives it back once the popup is gone.
+            if (!QTest::qWaitForWindowActive(form.get()) || QApplication::focusWidget() != field)
+                ADD_FAILURE() << "the focus did not come back to the field after its popup";
+            return given;
         }
         const QKeyCombination key = keyOfStep(step);
         QTest::keyClick(field, key.key(), key.keyboardModifiers());
@@ -202,6 +223,8 @@ TEST_F(HeaderFieldSequences, EveryWayLeavesWhatTheFieldShowsInTheBoringAndTheSav
             for (HeaderWay way : {HeaderWay::Key, HeaderWay::EditMenu, HeaderWay::Popup}) {
                 static const char *const ways[] = {"key", "Edit menu", "popup"};
                 SCOPED_TRACE(std::string(field.name) + ": " + sequence.name + " by " + ways[int(way)]);
+                form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
                 loadHeader();
                 QLineEdit *edit = form.get()->*field.edit;
                 const QString loaded = edit->text();

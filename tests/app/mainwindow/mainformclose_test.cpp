@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grundora::test {
@@ -304,6 +306,132 @@ TEST_F(CloseTest, NewAndOpenGiveUpOnARefusedTextToo)
         dialogs->openAnswers.clear();
     }
 }
+
+// Every way out of the survey: the closing ways, and new, open and a recent file.
+enum class LeaveWay { CloseBox, MenuItem, MenuKey, MenuAccessKeys, New, Open, Recent };
+
+struct HeaderLeaveCase
+{
+    LeaveWay way;
+    bool height; // a height that does not read, else a survey start date
+    Answer answer;
+};
+
+std::string caseName(const HeaderLeaveCase &c)
+{
+    const char *ways[] = {"CloseBox", "MenuItem", "MenuKey", "MenuAccessKeys", "New", "Open", "Recent"};
+    const char *answers[] = {"Save", "Discard", "Cancel"};
+    const int answer = c.answer == Answer::Save ? 0 : c.answer == Answer::Discard ? 1 : 2;
+    return std::string(ways[int(c.way)]) + (c.height ? "_Height_" : "_StartDate_") + answers[answer];
+}
+
+void PrintTo(const HeaderLeaveCase &c, std::ostream *out)
+{
+    *out << caseName(c);
+}
+
+std::vector<HeaderLeaveCase> headerLeaveCases()
+{
+    std::vector<HeaderLeaveCase> cases;
+    for (const LeaveWay way : {LeaveWay::CloseBox, LeaveWay::MenuItem, LeaveWay::MenuKey, LeaveWay::MenuAccessKeys,
+                               LeaveWay::New, LeaveWay::Open, LeaveWay::Recent})
+        for (const bool height : {true, false})
+            for (const Answer answer : {Answer::Save, Answer::Discard, Answer::Cancel})
+                cases.push_back({way, height, answer});
+    return cases;
+}
+
+class LeavingWithARefusedHeaderText : public CloseTest, public ::testing::WithParamInterface<HeaderLeaveCase>
+{
+protected:
+    void leaveBy(LeaveWay way) const
+    {
+        switch (way) {
+        case LeaveWay::CloseBox: closeBy(CloseWay::CloseBox); return;
+        case LeaveWay::MenuItem: closeBy(CloseWay::MenuItem); return;
+        case LeaveWay::MenuKey: closeBy(CloseWay::MenuKey); return;
+        case LeaveWay::MenuAccessKeys: closeBy(CloseWay::MenuAccessKeys); return;
+        case LeaveWay::New: form->mfNew->trigger(); break;
+        case LeaveWay::Open: form->mfOpen->trigger(); break;
+        case LeaveWay::Recent: form->mfHists->actions().value(0)->trigger(); break;
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+// The first way out tells the refused text as a save would and stays; the next asks whether to save: 保存 stops at
+// the text again, キャンセル stays, 保存しない leaves without it (the file as saved, nothing of the text kept).
+TEST_P(LeavingWithARefusedHeaderText, StopsOnceThenLeavesWithoutIt)
+{
+    const HeaderLeaveCase c = GetParam();
+    const bool closing = c.way < LeaveWay::New;
+    ASSERT_FALSE(form->mfHists->actions().isEmpty());
+    QLineEdit *edit = c.height ? form->ElevationEdit : form->StDateEdit;
+    const QString refused = c.height ? QStringLiteral("12,5") : QStringLiteral("2019/02/30");
+    const QString message = c.height ? QStringLiteral("標高に入力できる数値ではありません")
+                                     : QStringLiteral("調査開始日に入力できる日付ではありません");
+    edit->setFocus();
+    QApplication::clipboard()->setText(refused);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(edit->text(), refused);
+    ASSERT_TRUE(form->IsModified());
+    answerQuestions({c.answer});
+    dialogs->initAnswers << 0;
+    dialogs->openAnswers << QStringList{path};
+    // Told in the program's own boxes, each of which takes the activation while it is up, as for the user.
+    MessagesAtClose boxes(*form);
+    const auto told = [&] {
+        QStringList texts;
+        for (const MessageSeen &seen : std::exchange(boxes.seen, {}))
+            texts << seen.text;
+        return texts;
+    };
+
+    leaveBy(c.way);
+    EXPECT_EQ(told(), QStringList{message});
+    EXPECT_TRUE(questionsAsked().isEmpty());
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(dialogs->initAnswers.size(), 1);
+    EXPECT_EQ(dialogs->openAnswers.size(), 1);
+    EXPECT_EQ(edit->text(), refused);
+    EXPECT_EQ(form->focusWidget(), edit);
+    // The box gone, the window is active again, as a window manager makes it (the offscreen platform leaves the
+    // activation where it was).
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+
+    leaveBy(c.way);
+    EXPECT_EQ(questionsAsked(), QStringList{SaveAtCloseQuestion});
+    EXPECT_EQ(bytesOnDisk(), savedBytes);
+    if (c.answer != Answer::Discard) {
+        EXPECT_EQ(told(), c.answer == Answer::Save ? QStringList{message} : QStringList());
+        ASSERT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->IsModified());
+        EXPECT_EQ(edit->text(), refused);
+        EXPECT_EQ(form->focusWidget(), edit);
+        return;
+    }
+    // Left without a word more.
+    EXPECT_EQ(told(), QStringList());
+    if (closing) {
+        EXPECT_EQ(shownWindows(), QStringList());
+        return;
+    }
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->IsModified());
+    EXPECT_EQ(edit->text(), QString());
+    if (c.way == LeaveWay::New) {
+        EXPECT_TRUE(dialogs->initAnswers.isEmpty());
+        EXPECT_TRUE(form->settingData.fileName.isEmpty());
+    } else {
+        EXPECT_EQ(form->settingData.fileName, path);
+        EXPECT_EQ(form->WaterLevelSheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.50"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, LeavingWithARefusedHeaderText, ::testing::ValuesIn(headerLeaveCases()),
+                         [](const ::testing::TestParamInfo<HeaderLeaveCase> &info) { return caseName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, ClosingTheWindow, ::testing::ValuesIn(closeCases()),
                          [](const ::testing::TestParamInfo<CloseCase> &info) { return caseName(info.param); });

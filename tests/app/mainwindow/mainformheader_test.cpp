@@ -128,10 +128,13 @@ TEST_F(MainFormTest, ElevationEditTakesOnlyANumber)
     form->ElevationEdit->setText(QStringLiteral("-12.5"));
     leave(form->ElevationEdit);
     EXPECT_EQ(height.ToString(2), QStringLiteral("-12.50"));
-    // Pasted text is no typing; what is no number leaves the height as it was.
+    // Pasted text is no typing; what is no number leaves the height as it was and stays shown for correcting.
     form->ElevationEdit->selectAll();
     form->ElevationEdit->insert(QStringLiteral("abc"));
+    messages.clear();
     leave(form->ElevationEdit);
+    EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("標高に入力できる数値ではありません")});
+    EXPECT_EQ(form->ElevationEdit->text(), QStringLiteral("abc"));
     EXPECT_EQ(height.ToString(2), QStringLiteral("-12.50"));
     form->ElevationEdit->clear();
     leave(form->ElevationEdit);

@@ -156,12 +156,13 @@ TEST_F(SheetPasteChecks, AnElevationNoHeightCanHoldIsRefusedAndTheHeightKept)
         messages.clear();
         form->ElevationEditExit();
         EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("標高に入力できる数値ではありません")});
-        EXPECT_EQ(form->ElevationEdit->text(), QStringLiteral("12.50"));
+        // The text stays for correcting.
+        EXPECT_EQ(form->ElevationEdit->text(), QString::fromUtf8(typed));
         EXPECT_EQ(boring().log.info.height.ToString(2), QStringLiteral("12.50"));
-        // Nor does a store empty it.
-        form->ElevationEdit->setText(QString::fromUtf8(typed));
+        // Nor does a store empty it or throw the text away.
         ASSERT_TRUE(form->StoreBoring());
         EXPECT_EQ(boring().log.info.height.ToString(2), QStringLiteral("12.50"));
+        EXPECT_EQ(form->ElevationEdit->text(), QString::fromUtf8(typed));
     }
     // Emptying the edit still empties the height.
     form->ElevationEdit->setText(QString());
