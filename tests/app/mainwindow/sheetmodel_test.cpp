@@ -594,6 +594,18 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
               made.f2 = true;
               return made;
           }()}},
+        // Seed 51 of 2,000 steps: the run set the first cell of an edit by code after rows selected by their
+        // headers, a state no user reaches; the user clicks it.
+        {"tests' rows selected by a drag over their headers and a Shift+click, Delete; a bottom typed, a click into "
+         "another row's bottom, 8 typed",
+         {[&] {
+              ModelStep made = step(ModelCommand::HeaderSelect, ModelSheet::Permeability, 3, 1);
+              made.endRow = 4;
+              made.follow = ModelFollow::ShiftHeader;
+              made.clickRow = 7;
+              return made;
+          }(),
+          clickAway(ModelSheet::Permeability, 1, 2, "2", 4, 2, "8")}},
         // A layer whose name is emptied stays, nameless, as its row shows it.
         {"a layer pasted into the other boring, its name deleted, the same text pasted at the header of the row above",
          {step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), pasted(ModelSheet::Soil, 6, 1, "9\t砂"),
@@ -628,6 +640,11 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
         made.way = way;
         made.leaveKey = leaveKey;
         made.clickText = QStringLiteral("2");
+        return made;
+    };
+    const auto undoMenu = [&] {
+        ModelStep made = typed(ModelSheet::Permeability, 1, 1, "");
+        made.command = ModelCommand::UndoMenu;
         return made;
     };
     const struct
@@ -703,6 +720,28 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
               made.command = ModelCommand::UndoMenu;
               return made;
           }()}},
+        // Seeds 42, 75, 84, 111, 125, 126 and 136 of 2,000 steps: the laboratory sheet's copy takes the clipboard
+        // from the layers copied before, and a paste at a layer's header pastes its text.
+        {"layers copied by their headers; the laboratory sheet: Ctrl+A, Ctrl+C, Ctrl+V at the first cell; a paste "
+         "at a layer's header",
+         {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "");
+              made.command = ModelCommand::CopyRows;
+              made.rows = 2;
+              return made;
+          }(),
+          [&] {
+              ModelStep made = typed(ModelSheet::Test, testsheet::SampleName, 4, "");
+              made.command = ModelCommand::SelectAllCopy;
+              made.edit = ModelEdit::Copy;
+              made.way = ModelWay::Key;
+              return made;
+          }(),
+          [&] {
+              ModelStep made = typed(ModelSheet::Soil, 5, 1, "");
+              made.command = ModelCommand::PasteRows;
+              return made;
+          }()}},
         // A date is read whole or refused; a day of three digits is still a day.
         {"dates with parts to spare typed into the water sheet",
          {typed(ModelSheet::Water, 2, 1, "2019/06/01/5"), typed(ModelSheet::Water, 3, 1, "2019年6月1日です"),
@@ -725,6 +764,13 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
               made.clickText = QStringLiteral("3");
               return made;
           }()}},
+        // Seed 108 of 2,000 steps: the commit put the test in its place in order, the last row, the cursor with it,
+        // and Return appended a row there, a step of its own that the undo takes back first.
+        {"a test typed into the last row; a bottom typed into its editor with 2 pasted, Enter; 元に戻す",
+         {typed(ModelSheet::Permeability, 9, 1, "6"), typed(ModelSheet::Permeability, 9, 2, "8"),
+          editor(ModelSheet::Permeability, 1, 2, "8", ModelSelection::None, ModelEdit::Paste, ModelWay::Key,
+                 Qt::Key_Return),
+          undoMenu()}},
         // An editor without a change of its own hands the undo to the sheet.
         {"a test's method chosen, the method's list opened, Ctrl+Z",
          {[&] {

@@ -342,6 +342,11 @@ void SheetModelRun::applyEditorCommand(const ModelStep &step)
     // Return in the last row would append a row: that row's editor is left by Escape.
     if (step.leaveKey == Qt::Key_Return && row < grid.rowCount() - 1) {
         const QString committed = line ? line->text() : combo->currentText();
+        // The commit may move the row to the last one (the record's place in order), the cursor with it: Return
+        // then appends a row there, a step of its own after the edit's.
+        mClickMiddle = capture(step.sheet);
+        mClickMiddle.rows = mModel->rows(step.sheet);
+        const int rows = grid.rowCount();
         keyAtWindow(mForm, Qt::Key_Return);
         if (!isGridEditorOpen(grid))
             mEditorCommit = committed;
@@ -349,6 +354,8 @@ void SheetModelRun::applyEditorCommand(const ModelStep &step)
             keyAtWindow(mForm, Qt::Key_Return); // the first closed the list it had dropped down
         if (combo && !isGridEditorOpen(grid))
             mEditorCommit = committed;
+        mClickAppendedRow = grid.rowCount() > rows;
+        mTwoEdits = mClickAppendedRow;
     } else {
         keyAtWindow(mForm, Qt::Key_Escape);
         if (combo && isGridEditorOpen(grid))

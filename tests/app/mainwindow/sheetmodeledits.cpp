@@ -376,6 +376,9 @@ std::optional<ModelFault> SheetModelRun::applyEditsToModel(const ModelStep &step
     case ModelCommand::SelectAllCopy: {
         const QString clipboard = QApplication::clipboard()->text();
         if (step.sheet == ModelSheet::Test) {
+            // The copy put the sample columns on the clipboard in place of any rows copied before: a paste into a
+            // record sheet now pastes their text.
+            model.forgetCopiedRows();
             const DataGrid &grid = *sheet(step.sheet);
             if (std::optional<std::string> fault = model.adoptAfterPaste(step.sheet, grid, *mForm.currentBoring,
                                                                          grid.fixedCols(), mRowsTaken))

@@ -301,11 +301,16 @@ void SheetModelRun::apply(const ModelStep &step)
     case ModelCommand::ClickAway: {
         showPage(step.sheet);
         grid->setFocus();
-        // The user got to the cell by a click or the keys, which leave no other cell selected: a click into a
-        // cell still selected from an earlier step would open its editor only after the double-click time, and
-        // the F2 below would open none.
+        // The user gets to the cell by a click, the pointer brought there first (the grid follows the pointer
+        // over its row headers; a cell made current by code leaves it over the header a step before clicked). No
+        // other cell stays selected: a click into a cell still selected would open its editor only after the
+        // double-click time, and the F2 below would open none.
         grid->clearSelection();
-        grid->setCurrentCell(row, step.column);
+        showRows(*grid, row, row);
+        if (!clickAtWindow(*grid, row, step.column, Qt::LeftButton)) {
+            mApplyFault = ModelFault{"click", "the cell of the edit is not in view"};
+            break;
+        }
         QTest::keyClick(grid, Qt::Key_F2);
         auto *line = qobject_cast<QLineEdit *>(grid->inplaceEditor());
         // Both cells are text cells: a missing editor means the run no longer does what the model does.
@@ -319,7 +324,9 @@ void SheetModelRun::apply(const ModelStep &step)
         static_cast<QAbstractItemView *>(grid)->scrollTo(clicked);
         if (step.scroll != ModelScroll::Near)
             scrollToEnd(*grid, step.scroll == ModelScroll::Bottom, step.clickRow);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(clicked).center());
+        const QPoint at = grid->viewport()->mapTo(&mForm, grid->visualRect(clicked).center());
+        QTest::mouseMove(mForm.windowHandle(), at);
+        QTest::mouseClick(mForm.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         // The click committed the first text: an undo step of its own.
         mClickMiddle = capture(step.sheet);
         QTest::keyClick(grid, Qt::Key_F2);
