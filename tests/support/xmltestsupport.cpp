@@ -1,8 +1,12 @@
 #include "xmltestsupport.h"
 
+#include "foundation/xml/xmlcharacters.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace grundora::test {
 
@@ -114,6 +118,25 @@ QString withTextsInCdata(const QString &text, int *count)
         *count = sections;
     changed += QStringView(text).sliced(copied);
     return changed;
+}
+
+QString nameRefusal(const QString &text, qsizetype at, const QString &where)
+{
+    qsizetype line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < at; ++i) {
+        if (text[i] == u'\n' || (text[i] == u'\r' && text[i + 1] != u'\n')) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    const QStringView before = QStringView(text).sliced(lineStart, at - lineStart);
+    const qsizetype column =
+        1 + before.size() - std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); });
+    return QStringLiteral("名前に使えない文字（%1）が%2にあります（%3行目、%4文字目）")
+        .arg(zandrel::forbiddenXmlCharacterCode(text[at].unicode()), where)
+        .arg(line)
+        .arg(column);
 }
 
 QStringList xmlFilesIn(const QDir &folder)

@@ -35,6 +35,11 @@ std::vector<bool> cutsInsideATag(const QString &text);
 // many.
 QString withTextsInCdata(const QString &text, int *count = nullptr);
 
+// The message a reader gives for the character at at of text, which a name (where: "タグ名", 「x」の属性名…) cannot
+// hold: its code, line and column as a reader counts them (a line ends at CR LF, CR or LF; a surrogate pair is one
+// character).
+QString nameRefusal(const QString &text, qsizetype at, const QString &where);
+
 // The XML files (*.xml, *.XML) directly in folder, by name. A folder without one fails the test, naming the
 // folder, so that a wrong or empty test-data folder is never mistaken for a pass.
 QStringList xmlFilesIn(const QDir &folder);

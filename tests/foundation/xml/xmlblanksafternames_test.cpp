@@ -6,7 +6,6 @@
 // the others are refused at the run's first character, told as the file holds it.
 
 #include "foundation/errors/errorlist.h"
-#include "foundation/xml/xmlcharacters.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlio.h"
 #include "foundation/xml/xmltextcodec.h"
@@ -20,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,27 +113,6 @@ QString declaring(QString text, const BlankEncoding &encoding)
     return text.replace(declaration, QStringLiteral("encoding=\"%1\"").arg(QLatin1String(encoding.declared)));
 }
 
-// The refusal of the character at at: its line and column as a reader counts them (a line ends at CR LF, CR or
-// LF; a surrogate pair is one character).
-QString breakRefusal(const QString &text, qsizetype at, const QString &where)
-{
-    qsizetype line = 1;
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < at; ++i) {
-        if (text[i] == u'\n' || (text[i] == u'\r' && text[i + 1] != u'\n')) {
-            ++line;
-            lineStart = i + 1;
-        }
-    }
-    const QStringView before = QStringView(text).sliced(lineStart, at - lineStart);
-    const qsizetype column =
-        1 + before.size() - std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); });
-    return QStringLiteral("名前に使えない文字（%1）が%2にあります（%3行目、%4文字目）")
-        .arg(zandrel::forbiddenXmlCharacterCode(text[at].unicode()), where)
-        .arg(line)
-        .arg(column);
-}
-
 // Every run at every place of the first, the middle and the last public file, in every encoding: how many variants
 // there were, and how many gave their verdict (counted in tally).
 struct BlankTally
@@ -182,7 +159,7 @@ void checkBlankVariants(bool allowed, BlankTally &tally)
                         EXPECT_EQ(difference, QString());
                         tally.asExpected += loaded && errors.errors().isEmpty() && difference.isEmpty() ? 1 : 0;
                     } else {
-                        const QStringList expected{breakRefusal(changed, place.at + shift, place.where)};
+                        const QStringList expected{grundora::test::nameRefusal(changed, place.at + shift, place.where)};
                         EXPECT_FALSE(loaded);
                         EXPECT_EQ(errors.errors(), expected);
                         tally.asExpected += !loaded && errors.errors() == expected ? 1 : 0;

@@ -7,7 +7,6 @@
 
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlchildreader.h"
-#include "foundation/xml/xmlcharacters.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlelementsink.h"
 #include "foundation/xml/xmlio.h"
@@ -21,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -304,27 +302,6 @@ TEST(XmlMarkupVariants, GreaterThanAndQuotesInsideCommentsInstructionsAndSubsets
     EXPECT_EQ(tally.asExpected, tally.variants);
 }
 
-// The refusal of the character at at, which a name cannot hold: its code, line and column as a reader counts them
-// (a line ends at CR LF, CR or LF; a surrogate pair is one character).
-QString nameRefusal(const QString &text, qsizetype at, const QString &where)
-{
-    qsizetype line = 1;
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < at; ++i) {
-        if (text[i] == u'\n' || (text[i] == u'\r' && text[i + 1] != u'\n')) {
-            ++line;
-            lineStart = i + 1;
-        }
-    }
-    const QStringView before = QStringView(text).sliced(lineStart, at - lineStart);
-    const qsizetype column =
-        1 + before.size() - std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); });
-    return QStringLiteral("名前に使えない文字（%1）が%2にあります（%3行目、%4文字目）")
-        .arg(zandrel::forbiddenXmlCharacterCode(text[at].unicode()), where)
-        .arg(line)
-        .arg(column);
-}
-
 // Blanks XML has no place for: right after "<", "</" or "<?", inside the keyword DOCTYPE, between the "/" of an
 // empty element's tag and its ">".
 TEST(XmlMarkupVariants, BlanksWhereANameMustBeginAreRefusedAtTheirPlace)
@@ -373,7 +350,8 @@ TEST(XmlMarkupVariants, BlanksWhereANameMustBeginAreRefusedAtTheirPlace)
                     TXmlData data;
                     QStringList errors;
                     const bool loaded = loadMarkup(changed, encoding, data, errors);
-                    const QStringList expected{nameRefusal(changed, at + place.refusedAt, QStringLiteral("タグ名"))};
+                    const QStringList expected{
+                        grundora::test::nameRefusal(changed, at + place.refusedAt, QStringLiteral("タグ名"))};
                     EXPECT_FALSE(loaded);
                     EXPECT_EQ(errors, expected);
                     ++tally.variants;
