@@ -72,6 +72,19 @@ HeldHeader heldHeader(const TGrundoraMainForm &form)
 
 } // namespace
 
+// The window system gives the window back its activation once a menu is gone; the offscreen one does not, and a text
+// an input method commits would go nowhere.
+bool SheetModelRun::regainActivation(const ModelStep &step)
+{
+    if (QGuiApplication::focusWindow())
+        return true;
+    mForm.activateWindow();
+    if (QTest::qWaitForWindowActive(&mForm))
+        return true;
+    mApplyFault = ModelFault{"menu", "the window did not become active after the menu: " + describeStep(step)};
+    return false;
+}
+
 // The refused text pasted over the field's own, then 孔の追加 from the Edit menu: the program tells the field's
 // message, keeps the text and the focus, and stores nothing (nor adds a boring).
 bool SheetModelRun::refuseHeaderText(const ModelStep &step, QLineEdit &field)
@@ -99,7 +112,7 @@ bool SheetModelRun::refuseHeaderText(const ModelStep &step, QLineEdit &field)
         QApplication::processEvents();
         told = messages.messages();
     }
-    if (mApplyFault)
+    if (mApplyFault || !regainActivation(step))
         return false;
     std::string fault;
     if (told != QStringList{refusalMessage(step.headerField)})
@@ -148,14 +161,8 @@ void SheetModelRun::typeEscapingMenu(const ModelStep &step, const QString &text)
     }
     keyAtWindow(mForm, Qt::Key_Escape);
     QApplication::processEvents();
-    // The window system gives the window back its activation once the menu is gone; the offscreen one does not.
-    if (!QGuiApplication::focusWindow()) {
-        mForm.activateWindow();
-        if (!QTest::qWaitForWindowActive(&mForm)) {
-            mApplyFault = ModelFault{"menu", "the window did not become active after the menu: " + describeStep(step)};
-            return;
-        }
-    }
+    if (!regainActivation(step))
+        return;
     if (QApplication::activePopupWidget() || mForm.menuBar()->activeAction()
         || QApplication::focusWidget() != where) {
         mApplyFault = ModelFault{"menu", "Escape left the menu bar with the keys, or the focus elsewhere: "
