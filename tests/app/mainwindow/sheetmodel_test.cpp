@@ -764,6 +764,47 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
               made.clickText = QStringLiteral("3");
               return made;
           }()}},
+        // A header text that does not read stops 孔の追加 with the field's message; the text typed then is stored.
+        {"標高: abc typed, 孔の追加 by a click on 編集, refused; 12.5 typed, Tab", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "12.5");
+              made.command = ModelCommand::RefusedHeader;
+              made.headerField = ModelHeaderField::Elevation;
+              made.refusedText = QStringLiteral("abc");
+              made.clickText = QStringLiteral("12.5");
+              made.way = ModelWay::Menu;
+              return made;
+          }()}},
+        {"調査開始日: 2019/02/30 typed, 孔の追加 by Alt+E and its access key, refused; emptied, Tab", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "");
+              made.command = ModelCommand::RefusedHeader;
+              made.headerField = ModelHeaderField::StartDate;
+              made.refusedText = QStringLiteral("2019/02/30");
+              made.clickText = QStringLiteral("2019/06/01");
+              made.way = ModelWay::MenuKeys;
+              return made;
+          }()}},
+        // A menu closed by Escape gives the next key back to where the caret was: a header field, a cell's editor,
+        // the sheet (where the key opens the editor).
+        {"孔番: AB1 typed, F10, Escape, 2 typed, Tab", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 1, 1, "AB12");
+              made.command = ModelCommand::MenuEscape;
+              made.inField = true;
+              made.escapedMenu = ModelMenuOpening::F10;
+              made.clickText = QStringLiteral("AB12");
+              return made;
+          }()}},
+        {"a click on the current name cell, 粘 typed, a click on 編集, Escape, 土 typed, Enter", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 2, 2, "粘土");
+              made.command = ModelCommand::MenuEscape;
+              made.escapedMenu = ModelMenuOpening::Click;
+              return made;
+          }()}},
+        {"a click on the current depth cell, Alt+E, Escape, 5 typed, Enter", {[&] {
+              ModelStep made = typed(ModelSheet::Soil, 3, 1, "5");
+              made.command = ModelCommand::MenuEscape;
+              made.escapedMenu = ModelMenuOpening::AltE;
+              return made;
+          }()}},
         // Seed 108 of 2,000 steps: the commit put the test in its place in order, the last row, the cursor with it,
         // and Return appended a row there, a step of its own that the undo takes back first.
         {"a test typed into the last row; a bottom typed into its editor with 2 pasted, Enter; 元に戻す",

@@ -64,6 +64,16 @@ const std::vector<const char *> kHeaderFieldTexts[] = {
     {"2019/06/02", "2021/12/31", "R3/4/5", ""},
 };
 const char *const kHeaderFieldNames[] = {"孔番", "標高", "調査開始日", "調査終了日"};
+// The texts 標高 and the survey dates refuse.
+const std::vector<const char *> kHeaderFieldRefusals[] = {
+    {}, {"abc", "12,5"}, {"2019/02/30"}, {"2019/13/01"}};
+const char *const kMenuOpeningNames[] = {"Alt+E", "F10", "a click on 編集"};
+
+std::string menuEscaped(const ModelStep &step, const QString &text)
+{
+    return editStepQuoted(text.chopped(1)) + ", " + kMenuOpeningNames[int(*step.escapedMenu)] + ", Escape, typed "
+           + editStepQuoted(text.right(1));
+}
 
 } // namespace
 
@@ -186,9 +196,38 @@ void drawEditStep(ModelStep &step, const std::function<int(int)> &below)
             step.fieldCommands.push_back({ModelEdit::Undo, ModelWay(below(4))});
         break;
     }
+    case ModelCommand::RefusedHeader: {
+        step.headerField = ModelHeaderField(between(1, 3));
+        const std::vector<const char *> &refusals = kHeaderFieldRefusals[int(step.headerField)];
+        step.refusedText = QString::fromUtf8(refusals[std::size_t(below(int(refusals.size())))]);
+        // Then mended by a text the field takes (the empty one among them).
+        const std::vector<const char *> &texts = kHeaderFieldTexts[int(step.headerField)];
+        step.text = QString::fromUtf8(texts[std::size_t(below(int(texts.size())))]);
+        step.clickText = QString::fromUtf8(texts[0]);
+        step.way = below(2) == 0 ? ModelWay::Menu : ModelWay::MenuKeys;
+        break;
+    }
+    case ModelCommand::MenuEscape: {
+        // In a header field (the step's cell drawn by randomModelStep otherwise): a text with a last character.
+        step.headerField = ModelHeaderField(below(4));
+        const std::vector<const char *> &texts = kHeaderFieldTexts[int(step.headerField)];
+        step.text = QString::fromUtf8(texts[std::size_t(below(int(texts.size()) - 1))]);
+        step.clickText = QString::fromUtf8(texts[0]);
+        break;
+    }
     default:
         break;
     }
+}
+
+ModelStep modelRunStep(const ModelStep &step)
+{
+    ModelStep run = step;
+    if (step.command == ModelCommand::RefusedHeader || (step.command == ModelCommand::MenuEscape && step.inField))
+        run.command = ModelCommand::HeaderCommand;
+    else if (step.command == ModelCommand::MenuEscape)
+        run.command = ModelCommand::ClickKeys;
+    return run;
 }
 
 ModelFieldState modelFieldState(const ModelStep &step)
@@ -288,6 +327,14 @@ std::string describeEditStep(const ModelStep &step)
                + editStepQuoted(step.text) + " (the clipboard holding " + editStepQuoted(step.clickText) + ")"
                + commands + ", Tab";
     }
+    case ModelCommand::RefusedHeader:
+        return std::string("a click into ") + kHeaderFieldNames[int(step.headerField)] + ", typed "
+               + editStepQuoted(step.refusedText) + ", 孔の追加 ("
+               + (step.way == ModelWay::Menu ? "a click on 編集" : "Alt+E, its access key") + ") refused, typed "
+               + editStepQuoted(step.text) + ", Tab";
+    case ModelCommand::MenuEscape:
+        return std::string("a click into ") + kHeaderFieldNames[int(step.headerField)] + ", typed "
+               + menuEscaped(step, step.text) + ", Tab";
     case ModelCommand::SelectAllCopy:
         return "a click at " + cell + ", Ctrl+A, " + editStepCommand(step) + ", a click at the first cell, Ctrl+V";
     default:

@@ -2,15 +2,20 @@
 // commands each after Ctrl+A (by key, the Edit menu, the menu opened by its keys or the field's popup) and at most
 // one undo, the field left by Tab. What it holds to: what the field shows when the user leaves it is what the boring
 // holds, and the commands do to its text what they do in any text field (an undo gives back what the last one took).
+// A text the field refuses stops a command that stores the boring, told, kept and focused, the boring unchanged; a
+// menu closed by Escape gives the next key back to where the caret was.
 #include "sheetmodelrun.h"
 
 #include "app/mainwindow/grundoramainform.h"
+#include "platform/messages.h"
 #include "sheetmodeldate.h"
 #include "sheetmodelgestures.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace grundora::test {
@@ -30,7 +35,142 @@ QString modelHeightText(const QString &text)
     return QString::number(text.trimmed().toDouble(), 'f', 2);
 }
 
+const QString kRefusedHeightMessage = QStringLiteral("標高に入力できる数値ではありません");
+
+// The message a field gives for a text it refuses.
+QString refusalMessage(ModelHeaderField field)
+{
+    switch (field) {
+    case ModelHeaderField::Elevation:
+        return kRefusedHeightMessage;
+    case ModelHeaderField::StartDate:
+        return QStringLiteral("調査開始日に入力できる日付ではありません");
+    case ModelHeaderField::EndDate:
+        return QStringLiteral("調査終了日に入力できる日付ではありません");
+    case ModelHeaderField::BoringName:
+        break;
+    }
+    return QString();
+}
+
+struct HeldHeader
+{
+    QString height;
+    QString start;
+    QString end;
+    int boring = 0;
+    std::size_t borings = 0;
+    bool operator==(const HeldHeader &) const = default;
+};
+
+HeldHeader heldHeader(const TGrundoraMainForm &form)
+{
+    const TBoringLogInfo &info = form.currentBoring->log.info;
+    return {info.height.ToString(2), info.surveyStart, info.surveyEnd, form.currentBoringIndex,
+            form.settingData.data.borings.size()};
+}
+
 } // namespace
+
+// The window system gives the window back its activation once a menu is gone; the offscreen one does not, and a text
+// an input method commits would go nowhere.
+bool SheetModelRun::regainActivation(const ModelStep &step)
+{
+    if (QGuiApplication::focusWindow())
+        return true;
+    mForm.activateWindow();
+    if (QTest::qWaitForWindowActive(&mForm))
+        return true;
+    mApplyFault = ModelFault{"menu", "the window did not become active after the menu: " + describeStep(step)};
+    return false;
+}
+
+// The refused text pasted over the field's own, then 孔の追加 from the Edit menu: the program tells the field's
+// message, keeps the text and the focus, and stores nothing (nor adds a boring).
+bool SheetModelRun::refuseHeaderText(const ModelStep &step, QLineEdit &field)
+{
+    // Pasted, as the field takes no key of a character a height or a date has no use for.
+    QApplication::clipboard()->setText(step.refusedText);
+    keyAtWindow(mForm, Qt::Key_A, Qt::ControlModifier);
+    keyAtWindow(mForm, Qt::Key_V, Qt::ControlModifier);
+    if (field.text() != step.refusedText) {
+        mApplyFault = ModelFault{"keys", "the field took " + headerQuoted(field.text()) + " of the paste "
+                                             + headerQuoted(step.refusedText)};
+        return false;
+    }
+    const HeldHeader held = heldHeader(mForm);
+    QStringList told;
+    {
+        platform::MessageRecorder messages;
+        if (step.way == ModelWay::MenuKeys) {
+            giveEditByMenuKeys(step, *mForm.meAddBoring);
+        } else if (!openMenuBarMenu(mForm, *mForm.mEdit)) {
+            mApplyFault = ModelFault{"click", "a click on 編集 opened no menu"};
+        } else {
+            chooseMenuItem(*mForm.mEdit, mForm.meAddBoring);
+        }
+        QApplication::processEvents();
+        told = messages.messages();
+    }
+    if (mApplyFault || !regainActivation(step))
+        return false;
+    std::string fault;
+    if (told != QStringList{refusalMessage(step.headerField)})
+        fault = "the program told " + headerQuoted(told.join(QStringLiteral(" / ")));
+    else if (field.text() != step.refusedText)
+        fault = "the field shows " + headerQuoted(field.text());
+    else if (QApplication::focusWidget() != &field)
+        fault = "the field lost the focus";
+    else if (!(heldHeader(mForm) == held))
+        fault = "the boring stored the refused text or another boring was added";
+    if (fault.empty())
+        return true;
+    mApplyFault = ModelFault{"refusal", fault + " after 孔の追加 with " + headerQuoted(step.refusedText)
+                                            + " refused: " + describeStep(step)};
+    return false;
+}
+
+// The text typed at the window; a step with a menu opens it before the last character and closes it by Escape,
+// which gives the keys back to where the caret was.
+void SheetModelRun::typeEscapingMenu(const ModelStep &step, const QString &text)
+{
+    if (!step.escapedMenu || text.isEmpty()) {
+        typeAtWindow(mForm, text);
+        return;
+    }
+    typeAtWindow(mForm, text.chopped(1));
+    QWidget *const where = QApplication::focusWidget();
+    switch (*step.escapedMenu) {
+    case ModelMenuOpening::AltE:
+        keyAtWindow(mForm, Qt::Key_E, Qt::AltModifier);
+        break;
+    case ModelMenuOpening::F10:
+        keyAtWindow(mForm, Qt::Key_F10);
+        break;
+    case ModelMenuOpening::Click:
+        if (!openMenuBarMenu(mForm, *mForm.mEdit)) {
+            mApplyFault = ModelFault{"click", "a click on 編集 opened no menu"};
+            return;
+        }
+        break;
+    }
+    QApplication::processEvents();
+    if (!QApplication::activePopupWidget() && !mForm.menuBar()->activeAction()) {
+        mApplyFault = ModelFault{"keys", "no menu opened: " + describeStep(step)};
+        return;
+    }
+    keyAtWindow(mForm, Qt::Key_Escape);
+    QApplication::processEvents();
+    if (!regainActivation(step))
+        return;
+    if (QApplication::activePopupWidget() || mForm.menuBar()->activeAction()
+        || QApplication::focusWidget() != where) {
+        mApplyFault = ModelFault{"menu", "Escape left the menu bar with the keys, or the focus elsewhere: "
+                                             + describeStep(step)};
+        return;
+    }
+    typeAtWindow(mForm, text.right(1));
+}
 
 void SheetModelRun::applyHeaderCommand(const ModelStep &step)
 {
@@ -44,11 +184,15 @@ void SheetModelRun::applyHeaderCommand(const ModelStep &step)
         mApplyFault = ModelFault{"click", "the click into the header field gave it no focus: " + describeStep(step)};
         return;
     }
+    if (!step.refusedText.isEmpty() && !refuseHeaderText(step, field))
+        return;
     keyAtWindow(mForm, Qt::Key_A, Qt::ControlModifier);
     if (step.text.isEmpty())
         keyAtWindow(mForm, Qt::Key_Backspace);
     else
-        typeAtWindow(mForm, step.text);
+        typeEscapingMenu(step, step.text);
+    if (mApplyFault)
+        return;
     if (field.text() != step.text) {
         mApplyFault = ModelFault{"keys", "the field took " + headerQuoted(field.text()) + " of the keys "
                                              + headerQuoted(step.text)};

@@ -128,7 +128,9 @@ void SheetModelRun::applyKeys(const ModelStep &step)
         return;
     }
     const QString typed = step.command == ModelCommand::RefusedThenSheet ? step.clickText : step.text;
-    typeAtWindow(window, typed);
+    typeEscapingMenu(step, typed);
+    if (mApplyFault)
+        return;
     const int rows = grid->rowCount();
     keyAtWindow(window, Qt::Key_Return);
     // Return in the last row appends a row after the commit: a step of its own.

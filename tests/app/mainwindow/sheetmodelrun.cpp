@@ -389,6 +389,10 @@ void SheetModelRun::apply(const ModelStep &step)
     case ModelCommand::HeaderCommand:
         applyEdits(step);
         break;
+    case ModelCommand::RefusedHeader:
+    case ModelCommand::MenuEscape:
+        // Run as the steps they extend (modelRunStep).
+        break;
     }
     // A refused text that keeps its editor open is given up, as the user does with Escape.
     for (int s = 0; s < kModelSheetCount; ++s) {
@@ -765,8 +769,9 @@ SheetModelRun::SheetState SheetModelRun::capture(ModelSheet which) const
     return {modelGridText(*sheet(which)), modelBoringCopy(*mForm.currentBoring), {}};
 }
 
-std::optional<ModelFault> SheetModelRun::run(const ModelStep &step)
+std::optional<ModelFault> SheetModelRun::run(const ModelStep &given)
 {
+    const ModelStep step = modelRunStep(given);
     std::array<QString, kModelSheetCount> before;
     for (int s = 0; s < kModelSheetCount; ++s)
         before[std::size_t(s)] = modelGridText(*sheet(ModelSheet(s)));

@@ -93,8 +93,12 @@ private:
     void applyScrolledClick(const ModelStep &step);
     void applyRefusedClose(const ModelStep &step);
     void applySelectAllCopy(const ModelStep &step);
-    // A header field's step (sheetmodelheader.cpp).
+    // A header field's step (sheetmodelheader.cpp); its refused text and store refused (false: a fault noted); the
+    // text typed, with the step's menu opened and closed by Escape before its last character.
     void applyHeaderCommand(const ModelStep &step);
+    bool refuseHeaderText(const ModelStep &step, QLineEdit &field);
+    void typeEscapingMenu(const ModelStep &step, const QString &text);
+    bool regainActivation(const ModelStep &step);
     // The step's edit command given by its key or the Edit menu to what holds the focus; false when the menu has
     // no item for it, or the item cannot be chosen (no fault: the user gives none).
     bool giveEdit(const ModelStep &step);

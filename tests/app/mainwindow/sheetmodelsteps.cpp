@@ -75,6 +75,7 @@ const int kModelTestRows[] = {testsheet::SampleName, testsheet::TopDepth, testsh
                               testsheet::WaterContent};
 
 const char *const kModelSheetNames[] = {"soil", "water", "permeability", "spt", "laboratory"};
+const char *const kModelMenuOpeningNames[] = {"Alt+E", "F10", "a click on 編集"};
 
 // The last text column of each record sheet.
 const int kModelLastColumns[] = {2, 3, 4, 3};
@@ -146,7 +147,7 @@ ModelStep randomModelStep(ModelDice &dice)
         {ModelCommand::HeaderThenCell, 5},
         {ModelCommand::EditorCommand, 10}, {ModelCommand::TabCommand, 4},  {ModelCommand::HeaderSelect, 5},
         {ModelCommand::ScrolledClickAway, 5}, {ModelCommand::RefusedClose, 3}, {ModelCommand::SelectAllCopy, 3},
-        {ModelCommand::HeaderCommand, 5},
+        {ModelCommand::HeaderCommand, 5}, {ModelCommand::RefusedHeader, 3}, {ModelCommand::MenuEscape, 4},
     };
     int total = 0;
     for (const auto &w : weights)
@@ -282,6 +283,14 @@ ModelStep randomModelStep(ModelDice &dice)
         step.clickColumn = dice.between(1, kModelLastColumns[int(step.sheet)]);
         step.shiftClick = dice.below(2) == 0;
         break;
+    case ModelCommand::MenuEscape:
+        step.escapedMenu = ModelMenuOpening(dice.below(3));
+        step.inField = dice.below(3) == 0;
+        if (step.inField) {
+            drawEditStep(step, [&](int n) { return dice.below(n); });
+            return step;
+        }
+        [[fallthrough]];
     case ModelCommand::HeaderClickKeys:
     case ModelCommand::ClickKeys: {
         // A text typed by keys: a record sheet's cell (the laboratory sheet's too after a click on the current
@@ -300,10 +309,11 @@ ModelStep randomModelStep(ModelDice &dice)
             step.row = dice.between(1, 7);
             step.column = cell.column;
         }
-        step.f2 = step.command == ModelCommand::ClickKeys && dice.below(3) == 0;
+        step.f2 = step.command != ModelCommand::HeaderClickKeys && dice.below(3) == 0;
+        // A MenuEscape step's text has a last character to type after the menu.
         do
             step.text = anyText(dice, cell);
-        while (step.text.isEmpty() && !step.f2);
+        while (step.text.isEmpty() && (!step.f2 || step.command == ModelCommand::MenuEscape));
         step.clickRow = dice.between(1, 7);
         break;
     }
@@ -406,6 +416,7 @@ ModelStep randomModelStep(ModelDice &dice)
     case ModelCommand::RefusedClose:
     case ModelCommand::SelectAllCopy:
     case ModelCommand::HeaderCommand:
+    case ModelCommand::RefusedHeader:
         drawEditStep(step, [&](int n) { return dice.below(n); });
         return step;
     default:
@@ -415,6 +426,7 @@ ModelStep randomModelStep(ModelDice &dice)
     if (step.sheet == ModelSheet::Test && step.command != ModelCommand::Typed
         && step.command != ModelCommand::UnchangedEditor && step.command != ModelCommand::InsertColumn
         && step.command != ModelCommand::DeleteColumn && step.command != ModelCommand::ClickKeys
+        && step.command != ModelCommand::MenuEscape
         && step.command != ModelCommand::ClearReadOnly && step.command != ModelCommand::TakeColumn)
         step.row = kModelTestRows[std::size_t(step.row) % std::size(kModelTestRows)];
     return step;
@@ -573,7 +585,15 @@ std::string describeStep(const ModelStep &step)
     case ModelCommand::RefusedClose:
     case ModelCommand::SelectAllCopy:
     case ModelCommand::HeaderCommand:
+    case ModelCommand::RefusedHeader:
         return sheet + describeEditStep(step);
+    case ModelCommand::MenuEscape:
+        if (step.inField)
+            return sheet + describeEditStep(step);
+        return sheet + "click on the current cell " + modelCellName(step) + ", at once " + (step.f2 ? "F2, " : "")
+               + "keys " + modelQuoted(step.text.chopped(1)) + ", "
+               + kModelMenuOpeningNames[int(*step.escapedMenu)] + ", Escape, keys " + modelQuoted(step.text.right(1))
+               + ", Enter";
     }
     return sheet;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,13 @@ enum class ModelCommand {
     SelectAllCopy,     // a click at a cell, Ctrl+A, a copy (way), a click at the first cell, Ctrl+V
     HeaderCommand,     // a click into a header field (headerField), text typed over its own, clickText put on the
                        // clipboard by another program, then each of fieldCommands after Ctrl+A, the field left by Tab
+    // Two that run as the steps they extend (modelRunStep):
+    RefusedHeader, // a HeaderCommand step in 標高 or a survey date whose text comes after refusedText, pasted over the
+                   // field's own, and 孔の追加 (way: the Edit menu by a click or by Alt+E) refused with its message
+    MenuEscape,    // a ClickKeys step (inField: a HeaderCommand step) with a menu opened (escapedMenu) and closed by
+                   // Escape before the text's last character
 };
-inline constexpr ModelCommand kLastModelCommand = ModelCommand::HeaderCommand;
+inline constexpr ModelCommand kLastModelCommand = ModelCommand::MenuEscape;
 
 // The edit commands of the Edit menu and their keys (select all by its key alone).
 enum class ModelEdit { Delete, Cut, Copy, Paste, SelectAll, Undo };
@@ -103,6 +109,9 @@ struct ModelFieldState
     QString undone;
     bool changed = false;
 };
+
+// How a MenuEscape step opens its menu: Alt+E, F10 (the menu bar takes the keys) or a click on 編集.
+enum class ModelMenuOpening { AltE, F10, Click };
 
 // Where a ClickAway step's view stands when the click comes: scrolled to show the cell clicked, or at the top or the
 // bottom of its range (where the cell clicked stays in view).
@@ -160,6 +169,10 @@ struct ModelStep
     bool byF10 = false;     // ModelWay::MenuKeys: the menu bar reached by F10, else by Alt+E
     ModelHeaderField headerField = ModelHeaderField::BoringName;
     std::vector<ModelFieldCommand> fieldCommands;
+    // RefusedHeader: the text the field refuses. MenuEscape: the menu opened, and where (a header field, else a cell).
+    QString refusedText;
+    std::optional<ModelMenuOpening> escapedMenu;
+    bool inField = false;
 };
 
 // A cell that takes typed text, with texts it takes (the empty text among them) and texts it refuses; column is
@@ -179,6 +192,10 @@ std::string describeEditStep(const ModelStep &step);
 
 // The header field's state after the step's typing and its commands (an undo only last, after a change).
 ModelFieldState modelFieldState(const ModelStep &step);
+
+// The step a RefusedHeader or MenuEscape step runs as (HeaderCommand or ClickKeys, its own fields kept); any
+// other step as it is.
+ModelStep modelRunStep(const ModelStep &step);
 
 // A readable line for a step ("soil: typed \"粘土\" at row 2, column 2").
 std::string describeStep(const ModelStep &step);
