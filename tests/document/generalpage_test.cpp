@@ -114,8 +114,9 @@ TEST_F(GeneralPage, TheRuledLineIntervalTakesAnyDepthButTheEmptyOne)
     for (const auto &c : cases) {
         EXPECT_EQ(enter({"罫線間隔"}, c.text), c.taken) << c.text;
         EXPECT_EQ(chart.scale_step.value.value, c.stored) << c.text;
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(zandrel::TDepth(text({"罫線間隔"})).value, c.stored) << "shown as held: " << c.text;
+        }
         chart.scale_step.value = zandrel::TDepth(250000);
     }
 }
