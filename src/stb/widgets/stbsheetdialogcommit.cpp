@@ -10,6 +10,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -122,6 +124,32 @@ bool TStbSheetDialog::commitEdits(bool leaving)
             mLeavingToldText = edit->text();
         }
         refuseEdit(edit, message);
+        return false;
+    }
+    // An angle is its three texts together: one typed into with a text left empty makes no angle, which a store
+    // would drop unseen.
+    const struct
+    {
+        const char16_t *name;
+        std::array<QLineEdit *, 3> edits;
+    } angles[] = {{u"経度", {LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit}},
+                  {u"緯度", {LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit}}};
+    for (const auto &angle : angles) {
+        const auto &edits = angle.edits;
+        const auto empty = [](const QLineEdit *edit) { return platform::trimmed(edit->text()).isEmpty(); };
+        if (std::none_of(edits.begin(), edits.end(), [](const QLineEdit *edit) { return edit->isModified(); })
+            || std::all_of(edits.begin(), edits.end(), empty))
+            continue;
+        QLineEdit *const *lacking = std::find_if(edits.begin(), edits.end(), empty);
+        if (lacking == edits.end())
+            continue;
+        if (leaving) {
+            if (*lacking == mLeavingToldEdit && (*lacking)->text() == mLeavingToldText)
+                continue;
+            mLeavingToldEdit = *lacking;
+            mLeavingToldText = (*lacking)->text();
+        }
+        refuseEdit(*lacking, QString::fromUtf16(angle.name) + QStringLiteral("は度、分、秒をすべて入力してください"));
         return false;
     }
     return true;

@@ -185,6 +185,32 @@ TEST(StbSheetDialog, OnlyAnEditedAngleIsReadAgain)
     EXPECT_EQ(after.latitude.degreeText, "");
 }
 
+// An angle typed into with one of its texts left empty is no angle: a tab change stops at it with a word, instead of
+// the store dropping it.
+TEST(StbSheetDialog, AnAngleLackingATextIsTold)
+{
+    grundora::TData survey = surveyOf({"B-1", "B-2"});
+    survey.borings[0]->log.info.coordinates.clear();
+    EditorTest t(std::move(survey));
+    TStbSheetDialog &d = *t.dialog;
+    platform::MessageRecorder messages;
+    typeInto(d.LongitudeDegEdit, QStringLiteral("135"));
+    d.BoringTabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.messages(), QStringList{"経度は度、分、秒をすべて入力してください"});
+    EXPECT_EQ(d.BoringTabs->currentIndex(), 0);
+
+    typeInto(d.LongitudeMinEdit, QStringLiteral("10"));
+    typeInto(d.LongitudeSecEdit, QStringLiteral("5.5"));
+    d.BoringTabs->setCurrentIndex(1);
+    EXPECT_EQ(d.BoringTabs->currentIndex(), 1);
+    ASSERT_EQ(t.boring(0).log.info.coordinates.size(), 1u);
+    const zandrel::TCoodinate &longitude = t.boring(0).log.info.coordinates.front().longitude;
+    EXPECT_FALSE(longitude.IsNull());
+    EXPECT_EQ(longitude.secondText, "5.5");
+    EXPECT_EQ(messages.messages().size(), 1);
+}
+
 TEST(StbSheetDialog, LocalCoordinatesAreRebuiltTrimmedWithoutEmptyLines)
 {
     EditorTest t(placedSurvey());
