@@ -1,6 +1,7 @@
 #include "stb/stbsheetrows.h"
 
 #include "boringdata/soilpropertydata.h"
+#include "foundation/values/cellvalidation.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
@@ -109,6 +110,29 @@ template <typename... F> struct Overloaded : F...
 };
 template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
+// The most decimals a value shows, as the number texts write them.
+constexpr int kMostDecimals = 8;
+
+// Every decimal the value holds (up to eight), at least `decimals`: 12.345 with one is "12.345", 12.3 "12.3", 12
+// "12.0".
+QString heldValueText(double value, int decimals)
+{
+    QString text = zandrel::FloatToTextDot(value, -1, false);
+    if (text.isEmpty() || text.contains(u'E') || text.contains(u'e'))
+        return text;
+    qsizetype point = text.indexOf(u'.');
+    if (point < 0) {
+        point = text.size();
+        text += u'.';
+    }
+    const qsizetype held = text.size() - point - 1;
+    if (held < decimals)
+        text += QString(decimals - held, u'0');
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
 QString itemOf(const QStringList &items, qsizetype index)
 {
     return index >= 0 && index < items.size() ? items[index] : QString();
@@ -135,16 +159,26 @@ const QStringList &StbSheetRowItems(int row)
     return r ? r->items : none;
 }
 
+int StbSheetRowDecimals(int row)
+{
+    const Row *r = rowAt(row);
+    if (!r)
+        return -1;
+    if (std::holds_alternative<Integer>(r->field))
+        return 0;
+    if (const auto *decimal = std::get_if<Decimal>(&r->field))
+        return decimal->decimals;
+    return -1;
+}
+
 QString StbSheetRowFloatFormat(int row)
 {
-    switch (StbSheetRowEditor(row)) {
-    case StbRowEditor::PositiveInteger:
-        return QStringLiteral("0");
-    case StbRowEditor::PositiveDecimal:
-        return QStringLiteral("0.0");
-    default:
+    const int decimals = StbSheetRowDecimals(row);
+    if (decimals < 0)
         return {};
-    }
+    if (decimals == 0)
+        return QStringLiteral("0");
+    return QStringLiteral("0.") + QString(decimals, u'0') + QString(kMostDecimals - decimals, u'#');
 }
 
 QString StbSampleText(const TSoilPropertyData &sample, int row)
@@ -169,7 +203,7 @@ QString StbSampleText(const TSoilPropertyData &sample, int row)
                               return code.isEmpty() ? QString() : itemOf(r->items, f.codes.indexOf(code));
                           },
                           [&](const Text &f) { return sample.*f.field; },
-                          [&](const Decimal &f) { return zandrel::FloatToTextAuto(sample.*f.field, f.decimals, false); },
+                          [&](const Decimal &f) { return heldValueText(sample.*f.field, f.decimals); },
                       },
                       r->field);
 }
@@ -179,10 +213,13 @@ void StoreStbSampleText(TSoilPropertyData &sample, int row, const QString &text)
     const Row *r = rowAt(row);
     if (!r)
         return;
-    const bool asShown = r->editor == StbRowEditor::List && text == StbSampleText(sample, row);
+    const bool asShown = text == StbSampleText(sample, row);
     std::visit(Overloaded{
                    [](const Shown &) {},
-                   [&](const Integer &f) { sample.*f.field = zandrel::TextToIntDef(text, zandrel::NoValueInt, 0); },
+                   [&](const Integer &f) {
+                       if (!asShown)
+                           sample.*f.field = zandrel::TextToIntDef(text, zandrel::NoValueInt, 0);
+                   },
                    [&](const IntegerList &f) {
                        if (!asShown)
                            sample.*f.field = f.codes.value(r->items.indexOf(text), zandrel::NoValueInt);
@@ -195,22 +232,37 @@ void StoreStbSampleText(TSoilPropertyData &sample, int row, const QString &text)
                            code.clear();
                    },
                    [&](const Text &f) { sample.*f.field = text; },
-                   [&](const Decimal &f) { sample.*f.field = zandrel::TextToFloatDef(text, zandrel::NoValueDouble); },
+                   [&](const Decimal &f) {
+                       if (!asShown)
+                           sample.*f.field = zandrel::TextToFloatDef(text, zandrel::NoValueDouble);
+                   },
                },
                r->field);
 }
 
-bool ValidStbSampleText(int row, QString &text)
+TStbCellCheck CheckStbSampleText(int row, const QString &text, const QString &current)
 {
-    text = platform::trimmed(text);
-    switch (StbSheetRowEditor(row)) {
-    case StbRowEditor::PositiveInteger:
-        return zandrel::TextToIntDef(text, zandrel::NoValueInt, 0) != 0;
-    case StbRowEditor::PositiveDecimal:
-        return zandrel::TextToFloatDef(text, zandrel::NoValueDouble) != 0.0;
-    default:
-        return true;
+    TStbCellCheck check;
+    check.text = platform::trimmed(text);
+    const int decimals = StbSheetRowDecimals(row);
+    if (decimals < 0 || check.text.isEmpty() || check.text == current) {
+        check.taken = true;
+        return check;
     }
+    const QString field = StbSheetRowHeader(row);
+    QString number = check.text;
+    // No negative number, no 0 (a file's rows state none) and for the serial nothing beyond the integers.
+    const bool taken = zandrel::HoldsDecimals(number, decimals)
+                       && zandrel::NormalizeDecimalText(number, QString(), std::uint16_t(decimals), false)
+                       && (decimals == 0 ? zandrel::TextToIntDef(number, 0, 0) != 0
+                                         : zandrel::TextToFloatDef(number, 0.0) != 0.0);
+    if (!taken) {
+        check.message = zandrel::NumberRefusalMessage(field, check.text, decimals);
+        return check;
+    }
+    check.taken = true;
+    check.text = number;
+    return check;
 }
 
 QString StbFileName(int serial)

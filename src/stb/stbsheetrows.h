@@ -24,18 +24,34 @@ QString StbSheetRowHeader(int row);
 StbRowEditor StbSheetRowEditor(int row);
 // The items of a list row, index 0 first; empty for other rows.
 const QStringList &StbSheetRowItems(int row);
-// The number format a row is shown with ("0", "0.0"); empty for rows that are no numbers.
+// The decimals a number row holds (0 for the serial); -1 for rows that are no numbers.
+int StbSheetRowDecimals(int row);
+// The number format a row is shown with: "0" for the serial, the row's decimals and up to eight where a value
+// holds more ("0.0#######"), so that a value a file gave with more decimals shows as it is held; empty for rows
+// that are no numbers.
 QString StbSheetRowFloatFormat(int row);
 
-// The text a row shows of the sample; empty outside rows 1-16.
+// The text a row shows of the sample; empty outside rows 1-16. A number shows every decimal it holds, at least
+// the row's.
 QString StbSampleText(const TSoilPropertyData &sample, int row);
-// Writes a cell text of rows 4-16 into the sample; other rows write nothing. A list row whose text is the one
-// StbSampleText gives for the sample's current value keeps that value, so that codes the list cannot show survive
-// the editor (except the consolidation code text of the empty integer, which is no code).
+// Writes a cell text of rows 4-16 into the sample; other rows write nothing. A text that is the one StbSampleText
+// gives for the sample's current value keeps that value, so that the editor opened and closed changes nothing:
+// codes the lists cannot show and numbers of more decimals than a row shows survive (the consolidation code text
+// of the empty integer excepted, which is no code).
 void StoreStbSampleText(TSoilPropertyData &sample, int row, const QString &text);
-// Trims text in place and says whether the row takes it: rows 4 and 11-14 refuse the number 0; every other text,
-// an empty one and one that is no number included, is taken.
-bool ValidStbSampleText(int row, QString &text);
+
+// What a cell takes of a text typed or pasted into it: the text it keeps, or why it refuses it.
+struct TStbCellCheck
+{
+    bool taken = false;
+    QString text;    // when taken: the trimmed text, a number in the row's form ("12" is "12.0")
+    QString message; // when refused: what the user is told, in the words of the laboratory sheet
+};
+// Checks text for a cell of row that shows current. The cell's own text is taken as it is (a value of more
+// decimals than the row holds stays whole); an empty text is taken. A number row refuses a text that is no number
+// (letters, an exponent, a sign), a number with a digit beyond its decimals, 0 and a serial beyond the integers;
+// every other row takes every text, trimmed.
+TStbCellCheck CheckStbSampleText(int row, const QString &text, const QString &current);
 
 // "STB" with the serial of at least four digits and ".XML": 12 gives "STB0012.XML".
 QString StbFileName(int serial);

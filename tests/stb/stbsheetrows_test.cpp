@@ -119,40 +119,89 @@ TEST(StbSheetRows, ShownTextsStoreTheSameValues)
     EXPECT_EQ(copy.shear_effective_strength, NoValueDouble);
 }
 
-TEST(StbSheetRows, NumbersShowWithTheirDecimals)
+// A number shows every decimal it holds, at least its row's: a value a file gave with more decimals than the row
+// shows is drawn as it is held, and a cell left as shown stores it unchanged.
+TEST(StbSheetRows, NumbersShowEveryDecimalTheyHold)
 {
+    struct Case
+    {
+        int row;
+        double value;
+        QString shown;
+    };
+    const Case cases[] = {
+        {11, 45.25, "45.25"}, {11, 12.345, "12.345"}, {11, 12, "12.0"},    {12, 30.5, "30.50"},
+        {12, 33.333, "33.333"}, {14, 0.1 + 0.2, "0.30"}, {13, NoValueDouble, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        S sample;
+        sample.shear_total_strength = sample.shear_total_angle = sample.shear_effective_strength =
+            sample.shear_effective_angle = c.value;
+        EXPECT_EQ(StbSampleText(sample, c.row), c.shown);
+        StoreStbSampleText(sample, c.row, StbSampleText(sample, c.row));
+        EXPECT_EQ(sample.shear_total_strength, c.value) << "the shown text stores the value held";
+    }
     S sample;
     sample.sample_number = 7;
-    sample.shear_total_strength = 45.25;
-    sample.shear_total_angle = 30.5;
     EXPECT_EQ(StbSampleText(sample, 4), "7");
-    EXPECT_EQ(StbSampleText(sample, 11), "45.3") << "an exact half rounds away from zero";
-    EXPECT_EQ(StbSampleText(sample, 12), "30.50");
-    EXPECT_EQ(StbSampleText(sample, 13), "");
     EXPECT_EQ(StbSheetRowFloatFormat(4), "0");
-    EXPECT_EQ(StbSheetRowFloatFormat(12), "0.0");
+    EXPECT_EQ(StbSheetRowFloatFormat(11), "0.0#######");
+    EXPECT_EQ(StbSheetRowFloatFormat(12), "0.00######");
     EXPECT_EQ(StbSheetRowFloatFormat(8), "");
+    EXPECT_EQ(StbSheetRowDecimals(4), 0);
+    EXPECT_EQ(StbSheetRowDecimals(14), 2);
+    EXPECT_EQ(StbSheetRowDecimals(15), -1);
 }
 
-TEST(StbSheetRows, EntriesRefusedAndTrimmed)
+// What a cell takes of a typed or pasted text: a number in the row's form, or the laboratory sheet's message.
+TEST(StbSheetRows, EntriesTakenOrRefusedWithTheirMessage)
 {
     struct Case
     {
         int row;
         QString entered;
-        bool taken;
-        QString kept;
+        QString current;
+        QString kept;    // the text the cell takes; empty with a message
+        QString message; // empty when taken
     };
+    const QString noNumber = QStringLiteral("に入力できる数値ではありません");
     const Case cases[] = {
-        {4, "0", false, "0"},        {4, " 12 ", true, "12"},      {4, "abc", true, "abc"},
-        {4, "", true, ""},           {4, "-0", false, "-0"},       {11, "0", false, "0"},
-        {12, "0.00", false, "0.00"}, {14, " 0.0 ", false, "0.0"},  {13, "1.5", true, "1.5"},
-        {8, "  a b  ", true, "a b"}, {5, "0", true, "0"},         {10, "\u3000x", true, "\u3000x"},
+        {4, " 12 ", "", "12", ""},
+        {4, "12.0", "", "12", ""},
+        {4, "", "3", "", ""},
+        {4, "2.5", "", "", "連番には整数を入力してください"},
+        {4, "0", "", "", "連番" + noNumber},
+        {4, "-0", "", "", "連番" + noNumber},
+        {4, "-3", "", "", "連番" + noNumber},
+        {4, "1e3", "", "", "連番" + noNumber},
+        {4, "abc", "", "", "連番" + noNumber},
+        {4, "99999999999", "", "", "連番" + noNumber},
+        {11, "12.3", "", "12.3", ""},
+        {11, "12", "", "12.0", ""},
+        {11, "12.30", "", "12.3", ""},
+        {11, "12.36", "", "", "全応力 せん断強さには小数第1位までの数値を入力してください"},
+        {11, "12.345", "12.345", "12.345", ""},
+        {11, " 12.345 ", "12.3", "", "全応力 せん断強さには小数第1位までの数値を入力してください"},
+        {12, "33.33", "", "33.33", ""},
+        {12, "33.333", "", "", "全応力 せん断抵抗角には小数第2位までの数値を入力してください"},
+        {13, "1e3", "", "", "有効応力 せん断強さ" + noNumber},
+        {13, "-0", "", "", "有効応力 せん断強さ" + noNumber},
+        {13, "0.0", "", "", "有効応力 せん断強さ" + noNumber},
+        {14, "-5", "", "", "有効応力 せん断抵抗角" + noNumber},
+        {14, "3O", "", "", "有効応力 せん断抵抗角" + noNumber},
+        {8, "  a b  ", "", "a b", ""},
+        {5, "0", "", "0", ""},
+        {10, "\u3000x", "", "\u3000x", ""},
     };
     for (const Case &c : cases) {
-        QString text = c.entered;
-        EXPECT_EQ(ValidStbSampleText(c.row, text), c.taken) << "row " << c.row << " " << c.entered.toStdString();
-        EXPECT_EQ(text, c.kept);
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " " << c.entered.toStdString());
+        const TStbCellCheck check = CheckStbSampleText(c.row, c.entered, c.current);
+        EXPECT_EQ(check.taken, c.message.isEmpty());
+        if (check.taken) {
+            EXPECT_EQ(check.text, c.kept);
+        }
+        EXPECT_EQ(check.message, c.message);
     }
 }
 

@@ -109,23 +109,6 @@ int rowDecimals(const RowKind &kind, const TGrundoraSettingData &settings)
     return isPressure(kind.code) && megaNewton(settings.chart) ? 3 : kind.decimals;
 }
 
-// False for a number text with a digit other than 0 beyond `decimals` decimals, which the field cannot hold: the
-// value typed is refused and told rather than stored as another value ("25.32" is not 25.3). True for any other
-// text, which the row's own check then judges.
-bool holdsDecimals(const QString &text, int decimals)
-{
-    if (!zandrel::IsNumberText(text))
-        return true;
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return true;
-    for (qsizetype i = point + 1 + decimals; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('0'))
-            return false;
-    }
-    return true;
-}
-
 QString unitText(const RowKind &kind, const graph_::TGrundoraGraph &chart)
 {
     switch (kind.unit) {
@@ -246,7 +229,7 @@ bool ValidateCell(int code, QString &value, const QString &previous, const TGrun
         return true;
     case Check::Decimals: {
         const int decimals = rowDecimals(*kind, settings);
-        if (!holdsDecimals(value, decimals)) {
+        if (!zandrel::HoldsDecimals(value, decimals)) {
             value = previous;
             return false;
         }
@@ -265,7 +248,7 @@ bool ValidateCell(int code, QString &value, const QString &previous, const TGrun
     case Check::AutoDecimals:
         return ValidateAutoDecimalText(value, previous);
     case Check::Limit:
-        if (!holdsDecimals(value, kind->decimals)) {
+        if (!zandrel::HoldsDecimals(value, kind->decimals)) {
             value = previous;
             return false;
         }
@@ -285,13 +268,8 @@ QString RefusalMessage(int code, const QString &typed, const TGrundoraSettingDat
         return QString();
     const QString label = QString::fromUtf16(kind->label);
     const QString text = platform::trimmed(typed);
-    if (kind->check == Check::Decimals || kind->check == Check::Limit) {
-        const int decimals = rowDecimals(*kind, settings);
-        if (!holdsDecimals(text, decimals)) {
-            return decimals == 0 ? label + QStringLiteral("には整数を入力してください")
-                                 : label + QStringLiteral("には小数第%1位までの数値を入力してください").arg(decimals);
-        }
-    }
+    if (kind->check == Check::Decimals || kind->check == Check::Limit)
+        return zandrel::NumberRefusalMessage(label, text, rowDecimals(*kind, settings));
     return label + QStringLiteral("に入力できる数値ではありません");
 }
 

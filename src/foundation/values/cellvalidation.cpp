@@ -2,6 +2,7 @@
 
 #include "foundation/values/exponentialtext.h"
 #include "foundation/values/fixfloat.h"
+#include "foundation/values/numbertext.h"
 #include "platform/text.h"
 
 #include <optional>
@@ -42,6 +43,29 @@ bool ValidateTextOrRestore(QString &cell, const QString &previous, int decimals)
         return true;
     cell = previous;
     return false;
+}
+
+bool HoldsDecimals(const QString &text, int decimals)
+{
+    if (!IsNumberText(text))
+        return true;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return true;
+    for (qsizetype i = point + 1 + decimals; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('0'))
+            return false;
+    }
+    return true;
+}
+
+QString NumberRefusalMessage(const QString &field, const QString &text, int decimals)
+{
+    if (!HoldsDecimals(platform::trimmed(text), decimals)) {
+        return decimals == 0 ? field + QStringLiteral("には整数を入力してください")
+                             : field + QStringLiteral("には小数第%1位までの数値を入力してください").arg(decimals);
+    }
+    return field + QStringLiteral("に入力できる数値ではありません");
 }
 
 } // namespace zandrel

@@ -19,4 +19,13 @@ bool NormalizeExpText(QString &cell, int decimals);
 // Trims cell; an empty cell is accepted; else NormalizeExpText, and on its failure cell becomes previous (false).
 bool ValidateTextOrRestore(QString &cell, const QString &previous, int decimals);
 
+// False for a number text (IsNumberText) with a digit other than 0 beyond `decimals` decimals, which a field of
+// that many decimals cannot hold ("25.32" for one decimal; "25.30" holds). True for any other text, which the
+// field's own check then judges.
+bool HoldsDecimals(const QString &text, int decimals);
+// What the user is told of a text a number field refused, in the sheets' words: a number with a digit beyond the
+// field's decimals "<field>には整数を入力してください" (no decimals) or "<field>には小数第N位までの数値を入力してください";
+// anything else "<field>に入力できる数値ではありません". text is read trimmed.
+QString NumberRefusalMessage(const QString &field, const QString &text, int decimals);
+
 } // namespace zandrel

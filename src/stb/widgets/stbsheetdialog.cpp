@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -26,13 +28,11 @@
 
 namespace {
 
-QLineEdit *addEdit(const QString &name, platform::ImeMode ime, const QString &allowed = {})
+QLineEdit *addEdit(const QString &name, platform::ImeMode ime)
 {
     auto *edit = new QLineEdit;
     edit->setObjectName(name);
     platform::applyImeMode(edit, ime);
-    if (!allowed.isEmpty())
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), edit));
     return edit;
 }
 
@@ -57,12 +57,6 @@ QWidget *panel(const QString &label, QLineEdit *edit)
     return widget;
 }
 
-// Digits only, as the user types; the seconds take one decimal point, the degrees a leading minus (west and
-// south), so that every position the files carry can be entered.
-const QString kDigits = QStringLiteral("[0-9]*");
-const QString kDegrees = QStringLiteral("-?[0-9]*");
-const QString kSeconds = QStringLiteral("[0-9]*\\.?[0-9]*");
-
 } // namespace
 
 TStbSheetDialog::TStbSheetDialog(QWidget *owner, TStbSaveDialogs &dialogs)
@@ -71,16 +65,16 @@ TStbSheetDialog::TStbSheetDialog(QWidget *owner, TStbSaveDialogs &dialogs)
     , AgencyEdit(addEdit(QStringLiteral("AgencyEdit"), platform::ImeMode::Open))
     , CompanyEdit(addEdit(QStringLiteral("CompanyEdit"), platform::ImeMode::Open))
     , BoringTabs(new QTabBar)
-    , IndexEdit(addEdit(QStringLiteral("IndexEdit"), platform::ImeMode::Disable, kDigits))
+    , IndexEdit(addEdit(QStringLiteral("IndexEdit"), platform::ImeMode::Disable))
     , FolderNameEdit(addEdit(QStringLiteral("FolderNameEdit"), platform::ImeMode::Disable))
     , OrganizeDateEdit(addEdit(QStringLiteral("OrganizeDateEdit"), platform::ImeMode::Disable))
     , OrganizerEdit(addEdit(QStringLiteral("OrganizerEdit"), platform::ImeMode::Open))
-    , LongitudeDegEdit(addEdit(QStringLiteral("LongitudeDegEdit"), platform::ImeMode::Disable, kDegrees))
-    , LongitudeMinEdit(addEdit(QStringLiteral("LongitudeMinEdit"), platform::ImeMode::Disable, kDigits))
-    , LongitudeSecEdit(addEdit(QStringLiteral("LongitudeSecEdit"), platform::ImeMode::Disable, kSeconds))
-    , LatitudeDegEdit(addEdit(QStringLiteral("LatitudeDegEdit"), platform::ImeMode::Disable, kDegrees))
-    , LatitudeMinEdit(addEdit(QStringLiteral("LatitudeMinEdit"), platform::ImeMode::Disable, kDigits))
-    , LatitudeSecEdit(addEdit(QStringLiteral("LatitudeSecEdit"), platform::ImeMode::Disable, kSeconds))
+    , LongitudeDegEdit(addEdit(QStringLiteral("LongitudeDegEdit"), platform::ImeMode::Disable))
+    , LongitudeMinEdit(addEdit(QStringLiteral("LongitudeMinEdit"), platform::ImeMode::Disable))
+    , LongitudeSecEdit(addEdit(QStringLiteral("LongitudeSecEdit"), platform::ImeMode::Disable))
+    , LatitudeDegEdit(addEdit(QStringLiteral("LatitudeDegEdit"), platform::ImeMode::Disable))
+    , LatitudeMinEdit(addEdit(QStringLiteral("LatitudeMinEdit"), platform::ImeMode::Disable))
+    , LatitudeSecEdit(addEdit(QStringLiteral("LatitudeSecEdit"), platform::ImeMode::Disable))
     , AcquisitionMethodCombo(addCombo(QStringLiteral("AcquisitionMethodCombo"),
                                       {QStringLiteral("測量(GPS 測量含む)"), QStringLiteral("地形図読み取り"),
                                        QStringLiteral("単独測位GPS システム"), QStringLiteral("その他の方法・不明")}))
@@ -194,11 +188,16 @@ void TStbSheetDialog::SetupTestSheet()
         TestSheet->setCellText(row, 0, StbSheetRowHeader(row));
 
     TestSheet->setEditorTypeHandler([](int row, int, platform::GridEditor &editor) {
-        // In the order of StbRowEditor.
-        constexpr platform::GridEditor editors[] = {platform::GridEditor::None, platform::GridEditor::PositiveNumeric,
+        // In the order of StbRowEditor. A number cell's editor takes every key, so that nothing typed is dropped
+        // unseen: what the cell cannot hold is refused when it is committed, and told.
+        constexpr platform::GridEditor editors[] = {platform::GridEditor::None, platform::GridEditor::Normal,
                                                     platform::GridEditor::ComboList, platform::GridEditor::Normal,
-                                                    platform::GridEditor::PositiveFloat};
+                                                    platform::GridEditor::Normal};
         editor = editors[int(StbSheetRowEditor(row))];
+    });
+    // Numbers are typed in Latin digits; the text rows take Japanese.
+    connect(TestSheet, &platform::DataGrid::selectCell, this, [this](int row, int) {
+        TestSheet->setImeMode(StbSheetRowDecimals(row) >= 0 ? platform::ImeMode::Disable : platform::ImeMode::DontCare);
     });
     TestSheet->setEditorPropHandler([this](int row, int) {
         const std::shared_ptr<QStringList> lists[] = {samplingInfoItems, sampleStateItems, consolidationTestItems,
@@ -216,16 +215,28 @@ void TStbSheetDialog::SetupTestSheet()
         isFloat = !format.isEmpty();
     });
     TestSheet->setCellValidateHandler([this](int row, int column, QString &value, bool &valid) {
-        valid = ValidStbSampleText(row, value);
+        const TStbCellCheck check = CheckStbSampleText(row, value, TestSheet->cellText(row, column));
+        valid = check.taken;
+        if (valid) {
+            value = check.text;
+            return;
+        }
         // A refused entry gives the cell back the text it held.
-        if (!valid)
-            value = TestSheet->cellText(row, column);
+        value = TestSheet->cellText(row, column);
+        refuseCell(check.message);
     });
+    connect(TestSheet, &platform::DataGrid::clipboardPasteDone, this, [this] { tellPasteRefusals(); });
 }
 
 void TStbSheetDialog::ConnectHandlers()
 {
     connect(BoringTabs, &QTabBar::currentChanged, this, [this](int index) {
+        // What is typed belongs to the boring shown: a text refused keeps it shown, with its message.
+        if (mShownIndex >= 0 && index != mShownIndex && !commitEdits(false)) {
+            const QSignalBlocker blocker(BoringTabs);
+            BoringTabs->setCurrentIndex(mShownIndex);
+            return;
+        }
         BoringTabsChanging();
         BoringTabsChange(index);
     });
@@ -234,17 +245,30 @@ void TStbSheetDialog::ConnectHandlers()
     connect(mfClose, &QAction::triggered, this, &TStbSheetDialog::mfCloseClick);
     AgencyEdit->installEventFilter(this);
     CompanyEdit->installEventFilter(this);
+    for (QLineEdit *edit : {IndexEdit, LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit, LatitudeDegEdit,
+                            LatitudeMinEdit, LatitudeSecEdit})
+        edit->installEventFilter(this);
 }
 
 bool TStbSheetDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (watched == AgencyEdit)
             AgencyEditExit();
         else if (watched == CompanyEdit)
             CompanyEditExit();
-    } else if (event->type() == QEvent::KeyPress && watched == AgencyEdit) {
-        EditKeyPress(watched);
+        // Left for another control of the editor; a menu, a message or another window takes the focus only for
+        // a while.
+        else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+                 && reason != Qt::MenuBarFocusReason)
+            numberEditExit(qobject_cast<QLineEdit *>(watched));
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == AgencyEdit)
+            EditKeyPress(watched);
+        else if (watched != CompanyEdit && (key == Qt::Key_Return || key == Qt::Key_Enter))
+            numberEditExit(qobject_cast<QLineEdit *>(watched));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -264,6 +288,8 @@ void TStbSheetDialog::DelayEvaluationCallback(QObject *control)
 
 void TStbSheetDialog::done(int result)
 {
+    if (!commitEdits(true))
+        return;
     StoreBoring();
     QDialog::done(result);
 }

@@ -31,7 +31,8 @@ class ValueListEditor;
 // sheets: agency and company, serial, folder, organiser, position, local coordinates and per sample its serial,
 // sampling, state, test codes and conditions; from it the shown boring or all borings are saved. It edits the
 // survey's borings in place: there is no working copy and nothing to cancel. The boring of the selected tab is
-// stored before a tab change, before every save and when the dialog closes.
+// stored before a tab change, before every save and when the dialog closes; each of them first commits what is
+// being typed (the grid's open editor, the number edits), and a text refused stops it with the field's message.
 class TStbSheetDialog : public QDialog
 {
     Q_OBJECT
@@ -89,11 +90,23 @@ public:
     zandrel::TDelayEvaluation delayEvaluation;
 
 protected:
-    // Every way of closing (the menu, the close box, Escape) stores the boring shown first.
+    // Every way of closing (the menu, the close box, Alt+F4, Escape) commits what is being typed and stores the
+    // boring shown first; a text refused stops the close once, with its message.
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Commits the grid's open editor and checks the number edits typed into; false, with the message about the
+    // first text refused, when one is. Leaving tells of a refused edit's text once: the next close leaves without it.
+    bool commitEdits(bool leaving);
+    // What the user is told of the number edit's text; empty when it is taken (also when it was not typed into).
+    QString editRefusal(const QLineEdit *edit) const;
+    void refuseEdit(QLineEdit *edit, const QString &message);
+    // A number edit left: its text is checked, an integer written in its plain form.
+    void numberEditExit(QLineEdit *edit);
+    // A cell's text refused: told at once, or once the paste is done.
+    void refuseCell(const QString &message);
+    void tellPasteRefusals();
     void BuildLayout();
     void ConnectHandlers();
     void SetupTestSheet();
@@ -117,6 +130,11 @@ private:
     std::shared_ptr<QStringList> consolidationTestItems;
     std::shared_ptr<QStringList> triaxialTestItems;
     std::shared_ptr<QStringList> permeabilityTestItems;
+    // The messages of the cells the paste under way refused.
+    QStringList mPasteRefusals;
+    // The refused edit and its text a close told of: the next close leaves without it.
+    const QLineEdit *mLeavingToldEdit = nullptr;
+    QString mLeavingToldText;
 };
 
 // Shows the editor modally over the survey; false at once, showing nothing, when the survey has no boring.

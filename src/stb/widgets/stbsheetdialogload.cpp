@@ -158,7 +158,8 @@ void TStbSheetDialog::StoreBoring()
         info.ordererName = platform::trimmed(AgencyEdit->text());
     if (CompanyEdit->isModified())
         info.companyName = platform::trimmed(CompanyEdit->text());
-    if (IndexEdit->isModified())
+    // A text refused is no value: the serial or the angle stays as it was.
+    if (IndexEdit->isModified() && editRefusal(IndexEdit).isEmpty())
         boring->index.value = zandrel::TextToIntDef(IndexEdit->text(), zandrel::NoValueInt, 0);
     if (FolderNameEdit->isModified())
         boring->folder.value = platform::trimmed(FolderNameEdit->text());
@@ -208,9 +209,14 @@ void TStbSheetDialog::StoreCoordinates(grundora::TBoring &boring)
         entry.acquisitionNote = platform::trimmed(AcquisitionTextEdit->text());
     entry.precision = storedCode(AccuracyCombo, kAccuracies, entry.precision);
     // Only an angle the user changed is parsed again, so that one shown and left keeps its value exactly.
-    if (const auto longitude = editedAngle({LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit}, entry.longitude))
+    const auto refused = [this](std::initializer_list<const QLineEdit *> edits) {
+        return std::any_of(edits.begin(), edits.end(), [this](const QLineEdit *edit) { return !editRefusal(edit).isEmpty(); });
+    };
+    if (const auto longitude = editedAngle({LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit}, entry.longitude);
+        longitude && !refused({LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit}))
         entry.longitude = *longitude;
-    if (const auto latitude = editedAngle({LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit}, entry.latitude))
+    if (const auto latitude = editedAngle({LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit}, entry.latitude);
+        latitude && !refused({LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit}))
         entry.latitude = *latitude;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/widgets/waitcursor.h"
 #include "stb/stbio.h"
 #include "stb/stbsheetrows.h"
+#include "stb/stbwrittendigits.h"
 #include "stb/widgets/stbsavedialogs.h"
 
 #include <QDir>
@@ -87,14 +88,28 @@ QString fileOfBoring(const grundora::TBoring &boring)
     return StbFileName(boring.index.value) + QStringLiteral("（") + boring.log.info.boringName + QStringLiteral("）");
 }
 
-// Where the files went and which were not written, so that nothing is left out unsaid.
-void tellSaved(const QString &folder, const QStringList &saved, const QStringList &notSaved)
+// The file saved for the boring, followed by the values it holds with fewer digits than the boring; nothing when
+// it holds them all.
+QStringList shortenedIn(const grundora::TBoring &boring, int version)
+{
+    QStringList values = StbValuesWrittenShorter(boring, version);
+    if (!values.isEmpty())
+        values.prepend(fileOfBoring(boring));
+    return values;
+}
+
+// Where the files went, which were not written and which values they hold shortened, so that nothing is left out
+// unsaid.
+void tellSaved(const QString &folder, const QStringList &saved, const QStringList &notSaved,
+               const QStringList &shortened)
 {
     QStringList lines;
     if (!saved.isEmpty())
         lines << QDir::toNativeSeparators(folder) + QStringLiteral("に次のファイルを保存しました") << saved;
     if (!notSaved.isEmpty())
         lines << QStringLiteral("次のファイルは保存しませんでした") << notSaved;
+    if (!shortened.isEmpty())
+        lines << QStringLiteral("次の値はファイルに書ける桁数に丸めて書きました") << shortened;
     platform::showMessage(lines.join(u'\n'));
 }
 
@@ -104,7 +119,7 @@ void tellSaved(const QString &folder, const QStringList &saved, const QStringLis
 void TStbSheetDialog::mfSaveClick()
 {
     const int index = BoringTabs->currentIndex();
-    if (!mData || index < 0 || index >= int(mData->borings.size()) || !serialsSet({index}))
+    if (!mData || index < 0 || index >= int(mData->borings.size()) || !commitEdits(false) || !serialsSet({index}))
         return;
     QString folder;
     int version = 0;
@@ -114,13 +129,13 @@ void TStbSheetDialog::mfSaveClick()
     const platform::WaitCursor wait;
     const grundora::TBoring &boring = *mData->borings[std::size_t(index)];
     if (SaveBoringStb(folder, index, version))
-        tellSaved(folder, {fileOfBoring(boring)}, {});
+        tellSaved(folder, {fileOfBoring(boring)}, {}, shortenedIn(boring, version));
 }
 
 // Files already written stay when a boring fails or the user cancels; the editor stays open either way.
 void TStbSheetDialog::mfSaveAllClick()
 {
-    if (!mData)
+    if (!mData || !commitEdits(false))
         return;
     const int count = int(mData->borings.size());
     std::vector<int> all(std::size_t(count), 0);
@@ -134,6 +149,7 @@ void TStbSheetDialog::mfSaveAllClick()
     StoreBoring();
     const platform::WaitCursor wait;
     QStringList saved;
+    QStringList shortened;
     int done = 0;
     {
         const auto progress = mDialogs.startProgress(this, {QString(), count, true});
@@ -146,11 +162,12 @@ void TStbSheetDialog::mfSaveAllClick()
             if (!SaveBoringStb(folder, done, version))
                 break;
             saved << fileOfBoring(boring);
+            shortened << shortenedIn(boring, version);
             progress->setValue(done + 1);
         }
     }
     QStringList notSaved;
     for (int i = done; i < count; ++i)
         notSaved << fileOfBoring(*mData->borings[std::size_t(i)]);
-    tellSaved(folder, saved, notSaved);
+    tellSaved(folder, saved, notSaved, shortened);
 }

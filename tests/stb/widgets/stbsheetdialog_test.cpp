@@ -6,6 +6,7 @@
 #include "boringdata/soilpropertydata.h"
 #include "foundation/values/novalue.h"
 #include "modalscript.h"
+#include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/valuelisteditor.h"
 
@@ -184,6 +185,32 @@ TEST(StbSheetDialog, OnlyAnEditedAngleIsReadAgain)
     EXPECT_EQ(after.latitude.degreeText, "");
 }
 
+// An angle typed into with one of its texts left empty is no angle: a tab change stops at it with a word, instead of
+// the store dropping it.
+TEST(StbSheetDialog, AnAngleLackingATextIsTold)
+{
+    grundora::TData survey = surveyOf({"B-1", "B-2"});
+    survey.borings[0]->log.info.coordinates.clear();
+    EditorTest t(std::move(survey));
+    TStbSheetDialog &d = *t.dialog;
+    platform::MessageRecorder messages;
+    typeInto(d.LongitudeDegEdit, QStringLiteral("135"));
+    d.BoringTabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.messages(), QStringList{"経度は度、分、秒をすべて入力してください"});
+    EXPECT_EQ(d.BoringTabs->currentIndex(), 0);
+
+    typeInto(d.LongitudeMinEdit, QStringLiteral("10"));
+    typeInto(d.LongitudeSecEdit, QStringLiteral("5.5"));
+    d.BoringTabs->setCurrentIndex(1);
+    EXPECT_EQ(d.BoringTabs->currentIndex(), 1);
+    ASSERT_EQ(t.boring(0).log.info.coordinates.size(), 1u);
+    const zandrel::TCoodinate &longitude = t.boring(0).log.info.coordinates.front().longitude;
+    EXPECT_FALSE(longitude.IsNull());
+    EXPECT_EQ(longitude.secondText, "5.5");
+    EXPECT_EQ(messages.messages().size(), 1);
+}
+
 TEST(StbSheetDialog, LocalCoordinatesAreRebuiltTrimmedWithoutEmptyLines)
 {
     EditorTest t(placedSurvey());
@@ -227,14 +254,18 @@ TEST(StbSheetDialog, SampleCellsRefuseZeroAndKeepTrimmedText)
     t.enter(4, 1, QStringLiteral(" 12 "));
     EXPECT_EQ(grid.cellText(4, 1), "12");
     t.enter(12, 1, QStringLiteral("abc"));
+    EXPECT_EQ(grid.cellText(12, 1), "") << "refused: no number";
+    // A digit beyond the row's decimals is refused, not stored to be drawn and written as another value.
     t.enter(13, 1, QStringLiteral("45.25"));
-    EXPECT_EQ(grid.displayText(13, 1), "45.3");
+    EXPECT_EQ(grid.cellText(13, 1), "");
+    t.enter(13, 1, QStringLiteral("45.2"));
+    EXPECT_EQ(grid.displayText(13, 1), "45.2");
     t.enter(8, 1, QStringLiteral("段階載荷"));
     t.dialog->StoreBoring();
     const TSoilPropertyData &sample = t.boring(0).samples.front();
     EXPECT_EQ(sample.sample_number, 12);
     EXPECT_EQ(sample.shear_total_angle, NoValueDouble);
-    EXPECT_EQ(sample.shear_effective_strength, 45.25);
+    EXPECT_EQ(sample.shear_effective_strength, 45.2);
     EXPECT_EQ(sample.consolidation_test_method, "段階載荷");
 }
 
@@ -267,10 +298,20 @@ TEST(StbSheetDialog, HeaderTextsAreStoredTrimmedIntoTheShownBoring)
 {
     EditorTest t(surveyOf({"B-1", "B-2"}));
     TStbSheetDialog &d = *t.dialog;
+    platform::MessageRecorder messages;
     typeInto(d.IndexEdit, QStringLiteral("x"));
     typeInto(d.FolderNameEdit, QStringLiteral(" BRG0001 "));
     typeInto(d.OrganizeDateEdit, QStringLiteral("2024-05-01"));
     typeInto(d.OrganizerEdit, QStringLiteral("担当 "));
+    // A serial that is no number keeps the boring shown, with its message; nothing is stored yet.
+    d.BoringTabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.messages(), QStringList{"連番に入力できる数値ではありません"});
+    EXPECT_EQ(d.BoringTabs->currentIndex(), 0);
+    EXPECT_EQ(t.boring(0).index.value, 1);
+    EXPECT_EQ(t.boring(0).folder.value, "");
+    // Emptied, it leaves the boring without a serial.
+    typeInto(d.IndexEdit, QString());
     d.BoringTabs->setCurrentIndex(1);
     EXPECT_EQ(t.boring(0).index.value, NoValueInt);
     EXPECT_EQ(t.boring(0).folder.value, "BRG0001");

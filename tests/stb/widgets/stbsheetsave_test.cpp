@@ -3,6 +3,7 @@
 
 #include "stbsheettestsupport.h"
 
+#include "boringdata/soilpropertydata.h"
 #include "modalscript.h"
 #include "platform/messages.h"
 #include "stb/stbio.h"
@@ -165,6 +166,34 @@ TEST(StbSheetSave, AFailedWriteIsToldAndEndsSaveAll)
     EXPECT_EQ(lines.front(), "B-1をSTB0007.XMLで保存できませんでした");
     EXPECT_FALSE(lines[1].trimmed().isEmpty()) << "a reason follows";
     EXPECT_FALSE(t.dialog->SaveBoringStb(gone, 5, StbVersion400)) << "no such boring";
+}
+
+// A value held with more decimals than the file writes stays whole in the boring; the file holds it at the file's
+// digits and the save says so, value by value.
+TEST(StbSheetSave, ValuesShortenedByTheFileAreTold)
+{
+    grundora::TData survey = surveyOf({"B-1"});
+    TSoilPropertyData &held = survey.borings[0]->samples.front();
+    held.shear_total_strength = 12.345;
+    held.shear_total_angle = 33.333;
+    held.shear_effective_strength = 8.2;
+    SaveTest t(std::move(survey));
+    t.answer(t.folder.path());
+    t.dialog->mfSaveClick();
+    EXPECT_EQ(t.messages.messages(),
+              QStringList{QDir::toNativeSeparators(t.folder.path()) + "に次のファイルを保存しました\nSTB0001.XML（B-1）\n"
+                          "次の値はファイルに書ける桁数に丸めて書きました\nSTB0001.XML（B-1）\n"
+                          "試料「B-1-S1」（深度なし）のせん断強さ_全応力「12.345」は「12.3」\n"
+                          "試料「B-1-S1」（深度なし）のせん断抵抗角_全応力「33.333」は「33.33」"});
+    const TSoilPropertyData &sample = t.boring(0).samples.front();
+    EXPECT_EQ(sample.shear_total_strength, 12.345) << "the editor opened and saved keeps the value held";
+    EXPECT_EQ(sample.shear_total_angle, 33.333);
+    grundora::TBoring read;
+    ASSERT_TRUE(ReadStbFile(t.folder.filePath("STB0001.XML"), read));
+    ASSERT_EQ(read.samples.size(), 1u);
+    EXPECT_EQ(read.samples.front().shear_total_strength, 12.3);
+    EXPECT_EQ(read.samples.front().shear_total_angle, 33.33);
+    EXPECT_EQ(read.samples.front().shear_effective_strength, 8.2);
 }
 
 TEST(StbSheetSave, VersionDialogGivesTheCheckedVersion)
