@@ -80,7 +80,7 @@ bool restatesSpecimen(const TStbSpecimen &held, const TStbSpecimen &stated)
     return true;
 }
 
-bool statesNothing(const TStbSpecimen &specimen)
+bool specimenStatesNothing(const TStbSpecimen &specimen)
 {
     return IsNoValueDouble(specimen.strength) && IsNoValueDouble(specimen.strain) && IsNoValueDouble(specimen.e50);
 }
@@ -192,8 +192,9 @@ QString differenceRow(const TStbSpecimen &kept, std::size_t keptNumber, const TS
     QStringList keptParts;
     QStringList statedParts;
     for (const Difference &difference : differences) {
-        keptParts << difference.name
-                         + (difference.kept.isEmpty() ? QStringLiteral("が空") : QStringLiteral("が「%1」").arg(difference.kept));
+        const QString kept =
+            difference.kept.isEmpty() ? QStringLiteral("が空") : QStringLiteral("が「%1」").arg(difference.kept);
+        keptParts << difference.name + kept;
         statedParts << difference.name + QStringLiteral("が「%1」").arg(difference.stated);
     }
     return held + keptParts.join(QStringLiteral("、")) + QStringLiteral("ですが、") + file + QStringLiteral("は")
@@ -207,9 +208,11 @@ QString addedRow(const TStbSpecimen &stated, std::size_t fileNumber, std::size_t
     for (const SpecimenValue &value : kSpecimenValues) {
         const double number = stated.*value.member;
         if (!IsNoValueDouble(number))
-            values << QStringLiteral("%1「%2」").arg(QString::fromUtf16(value.name), specimenNumberText(number, value.decimals));
+            values << QStringLiteral("%1「%2」")
+                          .arg(QString::fromUtf16(value.name), specimenNumberText(number, value.decimals));
     }
-    const QString valuesText = values.isEmpty() ? QString() : QStringLiteral("（%1）").arg(values.join(QStringLiteral("、")));
+    const QString valuesText =
+        values.isEmpty() ? QString() : QStringLiteral("（%1）").arg(values.join(QStringLiteral("、")));
     return QStringLiteral("のファイルの供試体%1%2を供試体%3として追加しました")
         .arg(QString::number(fileNumber + 1), valuesText, QString::number(place + 1));
 }
@@ -235,7 +238,7 @@ void ReadStbMergedSpecimens(const std::vector<zandrel::TXmlNode *> &sections, TS
     std::size_t place = sample.SpecimenCount();
     for (std::size_t k = 0; k < sections.size(); ++k) {
         const std::size_t number = held.fileSpecimens++;
-        if (restated[k] || (stated[k] && statesNothing(*stated[k])))
+        if (restated[k] || (stated[k] && specimenStatesNothing(*stated[k])))
             continue;
         // A specimen whose only text is no number leaves no trace (its read names the text).
         ReadStbUnconfinedCompression(sections[k], sample, place);

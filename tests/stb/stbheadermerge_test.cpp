@@ -146,8 +146,8 @@ TEST(StbHeaderMerge, TextsAlikeButForBlanksAtTheirEndsAreAlike)
             grundora::TBoring expected = boring;
             *text.field(expected) = QString::fromUtf8(c.after);
             zandrel::TErrorCapture report;
-            ASSERT_TRUE(ReadStbBytes(stbText(QStringLiteral("4.00"), QString::fromUtf8(text.xml).arg(QString::fromUtf8(c.file))),
-                                     boring, StbImport::Merge));
+            const QString header = QString::fromUtf8(text.xml).arg(QString::fromUtf8(c.file));
+            ASSERT_TRUE(ReadStbBytes(stbText(QStringLiteral("4.00"), header), boring, StbImport::Merge));
             EXPECT_EQ(dumpStbBoring(boring), dumpStbBoring(expected));
             EXPECT_EQ(*text.field(boring), QString::fromUtf8(c.after));
             const QStringList named{QStringLiteral("%1が空のため、ファイルの「%2」を取り込みました")

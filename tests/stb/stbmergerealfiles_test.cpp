@@ -325,7 +325,8 @@ TEST_F(StbMergeRealFiles, AFileMergedBackWithItsSpecimensInAnotherOrderAddsOnlyA
                         held.uniaxial_compressions.push_back(specimens[k][0]);
                         held.fracture_strains.push_back(specimens[k][1]);
                         held.e50s.push_back(specimens[k][2]);
-                        stated.uniaxial_compressions.push_back(specimens[order[k]][0] + (changed && k == 0 ? 1.0 : 0.0));
+                        const double change = changed && k == 0 ? 1.0 : 0.0;
+                        stated.uniaxial_compressions.push_back(specimens[order[k]][0] + change);
                         stated.fracture_strains.push_back(specimens[order[k]][1]);
                         stated.e50s.push_back(specimens[order[k]][2]);
                     }
@@ -355,7 +356,8 @@ TEST_F(StbMergeRealFiles, AFileMergedBackWithItsSpecimensInAnotherOrderAddsOnlyA
         }
     }
     if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
-        EXPECT_EQ(merges, 2 * kBoringsWithSamples * 5 * 2) << "two versions, five other orders, as they were and changed";
+        EXPECT_EQ(merges, 2 * kBoringsWithSamples * 5 * 2)
+            << "two versions, five other orders, as they were and changed";
     }
 }
 
@@ -511,8 +513,9 @@ TEST_F(StbMergeRealFiles, AFileMergedIntoAnotherBoringNamesEveryHeaderValueItCha
                 // Texts alike but for blanks at their ends are alike.
                 const bool leaves = !differs && field.holds(merged) && field.holds(*fileValues)
                                  && field.value(*heldValues).trimmed() != field.value(*fileValues).trimmed();
-                EXPECT_EQ(named(true), leaves ? 1 : 0) << field.name << ": kept " << field.value(*heldValues).toStdString()
-                                                       << ", the file's " << field.value(*fileValues).toStdString();
+                EXPECT_EQ(named(true), leaves ? 1 : 0)
+                    << field.name << ": kept " << field.value(*heldValues).toStdString() << ", the file's "
+                    << field.value(*fileValues).toStdString();
                 changed += differs;
                 left += leaves;
             }
