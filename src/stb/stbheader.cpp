@@ -9,13 +9,17 @@
 #include "platform/failurereasons.h"
 #include "stb/stbcontext.h"
 #include "stb/stbnumberread.h"
+#include "stb/stbspecimenmerge.h"
 #include "stb/stbtestinfo.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using zandrel::NoValueInt;
 using zandrel::TXmlChildReader;
@@ -107,20 +111,35 @@ void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std
     nameFilled(context, reader.current->name, reader.Text().trimmed());
 }
 
+// A text of blanks only (ASCII or full-width) states no value in a merge.
+bool isBlankText(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// Texts alike but for blanks at their ends (ASCII or full-width), which a merge does not tell apart: "東山 " is
+// "東山".
+bool alikeTexts(const QString &held, const QString &stated)
+{
+    return held.trimmed() == stated.trimmed();
+}
+
 // A text the boring holds stays; a merge names the file's when it is another. A text of blanks states nothing: a
-// merge takes none, a boring made for the file takes what the file states.
+// merge takes none, and fills a text the boring holds as blanks only; a boring made for the file takes what the
+// file states.
 void takeWhenEmpty(const TStbContext &context, TXmlChildReader &reader, const QString &name, QString &target)
 {
     if (!reader.Find(name))
         return;
     const QString stated = reader.Text();
-    const bool blank = stated.trimmed().isEmpty();
-    if (!target.isEmpty()) {
-        if (!blank && stated != target)
+    const bool merge = context.import == StbImport::Merge;
+    const bool blank = isBlankText(stated);
+    if (merge ? !isBlankText(target) : !target.isEmpty()) {
+        if (!blank && !alikeTexts(target, stated))
             nameNotTaken(context, name, target, stated);
         return;
     }
-    if (blank && context.import == StbImport::Merge)
+    if (blank && merge)
         return;
     target = stated;
     if (!target.isEmpty())
@@ -128,16 +147,16 @@ void takeWhenEmpty(const TStbContext &context, TXmlChildReader &reader, const QS
 }
 
 // The file's own organiser and folder: a merge takes a value the file states over the boring's and names the
-// change; a blank text removes nothing.
+// change; a blank text removes nothing, and a text alike the boring's but for blanks at its ends changes nothing.
 void replaceWhenStated(const TStbContext &context, TXmlChildReader &reader, const QString &name, QString &target)
 {
     if (!reader.Find(name) || reader.Text() == target)
         return;
     const QString stated = reader.Text();
     if (context.import == StbImport::Merge) {
-        if (stated.trimmed().isEmpty())
+        if (isBlankText(stated) || alikeTexts(target, stated))
             return;
-        if (target.isEmpty())
+        if (isBlankText(target))
             nameFilled(context, name, stated);
         else
             zandrel::AddWarning(name + QStringLiteral("の「") + target + QStringLiteral("」をファイルの「") + stated
@@ -164,15 +183,19 @@ std::optional<zandrel::TCoodinate> statedCoordinate(TXmlNode *element, const QSt
 }
 
 // A coordinate the boring holds stays; the file's is another when its value differs (the file writes the
-// seconds to the unit of the value), or, where either value is unreadable, its texts do.
+// seconds to the unit of the value), or, where either value is unreadable, its texts do (blanks at their ends
+// aside).
 void compareCoordinate(const TStbContext &context, TXmlNode *element, const QString &name,
                        const zandrel::TCoodinate &held)
 {
     const std::optional<zandrel::TCoodinate> stated = statedCoordinate(element, name);
     if (!stated)
         return;
-    const bool same = held.IsNull() || stated->IsNull() ? coordinateText(held) == coordinateText(*stated)
-                                                        : held.value == stated->value;
+    const auto alikeParts = [&] {
+        return alikeTexts(held.degreeText, stated->degreeText) && alikeTexts(held.minuteText, stated->minuteText)
+            && alikeTexts(held.secondText, stated->secondText);
+    };
+    const bool same = held.IsNull() || stated->IsNull() ? alikeParts() : held.value == stated->value;
     if (!same)
         nameNotTaken(context, name, coordinateText(held), coordinateText(*stated));
 }
@@ -221,6 +244,63 @@ bool statesNothing(const TCoordinateEntry &entry)
     };
     return empty(entry.longitude) && empty(entry.latitude) && entry.acquisitionMethod == -1
         && entry.acquisitionNote.isEmpty() && entry.precision == NoValueInt && entry.datum == -1;
+}
+
+// A local coordinate that states something: a definition or a value that is no text of blanks.
+bool statesPair(const TTextPair &pair)
+{
+    return !isBlankText(pair.definition) || !isBlankText(pair.value);
+}
+
+std::vector<TTextPair> statedPairs(const std::vector<TTextPair> &pairs)
+{
+    std::vector<TTextPair> stated;
+    std::ranges::copy_if(pairs, std::back_inserter(stated), statesPair);
+    return stated;
+}
+
+// The local coordinates: a boring made for the file takes every pair as the file writes it. A merge compares the
+// pairs that state something (an empty pair states nothing, texts alike but for blanks at their ends are alike)
+// and names the file's as one field when they differ; a boring whose pairs state nothing takes the file's, blank
+// texts as empty ones, in their places, its own empty pairs beyond them kept.
+void readLocalCoordinates(const TStbContext &context, TXmlNode &position, std::vector<TTextPair> &held)
+{
+    const bool merge = context.import == StbImport::Merge;
+    std::vector<TTextPair> pairs;
+    for (const zandrel::TXmlNodePtr &child : position.children) {
+        if (child->kind != TXmlNode::Element || child->name != kLocal)
+            continue;
+        TXmlChildReader pairReader(child.get());
+        TTextPair pair;
+        for (const auto &[name, text] : {std::pair{&kLocalDefinition, &pair.definition}, {&kLocalValue, &pair.value}}) {
+            if (pairReader.Find(*name) && !(merge && isBlankText(pairReader.Text())))
+                *text = pairReader.Text();
+        }
+        pairs.push_back(pair);
+    }
+    if (!merge) {
+        if (held.empty())
+            held = pairs;
+        return;
+    }
+    const std::vector<TTextPair> stated = statedPairs(pairs);
+    if (stated.empty())
+        return;
+    const std::vector<TTextPair> kept = statedPairs(held);
+    if (!kept.empty()) {
+        const auto alikePairs = [](const TTextPair &a, const TTextPair &b) {
+            return alikeTexts(a.definition, b.definition) && alikeTexts(a.value, b.value);
+        };
+        if (!std::ranges::equal(kept, stated, alikePairs))
+            nameNotTaken(context, kLocal, localCoordinatesText(kept), localCoordinatesText(stated));
+        return;
+    }
+    while (!statesPair(pairs.back()))
+        pairs.pop_back();
+    for (std::size_t index = pairs.size(); index < held.size(); ++index)
+        pairs.push_back(held[index]);
+    held = pairs;
+    nameFilled(context, kLocal, localCoordinatesText(stated));
 }
 
 // The position's entry, acquisition, precision, datum, elevation and local coordinates.
@@ -284,33 +364,7 @@ void readPosition(TStbContext &context, TXmlNode &position)
     if (info.height.IsEmpty())
         info.height = info.groundElevation;
 
-    std::vector<TTextPair> pairs;
-    for (const zandrel::TXmlNodePtr &child : position.children) {
-        if (child->kind != TXmlNode::Element || child->name != kLocal)
-            continue;
-        TXmlChildReader pairReader(child.get());
-        TTextPair pair;
-        if (pairReader.Find(kLocalDefinition))
-            pair.definition = pairReader.Text();
-        if (pairReader.Find(kLocalValue))
-            pair.value = pairReader.Text();
-        // A merge takes no pair that states nothing.
-        if (context.import == StbImport::Merge && pair.definition.trimmed().isEmpty() && pair.value.trimmed().isEmpty())
-            continue;
-        pairs.push_back(pair);
-    }
-    if (!info.localCoordinates.empty()) {
-        const auto samePair = [](const TTextPair &a, const TTextPair &b) {
-            return a.definition == b.definition && a.value == b.value;
-        };
-        if (!pairs.empty() && !std::ranges::equal(pairs, info.localCoordinates, samePair))
-            nameNotTaken(context, kLocal, localCoordinatesText(info.localCoordinates), localCoordinatesText(pairs));
-        return;
-    }
-    for (const TTextPair &pair : pairs) {
-        nameFilled(context, kLocal, localCoordinatesText({pair}));
-        info.localCoordinates.push_back(pair);
-    }
+    readLocalCoordinates(context, position, info.localCoordinates);
 }
 
 } // namespace

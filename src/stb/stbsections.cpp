@@ -149,7 +149,8 @@ void appendStbValuesNotTaken(zandrel::TXmlNode *section, const TSoilPropertyData
             if (!zandrel::IsNoValueDouble(value) && isSameStbNumber(held, value, field.format, field.decimals))
                 continue;
             notTaken.push_back({name, formatStbNumber(held, field.format, field.decimals), stated});
-        } else if (reader.Text() != sample.*field.text) {
+        } else if (stated != (sample.*field.text).trimmed()) {
+            // Blanks at the ends (ASCII or full-width) make no other text.
             notTaken.push_back({name, sample.*field.text, reader.Text()});
         }
     }

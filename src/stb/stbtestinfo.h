@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QString>
+
 #include <cstddef>
 #include <vector>
 
 struct TStbContext;
+struct TStbHeldSpecimens;
 struct TStbValueNotTaken;
 class TSoilPropertyData;
 
 namespace zandrel {
+class TDepth;
 class TXmlNode;
-}
+} // namespace zandrel
 
 // One "試験情報" of a soil test result file: the sample's identity ("試料情報") and a section per kind of test.
 // Readers look children up by name; a value is taken only where the sample has none, except the unconfined
@@ -18,17 +22,19 @@ class TXmlNode;
 // Finds the sample by its exact name (the first of that name) or appends a new one, and fills it. False only when
 // "試料情報" or its "試料番号" is missing.
 bool ReadStbTestInfo(TStbContext &context, zandrel::TXmlNode &element);
-// Names each sample of the boring whose unconfined compression specimens the file added to those it held before
-// the read (its number, depths, how many it held and how many were added). Called once the file is read.
-void WarnStbSpecimensAdded(const TStbContext &context);
+// A sample as the import report names it: "試料「P-1」（深度1.00～1.80）", "試料「P-1」（深度なし）".
+QString StbSampleText(const QString &name, const zandrel::TDepth &top, const zandrel::TDepth &bottom);
 // The values the test states that differ from those the sample holds once the test is read into it (the merge
 // fills only empty values): number, sampling code and state, each section's values, the permeability coefficient.
 std::vector<TStbValueNotTaken> StbValuesNotTaken(const TStbContext &context, zandrel::TXmlNode &element,
                                                  const TSoilPropertyData &sample);
 // Number, sampling code, state and depths, each where the sample has none. Always true.
 bool ReadStbSampleInfo(zandrel::TXmlNode &element, TSoilPropertyData &sample);
-// Every section of the element, then the derived values. Always true.
-bool ReadStbTestSections(TStbContext &context, zandrel::TXmlNode &element, TSoilPropertyData &sample);
+// Every section of the element, then the derived values. The unconfined compression specimens go after those the
+// sample holds; with held (the specimens it held before the file), a specimen of the file that restates one of
+// them is not read again (ReadStbMergedSpecimens). Always true.
+bool ReadStbTestSections(TStbContext &context, zandrel::TXmlNode &element, TSoilPropertyData &sample,
+                         TStbHeldSpecimens *held = nullptr);
 
 // Each section reader takes the section element and is true for an existing one.
 bool ReadStbGeneral(zandrel::TXmlNode *element, TSoilPropertyData &sample);

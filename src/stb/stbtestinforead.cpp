@@ -9,12 +9,11 @@
 #include "stb/stbcontext.h"
 #include "stb/stbnumberread.h"
 #include "stb/stbsections.h"
+#include "stb/stbspecimenmerge.h"
 
 #include <QStringList>
 
-#include <algorithm>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 using zandrel::NoValueDouble;
@@ -103,52 +102,17 @@ QString depthRange(const zandrel::TDepth &top, const zandrel::TDepth &bottom)
 // "試料「P-1」（深度1.00～1.50）" and what befell its test.
 void warnStbSample(const QString &what, const QString &name, const TestDepths &depths)
 {
-    const QString depth = depths.top.IsEmpty() && depths.bottom.IsEmpty()
-                              ? QStringLiteral("深度なし")
-                              : QStringLiteral("深度") + depthRange(depths.top, depths.bottom);
-    zandrel::AddWarning(QStringLiteral("試料「%1」（%2）").arg(name, depth) + what);
+    zandrel::AddWarning(StbSampleText(name, depths.top, depths.bottom) + what);
 }
 
 // In a merge a text of blanks states no value: a text field the test left blank gets back what it held.
-void readTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyData &sample)
+void readTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyData &sample,
+                      TStbHeldSpecimens *heldSpecimens = nullptr)
 {
     const std::vector<TStbHeldText> held = heldStbTexts(sample);
-    ReadStbTestSections(context, element, sample);
+    ReadStbTestSections(context, element, sample, heldSpecimens);
     if (context.import == StbImport::Merge)
         restoreBlankStbTexts(sample, held);
-}
-
-// The value of a specimen's list at index, NoValueDouble beyond it.
-double specimenValue(const std::vector<double> &values, std::size_t index)
-{
-    return index < values.size() ? values[index] : NoValueDouble;
-}
-
-// Each value of the file's specimens that differs from the held specimen at its place (a value the file leaves
-// empty states nothing), compared at the precision the file writes it.
-void warnSpecimensDiffer(const TSoilPropertyData &sample, std::size_t held)
-{
-    const TestDepths depths{sample.st_depth, sample.ed_depth};
-    const std::size_t compared = std::min(held, sample.SpecimenCount() - held);
-    for (std::size_t specimen = 0; specimen < compared; ++specimen) {
-        for (const auto &[name, values, decimals] : {std::tuple{&kStrength, &sample.uniaxial_compressions, 1},
-                                                     std::tuple{&kStrain, &sample.fracture_strains, 1},
-                                                     std::tuple{&kE50, &sample.e50s, 3}}) {
-            const double kept = specimenValue(*values, specimen);
-            const double stated = specimenValue(*values, held + specimen);
-            if (zandrel::IsNoValueDouble(stated)
-                || (!zandrel::IsNoValueDouble(kept) && isSameStbNumber(kept, stated, StbNumberFormat::Fixed, decimals)))
-                continue;
-            const QString keptText =
-                zandrel::IsNoValueDouble(kept)
-                    ? QStringLiteral("がありません")
-                    : QStringLiteral("が「%1」です").arg(formatStbNumber(kept, StbNumberFormat::Fixed, decimals));
-            warnStbSample(QStringLiteral("の供試体%1は%2%3が、ファイルの供試体%1（追加した供試体%4）は「%5」です")
-                              .arg(QString::number(specimen + 1), *name, keptText, QString::number(held + specimen + 1),
-                                   formatStbNumber(stated, StbNumberFormat::Fixed, decimals)),
-                          sample.sample_name, depths);
-        }
-    }
 }
 
 } // namespace
@@ -194,9 +158,10 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
             warnStbSample(QStringLiteral("は試料番号と深度が同じ試験情報が複数あるため、同じ試料の試験として一つの試料に読み込みました"),
                           name, depths);
         else if (sample.SpecimenCount() > 0)
-            context.heldSpecimens.emplace(*same, sample.SpecimenCount());
+            context.heldSpecimens.emplace(*same, StbHeldSpecimens(sample));
+        const auto held = context.heldSpecimens.find(*same);
         ReadStbSampleInfo(*sampleInfo, sample);
-        readTestSections(context, element, sample);
+        readTestSections(context, element, sample, held == context.heldSpecimens.end() ? nullptr : &held->second);
         for (const TStbValueNotTaken &value : StbValuesNotTaken(context, element, sample))
             warnStbSample(QStringLiteral("は%1を既に「%2」で持っているため、ファイルの「%3」を取り込みませんでした")
                               .arg(value.field, value.held, value.stated),
@@ -219,21 +184,11 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
     return true;
 }
 
-// Once the file is read: a sample of the boring that held specimens and got more from the file holds both, the
-// file's after its own (a corrected file merged into the boring it came from gives old and new side by side).
-void WarnStbSpecimensAdded(const TStbContext &context)
+QString StbSampleText(const QString &name, const zandrel::TDepth &top, const zandrel::TDepth &bottom)
 {
-    for (const auto &[index, held] : context.heldSpecimens) {
-        const TSoilPropertyData &sample = context.boring.samples[index];
-        const std::size_t added = sample.SpecimenCount() - held;
-        if (added == 0)
-            continue;
-        warnStbSample(QStringLiteral("は一軸圧縮試験の供試体を既に%1件持っているため、ファイルの%2件をその後に追加しました")
-                          .arg(held)
-                          .arg(added),
-                      sample.sample_name, TestDepths{sample.st_depth, sample.ed_depth});
-        warnSpecimensDiffer(sample, held);
-    }
+    const QString depth =
+        top.IsEmpty() && bottom.IsEmpty() ? QStringLiteral("深度なし") : QStringLiteral("深度") + depthRange(top, bottom);
+    return QStringLiteral("試料「%1」（%2）").arg(name, depth);
 }
 
 // After the test is read into a sample the boring held: every value the file states that the sample keeps another
@@ -285,7 +240,7 @@ bool ReadStbSampleInfo(TXmlNode &element, TSoilPropertyData &sample)
     return true;
 }
 
-bool ReadStbTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyData &sample)
+bool ReadStbTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyData &sample, TStbHeldSpecimens *held)
 {
     ReadStbGeneral(child(element, stbsections::General), sample);
     ReadStbGrainSize(child(element, stbsections::GrainSize), sample);
@@ -293,10 +248,17 @@ bool ReadStbTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyD
     ReadStbClassification(child(element, stbsections::Classification), sample);
     ReadStbConsolidation(child(element, stbsections::Consolidation), sample);
     // A second test of the same sample adds its specimens after those read before.
-    size_t specimen = sample.SpecimenCount();
+    std::vector<TXmlNode *> specimens;
     for (const zandrel::TXmlNodePtr &section : element.children) {
         if (section->kind == TXmlNode::Element && section->name == kUnconfinedTest)
-            ReadStbUnconfinedCompression(section.get(), sample, specimen++);
+            specimens.push_back(section.get());
+    }
+    if (held) {
+        ReadStbMergedSpecimens(specimens, sample, *held);
+    } else {
+        size_t specimen = sample.SpecimenCount();
+        for (TXmlNode *section : specimens)
+            ReadStbUnconfinedCompression(section, sample, specimen++);
     }
     ReadStbShear(child(element, stbsections::Shear), sample);
     // Compaction, CBR, cone index and the other tests have nothing in a sample to go to.

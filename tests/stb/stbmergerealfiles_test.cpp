@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -77,36 +78,98 @@ zandrel::TXmlNode *firstNamed(zandrel::TXmlNode &node, const QString &name)
     return nullptr;
 }
 
+// The header texts of a file, each element's text.
+void padFileTexts(zandrel::TXmlNode &node, const QString &blank)
+{
+    static const QStringList kTexts = {
+        QStringLiteral("公開フラグ_備考"), QStringLiteral("調査名"), QStringLiteral("整理年月日"),
+        QStringLiteral("整理担当者"), QStringLiteral("調査業者名"), QStringLiteral("発注機関名称"),
+        QStringLiteral("地点名"), QStringLiteral("フォルダ名"), QStringLiteral("経緯度取得方法_説明"),
+        QStringLiteral("座標定義"), QStringLiteral("座標")};
+    for (const zandrel::TXmlNodePtr &child : node.children) {
+        if (child->kind != zandrel::TXmlNode::Element || child->name == QStringLiteral("試験情報"))
+            continue;
+        if (kTexts.contains(child->name) && !child->text.isEmpty())
+            child->text += blank;
+        padFileTexts(*child, blank);
+    }
+}
+
+void padBoringTexts(grundora::TBoring &boring, const QString &blank)
+{
+    TBoringLogInfo &info = boring.log.info;
+    for (QString *text : {&info.publicFlagNote, &info.surveyName, &boring.organizeDate.value, &boring.personName.value,
+                          &info.companyName, &info.ordererName, &info.boringName, &boring.folder.value}) {
+        if (!text->isEmpty())
+            text->prepend(blank);
+    }
+    for (TTextPair &pair : info.localCoordinates) {
+        for (QString *text : {&pair.definition, &pair.value}) {
+            if (!text->isEmpty())
+                text->append(blank);
+        }
+    }
+}
+
+// A boring as a user holds it: its local coordinates (three pairs with the third left empty, as surveys write
+// them), and its header texts or the file's with blanks at their ends, which the file or the boring lacks.
+struct MergedBackVariant
+{
+    const char *name;
+    std::vector<TTextPair> localCoordinates; // none: the boring's own
+    QString boringBlank;                     // put before each header text of the boring once the file is written
+    QString fileBlank;                       // put after each header text of the file
+};
+
+const std::vector<TTextPair> kTwoPairsAndAnEmptyOne = {
+    {QStringLiteral("7"), QStringLiteral("-70171.229")}, {QStringLiteral("7"), QStringLiteral("-52634.058")}, {}};
+
+const MergedBackVariant kMergedBackVariants[] = {
+    {"as_carried", {}, {}, {}},
+    {"two_pairs_and_an_empty_third", kTwoPairsAndAnEmptyOne, {}, {}},
+    {"one_pair_and_two_empty", {{QStringLiteral("X"), QStringLiteral("-70171.229")}, {}, {}}, {}, {}},
+    {"a_blank_name", {{QStringLiteral("\u3000"), QStringLiteral("6.25")}, {}}, {}, {}},
+    {"full-width_blanks_in_the_file", kTwoPairsAndAnEmptyOne, {}, QStringLiteral("\u3000")},
+    {"ascii_blanks_in_the_boring", kTwoPairsAndAnEmptyOne, QStringLiteral(" "), {}},
+    {"full-width_blanks_in_the_boring", kTwoPairsAndAnEmptyOne, QStringLiteral("\u3000"), {}},
+};
+
 // The first sample's wet density as 1.700 in the boring and 2.700 in the file: the sample keeps its value and the
-// report names it, and nothing else.
+// report names it, and nothing else, whatever local coordinates the boring holds and wherever blanks end a text.
 TEST_F(StbMergeRealFiles, AFileMergedBackIntoItsBoringNamesTheValueItLeaves)
 {
-    for (const int version : {StbVersion300, StbVersion400}) {
-        for (const QString &path : mFiles) {
-            SCOPED_TRACE(path.toStdString() + " " + std::to_string(version));
-            const std::unique_ptr<grundora::TBoring> boring = importedBoring(path);
-            boring->samples[0].wet_density = 1.7;
-            zandrel::TXmlData document;
-            ASSERT_TRUE(BuildStbDocument(document, *boring, version));
-            zandrel::TXmlNode *wet = firstNamed(document.document, QStringLiteral("湿潤密度"));
-            ASSERT_TRUE(wet);
-            wet->text = QStringLiteral("2.700");
-            QByteArray bytes;
-            ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, document, zandrel::TXmlData::ShiftJis, true));
+    for (const MergedBackVariant &variant : kMergedBackVariants) {
+        for (const int version : {StbVersion300, StbVersion400}) {
+            for (const QString &path : mFiles) {
+                SCOPED_TRACE(path.toStdString() + " " + std::to_string(version) + " " + variant.name);
+                const std::unique_ptr<grundora::TBoring> boring = importedBoring(path);
+                if (!variant.localCoordinates.empty())
+                    boring->log.info.localCoordinates = variant.localCoordinates;
+                boring->samples[0].wet_density = 1.7;
+                zandrel::TXmlData document;
+                ASSERT_TRUE(BuildStbDocument(document, *boring, version));
+                zandrel::TXmlNode *wet = firstNamed(document.document, QStringLiteral("湿潤密度"));
+                ASSERT_TRUE(wet);
+                wet->text = QStringLiteral("2.700");
+                padFileTexts(*document.GetRootElement(), variant.fileBlank);
+                padBoringTexts(*boring, variant.boringBlank);
+                QByteArray bytes;
+                ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, document, zandrel::TXmlData::ShiftJis, true));
 
-            const QString before = grundora::test::dumpStbBoring(*boring);
-            zandrel::TErrorCapture report;
-            ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
-            EXPECT_EQ(grundora::test::dumpStbBoring(*boring), before);
-            const TSoilPropertyData &sample = boring->samples[0];
-            const QString depths = sample.st_depth.IsEmpty() && sample.ed_depth.IsEmpty()
-                                       ? QStringLiteral("深度なし")
-                                       : QStringLiteral("深度%1～%2").arg(sample.st_depth.ToString(),
-                                                                          sample.ed_depth.ToString());
-            EXPECT_EQ(report.warnings(),
-                      QStringList{QStringLiteral("試料「%1」（%2）は湿潤密度を既に「1.700」で持っているため、"
-                                                 "ファイルの「2.700」を取り込みませんでした")
-                                      .arg(sample.sample_name, depths)});
+                const QString before = grundora::test::dumpStbBoring(*boring);
+                zandrel::TErrorCapture report;
+                ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
+                EXPECT_EQ(grundora::test::dumpStbBoring(*boring), before);
+                const TSoilPropertyData &sample = boring->samples[0];
+                const QString depths = sample.st_depth.IsEmpty() && sample.ed_depth.IsEmpty()
+                                           ? QStringLiteral("深度なし")
+                                           : QStringLiteral("深度%1～%2").arg(sample.st_depth.ToString(),
+                                                                              sample.ed_depth.ToString());
+                EXPECT_EQ(report.warnings(),
+                          QStringList{QStringLiteral("試料「%1」（%2）は湿潤密度を既に「1.700」で持っているため、"
+                                                     "ファイルの「2.700」を取り込みませんでした")
+                                          .arg(sample.sample_name, depths)});
+            }
         }
     }
 }
@@ -237,6 +300,67 @@ TEST_F(StbMergeRealFiles, AFileMergedBackWithAnotherStrengthNamesTheSpecimen)
     }
 }
 
+// Three specimens given to each boring's first sample, which the file states in every other order: the boring keeps
+// them as they were and the report says nothing. With the strength of the file's first specimen changed too, that
+// specimen alone is added, named once after the count, against the one held specimen the file did not restate.
+TEST_F(StbMergeRealFiles, AFileMergedBackWithItsSpecimensInAnotherOrderAddsOnlyAChangedOne)
+{
+    const std::array<std::array<double, 3>, 3> specimens = {{{45.2, 2.1, 3.5}, {48.0, 2.4, 3.9}, {50.3, 2.0, 4.2}}};
+    int merges = 0;
+    for (const int version : {StbVersion300, StbVersion400}) {
+        for (const QString &path : mFiles) {
+            std::array<std::size_t, 3> order = {0, 1, 2};
+            while (std::next_permutation(order.begin(), order.end())) {
+                for (const bool changed : {false, true}) {
+                    SCOPED_TRACE(path.toStdString() + " " + std::to_string(version) + " "
+                                 + ::testing::PrintToString(order) + (changed ? " changed" : ""));
+                    const std::unique_ptr<grundora::TBoring> boring = importedBoring(path);
+                    TSoilPropertyData &held = boring->samples[0];
+                    held.uniaxial_compressions.clear();
+                    held.fracture_strains.clear();
+                    held.e50s.clear();
+                    grundora::TBoring file = *boring;
+                    TSoilPropertyData &stated = file.samples[0];
+                    for (std::size_t k = 0; k < order.size(); ++k) {
+                        held.uniaxial_compressions.push_back(specimens[k][0]);
+                        held.fracture_strains.push_back(specimens[k][1]);
+                        held.e50s.push_back(specimens[k][2]);
+                        const double change = changed && k == 0 ? 1.0 : 0.0;
+                        stated.uniaxial_compressions.push_back(specimens[order[k]][0] + change);
+                        stated.fracture_strains.push_back(specimens[order[k]][1]);
+                        stated.e50s.push_back(specimens[order[k]][2]);
+                    }
+                    QByteArray bytes;
+                    ASSERT_TRUE(WriteStbBytes(bytes, file, version));
+                    const QString before = grundora::test::dumpStbBoring(*boring);
+                    zandrel::TErrorCapture report;
+                    ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
+                    ++merges;
+                    if (!changed) {
+                        EXPECT_EQ(grundora::test::dumpStbBoring(*boring), before);
+                        EXPECT_EQ(report.warnings(), QStringList());
+                        continue;
+                    }
+                    EXPECT_EQ(held.SpecimenCount(), 4u);
+                    const QString sample = QStringLiteral("試料「%1」（%2）").arg(held.sample_name, depthsOf(held));
+                    EXPECT_EQ(report.warnings(),
+                              (QStringList{sample + QStringLiteral("は一軸圧縮試験の供試体を既に3件持っているため、ファイルの1件を"
+                                                                   "その後に追加しました"),
+                                           sample + QStringLiteral("の供試体%1は一軸圧縮強さが「%2」ですが、ファイルの供試体1"
+                                                                   "（追加した供試体4）は「%3」です")
+                                                        .arg(QString::number(order[0] + 1),
+                                                             QString::number(specimens[order[0]][0], 'f', 1),
+                                                             QString::number(specimens[order[0]][0] + 1.0, 'f', 1))}));
+                }
+            }
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
+        EXPECT_EQ(merges, 2 * kBoringsWithSamples * 5 * 2)
+            << "two versions, five other orders, as they were and changed";
+    }
+}
+
 struct HeaderField
 {
     const char *name; // the element the report names
@@ -289,14 +413,42 @@ const HeaderField kHeaderFields[] = {
      [](const B &b) { return firstEntry(b).datum != -1; }},
     {"標高", [](const B &b) { return b.log.info.groundElevation.ToString(5); },
      [](const B &b) { return !b.log.info.groundElevation.IsEmpty(); }},
+    // One field: the pairs that state something (an empty pair states nothing).
     {"ローカル座標",
      [](const B &b) {
          QStringList pairs;
-         for (const TTextPair &pair : b.log.info.localCoordinates)
-             pairs << pair.definition + u'=' + pair.value;
+         for (const TTextPair &pair : b.log.info.localCoordinates) {
+             if (hasText(pair.definition) || hasText(pair.value))
+                 pairs << pair.definition.trimmed() + u'=' + pair.value.trimmed();
+         }
          return pairs.join(u';');
      },
-     [](const B &b) { return !b.log.info.localCoordinates.empty(); }},
+     [](const B &b) {
+         return std::ranges::any_of(b.log.info.localCoordinates, [](const TTextPair &pair) {
+             return hasText(pair.definition) || hasText(pair.value);
+         });
+     }},
+};
+
+// The local coordinates of the file's boring and of the boring merged into, each the boring's own where none.
+struct LocalCoordinatesVariant
+{
+    const char *name;
+    std::vector<TTextPair> file;
+    std::vector<TTextPair> held;
+};
+
+const LocalCoordinatesVariant kLocalCoordinatesVariants[] = {
+    {"as_carried", {}, {}},
+    {"two_pairs_and_an_empty_third_filled", kTwoPairsAndAnEmptyOne, {}},
+    {"a_blank_name_filled", {{QStringLiteral("\u3000"), QStringLiteral("6.25")}, {}}, {}},
+    {"three_pairs_left",
+     {{QStringLiteral("X"), QStringLiteral("1")}, {QStringLiteral("Y"), QStringLiteral("2")},
+      {QStringLiteral("Z"), QStringLiteral("3")}},
+     kTwoPairsAndAnEmptyOne},
+    {"the_same_pairs_with_blanks", {{QStringLiteral("7\u3000"), QStringLiteral("-70171.229")},
+                                    {QStringLiteral("7"), QStringLiteral("-52634.058\u3000")}, {}},
+     kTwoPairsAndAnEmptyOne},
 };
 
 // What a file gives a boring that holds nothing: each value the file states (no blank text), at the precision the
@@ -313,59 +465,69 @@ std::unique_ptr<grundora::TBoring> asFileGivesIt(const QByteArray &bytes)
 }
 
 // Each file merged into the next boring: a header value changes only where the report names its element as filled
-// or replaced, and one the boring keeps is named as left wherever the file states another (both compared as the
-// file writes them, each boring's through a file of its own; a blank text states nothing).
+// or replaced, in one row a field (the local coordinates are one), and one the boring keeps is named as left
+// wherever the file states another (both compared as the file writes them, each boring's through a file of its
+// own; a blank text states nothing, an empty local-coordinate pair too). Over the carried files and over local
+// coordinates filled into the boring's empty pairs, left beside others and alike but for blanks.
 TEST_F(StbMergeRealFiles, AFileMergedIntoAnotherBoringNamesEveryHeaderValueItChangesOrLeaves)
 {
-    int changed = 0;
-    int left = 0;
-    int mergesWithValuesLeft = 0;
-    for (qsizetype i = 0; i < mFiles.size(); ++i) {
-        const QString &target = mFiles[(i + 1) % mFiles.size()];
-        SCOPED_TRACE(mFiles[i].toStdString() + " into " + target.toStdString());
-        QByteArray bytes;
-        ASSERT_TRUE(WriteStbBytes(bytes, *importedBoring(mFiles[i]), StbVersion400));
-        QByteArray targetBytes;
-        ASSERT_TRUE(WriteStbBytes(targetBytes, *importedBoring(target), StbVersion400));
-        const std::unique_ptr<grundora::TBoring> fileValues = asFileGivesIt(bytes);
-        const std::unique_ptr<grundora::TBoring> heldValues = asFileGivesIt(targetBytes);
-        ASSERT_TRUE(fileValues && heldValues);
-        const std::unique_ptr<grundora::TBoring> boring = importedBoring(target);
-        const grundora::TBoring &merged = *boring;
-        QStringList before;
-        for (const HeaderField &field : kHeaderFields)
-            before << field.value(merged);
-        const zandrel::TErrorCapture report;
-        ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
-        const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
-        const int leftBefore = left;
-        for (std::size_t f = 0; f < std::size(kHeaderFields); ++f) {
-            const HeaderField &field = kHeaderFields[f];
-            const QString name = QString::fromUtf8(field.name);
-            const auto named = [&](bool asLeft) {
-                return std::count_if(warnings.begin(), warnings.end(), [&](const zandrel::TErrorObject &w) {
-                    return w.secondArgument == name && w.message.contains(QStringLiteral("を既に「")) == asLeft;
-                });
-            };
-            const bool differs = field.value(merged) != before[qsizetype(f)];
-            EXPECT_EQ(named(false), differs ? 1 : 0) << field.name << ": " << before[qsizetype(f)].toStdString()
-                                                     << " -> " << field.value(merged).toStdString();
-            const bool leaves = !differs && field.holds(merged) && field.holds(*fileValues)
-                             && field.value(*heldValues) != field.value(*fileValues);
-            EXPECT_EQ(named(true), leaves ? 1 : 0) << field.name << ": kept " << field.value(*heldValues).toStdString()
-                                                   << ", the file's " << field.value(*fileValues).toStdString();
-            changed += differs;
-            left += leaves;
-
+    for (const LocalCoordinatesVariant &variant : kLocalCoordinatesVariants) {
+        int changed = 0;
+        int left = 0;
+        int mergesWithValuesLeft = 0;
+        for (qsizetype i = 0; i < mFiles.size(); ++i) {
+            const QString &target = mFiles[(i + 1) % mFiles.size()];
+            SCOPED_TRACE(mFiles[i].toStdString() + " into " + target.toStdString() + " " + variant.name);
+            const std::unique_ptr<grundora::TBoring> source = importedBoring(mFiles[i]);
+            const std::unique_ptr<grundora::TBoring> boring = importedBoring(target);
+            if (!variant.file.empty())
+                source->log.info.localCoordinates = variant.file;
+            if (!variant.held.empty())
+                boring->log.info.localCoordinates = variant.held;
+            QByteArray bytes;
+            ASSERT_TRUE(WriteStbBytes(bytes, *source, StbVersion400));
+            QByteArray targetBytes;
+            ASSERT_TRUE(WriteStbBytes(targetBytes, *boring, StbVersion400));
+            const std::unique_ptr<grundora::TBoring> fileValues = asFileGivesIt(bytes);
+            const std::unique_ptr<grundora::TBoring> heldValues = asFileGivesIt(targetBytes);
+            ASSERT_TRUE(fileValues && heldValues);
+            const grundora::TBoring &merged = *boring;
+            QStringList before;
+            for (const HeaderField &field : kHeaderFields)
+                before << field.value(merged);
+            const zandrel::TErrorCapture report;
+            ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
+            const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
+            const int leftBefore = left;
+            for (std::size_t f = 0; f < std::size(kHeaderFields); ++f) {
+                const HeaderField &field = kHeaderFields[f];
+                const QString name = QString::fromUtf8(field.name);
+                const auto named = [&](bool asLeft) {
+                    return std::count_if(warnings.begin(), warnings.end(), [&](const zandrel::TErrorObject &w) {
+                        return w.secondArgument == name && w.message.contains(QStringLiteral("を既に「")) == asLeft;
+                    });
+                };
+                const bool differs = field.value(merged) != before[qsizetype(f)];
+                EXPECT_EQ(named(false), differs ? 1 : 0) << field.name << ": " << before[qsizetype(f)].toStdString()
+                                                         << " -> " << field.value(merged).toStdString();
+                // Texts alike but for blanks at their ends are alike.
+                const bool leaves = !differs && field.holds(merged) && field.holds(*fileValues)
+                                 && field.value(*heldValues).trimmed() != field.value(*fileValues).trimmed();
+                EXPECT_EQ(named(true), leaves ? 1 : 0)
+                    << field.name << ": kept " << field.value(*heldValues).toStdString() << ", the file's "
+                    << field.value(*fileValues).toStdString();
+                changed += differs;
+                left += leaves;
+            }
+            mergesWithValuesLeft += left > leftBefore;
         }
-        mergesWithValuesLeft += left > leftBefore;
-    }
-    if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
-        EXPECT_GT(changed, 0) << "the files fill some header values of the next boring";
-        // 調査名 26, 調査業者名 25, 発注機関名称 22, 地点名 20, 経度 and 緯度 31 each, 経緯度取得方法_コード 8,
-        // 経緯度読取精度 11, 測地系 2, 標高 31.
-        EXPECT_EQ(left, 207) << "values left, named";
-        EXPECT_EQ(mergesWithValuesLeft, kBoringsWithSamples) << "merges that leave header values";
+        if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR") && variant.file.empty()) {
+            EXPECT_GT(changed, 0) << "the files fill some header values of the next boring";
+            // 調査名 26, 調査業者名 25, 発注機関名称 22, 地点名 20, 経度 and 緯度 31 each, 経緯度取得方法_コード 8,
+            // 経緯度読取精度 11, 測地系 2, 標高 31.
+            EXPECT_EQ(left, 207) << "values left, named";
+            EXPECT_EQ(mergesWithValuesLeft, kBoringsWithSamples) << "merges that leave header values";
+        }
     }
 }
 

@@ -75,14 +75,12 @@ TEST(StbSampleNumbers, TwoSamplesOfOneNumberComeBackThroughAFile)
         EXPECT_EQ(read.samples[1].uniaxial_compressions, std::vector<double>{45});
         EXPECT_TRUE(report.warnings().isEmpty()) << report.warnings().join(u'\n').toStdString();
 
-        // Read again into the boring it came from: each test finds its own sample; the one whose specimen comes
-        // again after its own is named.
+        // Read again into the boring it came from: each test finds its own sample, and the specimen the file
+        // restates adds nothing.
         ASSERT_TRUE(ReadStbBytes(bytes, read, StbImport::Merge));
         EXPECT_EQ(describe(read), describe(survey));
-        EXPECT_EQ(read.samples[1].uniaxial_compressions, (std::vector<double>{45, 45}));
-        EXPECT_EQ(report.warnings(),
-                  QStringList{QStringLiteral("試料「P.11-1」（深度10.00～10.80）は一軸圧縮試験の供試体を既に1件持っている"
-                                             "ため、ファイルの1件をその後に追加しました")});
+        EXPECT_EQ(read.samples[1].uniaxial_compressions, std::vector<double>{45});
+        EXPECT_TRUE(report.warnings().isEmpty()) << report.warnings().join(u'\n').toStdString();
     }
 }
 

@@ -183,11 +183,14 @@ TEST(StbTestInfoReading, SamplesFoundByExactName)
     EXPECT_EQ(read.dry_density, 1.2);
     EXPECT_EQ(read.uniaxial_compressions, (std::vector<double>{40, 42}));
 
-    // The same file read again: the same samples, the strengths appended once more.
+    // A file of the same sample read again: the same samples; a strength the sample holds adds nothing, another
+    // is appended.
     ASSERT_TRUE(readText(boring, "4.00",
-                         stbTitle() + stbTest("S-1", "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ></一軸圧縮>")));
+                         stbTitle()
+                             + stbTest("S-1", "<一軸圧縮><一軸圧縮強さ>44</一軸圧縮強さ></一軸圧縮>"
+                                              "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ></一軸圧縮>")));
     EXPECT_EQ(boring.samples.size(), 2u);
-    EXPECT_EQ(boring.samples[1].uniaxial_compressions, (std::vector<double>{40, 42, 40}));
+    EXPECT_EQ(boring.samples[1].uniaxial_compressions, (std::vector<double>{40, 42, 44}));
 }
 
 TEST(StbTestInfoReading, EmptySampleNumberMatchesTheFirstUnnamedSample)

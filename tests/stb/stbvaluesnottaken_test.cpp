@@ -71,6 +71,7 @@ TEST(StbValuesNotTaken, EachValueTheSampleKeepsAnotherOfIsNamed)
         {"blank_texts_fill_nothing", "4.00",
          testOfP1("<分類><地盤材料の分類名>　</地盤材料の分類名><分類記号>　 </分類記号></分類>"), {}},
         {"a_text", "4.00", testOfP1("<分類><分類記号>(CH)</分類記号></分類>"), {notTaken("分類記号", "CH", "(CH)")}},
+        {"a_text_alike_but_for_blanks_at_its_ends", "4.00", testOfP1("<分類><分類記号>\u3000CH&#32;</分類記号></分類>"), {}},
         {"an_integer", "4.00", testOfP1({}, "<試料連番>5</試料連番>"), {notTaken("試料連番", "3", "5")}},
         {"the_same_integer", "4.00", testOfP1({}, "<試料連番>03</試料連番>"), {}},
         {"the_coefficient_of_400", "4.00", testOfP1("<透水><透水係数>2.00E-07</透水係数></透水>"),
