@@ -15,6 +15,9 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -30,9 +33,8 @@ const QColor kDefaultComment(0xe0, 0x20, 0x20);
 const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 
-// The characters a number is written with, whatever the number cell holds: signs, a point (also the locale's),
-// an exponent. A paste of other text is no number and is kept out by the grid; whether a number fits the cell is
-// for the cell validation to say.
+// The characters a number is written with: signs, a point (also the locale's), an exponent. A paste of other text
+// is no number and is kept out by the grid; whether a number fits the cell is for the cell validation to say.
 QString numberCharacters()
 {
     QString characters = QStringLiteral("+-.eE");
@@ -40,6 +42,29 @@ QString numberCharacters()
         characters += localeDecimalSeparator();
     return characters;
 }
+
+bool isPositiveKind(GridEditor kind)
+{
+    return kind == GridEditor::PositiveNumeric || kind == GridEditor::PositiveFloat;
+}
+
+bool isSign(QChar c)
+{
+    return c == u'+' || c == u'-';
+}
+
+// The one key a number editor still keeps out: a sign in a cell of positive numbers, whose owners take any number
+// the cell is given. Every other key reaches the commit, where what the cell cannot hold is refused with a word.
+class SignValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        return std::any_of(input.cbegin(), input.cend(), isSign) ? Invalid : Acceptable;
+    }
+};
 
 } // namespace
 
@@ -58,7 +83,7 @@ bool editorTakesText(GridEditor kind, const QString &text)
         return true;
     const QString allowed = numberCharacters();
     for (const QChar c : text) {
-        if (!c.isDigit() && !c.isSpace() && !allowed.contains(c))
+        if ((!c.isDigit() && !c.isSpace() && !allowed.contains(c)) || (isSign(c) && isPositiveKind(kind)))
             return false;
     }
     return true;
@@ -233,10 +258,12 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     case GridEditor::PositiveFloat: {
         auto *line = new QLineEdit(parent);
         line->setFrame(false);
-        // A number editor takes every key: a point or a letter swallowed as it is typed would turn 150.5 into
-        // 1505 without a word. What the cell cannot hold is refused when the edit is committed.
+        // A number editor takes every key but a sign in a positive cell: a point or a letter swallowed as it is
+        // typed would turn 150.5 into 1505 without a word. What the cell cannot hold is refused at the commit.
         if (isNumberKind(kind))
             line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        if (isPositiveKind(kind))
+            line->setValidator(new SignValidator(line));
         editor = line;
         break;
     }

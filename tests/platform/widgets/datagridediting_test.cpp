@@ -97,7 +97,7 @@ TEST(DataGridEditing, numberEditorsKeepEveryKeyForTheCommit)
         QString typed;
     };
     const Case cases[] = {
-        {GridEditor::PositiveFloat, "-1.5a"},  {GridEditor::Float, "-2.5e-3x"}, {GridEditor::PositiveNumeric, "+12.5"},
+        {GridEditor::PositiveFloat, "1.5a"}, {GridEditor::Float, "-2.5e-3x"}, {GridEditor::PositiveNumeric, "12.5E"},
         {GridEditor::Numeric, "-12.e1 z"}, {GridEditor::Normal, "ab -1"},
     };
     for (const Case &c : cases) {
