@@ -1,5 +1,7 @@
 #include "graph/fixfloatfncio.h"
 
+#include "graph/intfncio.h"
+
 namespace zandrel::graph {
 
 TBasicFixFloatIo::TBasicFixFloatIo(std::uint16_t decimals, std::int32_t defaultScaled)
@@ -15,6 +17,10 @@ QString TBasicFixFloatIo::GetText() const
 
 bool TBasicFixFloatIo::SetText(QString &text)
 {
+    // A value without decimals holds whole numbers: a fraction typed into it is refused rather than cut off
+    // without a word (60.7 is no 60); zeros after the point are no fraction.
+    if (mDecimals == 0 && WithoutZeroFraction(text).contains(u'.'))
+        return false;
     TFixFloat value(mDecimals);
     if (!value.FromString(text))
         return false;

@@ -26,7 +26,8 @@ public:
     // The value's text with its own decimals; the empty text when empty.
     virtual QString GetText() const;
     // Reads the text (trimmed, fitted to the adapter's decimals; the empty text is the empty value) and stores
-    // it; false, the text unchanged, when it is no number that fits.
+    // it; false, the text unchanged, when it is no number that fits. Without decimals the number is a whole one:
+    // a fraction other than zeros is refused.
     virtual bool SetText(QString &text);
     virtual TFixFloat GetDefault() const { return TFixFloat(mDecimals, mDefaultScaled); }
     // The default takes the value's decimals, and so does the adapter.

@@ -25,8 +25,9 @@ public:
     virtual bool SetValue(int value) = 0;
     // The value's decimal text; the empty text for the empty integer.
     virtual QString GetText() const;
-    // Trims text in place and stores its integer. Text that is no integer, or whose number cannot be stored
-    // (beyond the 32-bit range, or the empty integer itself), gives false and becomes the current value's text.
+    // Trims text in place and stores its integer, which may be written with zeros after a point ("45.0"). Text
+    // that is no whole number, or whose number cannot be stored (beyond the 32-bit range, or the empty integer
+    // itself), gives false and becomes the current value's text.
     virtual bool SetText(QString &text);
     virtual int GetDefault() const = 0;
     virtual void SetDefault(int value) = 0;
@@ -53,6 +54,10 @@ private:
     TIntGetter mGetter;
     TIntSetter mSetter;
 };
+
+// A whole number written with a point and only zeros after it ("45.0", "45.", "-.0") as the same number without
+// them ("45", "45", "-0"); every other text as it is. The text is trimmed.
+QString WithoutZeroFraction(QStringView text);
 
 std::shared_ptr<TIntFncIo> MakeIntFncIo(TIntGetter getter, TIntSetter setter, int defaultValue);
 

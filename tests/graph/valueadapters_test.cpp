@@ -76,6 +76,38 @@ TEST(IntFncIo, TextThatIsNoStorableIntegerBecomesTheCurrentText)
     EXPECT_EQ(bound.value, 7);
 }
 
+// A whole-number setting takes a whole number however it is written and refuses any fraction, never cutting it
+// (60.7 is no 60): the integer rows and the fixed-point rows without decimals alike.
+TEST(IntFncIo, WholeNumbersWithAPointAndNoFractionCutOff)
+{
+    struct Case
+    {
+        const char *text;
+        int stored; // NoValueInt: refused, the value kept
+    };
+    const Case cases[] = {
+        {"45.0", 45},          {" 45. ", 45},        {"-3.000", -3},        {".0", 0},
+        {"-.0", 0},            {"+7.00", 7},         {"45.5", NoValueInt},  {"60.7", NoValueInt},
+        {"0.5", NoValueInt},   {"100.05", NoValueInt}, {"4.0.0", NoValueInt}, {"4e1", NoValueInt},
+        {"4.0e0", NoValueInt}, {".", NoValueInt},    {"-.", NoValueInt},    {"4.0a", NoValueInt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const bool taken = c.stored != NoValueInt;
+        Bound<int> whole{-5};
+        const auto intIo = MakeIntFncIo(whole.getter(), whole.setter(), 0);
+        QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(intIo->SetText(text), taken);
+        EXPECT_EQ(whole.value, taken ? c.stored : -5);
+
+        Bound<TFixFloat> scale{TFixFloat(0, -5)};
+        const auto fixedIo = MakeFixFloatFncIo(scale.getter(), scale.setter(), 0, 0);
+        text = QString::fromUtf8(c.text);
+        EXPECT_EQ(fixedIo->SetText(text), taken);
+        EXPECT_EQ(scale.value.value, taken ? c.stored : -5);
+    }
+}
+
 TEST(IntFncIo, UnsetCallbacks)
 {
     const auto io = MakeIntFncIo({}, {}, 3);

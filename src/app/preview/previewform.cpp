@@ -315,6 +315,13 @@ void TPreviewForm::keyPressEvent(QKeyEvent *event)
 
 void TPreviewForm::closeEvent(QCloseEvent *event)
 {
+    // Closed by the user, the page first takes what is being typed into its settings: a text refused there keeps
+    // both windows open. Closed by the program, its document may be going: the settings only close.
+    if (TPreviewSetupDialog *settings = PreviewSetupDialog();
+        settings && event->spontaneous() && !settings->commitOpenEdit()) {
+        event->ignore();
+        return;
+    }
     ClosePreviewSetupDialog();
     if (openPreview() == this)
         openPreview() = nullptr;

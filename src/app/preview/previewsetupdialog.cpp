@@ -14,6 +14,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QPointer<TPreviewSetupDialog> &openDialog()
@@ -127,12 +129,32 @@ void TPreviewSetupDialog::ParameterTabsChange(int index)
     mSettingManager.ShowPage(index);
 }
 
+// A value still being typed belongs to the chart: it goes through its cell's checks before the window goes, and a
+// text they refuse keeps the window open on that cell with the cell's message, as in the main window.
+bool TPreviewSetupDialog::commitOpenEdit()
+{
+    return !mParamSheet->isEditing() || mParamSheet->hideInplaceEdit();
+}
+
+// Closed by the user (its close box, Alt+F4), the dialog commits the open cell first; closed with its preview or
+// its document, it only goes: what it edits may be going too.
 void TPreviewSetupDialog::closeEvent(QCloseEvent *event)
 {
+    if (!std::exchange(mClosingWithPreview, false) && !commitOpenEdit()) {
+        event->ignore();
+        return;
+    }
     mSettingManager.Clear();
     if (openDialog() == this)
         openDialog() = nullptr;
     QDialog::closeEvent(event);
+}
+
+void TPreviewSetupDialog::closeWithPreview()
+{
+    mClosingWithPreview = true;
+    close();
+    mClosingWithPreview = false;
 }
 
 void TPreviewSetupDialog::keyPressEvent(QKeyEvent *event)
@@ -171,5 +193,5 @@ void UpdatePreviewSetupDialog()
 void ClosePreviewSetupDialog()
 {
     if (TPreviewSetupDialog *dialog = openDialog())
-        dialog->close();
+        dialog->closeWithPreview();
 }

@@ -37,6 +37,10 @@ public:
     int pageIndex() const;
     // Selects a tab, which shows its page.
     void setPageIndex(int index);
+    // Commits the cell editor left open; false when its text was refused (the user is told, the cell kept).
+    bool commitOpenEdit();
+    // Closes the dialog as its preview or document goes: an editor left open is dropped, never committed.
+    void closeWithPreview();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -56,6 +60,7 @@ private:
     platform::DataGrid *mParamSheet;
     QColorDialog *mSelColorDialog;
     graph_::TGrundoraGraphSettingManager mSettingManager;
+    bool mClosingWithPreview = false;
 };
 
 // The open dialog, or null.
@@ -64,5 +69,5 @@ TPreviewSetupDialog *PreviewSetupDialog();
 bool ShowPreviewSetupDialog(TPreviewForm *owner, graph_::TGrundoraGraph *chart);
 // Rebuilds the items page of the open dialog when that page is shown; nothing otherwise.
 void UpdatePreviewSetupDialog();
-// Closes the open dialog, if any.
+// Closes the open dialog, if any, with its preview (see closeWithPreview).
 void ClosePreviewSetupDialog();

@@ -63,15 +63,17 @@ enum class TextOutcome { Unchanged, Taken, Refused };
 
 // Trims text in place and offers it to the row: the row's own text changes nothing, other text is taken or
 // refused. A text taken becomes the row's text: the cell shows what the setting holds (a value typed with more
-// decimals than it keeps shows as kept), never the text typed.
+// decimals than it keeps shows as kept), never the text typed. Another way of writing the value the row holds
+// (45.0 for 45) is taken and changes nothing either.
 TextOutcome offerText(TBasicItemDefine &item, QString &text)
 {
     text = platform::trimmed(text);
-    if (text == item.GetText())
+    const QString held = item.GetText();
+    if (text == held)
         return TextOutcome::Unchanged;
     if (takesText(item.kind()) && item.SetTextChecked(text)) {
         text = item.GetText();
-        return TextOutcome::Taken;
+        return text == held ? TextOutcome::Unchanged : TextOutcome::Taken;
     }
     return TextOutcome::Refused;
 }

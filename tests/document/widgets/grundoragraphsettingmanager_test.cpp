@@ -238,11 +238,12 @@ TEST(ChartSettingSheet, AfterReturnEachNumberFieldShowsWhatTheChartHolds)
         EXPECT_EQ(w.sheet.items()[std::size_t(row - w.grid->fixedRows())]->GetText(), w.value(row))
             << "the cell shows what the chart holds";
         EXPECT_EQ(messages.messages(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
-        EXPECT_EQ(w.notifications.size(), c.message ? 0 : 1);
+        // The value held written anew ("04" for 4) is no change of the chart.
+        EXPECT_EQ(w.notifications.size(), c.message || w.value(row) == before ? 0 : 1);
     }
 }
 
-// Letters reach a number cell only by a paste (its editor takes no letters): told as a typed text is.
+// Letters pasted into a number cell are told as typed ones are.
 TEST(ChartSettingSheet, APastedTextThatIsNoNumberIsTold)
 {
     ChartSheetWindow w(0);
