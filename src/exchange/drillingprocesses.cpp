@@ -60,13 +60,12 @@ Child casings(const QString &name)
             if (list.empty() && (context.extended || context.versionCode() != 200))
                 return;
             const bool shown = !list.empty() && list.front().depth.value != kNoCasingDepth;
-            const auto depthText = [](const zandrel::TDepth &depth) { return DepthText(depth); };
-            TXmlNode *casing = element.AddChild(name, shown ? depthText(list.front().depth) : QString());
+            TXmlNode *casing = element.AddChild(name, shown ? DepthText(list.front().depth) : QString());
             if (!context.extended || list.empty())
                 return;
             setSize(*casing, list.front());
             for (auto further = list.begin() + 1; further != list.end(); ++further)
-                setSize(*casing->AddChild(kNestedCasing, depthText(further->depth)), *further);
+                setSize(*casing->AddChild(kNestedCasing, DepthText(further->depth)), *further);
         });
     child.requiredBy = Versions(200, 200);
     child.keptAcrossVersions = true; // a depth, the same in every version
