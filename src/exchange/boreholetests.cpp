@@ -83,15 +83,11 @@ TRecordFamily<TPoreLoading> makeLoadingFamily(const QString &n)
     depth.write = TChildWriter<TPoreLoading>::plain(
         depth.name,
         [](const TCoreContext &context, const TPoreLoading &test) {
-            // Our own form keeps every digit the depth holds.
-            if (context.extended)
-                return recordfamily::FixedText(test.depth, 2);
-            return test.depth.ToString(standardOldestForm(context) ? 1 : 2);
+            // Every digit the depth holds; the 1.10 standard form's usual text has one decimal ("10.0").
+            return DepthText(test.depth, standardOldestForm(context) ? 1 : 2);
         },
         [](const TCoreContext &context, const TPoreLoading &test, QStringView text) {
-            if (context.extended)
-                return recordfamily::IsFixedText(test.depth, 2, text);
-            return test.depth.ToStringIs(standardOldestForm(context) ? 1 : 2, text);
+            return IsDepthText(test.depth, text, standardOldestForm(context) ? 1 : 2);
         });
     Child code = recordchild::make<TPoreLoading>(
         n + "_試験方法コード", TChildNeed::Required,
@@ -175,7 +171,7 @@ void warnMethodsReplaced(const TCoreContext &context, const std::vector<TPoreLoa
         const std::int32_t written = PoreLoadingMethodForVersion(context, test.methodCode, method);
         if (written == test.methodCode)
             continue;
-        const QString depth = test.depth.ToString(2);
+        const QString depth = DepthText(test.depth);
         WarnTextNotCarried(n + "_試験方法コード", zandrel::FormatIntOrEmpty(pattern, test.methodCode),
                            zandrel::FormatIntOrEmpty(pattern, written), depth);
         if (method != test.method) {

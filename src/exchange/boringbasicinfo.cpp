@@ -1,6 +1,7 @@
 #include "exchange/boringbasicinfo.h"
 
 #include "boringdata/boringloginfo.h"
+#include "exchange/depthtext.h"
 #include "exchange/headerkepttexts.h"
 #include "exchange/numbertexts.h"
 #include "exchange/titlecontext.h"
@@ -109,15 +110,17 @@ const QString kDirectionKey = QStringLiteral("掘進方向");
 // ("54.", "abc"); the file's text is kept for a write in its version.
 void readNumber(TTitleContext &context, const TXmlChildReader &reader, const QString &key, zandrel::TFixFloat &value)
 {
+    // The total length is a depth: written with every digit it holds, as the records' depths are.
+    const bool depth = key == kTotalLengthKey;
     const QString text = reader.Text();
     const QString plain = ReadNumberText(reader);
     value.value = zandrel::NoValueInt;
     if (!plain.isEmpty())
         value.SetText(plain);
     // Nearly every text is the writer's own: told without making the writer's text.
-    if (value.ToStringIs(2, text))
+    if (depth ? IsDepthText(value, text) : value.ToStringIs(2, text))
         return;
-    KeepHeaderText(context, key, text, twoDecimals(value),
+    KeepHeaderText(context, key, text, depth ? DepthText(value) : twoDecimals(value),
                    HasLoosePoint(text) ? TKeptNumberForm::AsWritten : TKeptNumberForm::SameValue);
 }
 
@@ -209,7 +212,8 @@ bool WriteBoringBasicInfo(TTitleContext &context, TXmlNode &title)
         basics->AddChild(kTpCorrection, twoDecimals(header.tpCorrection));
         basics->AddChild(kHeightDatum, header.heightDatum);
     }
-    basics->AddChild(totalLengthElement(context), number(kTotalLengthKey, header.totalLength));
+    basics->AddChild(totalLengthElement(context),
+                     HeaderTextFor(context, kTotalLengthKey, DepthText(header.totalLength), TKeptAcross::EveryVersion));
     if (extended)
         basics->AddChild(kAutoLength, zandrel::BoolToText(header.autoTotalLength));
     basics->AddChild(logStyleElement(context), LogStyleToCode(header.logStyle, context.versionCode(), extended));

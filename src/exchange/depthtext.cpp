@@ -33,14 +33,28 @@ std::int64_t powerOfTen(int exponent)
     return result;
 }
 
-// The index of depth's text among the shared texts; nullopt when it has none there.
-std::optional<std::size_t> sharedIndex(const zandrel::TFixFloat &depth)
+// The decimals of depth's text: its own, less the zeros that end them, fewest at least.
+int writtenDecimals(const zandrel::TFixFloat &depth, int fewest)
 {
-    if (depth.IsEmpty() || depth.value < 0 || depth.decimals < 2)
+    int decimals = depth.decimals;
+    std::int32_t digits = depth.value;
+    while (decimals > fewest && digits % 10 == 0) {
+        digits /= 10;
+        --decimals;
+    }
+    return std::max(decimals, fewest);
+}
+
+// The index of depth's text among the shared texts: a depth of whole hundredths within the first hundred metres,
+// written with two decimals; nullopt for any other.
+std::optional<std::size_t> sharedIndex(const zandrel::TFixFloat &depth, int fewest)
+{
+    if (fewest != 2 || depth.IsEmpty() || depth.value < 0 || depth.decimals < 2)
         return std::nullopt;
-    // A first dropped digit of 5 or more rounds up, as ToString does for a value that is not negative.
     const std::int64_t step = powerOfTen(depth.decimals - 2);
-    const std::int64_t hundredths = (std::int64_t(depth.value) + step / 2) / step;
+    if (std::int64_t(depth.value) % step != 0)
+        return std::nullopt;
+    const std::int64_t hundredths = std::int64_t(depth.value) / step;
     if (hundredths >= kSharedHundredths)
         return std::nullopt;
     return std::size_t(hundredths);
@@ -67,16 +81,20 @@ bool isSharedText(std::size_t hundredths, QStringView text)
 }
 } // namespace depthtext_detail
 
-QString DepthText(const zandrel::TFixFloat &depth)
+QString DepthText(const zandrel::TFixFloat &depth, int fewest)
 {
-    if (const std::optional<std::size_t> index = depthtext_detail::sharedIndex(depth))
+    if (const std::optional<std::size_t> index = depthtext_detail::sharedIndex(depth, fewest))
         return depthtext_detail::sharedTexts()[*index];
-    return depth.ToString(2);
+    if (depth.IsEmpty())
+        return {};
+    return depth.ToString(depthtext_detail::writtenDecimals(depth, fewest));
 }
 
-bool IsDepthText(const zandrel::TFixFloat &depth, QStringView text)
+bool IsDepthText(const zandrel::TFixFloat &depth, QStringView text, int fewest)
 {
-    if (const std::optional<std::size_t> index = depthtext_detail::sharedIndex(depth))
+    if (const std::optional<std::size_t> index = depthtext_detail::sharedIndex(depth, fewest))
         return depthtext_detail::isSharedText(*index, text);
-    return depth.ToStringIs(2, text);
+    if (depth.IsEmpty())
+        return text.isEmpty();
+    return depth.ToStringIs(depthtext_detail::writtenDecimals(depth, fewest), text);
 }

@@ -7,7 +7,9 @@ namespace zandrel {
 class TFixFloat;
 }
 
-// depth in metres with two decimals, halves rounded away from zero: the text depth.ToString(2) gives.
-QString DepthText(const zandrel::TFixFloat &depth);
-// True when DepthText(depth) gives text; the text is not made.
-bool IsDepthText(const zandrel::TFixFloat &depth, QStringView text);
+// The text of a depth in metres in every file the program writes (the exchange files of every version and form,
+// the soil test result files): every digit the depth holds, at least fewest decimals ("4.00", "4.50", "3.999",
+// "0.0001", "12.34567" with two), never rounded. Empty for an empty depth.
+QString DepthText(const zandrel::TFixFloat &depth, int fewest = 2);
+// True when DepthText(depth, fewest) gives text; the text is not made.
+bool IsDepthText(const zandrel::TFixFloat &depth, QStringView text, int fewest = 2);

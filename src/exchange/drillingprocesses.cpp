@@ -60,16 +60,12 @@ Child casings(const QString &name)
             if (list.empty() && (context.extended || context.versionCode() != 200))
                 return;
             const bool shown = !list.empty() && list.front().depth.value != kNoCasingDepth;
-            // Our own form keeps every digit a depth holds.
-            const auto depthText = [&context](const zandrel::TDepth &depth) {
-                return context.extended ? recordfamily::FixedText(depth, 2) : depth.ToString(2);
-            };
-            TXmlNode *casing = element.AddChild(name, shown ? depthText(list.front().depth) : QString());
+            TXmlNode *casing = element.AddChild(name, shown ? DepthText(list.front().depth) : QString());
             if (!context.extended || list.empty())
                 return;
             setSize(*casing, list.front());
             for (auto further = list.begin() + 1; further != list.end(); ++further)
-                setSize(*casing->AddChild(kNestedCasing, depthText(further->depth)), *further);
+                setSize(*casing->AddChild(kNestedCasing, DepthText(further->depth)), *further);
         });
     child.requiredBy = Versions(200, 200);
     child.keptAcrossVersions = true; // a depth, the same in every version
@@ -166,14 +162,14 @@ void warnCasingsNotIn110(const std::vector<TDrillingProcess> &list)
         const zandrel::TDepth &depth = process.casings.front().depth;
         if (depth.IsEmpty() || depth.value == kNoCasingDepth)
             continue;
-        QString text = depth.ToString(2);
+        QString text = DepthText(depth);
         for (const QString &key : {zandrel::KeptTextKey(kOlder, name),
                                    zandrel::KeptTextKey(kLater400, kLater400 + "_ケーシング下端深度")}) {
             const zandrel::TKeptText *kept = process.kept.Find(key);
             if (kept && !kept->absent && !kept->text.isEmpty() && kept->written == text)
                 text = kept->text;
         }
-        WarnTextNotCarried(name, text, std::nullopt, process.drilledDepth.ToString(2));
+        WarnTextNotCarried(name, text, std::nullopt, DepthText(process.drilledDepth));
     }
 }
 

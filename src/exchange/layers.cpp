@@ -490,7 +490,7 @@ void warnLayersLeftOut(const QString &element, const std::vector<LeftOutLayer> &
         if (!held.isEmpty())
             detail += QStringLiteral("。") + held + QStringLiteral("を持つ層です");
         zandrel::AddRecordWarning(element + QStringLiteral("を書き出せませんでした"), element, detail,
-                                  out.layer.depth.ToString(2));
+                                  DepthText(out.layer.depth));
     }
 }
 
@@ -521,7 +521,7 @@ void warnSecondEntriesNotCarried(const std::vector<TRockSoil> &layers)
             continue;
         const TRockSoilNameCodes &codes = layer.nameCodes;
         const bool soilCodes = codes.origin->codeSystem == TRockSoilNameCodes::SoilCodes;
-        const QString depth = layer.depth.ToString(2);
+        const QString depth = DepthText(layer.depth);
         if (!codes.name2.isEmpty() && !layer.name.contains(codes.name2)) {
             WarnTextNotCarried(soilCodes ? QStringLiteral("地質区分_地質名称2") : QStringLiteral("土質岩種区分_土質岩種区分2"),
                                codes.name2, std::nullopt, depth);
@@ -536,7 +536,7 @@ void warnSymbolsNotIn110(const std::vector<TRockSoil> &layers)
 {
     for (const TRockSoil &layer : layers) {
         if (!layer.symbol.isEmpty())
-            WarnTextNotCarried(QStringLiteral("岩石土区分_岩石土記号"), layer.symbol, std::nullopt, layer.depth.ToString(2));
+            WarnTextNotCarried(QStringLiteral("岩石土区分_岩石土記号"), layer.symbol, std::nullopt, DepthText(layer.depth));
     }
 }
 

@@ -137,7 +137,7 @@ TRecordFamily<Hole110> holeFamily110()
                         hole.top = reader.ToDepth();
                     },
                     [name = p + "上端深度"](const TCoreContext &, TXmlNode &element, const Hole110 &hole) {
-                        element.AddChild(name, hole.top.ToString(2));
+                        element.AddChild(name, DepthText(hole.top));
                     }),
                 recordchild::depth<Hole110>(p + "下端深度", TChildNeed::Required, depth),
                 holeDiameterChild<Hole110>(p + "孔径", diameter),
@@ -178,7 +178,7 @@ void keepStatedTops(const TCoreContext &context, std::vector<Hole110> &read)
     const QString key = zandrel::KeptTextKey(kHole, kHole + QStringLiteral("_上端深度"));
     zandrel::TDepth previous;
     for (Hole110 &element : read) {
-        const QString written = previous.ToString(2);
+        const QString written = DepthText(previous);
         if (element.statedTop != written && !recordfamily::SameNumberText(element.statedTop, written))
             element.kept.Keep({key, element.statedTop, written, context.versionCode()});
         previous = element.hole.depth;
@@ -219,7 +219,7 @@ void warnHoleFieldsNotIn110(const std::vector<TPoreSizeProtection> &holes)
     const QString code = kHole + QStringLiteral("_孔壁保護コード");
     const QString reason = kHole + QStringLiteral("_孔壁保護実施理由");
     for (const TPoreSizeProtection &hole : holes) {
-        const QString depth = hole.depth.ToString(2);
+        const QString depth = DepthText(hole.depth);
         QString stated = hole.protectionCode == -1 ? QString() : QString::number(hole.protectionCode);
         const zandrel::TKeptText *kept = hole.kept.Find(zandrel::KeptTextKey(kHole, code));
         if (kept && !kept->absent && !kept->text.isEmpty() && kept->written == stated)

@@ -78,28 +78,21 @@ TRecordChild<Record> text(const QString &name, TChildNeed need, Field field)
         fieldIsText<Record>(field, [](const QString &value, QStringView text) { return value == text; }));
 }
 
-// A depth in metres; written with two decimals, halves rounded away from zero, in the standard form. Our own form
-// writes every digit the depth holds (two decimals at least), so that a depth read as "1.505" comes back as it was
-// saved. A depth means the same in every version, so its kept text goes to every version.
+// A depth in metres, written with every digit it holds (two decimals at least) in every form: no version's form
+// fixes a depth's decimals, so "3.999" goes out as held, never as "4.00". A depth means the same in every version,
+// so its kept text goes to every version.
 template <typename Record, typename Field>
 TRecordChild<Record> depth(const QString &name, TChildNeed need, Field field)
 {
-    constexpr int kFewestDecimals = 2;
     TRecordChild<Record> child = make<Record>(
         name, need,
         [field](TCoreContext &, zandrel::TXmlChildReader &reader, Record &record) {
             std::invoke(field, record) = reader.ToDepth();
         },
         TChildWriter<Record>::plain(
-            name,
-            [field](const TCoreContext &context, const Record &record) {
-                const zandrel::TDepth &value = std::invoke(field, record);
-                return context.extended ? recordfamily::FixedText(value, kFewestDecimals) : DepthText(value);
-            },
-            [field](const TCoreContext &context, const Record &record, QStringView text) {
-                const zandrel::TDepth &value = std::invoke(field, record);
-                return context.extended ? recordfamily::IsFixedText(value, kFewestDecimals, text)
-                                        : IsDepthText(value, text);
+            name, [field](const TCoreContext &, const Record &record) { return DepthText(std::invoke(field, record)); },
+            [field](const TCoreContext &, const Record &record, QStringView text) {
+                return IsDepthText(std::invoke(field, record), text);
             }));
     child.keptAcrossVersions = true;
     return child;

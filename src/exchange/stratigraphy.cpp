@@ -122,7 +122,7 @@ void warnAgeCodesNotCarried(const TCoreContext &context, const std::vector<TGeol
     for (const TGeologicalAge &age : ages) {
         if (!limitsGiveBackCode(age))
             WarnTextNotCarried(kAgeCode, age.code.Format(age.code.value < 1000 ? QStringLiteral("000") : QStringLiteral("00000")),
-                               std::nullopt, age.topDepth.ToString(2));
+                               std::nullopt, DepthText(age.topDepth));
     }
 }
 

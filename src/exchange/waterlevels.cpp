@@ -259,7 +259,7 @@ QString derivedDrilledDepth(const TCoreContext &context, const TPoreWaterLevel &
     const std::vector<TDrillingProcess> &processes = context.data.drillingProcesses;
     const auto process = std::find_if(processes.begin(), processes.end(),
                                       [&level](const TDrillingProcess &p) { return p.date == level.date; });
-    return process != processes.end() ? process->drilledDepth.ToString(2) : QStringLiteral("-99.99");
+    return process != processes.end() ? DepthText(process->drilledDepth) : QStringLiteral("-99.99");
 }
 
 // The depth drilled when the level was measured: 1.10 states it with each level, and a 1.10 write gives that text
@@ -292,7 +292,7 @@ void warnDrilledDepthsNotCarried(const TCoreContext &context, const std::vector<
         if (!stated || stated->absent || stated->text.trimmed().isEmpty()
             || stated->text.trimmed() == derivedDrilledDepth(context, level))
             continue;
-        WarnTextNotCarried(kWaterLevelDrilledDepth, stated->text, std::nullopt, level.waterLevel.ToString(2));
+        WarnTextNotCarried(kWaterLevelDrilledDepth, stated->text, std::nullopt, DepthText(level.waterLevel));
     }
 }
 
@@ -311,7 +311,7 @@ void warnKindCodesNotCarried(const std::vector<TPoreWaterLevel> &levels)
             continue;
         WarnTextNotCarried(kWaterLevelPrefix + "水位種別コード", code.Format(QStringLiteral("00")),
                            keywords.isEmpty() ? std::nullopt : std::optional<QString>(keywords),
-                           level.waterLevel.ToString(2));
+                           DepthText(level.waterLevel));
     }
 }
 
@@ -339,7 +339,7 @@ QString kindText110(const TPoreWaterLevel &level)
 void warnLevelFieldsNotIn110(const std::vector<TPoreWaterLevel> &levels)
 {
     for (const TPoreWaterLevel &level : levels) {
-        const QString depth = level.waterLevel.ToString(2);
+        const QString depth = DepthText(level.waterLevel);
         const QString code = statedSituationCode(level);
         if (!code.isEmpty())
             WarnTextNotCarried(kWaterLevelPrefix + "掘削状況コード", code, std::nullopt, depth);

@@ -1,5 +1,6 @@
 #include "stb/gdxcsvimport.h"
 
+#include "exchange/depthtext.h"
 #include "foundation/values/depth.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlnode.h"
@@ -246,8 +247,8 @@ bool TGdxCsvImport::convertColumn(const zandrel::TSimpleSheet &sheet, TXmlNode &
     TXmlNode *info = test.AddChild(QStringLiteral("試料情報"));
     info->AddChild(QStringLiteral("試料番号"), number);
     info->AddChild(QStringLiteral("試料採取情報"), QStringLiteral("1"));
-    info->AddChild(QStringLiteral("上端深度"), top.ToString());
-    info->AddChild(QStringLiteral("下端深度"), bottom.ToString());
+    info->AddChild(QStringLiteral("上端深度"), DepthText(top));
+    info->AddChild(QStringLiteral("下端深度"), DepthText(bottom));
     std::map<int, TXmlNode *> sections;
     for (const Section &section : kSections) {
         TXmlNode *element = test.AddChild(QString::fromUtf16(section.name));

@@ -1,6 +1,7 @@
 #include "stb/stbtestinfo.h"
 
 #include "boringdata/soilpropertydata.h"
+#include "exchange/depthtext.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlnode.h"
 #include "stb/stbcontext.h"
@@ -50,8 +51,9 @@ bool WriteStbSampleInfo(TXmlNode &element, const TSoilPropertyData &sample)
     info->AddChild(QStringLiteral("試料番号"), sample.sample_name);
     info->AddChild(QStringLiteral("試料連番"), zandrel::IntToTextOrEmpty(sample.sample_number));
     info->AddChild(QStringLiteral("試料採取情報"), zandrel::IntToTextOrEmpty(sample.sampling_info_code));
-    info->AddChild(QStringLiteral("上端深度"), sample.st_depth.ToString());
-    info->AddChild(QStringLiteral("下端深度"), sample.ed_depth.ToString());
+    // Depths as the exchange files write them: every digit held, never cut.
+    info->AddChild(QStringLiteral("上端深度"), DepthText(sample.st_depth));
+    info->AddChild(QStringLiteral("下端深度"), DepthText(sample.ed_depth));
     info->AddChild(QStringLiteral("試料の状態"), zandrel::IntToTextOrEmpty(sample.status));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "document/grundorasettingdata.h"
 #include "document/laboratoryunits.h"
+#include "exchange/depthtext.h"
 #include "foundation/encodings/cp932lacked.h"
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/errors/errorlist.h"
@@ -161,9 +162,9 @@ void TableWriter::write()
     const QString pressureUnit = PressureUnitText(mSettings.chart);
     line(QStringLiteral("試料名"), {}, {}, [](const S &sample) { return text(sample.sample_name); });
     line(QStringLiteral("上端深度"), {}, QStringLiteral("GL-m"),
-         [](const S &sample) { return Cell{sample.st_depth.ToString()}; });
+         [](const S &sample) { return Cell{DepthText(sample.st_depth)}; });
     line(QStringLiteral("下端深度"), {}, QStringLiteral("GL-m"),
-         [](const S &sample) { return Cell{sample.ed_depth.ToString()}; });
+         [](const S &sample) { return Cell{DepthText(sample.ed_depth)}; });
     // Code page 932 has no "㎥", so the density unit is spelt out.
     numberLines({{u"湿潤密度", u"ρt", u"g/cm3", &S::wet_density, 3},
                  {u"乾燥密度", u"ρd", u"g/cm3", &S::dry_density, 3},

@@ -276,7 +276,9 @@ TEST(BoreholeTests, LoadingPatternWarningsByVersion)
     }
 }
 
-TEST(BoreholeTests, Standard110WritesOneDecimalAndAWholeNumberModulus)
+// 1.10's usual depth text of a loading test has one decimal ("10.0"); a depth that holds more goes out with all of
+// them, as every depth does.
+TEST(BoreholeTests, Standard110WritesTheDepthWithOneDecimalAtLeastAndAWholeNumberModulus)
 {
     TPoreLoading test;
     test.depth = zandrel::TDepth(QStringLiteral("12.345"));
@@ -288,12 +290,16 @@ TEST(BoreholeTests, Standard110WritesOneDecimalAndAWholeNumberModulus)
     data.poreLoadings = {test};
     EXPECT_EQ(writtenElements(data, 110, false, "孔内水平載荷試験"),
               QStringList{"0 孔内水平載荷試験\n"
-                          "  0 孔内水平載荷試験_試験深度 \"12.3\"\n"
+                          "  0 孔内水平載荷試験_試験深度 \"12.345\"\n"
                           "  0 孔内水平載荷試験_試験方法コード \"01\"\n"
                           "  0 孔内水平載荷試験_試験方法\n"
                           "  0 孔内水平載荷試験_初期圧\n"
                           "  0 孔内水平載荷試験_降伏圧\n"
                           "  0 孔内水平載荷試験_変形係数 \"12300\"\n"});
+    data.poreLoadings[0].depth = zandrel::TDepth(QStringLiteral("10"));
+    EXPECT_EQ(writtenChild(data, 110, false, "孔内水平載荷試験", "_試験深度"), "10.0");
+    EXPECT_EQ(writtenChild(data, 200, false, "孔内水平載荷試験", "_試験深度"), "10.00");
+    data.poreLoadings[0].depth = test.depth;
     // The program's own form keeps every child, also for 1.10, and every digit of the depth.
     EXPECT_EQ(writtenChild(data, 110, true, "孔内水平載荷試験", "_試験深度"), "12.345");
     EXPECT_EQ(writtenChild(data, 110, true, "孔内水平載荷試験", "_変形係数"), "1.23E+04");

@@ -225,10 +225,10 @@ TEST(DrillingConditions, TubeBitsPressuresAndRotations)
     EXPECT_TRUE(writtenRows(data, 110, true, "給圧条件").isEmpty());
 }
 
-// The depth of a speed, a recovery, a maximum core length or an RQD that the writer's two decimals cannot give back
-// ("1.505", a loose point) is written as the file had it, in the version read, in 4.00 and after our own form, also
-// where the element of the other family at that depth states it otherwise ("1.5050"); an edited depth is written as
-// it now is.
+// The depth of a speed, a recovery, a maximum core length or an RQD that the writer cannot give back (more digits
+// than a depth holds, a loose point) is written as the file had it, in the version read, in 4.00 and after our own
+// form, also where the element of the other family at that depth states it otherwise ("1.5050004"); an edited depth
+// is written as it now is.
 TEST(DepthValueFamilies, ADepthTextTheWriterCannotGiveBackIsKept)
 {
     const struct
@@ -250,7 +250,7 @@ TEST(DepthValueFamilies, ADepthTextTheWriterCannotGiveBackIsKept)
         QString depth;
         QString otherDepth;
         std::size_t records;
-    } depths[] = {{"1.505", "1.5050", 1}, {"1.", "1.00", 2}};
+    } depths[] = {{"1.5050001", "1.5050004", 1}, {"1.", "1.00", 2}};
     for (const auto &family : families) {
         for (const auto &[depth, otherDepth, records] : depths) {
             const QString element = QString::fromUtf8(family.element);

@@ -209,7 +209,7 @@ TEST_F(RecordFamily, WritesEveryChildOfTheVersionInTableOrderEmptyOnesWithoutTex
     empty.note.clear();
     EXPECT_EQ(write({full, empty}, 300),
               "0 試料\n"
-              "  0 試料_深度 \"12.35\"\n"
+              "  0 試料_深度 \"12.34567\"\n"
               "  0 試料_名称 \"A&B\"\n"
               "  0 試料_コード \"005\"\n"
               "  0 試料_注記\n"

@@ -110,7 +110,7 @@ TEST(WaterLevels110, WrittenWithDatePartsAndTheDrilledDepthOfTheSameDate)
                           "  0 孔内水位_掘削深度 \"-99.99\"\n"
                           "  0 孔内水位_孔内水位 \"1.50\"\n"
                           "  0 孔内水位_水位種別 \"清水\"\n");
-    EXPECT_EQ(childText(written[3], "孔内水位_掘削深度"), "12.35");
+    EXPECT_EQ(childText(written[3], "孔内水位_掘削深度"), "12.345");
     EXPECT_EQ(written[0], "0 孔内水位\n"
                           "  0 孔内水位_測定年\n"
                           "  0 孔内水位_測定月\n"

@@ -128,6 +128,18 @@ TEST(GdxCsvImport, ColumnsWithoutNumberOrDepthAreLeftOut)
         << "a column shorter than the first reads empty cells";
 }
 
+// The sheet's depths go into the file with every digit they give (up to the five decimals a depth holds), as
+// the soil test result writer writes them: neither cut nor rounded to two decimals.
+TEST(GdxCsvImport, DepthsKeepTheirDigits)
+{
+    const Converted converted = convert(sheetOf({{"", "", ""}, {"", "", ""}, {"A", "1.149", "3.999"},
+                                                 {"B", "0.0001", "12.34567"}, {"C", "4", "4.5"}}));
+    EXPECT_TRUE(converted.result);
+    EXPECT_EQ(converted.tree, "室内試験結果リスト(" + kTitle + " 試験情報(試料情報(試料番号=A 試料採取情報=1 上端深度=1.149 "
+                              "下端深度=3.999)) 試験情報(試料情報(試料番号=B 試料採取情報=1 上端深度=0.0001 下端深度=12.34567)) "
+                              "試験情報(試料情報(試料番号=C 試料採取情報=1 上端深度=4.00 下端深度=4.50)))");
+}
+
 TEST(GdxCsvImport, CountedSectionsNumberTheirOccurrences)
 {
     std::vector<QStringList> rows;

@@ -57,7 +57,7 @@ TEST(StbTestInfoWriting, SectionsAppearOnlyForValuesPresent)
         s.ed_depth = zandrel::TDepth(-0.5);
     });
     EXPECT_EQ(writtenTestInfo(identity, StbVersion300),
-              "試料情報(試料番号=S-1 試料連番=3 試料採取情報=1 上端深度=1.23 下端深度=-0.50 試料の状態=8)");
+              "試料情報(試料番号=S-1 試料連番=3 試料採取情報=1 上端深度=1.23456 下端深度=-0.50 試料の状態=8)");
 }
 
 // Each number format of the file, at its edges.

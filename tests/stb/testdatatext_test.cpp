@@ -84,6 +84,19 @@ TEST_F(TestDataText, OneSampleAsCommaSeparatedValues)
         EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n')) << line.toStdString();
 }
 
+// The depth lines give every digit a sample's depth holds, as the exchange and soil test result files do.
+TEST_F(TestDataText, DepthsKeepTheirDigits)
+{
+    TSoilPropertyData sample = sampleS1();
+    sample.st_depth = zandrel::TDepth(QStringLiteral("1.149"));
+    sample.ed_depth = zandrel::TDepth(QStringLiteral("3.999"));
+    boring.samples = {sample};
+    const QStringList lines = write();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], QStringLiteral("\"上端深度\",\"\",\"GL-m\",1.149"));
+    EXPECT_EQ(lines[2], QStringLiteral("\"下端深度\",\"\",\"GL-m\",3.999"));
+}
+
 // Quotes depend on the extension alone, in any letter case; the cells stay the same.
 TEST_F(TestDataText, QuotesOnlyForTheCsvExtension)
 {
