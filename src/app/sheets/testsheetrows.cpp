@@ -1,6 +1,7 @@
 #include "app/sheets/testsheetrows.h"
 
 #include "app/sheets/depthcell.h"
+#include "app/sheets/permeabilityrows.h"
 #include "document/grundorasettingdata.h"
 #include "document/laboratoryunits.h"
 #include "foundation/values/cellvalidation.h"
@@ -271,6 +272,10 @@ bool ValidateCell(int code, QString &value, const QString &previous, const TGrun
         }
         return ValidateLimitText(value, previous, kind->decimals);
     case Check::Exponent:
+        if (!CoefficientHoldsDigits(value)) {
+            value = previous;
+            return false;
+        }
         return zandrel::ValidateTextOrRestore(value, previous, kind->decimals);
     case Check::Refused:
         break;
@@ -285,6 +290,8 @@ QString RefusalMessage(int code, const QString &typed, const TGrundoraSettingDat
         return QString();
     const QString label = QString::fromUtf16(kind->label);
     const QString text = platform::trimmed(typed);
+    if (kind->check == Check::Exponent)
+        return CoefficientRefusalMessage(text);
     if (kind->check == Check::Decimals || kind->check == Check::Limit) {
         const int decimals = rowDecimals(*kind, settings);
         if (!holdsDecimals(text, decimals)) {
