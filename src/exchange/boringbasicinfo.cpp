@@ -3,7 +3,6 @@
 #include "boringdata/boringloginfo.h"
 #include "exchange/headerkepttexts.h"
 #include "exchange/numbertexts.h"
-#include "exchange/recordfamily.h"
 #include "exchange/titlecontext.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
@@ -210,9 +209,7 @@ bool WriteBoringBasicInfo(TTitleContext &context, TXmlNode &title)
         basics->AddChild(kTpCorrection, twoDecimals(header.tpCorrection));
         basics->AddChild(kHeightDatum, header.heightDatum);
     }
-    // The total length is a depth: our own form gives back every digit it holds, as it does every depth.
-    basics->AddChild(totalLengthElement(context), extended ? recordfamily::FixedText(header.totalLength, 2)
-                                                           : number(kTotalLengthKey, header.totalLength));
+    basics->AddChild(totalLengthElement(context), number(kTotalLengthKey, header.totalLength));
     if (extended)
         basics->AddChild(kAutoLength, zandrel::BoolToText(header.autoTotalLength));
     basics->AddChild(logStyleElement(context), LogStyleToCode(header.logStyle, context.versionCode(), extended));

@@ -288,10 +288,10 @@ QString RefusalMessage(int code, const QString &typed, const TGrundoraSettingDat
     const RowKind *kind = kindOf(code);
     if (!kind || kind->check == Check::Refused || kind->check == Check::Text)
         return QString();
+    if (kind->check == Check::Exponent)
+        return CoefficientRefusalMessage(typed);
     const QString label = QString::fromUtf16(kind->label);
     const QString text = platform::trimmed(typed);
-    if (kind->check == Check::Exponent)
-        return CoefficientRefusalMessage(text);
     if (kind->check == Check::Decimals || kind->check == Check::Limit) {
         const int decimals = rowDecimals(*kind, settings);
         if (!holdsDecimals(text, decimals)) {

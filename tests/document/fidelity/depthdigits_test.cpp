@@ -39,11 +39,11 @@ QString decodedFile(const QString &path)
 }
 
 // text with the digit 7 after each depth of two decimals that an element named like a depth ("...深度",
-// "...孔内水位", the total length) states; the stand-in -99.99 of no depth stays. Counts the depths lengthened by element name.
+// "...孔内水位") states; the stand-in -99.99 of no depth stays. Counts the depths lengthened by element name.
 QString withThirdDecimals(const QString &text, std::map<QString, int> &lengthened)
 {
     static const QRegularExpression depth(
-        QStringLiteral("<([^<>/\\s]*(?:深度|孔内水位|総掘進長|総削孔長))>(\\s*-?\\d+\\.\\d\\d)(\\s*)</\\1>"));
+        QStringLiteral("<([^<>/\\s]*(?:深度|孔内水位))>(\\s*-?\\d+\\.\\d\\d)(\\s*)</\\1>"));
     QString result;
     qsizetype copied = 0;
     for (QRegularExpressionMatchIterator it = depth.globalMatch(text); it.hasNext();) {
@@ -88,7 +88,7 @@ TSoilPropertyData sampleAt(std::int32_t top, std::int32_t bottom)
     return sample;
 }
 
-// 3.999 came back from a survey file as 3.99, and each sample's chart with it; a total length of 20.007 as 20.01.
+// 3.999 came back from a survey file as 3.99, and each sample's chart with it.
 TEST(DepthDigits, EveryDepthOfASurveyComesBackFromItsFileAndTheContainer)
 {
     // What the files say goes into the lists, not into a message box.
@@ -133,9 +133,9 @@ TEST(DepthDigits, EveryDepthOfASurveyComesBackFromItsFileAndTheContainer)
         if (HasFailure())
             return;
     }
-    // The files state the depths of layers, tests, water levels, samplings and the borings' total lengths.
+    // The files state the depths of layers, tests, water levels, samplings and casings.
     for (const char *element : {"岩石土区分_下端深度", "標準貫入試験_開始深度", "孔内水位_孔内水位", "試料採取_上端深度",
-                                "掘削工程_ケーシング下端深度", "総掘進長", "総削孔長"})
+                                "掘削工程_ケーシング下端深度"})
         EXPECT_GT(lengthened[QString::fromUtf8(element)], 0) << element;
 }
 
