@@ -180,18 +180,44 @@ TEST(SampleXml, DerivedValuesReadAsSaved)
     }
 }
 
-TEST(SampleXml, DepthsAreWrittenWithTwoDecimalsCut)
+// A depth is written with every decimal it holds, at least two, and reads back as the same depth; a file's depth
+// of two decimals reads as before.
+TEST(SampleXml, DepthsKeepEveryDecimalTheyHold)
 {
-    TSoilPropertyData sample;
-    sample.st_depth = zandrel::TDepth(1.23456);
-    sample.ed_depth = zandrel::TDepth(-0.5);
-    SampleElement node;
-    grundora::WriteSampleXml(node, sample);
-    EXPECT_EQ(textOf(node, "st_depth"), "1.23");
-    EXPECT_EQ(textOf(node, "ed_depth"), "-0.50");
-    TSoilPropertyData read;
-    grundora::ReadSampleXml(node, read);
-    EXPECT_EQ(read.st_depth, zandrel::TDepth(1.23));
+    const struct
+    {
+        std::int32_t held; // 0.00001 m
+        const char *written;
+    } cases[] = {
+        {399900, "3.999"}, {1234567, "12.34567"}, {10, "0.0001"}, {123456, "1.23456"},
+        {-50000, "-0.50"}, {400000, "4.00"},      {1, "0.00001"}, {-1, "-0.00001"},
+        {zandrel::NoValueInt, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        TSoilPropertyData sample;
+        sample.st_depth = zandrel::TDepth(c.held);
+        sample.ed_depth = zandrel::TDepth(c.held);
+        SampleElement node;
+        grundora::WriteSampleXml(node, sample);
+        EXPECT_EQ(textOf(node, "st_depth"), c.written);
+        EXPECT_EQ(textOf(node, "ed_depth"), c.written);
+        const TSoilPropertyData read = readBack(sample);
+        EXPECT_EQ(read.st_depth.value, c.held);
+        EXPECT_EQ(read.ed_depth.value, c.held);
+    }
+    const struct
+    {
+        const char *stated;
+        std::int32_t read;
+    } files[] = {{"3.99", 399000}, {"1.23", 123000}, {"-0.50", -50000}, {"12", 1200000}, {"", zandrel::NoValueInt}};
+    for (const auto &f : files) {
+        SampleElement node;
+        node.AddChild(QStringLiteral("st_depth"), QString::fromUtf8(f.stated));
+        TSoilPropertyData read;
+        grundora::ReadSampleXml(node, read);
+        EXPECT_EQ(read.st_depth.value, f.read) << f.stated;
+    }
 }
 
 TEST(SampleXml, PorosityStandsInForVoidRatio)

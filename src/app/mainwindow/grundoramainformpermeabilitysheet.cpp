@@ -138,9 +138,14 @@ void TGrundoraMainForm::SitePermeabilitySheetCellValidate(int row, int column, Q
             text = DepthCellText(DepthOfCell(depth));
         }
     }
-    else if (column == CoefficientColumn)
-        valid = zandrel::ValidateTextOrRestore(text, previous, CellDecimals);
-    else
+    else if (column == CoefficientColumn) {
+        // A digit the coefficient cannot hold is refused and told, as a text that is no coefficient is; the
+        // coefficient is never stored cut.
+        const QString message = CoefficientRefusalMessage(text);
+        valid = CoefficientHoldsDigits(text) && zandrel::ValidateTextOrRestore(text, previous, CellDecimals);
+        if (!valid)
+            RefuseCell(*SitePermeabilitySheet, row, column, text, message);
+    } else
         valid = true;
     if (!valid)
         return;

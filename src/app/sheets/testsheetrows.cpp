@@ -1,6 +1,7 @@
 #include "app/sheets/testsheetrows.h"
 
 #include "app/sheets/depthcell.h"
+#include "app/sheets/permeabilityrows.h"
 #include "document/grundorasettingdata.h"
 #include "document/laboratoryunits.h"
 #include "foundation/values/cellvalidation.h"
@@ -254,6 +255,10 @@ bool ValidateCell(int code, QString &value, const QString &previous, const TGrun
         }
         return ValidateLimitText(value, previous, kind->decimals);
     case Check::Exponent:
+        if (!CoefficientHoldsDigits(value)) {
+            value = previous;
+            return false;
+        }
         return zandrel::ValidateTextOrRestore(value, previous, kind->decimals);
     case Check::Refused:
         break;
@@ -266,6 +271,8 @@ QString RefusalMessage(int code, const QString &typed, const TGrundoraSettingDat
     const RowKind *kind = kindOf(code);
     if (!kind || kind->check == Check::Refused || kind->check == Check::Text)
         return QString();
+    if (kind->check == Check::Exponent)
+        return CoefficientRefusalMessage(typed);
     const QString label = QString::fromUtf16(kind->label);
     const QString text = platform::trimmed(typed);
     if (kind->check == Check::Decimals || kind->check == Check::Limit)

@@ -88,12 +88,14 @@ platform::GridEditor RowEditor(int code);
 bool RowFloatFormat(int code, const graph_::TGrundoraGraph &chart, QString &format);
 
 // The check of a typed value of the row; value is trimmed first and, when accepted, normalised; a refused number
-// puts previous back. A number with a digit beyond the row's decimals is refused, not rounded; a depth is taken
-// whole (DepthCellText). A code without a row and the shear rows refuse everything.
+// puts previous back. A number with a digit beyond the row's decimals (the coefficient's: beyond its mantissa's)
+// is refused, not rounded or cut; a depth is taken whole (DepthCellText). A code without a row and the shear rows
+// refuse everything.
 bool ValidateCell(int code, QString &value, const QString &previous, const TGrundoraSettingData &settings);
 // What the user is told of a typed text ValidateCell refused: a number with more decimals than the row holds
-// names the decimals it holds; another text is no number of the row. Empty for the text rows, the shear rows and
-// codes without a row, which the user does not type into or which take every text.
+// names the decimals it holds (the coefficient: the digits it holds, CoefficientRefusalMessage); another text is
+// no number of the row. Empty for the text rows, the shear rows and codes without a row, which the user does not
+// type into or which take every text.
 QString RefusalMessage(int code, const QString &typed, const TGrundoraSettingData &settings);
 
 // The shear test names the sheet shows for the soil test codes; empty for anything else.

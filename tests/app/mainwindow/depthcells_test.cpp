@@ -1,13 +1,16 @@
-// The depth cells of the record sheets show the depth the boring holds, by one rule whether typed, shown again
-// after another boring or opened from a saved survey: every decimal held, at least two.
+// The depth cells of the record sheets and the laboratory sample depths show the depth the boring holds, by one
+// rule whether typed, shown again after another boring or opened from a saved survey: every decimal held, at least
+// two.
 
 #include "sheetfixture.h"
 
+#include "app/sheets/testsheetrows.h"
 #include "document/boring.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 namespace grundora::test {
@@ -22,7 +25,13 @@ struct DepthSheet
     int column;
     // The depth the first record of the sheet holds, or the empty depth without a record.
     std::function<TDepth(const TBoring &)> held;
+    // The laboratory sheet's row code of the depth (its samples are columns); -1 for a record sheet, whose first
+    // row holds the first record.
+    int sampleRow = -1;
 };
+
+// The first sample column of the laboratory sheet.
+constexpr int kFirstSampleColumn = 4;
 
 // The depth field of the first record of a list, or the empty depth without a record.
 template <typename Records, typename Field>
@@ -42,6 +51,12 @@ const DepthSheet kSheets[] = {
      [](const TBoring &b) { return firstOf(b.log.data.permeabilities, [](const auto &r) { return r.topDepth; }); }},
     {"permeability bottom", &TGrundoraMainForm::SitePermeabilitySheet, 2,
      [](const TBoring &b) { return firstOf(b.log.data.permeabilities, [](const auto &r) { return r.depth; }); }},
+    {"sample top", &TGrundoraMainForm::TestSheet, kFirstSampleColumn,
+     [](const TBoring &b) { return firstOf(b.samples, [](const auto &r) { return r.st_depth; }); },
+     testsheet::TopDepth},
+    {"sample bottom", &TGrundoraMainForm::TestSheet, kFirstSampleColumn,
+     [](const TBoring &b) { return firstOf(b.samples, [](const auto &r) { return r.ed_depth; }); },
+     testsheet::BottomDepth},
 };
 
 class DepthCells : public SheetTest
@@ -52,6 +67,16 @@ protected:
         const QString path = folder.filePath(QStringLiteral("depths.gdx"));
         ASSERT_TRUE(form->SaveDocument(path));
         ASSERT_TRUE(form->OpenDocument(path));
+    }
+
+    // The grid row of the sheet's depth cell.
+    int rowOf(const DepthSheet &s) const
+    {
+        if (s.sampleRow < 0)
+            return 1;
+        const std::vector<int> &codes = form->testSheetRows;
+        const auto found = std::find(codes.begin(), codes.end(), s.sampleRow);
+        return found == codes.end() ? -1 : int(found - codes.begin()) + form->TestSheet->fixedRows();
     }
 
     QTemporaryDir folder;
@@ -69,20 +94,23 @@ TEST_F(DepthCells, ShowTheDepthHeldTypedAndReopened)
     } cases[] = {
         {"3.999", "3.999", 399900},  {"1.555", "1.555", 155500},   {"4", "4.00", 400000},
         {" 2.50000 ", "2.50", 250000}, {"0.00001", "0.00001", 1}, {"12.3456789", "12.34568", 1234568},
+        {"12.34567", "12.34567", 1234567}, {"0.0001", "0.0001", 10},
     };
     for (const DepthSheet &s : kSheets) {
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(s.name) + " " + c.typed);
             platform::DataGrid *sheet = form.get()->*s.sheet;
-            editCell(sheet, 1, s.column, QString::fromUtf8(c.typed));
+            const int row = rowOf(s);
+            ASSERT_GE(row, 1);
+            editCell(sheet, row, s.column, QString::fromUtf8(c.typed));
             EXPECT_EQ(s.held(boring()).value, c.held);
-            EXPECT_EQ(sheet->cellText(1, s.column), QString::fromUtf8(c.shown));
-            EXPECT_EQ(sheet->displayText(1, s.column), QString::fromUtf8(c.shown));
+            EXPECT_EQ(sheet->cellText(row, s.column), QString::fromUtf8(c.shown));
+            EXPECT_EQ(sheet->displayText(row, s.column), QString::fromUtf8(c.shown));
 
             switchAwayAndBack();
-            EXPECT_EQ((form.get()->*s.sheet)->displayText(1, s.column), QString::fromUtf8(c.shown));
+            EXPECT_EQ((form.get()->*s.sheet)->displayText(rowOf(s), s.column), QString::fromUtf8(c.shown));
             reopen();
-            EXPECT_EQ((form.get()->*s.sheet)->displayText(1, s.column), QString::fromUtf8(c.shown));
+            EXPECT_EQ((form.get()->*s.sheet)->displayText(rowOf(s), s.column), QString::fromUtf8(c.shown));
             EXPECT_EQ(s.held(boring()).value, c.held);
             if (HasFailure())
                 return;
@@ -97,13 +125,14 @@ TEST_F(DepthCells, ATextShowingTheHeldDepthIsNoChangeAndFewerDecimalsAreAnother)
     for (const DepthSheet &s : kSheets) {
         SCOPED_TRACE(s.name);
         platform::DataGrid *sheet = form.get()->*s.sheet;
-        editCell(sheet, 1, s.column, QStringLiteral("7.252"));
+        const int row = rowOf(s);
+        editCell(sheet, row, s.column, QStringLiteral("7.252"));
         const int steps = undoSteps(sheet);
-        editCell(sheet, 1, s.column, QStringLiteral("7.252"));
+        editCell(sheet, row, s.column, QStringLiteral("7.252"));
         EXPECT_EQ(undoSteps(sheet), steps);
-        editCell(sheet, 1, s.column, QStringLiteral("7.25"));
+        editCell(sheet, row, s.column, QStringLiteral("7.25"));
         EXPECT_EQ(s.held(boring()).value, 725000);
-        EXPECT_EQ(sheet->displayText(1, s.column), QStringLiteral("7.25"));
+        EXPECT_EQ(sheet->displayText(row, s.column), QStringLiteral("7.25"));
     }
 }
 

@@ -61,37 +61,46 @@ TEST_F(PermeabilitySheetTest, ColumnsEditorsAndDisplay)
     EXPECT_EQ(sheet()->displayText(1, 4), QStringLiteral("5"));
 }
 
-// The previous text is the last accepted one, also when the cell stays selected between edits.
+// The previous text is the last accepted one, also when the cell stays selected between edits; a refused text is
+// told. The coefficient holds three significant digits: a further one is refused, never cut away.
 TEST_F(PermeabilitySheetTest, RefusedNumbersPutThePreviousTextBack)
 {
     setUnit(PermeabilityMeter);
+    const QString notADepth = QStringLiteral("上端深度に入力できる数値ではありません");
+    const QString notACoefficient = QStringLiteral("透水係数に入力できる数値ではありません");
+    const QString digits = QStringLiteral("透水係数には有効数字3桁までの数値を入力してください");
     const struct
     {
         int column;
         const char *typed;
-        bool accepted;
-        const char *shown;
+        const char *shown; // the previous text for a refused one
+        QString message;   // empty for an accepted text
     } cases[] = {
-        {1, "3.456", true, "3.456"}, // a depth is taken whole, as in the other sheets
-        {1, "2", true, "2.00"},
-        {1, "-1", false, "2.00"},
-        {1, "abc", false, "2.00"},
-        {1, "99999", false, "2.00"}, // deeper than a depth can be
-        {2, " 4.5 ", true, "4.50"},
-        {4, "0.00001", true, "1.00E-05"},
-        {4, "2.5e-3", true, "2.50E-03"},
-        {4, "0", true, "0.00E+00"},
-        {4, "1.239E-4", true, "1.23E-04"},
-        {4, "x1", false, "1.23E-04"},
-        {4, "1,5", false, "1.23E-04"},
+        {1, "3.456", "3.456", {}}, // a depth is taken whole, as in the other sheets
+        {1, "2", "2.00", {}},
+        {1, "-1", "2.00", notADepth},
+        {1, "abc", "2.00", notADepth},
+        {1, "99999", "2.00", notADepth}, // deeper than a depth can be
+        {2, " 4.5 ", "4.50", {}},
+        {4, "0.00001", "1.00E-05", {}},
+        {4, "2.5e-3", "2.50E-03", {}},
+        {4, "0", "0.00E+00", {}},
+        {4, "1.239E-4", "0.00E+00", digits},
+        {4, "0.000012345", "0.00E+00", digits},
+        {4, "1.2300E-4", "1.23E-04", {}},
+        {4, "x1", "1.23E-04", notACoefficient},
+        {4, "1,5", "1.23E-04", notACoefficient},
     };
     int steps = undoSteps(sheet());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
+        messages.clear();
         editCell(sheet(), 1, c.column, QString::fromUtf8(c.typed));
+        QCoreApplication::processEvents();
         EXPECT_EQ(sheet()->cellText(1, c.column), QString::fromUtf8(c.shown));
-        steps += c.accepted ? 1 : 0;
+        steps += c.message.isEmpty() ? 1 : 0;
         EXPECT_EQ(undoSteps(sheet()), steps);
+        EXPECT_EQ(messages.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
     ASSERT_EQ(tests().size(), 1u);
     EXPECT_EQ(tests()[0].topDepth.ToString(), QStringLiteral("2.00"));

@@ -467,8 +467,7 @@ const RefusedThenElsewhereCase kRefusedThenElsewhereCases[] = {
     {"soil_depth_then_spt", at(&Form::SoilSheet, 1, 1), "99999999", "下端深度", at(&Form::SptSheet, 2, 3), "0.5",
      "0.50"},
     {"spt_n_then_water", at(&Form::SptSheet, 1, 2), "abc", "N値", at(&Form::WaterLevelSheet, 2, 2), "12", "12"},
-    // This cell refuses without a word.
-    {"permeability_then_soil", at(&Form::SitePermeabilitySheet, 1, 4), "abc", nullptr, at(&Form::SoilSheet, 3, 2),
+    {"permeability_then_soil", at(&Form::SitePermeabilitySheet, 1, 4), "abc", "透水係数", at(&Form::SoilSheet, 3, 2),
      "7", "7.00E+00"},
     {"laboratory_then_boring_number", wetDensity(), "1.2.3", "湿潤密度", std::nullopt, "1.75", "1.750"},
 };

@@ -610,6 +610,12 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"a layer pasted into the other boring, its name deleted, the same text pasted at the header of the row above",
          {step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1), pasted(ModelSheet::Soil, 6, 1, "9\t砂"),
           step(ModelCommand::DeleteCells, ModelSheet::Soil, 5, 2, 2, 2), step(ModelCommand::PasteRows, ModelSheet::Soil, 5, 1)}},
+        // Seed 140 of 2,000 steps: a sample's depths of three decimals came back from the saved survey cut to two,
+        // and its name, pasted, was drawn at another middle depth.
+        {"a new sample's depths typed with a third decimal, a name pasted at its first field",
+         {typed(ModelSheet::Test, testsheet::TopDepth, 6, "1.825"),
+          typed(ModelSheet::Test, testsheet::BottomDepth, 6, "3.999"),
+          pasted(ModelSheet::Test, testsheet::SampleName, 6, "シルト混じり砂")}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

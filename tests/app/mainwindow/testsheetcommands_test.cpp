@@ -89,23 +89,45 @@ TEST_F(TestSheetCommands, CalculationHoldsWhatTheSheetShows)
     }
 }
 
-// A value with a digit beyond what its field holds is refused and told, not stored rounded; zeros beyond it are
-// no digit.
+// A value with a digit beyond what its field holds is refused and told, not stored rounded or cut; zeros beyond
+// it are no digit. The coefficient of permeability holds three significant digits in the unit the sheet shows
+// (cm/sec here: 1.23E-05 shown is 1.23E-07 m/s held).
 TEST_F(TestSheetCommands, AValueWithMoreDecimalsThanItsFieldIsRefusedAndTold)
 {
-    showSamples({named(QStringLiteral("S-1"))});
-    type(WaterContent, FirstSample, QStringLiteral("25.3"));
-    messages.clear();
-    type(WaterContent, FirstSample, QStringLiteral("25.32"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(cell(WaterContent, FirstSample), "25.3");
-    ASSERT_EQ(boring().samples.size(), 1u);
-    EXPECT_DOUBLE_EQ(boring().samples[0].water_content_ratio, 25.3);
-    EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("自然含水比には小数第1位までの数値を入力してください")});
+    const struct
+    {
+        int code;
+        double TSoilPropertyData::*field;
+        const char *accepted;
+        double held;
+        const char *refused;
+        const char *message;
+        const char *again; // zeros beyond the digits held
+        double heldAgain;
+    } cases[] = {
+        {WaterContent, &TSoilPropertyData::water_content_ratio, "25.3", 25.3, "25.32",
+         "自然含水比には小数第1位までの数値を入力してください", "25.40", 25.4},
+        {Permeability, &TSoilPropertyData::permeability, "1.23E-05", 1.23e-7, "1.234E-05",
+         "透水係数には有効数字3桁までの数値を入力してください", "1.2400E-05", 1.24e-7},
+        {Permeability, &TSoilPropertyData::permeability, "1.23E-05", 1.23e-7, "0.000012345",
+         "透水係数には有効数字3桁までの数値を入力してください", "0.0000124", 1.24e-7},
+    };
+    setUnits(0, 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refused);
+        showSamples({named(QStringLiteral("S-1"))});
+        type(c.code, FirstSample, QString::fromUtf8(c.accepted));
+        messages.clear();
+        type(c.code, FirstSample, QString::fromUtf8(c.refused));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(c.code, FirstSample), QString::fromUtf8(c.accepted));
+        ASSERT_EQ(boring().samples.size(), 1u);
+        EXPECT_DOUBLE_EQ(boring().samples[0].*c.field, c.held);
+        EXPECT_EQ(messages.messages(), QStringList{QString::fromUtf8(c.message)});
 
-    type(WaterContent, FirstSample, QStringLiteral("25.40"));
-    EXPECT_EQ(cell(WaterContent, FirstSample), "25.4");
-    EXPECT_DOUBLE_EQ(boring().samples[0].water_content_ratio, 25.4);
+        type(c.code, FirstSample, QString::fromUtf8(c.again));
+        EXPECT_DOUBLE_EQ(boring().samples[0].*c.field, c.heldAgain);
+    }
     // A depth is taken whole, as in the record sheets.
     type(TopDepth, FirstSample, QStringLiteral("3.999"));
     EXPECT_EQ(cell(TopDepth, FirstSample), "3.999");
