@@ -24,6 +24,7 @@ class TData;
 
 namespace platform {
 class DataGrid;
+class MenuBarFocus;
 class ValueListEditor;
 }
 
@@ -117,6 +118,8 @@ private:
     std::shared_ptr<QStringList> consolidationTestItems;
     std::shared_ptr<QStringList> triaxialTestItems;
     std::shared_ptr<QStringList> permeabilityTestItems;
+    // The keys its menus take come back by the main window's rule (one Escape; Alt alone takes none).
+    std::unique_ptr<platform::MenuBarFocus> mMenuBarFocus;
 };
 
 // Shows the editor modally over the survey; false at once, showing nothing, when the survey has no boring.

@@ -27,6 +27,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -307,6 +308,44 @@ TEST_F(CloseTest, NewAndOpenGiveUpOnARefusedTextToo)
     }
 }
 
+// 設定 > 設定 from its keys over a water level still being typed: a refused text stops the command with the cell's
+// message before the dialog comes (the message came over it); a text the cell takes is in the sheet before it.
+struct SettingsOverCase
+{
+    const char *typed;
+    bool refused;
+};
+
+class SettingsOverAnOpenCell : public CloseTest, public ::testing::WithParamInterface<SettingsOverCase>
+{
+};
+
+TEST_P(SettingsOverAnOpenCell, TakeTheCellsTextFirst)
+{
+    const SettingsOverCase &c = GetParam();
+    messages.clear();
+    dialogs->setupAnswers = {std::nullopt};
+    typeLevelWithoutCommitting(QString::fromLatin1(c.typed));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), static_cast<QWidget *>(form->mSetup));
+    QTest::keyClick(form->mSetup, Qt::Key_S);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs->setupAnswers.isEmpty(), !c.refused) << "the dialog asked or not";
+    EXPECT_EQ(messages.messages(), c.refused ? QStringList{RefusedLevelMessage} : QStringList());
+    EXPECT_FALSE(form->WaterLevelSheet->isEditing());
+    EXPECT_EQ(form->WaterLevelSheet->cellText(ClosingLevelRow, ClosingLevelColumn),
+              c.refused ? QStringLiteral("3.50") : QStringLiteral("4.25"));
+    if (c.refused) {
+        EXPECT_EQ(platform::DataGrid::owningGrid(form->focusWidget()), form->WaterLevelSheet);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedOrTaken, SettingsOverAnOpenCell,
+                         ::testing::Values(SettingsOverCase{"99999999", true}, SettingsOverCase{"4.25", false}),
+                         [](const ::testing::TestParamInfo<SettingsOverCase> &info) {
+                             return std::string(info.param.refused ? "Refused" : "Taken");
+                         });
+
 // Every way out of the survey: the closing ways, and new, open and a recent file.
 enum class LeaveWay { CloseBox, MenuItem, MenuKey, MenuAccessKeys, New, Open, Recent };
 
@@ -429,6 +468,97 @@ TEST_P(LeavingWithARefusedHeaderText, StopsOnceThenLeavesWithoutIt)
         EXPECT_EQ(form->WaterLevelSheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.50"));
     }
 }
+
+// What ends the telling of a refused header text at a leaving: the field mended and stored, the survey saved, another
+// survey made or opened. The same text refused later in the same field is told again at the next leaving, never
+// passed over for the question.
+enum class Mending { Stored, Saved, NewSurvey, Opened };
+
+class ARefusedHeaderTextToldAgain : public CloseTest, public ::testing::WithParamInterface<std::tuple<bool, Mending>>
+{
+protected:
+    void paste(QLineEdit *edit, const QString &text) const
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(edit->text(), text);
+    }
+
+    void activateAgain() const
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+};
+
+TEST_P(ARefusedHeaderTextToldAgain, AfterItWasMended)
+{
+    const auto [height, mending] = GetParam();
+    QLineEdit *edit = height ? form->ElevationEdit : form->StDateEdit;
+    const QString refused = height ? QStringLiteral("12,5") : QStringLiteral("2019/02/30");
+    const QString mended = height ? QStringLiteral("12.5") : QStringLiteral("2019/02/03");
+    const QString message = height ? QStringLiteral("標高に入力できる数値ではありません")
+                                   : QStringLiteral("調査開始日に入力できる日付ではありません");
+    MessagesAtClose boxes(*form);
+    const auto told = [&] {
+        QStringList texts;
+        for (const MessageSeen &seen : std::exchange(boxes.seen, {}))
+            texts << seen.text;
+        return texts;
+    };
+    ASSERT_NO_FATAL_FAILURE(paste(edit, refused));
+    closeBy(CloseWay::CloseBox);
+    ASSERT_EQ(told(), QStringList{message});
+    ASSERT_NO_FATAL_FAILURE(activateAgain());
+
+    switch (mending) {
+    case Mending::Stored:
+        ASSERT_NO_FATAL_FAILURE(paste(edit, mended));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        break;
+    case Mending::Saved:
+        ASSERT_NO_FATAL_FAILURE(paste(edit, mended));
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+        break;
+    case Mending::NewSurvey:
+        answerQuestions({Answer::Discard});
+        dialogs->initAnswers << 0;
+        form->mfNew->trigger();
+        break;
+    case Mending::Opened:
+        answerQuestions({Answer::Discard});
+        dialogs->openAnswers << QStringList{path};
+        form->mfOpen->trigger();
+        break;
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(told(), QStringList());
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_NE(edit->text(), refused);
+    const auto questions = questionsAsked().size();
+    ASSERT_NO_FATAL_FAILURE(activateAgain());
+
+    ASSERT_NO_FATAL_FAILURE(paste(edit, refused));
+    closeBy(CloseWay::CloseBox);
+    EXPECT_EQ(told(), QStringList{message});
+    EXPECT_EQ(questionsAsked().size(), questions) << "asked without the field named";
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(edit->text(), refused);
+    EXPECT_EQ(form->focusWidget(), edit);
+}
+
+std::string mendingName(const ::testing::TestParamInfo<std::tuple<bool, Mending>> &info)
+{
+    const char *const mendings[] = {"Stored", "Saved", "NewSurvey", "Opened"};
+    return std::string(std::get<0>(info.param) ? "Height_" : "StartDate_") + mendings[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMending, ARefusedHeaderTextToldAgain,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(Mending::Stored, Mending::Saved,
+                                                                                 Mending::NewSurvey, Mending::Opened)),
+                         mendingName);
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, LeavingWithARefusedHeaderText, ::testing::ValuesIn(headerLeaveCases()),
                          [](const ::testing::TestParamInfo<HeaderLeaveCase> &info) { return caseName(info.param); });
