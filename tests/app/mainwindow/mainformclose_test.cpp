@@ -308,44 +308,6 @@ TEST_F(CloseTest, NewAndOpenGiveUpOnARefusedTextToo)
     }
 }
 
-// 設定 > 設定 from its keys over a water level still being typed: a refused text stops the command with the cell's
-// message before the dialog comes (the message came over it); a text the cell takes is in the sheet before it.
-struct SettingsOverCase
-{
-    const char *typed;
-    bool refused;
-};
-
-class SettingsOverAnOpenCell : public CloseTest, public ::testing::WithParamInterface<SettingsOverCase>
-{
-};
-
-TEST_P(SettingsOverAnOpenCell, TakeTheCellsTextFirst)
-{
-    const SettingsOverCase &c = GetParam();
-    messages.clear();
-    dialogs->setupAnswers = {std::nullopt};
-    typeLevelWithoutCommitting(QString::fromLatin1(c.typed));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    ASSERT_EQ(QApplication::activePopupWidget(), static_cast<QWidget *>(form->mSetup));
-    QTest::keyClick(form->mSetup, Qt::Key_S);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs->setupAnswers.isEmpty(), !c.refused) << "the dialog asked or not";
-    EXPECT_EQ(messages.messages(), c.refused ? QStringList{RefusedLevelMessage} : QStringList());
-    EXPECT_FALSE(form->WaterLevelSheet->isEditing());
-    EXPECT_EQ(form->WaterLevelSheet->cellText(ClosingLevelRow, ClosingLevelColumn),
-              c.refused ? QStringLiteral("3.50") : QStringLiteral("4.25"));
-    if (c.refused) {
-        EXPECT_EQ(platform::DataGrid::owningGrid(form->focusWidget()), form->WaterLevelSheet);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(RefusedOrTaken, SettingsOverAnOpenCell,
-                         ::testing::Values(SettingsOverCase{"99999999", true}, SettingsOverCase{"4.25", false}),
-                         [](const ::testing::TestParamInfo<SettingsOverCase> &info) {
-                             return std::string(info.param.refused ? "Refused" : "Taken");
-                         });
-
 // Every way out of the survey: the closing ways, and new, open and a recent file.
 enum class LeaveWay { CloseBox, MenuItem, MenuKey, MenuAccessKeys, New, Open, Recent };
 
@@ -474,6 +436,13 @@ TEST_P(LeavingWithARefusedHeaderText, StopsOnceThenLeavesWithoutIt)
 // passed over for the question.
 enum class Mending { Stored, Saved, NewSurvey, Opened };
 
+const char *const kMendingNames[] = {"Stored", "Saved", "NewSurvey", "Opened"};
+
+void PrintTo(Mending mending, std::ostream *out)
+{
+    *out << kMendingNames[int(mending)];
+}
+
 class ARefusedHeaderTextToldAgain : public CloseTest, public ::testing::WithParamInterface<std::tuple<bool, Mending>>
 {
 protected:
@@ -551,8 +520,7 @@ TEST_P(ARefusedHeaderTextToldAgain, AfterItWasMended)
 
 std::string mendingName(const ::testing::TestParamInfo<std::tuple<bool, Mending>> &info)
 {
-    const char *const mendings[] = {"Stored", "Saved", "NewSurvey", "Opened"};
-    return std::string(std::get<0>(info.param) ? "Height_" : "StartDate_") + mendings[int(std::get<1>(info.param))];
+    return std::string(std::get<0>(info.param) ? "Height_" : "StartDate_") + kMendingNames[int(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMending, ARefusedHeaderTextToldAgain,

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -92,10 +93,16 @@ TEST_P(PreviewMenuKeys, TheTabsHaveTheKeysAgain)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+const char *const kPreviewMenuOpeningNames[] = {"AccessKey", "Click", "AltAlone"};
+
+void PrintTo(PreviewMenuOpening opening, std::ostream *out)
+{
+    *out << kPreviewMenuOpeningNames[int(opening)];
+}
+
 std::string previewOpeningName(const ::testing::TestParamInfo<PreviewMenuOpening> &info)
 {
-    const char *const names[] = {"AccessKey", "Click", "AltAlone"};
-    return names[int(info.param)];
+    return kPreviewMenuOpeningNames[int(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOpening, PreviewMenuKeys,

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -79,10 +80,16 @@ TEST_P(StbMenuKeys, TheFieldHasTheKeysAgain)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Return opened a menu";
 }
 
+const char *const kStbMenuOpeningNames[] = {"AccessKey", "Click", "AltAlone"};
+
+void PrintTo(StbMenuOpening opening, std::ostream *out)
+{
+    *out << kStbMenuOpeningNames[int(opening)];
+}
+
 std::string stbOpeningName(const ::testing::TestParamInfo<StbMenuOpening> &info)
 {
-    const char *const names[] = {"AccessKey", "Click", "AltAlone"};
-    return names[int(info.param)];
+    return kStbMenuOpeningNames[int(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOpening, StbMenuKeys,
