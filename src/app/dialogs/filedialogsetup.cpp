@@ -2,6 +2,9 @@
 
 #include "platform/text.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 const QString kDataFilter = QStringLiteral("Grundoraデータ(*.gdx)|*.gdx|全てのファイル(*.*)|*.*");
@@ -72,6 +75,18 @@ TFileDialogSetup SaveGraphDialog()
 TFileDialogSetup SavePdfDialog()
 {
     return dialog(TFileDialogSetup::Save, QStringLiteral("pdf"), QStringLiteral("PDF ファイル(*.pdf)|*.pdf"), false);
+}
+
+QString OpenStartFolder(const QString &surveyFile, const QStringList &recentFiles)
+{
+    for (const QString &file : QStringList{surveyFile} + recentFiles) {
+        if (file.isEmpty())
+            continue;
+        const QString folder = QFileInfo(file).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 QString ProposedFileName(const QString &name, const QString &suffix)

@@ -32,6 +32,10 @@ TFileDialogSetup SaveTextDialog();
 TFileDialogSetup SaveGraphDialog();
 TFileDialogSetup SavePdfDialog();
 
+// The folder 開く shows first: the open survey's (surveyFile), else that of the survey last opened or saved (the
+// first of recentFiles whose folder is still there), else the home folder.
+QString OpenStartFolder(const QString &surveyFile, const QStringList &recentFiles);
+
 // The file name a save dialog proposes for something named name: name with its blanks and control characters at
 // both ends taken off, the characters no file name may hold on the common desktops made "_", then "." and suffix;
 // empty for a name that leaves nothing.

@@ -1,5 +1,7 @@
 #include "app/dialogs/initselectdialog.h"
 
+#include <QPushButton>
+
 TInitSelectDialog::TInitSelectDialog(QWidget *owner)
     : TChoiceDialog(owner, {QStringLiteral("初期化"),
                             {421, 71},
@@ -9,6 +11,10 @@ TInitSelectDialog::TInitSelectDialog(QWidget *owner)
                             {QStringLiteral("ImportButton"), QStringLiteral("柱状図をインポートして新規作成"), 0},
                             {QStringLiteral("CancelButton"), QStringLiteral("キャンセル"), 75}})
 {
+    // Return makes the plain new survey, or presses the button the user went to with Tab.
+    for (QPushButton *button : {FirstButton, SecondButton, CancelButton})
+        button->setAutoDefault(true);
+    FirstButton->setDefault(true);
 }
 
 int ShowInitSelectDialog(QWidget *owner)

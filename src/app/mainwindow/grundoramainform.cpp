@@ -242,13 +242,19 @@ void TGrundoraMainForm::SetModified(bool modified)
     UpdateCaption();
 }
 
+// A cell still being typed into belongs to the document: its text goes through the cell's checks first. A text
+// they refuse stops the command, as a refused commit stops whatever moved the focus: the cursor stays on that cell
+// and the message about it comes.
+bool TGrundoraMainForm::openCellTaken()
+{
+    platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
+    return !grid || !grid->isEditing() || grid->hideInplaceEdit();
+}
+
 bool TGrundoraMainForm::QuerySaveChanges()
 {
-    // A cell still being typed into belongs to the document: its text goes through the cell's checks first. A text
-    // they refuse stops the command, as a refused commit stops whatever moved the focus: the cursor stays on that
-    // cell, the message about it comes, and nothing is asked.
-    if (platform::DataGrid *grid = platform::DataGrid::owningGrid(QApplication::focusWidget());
-        grid && grid->isEditing() && !grid->hideInplaceEdit())
+    // A cell still being typed into belongs to the document: nothing is asked past a text its checks refuse.
+    if (!openCellTaken())
         return false;
     // So is a header text refused (a height or survey date that does not read), once: the user told of it and
     // leaving again may leave without it, for the question's 保存しない (保存 stops at it again, as every save does).
@@ -327,6 +333,7 @@ void TGrundoraMainForm::ResetDocument()
     SurveyEdit->setText(QString());
     ElevationTextEdit->setText(QString());
     UpdateBoringTabs();
+    forgetLeavingTold();
     mModified = false;
     UpdateCaption();
 }

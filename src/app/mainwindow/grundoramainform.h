@@ -447,6 +447,14 @@ private:
     bool headerTextsRead();
     // The first header edit whose text it refuses (height, start, end); null when all read.
     QLineEdit *unreadHeaderEdit() const;
+    // Whether a header edit's text can be stored in the boring shown (the one-line edits' always can).
+    bool headerEditReads(const QLineEdit *edit) const;
+    // A refused header text told at a leaving is told again at the next: the field was mended since, the survey
+    // saved, or another one made or opened.
+    void forgetLeavingTold();
+    // An open cell editor's text through its cell's checks; false, the message shown and the user left in the
+    // cell, when they refuse it. True without an open editor.
+    bool openCellTaken();
     // Tells that edit's text is refused and keeps the user there: the focus comes back to it, and the press that
     // took the focus away is not taken by the widget it went to.
     void refuseHeaderEdit(QLineEdit *edit);

@@ -230,20 +230,35 @@ bool TGrundoraMainForm::takeDateEdit(const QLineEdit &edit, QString &stored) con
     return true;
 }
 
-QLineEdit *TGrundoraMainForm::unreadHeaderEdit() const
+bool TGrundoraMainForm::headerEditReads(const QLineEdit *edit) const
 {
     if (!currentBoring)
-        return nullptr;
+        return true;
     const TBoringLogInfo &info = currentBoring->log.info;
-    zandrel::TMeter height = info.height;
-    if (!takeElevationEdit(height))
-        return ElevationEdit;
-    for (const auto &[edit, stored] : {std::pair{StDateEdit, info.surveyStart}, std::pair{EdDateEdit, info.surveyEnd}}) {
-        QString taken = stored;
-        if (!takeDateEdit(*edit, taken))
+    if (edit == ElevationEdit) {
+        zandrel::TMeter height = info.height;
+        return takeElevationEdit(height);
+    }
+    if (edit == StDateEdit || edit == EdDateEdit) {
+        QString taken = edit == StDateEdit ? info.surveyStart : info.surveyEnd;
+        return takeDateEdit(*edit, taken);
+    }
+    return true;
+}
+
+QLineEdit *TGrundoraMainForm::unreadHeaderEdit() const
+{
+    for (QLineEdit *edit : {ElevationEdit, StDateEdit, EdDateEdit}) {
+        if (!headerEditReads(edit))
             return edit;
     }
     return nullptr;
+}
+
+void TGrundoraMainForm::forgetLeavingTold()
+{
+    mLeavingToldEdit = nullptr;
+    mLeavingToldText.clear();
 }
 
 bool TGrundoraMainForm::headerTextsRead()

@@ -145,7 +145,9 @@ void TGrundoraMainForm::mfOpenClick()
 {
     if (!QuerySaveChanges())
         return;
-    const QStringList chosen = CommandDialogs().openFileNames(this, OpenDataDialog());
+    TFileDialogSetup setup = OpenDataDialog();
+    setup.folder = OpenStartFolder(settingData.fileName, settingData.recentFiles);
+    const QStringList chosen = CommandDialogs().openFileNames(this, setup);
     if (chosen.isEmpty())
         return;
     const WaitCursor wait;
@@ -219,6 +221,7 @@ bool TGrundoraMainForm::OpenDocument(const QString &path)
     });
     if (!loaded)
         return false;
+    forgetLeavingTold();
     mModified = false;
     RefreshDocumentView();
     UpdateHistoryMenu();
@@ -246,6 +249,7 @@ bool TGrundoraMainForm::SaveDocument(const QString &path)
         platform::showMessage(reasons.message(path + QStringLiteral("の保存に失敗しました")));
         return false;
     }
+    forgetLeavingTold();
     mModified = false;
     UpdateHistoryMenu();
     UpdateCaption();
@@ -268,8 +272,9 @@ void TGrundoraMainForm::mfLoadHachClick()
 
 void TGrundoraMainForm::msSetupClick()
 {
-    // A header text refused stops the command at its edit, as it stops a save.
-    if (!headerTextsRead())
+    // A cell text or header text refused stops the command at its place before the dialog comes, as it stops a
+    // save; else its message would come over the dialog.
+    if (!openCellTaken() || !headerTextsRead())
         return;
     StoreBoring();
     if (!CommandDialogs().setup(this, settingData))

@@ -224,6 +224,12 @@ void TGrundoraMainForm::connectHandlers()
         // Typing changes the document; the program's own setText does not.
         connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
     }
+    for (QLineEdit *edit : {ElevationEdit, StDateEdit, EdDateEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            if (edit == mLeavingToldEdit && headerEditReads(edit))
+                forgetLeavingTold();
+        });
+    }
     connect(BoringTabs, &QTabBar::currentChanged, this, [this](int index) {
         // A header text refused keeps its boring shown: the click that left its edit was told so, and the focus
         // goes back there.

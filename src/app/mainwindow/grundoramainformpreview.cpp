@@ -6,8 +6,9 @@
 
 void TGrundoraMainForm::mpGrundoraClick()
 {
-    // A header text refused stops the command at its edit, as it stops a save.
-    if (!headerTextsRead())
+    // A cell text or header text refused stops the command at its place before the window comes, as it stops a
+    // save; else its message would come over the preview.
+    if (!openCellTaken() || !headerTextsRead())
         return;
     // The preview draws from the data: what was typed into the header but not yet left belongs in it.
     StoreBoring();

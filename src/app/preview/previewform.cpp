@@ -16,6 +16,7 @@
 #include "draw/displaylist.h"
 #include "draw/printerhelper.h"
 #include "platform/messages.h"
+#include "platform/widgets/menubarfocus.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -99,6 +100,7 @@ TPreviewForm::TPreviewForm(QWidget *owner, TGrundoraSettingData *document)
     }
 
     createMenus();
+    mMenuBarFocus = std::make_unique<platform::MenuBarFocus>(*this);
     connect(mBoringTabs, &QTabBar::currentChanged, this, &TPreviewForm::BoringTabsChange);
     AddTabKeys(*mBoringTabs);
 }

@@ -24,6 +24,9 @@ class TBoring;
 namespace graph_ {
 class TGrundoraGraph;
 }
+namespace platform {
+class MenuBarFocus;
+}
 
 // Where the preview reads the printer's page (width and height in 0.01 mm as the page lies) and sets its paper
 // (a paper code, portrait or not). The program's are the current printer's; tests put in their own.
@@ -153,6 +156,8 @@ private:
     QScrollArea *mViewBox;
     TPreviewView *mViewImage;
     QAction *me100 = nullptr;
+    // The keys a menu takes come back by the main window's rule (one Escape; Alt alone takes none).
+    std::unique_ptr<platform::MenuBarFocus> mMenuBarFocus;
 };
 
 // The open preview, or null.

@@ -54,6 +54,26 @@ void MenuBarFocus::giveFocusBack() const
         mTakenFrom->setFocus(Qt::MenuBarFocusReason);
 }
 
+bool MenuBarFocus::takesFocus(const QWidget &widget) const
+{
+    return widget.window() == &mWindow && !isMenu(&widget) && widget.isVisible() && widget.isEnabled()
+           && (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget.focusProxy();
+}
+
+// The widget the keys were taken from went out of sight (or was disabled) while the menu was up: the keys go where
+// Tab would have taken them from it, never to no widget, where they would be lost without a sign. Without such a
+// widget (gone, or none had the keys) they go to the window's first.
+void MenuBarFocus::giveFocusOnward() const
+{
+    QWidget *from = mTakenFrom ? mTakenFrom.data() : &mWindow;
+    for (QWidget *next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+        if (takesFocus(*next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 // Escape in a menu of the window's menu bar closes it and gives the keys back to the widget the user was in. The
 // toolkit would close the menu and keep the keys on the bar, in its keyboard mode, for a second Escape; the style
 // shows nothing of that mode (no title highlighted, the widget's caret still shown), so the user's next keys would
@@ -70,9 +90,24 @@ bool MenuBarFocus::closeBarMenu(QObject *watched, const QKeyEvent &key)
         // The bar leaves its keyboard mode as it loses the focus.
         giveFocusBack();
         if (QApplication::focusWidget() == bar)
+            giveFocusOnward();
+        if (QApplication::focusWidget() == bar)
             bar->clearFocus();
     }
     return true;
+}
+
+// Alt pressed and released alone puts the toolkit's bar in its keyboard mode, which the style does not show: the
+// caret stays in the field, the next characters are lost and Return opens the first menu. The keys stay where the
+// caret is, as in the desktop's other programs that show nothing for Alt alone; Alt with a menu's letter and the
+// program's F10 still open the menus. The bar hears of Alt through the override query of its press, which goes from
+// the focus widget up to the window, where the bar listens: taken here first, it never reaches the bar.
+bool MenuBarFocus::isAltPressQuery(QObject *watched, const QKeyEvent &key) const
+{
+    if (key.key() != Qt::Key_Alt && key.key() != Qt::Key_Meta)
+        return false;
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return widget && widget->window() == &mWindow && !isMenu(widget);
 }
 
 // A menu's taking of the focus is held back from the widget that had it: the focus is already the menu's when the
@@ -81,6 +116,8 @@ bool MenuBarFocus::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
         return closeBarMenu(watched, static_cast<const QKeyEvent &>(*event));
+    if (event->type() == QEvent::ShortcutOverride)
+        return isAltPressQuery(watched, static_cast<const QKeyEvent &>(*event));
     if (event->type() != QEvent::FocusOut || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);

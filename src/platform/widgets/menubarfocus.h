@@ -15,7 +15,9 @@ namespace platform {
 // menu of the mouse is up, until the focus goes from the menus to another widget; it then hears that it lost the
 // focus. A command a menu runs acts on that widget: commandFocus() names it, and giveFocusBack() gives it the
 // focus before the command. One Escape in a menu of the bar closes it and gives the keys back to that widget (the
-// toolkit would leave them with the bar, in a keyboard mode nothing shows, until a second Escape).
+// toolkit would leave them with the bar, in a keyboard mode nothing shows, until a second Escape); when that widget
+// went out of sight meanwhile, to the next one in the window's Tab order. Alt pressed and released alone leaves the
+// keys where they are (the toolkit's bar would take them, unseen).
 class MenuBarFocus : public QObject
 {
 public:
@@ -44,6 +46,14 @@ private:
     // Escape in a menu of the window's menu bar: closes it and gives the keys back (true); false for any other key
     // or menu.
     bool closeBarMenu(QObject *watched, const QKeyEvent &key);
+    // The override query of Alt's press (or Meta's) at a widget of the window, which the bar would take as the start
+    // of a lone Alt.
+    bool isAltPressQuery(QObject *watched, const QKeyEvent &key) const;
+    // A widget of the window (not a menu) that Tab would give the focus to.
+    bool takesFocus(const QWidget &widget) const;
+    // Gives the focus to the widget after the one the menus took it from in the window's Tab order (without one, to
+    // the window's first).
+    void giveFocusOnward() const;
     void followFocus(QWidget *old, QWidget *now);
     // The menu no longer holds the focus, which is now at now: the widget it was taken from is left, unless now is
     // that widget or its parent.

@@ -4,6 +4,7 @@
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/imemode.h"
+#include "platform/widgets/menubarfocus.h"
 #include "platform/widgets/valuelisteditor.h"
 #include "stb/stbsheetrows.h"
 
@@ -103,6 +104,7 @@ TStbSheetDialog::TStbSheetDialog(QWidget *owner, TStbSaveDialogs &dialogs)
     BuildLayout();
     SetupTestSheet();
     ConnectHandlers();
+    mMenuBarFocus = std::make_unique<platform::MenuBarFocus>(*this);
     resize(740, 691);
 }
 

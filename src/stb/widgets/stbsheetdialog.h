@@ -24,6 +24,7 @@ class TData;
 
 namespace platform {
 class DataGrid;
+class MenuBarFocus;
 class ValueListEditor;
 }
 
@@ -135,6 +136,8 @@ private:
     // The refused edit and its text a close told of: the next close leaves without it.
     const QLineEdit *mLeavingToldEdit = nullptr;
     QString mLeavingToldText;
+    // The keys its menus take come back by the main window's rule (one Escape; Alt alone takes none).
+    std::unique_ptr<platform::MenuBarFocus> mMenuBarFocus;
 };
 
 // Shows the editor modally over the survey; false at once, showing nothing, when the survey has no boring.

@@ -5,6 +5,7 @@
 #include "document/grundorasettingdata.h"
 #include "modalscript.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +52,44 @@ TEST(ChoiceDialogs, EachWayOutGivesItsChoiceOrMinusOne)
             onNextModal<TChoiceDialog>(c.answer);
             EXPECT_EQ(dialog.show(), c.expected);
         }
+    }
+}
+
+// Return in the new survey's box makes the plain new survey, or presses the button Tab went to.
+TEST(ChoiceDialogs, ReturnInTheNewSurveyBoxPressesItsButton)
+{
+    const struct
+    {
+        const char *name;
+        int tabs;
+        Qt::Key key;
+        int expected;
+    } cases[] = {
+        {"return", 0, Qt::Key_Return, 0},
+        {"keypad_enter", 0, Qt::Key_Enter, 0},
+        {"tab_return", 1, Qt::Key_Return, 1},
+        {"two_tabs_return", 2, Qt::Key_Return, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool leftUp = false;
+        onNextModal<TChoiceDialog>([&c, &leftUp](TChoiceDialog &dialog) {
+            dialog.activateWindow();
+            if (!QTest::qWaitForWindowActive(&dialog)) {
+                ADD_FAILURE() << "the box never became active";
+                dialog.reject();
+                return;
+            }
+            for (int i = 0; i < c.tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+            // A key that chose nothing leaves the box up: the test ends it.
+            leftUp = dialog.isVisible();
+            if (leftUp)
+                dialog.reject();
+        });
+        EXPECT_EQ(ShowInitSelectDialog(nullptr), c.expected);
+        EXPECT_FALSE(leftUp) << "the key did nothing";
     }
 }
 

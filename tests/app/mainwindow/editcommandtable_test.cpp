@@ -129,10 +129,10 @@ protected:
         if (way == Way::MenuAccessKeys) {
             QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
         } else {
-            QTest::keyClick(focus, Qt::Key_Alt);
-            EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->menuBar())) << "Alt alone goes to the menu bar";
-            QTest::keyClick(form->menuBar(), Qt::Key_Right);
-            QTest::keyClick(form->menuBar(), Qt::Key_Down);
+            // F10 shows the first menu; the arrow leads to the next.
+            QTest::keyClick(focus, Qt::Key_F10);
+            EXPECT_EQ(QApplication::activePopupWidget(), form->mFile);
+            QTest::keyClick(form->mFile, Qt::Key_Right);
         }
         EXPECT_EQ(QApplication::activePopupWidget(), form->mEdit);
         if (QApplication::activePopupWidget() != form->mEdit)

@@ -27,6 +27,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -429,6 +430,103 @@ TEST_P(LeavingWithARefusedHeaderText, StopsOnceThenLeavesWithoutIt)
         EXPECT_EQ(form->WaterLevelSheet->cellText(ClosingLevelRow, ClosingLevelColumn), QStringLiteral("3.50"));
     }
 }
+
+// What ends the telling of a refused header text at a leaving: the field mended and stored, the survey saved, another
+// survey made or opened. The same text refused later in the same field is told again at the next leaving, never
+// passed over for the question.
+enum class Mending { Stored, Saved, NewSurvey, Opened };
+
+const char *const kMendingNames[] = {"Stored", "Saved", "NewSurvey", "Opened"};
+
+void PrintTo(Mending mending, std::ostream *out)
+{
+    *out << kMendingNames[int(mending)];
+}
+
+class ARefusedHeaderTextToldAgain : public CloseTest, public ::testing::WithParamInterface<std::tuple<bool, Mending>>
+{
+protected:
+    void paste(QLineEdit *edit, const QString &text) const
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(edit->text(), text);
+    }
+
+    void activateAgain() const
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+};
+
+TEST_P(ARefusedHeaderTextToldAgain, AfterItWasMended)
+{
+    const auto [height, mending] = GetParam();
+    QLineEdit *edit = height ? form->ElevationEdit : form->StDateEdit;
+    const QString refused = height ? QStringLiteral("12,5") : QStringLiteral("2019/02/30");
+    const QString mended = height ? QStringLiteral("12.5") : QStringLiteral("2019/02/03");
+    const QString message = height ? QStringLiteral("標高に入力できる数値ではありません")
+                                   : QStringLiteral("調査開始日に入力できる日付ではありません");
+    MessagesAtClose boxes(*form);
+    const auto told = [&] {
+        QStringList texts;
+        for (const MessageSeen &seen : std::exchange(boxes.seen, {}))
+            texts << seen.text;
+        return texts;
+    };
+    ASSERT_NO_FATAL_FAILURE(paste(edit, refused));
+    closeBy(CloseWay::CloseBox);
+    ASSERT_EQ(told(), QStringList{message});
+    ASSERT_NO_FATAL_FAILURE(activateAgain());
+
+    switch (mending) {
+    case Mending::Stored:
+        ASSERT_NO_FATAL_FAILURE(paste(edit, mended));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        break;
+    case Mending::Saved:
+        ASSERT_NO_FATAL_FAILURE(paste(edit, mended));
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+        break;
+    case Mending::NewSurvey:
+        answerQuestions({Answer::Discard});
+        dialogs->initAnswers << 0;
+        form->mfNew->trigger();
+        break;
+    case Mending::Opened:
+        answerQuestions({Answer::Discard});
+        dialogs->openAnswers << QStringList{path};
+        form->mfOpen->trigger();
+        break;
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(told(), QStringList());
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_NE(edit->text(), refused);
+    const auto questions = questionsAsked().size();
+    ASSERT_NO_FATAL_FAILURE(activateAgain());
+
+    ASSERT_NO_FATAL_FAILURE(paste(edit, refused));
+    closeBy(CloseWay::CloseBox);
+    EXPECT_EQ(told(), QStringList{message});
+    EXPECT_EQ(questionsAsked().size(), questions) << "asked without the field named";
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(edit->text(), refused);
+    EXPECT_EQ(form->focusWidget(), edit);
+}
+
+std::string mendingName(const ::testing::TestParamInfo<std::tuple<bool, Mending>> &info)
+{
+    return std::string(std::get<0>(info.param) ? "Height_" : "StartDate_") + kMendingNames[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMending, ARefusedHeaderTextToldAgain,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(Mending::Stored, Mending::Saved,
+                                                                                 Mending::NewSurvey, Mending::Opened)),
+                         mendingName);
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, LeavingWithARefusedHeaderText, ::testing::ValuesIn(headerLeaveCases()),
                          [](const ::testing::TestParamInfo<HeaderLeaveCase> &info) { return caseName(info.param); });

@@ -393,6 +393,40 @@ TEST_F(FileCommands, AStandardHatchSetThatDoesNotLoadIsToldAndChangesNothing)
     EXPECT_FALSE(form->IsModified());
 }
 
+// 開く starts in the open survey's folder; without one, in the folder of the survey last opened or saved while it is
+// still there; else in the home folder (not the folder the program was started in).
+TEST_F(FileCommands, OpenStartsWhereTheSurveysAre)
+{
+    const auto openFolder = [this] {
+        dialogs->fileDialogs.clear();
+        form->mfOpenClick(); // cancelled
+        return QDir(dialogs->fileDialogs.value(0).folder);
+    };
+    const auto saveAs = [this](const QString &path) {
+        dialogs->saveAnswers << path;
+        form->mfSaveAsClick();
+        ASSERT_EQ(form->settingData.fileName, path);
+    };
+    ASSERT_TRUE(form->settingData.recentFiles.isEmpty());
+    EXPECT_EQ(openFolder(), QDir::home());
+
+    const QDir surveys(folder.path());
+    ASSERT_TRUE(surveys.mkpath(QStringLiteral("a")) && surveys.mkpath(QStringLiteral("b")));
+    ASSERT_NO_FATAL_FAILURE(saveAs(surveys.filePath(QStringLiteral("a/one.gdx"))));
+    EXPECT_EQ(openFolder(), QDir(surveys.filePath(QStringLiteral("a"))));
+    ASSERT_NO_FATAL_FAILURE(saveAs(surveys.filePath(QStringLiteral("b/two.gdx"))));
+    EXPECT_EQ(openFolder(), QDir(surveys.filePath(QStringLiteral("b"))));
+
+    dialogs->initAnswers << 0;
+    form->mfNewClick();
+    ASSERT_TRUE(form->settingData.fileName.isEmpty());
+    EXPECT_EQ(openFolder(), QDir(surveys.filePath(QStringLiteral("b")))) << "the last one used";
+    ASSERT_TRUE(QDir(surveys.filePath(QStringLiteral("b"))).removeRecursively());
+    EXPECT_EQ(openFolder(), QDir(surveys.filePath(QStringLiteral("a")))) << "the last one still there";
+    ASSERT_TRUE(QDir(surveys.filePath(QStringLiteral("a"))).removeRecursively());
+    EXPECT_EQ(openFolder(), QDir::home());
+}
+
 TEST_F(FileCommands, SetupChangesUnitsOnlyWhenConfirmed)
 {
     form->settingData.chart.pressure_unit.value = zandrel::PressureKiloNewton;

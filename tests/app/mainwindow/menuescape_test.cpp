@@ -1,6 +1,7 @@
 // A menu of the main window closed by one Escape gives the keys back to where the user was: the header field or the
 // sheet's open editor that still shows its caret, or the sheet. Before, the menu bar kept them after the Escape with
 // nothing shown of it: the next characters were lost, or opened another menu, and Return opened the menu again.
+// Alt pressed and released alone leaves the keys there too (the bar took them, as unseen).
 
 #include "sheetfixture.h"
 #include "sheetmodelgestures.h"
@@ -27,9 +28,9 @@ namespace {
 using platform::DataGrid;
 using Form = TGrundoraMainForm;
 
-enum class Opening { AltE, F10, Click, AltAlone, AltEThenRight };
+enum class Opening { AltE, F10, Click, AltEThenRight };
 
-const char *const kOpeningNames[] = {"AltE", "F10", "Click", "AltAlone", "AltEThenRight"};
+const char *const kOpeningNames[] = {"AltE", "F10", "Click", "AltEThenRight"};
 
 // Where the user is when the menu opens: a header field with the text typed at its end, a sheet cell's editor opened
 // by typing the text, a cell's list editor opened by F2 (typed empty: it has no caret, and takes a key as a choice),
@@ -105,7 +106,8 @@ TPoreWaterLevel escapeReading(const char *date, const char *level)
     return made;
 }
 
-class MenuEscape : public SheetTest, public ::testing::WithParamInterface<std::tuple<PlaceCase, Opening>>
+// The main window over a few rows of every sheet, for a user going to a place and typing there.
+class PlaceTest : public SheetTest
 {
 protected:
     void SetUp() override
@@ -158,68 +160,101 @@ protected:
         type(place.typed);
     }
 
+    // Goes to the place and types its text there; where then has the keys, showing shown (empty without a line).
+    void enterAndNote(const PlaceCase &place, QWidget *&where, QString &shown) const
+    {
+        enter(place);
+        where = QApplication::focusWidget();
+        ASSERT_NE(where, nullptr);
+        DataGrid *grid = place.sheet ? form.get()->*place.sheet : nullptr;
+        if (place.where == Where::Editor || place.where == Where::List) {
+            ASSERT_TRUE(grid->isEditing()) << "no editor opened";
+            ASSERT_EQ(where, grid->inplaceEditor());
+        }
+        // What the place shows, the caret at its end.
+        const auto *line = qobject_cast<const QLineEdit *>(where);
+        shown = line ? line->text() : QString();
+        ASSERT_EQ(line != nullptr, place.where == Where::Field || place.where == Where::Editor);
+    }
+
+    // The keys at where, as the place was entered: a 9 typed goes into it.
+    void expectNineTypedThere(const PlaceCase &place, QWidget *where, const QString &shown) const
+    {
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(form->menuBar()->activeAction(), nullptr) << "the bar keeps a title";
+        EXPECT_EQ(QApplication::focusWidget(), where);
+        QTest::keyClick(window(), Qt::Key_9);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+        const QString expected = shown + u'9';
+        if (place.where == Where::Field) {
+            EXPECT_EQ((form.get()->*place.field)->text(), expected);
+            EXPECT_EQ(QApplication::focusWidget(), form.get()->*place.field);
+            return;
+        }
+        DataGrid *grid = form.get()->*place.sheet;
+        ASSERT_TRUE(grid->isEditing()) << "the key opened no editor";
+        EXPECT_EQ(grid->editingCell(), (platform::GridCell{rowOf(place), place.column}));
+        if (place.where == Where::List) {
+            // No choice begins with the key: the list stays as it was, and has the keys.
+            EXPECT_EQ(QApplication::focusWidget(), where);
+            return;
+        }
+        auto *editor = qobject_cast<QLineEdit *>(grid->inplaceEditor());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), expected);
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+    }
+};
+
+class MenuEscape : public PlaceTest, public ::testing::WithParamInterface<std::tuple<PlaceCase, Opening>>
+{
+protected:
     void open(Opening opening) const
     {
         switch (opening) {
         case Opening::AltE: QTest::keyClick(window(), Qt::Key_E, Qt::AltModifier); break;
         case Opening::F10: QTest::keyClick(window(), Qt::Key_F10); break;
         case Opening::Click: ASSERT_TRUE(openMenuBarMenu(*form, *form->mEdit)); break;
-        case Opening::AltAlone:
-            QTest::keyPress(window(), Qt::Key_Alt, Qt::AltModifier);
-            QTest::keyRelease(window(), Qt::Key_Alt, Qt::NoModifier);
-            break;
         case Opening::AltEThenRight:
             QTest::keyClick(window(), Qt::Key_E, Qt::AltModifier);
             QTest::keyClick(window(), Qt::Key_Right);
             ASSERT_TRUE(form->mPreview->isVisible());
             break;
         }
-        // A menu shows, or (Alt alone) the bar has the keys.
-        ASSERT_TRUE(QApplication::activePopupWidget() || QApplication::focusWidget() == form->menuBar());
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     }
 };
 
 TEST_P(MenuEscape, TheNextKeyGoesWhereTheCaretIs)
 {
     const auto &[place, opening] = GetParam();
-    enter(place);
-    QWidget *where = QApplication::focusWidget();
-    ASSERT_NE(where, nullptr);
-    DataGrid *grid = place.sheet ? form.get()->*place.sheet : nullptr;
-    if (place.where == Where::Editor || place.where == Where::List) {
-        ASSERT_TRUE(grid->isEditing()) << "no editor opened";
-        ASSERT_EQ(where, grid->inplaceEditor());
-    }
-    // What the place shows, the caret at its end.
-    const auto *line = qobject_cast<const QLineEdit *>(where);
-    const QString shown = line ? line->text() : QString();
-    ASSERT_EQ(line != nullptr, place.where == Where::Field || place.where == Where::Editor);
-
+    QWidget *where = nullptr;
+    QString shown;
+    ASSERT_NO_FATAL_FAILURE(enterAndNote(place, where, shown));
     ASSERT_NO_FATAL_FAILURE(open(opening));
     QTest::keyClick(window(), Qt::Key_Escape);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(form->menuBar()->activeAction(), nullptr) << "the bar keeps a title";
-    EXPECT_EQ(QApplication::focusWidget(), where);
-    QTest::keyClick(window(), Qt::Key_9);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    expectNineTypedThere(place, where, shown);
+}
 
-    const QString expected = shown + u'9';
-    if (place.where == Where::Field) {
-        EXPECT_EQ((form.get()->*place.field)->text(), expected);
-        EXPECT_EQ(QApplication::focusWidget(), form.get()->*place.field);
-        return;
-    }
-    ASSERT_TRUE(grid->isEditing()) << "the key opened no editor";
-    EXPECT_EQ(grid->editingCell(), (platform::GridCell{rowOf(place), place.column}));
-    if (place.where == Where::List) {
-        // No choice begins with the key: the list stays as it was, and has the keys.
-        EXPECT_EQ(QApplication::focusWidget(), where);
-        return;
-    }
-    auto *editor = qobject_cast<QLineEdit *>(grid->inplaceEditor());
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), expected);
-    EXPECT_EQ(QApplication::focusWidget(), editor);
+class AltAlone : public PlaceTest, public ::testing::WithParamInterface<PlaceCase>
+{
+};
+
+// Alt pressed and released alone: the menu bar takes no key, the next goes into the place and Return, after it,
+// opens no menu.
+TEST_P(AltAlone, TheNextKeyGoesWhereTheCaretIs)
+{
+    const PlaceCase &place = GetParam();
+    QWidget *where = nullptr;
+    QString shown;
+    ASSERT_NO_FATAL_FAILURE(enterAndNote(place, where, shown));
+    QTest::keyPress(window(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window(), Qt::Key_Alt, Qt::NoModifier);
+    expectNineTypedThere(place, where, shown);
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), form->menuBar());
 }
 
 std::string placeName(const ::testing::TestParamInfo<std::tuple<PlaceCase, Opening>> &info)
@@ -230,8 +265,11 @@ std::string placeName(const ::testing::TestParamInfo<std::tuple<PlaceCase, Openi
 INSTANTIATE_TEST_SUITE_P(Places, MenuEscape,
                          ::testing::Combine(::testing::ValuesIn(kPlaces),
                                             ::testing::Values(Opening::AltE, Opening::F10, Opening::Click,
-                                                              Opening::AltAlone, Opening::AltEThenRight)),
+                                                              Opening::AltEThenRight)),
                          placeName);
+
+INSTANTIATE_TEST_SUITE_P(Places, AltAlone, ::testing::ValuesIn(kPlaces),
+                         [](const ::testing::TestParamInfo<PlaceCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace grundora::test

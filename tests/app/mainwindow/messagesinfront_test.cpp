@@ -278,12 +278,12 @@ TEST_F(CommandTest, AQuestionWithoutADialogOpenStandsOverTheMainWindow)
     EXPECT_EQ(boxes.seen[0].owner, form.get());
 }
 
-// A text the cell refuses is told when the focus leaves for the preview, from the cell's editor or from the menu bar
-// opened by its key over it, as a click elsewhere in the window tells it: not at the main window's next command.
+// A text the cell refuses is told when the focus leaves for the preview, from the cell's editor or from a menu opened
+// by its keys over it, as a click elsewhere in the window tells it: not at the main window's next command.
 TEST_F(CommandTest, ARefusedCellIsToldWhenThePreviewIsActivated)
 {
     for (const bool menuBarOpened : {false, true}) {
-        SCOPED_TRACE(menuBarOpened ? "menu bar opened by Alt" : "from the editor");
+        SCOPED_TRACE(menuBarOpened ? "menu opened by Alt+E" : "from the editor");
         openRecordedPreview();
         platform::DataGrid *sheet = form->WaterLevelSheet;
         sheet->setFocus();
@@ -292,9 +292,9 @@ TEST_F(CommandTest, ARefusedCellIsToldWhenThePreviewIsActivated)
         ASSERT_TRUE(sheet->isEditing());
         QTest::keyClicks(sheet->inplaceEditor(), QStringLiteral("99999999"));
         if (menuBarOpened) {
-            QTest::keyClick(sheet->inplaceEditor(), Qt::Key_Alt);
-            ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->menuBar()));
-            EXPECT_TRUE(sheet->isEditing()) << "the menu bar is no leaving";
+            QTest::keyClick(sheet->inplaceEditor(), Qt::Key_E, Qt::AltModifier);
+            ASSERT_EQ(QApplication::activePopupWidget(), static_cast<QWidget *>(form->mEdit));
+            EXPECT_TRUE(sheet->isEditing()) << "the menu is no leaving";
         }
         messages.clear();
         PreviewForm()->activateWindow();

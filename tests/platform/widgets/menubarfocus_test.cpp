@@ -77,6 +77,9 @@ TEST(MenuBarFocus, TheMenuBarTakesTheFocusFromNoWidgetUntilItGoesElsewhere)
     EXPECT_EQ(QApplication::focusWidget(), other) << "nothing to give back";
 }
 
+// How a menu of the bar opens: its access key, a click on its title, a key of the program that makes the bar show it.
+enum class Opening { AccessKey, Click, ProgramKey };
+
 // A window with a File menu (its Recent submenu holding one item) and an Edit menu over two fields, the user in the
 // first with part of its text selected.
 class MenuEscape : public ::testing::Test
@@ -99,8 +102,9 @@ protected:
         auto *central = new QWidget(&window);
         auto *layout = new QVBoxLayout(central);
         field = new QLineEdit(QStringLiteral("sand"), central);
+        other = new QLineEdit(central);
         layout->addWidget(field);
-        layout->addWidget(new QLineEdit(central));
+        layout->addWidget(other);
         window.setCentralWidget(central);
         window.show();
         window.activateWindow();
@@ -115,12 +119,29 @@ protected:
         QTest::keyClick(handle(), code, modifiers);
     }
 
+    // Opens the Edit menu.
+    void open(Opening opening) const
+    {
+        QMenuBar *bar = window.menuBar();
+        switch (opening) {
+        case Opening::AccessKey: key(Qt::Key_E, Qt::AltModifier); break;
+        case Opening::Click: {
+            const QPoint at = bar->mapTo(&window, bar->actionGeometry(edit->menuAction()).center());
+            QTest::mouseMove(handle(), at);
+            QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, at);
+            break;
+        }
+        case Opening::ProgramKey: key(Qt::Key_F10); break;
+        }
+    }
+
     QMainWindow window;
     platform::MenuBarFocus menuFocus{window};
     QMenu *file = nullptr;
     QMenu *recent = nullptr;
     QMenu *edit = nullptr;
     QLineEdit *field = nullptr;
+    QLineEdit *other = nullptr;
 };
 
 // However the menu opened (its access key, a click on its title, a key of the program that makes the bar show it),
@@ -128,23 +149,13 @@ protected:
 // commit); the bar shows no title and takes no key. The toolkit's bar kept the keys for a second Escape.
 TEST_F(MenuEscape, OneEscapeGivesTheKeysBackToTheField)
 {
-    enum Opening { AccessKey, Click, ProgramKey };
-    for (const Opening opening : {AccessKey, Click, ProgramKey}) {
-        SCOPED_TRACE(opening);
+    for (const Opening opening : {Opening::AccessKey, Opening::Click, Opening::ProgramKey}) {
+        SCOPED_TRACE(int(opening));
         field->setText(QStringLiteral("sand"));
         field->setSelection(1, 2);
         FocusOutCounter outs(*field);
         QMenuBar *bar = window.menuBar();
-        switch (opening) {
-        case AccessKey: key(Qt::Key_E, Qt::AltModifier); break;
-        case Click: {
-            const QPoint at = bar->mapTo(&window, bar->actionGeometry(edit->menuAction()).center());
-            QTest::mouseMove(handle(), at);
-            QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, at);
-            break;
-        }
-        case ProgramKey: key(Qt::Key_F10); break;
-        }
+        open(opening);
         ASSERT_TRUE(edit->isVisible());
 
         key(Qt::Key_Escape);
@@ -176,6 +187,48 @@ TEST_F(MenuEscape, ASubmenuGoesBackToItsMenu)
     EXPECT_EQ(QApplication::focusWidget(), field);
     key(Qt::Key_9);
     EXPECT_EQ(field->text(), QStringLiteral("s9d"));
+}
+
+// The field went out of sight while the menu was up: Escape gives the keys to the next widget in the window's Tab
+// order. The bar opened by the keys gave them to no widget, where every key was lost without a sign.
+TEST_F(MenuEscape, AFieldHiddenMeanwhileGivesTheKeysToTheNextWidget)
+{
+    for (const Opening opening : {Opening::AccessKey, Opening::Click, Opening::ProgramKey}) {
+        SCOPED_TRACE(int(opening));
+        field->show();
+        field->setFocus();
+        other->clear();
+        open(opening);
+        ASSERT_TRUE(edit->isVisible());
+        field->hide();
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(edit->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), other);
+        key(Qt::Key_9);
+        EXPECT_EQ(other->text(), QStringLiteral("9"));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+// Alt pressed and released alone leaves the keys in the field: its next characters go in and Return opens no menu,
+// while Alt with a menu's letter still opens that menu. The toolkit's bar took the keys, showing nothing of it: the
+// characters were lost and Return opened the first menu.
+TEST_F(MenuEscape, AltAloneLeavesTheKeysInTheField)
+{
+    QTest::keyPress(handle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(handle(), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+    key(Qt::Key_9);
+    EXPECT_EQ(field->text(), QStringLiteral("s9d"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+
+    key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(edit->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 } // namespace
