@@ -159,8 +159,11 @@ TEST_F(ItemsPage, PressuresInKiloNewtonsAreWholeNumbers)
     EXPECT_EQ(text({"地中圧力", "最大値"}), "500");
     ASSERT_TRUE(enter({"地中圧力", "最大値"}, "250"));
     EXPECT_EQ(column(ColumnPressure).param1.max.value, 250);
-    ASSERT_TRUE(enter({"地中圧力", "最小値"}, "12.6"));
-    EXPECT_EQ(column(ColumnPressure).param1.min.value, 12) << "no decimals";
+    const int minimum = column(ColumnPressure).param1.min.value;
+    EXPECT_FALSE(enter({"地中圧力", "最小値"}, "12.6")) << "a fraction a whole number cannot hold is refused, not cut";
+    EXPECT_EQ(column(ColumnPressure).param1.min.value, minimum);
+    ASSERT_TRUE(enter({"地中圧力", "最小値"}, "12.0"));
+    EXPECT_EQ(column(ColumnPressure).param1.min.value, 12);
 }
 
 TEST_F(ItemsPage, ScalesOfALowerGraph)

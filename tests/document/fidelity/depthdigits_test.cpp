@@ -39,11 +39,11 @@ QString decodedFile(const QString &path)
 }
 
 // text with the digit 7 after each depth of two decimals that an element named like a depth ("...深度",
-// "...孔内水位") states; the stand-in -99.99 of no depth stays. Counts the depths lengthened by element name.
+// "...孔内水位", the boring's total length "総掘進長" / "総削孔長") states; the stand-in -99.99 of no depth stays. Counts the depths lengthened by element name.
 QString withThirdDecimals(const QString &text, std::map<QString, int> &lengthened)
 {
     static const QRegularExpression depth(
-        QStringLiteral("<([^<>/\\s]*(?:深度|孔内水位))>(\\s*-?\\d+\\.\\d\\d)(\\s*)</\\1>"));
+        QStringLiteral("<([^<>/\\s]*(?:深度|孔内水位|総掘進長|総削孔長))>(\\s*-?\\d+\\.\\d\\d)(\\s*)</\\1>"));
     QString result;
     qsizetype copied = 0;
     for (QRegularExpressionMatchIterator it = depth.globalMatch(text); it.hasNext();) {
