@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -31,39 +33,38 @@ const QColor kDefaultComment(0xe0, 0x20, 0x20);
 const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 
-// Lets through only text made of the given characters, so that a number cell takes no letters; whether the
-// text is a valid number is for the cell validation to say.
-class CharacterValidator : public QValidator
+// The characters a number is written with: signs, a point (also the locale's), an exponent. A paste of other text
+// is no number and is kept out by the grid; whether a number fits the cell is for the cell validation to say.
+QString numberCharacters()
+{
+    QString characters = QStringLiteral("+-.eE");
+    if (localeDecimalSeparator() != QLatin1Char('.'))
+        characters += localeDecimalSeparator();
+    return characters;
+}
+
+bool isPositiveKind(GridEditor kind)
+{
+    return kind == GridEditor::PositiveNumeric || kind == GridEditor::PositiveFloat;
+}
+
+bool isSign(QChar c)
+{
+    return c == u'+' || c == u'-';
+}
+
+// The one key a number editor still keeps out: a sign in a cell of positive numbers, whose owners take any number
+// the cell is given. Every other key reaches the commit, where what the cell cannot hold is refused with a word.
+class SignValidator : public QValidator
 {
 public:
-    CharacterValidator(QString allowed, QObject *parent) : QValidator(parent), mAllowed(std::move(allowed)) {}
+    using QValidator::QValidator;
 
     State validate(QString &input, int &) const override
     {
-        for (const QChar c : input) {
-            if (!c.isDigit() && !mAllowed.contains(c))
-                return Invalid;
-        }
-        return Acceptable;
+        return std::any_of(input.cbegin(), input.cend(), isSign) ? Invalid : Acceptable;
     }
-
-private:
-    QString mAllowed;
 };
-
-QString allowedCharacters(GridEditor kind)
-{
-    QString separators = QStringLiteral(".");
-    if (localeDecimalSeparator() != QLatin1Char('.'))
-        separators += localeDecimalSeparator();
-    switch (kind) {
-    case GridEditor::Numeric: return QStringLiteral("+-");
-    case GridEditor::PositiveNumeric: return {};
-    case GridEditor::Float: return separators + QStringLiteral("+-eE");
-    case GridEditor::PositiveFloat: return separators;
-    default: return {};
-    }
-}
 
 } // namespace
 
@@ -80,9 +81,9 @@ bool editorTakesText(GridEditor kind, const QString &text)
         return text.isEmpty();
     if (!isNumberKind(kind))
         return true;
-    const QString allowed = allowedCharacters(kind);
+    const QString allowed = numberCharacters();
     for (const QChar c : text) {
-        if (!c.isDigit() && !allowed.contains(c))
+        if ((!c.isDigit() && !c.isSpace() && !allowed.contains(c)) || (isSign(c) && isPositiveKind(kind)))
             return false;
     }
     return true;
@@ -257,11 +258,12 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     case GridEditor::PositiveFloat: {
         auto *line = new QLineEdit(parent);
         line->setFrame(false);
-        if (isNumberKind(kind)) {
-            line->setValidator(new CharacterValidator(allowedCharacters(kind), line));
-            line->setInputMethodHints(kind == GridEditor::PositiveNumeric ? Qt::ImhDigitsOnly
-                                                                          : Qt::ImhFormattedNumbersOnly);
-        }
+        // A number editor takes every key but a sign in a positive cell: a point or a letter swallowed as it is
+        // typed would turn 150.5 into 1505 without a word. What the cell cannot hold is refused at the commit.
+        if (isNumberKind(kind))
+            line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        if (isPositiveKind(kind))
+            line->setValidator(new SignValidator(line));
         editor = line;
         break;
     }

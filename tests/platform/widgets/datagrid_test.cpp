@@ -142,6 +142,10 @@ TEST(DataGrid, pastedFieldsMeetTheirEditorsChecks)
         // Padding from a text or a spreadsheet column is not part of the number.
         {"padded number", GridEditor::PositiveFloat, " 3.5 ", "3.5", 0},
         {"letter in a number", GridEditor::Numeric, "4a2", "old", 1},
+        // Whether a number fits the cell is the owner's to say, with its words: the grid lets it through.
+        {"point in a whole number", GridEditor::PositiveNumeric, "4.5", "4.5", 0},
+        {"exponent in a positive number", GridEditor::PositiveFloat, "1e3", "1e3", 0},
+        {"sign in a positive number", GridEditor::PositiveFloat, "-1", "old", 1},
         {"padded text kept as copied", GridEditor::Normal, " 砂 ", " 砂 ", 0},
     };
     for (const auto &c : cases) {

@@ -87,31 +87,37 @@ TEST(DataGridEditing, cellsWithoutATextEditorOpenNone)
     EXPECT_FALSE(s.grid.isEditing());
 }
 
-TEST(DataGridEditing, numberEditorsRefuseLetters)
+// A key swallowed as it is typed changes the number without a word (150.5 became 1505): every editor keeps every
+// key, and the owner's validation refuses at the commit what the cell cannot hold.
+TEST(DataGridEditing, numberEditorsKeepEveryKeyForTheCommit)
 {
     struct Case
     {
         GridEditor editor;
         QString typed;
-        QString kept;
     };
     const Case cases[] = {
-        {GridEditor::PositiveFloat, "-1.5a", "1.5"},
-        {GridEditor::Float, "-2.5e-3x", "-2.5e-3"},
-        {GridEditor::PositiveNumeric, "+12.", "12"},
-        {GridEditor::Numeric, "-12.", "-12"},
-        {GridEditor::Normal, "ab -1", "ab -1"},
+        {GridEditor::PositiveFloat, "1.5a"}, {GridEditor::Float, "-2.5e-3x"}, {GridEditor::PositiveNumeric, "12.5E"},
+        {GridEditor::Numeric, "-12.e1 z"}, {GridEditor::Normal, "ab -1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         ShownGrid s;
         s.grid.setEditorTypeHandler([&](int, int, GridEditor &editor) { editor = c.editor; });
+        QStringList offered;
+        s.grid.setCellValidateHandler([&](int, int, QString &value, bool &valid) {
+            offered << value;
+            valid = false;
+        });
         s.grid.setCurrentCell(1, 1);
-        s.grid.edit(s.grid.currentIndex());
+        s.type(c.typed);
         auto *line = qobject_cast<QLineEdit *>(s.grid.inplaceEditor());
         ASSERT_NE(line, nullptr);
-        QTest::keyClicks(line, c.typed);
-        EXPECT_EQ(line->text(), c.kept);
+        EXPECT_EQ(line->text(), c.typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(offered, QStringList{c.typed});
+        EXPECT_EQ(s.grid.cellText(1, 1), "") << "refused, the cell keeps its text";
     }
 }
 
