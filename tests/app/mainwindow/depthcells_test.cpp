@@ -68,7 +68,8 @@ TEST_F(DepthCells, ShowTheDepthHeldTypedAndReopened)
         std::int32_t held; // 0.00001 m
     } cases[] = {
         {"3.999", "3.999", 399900},  {"1.555", "1.555", 155500},   {"4", "4.00", 400000},
-        {" 2.50000 ", "2.50", 250000}, {"0.00001", "0.00001", 1}, {"12.3456789", "12.34568", 1234568},
+        {" 2.50000 ", "2.50", 250000}, {"0.00001", "0.00001", 1},
+        // A digit beyond the fifth decimal is refused and told, not rounded: numbercells_test.cpp.
     };
     for (const DepthSheet &s : kSheets) {
         for (const auto &c : cases) {
