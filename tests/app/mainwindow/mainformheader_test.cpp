@@ -415,8 +415,8 @@ TEST_F(MainFormTest, AHeightWithMoreDecimalsThanTheEditHoldsIsRefused)
     struct Case
     {
         const char *typed;
-        bool byStore; // taken by a store (a save with the edit still focused) instead of leaving the edit
-        const char *held; // nullptr: refused
+        bool byStore; // stored with the edit still focused instead of leaving it
+        const char *held; // nullptr: refused, the height left as it was
     };
     const Case cases[] = {
         {"3.456", false, nullptr}, {"-1.005", true, nullptr}, {" 12.3449 ", false, nullptr},
@@ -429,13 +429,13 @@ TEST_F(MainFormTest, AHeightWithMoreDecimalsThanTheEditHoldsIsRefused)
         messages.clear();
         form->ElevationEdit->setText(QString::fromUtf8(c.typed));
         if (c.byStore)
-            EXPECT_EQ(form->StoreBoring(), c.held != nullptr);
+            EXPECT_TRUE(form->StoreBoring()); // the commands that store say what it left alone
         else
             leave(form->ElevationEdit);
         zandrel::TMeter expected;
         expected.SetText(QString::fromUtf8(c.held ? c.held : "1.00"));
         EXPECT_EQ(height.value, expected.value);
-        EXPECT_EQ(messages.messages(), c.held ? QStringList() : QStringList{tooFine});
+        EXPECT_EQ(messages.messages(), c.held || c.byStore ? QStringList() : QStringList{tooFine});
         if (!c.held) {
             EXPECT_EQ(form->ElevationEdit->text(), QString::fromUtf8(c.typed)) << "kept for correction";
             continue;
