@@ -205,8 +205,10 @@ public:
     void RunCellEdit(platform::DataGrid *sheet, int row, int column, QString &text,
                      bool (TGrundoraMainForm::*store)());
     // A typed number its field cannot hold: the cell gets back the text it had and, once the edit is over, the
-    // message "<field>に入力できる数値ではありません" is shown (a paste counts its refusals instead).
-    void RefuseCellNumber(const platform::DataGrid &sheet, int row, int column, QString &text, const QString &field);
+    // field's message is shown (zandrel::NumberRefusalMessage: a digit beyond the field's decimals is told so,
+    // anything else "<field>に入力できる数値ではありません"; a paste counts its refusals instead).
+    void RefuseCellNumber(const platform::DataGrid &sheet, int row, int column, QString &text, const QString &field,
+                          int decimals);
     // A typed text its field cannot hold: the cell keeps the text it had and, once the edit is over, message is
     // shown (a paste counts its refusals instead).
     void RefuseCell(const platform::DataGrid &sheet, int row, int column, QString &text, const QString &message);

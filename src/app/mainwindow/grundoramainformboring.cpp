@@ -6,6 +6,7 @@
 #include "app/mainwindow/loopturns.h"
 #include "app/sheets/waterlevelrows.h"
 #include "foundation/dates/datetext.h"
+#include "foundation/values/cellvalidation.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 #include "platform/text.h"
@@ -22,6 +23,8 @@
 namespace {
 
 const QString AddBoringCaption = QStringLiteral("(孔の追加+)");
+// The height edit shows, and a survey file keeps, hundredths of a metre.
+constexpr int kHeightDecimals = 2;
 
 // The hole mouth's elevation follows the height, where both it and the correction are known.
 void followHeight(TBoringLogInfo &info)
@@ -144,20 +147,14 @@ bool TGrundoraMainForm::ElevationEditKeyPress(QKeyEvent *event)
     if (event->text().isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
         || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return false;
-    // A character typed over selected text lands where the selection starts: a minus over the whole text is the
-    // first character.
-    const int caret =
-        ElevationEdit->hasSelectedText() ? ElevationEdit->selectionStart() : ElevationEdit->cursorPosition();
-    switch (ElevationKeyRule(event->text().front(), caret)) {
+    switch (ElevationKeyRule(event->text().front())) {
     case ElevationKey::Accept:
         return false;
     case ElevationKey::NextControl:
         focusNextChild();
         return true;
-    case ElevationKey::Refuse:
-        break;
     }
-    return true;
+    return false;
 }
 
 void TGrundoraMainForm::ElevationEditExit()
@@ -192,7 +189,7 @@ void TGrundoraMainForm::EdDateEditExit()
 void TGrundoraMainForm::refuseHeaderEdit(QLineEdit *edit)
 {
     platform::showMessage(edit == ElevationEdit
-                              ? QStringLiteral("標高に入力できる数値ではありません")
+                              ? zandrel::NumberRefusalMessage(QStringLiteral("標高"), edit->text(), kHeightDecimals)
                               : dateEditName(edit == StDateEdit) + QStringLiteral("に入力できる日付ではありません"));
     new platform::RefusedFocusChange(*edit);
 }
@@ -283,14 +280,16 @@ bool TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
         return true;
     }
     const QString text = platform::trimmed(ElevationEdit->text());
+    // Typed or pasted, a height holds the hundredths the edit shows and a survey file keeps (no file text stands
+    // behind it): a digit beyond them is refused, never rounded away.
+    if (!zandrel::HoldsDecimals(text, kHeightDecimals))
+        return false;
     // Read into an empty value: a text that does not read leaves the value as it was, which must not pass for it.
     zandrel::TMeter typed;
     typed.SetText(text);
     if (!text.isEmpty() && typed.IsEmpty())
         return false;
-    // Typed or pasted, a height is taken to the hundredth the edit shows and a survey file keeps (no file text
-    // stands behind it), and showTakenElevation shows it so.
-    stored.SetText(typed.ToString(2));
+    stored.SetText(typed.ToString(kHeightDecimals));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/sheets/sheetcontract.h"
 #include "document/boring.h"
 #include "foundation/values/cellvalidation.h"
+#include "foundation/values/meter.h"
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
@@ -130,10 +131,10 @@ void TGrundoraMainForm::SitePermeabilitySheetCellValidate(int row, int column, Q
         // shows the depth it holds, as a reopen shows it.
         QString depth = text;
         valid = zandrel::NormalizeDecimalText(depth, previous, zandrel::MeterDecimals, false)
-                && (depth.isEmpty() || !DepthOfCell(depth).IsEmpty());
+                && DepthCellTakes(text) && DepthCellTakes(depth);
         if (!valid) {
             const QString field = column == TopDepthColumn ? QStringLiteral("上端深度") : QStringLiteral("下端深度");
-            RefuseCellNumber(*SitePermeabilitySheet, row, column, text, field);
+            RefuseCellNumber(*SitePermeabilitySheet, row, column, text, field, zandrel::MeterDecimals);
         } else {
             text = DepthCellText(DepthOfCell(depth));
         }

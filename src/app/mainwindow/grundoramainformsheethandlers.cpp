@@ -3,6 +3,7 @@
 #include "app/mainwindow/boringchange.h"
 #include "app/sheets/sheetcontract.h"
 #include "document/boring.h"
+#include "foundation/values/cellvalidation.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
@@ -245,9 +246,9 @@ void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, QStrin
 }
 
 void TGrundoraMainForm::RefuseCellNumber(const DataGrid &sheet, int row, int column, QString &text,
-                                         const QString &field)
+                                         const QString &field, int decimals)
 {
-    RefuseCell(sheet, row, column, text, field + QStringLiteral("に入力できる数値ではありません"));
+    RefuseCell(sheet, row, column, text, zandrel::NumberRefusalMessage(field, text, decimals));
 }
 
 void TGrundoraMainForm::RefuseCell(const DataGrid &sheet, int row, int column, QString &text, const QString &message)

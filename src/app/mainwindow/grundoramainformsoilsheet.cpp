@@ -5,6 +5,7 @@
 #include "classification/layernameedit.h"
 #include "document/boring.h"
 #include "foundation/values/depth.h"
+#include "foundation/values/meter.h"
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
@@ -119,10 +120,9 @@ void TGrundoraMainForm::SoilSheetCellValidate(int row, int column, QString &text
 {
     text = platform::trimmed(text);
     // A depth the layer cannot hold is refused, not stored as an empty depth behind a number still shown.
-    valid = column == NameColumn
-            || (column == DepthColumn && (text.isEmpty() || !DepthOfCell(text).IsEmpty()));
+    valid = column == NameColumn || (column == DepthColumn && DepthCellTakes(text));
     if (!valid && column == DepthColumn)
-        RefuseCellNumber(*SoilSheet, row, column, text, QStringLiteral("下端深度"));
+        RefuseCellNumber(*SoilSheet, row, column, text, QStringLiteral("下端深度"), zandrel::MeterDecimals);
     // The cell shows the depth it holds, as a reopen shows it.
     if (valid && column == DepthColumn)
         text = DepthCellText(DepthOfCell(text));

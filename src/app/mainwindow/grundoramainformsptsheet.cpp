@@ -5,6 +5,7 @@
 #include "app/sheets/sheetcontract.h"
 #include "app/sheets/sptrows.h"
 #include "document/boring.h"
+#include "foundation/values/meter.h"
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
@@ -99,16 +100,17 @@ void TGrundoraMainForm::SptSheetCellValidate(int row, int column, QString &text,
     switch (column) {
     case SptTopDepthColumn:
         // A depth no test can hold is refused, not stored as an empty depth behind a number still shown.
-        valid = text.isEmpty() || !DepthOfCell(text).IsEmpty();
+        valid = DepthCellTakes(text);
         if (!valid)
-            RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("上端深度"));
+            RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("上端深度"), zandrel::MeterDecimals);
         else
             text = DepthCellText(DepthOfCell(text));
         break;
     case NValueColumn:
         valid = IsValidNValueText(text);
         if (!valid) {
-            RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("N値"));
+            // "12.5" is told to be no whole number; "abc" or "50/" to be no number.
+            RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("N値"), 0);
         } else {
             // The cell shows the N value the test holds ("02" is 2), as a reopen shows it.
             const TSPTTotal total = TextToNValue(text);

@@ -5,6 +5,7 @@
 #include "app/sheets/waterlevelrows.h"
 #include "document/boring.h"
 #include "foundation/dates/datetext.h"
+#include "foundation/values/meter.h"
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
@@ -139,9 +140,9 @@ void TGrundoraMainForm::WaterLevelSheetCellValidate(int row, int column, QString
         text = FormatDate(date);
     }
     // A level no reading can hold is refused, not stored as an empty level behind the text still shown.
-    if (column == LevelColumn && !text.isEmpty() && DepthOfCell(text).IsEmpty()) {
+    if (column == LevelColumn && !DepthCellTakes(text)) {
         valid = false;
-        RefuseCellNumber(*WaterLevelSheet, row, column, text, QStringLiteral("水位"));
+        RefuseCellNumber(*WaterLevelSheet, row, column, text, QStringLiteral("水位"), zandrel::MeterDecimals);
         return;
     }
     // The cell shows the level it holds, as a reopen shows it.

@@ -7,16 +7,9 @@ QString BoringTabCaption(const QString &name)
     return name.isEmpty() ? QStringLiteral("(名称未設定)") : name;
 }
 
-ElevationKey ElevationKeyRule(QChar typed, int caret)
+ElevationKey ElevationKeyRule(QChar typed)
 {
-    const char16_t code = typed.unicode();
-    if (code == u'\r')
-        return ElevationKey::NextControl;
-    if (code == u'-')
-        return caret == 0 ? ElevationKey::Accept : ElevationKey::Refuse;
-    if (code == u'\b' || code == u'.' || (code >= u'0' && code <= u'9'))
-        return ElevationKey::Accept;
-    return ElevationKey::Refuse;
+    return typed == u'\r' ? ElevationKey::NextControl : ElevationKey::Accept;
 }
 
 zandrel::TMeter HoleMouthElevation(const zandrel::TMeter &height, const zandrel::TMeter &correction)

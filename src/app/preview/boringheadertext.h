@@ -10,11 +10,12 @@
 // The tab caption of a boring name: "(名称未設定)" for the empty name.
 QString BoringTabCaption(const QString &name);
 
-enum class ElevationKey { Accept, NextControl, Refuse };
+enum class ElevationKey { Accept, NextControl };
 
-// What a typed character does in the elevation edit, the caret standing at caret: digits, "." and Backspace are
-// taken, "-" only at the start, Enter moves to the next control; everything else is refused.
-ElevationKey ElevationKeyRule(QChar typed, int caret);
+// What a typed character does in the elevation edit: Enter moves to the next control; every other character is
+// taken, since a key swallowed as it is typed changes the height without a word ("12.5" typed as "125" where the
+// point was kept out). What the edit cannot hold is refused when it is left, with its message.
+ElevationKey ElevationKeyRule(QChar typed);
 
 // height - correction; the empty value when the difference cannot be stored.
 zandrel::TMeter HoleMouthElevation(const zandrel::TMeter &height, const zandrel::TMeter &correction);

@@ -17,7 +17,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -34,12 +33,13 @@ QLineEdit *digitsEdit(const QString &name, QWidget *parent)
 {
     auto *edit = new QLineEdit(QStringLiteral("1"), parent);
     edit->setObjectName(name);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    // No validator: a key kept out as it is typed ("1.5" shown as "15") changes the page without a word. OK
+    // refuses what is no page number, with its message.
     edit->setEnabled(false);
     return edit;
 }
 
-// -1 for a text that is no integer.
+// -1 for a text that is no integer ("1.5", "1e3", "abc").
 int pageNumberOf(const QLineEdit *edit)
 {
     bool ok = false;

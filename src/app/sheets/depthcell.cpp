@@ -1,5 +1,7 @@
 #include "app/sheets/depthcell.h"
 
+#include "foundation/values/cellvalidation.h"
+#include "foundation/values/meter.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 
@@ -9,6 +11,11 @@ zandrel::TDepth DepthOfCell(const QString &text)
     if (depth.IsEmpty())
         depth.SetDouble(zandrel::TextToFloatDef(text, zandrel::NoValueDouble));
     return depth;
+}
+
+bool DepthCellTakes(const QString &text)
+{
+    return text.isEmpty() || (zandrel::HoldsDecimals(text, zandrel::MeterDecimals) && !DepthOfCell(text).IsEmpty());
 }
 
 // A cell that showed fewer digits than its depth holds would show another depth than a reopen does, and its text

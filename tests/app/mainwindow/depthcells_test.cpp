@@ -93,8 +93,9 @@ TEST_F(DepthCells, ShowTheDepthHeldTypedAndReopened)
         std::int32_t held; // 0.00001 m
     } cases[] = {
         {"3.999", "3.999", 399900},  {"1.555", "1.555", 155500},   {"4", "4.00", 400000},
-        {" 2.50000 ", "2.50", 250000}, {"0.00001", "0.00001", 1}, {"12.3456789", "12.34568", 1234568},
-        {"12.34567", "12.34567", 1234567}, {"0.0001", "0.0001", 10},
+        {" 2.50000 ", "2.50", 250000}, {"0.00001", "0.00001", 1}, {"12.34567", "12.34567", 1234567},
+        {"0.0001", "0.0001", 10},
+        // A digit beyond the fifth decimal is refused and told, not rounded: numbercells_test.cpp.
     };
     for (const DepthSheet &s : kSheets) {
         for (const auto &c : cases) {

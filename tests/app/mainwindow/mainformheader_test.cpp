@@ -99,35 +99,40 @@ TEST_F(MainFormTest, StoredNameWithBlanksIsTrimmedWhenShown)
     EXPECT_EQ(form->BoringTabs->tabText(0), QStringLiteral("B1"));
 }
 
-TEST_F(MainFormTest, ElevationEditTakesOnlyANumber)
+// Every key reaches the edit, also those no height is written with: a key kept out as it was typed changed the
+// height without a word ("1a2b.5" became 12.5). Leaving refuses what the edit cannot hold, with its message.
+TEST_F(MainFormTest, ElevationEditKeepsEveryKeyAndRefusesWhatIsNoHeight)
 {
     showForm();
     const zandrel::TMeter &height = form->currentBoring->log.info.height;
+    const QString noNumber = QStringLiteral("標高に入力できる数値ではありません");
     struct Case
     {
         QString typed;
-        QString shown;
+        QString message; // empty: taken
     };
     const Case cases[] = {
-        {QStringLiteral("-12.5"), QStringLiteral("-12.5")},
-        {QStringLiteral("12-3"), QStringLiteral("123")},
-        {QStringLiteral("1a2b.5"), QStringLiteral("12.5")},
-        {QStringLiteral("--7"), QStringLiteral("-7")},
+        {QStringLiteral("-12.5"), {}},
+        {QStringLiteral("12-3"), noNumber},
+        {QStringLiteral("1a2b.5"), noNumber},
+        {QStringLiteral("--7"), noNumber},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        form->ElevationEdit->setText(QStringLiteral("3.25"));
+        leave(form->ElevationEdit);
         form->ElevationEdit->clear();
         QTest::keyClicks(form->ElevationEdit, c.typed);
-        EXPECT_EQ(form->ElevationEdit->text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(form->ElevationEdit->text(), c.typed);
+        messages.clear();
+        leave(form->ElevationEdit);
+        EXPECT_EQ(messages.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(form->ElevationEdit->text(), c.typed);
+        EXPECT_EQ(height.ToString(2), c.message.isEmpty() ? c.typed + QLatin1Char('0') : QStringLiteral("3.25"));
     }
-    // A minus typed before what is there is still at the start.
-    form->ElevationEdit->setText(QStringLiteral("4"));
-    form->ElevationEdit->setCursorPosition(0);
-    QTest::keyClick(form->ElevationEdit, Qt::Key_Minus);
-    EXPECT_EQ(form->ElevationEdit->text(), QStringLiteral("-4"));
 
-    form->ElevationEdit->setText(QStringLiteral("-12.5"));
+    form->ElevationEdit->setText(QStringLiteral("3.25"));
     leave(form->ElevationEdit);
-    EXPECT_EQ(height.ToString(2), QStringLiteral("-12.50"));
     // Pasted text is no typing; what is no number leaves the height as it was and stays shown for correcting.
     form->ElevationEdit->selectAll();
     form->ElevationEdit->insert(QStringLiteral("abc"));
@@ -135,7 +140,7 @@ TEST_F(MainFormTest, ElevationEditTakesOnlyANumber)
     leave(form->ElevationEdit);
     EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("標高に入力できる数値ではありません")});
     EXPECT_EQ(form->ElevationEdit->text(), QStringLiteral("abc"));
-    EXPECT_EQ(height.ToString(2), QStringLiteral("-12.50"));
+    EXPECT_EQ(height.ToString(2), QStringLiteral("3.25"));
     form->ElevationEdit->clear();
     leave(form->ElevationEdit);
     EXPECT_TRUE(height.IsEmpty());
@@ -399,43 +404,49 @@ TEST_F(MainFormTest, AHeightWithMoreDecimalsSurvivesUntilTyped)
     EXPECT_EQ(height.ToString(3), QStringLiteral("3.250"));
 }
 
-// A height typed or pasted with more decimals than the edit shows is taken to the hundredth, as the edit then shows
-// it and a saved survey gives it back; before, the edit kept showing 3.456 over a survey that reopened as 3.46.
-TEST_F(MainFormTest, AHeightTypedWithMoreDecimalsIsTakenAsShown)
+// The edit shows, and a survey file keeps, hundredths: a height typed or pasted with a digit beyond them is refused
+// and told, never rounded into another height ("3.456" was taken as 3.46 without a word); trailing zeros are no
+// digit of their own.
+TEST_F(MainFormTest, AHeightWithMoreDecimalsThanTheEditHoldsIsRefused)
 {
     showForm();
     const zandrel::TMeter &height = form->currentBoring->log.info.height;
+    const QString tooFine = QStringLiteral("標高には小数第2位までの数値を入力してください");
     struct Case
     {
         const char *typed;
-        bool byStore; // taken by a store (a save with the edit still focused) instead of leaving the edit
-        const char *shown;
+        bool byStore; // stored with the edit still focused instead of leaving it
+        const char *held; // nullptr: refused, the height left as it was
     };
     const Case cases[] = {
-        {"3.456", false, "3.46"},
-        {"-1.005", true, "-1.01"},
-        {" 12.3449 ", false, "12.34"},
-        {"7.25", true, "7.25"},
-        {"3.5", false, "3.5"},
+        {"3.456", false, nullptr}, {"-1.005", true, nullptr}, {" 12.3449 ", false, nullptr},
+        {"7.25", true, "7.25"},    {"3.5", false, "3.5"},     {"12.3400", false, "12.34"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
+        form->ElevationEdit->setText(QStringLiteral("1.00"));
+        leave(form->ElevationEdit);
+        messages.clear();
         form->ElevationEdit->setText(QString::fromUtf8(c.typed));
         if (c.byStore)
-            ASSERT_TRUE(form->StoreBoring());
+            EXPECT_TRUE(form->StoreBoring()); // the commands that store say what it left alone
         else
             leave(form->ElevationEdit);
-        EXPECT_EQ(form->ElevationEdit->text(), QString::fromUtf8(c.shown));
-        zandrel::TMeter shown;
-        shown.SetText(QString::fromUtf8(c.shown));
-        EXPECT_EQ(height.value, shown.value);
+        zandrel::TMeter expected;
+        expected.SetText(QString::fromUtf8(c.held ? c.held : "1.00"));
+        EXPECT_EQ(height.value, expected.value);
+        EXPECT_EQ(messages.messages(), c.held || c.byStore ? QStringList() : QStringList{tooFine});
+        if (!c.held) {
+            EXPECT_EQ(form->ElevationEdit->text(), QString::fromUtf8(c.typed)) << "kept for correction";
+            continue;
+        }
         QByteArray xml;
         QByteArray json;
         ASSERT_TRUE(form->settingData.SaveToEntries(xml, json));
         TGrundoraSettingData reopened;
         ASSERT_TRUE(reopened.LoadFromEntries(xml, json, QStringLiteral("height.gdx")));
         ASSERT_FALSE(reopened.data.borings.empty());
-        EXPECT_EQ(reopened.data.borings.front()->log.info.height.value, shown.value);
+        EXPECT_EQ(reopened.data.borings.front()->log.info.height.value, expected.value);
     }
 }
 

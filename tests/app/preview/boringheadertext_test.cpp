@@ -10,26 +10,23 @@ TEST(BoringHeaderText, EmptyNameHasTheUnnamedCaption)
     EXPECT_EQ(BoringTabCaption(QStringLiteral("A-1")), QStringLiteral("A-1"));
 }
 
+// Every character but Enter is taken, also those no height is written with: a key kept out as it is typed changed
+// the height without a word; the edit's exit refuses what it cannot hold, with its message.
 TEST(BoringHeaderText, ElevationKeys)
 {
     struct Case
     {
         char16_t typed;
-        int caret;
         ElevationKey expected;
     };
     const Case cases[] = {
-        {u'0', 0, ElevationKey::Accept},      {u'9', 3, ElevationKey::Accept},
-        {u'.', 2, ElevationKey::Accept},      {u'\b', 1, ElevationKey::Accept},
-        {u'-', 0, ElevationKey::Accept},      {u'-', 1, ElevationKey::Refuse},
-        {u'\r', 2, ElevationKey::NextControl}, {u'a', 0, ElevationKey::Refuse},
-        {u'+', 0, ElevationKey::Refuse},      {u',', 1, ElevationKey::Refuse},
-        {u' ', 0, ElevationKey::Refuse},      {u'\uff11', 0, ElevationKey::Refuse}, // full-width 1
-        {u'e', 1, ElevationKey::Refuse},      {u'\x16', 0, ElevationKey::Refuse},
+        {u'0', ElevationKey::Accept}, {u'.', ElevationKey::Accept},  {u'\b', ElevationKey::Accept},
+        {u'-', ElevationKey::Accept}, {u'+', ElevationKey::Accept},  {u'e', ElevationKey::Accept},
+        {u'a', ElevationKey::Accept}, {u',', ElevationKey::Accept},  {u'\uff11', ElevationKey::Accept}, // full-width 1
+        {u' ', ElevationKey::Accept}, {u'\r', ElevationKey::NextControl},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ElevationKeyRule(QChar(c.typed), c.caret), c.expected)
-            << "character " << int(c.typed) << " at " << c.caret;
+        EXPECT_EQ(ElevationKeyRule(QChar(c.typed)), c.expected) << "character " << int(c.typed);
 }
 
 TEST(BoringHeaderText, HoleMouthElevationIsHeightLessCorrection)

@@ -84,10 +84,8 @@ TEST_F(PreviewPrintDialogTest, OpensOnTheChartsPaperInPortraitWithThePageCount)
     EXPECT_EQ(copies->value(), 1);
     copies->setValue(20000);
     EXPECT_EQ(copies->value(), 10000);
-    // Digits only in the page edits.
-    QString typed = QStringLiteral("-2");
-    int position = 0;
-    EXPECT_EQ(child<QLineEdit>(dialog, "PageFromEdit")->validator()->validate(typed, position), QValidator::Invalid);
+    // The page edits keep every key: OK says what is no page number.
+    EXPECT_EQ(child<QLineEdit>(dialog, "PageFromEdit")->validator(), nullptr);
 
     child<QRadioButton>(dialog, "PrintSelectPageRadio")->click();
     EXPECT_TRUE(child<QLineEdit>(dialog, "PageToEdit")->isEnabled());
@@ -107,6 +105,8 @@ TEST_F(PreviewPrintDialogTest, OkWithABadRangeSaysWhyAndStaysOpen)
     } cases[] = {
         {"0", "2", wrong},  {"3", "2", wrong},  {"", "2", wrong},       {"1", "", wrong},
         {"99999999999", "2", wrong}, {"1", "4", beyond}, {"1", "3", std::nullopt}, {"2", "2", std::nullopt},
+        // Typed keys no page number is written with are kept and refused here, never dropped as typed.
+        {"1.5", "2", wrong}, {"1", "2.0", wrong}, {"1e0", "2", wrong}, {"1", "abc", wrong}, {"-0", "2", wrong},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " - " << c.to);
