@@ -6,6 +6,7 @@
 #include "document/laboratoryunits.h"
 #include "foundation/values/cellvalidation.h"
 #include "foundation/values/floattext.h"
+#include "foundation/values/meter.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "platform/text.h"
@@ -237,8 +238,9 @@ bool ValidateCell(int code, QString &value, const QString &previous, const TGrun
         return zandrel::NormalizeDecimalText(value, previous, decimals, false);
     }
     case Check::Depth: {
+        // A digit beyond what a depth holds is refused, as in every depth cell, not rounded away.
         QString depth = value;
-        if (!zandrel::NormalizeDecimalText(depth, previous, zandrel::MeterDecimals, false)
+        if (!DepthCellTakes(value) || !zandrel::NormalizeDecimalText(depth, previous, zandrel::MeterDecimals, false)
             || (!depth.isEmpty() && DepthOfCell(depth).IsEmpty())) {
             value = previous;
             return false;
@@ -277,6 +279,8 @@ QString RefusalMessage(int code, const QString &typed, const TGrundoraSettingDat
     const QString text = platform::trimmed(typed);
     if (kind->check == Check::Decimals || kind->check == Check::Limit)
         return zandrel::NumberRefusalMessage(label, text, rowDecimals(*kind, settings));
+    if (kind->check == Check::Depth)
+        return zandrel::NumberRefusalMessage(label, text, zandrel::MeterDecimals);
     return label + QStringLiteral("に入力できる数値ではありません");
 }
 

@@ -62,9 +62,9 @@ TEST_F(StbImportCommand, MergingKeepsTheBoringsOwnValues)
     EXPECT_TRUE(form->settingData.data.borings[0]->samples.empty());
 }
 
-// A file merged into a boring that holds its results already adds its specimens after them; the command's report
-// names each sample that got more, so old and new side by side do not go unseen.
-TEST_F(StbImportCommand, AMergeThatAddsSpecimensToASampleSaysSo)
+// A file merged again into the boring that holds its results restates specimens the samples hold: it adds none and
+// names none (it doubled every specimen once). A specimen that differs is added and named (StbSpecimenMerge).
+TEST_F(StbImportCommand, AMergeOfTheSpecimensASampleHoldsAddsNone)
 {
     loadBorings({"A"});
     const auto merge = [this] {
@@ -84,11 +84,10 @@ TEST_F(StbImportCommand, AMergeThatAddsSpecimensToASampleSaysSo)
         return named;
     };
     EXPECT_EQ(merge(), QStringList()) << "the samples come new from the file";
-    EXPECT_EQ(merge(), QStringList{QStringLiteral("試料「T-1」（深度2.00～2.80）は一軸圧縮試験の供試体を既に3件持っているため、"
-                                                  "ファイルの3件をその後に追加しました")});
+    EXPECT_EQ(merge(), QStringList()) << "the same specimens again";
     const grundora::TBoring &merged = *form->settingData.data.borings[0];
     ASSERT_EQ(merged.samples.size(), 3u);
-    EXPECT_EQ(merged.samples[0].uniaxial_compressions, (std::vector<double>{45.2, 48.1, 50.3, 45.2, 48.1, 50.3}));
+    EXPECT_EQ(merged.samples[0].uniaxial_compressions, (std::vector<double>{45.2, 48.1, 50.3}));
 }
 
 // The report of a merge names each header value it filled or left (the boring holding another), by its element, and

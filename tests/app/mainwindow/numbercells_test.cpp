@@ -92,6 +92,10 @@ const MainWindowNumberField kNumberFields[] = {
      {{"12.5", "12.5", nullptr}, refusedWith("25.32", "自然含水比には小数第1位までの数値を入力してください"),
       refusedWith("1e3", "自然含水比に入力できる数値ではありません"),
       refusedWith("abc", "自然含水比に入力できる数値ではありません"), {"-0", "0.0", nullptr}}},
+    {"sample top depth", &TGrundoraMainForm::TestSheet, 4, testsheet::TopDepth, "1.00",
+     {{"12.5", "12.50", nullptr}, refusedWith("1.234567", "上端深度には小数第5位までの数値を入力してください"),
+      refusedWith("1e3", "上端深度に入力できる数値ではありません"), refusedWith("abc", "上端深度に入力できる数値ではありません"),
+      {"-0", "0.00", nullptr}}},
     // In MN/m2, a new survey's unit: three decimals.
     {"unconfined compression strength", &TGrundoraMainForm::TestSheet, 4, testsheet::UniaxialCompression, "100",
      {{"12.5", "12.500", nullptr}, refusedWith("0.1255", "一軸圧縮強さには小数第3位までの数値を入力してください"),

@@ -25,7 +25,9 @@ TEST(TestSheetValidation, TypedTextsByRow)
         // A depth is taken whole, as in the record sheets, and shows every decimal it holds.
         {TopDepth, 0, "3.999", "3.999", true},
         {BottomDepth, 0, "1.55500", "1.555", true},
-        {BottomDepth, 0, "1.234567", "1.23457", true},
+        // A digit beyond what a depth holds is refused, as in every depth cell, not rounded away.
+        {BottomDepth, 0, "1.234567", "prev", false},
+        {BottomDepth, 0, "1.234560", "1.23456", true},
         {TopDepth, 0, "-1", "prev", false},
         {WetDensity, 0, "1.8", "1.800", true},
         {WetDensity, 0, "1,8", "prev", false},
@@ -90,6 +92,7 @@ TEST(TestSheetValidation, RefusalMessages)
         {LiquidLimit, 0, "40.25", "液性限界には小数第1位までの数値を入力してください"},
         {WaterContent, 0, "abc", "自然含水比に入力できる数値ではありません"},
         {TopDepth, 0, "-1", "上端深度に入力できる数値ではありません"},
+        {BottomDepth, 0, "1.234567", "下端深度には小数第5位までの数値を入力してください"},
         {Permeability, 0, "1.234E-05", "透水係数には有効数字3桁までの数値を入力してください"},
         {Permeability, 0, " 0.000012345 ", "透水係数には有効数字3桁までの数値を入力してください"},
         {Permeability, 0, "1.5E-", "透水係数に入力できる数値ではありません"},
