@@ -12,6 +12,7 @@
 #include "foundation/encodings/utf8decoder.h"
 #include "foundation/encodings/wordlanes.h"
 #include "foundation/xml/xmlcharacters.h"
+#include "foundation/xml/xmlentities.h"
 #include "foundation/xml/xmlescape.h"
 #include "foundation/xml/xmllimits.h"
 #include "foundation/xml/xmlnamecache_p.h"
@@ -453,17 +454,29 @@ private:
     [[noreturn]] void stop();
     [[noreturn]] void refuseBytes();
     [[noreturn, gnu::cold, gnu::noinline]] void refuseCharacter(const Unit *at, const QString &where);
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseAt(const Unit *at, const QString &message);
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseReference(Units<Unit> units, const XmlEntities::Outcome &outcome);
+    QString placeOf(const Unit *at);
     template <bool kForbidden = true, bool kBreaks = false>
     const Unit *firstForbidden(Units<Unit> units, bool *breaks = nullptr) const;
     template <typename Where>
     void checkCharacters(Units<Unit> units, Where where);
     void checkName(Units<Unit> name, bool element);
+    void refuseSlash(Units<Unit> name);
     [[gnu::cold, gnu::noinline]] void checkBreaksInNames(Units<Unit> tag, Units<Unit> name, const Unit *at);
     [[gnu::cold, gnu::noinline]] void refuseMisplaced(Units<Unit> tag, Units<Unit> name, const Unit *at,
                                                       bool breaks);
     bool startsWith(qsizetype at, std::string_view word) const;
     [[gnu::cold, gnu::noinline]] qsizetype scanMarkup(qsizetype begin);
     [[gnu::cold, gnu::noinline]] void appendCdata(Units<Unit> content);
+    [[gnu::cold, gnu::noinline]] void checkComment(qsizetype begin, qsizetype end);
+    [[gnu::cold, gnu::noinline]] void checkDeclaration(Units<Unit> tag, Units<Unit> name);
+    void readInternalSubset(Units<Unit> tag);
+    qsizetype readEntityDeclaration(Units<Unit> tag, qsizetype at);
+    [[gnu::cold, gnu::noinline]] void checkGreaterThanInText(qsizetype from, qsizetype at);
+    [[gnu::cold, gnu::noinline]] void substituteEntities(QString &rawText, Units<Unit> attributeText);
+    [[gnu::cold, gnu::noinline]] void appendJoinedSegment(qsizetype begin, qsizetype end, bool joinsNext);
+    void endTextRun();
     const QString &uncachedName(Units<Unit> name, qsizetype &invalid, bool element);
     [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
     QString elementWord(const QString &name) const;
@@ -474,7 +487,8 @@ private:
     void checkBytes(Units<Unit> units);
     void countBytes(Units<Unit> units);
     void offerToSink();
-    void appendSegment(qsizetype begin, qsizetype end);
+    void appendSegment(qsizetype begin, qsizetype end, bool joinsNext);
+    void appendTrimmed(qsizetype first, qsizetype last);
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
     void handleEndTag(Units<Unit> name, bool counted = false);
@@ -541,8 +555,16 @@ private:
     // element and let it go, its blocks go back to the heap for the next one.
     XmlNodeArena *mSinkArena = nullptr;
     int mSinkDepth = 0; // of the element open for the sink; 0: none
-    qsizetype mNoCommentEndFrom = mSize; // no "-->" lies past this place
     std::optional<XmlTextPool> mSinkTexts; // while an element for the sink is open
+    // The entities the internal subset declares; a text may let their values add a few times its own size.
+    XmlEntities mEntities{std::max<qsizetype>(4'000'000, 4 * mSize)};
+    bool mMarkupSeen = false; // a tag, comment or section came before (an XML declaration stands first)
+    bool mElementSeen = false; // the root element has begun
+    bool mDocTypeSeen = false;
+    // An element's text is one text however comments, instructions and CDATA sections cut it: trimmed at its ends
+    // as a whole, the blanks beside such a cut kept (folded as in any text) once more of the text follows.
+    bool mTextRun = false; // text was added since the last element's tag
+    QString mPendingBlanks; // the blanks at the end of the text so far, kept back until more text follows
 };
 
 // Adds the message to the error list and abandons the parse.
@@ -584,7 +606,30 @@ void XmlScanner<Decoding>::refuseBytes()
 template <typename Decoding>
 void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
 {
-    // A line ends at CR LF, a lone CR or a lone LF, as the loader's decoding counts them.
+    // A character XML allows elsewhere (a blank, a "/") is refused only in a name, where XML has no place for it.
+    const int forbidden = Decoding::forbiddenAt(mData, at - mData, 0, mSize);
+    const bool inName = forbidden < 0;
+    int code = inName ? int(*at) : forbidden;
+    if (inName && !mWritten.isEmpty()) {
+        const Unit *lineStart = at;
+        while (lineStart > mData && lineStart[-1] != Unit('\n') && lineStart[-1] != Unit('\r'))
+            --lineStart;
+        qsizetype line = 1;
+        for (const Unit *unit = mData; unit < lineStart; ++unit)
+            line += *unit == Unit('\n') || (*unit == Unit('\r') && unit[1] != Unit('\n')) ? 1 : 0;
+        code = writtenUnit(mWritten, mCode, line, at - lineStart, char16_t(code));
+    }
+    fail(QStringLiteral("%1使えない文字（%2）が%3にあります")
+             .arg(inName ? QStringLiteral("名前に") : QStringLiteral("XMLで"),
+                  forbiddenXmlCharacterCode(char16_t(code)), where)
+         + placeOf(at));
+}
+
+// "（3行目、10文字目）": the line and column of at, as a person counts them. A line ends at CR LF, a lone CR or a
+// lone LF, as the loader's decoding counts them.
+template <typename Decoding>
+QString XmlScanner<Decoding>::placeOf(const Unit *at)
+{
     const Unit *lineStart = at;
     while (lineStart > mData && lineStart[-1] != Unit('\n') && lineStart[-1] != Unit('\r'))
         --lineStart;
@@ -594,17 +639,47 @@ void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
     const Units<Unit> before{lineStart, at - lineStart};
     checkBytes(before);
     const qsizetype column = 1 + characterCount(textOf(before));
-    // A character XML allows elsewhere (a blank, a "/") is refused only in a name, where XML has no place for it.
-    const int forbidden = Decoding::forbiddenAt(mData, at - mData, 0, mSize);
-    const bool inName = forbidden < 0;
-    int code = inName ? int(*at) : forbidden;
-    if (inName && !mWritten.isEmpty())
-        code = writtenUnit(mWritten, mCode, line, at - lineStart, char16_t(code));
-    fail(QStringLiteral("%1使えない文字（%2）が%3にあります（%4行目、%5文字目）")
-             .arg(inName ? QStringLiteral("名前に") : QStringLiteral("XMLで"),
-                  forbiddenXmlCharacterCode(char16_t(code)), where)
-             .arg(line)
-             .arg(column));
+    return QStringLiteral("（%1行目、%2文字目）").arg(line).arg(column);
+}
+
+// Refuses the markup or text at at with message and its place.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseAt(const Unit *at, const QString &message)
+{
+    fail(message + placeOf(at));
+}
+
+// Refuses the reference whose "&" is the outcome's among those of units, naming the entity at fault.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseReference(Units<Unit> units, const XmlEntities::Outcome &outcome)
+{
+    // "&" is below every second byte of code page 932: the n-th of the bytes is the n-th of the text.
+    const Unit *at = units.data;
+    for (qsizetype seen = -1; at < units.data + units.size; ++at) {
+        if (*at == Unit('&') && ++seen == outcome.ampersand)
+            break;
+    }
+    const QString reference = QStringLiteral("&%1;").arg(platform::visibleControlCharacters(outcome.name));
+    QString message;
+    switch (outcome.fault) {
+    case XmlEntities::Fault::Undeclared:
+        message = QStringLiteral("宣言されていない実体参照（%1）があります");
+        break;
+    case XmlEntities::Fault::External:
+        message = QStringLiteral("外部ファイルの実体参照（%1）は読み込みません");
+        break;
+    case XmlEntities::Fault::Recursive:
+        message = QStringLiteral("実体参照（%1）が自分自身を参照しています");
+        break;
+    case XmlEntities::Fault::TooLarge:
+        message = QStringLiteral("実体参照（%1）の展開が大きすぎます");
+        break;
+    case XmlEntities::Fault::Markup:
+    case XmlEntities::Fault::None:
+        message = QStringLiteral("実体参照（%1）の値にタグがあるため読めません");
+        break;
+    }
+    refuseAt(at, message.arg(reference));
 }
 
 // The first character of units XML forbids (with kForbidden), or tab, line feed or carriage return (with kBreaks),
@@ -667,6 +742,16 @@ void XmlScanner<Decoding>::checkName(Units<Unit> name, bool element)
         at = firstForbidden(name);
     if (at)
         refuseCharacter(at, QStringLiteral("タグ名"));
+}
+
+// Refuses a "/" in a name, which ends an empty element's tag and has no place inside a name ("<a/b>"). A name is
+// looked at once per spelling, when the thread's name cache meets it first.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseSlash(Units<Unit> name)
+{
+    const Unit *const end = name.data + name.size;
+    if (const Unit *slash = std::find(name.data, end, Unit('/')); slash != end)
+        refuseCharacter(slash, QStringLiteral("タグ名"));
 }
 
 // How a message names the element of this name: in brackets, a control character in it by its code.
@@ -749,6 +834,7 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
             return noteName(slot, invalid);
     }
     checkBytes(name); // a spelling met before was checked then
+    refuseSlash(name);
     // A name with a character XML forbids is refused, or where such names are kept, never cached: the cache holds
     // only names that need no look, for the parses that refuse them too. Nor is a name with a tab or line break,
     // refused as an element's in every parse.
@@ -775,6 +861,7 @@ const QString &XmlScanner<Decoding>::uncachedName(Units<Unit> name, qsizetype &i
 {
     mLastName = nullptr;
     checkBytes(name);
+    refuseSlash(name);
     checkName(name, element);
     if constexpr (Decoding::kCountsInvalid)
         invalid = Decoding::invalidIn(name);
@@ -905,8 +992,12 @@ void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
 // A segment that is blank after trimming adds nothing, which keeps the indentation between tags free of cost. One
 // look over the trimmed text tells whether it can be taken as it is: no reference to decode, no blanks to fold.
 template <typename Decoding>
-void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
+void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end, bool joinsNext)
 {
+    if (mTextRun || joinsNext) [[unlikely]] {
+        appendJoinedSegment(begin, end, joinsNext);
+        return;
+    }
     // A control character is no blank: it belongs to the text, which keeps it or is refused for it. The units up
     // to U+0020 at the ends are looked at for one only when they are not the blanks met last.
     qsizetype first = xmlscan::findAboveSpace(mData, mSize, begin, end);
@@ -927,6 +1018,46 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
                 --last;
         }
     }
+    appendTrimmed(first, last);
+}
+
+// A segment of text beside a comment, an instruction or a CDATA section: a part of the element's one text, whose
+// blanks at the cut are kept back (mPendingBlanks) and put in when more of the text follows.
+template <typename Decoding>
+void XmlScanner<Decoding>::appendJoinedSegment(qsizetype begin, qsizetype end, bool joinsNext)
+{
+    const qsizetype first = xmlscan::findNonBlank(mData, mSize, begin, end);
+    if (first == end) {
+        if (mTextRun)
+            mPendingBlanks.append(textOf(mText.sliced(begin, end - begin)));
+        return;
+    }
+    qsizetype last = end;
+    while (xmlscan::isXmlBlank(mData[last - 1]))
+        --last;
+    if (mTextRun) {
+        mPendingBlanks.append(textOf(mText.sliced(begin, first - begin)));
+        QString folded;
+        appendFoldedXmlBlanks(folded, mPendingBlanks);
+        keepText(mCurrent->text, folded);
+    }
+    appendTrimmed(first, last);
+    mTextRun = true;
+    mPendingBlanks = joinsNext ? textOf(mText.sliced(last, end - last)) : QString();
+}
+
+// The text has ended at an element's tag: the blanks kept back are its end, trimmed.
+template <typename Decoding>
+void XmlScanner<Decoding>::endTextRun()
+{
+    mTextRun = false;
+    mPendingBlanks.clear();
+}
+
+// A segment of text from first to last, trimmed (not empty).
+template <typename Decoding>
+void XmlScanner<Decoding>::appendTrimmed(qsizetype first, qsizetype last)
+{
     countBytes(mText.sliced(first, last - first));
     bool reference = false;
     bool blankRun = false;
@@ -968,6 +1099,9 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
             return mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列") : QStringLiteral("要素の外の文字列");
         });
     }
+    // Text before the root element is no part of any element: XML has no place for it.
+    if (mDepth == 0 && !mElementSeen) [[unlikely]]
+        refuseAt(mData + first, QStringLiteral("ルート要素の前に文字列があります"));
     QString &target = mCurrent->text;
     if (!reference && !blankRun && target.isEmpty()) {
         // The usual case, one text per element, goes straight into the shared blocks, checked as it is decoded.
@@ -988,7 +1122,9 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
         return;
     }
     QString unescaped;
-    appendXmlUnescaped(unescaped, normalized);
+    if (const XmlEntities::Outcome outcome = mEntities.appendDecoded(unescaped, normalized);
+        outcome.fault != XmlEntities::Fault::None) [[unlikely]]
+        refuseReference(mText.sliced(first, last - first), outcome);
     keepText(target, unescaped);
 }
 
@@ -1063,8 +1199,14 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     child->name = QString(interned); // a name in permanent memory is copied without a shared count
     child->kind = kind;
     mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
-    if (!attributeText.isEmpty())
+    mElementSeen = mElementSeen || (mDepth == 0 && kind == TXmlNode::Element);
+    if (!attributeText.isEmpty()) {
         child->attribute.rawText = keptText(attributeText);
+        if (kind == TXmlNode::Element
+            && std::find(attributeText.data, attributeText.data + attributeText.size, Unit('&'))
+                   != attributeText.data + attributeText.size) [[unlikely]]
+            substituteEntities(child->attribute.rawText, attributeText);
+    }
     if (opens) {
         mCurrent = child;
         ++mDepth;
@@ -1076,6 +1218,19 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     } else if (forSink) {
         offerToSink();
     }
+}
+
+// An attribute text with references: each to an entity the subset declares becomes the entity's value, escaped, so
+// that the value reads as declared; one to an entity declared nowhere is refused at its place.
+template <typename Decoding>
+void XmlScanner<Decoding>::substituteEntities(QString &rawText, Units<Unit> attributeText)
+{
+    QString substituted;
+    const XmlEntities::Outcome outcome = mEntities.appendSubstituted(substituted, rawText);
+    if (outcome.fault != XmlEntities::Fault::None)
+        refuseReference(attributeText, outcome);
+    if (substituted != rawText)
+        rawText = keep(substituted);
 }
 
 // Refuses the first tab or line break of an element's tag (whose name is name) that stands inside a name, when it
@@ -1140,14 +1295,17 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     if (second == Unit('?')) {
         kind = TXmlNode::ProcessingInstruction;
         // The closing "?" belongs to the attribute text when there is one, else to the name ("<?pi?>"); leaving
-        // it on the name would make every save of the file add another "?". An instruction closed without it
-        // keeps all its text: its last character may be any, even part of a multi-byte one.
+        // it on the name would make every save of the file add another "?".
         if (attributeText.endsWith('?'))
             attributeText = xmltag::trimmed(attributeText.chopped(1));
         else if (attributeText.isEmpty() && name.endsWith('?'))
             name = name.chopped(1);
+        // The XML declaration opens the file; after anything else it is a second one, or one out of place.
+        if (mMarkupSeen && name.size == 3 && name[0] == Unit('x') && name[1] == Unit('m') && name[2] == Unit('l'))
+            refuseAt(tag.data, QStringLiteral("XML宣言はファイルの先頭にだけ書けます"));
     } else if (second == Unit('!')) {
         kind = TXmlNode::Declaration;
+        checkDeclaration(tag, name);
     } else if (tag.size >= 2 && tag[tag.size - 2] == Unit('/')) {
         if (!attributeText.isEmpty())
             attributeText = xmltag::trimmed(attributeText.chopped(1));
@@ -1156,6 +1314,8 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     } else {
         opens = true;
     }
+    if (name.isEmpty())
+        refuseAt(tag.data, QStringLiteral("タグ名がありません"));
     bool quoteFree = true;
     for (qsizetype i = 0; i < name.size; ++i)
         quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
@@ -1191,6 +1351,8 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
         const qsizetype i = xmlscan::findNameStop(mData, mSize, nameStart);
         if (i < mSize && mData[i] == Unit('>')) {
             const Units<Unit> name{mData + nameStart, i - nameStart};
+            if (name.isEmpty()) [[unlikely]]
+                refuseAt(mData + begin, QStringLiteral("タグ名がありません"));
             if (closing) {
                 handleEndTag(name);
             } else if (name.endsWith('/')) {
@@ -1222,40 +1384,33 @@ bool XmlScanner<Decoding>::startsWith(qsizetype at, std::string_view word) const
 
 // A comment, CDATA section, instruction or declaration at begin; returns the index of its ">". Each ends where XML
 // ends it, so that a ">" or a quote inside is part of it: a comment at "-->", an instruction at "?>", a CDATA
-// section at "]]>", a declaration past its internal subset. A comment the text never closes, and an instruction
-// with no "?>" before the next "<", end at their first ">" outside quotes, as every tag did ("<!-->", "<?pi a b>").
+// section at "]]>", a declaration past its internal subset. A comment, instruction or section the text never
+// closes is refused at its start, as is a CDATA section outside the root element (text XML has no place for).
 template <typename Decoding>
 qsizetype XmlScanner<Decoding>::scanMarkup(qsizetype begin)
 {
     constexpr std::string_view kCdata = "<![CDATA[";
     if (startsWith(begin, kCdata)) {
+        if (mDepth == 0)
+            refuseAt(mData + begin, QStringLiteral("ルート要素の外にCDATAセクションがあります"));
         const qsizetype first = begin + qsizetype(kCdata.size());
         const qsizetype end = xmltag::findClosing<Decoding::kPairsBytes>(mText, first, "]]>");
         if (end < 0)
-            fail(QStringLiteral("タグが閉じていません"));
+            refuseAt(mData + begin, QStringLiteral("CDATAセクションが閉じていません"));
         appendCdata(mText.sliced(first, end - 2 - first));
         return end;
     }
     qsizetype end = -1;
     if (startsWith(begin, "<!--")) {
-        // Once no "-->" follows a place, none follows a later one: each comment left open looks no further.
-        if (begin < mNoCommentEndFrom) {
-            end = xmltag::findClosing<false>(mText, begin + 4, "-->");
-            if (end < 0)
-                mNoCommentEndFrom = begin;
-        }
+        end = xmltag::findClosing<false>(mText, begin + 4, "-->");
         if (end < 0)
-            end = xmltag::findTagEnd(mText, begin);
+            refuseAt(mData + begin, QStringLiteral("コメントが閉じていません"));
+        checkComment(begin, end);
     } else if (mData[begin + 1] == Unit('?')) {
-        for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, begin + 2); i < mSize && mData[i] == Unit('>');
-             i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
-            if (mData[i - 1] == Unit('?') && i - 1 > begin + 1) {
-                end = i;
-                break;
-            }
-        }
+        // "?" is below every second byte of code page 932.
+        end = xmltag::findClosing<false>(mText, begin + 2, "?>");
         if (end < 0)
-            end = xmltag::findTagEnd(mText, begin);
+            refuseAt(mData + begin, QStringLiteral("処理命令が閉じていません"));
     } else {
         end = xmltag::findDeclarationEnd<Decoding::kPairsBytes>(mText, begin);
     }
@@ -1263,6 +1418,55 @@ qsizetype XmlScanner<Decoding>::scanMarkup(qsizetype begin)
         fail(QStringLiteral("タグが閉じていません"));
     handleTag(begin, end);
     return end;
+}
+
+// Refuses a "--" inside the comment from begin to end (its ">"), which XML has no place for: a comment ends at
+// the first "--", whose ">" must follow ("--->" ends a comment with a "-" too many).
+template <typename Decoding>
+void XmlScanner<Decoding>::checkComment(qsizetype begin, qsizetype end)
+{
+    for (qsizetype i = begin + 4; i + 1 <= end - 2; ++i) {
+        if (mData[i] == Unit('-') && mData[i + 1] == Unit('-'))
+            refuseAt(mData + i, QStringLiteral("コメントの中に--があります"));
+    }
+}
+
+// The ">" at at stands in an element's text (or around the root), where XML allows it, unless it ends "]]>", the
+// end of a CDATA section that none opened. from is where a character starts at or before the "]]", so that a "]"
+// that is the second byte of a code page 932 character is no "]".
+template <typename Decoding>
+void XmlScanner<Decoding>::checkGreaterThanInText(qsizetype from, qsizetype at)
+{
+    if (at - from < 2 || mData[at - 1] != Unit(']') || mData[at - 2] != Unit(']'))
+        return;
+    if constexpr (Decoding::kPairsBytes) {
+        qsizetype i = from;
+        while (i < at - 2)
+            i += xmltag::isCp932Pair(mData[i], mData[i + 1]) ? 2 : 1;
+        if (i != at - 2)
+            return;
+    }
+    refuseAt(mData + at - 2, QStringLiteral("予期しない位置に]]>が存在します"));
+}
+
+// A declaration ("<!" and a keyword) other than a comment or a CDATA section: a DOCTYPE before the root element,
+// the only one, whose internal subset declares the entities the texts may refer to. Any other keyword is none
+// XML knows. The keyword is taken in any letter case, as the DOCTYPE is looked up.
+template <typename Decoding>
+void XmlScanner<Decoding>::checkDeclaration(Units<Unit> tag, Units<Unit> name)
+{
+    constexpr std::string_view kDocType = "DOCTYPE";
+    bool docType = name.size == qsizetype(kDocType.size());
+    for (qsizetype k = 0; docType && k < name.size; ++k)
+        docType = name[k] == Unit(kDocType[size_t(k)]) || name[k] == Unit(kDocType[size_t(k)] - 'A' + 'a');
+    if (!docType) {
+        refuseAt(tag.data, QStringLiteral("使えない宣言（<!%1）があります")
+                               .arg(platform::visibleControlCharacters(textOf(name))));
+    }
+    if (mElementSeen || mDocTypeSeen)
+        refuseAt(tag.data, QStringLiteral("DOCTYPE宣言はルート要素の前に一つだけ書けます"));
+    mDocTypeSeen = true;
+    readInternalSubset(tag);
 }
 
 // The text of a CDATA section, taken as it stands: "<", "&" and blanks are its own, and nothing is trimmed or
@@ -1275,8 +1479,161 @@ void XmlScanner<Decoding>::appendCdata(Units<Unit> content)
     checkCharacters(content, [this] {
         return mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列") : QStringLiteral("要素の外の文字列");
     });
-    if (!content.isEmpty())
-        keepText(mCurrent->text, textOf(content));
+    if (content.isEmpty())
+        return;
+    if (mTextRun && !mPendingBlanks.isEmpty()) {
+        QString folded;
+        appendFoldedXmlBlanks(folded, mPendingBlanks);
+        keepText(mCurrent->text, folded);
+    }
+    keepText(mCurrent->text, textOf(content));
+    mTextRun = true;
+    mPendingBlanks.clear();
+}
+
+// The entities the internal subset of the DOCTYPE tag declares, read into mEntities; the rest of the subset (element
+// and attribute lists, parameter entities, comments, instructions) is kept in the DOCTYPE's text and not applied.
+template <typename Decoding>
+void XmlScanner<Decoding>::readInternalSubset(Units<Unit> tag)
+{
+    const qsizetype size = tag.size - 1; // up to the ">"
+    const auto pairAt = [tag, size](qsizetype i) {
+        return Decoding::kPairsBytes && i + 1 < size && xmltag::isCp932Pair(tag[i], tag[i + 1]);
+    };
+    const auto startsAt = [tag, size](qsizetype i, std::string_view word) {
+        if (i + qsizetype(word.size()) > size)
+            return false;
+        for (size_t k = 0; k < word.size(); ++k) {
+            if (tag[i + qsizetype(k)] != Unit(word[k]))
+                return false;
+        }
+        return true;
+    };
+    // The subset opens at the first "[" outside quotes.
+    qsizetype i = 2;
+    for (Unit quote = 0; i < size; ++i) {
+        if (pairAt(i)) {
+            ++i;
+        } else if (quote != 0) {
+            quote = tag[i] == quote ? Unit(0) : quote;
+        } else if (tag[i] == Unit('"') || tag[i] == Unit('\'')) {
+            quote = tag[i];
+        } else if (tag[i] == Unit('[')) {
+            break;
+        }
+    }
+    // Its end was found as the DOCTYPE's was: each comment and instruction is closed, and so is the subset.
+    for (++i; i < size && tag[i] != Unit(']');) {
+        if (startsAt(i, "<!--") || startsAt(i, "<?")) {
+            // A quote outside the declarations may have hidden what the DOCTYPE's end passed over: stop there.
+            const bool comment = tag[i + 1] == Unit('!');
+            const qsizetype close = comment ? xmltag::findClosing<Decoding::kPairsBytes>(tag, i + 4, "-->")
+                                            : xmltag::findClosing<Decoding::kPairsBytes>(tag, i + 2, "?>");
+            if (close < 0 || close >= size)
+                return;
+            i = close + 1;
+        } else if (startsAt(i, "<!ENTITY")) {
+            i = readEntityDeclaration(tag, i);
+        } else if (tag[i] == Unit('<')) {
+            // Another declaration, up to its ">" outside quotes.
+            for (Unit quote = 0; i < size && (quote != 0 || tag[i] != Unit('>')); ++i) {
+                if (pairAt(i))
+                    ++i;
+                else if (quote != 0)
+                    quote = tag[i] == quote ? Unit(0) : quote;
+                else if (tag[i] == Unit('"') || tag[i] == Unit('\''))
+                    quote = tag[i];
+            }
+            ++i;
+        } else {
+            i += pairAt(i) ? 2 : 1;
+        }
+    }
+}
+
+// The entity declaration at at in the DOCTYPE tag: an internal entity's name and value ("<!ENTITY name 'value'>")
+// are declared, an external one's name (SYSTEM or PUBLIC) only, so that a reference to it is refused rather than
+// fetched; a parameter entity ("<!ENTITY % name ...>") is passed over. Returns the index after its ">".
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::readEntityDeclaration(Units<Unit> tag, qsizetype at)
+{
+    const qsizetype size = tag.size - 1;
+    const auto refuse = [this, tag, at]() { refuseAt(tag.data + at, QStringLiteral("実体の宣言が正しくありません")); };
+    const auto skipBlanks = [tag, size](qsizetype i) {
+        while (i < size && xmlscan::isXmlBlank(tag[i]))
+            ++i;
+        return i;
+    };
+    const auto word = [tag, size](qsizetype i) {
+        while (i < size && !xmlscan::isXmlBlank(tag[i]) && tag[i] != Unit('"') && tag[i] != Unit('\'')
+               && tag[i] != Unit('>'))
+            i += Decoding::kPairsBytes && i + 1 < size && xmltag::isCp932Pair(tag[i], tag[i + 1]) ? 2 : 1;
+        return std::min(i, size);
+    };
+    qsizetype i = at + 8; // after "<!ENTITY"
+    if (i >= size || !xmlscan::isXmlBlank(tag[i]))
+        refuse();
+    i = skipBlanks(i);
+    const bool parameter = i < size && tag[i] == Unit('%');
+    if (parameter) {
+        if (i + 1 >= size || !xmlscan::isXmlBlank(tag[i + 1]))
+            refuse();
+        i = skipBlanks(i + 1);
+    }
+    const qsizetype nameStart = i;
+    i = word(i);
+    const Units<Unit> name = tag.sliced(nameStart, i - nameStart);
+    if (name.isEmpty() || i >= size || !xmlscan::isXmlBlank(tag[i]))
+        refuse();
+    i = skipBlanks(i);
+    if (i < size && (tag[i] == Unit('"') || tag[i] == Unit('\''))) {
+        const Unit quote = tag[i];
+        const qsizetype valueStart = i + 1;
+        // A quote is below every second byte of code page 932.
+        for (i = valueStart; i < size && tag[i] != quote; ++i) {
+        }
+        if (i >= size)
+            refuse();
+        const Units<Unit> value = tag.sliced(valueStart, i - valueStart);
+        i = skipBlanks(i + 1);
+        if (i >= size || tag[i] != Unit('>'))
+            refuse();
+        if (!parameter) {
+            // A parameter entity's reference, which only a declaration's literal may hold: none is applied.
+            for (qsizetype k = 0; k < value.size; ++k) {
+                if (value[k] == Unit('%'))
+                    refuseAt(value.data + k, QStringLiteral("実体の値に%があります"));
+            }
+            mEntities.declare(textOf(name), XmlEntities::literalValue(textOf(value)));
+        }
+        return i + 1;
+    }
+    const qsizetype keyword = i;
+    i = word(i);
+    const Units<Unit> external = tag.sliced(keyword, i - keyword);
+    const auto is = [external](std::string_view text) {
+        if (external.size != qsizetype(text.size()))
+            return false;
+        for (qsizetype k = 0; k < external.size; ++k) {
+            if (external[k] != Unit(text[size_t(k)]))
+                return false;
+        }
+        return true;
+    };
+    if (!is("SYSTEM") && !is("PUBLIC"))
+        refuse();
+    // Its identifiers (and an NDATA notation) up to the ">" outside quotes.
+    for (Unit quote = 0; i < size && (quote != 0 || tag[i] != Unit('>')); ++i) {
+        if (quote != 0)
+            quote = tag[i] == quote ? Unit(0) : quote;
+        else if (tag[i] == Unit('"') || tag[i] == Unit('\''))
+            quote = tag[i];
+    }
+    if (i >= size)
+        refuse();
+    if (!parameter)
+        mEntities.declareExternal(textOf(name));
+    return i + 1;
 }
 
 // Refuses the first unit of a tag that XML has no place for where it stands, when it comes before at (the first
@@ -1324,12 +1681,23 @@ template <typename Decoding>
 void XmlScanner<Decoding>::run()
 {
     qsizetype segmentStart = 0;
+    qsizetype characterStart = 0; // after the last ">": a character starts there
     for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, 0); i < mSize; i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
-        if (mData[i] == Unit('>'))
-            fail(QStringLiteral("予期しない位置に>が存在します"));
-        appendSegment(segmentStart, i);
+        if (mData[i] == Unit('>')) [[unlikely]] {
+            // Part of the text, as XML allows.
+            checkGreaterThanInText(characterStart, i);
+            characterStart = i + 1;
+            continue;
+        }
+        // Comments, instructions and CDATA sections leave the text around them one text.
+        const Unit second = i + 1 < mSize ? mData[i + 1] : Unit(0);
+        const bool joins = second == Unit('!') || second == Unit('?');
+        appendSegment(segmentStart, i, joins);
         i = scanTag(i);
-        segmentStart = i + 1;
+        if (!joins && mTextRun) [[unlikely]]
+            endTextRun();
+        mMarkupSeen = true;
+        segmentStart = characterStart = i + 1;
     }
     // Text after the last tag is dropped. An element still open means the text was cut: what is missing would be
     // lost without a word.

@@ -33,8 +33,9 @@ const char *const kGoodText = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
                               "</ボーリング情報>\r\n";
 
 // A text that was written from a good document can be cut inside a tag, between tags while the root is open, or
-// before the root opens or after it closed: the first fails with the unclosed-tag message, the second with the
-// cut-file message, and only the last reads, as the beginning of the whole tree.
+// before the root opens or after it closed: the first fails with the unclosed-tag message (a comment, instruction
+// or CDATA section with its own, at its start), the second with the cut-file message, and only the last reads, as
+// the beginning of the whole tree.
 TEST(XmlParseAbuse, EveryPrefixOfAGoodTextThatCutsTheRootFails)
 {
     const QString text = QString::fromUtf8(kGoodText);
@@ -49,8 +50,17 @@ TEST(XmlParseAbuse, EveryPrefixOfAGoodTextThatCutsTheRootFails)
         TXmlData data;
         const bool parsed = data.Parse(text.first(length), TXmlData::Utf8);
         if (inside[size_t(length)]) {
+            const qsizetype start = text.lastIndexOf(u'<', length - 1);
+            const QStringView opened = QStringView(text).sliced(start, length - start);
+            QString expected = QStringLiteral("タグが閉じていません");
+            if (opened.startsWith(u"<!--"))
+                expected = QStringLiteral("コメントが閉じていません") + grundora::test::placeText(text, start);
+            else if (opened.startsWith(u"<?"))
+                expected = QStringLiteral("処理命令が閉じていません") + grundora::test::placeText(text, start);
+            else if (opened.startsWith(u"<![CDATA["))
+                expected = QStringLiteral("CDATAセクションが閉じていません") + grundora::test::placeText(text, start);
             EXPECT_FALSE(parsed);
-            EXPECT_EQ(errors.errors(), QStringList{QStringLiteral("タグが閉じていません")});
+            EXPECT_EQ(errors.errors(), QStringList{expected});
         } else if (length > rootOpens && length < rootCloses) {
             EXPECT_FALSE(parsed);
             ASSERT_EQ(errors.errors().size(), 1);
