@@ -226,6 +226,8 @@ struct Utf16Text
         return units.size;
     }
     static qsizetype decodeChecked(Units<char16_t> units, char16_t *out) { return decode(units, out); }
+    // The units of a byte-order mark that opens the text: the encoding's, no text before the root.
+    static qsizetype byteOrderMark(Units<char16_t> units) { return units.size > 0 && units[0] == 0xFEFF ? 1 : 0; }
 };
 
 // Up to two code units a byte (a lone LF becomes CR LF). Short stretches, nearly all of them, are decoded on the
@@ -318,6 +320,10 @@ struct Utf8Bytes
     {
         return decodeUtf8WithCrLf(QByteArrayView(units.data, units.size), out);
     }
+    static qsizetype byteOrderMark(Units<uchar> units)
+    {
+        return units.size >= 3 && units[0] == 0xEF && units[1] == 0xBB && units[2] == 0xBF ? 3 : 0;
+    }
 };
 
 // Every byte the scan looks at (markup, blanks, quotes, line breaks, "&") is below 0x40, and no second byte of a
@@ -351,6 +357,7 @@ struct Cp932Bytes
         return decodeCp932WithCrLf(QByteArrayView(units.data, units.size), out, invalid);
     }
     static qsizetype decodeChecked(Units<uchar> units, char16_t *out) { return decode(units, out); }
+    static qsizetype byteOrderMark(Units<uchar>) { return 0; }
 
     template <typename Use>
     static bool withText(Units<uchar> units, Use use)
@@ -488,7 +495,8 @@ private:
     void countBytes(Units<Unit> units);
     void offerToSink();
     void appendSegment(qsizetype begin, qsizetype end, bool joinsNext);
-    void appendTrimmed(qsizetype first, qsizetype last);
+    [[gnu::always_inline]] void appendTrimmed(qsizetype first, qsizetype last);
+    bool rootSeen() const;
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
     void handleEndTag(Units<Unit> name, bool counted = false);
@@ -559,7 +567,7 @@ private:
     // The entities the internal subset declares; a text may let their values add a few times its own size.
     XmlEntities mEntities{std::max<qsizetype>(4'000'000, 4 * mSize)};
     bool mMarkupSeen = false; // a tag, comment or section came before (an XML declaration stands first)
-    bool mElementSeen = false; // the root element has begun
+    bool mElementSeen = false; // an element at the top was handed to the sink (and left the tree)
     bool mDocTypeSeen = false;
     // An element's text is one text however comments, instructions and CDATA sections cut it: trimmed at its ends
     // as a whole, the blanks beside such a cut kept (folded as in any text) once more of the text follows.
@@ -811,6 +819,7 @@ template <typename Decoding>
 void XmlScanner<Decoding>::offerToSink()
 {
     std::vector<TXmlNodePtr> &siblings = mOpenChildren[size_t(mDepth)];
+    mElementSeen = mElementSeen || mDepth == 0;
     if (!mSink->closed(*siblings.back())) {
         mSink->stopped = true;
         stop();
@@ -1046,6 +1055,17 @@ void XmlScanner<Decoding>::appendJoinedSegment(qsizetype begin, qsizetype end, b
     mPendingBlanks = joinsNext ? textOf(mText.sliced(last, end - last)) : QString();
 }
 
+// Whether the root element has begun: an element is open, or one at the top was read (and maybe handed to the sink).
+// Looked at only where the top level holds markup or text, which is seldom.
+template <typename Decoding>
+bool XmlScanner<Decoding>::rootSeen() const
+{
+    if (mDepth > 0 || mElementSeen)
+        return true;
+    const std::vector<TXmlNodePtr> &top = mOpenChildren[0];
+    return std::any_of(top.begin(), top.end(), [](const TXmlNodePtr &node) { return node->kind == TXmlNode::Element; });
+}
+
 // The text has ended at an element's tag: the blanks kept back are its end, trimmed.
 template <typename Decoding>
 void XmlScanner<Decoding>::endTextRun()
@@ -1056,7 +1076,7 @@ void XmlScanner<Decoding>::endTextRun()
 
 // A segment of text from first to last, trimmed (not empty).
 template <typename Decoding>
-void XmlScanner<Decoding>::appendTrimmed(qsizetype first, qsizetype last)
+inline void XmlScanner<Decoding>::appendTrimmed(qsizetype first, qsizetype last)
 {
     countBytes(mText.sliced(first, last - first));
     bool reference = false;
@@ -1100,7 +1120,7 @@ void XmlScanner<Decoding>::appendTrimmed(qsizetype first, qsizetype last)
         });
     }
     // Text before the root element is no part of any element: XML has no place for it.
-    if (mDepth == 0 && !mElementSeen) [[unlikely]]
+    if (mDepth == 0 && !rootSeen()) [[unlikely]]
         refuseAt(mData + first, QStringLiteral("ルート要素の前に文字列があります"));
     QString &target = mCurrent->text;
     if (!reference && !blankRun && target.isEmpty()) {
@@ -1199,7 +1219,6 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     child->name = QString(interned); // a name in permanent memory is copied without a shared count
     child->kind = kind;
     mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
-    mElementSeen = mElementSeen || (mDepth == 0 && kind == TXmlNode::Element);
     if (!attributeText.isEmpty()) {
         child->attribute.rawText = keptText(attributeText);
         if (kind == TXmlNode::Element
@@ -1463,7 +1482,7 @@ void XmlScanner<Decoding>::checkDeclaration(Units<Unit> tag, Units<Unit> name)
         refuseAt(tag.data, QStringLiteral("使えない宣言（<!%1）があります")
                                .arg(platform::visibleControlCharacters(textOf(name))));
     }
-    if (mElementSeen || mDocTypeSeen)
+    if (rootSeen() || mDocTypeSeen)
         refuseAt(tag.data, QStringLiteral("DOCTYPE宣言はルート要素の前に一つだけ書けます"));
     mDocTypeSeen = true;
     readInternalSubset(tag);
@@ -1680,7 +1699,7 @@ void XmlScanner<Decoding>::refuseMisplaced(Units<Unit> tag, Units<Unit> name, co
 template <typename Decoding>
 void XmlScanner<Decoding>::run()
 {
-    qsizetype segmentStart = 0;
+    qsizetype segmentStart = Decoding::byteOrderMark(mText);
     qsizetype characterStart = 0; // after the last ">": a character starts there
     for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, 0); i < mSize; i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
         if (mData[i] == Unit('>')) [[unlikely]] {
