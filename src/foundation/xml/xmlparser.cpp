@@ -482,8 +482,10 @@ private:
     qsizetype readEntityDeclaration(Units<Unit> tag, qsizetype at);
     [[gnu::cold, gnu::noinline]] void checkGreaterThanInText(qsizetype from, qsizetype at);
     [[gnu::cold, gnu::noinline]] void substituteEntities(QString &rawText, Units<Unit> attributeText);
-    [[gnu::cold, gnu::noinline]] void appendJoinedSegment(qsizetype begin, qsizetype end, bool joinsNext);
-    void endTextRun();
+    [[gnu::cold, gnu::noinline]] void appendJoinedSegment(qsizetype begin, qsizetype end);
+    void takeBlanksBefore(qsizetype begin);
+    [[gnu::cold, gnu::noinline]] void endTextRunAt(qsizetype tag);
+    bool opensText(qsizetype begin) const;
     const QString &uncachedName(Units<Unit> name, qsizetype &invalid, bool element);
     [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
     QString elementWord(const QString &name) const;
@@ -494,8 +496,9 @@ private:
     void checkBytes(Units<Unit> units);
     void countBytes(Units<Unit> units);
     void offerToSink();
-    void appendSegment(qsizetype begin, qsizetype end, bool joinsNext);
-    [[gnu::always_inline]] void appendTrimmed(qsizetype first, qsizetype last);
+    void appendSegment(qsizetype begin, qsizetype end);
+    template <bool kJoined>
+    void appendTrimmed(qsizetype first, qsizetype last);
     bool rootSeen() const;
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
@@ -507,7 +510,7 @@ private:
     const QString &noteName(NameSlot<Unit> *slot, qsizetype &invalid);
     qsizetype guessedStartTag(qsizetype nameStart);
     template <bool kChecks = false>
-    QString keptText(Units<Unit> units);
+    [[gnu::always_inline]] QString keptText(Units<Unit> units);
     QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
 
@@ -566,12 +569,12 @@ private:
     std::optional<XmlTextPool> mSinkTexts; // while an element for the sink is open
     // The entities the internal subset declares; a text may let their values add a few times its own size.
     XmlEntities mEntities{std::max<qsizetype>(4'000'000, 4 * mSize)};
-    bool mMarkupSeen = false; // a tag, comment or section came before (an XML declaration stands first)
     bool mElementSeen = false; // an element at the top was handed to the sink (and left the tree)
     bool mDocTypeSeen = false;
     // An element's text is one text however comments, instructions and CDATA sections cut it: trimmed at its ends
     // as a whole, the blanks beside such a cut kept (folded as in any text) once more of the text follows.
     bool mTextRun = false; // text was added since the last element's tag
+    qsizetype mSegmentStart = 0; // of the text before the tag being read
     QString mPendingBlanks; // the blanks at the end of the text so far, kept back until more text follows
 };
 
@@ -967,7 +970,7 @@ QString XmlScanner<Decoding>::keep(QStringView text)
 // kChecks, the bytes are checked as they are decoded (checkBytes).
 template <typename Decoding>
 template <bool kChecks>
-QString XmlScanner<Decoding>::keptText(Units<Unit> units)
+inline QString XmlScanner<Decoding>::keptText(Units<Unit> units)
 {
     const qsizetype most = Decoding::kMostUnitsPerUnit * units.size;
     if (most <= XmlTextPool::largestFilled()) {
@@ -1001,10 +1004,10 @@ void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
 // A segment that is blank after trimming adds nothing, which keeps the indentation between tags free of cost. One
 // look over the trimmed text tells whether it can be taken as it is: no reference to decode, no blanks to fold.
 template <typename Decoding>
-void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end, bool joinsNext)
+void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
 {
-    if (mTextRun || joinsNext) [[unlikely]] {
-        appendJoinedSegment(begin, end, joinsNext);
+    if (mTextRun) [[unlikely]] {
+        appendJoinedSegment(begin, end);
         return;
     }
     // A control character is no blank: it belongs to the text, which keeps it or is refused for it. The units up
@@ -1027,13 +1030,13 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end, bool jo
                 --last;
         }
     }
-    appendTrimmed(first, last);
+    appendTrimmed<false>(first, last);
 }
 
 // A segment of text beside a comment, an instruction or a CDATA section: a part of the element's one text, whose
 // blanks at the cut are kept back (mPendingBlanks) and put in when more of the text follows.
 template <typename Decoding>
-void XmlScanner<Decoding>::appendJoinedSegment(qsizetype begin, qsizetype end, bool joinsNext)
+void XmlScanner<Decoding>::appendJoinedSegment(qsizetype begin, qsizetype end)
 {
     const qsizetype first = xmlscan::findNonBlank(mData, mSize, begin, end);
     if (first == end) {
@@ -1050,9 +1053,35 @@ void XmlScanner<Decoding>::appendJoinedSegment(qsizetype begin, qsizetype end, b
         appendFoldedXmlBlanks(folded, mPendingBlanks);
         keepText(mCurrent->text, folded);
     }
-    appendTrimmed(first, last);
-    mTextRun = true;
-    mPendingBlanks = joinsNext ? textOf(mText.sliced(last, end - last)) : QString();
+    appendTrimmed<true>(first, last);
+    mPendingBlanks.clear(); // the blanks after it are the next markup's to take
+}
+
+// A comment, instruction or CDATA section at begin: the blanks before it, back to the text before them, are kept
+// back, and the text goes on past it.
+template <typename Decoding>
+void XmlScanner<Decoding>::takeBlanksBefore(qsizetype begin)
+{
+    qsizetype first = begin;
+    while (first > mSegmentStart && xmlscan::isXmlBlank(mData[first - 1]))
+        --first;
+    if (first > mSegmentStart) {
+        mTextRun = true; // the text before was added
+        mPendingBlanks = textOf(mText.sliced(first, begin - first));
+    } else if (mTextRun) {
+        mPendingBlanks.append(textOf(mText.sliced(first, begin - first)));
+    }
+}
+
+// Whether only blanks (after a byte-order mark) come before begin: where the XML declaration stands.
+template <typename Decoding>
+bool XmlScanner<Decoding>::opensText(qsizetype begin) const
+{
+    for (qsizetype i = Decoding::byteOrderMark(mText); i < begin; ++i) {
+        if (!xmlscan::isXmlBlank(mData[i]))
+            return false;
+    }
+    return true;
 }
 
 // Whether the root element has begun: an element is open, or one at the top was read (and maybe handed to the sink).
@@ -1066,17 +1095,22 @@ bool XmlScanner<Decoding>::rootSeen() const
     return std::any_of(top.begin(), top.end(), [](const TXmlNodePtr &node) { return node->kind == TXmlNode::Element; });
 }
 
-// The text has ended at an element's tag: the blanks kept back are its end, trimmed.
+// The tag at tag was read while a text ran: at an element's tag the text has ended, the blanks kept back its end,
+// trimmed.
 template <typename Decoding>
-void XmlScanner<Decoding>::endTextRun()
+void XmlScanner<Decoding>::endTextRunAt(qsizetype tag)
 {
+    const Unit second = mData[tag + 1];
+    if (second == Unit('!') || second == Unit('?'))
+        return;
     mTextRun = false;
     mPendingBlanks.clear();
 }
 
 // A segment of text from first to last, trimmed (not empty).
 template <typename Decoding>
-inline void XmlScanner<Decoding>::appendTrimmed(qsizetype first, qsizetype last)
+template <bool kJoined>
+void XmlScanner<Decoding>::appendTrimmed(qsizetype first, qsizetype last)
 {
     countBytes(mText.sliced(first, last - first));
     bool reference = false;
@@ -1320,7 +1354,7 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
         else if (attributeText.isEmpty() && name.endsWith('?'))
             name = name.chopped(1);
         // The XML declaration opens the file; after anything else it is a second one, or one out of place.
-        if (mMarkupSeen && name.size == 3 && name[0] == Unit('x') && name[1] == Unit('m') && name[2] == Unit('l'))
+        if (name.size == 3 && name[0] == Unit('x') && name[1] == Unit('m') && name[2] == Unit('l') && !opensText(begin))
             refuseAt(tag.data, QStringLiteral("XML宣言はファイルの先頭にだけ書けます"));
     } else if (second == Unit('!')) {
         kind = TXmlNode::Declaration;
@@ -1409,6 +1443,9 @@ template <typename Decoding>
 qsizetype XmlScanner<Decoding>::scanMarkup(qsizetype begin)
 {
     constexpr std::string_view kCdata = "<![CDATA[";
+    const bool comment = startsWith(begin, "<!--");
+    if (comment || mData[begin + 1] == Unit('?') || startsWith(begin, kCdata))
+        takeBlanksBefore(begin);
     if (startsWith(begin, kCdata)) {
         if (mDepth == 0)
             refuseAt(mData + begin, QStringLiteral("ルート要素の外にCDATAセクションがあります"));
@@ -1420,7 +1457,7 @@ qsizetype XmlScanner<Decoding>::scanMarkup(qsizetype begin)
         return end;
     }
     qsizetype end = -1;
-    if (startsWith(begin, "<!--")) {
+    if (comment) {
         end = xmltag::findClosing<false>(mText, begin + 4, "-->");
         if (end < 0)
             refuseAt(mData + begin, QStringLiteral("コメントが閉じていません"));
@@ -1709,13 +1746,12 @@ void XmlScanner<Decoding>::run()
             continue;
         }
         // Comments, instructions and CDATA sections leave the text around them one text.
-        const Unit second = i + 1 < mSize ? mData[i + 1] : Unit(0);
-        const bool joins = second == Unit('!') || second == Unit('?');
-        appendSegment(segmentStart, i, joins);
+        appendSegment(segmentStart, i);
+        mSegmentStart = segmentStart;
+        const qsizetype tag = i;
         i = scanTag(i);
-        if (!joins && mTextRun) [[unlikely]]
-            endTextRun();
-        mMarkupSeen = true;
+        if (mTextRun) [[unlikely]]
+            endTextRunAt(tag);
         segmentStart = characterStart = i + 1;
     }
     // Text after the last tag is dropped. An element still open means the text was cut: what is missing would be
