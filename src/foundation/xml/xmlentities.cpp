@@ -101,7 +101,8 @@ XmlEntities::Outcome XmlEntities::decodeInto(QString &out, QStringView text, int
         appendXmlUnescaped(out, text.sliced(plain, i - plain));
         const QString *expansion = nullptr;
         Outcome outcome = expand(name.toString(), depth + 1, &expansion);
-        if (outcome.fault == Fault::None && (out.size() + expansion->size() > mBudget))
+        // A text's own uses are charged as they are made; a value being expanded is charged once it is used.
+        if (outcome.fault == Fault::None && (depth == 0 ? 0 : out.size()) + expansion->size() > mBudget)
             outcome = {Fault::TooLarge, -1, name.toString()};
         if (outcome.fault != Fault::None) {
             outcome.ampersand = ampersands;

@@ -73,6 +73,49 @@ TEST(XmlParseAbuse, EveryPrefixOfAGoodTextThatCutsTheRootFails)
     }
 }
 
+// Entities whose expansion would outgrow the file many times over (each value ten of the one before, a large value
+// used again and again, values nested deeper than any document needs) are refused at the reference, not expanded;
+// the same entities used within bounds read.
+TEST(XmlParseAbuse, EntityExpansionBombsAreRefused)
+{
+    QString laughs = QStringLiteral("<!ENTITY l0 \"lol\">");
+    for (int level = 1; level <= 9; ++level)
+        laughs += QStringLiteral("<!ENTITY l%1 \"%2\">").arg(level).arg(QStringLiteral("&l%1;").arg(level - 1).repeated(10));
+    QString chain;
+    for (int level = 0; level < 40; ++level)
+        chain += QStringLiteral("<!ENTITY c%1 \"&c%2;\">").arg(level).arg(level + 1);
+    chain += QStringLiteral("<!ENTITY c40 \"x\">");
+    const QString large = QStringLiteral("<!ENTITY big \"%1\">").arg(QString(100'000, u'x'));
+    const struct
+    {
+        const char *label;
+        QString subset;
+        QString text;
+        const char *reference;
+    } bombs[] = {
+        {"ten_times_each_level", laughs, QStringLiteral("&l9;"), "l9"},
+        {"ten_times_each_level_in_an_attribute", laughs, QStringLiteral("<a b='&l8;'/>"), "l8"},
+        {"large_value_used_again_and_again", large, QStringLiteral("&big;").repeated(100), "big"},
+        {"nested_too_deep", chain, QStringLiteral("&c0;"), "c0"},
+    };
+    for (const auto &bomb : bombs) {
+        SCOPED_TRACE(bomb.label);
+        const QString text = QStringLiteral("<!DOCTYPE r [%1]>\n<r>%2</r>").arg(bomb.subset, bomb.text);
+        zandrel::TErrorCapture errors;
+        TXmlData data;
+        EXPECT_FALSE(data.Parse(text, TXmlData::Utf8));
+        ASSERT_EQ(errors.errors().size(), 1);
+        EXPECT_TRUE(errors.errors().front().startsWith(
+            QStringLiteral("実体参照（&%1;）の展開が大きすぎます（2行目、").arg(QLatin1String(bomb.reference))))
+            << errors.errors().front().toStdString();
+    }
+    const QString withinBounds = QStringLiteral("<!DOCTYPE r [%1%2%3]>\n<r>&l4;&big;&big;&c20;</r>").arg(laughs, large, chain);
+    zandrel::TErrorCapture errors;
+    TXmlData data;
+    ASSERT_TRUE(data.Parse(withinBounds, TXmlData::Utf8));
+    EXPECT_EQ(data.document.FindChild(u"r")->text, QStringLiteral("lol").repeated(10'000) + QString(200'000, u'x') + u'x');
+}
+
 // Writes what text parses to, parses the writing and writes again: both writings and both trees must agree.
 void expectStableSecondSave(const QString &text)
 {
