@@ -272,7 +272,8 @@ TEST_F(GdxAbuse, ASampleWithThousandsOfStrengths)
 }
 
 // An instruction closed without its "?" and ending in a multi-byte character, in each form, as entry 0: the
-// survey is refused with a reason, the holder as it was.
+// survey is refused with a reason, the holder as it was. Entry 0 is UTF-16: there the instruction is one never
+// closed; the other forms read as UTF-16 hold no root.
 TEST_F(GdxAbuse, AnInstructionClosedWithoutItsQuestionMarkIsRefusedWithAReason)
 {
     for (const grundora::test::HostileInput &input : grundora::test::instructionsClosedWithoutQuestionMark()) {
@@ -281,8 +282,14 @@ TEST_F(GdxAbuse, AnInstructionClosedWithoutItsQuestionMarkIsRefusedWithAReason)
         const platform::TFailureReasons reasons;
         TGrundoraSettingData holder;
         EXPECT_FALSE(takeOver(input.bytes, mEntries[1], holder));
-        EXPECT_EQ(reasons.texts(), QStringList{"要素rootがありません"});
-        EXPECT_TRUE(messages.messages().isEmpty());
+        if (input.label.ends_with("_utf16")) {
+            ASSERT_EQ(reasons.texts().size(), 1);
+            EXPECT_TRUE(reasons.texts().front().startsWith(QStringLiteral("処理命令が閉じていません（1行目、")))
+                << reasons.texts().front().toStdString();
+        } else {
+            EXPECT_EQ(reasons.texts(), QStringList{"要素rootがありません"});
+            EXPECT_TRUE(messages.messages().isEmpty());
+        }
     }
 }
 

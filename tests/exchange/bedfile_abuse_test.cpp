@@ -554,23 +554,30 @@ TEST_F(BedReaderAbuse, ElementsNestedWithoutEnd)
 }
 
 // An instruction closed without its "?" and ending in a multi-byte character, in each form, once crashed the
-// import: now it is refused with the reason of a file that is no boring document. The inputs that once broke the
-// reader are kept under the fixtures as bedfile_<fault>.xml and replayed the same way.
+// import: now it is refused as an instruction never closed. The inputs that once broke the reader are kept under
+// the fixtures as bedfile_<fault>.xml and refused with the reason of a file that is no boring document (or as an
+// instruction never closed).
 TEST_F(BedReaderAbuse, InputsThatOnceBrokeTheReaderAreRefusedWithAReason)
 {
     const QScopedPointer<QTemporaryDir> folder(scratchFolder().release());
     std::vector<HostileInput> inputs = instructionsClosedWithoutQuestionMark();
+    const size_t instructions = inputs.size();
     const QDir fixtures(QStringLiteral(GRUNDORA_TEST_DATA_DIR));
     for (const QString &name : fixtures.entryList({QStringLiteral("bedfile_*")}, QDir::Files))
         inputs.push_back({name.toStdString(), readFile(fixtures.filePath(name))});
-    ASSERT_GT(inputs.size(), instructionsClosedWithoutQuestionMark().size());
-    for (const HostileInput &input : inputs) {
+    ASSERT_GT(inputs.size(), instructions);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const HostileInput &input = inputs[i];
         SCOPED_TRACE(input.label);
         const QString path = QDir(folder->path()).filePath(QStringLiteral("hostile.xml"));
         ASSERT_TRUE(writeFile(path, input.bytes));
         TBoringLog log;
         EXPECT_FALSE(LoadBedFile(path, log));
-        EXPECT_EQ(mMessages.messages(), QStringList{"'ボーリング情報'がありません"});
+        // An instruction never closed (the fixture of that fault too) is refused by the XML parse.
+        const bool instruction =
+            i < instructions || input.label.find("instruction_without_question_mark") != std::string::npos;
+        EXPECT_EQ(mMessages.messages(),
+                  QStringList{instruction ? "XMLファイルの解析に失敗しました" : "'ボーリング情報'がありません"});
         mMessages.clear();
     }
 }

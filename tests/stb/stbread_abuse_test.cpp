@@ -147,8 +147,10 @@ TEST_F(StbReaderAbuse, EndlessNestingIsRefused)
     EXPECT_TRUE(boring.samples.empty());
 }
 
-// A DOCTYPE may name a file, a network address or carry declarations of its own: none of them is opened, fetched or
-// expanded. The file named defines the entity the text uses, so reading it would change the survey name.
+// A DOCTYPE may name a file, a network address or carry declarations of its own: no file or address is opened or
+// fetched. The file named defines the entity the text uses, so reading it would change the survey name: the
+// reference, declared nowhere in the file, is refused at its place. The entities the file's own subset declares
+// are read as declared.
 TEST_F(StbReaderAbuse, DoctypeNeverReachesOutside)
 {
     QTemporaryDir folder;
@@ -166,17 +168,20 @@ TEST_F(StbReaderAbuse, DoctypeNeverReachesOutside)
     };
     for (const QString &doctype : outside) {
         SCOPED_TRACE(doctype.toStdString());
+        const platform::TFailureReasons reasons;
         grundora::TBoring boring;
-        ASSERT_TRUE(ReadStbBytes((doctype + body).toUtf8(), boring));
-        EXPECT_EQ(boring.log.info.surveyName, "&x;") << "an unknown reference stays as it is";
+        EXPECT_FALSE(ReadStbBytes((doctype + body).toUtf8(), boring));
+        EXPECT_EQ(reasons.texts(), QStringList{QStringLiteral("宣言されていない実体参照（&x;）があります（1行目、%1文字目）")
+                                                   .arg(doctype.size() + body.indexOf(u'&') + 1)});
+        EXPECT_TRUE(boring.log.info.surveyName.isEmpty());
+        mMessages.clear();
     }
-    // Declarations inside the DOCTYPE are read past, never applied: the file reads, its reference unexpanded.
     for (const QString &doctype : {QStringLiteral("<!DOCTYPE SOILTESTLIST [%1]>").arg(laughs),
                                    QStringLiteral("<!DOCTYPE SOILTESTLIST SYSTEM \"%1\" [%2]>").arg(dtd, laughs)}) {
         SCOPED_TRACE(doctype.toStdString());
         grundora::TBoring boring;
         ASSERT_TRUE(ReadStbBytes((doctype + body).toUtf8(), boring));
-        EXPECT_EQ(boring.log.info.surveyName, "&x;");
+        EXPECT_EQ(boring.log.info.surveyName, QString(6000, u'a'));
     }
 }
 
@@ -236,7 +241,7 @@ TEST_F(StbReaderAbuse, InputsThatOnceBrokeTheReader)
 }
 
 // An instruction closed without its "?" and ending in a multi-byte character, in each form, once crashed the
-// import: it is refused with the reason of a file that is no soil test result file, the boring untouched.
+// import: it is refused as an instruction never closed, the boring untouched.
 TEST_F(StbReaderAbuse, AnInstructionClosedWithoutItsQuestionMarkIsRefusedWithAReason)
 {
     for (const HostileInput &input : instructionsClosedWithoutQuestionMark()) {
@@ -245,8 +250,11 @@ TEST_F(StbReaderAbuse, AnInstructionClosedWithoutItsQuestionMarkIsRefusedWithARe
         grundora::TBoring boring;
         EXPECT_FALSE(ReadStbBytes(input.bytes, boring));
         EXPECT_TRUE(boring.samples.empty());
-        EXPECT_EQ(reasons.texts(), QStringList{"土質試験結果の要素がありません"});
-        EXPECT_TRUE(mMessages.messages().isEmpty());
+        ASSERT_EQ(reasons.texts().size(), 1);
+        EXPECT_TRUE(reasons.texts().front().startsWith(QStringLiteral("処理命令が閉じていません（1行目、")))
+            << reasons.texts().front().toStdString();
+        EXPECT_EQ(mMessages.messages(), QStringList{"XMLファイルの解析に失敗しました"});
+        mMessages.clear();
     }
 }
 

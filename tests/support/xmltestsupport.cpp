@@ -120,7 +120,7 @@ QString withTextsInCdata(const QString &text, int *count)
     return changed;
 }
 
-QString nameRefusal(const QString &text, qsizetype at, const QString &where)
+QString placeText(const QString &text, qsizetype at)
 {
     qsizetype line = 1;
     qsizetype lineStart = 0;
@@ -133,10 +133,14 @@ QString nameRefusal(const QString &text, qsizetype at, const QString &where)
     const QStringView before = QStringView(text).sliced(lineStart, at - lineStart);
     const qsizetype column =
         1 + before.size() - std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); });
-    return QStringLiteral("名前に使えない文字（%1）が%2にあります（%3行目、%4文字目）")
-        .arg(zandrel::forbiddenXmlCharacterCode(text[at].unicode()), where)
-        .arg(line)
-        .arg(column);
+    return QStringLiteral("（%1行目、%2文字目）").arg(line).arg(column);
+}
+
+QString nameRefusal(const QString &text, qsizetype at, const QString &where)
+{
+    return QStringLiteral("名前に使えない文字（%1）が%2にあります")
+               .arg(zandrel::forbiddenXmlCharacterCode(text[at].unicode()), where)
+           + placeText(text, at);
 }
 
 QStringList xmlFilesIn(const QDir &folder)

@@ -35,6 +35,10 @@ std::vector<bool> cutsInsideATag(const QString &text);
 // many.
 QString withTextsInCdata(const QString &text, int *count = nullptr);
 
+// "（3行目、10文字目）": the line and column of the character at at of text, as a reader's messages tell them (a
+// line ends at CR LF, CR or LF; a surrogate pair is one character).
+QString placeText(const QString &text, qsizetype at);
+
 // The message a reader gives for the character at at of text, which a name (where: "タグ名", 「x」の属性名…) cannot
 // hold: its code, line and column as a reader counts them (a line ends at CR LF, CR or LF; a surrogate pair is one
 // character).

@@ -12,6 +12,7 @@
 #include "foundation/encodings/utf8decoder.h"
 #include "foundation/encodings/wordlanes.h"
 #include "foundation/xml/xmlcharacters.h"
+#include "foundation/xml/xmlentities.h"
 #include "foundation/xml/xmlescape.h"
 #include "foundation/xml/xmllimits.h"
 #include "foundation/xml/xmlnamecache_p.h"
@@ -225,6 +226,8 @@ struct Utf16Text
         return units.size;
     }
     static qsizetype decodeChecked(Units<char16_t> units, char16_t *out) { return decode(units, out); }
+    // The units of a byte-order mark that opens the text: the encoding's, no text before the root.
+    static qsizetype byteOrderMark(Units<char16_t> units) { return units.size > 0 && units[0] == 0xFEFF ? 1 : 0; }
 };
 
 // Up to two code units a byte (a lone LF becomes CR LF). Short stretches, nearly all of them, are decoded on the
@@ -317,6 +320,10 @@ struct Utf8Bytes
     {
         return decodeUtf8WithCrLf(QByteArrayView(units.data, units.size), out);
     }
+    static qsizetype byteOrderMark(Units<uchar> units)
+    {
+        return units.size >= 3 && units[0] == 0xEF && units[1] == 0xBB && units[2] == 0xBF ? 3 : 0;
+    }
 };
 
 // Every byte the scan looks at (markup, blanks, quotes, line breaks, "&") is below 0x40, and no second byte of a
@@ -350,6 +357,7 @@ struct Cp932Bytes
         return decodeCp932WithCrLf(QByteArrayView(units.data, units.size), out, invalid);
     }
     static qsizetype decodeChecked(Units<uchar> units, char16_t *out) { return decode(units, out); }
+    static qsizetype byteOrderMark(Units<uchar>) { return 0; }
 
     template <typename Use>
     static bool withText(Units<uchar> units, Use use)
@@ -453,17 +461,31 @@ private:
     [[noreturn]] void stop();
     [[noreturn]] void refuseBytes();
     [[noreturn, gnu::cold, gnu::noinline]] void refuseCharacter(const Unit *at, const QString &where);
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseAt(const Unit *at, const QString &message);
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseReference(Units<Unit> units, const XmlEntities::Outcome &outcome);
+    QString placeOf(const Unit *at);
     template <bool kForbidden = true, bool kBreaks = false>
     const Unit *firstForbidden(Units<Unit> units, bool *breaks = nullptr) const;
     template <typename Where>
     void checkCharacters(Units<Unit> units, Where where);
     void checkName(Units<Unit> name, bool element);
+    void refuseSlash(Units<Unit> name);
     [[gnu::cold, gnu::noinline]] void checkBreaksInNames(Units<Unit> tag, Units<Unit> name, const Unit *at);
     [[gnu::cold, gnu::noinline]] void refuseMisplaced(Units<Unit> tag, Units<Unit> name, const Unit *at,
                                                       bool breaks);
     bool startsWith(qsizetype at, std::string_view word) const;
     [[gnu::cold, gnu::noinline]] qsizetype scanMarkup(qsizetype begin);
     [[gnu::cold, gnu::noinline]] void appendCdata(Units<Unit> content);
+    [[gnu::cold, gnu::noinline]] void checkComment(qsizetype begin, qsizetype end);
+    [[gnu::cold, gnu::noinline]] void checkDeclaration(Units<Unit> tag, Units<Unit> name);
+    void readInternalSubset(Units<Unit> tag);
+    qsizetype readEntityDeclaration(Units<Unit> tag, qsizetype at);
+    [[gnu::cold, gnu::noinline]] void checkGreaterThanInText(qsizetype from, qsizetype at);
+    [[gnu::cold, gnu::noinline]] void substituteEntities(QString &rawText, Units<Unit> attributeText);
+    [[gnu::cold, gnu::noinline]] void appendJoinedSegment(qsizetype begin, qsizetype end);
+    void takeBlanksBefore(qsizetype begin);
+    [[gnu::cold, gnu::noinline]] void endTextRunAt(qsizetype tag);
+    bool opensText(qsizetype begin) const;
     const QString &uncachedName(Units<Unit> name, qsizetype &invalid, bool element);
     [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
     QString elementWord(const QString &name) const;
@@ -475,6 +497,9 @@ private:
     void countBytes(Units<Unit> units);
     void offerToSink();
     void appendSegment(qsizetype begin, qsizetype end);
+    template <bool kJoined>
+    void appendTrimmed(qsizetype first, qsizetype last);
+    bool rootSeen() const;
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
     void handleEndTag(Units<Unit> name, bool counted = false);
@@ -485,7 +510,7 @@ private:
     const QString &noteName(NameSlot<Unit> *slot, qsizetype &invalid);
     qsizetype guessedStartTag(qsizetype nameStart);
     template <bool kChecks = false>
-    QString keptText(Units<Unit> units);
+    [[gnu::always_inline]] QString keptText(Units<Unit> units);
     QString keep(QStringView text);
     void keepText(QString &target, const QString &text);
 
@@ -541,8 +566,16 @@ private:
     // element and let it go, its blocks go back to the heap for the next one.
     XmlNodeArena *mSinkArena = nullptr;
     int mSinkDepth = 0; // of the element open for the sink; 0: none
-    qsizetype mNoCommentEndFrom = mSize; // no "-->" lies past this place
     std::optional<XmlTextPool> mSinkTexts; // while an element for the sink is open
+    // The entities the internal subset declares; a text may let their values add a few times its own size.
+    XmlEntities mEntities{std::max<qsizetype>(4'000'000, 4 * mSize)};
+    bool mElementSeen = false; // an element at the top was handed to the sink (and left the tree)
+    bool mDocTypeSeen = false;
+    // An element's text is one text however comments, instructions and CDATA sections cut it: trimmed at its ends
+    // as a whole, the blanks beside such a cut kept (folded as in any text) once more of the text follows.
+    bool mTextRun = false; // text was added since the last element's tag
+    qsizetype mSegmentStart = 0; // of the text before the tag being read
+    QString mPendingBlanks; // the blanks at the end of the text so far, kept back until more text follows
 };
 
 // Adds the message to the error list and abandons the parse.
@@ -584,7 +617,30 @@ void XmlScanner<Decoding>::refuseBytes()
 template <typename Decoding>
 void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
 {
-    // A line ends at CR LF, a lone CR or a lone LF, as the loader's decoding counts them.
+    // A character XML allows elsewhere (a blank, a "/") is refused only in a name, where XML has no place for it.
+    const int forbidden = Decoding::forbiddenAt(mData, at - mData, 0, mSize);
+    const bool inName = forbidden < 0;
+    int code = inName ? int(*at) : forbidden;
+    if (inName && !mWritten.isEmpty()) {
+        const Unit *lineStart = at;
+        while (lineStart > mData && lineStart[-1] != Unit('\n') && lineStart[-1] != Unit('\r'))
+            --lineStart;
+        qsizetype line = 1;
+        for (const Unit *unit = mData; unit < lineStart; ++unit)
+            line += *unit == Unit('\n') || (*unit == Unit('\r') && unit[1] != Unit('\n')) ? 1 : 0;
+        code = writtenUnit(mWritten, mCode, line, at - lineStart, char16_t(code));
+    }
+    fail(QStringLiteral("%1使えない文字（%2）が%3にあります")
+             .arg(inName ? QStringLiteral("名前に") : QStringLiteral("XMLで"),
+                  forbiddenXmlCharacterCode(char16_t(code)), where)
+         + placeOf(at));
+}
+
+// "（3行目、10文字目）": the line and column of at, as a person counts them. A line ends at CR LF, a lone CR or a
+// lone LF, as the loader's decoding counts them.
+template <typename Decoding>
+QString XmlScanner<Decoding>::placeOf(const Unit *at)
+{
     const Unit *lineStart = at;
     while (lineStart > mData && lineStart[-1] != Unit('\n') && lineStart[-1] != Unit('\r'))
         --lineStart;
@@ -594,17 +650,47 @@ void XmlScanner<Decoding>::refuseCharacter(const Unit *at, const QString &where)
     const Units<Unit> before{lineStart, at - lineStart};
     checkBytes(before);
     const qsizetype column = 1 + characterCount(textOf(before));
-    // A character XML allows elsewhere (a blank, a "/") is refused only in a name, where XML has no place for it.
-    const int forbidden = Decoding::forbiddenAt(mData, at - mData, 0, mSize);
-    const bool inName = forbidden < 0;
-    int code = inName ? int(*at) : forbidden;
-    if (inName && !mWritten.isEmpty())
-        code = writtenUnit(mWritten, mCode, line, at - lineStart, char16_t(code));
-    fail(QStringLiteral("%1使えない文字（%2）が%3にあります（%4行目、%5文字目）")
-             .arg(inName ? QStringLiteral("名前に") : QStringLiteral("XMLで"),
-                  forbiddenXmlCharacterCode(char16_t(code)), where)
-             .arg(line)
-             .arg(column));
+    return QStringLiteral("（%1行目、%2文字目）").arg(line).arg(column);
+}
+
+// Refuses the markup or text at at with message and its place.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseAt(const Unit *at, const QString &message)
+{
+    fail(message + placeOf(at));
+}
+
+// Refuses the reference whose "&" is the outcome's among those of units, naming the entity at fault.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseReference(Units<Unit> units, const XmlEntities::Outcome &outcome)
+{
+    // "&" is below every second byte of code page 932: the n-th of the bytes is the n-th of the text.
+    const Unit *at = units.data;
+    for (qsizetype seen = -1; at < units.data + units.size; ++at) {
+        if (*at == Unit('&') && ++seen == outcome.ampersand)
+            break;
+    }
+    const QString reference = QStringLiteral("&%1;").arg(platform::visibleControlCharacters(outcome.name));
+    QString message;
+    switch (outcome.fault) {
+    case XmlEntities::Fault::Undeclared:
+        message = QStringLiteral("宣言されていない実体参照（%1）があります");
+        break;
+    case XmlEntities::Fault::External:
+        message = QStringLiteral("外部ファイルの実体参照（%1）は読み込みません");
+        break;
+    case XmlEntities::Fault::Recursive:
+        message = QStringLiteral("実体参照（%1）が自分自身を参照しています");
+        break;
+    case XmlEntities::Fault::TooLarge:
+        message = QStringLiteral("実体参照（%1）の展開が大きすぎます");
+        break;
+    case XmlEntities::Fault::Markup:
+    case XmlEntities::Fault::None:
+        message = QStringLiteral("実体参照（%1）の値にタグがあるため読めません");
+        break;
+    }
+    refuseAt(at, message.arg(reference));
 }
 
 // The first character of units XML forbids (with kForbidden), or tab, line feed or carriage return (with kBreaks),
@@ -669,6 +755,16 @@ void XmlScanner<Decoding>::checkName(Units<Unit> name, bool element)
         refuseCharacter(at, QStringLiteral("タグ名"));
 }
 
+// Refuses a "/" in a name, which ends an empty element's tag and has no place inside a name ("<a/b>"). A name is
+// looked at once per spelling, when the thread's name cache meets it first.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseSlash(Units<Unit> name)
+{
+    const Unit *const end = name.data + name.size;
+    if (const Unit *slash = std::find(name.data, end, Unit('/')); slash != end)
+        refuseCharacter(slash, QStringLiteral("タグ名"));
+}
+
 // How a message names the element of this name: in brackets, a control character in it by its code.
 template <typename Decoding>
 QString XmlScanner<Decoding>::elementWord(const QString &name) const
@@ -726,6 +822,7 @@ template <typename Decoding>
 void XmlScanner<Decoding>::offerToSink()
 {
     std::vector<TXmlNodePtr> &siblings = mOpenChildren[size_t(mDepth)];
+    mElementSeen = mElementSeen || mDepth == 0;
     if (!mSink->closed(*siblings.back())) {
         mSink->stopped = true;
         stop();
@@ -749,6 +846,7 @@ const QString &XmlScanner<Decoding>::intern(Units<Unit> name, size_t hash, qsize
             return noteName(slot, invalid);
     }
     checkBytes(name); // a spelling met before was checked then
+    refuseSlash(name);
     // A name with a character XML forbids is refused, or where such names are kept, never cached: the cache holds
     // only names that need no look, for the parses that refuse them too. Nor is a name with a tab or line break,
     // refused as an element's in every parse.
@@ -775,6 +873,7 @@ const QString &XmlScanner<Decoding>::uncachedName(Units<Unit> name, qsizetype &i
 {
     mLastName = nullptr;
     checkBytes(name);
+    refuseSlash(name);
     checkName(name, element);
     if constexpr (Decoding::kCountsInvalid)
         invalid = Decoding::invalidIn(name);
@@ -871,7 +970,7 @@ QString XmlScanner<Decoding>::keep(QStringView text)
 // kChecks, the bytes are checked as they are decoded (checkBytes).
 template <typename Decoding>
 template <bool kChecks>
-QString XmlScanner<Decoding>::keptText(Units<Unit> units)
+inline QString XmlScanner<Decoding>::keptText(Units<Unit> units)
 {
     const qsizetype most = Decoding::kMostUnitsPerUnit * units.size;
     if (most <= XmlTextPool::largestFilled()) {
@@ -907,6 +1006,10 @@ void XmlScanner<Decoding>::keepText(QString &target, const QString &text)
 template <typename Decoding>
 void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
 {
+    if (mTextRun) [[unlikely]] {
+        appendJoinedSegment(begin, end);
+        return;
+    }
     // A control character is no blank: it belongs to the text, which keeps it or is refused for it. The units up
     // to U+0020 at the ends are looked at for one only when they are not the blanks met last.
     qsizetype first = xmlscan::findAboveSpace(mData, mSize, begin, end);
@@ -927,6 +1030,88 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
                 --last;
         }
     }
+    appendTrimmed<false>(first, last);
+}
+
+// A segment of text beside a comment, an instruction or a CDATA section: a part of the element's one text, whose
+// blanks at the cut are kept back (mPendingBlanks) and put in when more of the text follows.
+template <typename Decoding>
+void XmlScanner<Decoding>::appendJoinedSegment(qsizetype begin, qsizetype end)
+{
+    const qsizetype first = xmlscan::findNonBlank(mData, mSize, begin, end);
+    if (first == end) {
+        if (mTextRun)
+            mPendingBlanks.append(textOf(mText.sliced(begin, end - begin)));
+        return;
+    }
+    qsizetype last = end;
+    while (xmlscan::isXmlBlank(mData[last - 1]))
+        --last;
+    if (mTextRun) {
+        mPendingBlanks.append(textOf(mText.sliced(begin, first - begin)));
+        QString folded;
+        appendFoldedXmlBlanks(folded, mPendingBlanks);
+        keepText(mCurrent->text, folded);
+    }
+    appendTrimmed<true>(first, last);
+    mPendingBlanks.clear(); // the blanks after it are the next markup's to take
+}
+
+// A comment, instruction or CDATA section at begin: the blanks before it, back to the text before them, are kept
+// back, and the text goes on past it.
+template <typename Decoding>
+void XmlScanner<Decoding>::takeBlanksBefore(qsizetype begin)
+{
+    qsizetype first = begin;
+    while (first > mSegmentStart && xmlscan::isXmlBlank(mData[first - 1]))
+        --first;
+    if (first > mSegmentStart) {
+        mTextRun = true; // the text before was added
+        mPendingBlanks = textOf(mText.sliced(first, begin - first));
+    } else if (mTextRun) {
+        mPendingBlanks.append(textOf(mText.sliced(first, begin - first)));
+    }
+}
+
+// Whether only blanks (after a byte-order mark) come before begin: where the XML declaration stands.
+template <typename Decoding>
+bool XmlScanner<Decoding>::opensText(qsizetype begin) const
+{
+    for (qsizetype i = Decoding::byteOrderMark(mText); i < begin; ++i) {
+        if (!xmlscan::isXmlBlank(mData[i]))
+            return false;
+    }
+    return true;
+}
+
+// Whether the root element has begun: an element is open, or one at the top was read (and maybe handed to the sink).
+// Looked at only where the top level holds markup or text, which is seldom.
+template <typename Decoding>
+bool XmlScanner<Decoding>::rootSeen() const
+{
+    if (mDepth > 0 || mElementSeen)
+        return true;
+    const std::vector<TXmlNodePtr> &top = mOpenChildren[0];
+    return std::any_of(top.begin(), top.end(), [](const TXmlNodePtr &node) { return node->kind == TXmlNode::Element; });
+}
+
+// The tag at tag was read while a text ran: at an element's tag the text has ended, the blanks kept back its end,
+// trimmed.
+template <typename Decoding>
+void XmlScanner<Decoding>::endTextRunAt(qsizetype tag)
+{
+    const Unit second = mData[tag + 1];
+    if (second == Unit('!') || second == Unit('?'))
+        return;
+    mTextRun = false;
+    mPendingBlanks.clear();
+}
+
+// A segment of text from first to last, trimmed (not empty).
+template <typename Decoding>
+template <bool kJoined>
+void XmlScanner<Decoding>::appendTrimmed(qsizetype first, qsizetype last)
+{
     countBytes(mText.sliced(first, last - first));
     bool reference = false;
     bool blankRun = false;
@@ -968,6 +1153,9 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
             return mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列") : QStringLiteral("要素の外の文字列");
         });
     }
+    // Text before the root element is no part of any element: XML has no place for it.
+    if (mDepth == 0 && !rootSeen()) [[unlikely]]
+        refuseAt(mData + first, QStringLiteral("ルート要素の前に文字列があります"));
     QString &target = mCurrent->text;
     if (!reference && !blankRun && target.isEmpty()) {
         // The usual case, one text per element, goes straight into the shared blocks, checked as it is decoded.
@@ -988,7 +1176,9 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
         return;
     }
     QString unescaped;
-    appendXmlUnescaped(unescaped, normalized);
+    if (const XmlEntities::Outcome outcome = mEntities.appendDecoded(unescaped, normalized);
+        outcome.fault != XmlEntities::Fault::None) [[unlikely]]
+        refuseReference(mText.sliced(first, last - first), outcome);
     keepText(target, unescaped);
 }
 
@@ -1063,8 +1253,13 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     child->name = QString(interned); // a name in permanent memory is copied without a shared count
     child->kind = kind;
     mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
-    if (!attributeText.isEmpty())
+    if (!attributeText.isEmpty()) {
         child->attribute.rawText = keptText(attributeText);
+        if (kind == TXmlNode::Element
+            && std::find(attributeText.data, attributeText.data + attributeText.size, Unit('&'))
+                   != attributeText.data + attributeText.size) [[unlikely]]
+            substituteEntities(child->attribute.rawText, attributeText);
+    }
     if (opens) {
         mCurrent = child;
         ++mDepth;
@@ -1076,6 +1271,19 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     } else if (forSink) {
         offerToSink();
     }
+}
+
+// An attribute text with references: each to an entity the subset declares becomes the entity's value, escaped, so
+// that the value reads as declared; one to an entity declared nowhere is refused at its place.
+template <typename Decoding>
+void XmlScanner<Decoding>::substituteEntities(QString &rawText, Units<Unit> attributeText)
+{
+    QString substituted;
+    const XmlEntities::Outcome outcome = mEntities.appendSubstituted(substituted, rawText);
+    if (outcome.fault != XmlEntities::Fault::None)
+        refuseReference(attributeText, outcome);
+    if (substituted != rawText)
+        rawText = keep(substituted);
 }
 
 // Refuses the first tab or line break of an element's tag (whose name is name) that stands inside a name, when it
@@ -1140,14 +1348,17 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     if (second == Unit('?')) {
         kind = TXmlNode::ProcessingInstruction;
         // The closing "?" belongs to the attribute text when there is one, else to the name ("<?pi?>"); leaving
-        // it on the name would make every save of the file add another "?". An instruction closed without it
-        // keeps all its text: its last character may be any, even part of a multi-byte one.
+        // it on the name would make every save of the file add another "?".
         if (attributeText.endsWith('?'))
             attributeText = xmltag::trimmed(attributeText.chopped(1));
         else if (attributeText.isEmpty() && name.endsWith('?'))
             name = name.chopped(1);
+        // The XML declaration opens the file; after anything else it is a second one, or one out of place.
+        if (name.size == 3 && name[0] == Unit('x') && name[1] == Unit('m') && name[2] == Unit('l') && !opensText(begin))
+            refuseAt(tag.data, QStringLiteral("XML宣言はファイルの先頭にだけ書けます"));
     } else if (second == Unit('!')) {
         kind = TXmlNode::Declaration;
+        checkDeclaration(tag, name);
     } else if (tag.size >= 2 && tag[tag.size - 2] == Unit('/')) {
         if (!attributeText.isEmpty())
             attributeText = xmltag::trimmed(attributeText.chopped(1));
@@ -1156,6 +1367,8 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     } else {
         opens = true;
     }
+    if (name.isEmpty())
+        refuseAt(tag.data, QStringLiteral("タグ名がありません"));
     bool quoteFree = true;
     for (qsizetype i = 0; i < name.size; ++i)
         quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
@@ -1191,6 +1404,8 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
         const qsizetype i = xmlscan::findNameStop(mData, mSize, nameStart);
         if (i < mSize && mData[i] == Unit('>')) {
             const Units<Unit> name{mData + nameStart, i - nameStart};
+            if (name.isEmpty()) [[unlikely]]
+                refuseAt(mData + begin, QStringLiteral("タグ名がありません"));
             if (closing) {
                 handleEndTag(name);
             } else if (name.endsWith('/')) {
@@ -1222,40 +1437,36 @@ bool XmlScanner<Decoding>::startsWith(qsizetype at, std::string_view word) const
 
 // A comment, CDATA section, instruction or declaration at begin; returns the index of its ">". Each ends where XML
 // ends it, so that a ">" or a quote inside is part of it: a comment at "-->", an instruction at "?>", a CDATA
-// section at "]]>", a declaration past its internal subset. A comment the text never closes, and an instruction
-// with no "?>" before the next "<", end at their first ">" outside quotes, as every tag did ("<!-->", "<?pi a b>").
+// section at "]]>", a declaration past its internal subset. A comment, instruction or section the text never
+// closes is refused at its start, as is a CDATA section outside the root element (text XML has no place for).
 template <typename Decoding>
 qsizetype XmlScanner<Decoding>::scanMarkup(qsizetype begin)
 {
     constexpr std::string_view kCdata = "<![CDATA[";
+    const bool comment = startsWith(begin, "<!--");
+    if (comment || mData[begin + 1] == Unit('?') || startsWith(begin, kCdata))
+        takeBlanksBefore(begin);
     if (startsWith(begin, kCdata)) {
+        if (mDepth == 0)
+            refuseAt(mData + begin, QStringLiteral("ルート要素の外にCDATAセクションがあります"));
         const qsizetype first = begin + qsizetype(kCdata.size());
         const qsizetype end = xmltag::findClosing<Decoding::kPairsBytes>(mText, first, "]]>");
         if (end < 0)
-            fail(QStringLiteral("タグが閉じていません"));
+            refuseAt(mData + begin, QStringLiteral("CDATAセクションが閉じていません"));
         appendCdata(mText.sliced(first, end - 2 - first));
         return end;
     }
     qsizetype end = -1;
-    if (startsWith(begin, "<!--")) {
-        // Once no "-->" follows a place, none follows a later one: each comment left open looks no further.
-        if (begin < mNoCommentEndFrom) {
-            end = xmltag::findClosing<false>(mText, begin + 4, "-->");
-            if (end < 0)
-                mNoCommentEndFrom = begin;
-        }
+    if (comment) {
+        end = xmltag::findClosing<false>(mText, begin + 4, "-->");
         if (end < 0)
-            end = xmltag::findTagEnd(mText, begin);
+            refuseAt(mData + begin, QStringLiteral("コメントが閉じていません"));
+        checkComment(begin, end);
     } else if (mData[begin + 1] == Unit('?')) {
-        for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, begin + 2); i < mSize && mData[i] == Unit('>');
-             i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
-            if (mData[i - 1] == Unit('?') && i - 1 > begin + 1) {
-                end = i;
-                break;
-            }
-        }
+        // "?" is below every second byte of code page 932.
+        end = xmltag::findClosing<false>(mText, begin + 2, "?>");
         if (end < 0)
-            end = xmltag::findTagEnd(mText, begin);
+            refuseAt(mData + begin, QStringLiteral("処理命令が閉じていません"));
     } else {
         end = xmltag::findDeclarationEnd<Decoding::kPairsBytes>(mText, begin);
     }
@@ -1263,6 +1474,55 @@ qsizetype XmlScanner<Decoding>::scanMarkup(qsizetype begin)
         fail(QStringLiteral("タグが閉じていません"));
     handleTag(begin, end);
     return end;
+}
+
+// Refuses a "--" inside the comment from begin to end (its ">"), which XML has no place for: a comment ends at
+// the first "--", whose ">" must follow ("--->" ends a comment with a "-" too many).
+template <typename Decoding>
+void XmlScanner<Decoding>::checkComment(qsizetype begin, qsizetype end)
+{
+    for (qsizetype i = begin + 4; i + 1 <= end - 2; ++i) {
+        if (mData[i] == Unit('-') && mData[i + 1] == Unit('-'))
+            refuseAt(mData + i, QStringLiteral("コメントの中に--があります"));
+    }
+}
+
+// The ">" at at stands in an element's text (or around the root), where XML allows it, unless it ends "]]>", the
+// end of a CDATA section that none opened. from is where a character starts at or before the "]]", so that a "]"
+// that is the second byte of a code page 932 character is no "]".
+template <typename Decoding>
+void XmlScanner<Decoding>::checkGreaterThanInText(qsizetype from, qsizetype at)
+{
+    if (at - from < 2 || mData[at - 1] != Unit(']') || mData[at - 2] != Unit(']'))
+        return;
+    if constexpr (Decoding::kPairsBytes) {
+        qsizetype i = from;
+        while (i < at - 2)
+            i += xmltag::isCp932Pair(mData[i], mData[i + 1]) ? 2 : 1;
+        if (i != at - 2)
+            return;
+    }
+    refuseAt(mData + at - 2, QStringLiteral("予期しない位置に]]>が存在します"));
+}
+
+// A declaration ("<!" and a keyword) other than a comment or a CDATA section: a DOCTYPE before the root element,
+// the only one, whose internal subset declares the entities the texts may refer to. Any other keyword is none
+// XML knows. The keyword is taken in any letter case, as the DOCTYPE is looked up.
+template <typename Decoding>
+void XmlScanner<Decoding>::checkDeclaration(Units<Unit> tag, Units<Unit> name)
+{
+    constexpr std::string_view kDocType = "DOCTYPE";
+    bool docType = name.size == qsizetype(kDocType.size());
+    for (qsizetype k = 0; docType && k < name.size; ++k)
+        docType = name[k] == Unit(kDocType[size_t(k)]) || name[k] == Unit(kDocType[size_t(k)] - 'A' + 'a');
+    if (!docType) {
+        refuseAt(tag.data, QStringLiteral("使えない宣言（<!%1）があります")
+                               .arg(platform::visibleControlCharacters(textOf(name))));
+    }
+    if (rootSeen() || mDocTypeSeen)
+        refuseAt(tag.data, QStringLiteral("DOCTYPE宣言はルート要素の前に一つだけ書けます"));
+    mDocTypeSeen = true;
+    readInternalSubset(tag);
 }
 
 // The text of a CDATA section, taken as it stands: "<", "&" and blanks are its own, and nothing is trimmed or
@@ -1275,8 +1535,161 @@ void XmlScanner<Decoding>::appendCdata(Units<Unit> content)
     checkCharacters(content, [this] {
         return mDepth > 0 ? elementWord(mCurrent->name) + QStringLiteral("の文字列") : QStringLiteral("要素の外の文字列");
     });
-    if (!content.isEmpty())
-        keepText(mCurrent->text, textOf(content));
+    if (content.isEmpty())
+        return;
+    if (mTextRun && !mPendingBlanks.isEmpty()) {
+        QString folded;
+        appendFoldedXmlBlanks(folded, mPendingBlanks);
+        keepText(mCurrent->text, folded);
+    }
+    keepText(mCurrent->text, textOf(content));
+    mTextRun = true;
+    mPendingBlanks.clear();
+}
+
+// The entities the internal subset of the DOCTYPE tag declares, read into mEntities; the rest of the subset (element
+// and attribute lists, parameter entities, comments, instructions) is kept in the DOCTYPE's text and not applied.
+template <typename Decoding>
+void XmlScanner<Decoding>::readInternalSubset(Units<Unit> tag)
+{
+    const qsizetype size = tag.size - 1; // up to the ">"
+    const auto pairAt = [tag, size](qsizetype i) {
+        return Decoding::kPairsBytes && i + 1 < size && xmltag::isCp932Pair(tag[i], tag[i + 1]);
+    };
+    const auto startsAt = [tag, size](qsizetype i, std::string_view word) {
+        if (i + qsizetype(word.size()) > size)
+            return false;
+        for (size_t k = 0; k < word.size(); ++k) {
+            if (tag[i + qsizetype(k)] != Unit(word[k]))
+                return false;
+        }
+        return true;
+    };
+    // The subset opens at the first "[" outside quotes.
+    qsizetype i = 2;
+    for (Unit quote = 0; i < size; ++i) {
+        if (pairAt(i)) {
+            ++i;
+        } else if (quote != 0) {
+            quote = tag[i] == quote ? Unit(0) : quote;
+        } else if (tag[i] == Unit('"') || tag[i] == Unit('\'')) {
+            quote = tag[i];
+        } else if (tag[i] == Unit('[')) {
+            break;
+        }
+    }
+    // Its end was found as the DOCTYPE's was: each comment and instruction is closed, and so is the subset.
+    for (++i; i < size && tag[i] != Unit(']');) {
+        if (startsAt(i, "<!--") || startsAt(i, "<?")) {
+            // A quote outside the declarations may have hidden what the DOCTYPE's end passed over: stop there.
+            const bool comment = tag[i + 1] == Unit('!');
+            const qsizetype close = comment ? xmltag::findClosing<Decoding::kPairsBytes>(tag, i + 4, "-->")
+                                            : xmltag::findClosing<Decoding::kPairsBytes>(tag, i + 2, "?>");
+            if (close < 0 || close >= size)
+                return;
+            i = close + 1;
+        } else if (startsAt(i, "<!ENTITY")) {
+            i = readEntityDeclaration(tag, i);
+        } else if (tag[i] == Unit('<')) {
+            // Another declaration, up to its ">" outside quotes.
+            for (Unit quote = 0; i < size && (quote != 0 || tag[i] != Unit('>')); ++i) {
+                if (pairAt(i))
+                    ++i;
+                else if (quote != 0)
+                    quote = tag[i] == quote ? Unit(0) : quote;
+                else if (tag[i] == Unit('"') || tag[i] == Unit('\''))
+                    quote = tag[i];
+            }
+            ++i;
+        } else {
+            i += pairAt(i) ? 2 : 1;
+        }
+    }
+}
+
+// The entity declaration at at in the DOCTYPE tag: an internal entity's name and value ("<!ENTITY name 'value'>")
+// are declared, an external one's name (SYSTEM or PUBLIC) only, so that a reference to it is refused rather than
+// fetched; a parameter entity ("<!ENTITY % name ...>") is passed over. Returns the index after its ">".
+template <typename Decoding>
+qsizetype XmlScanner<Decoding>::readEntityDeclaration(Units<Unit> tag, qsizetype at)
+{
+    const qsizetype size = tag.size - 1;
+    const auto refuse = [this, tag, at]() { refuseAt(tag.data + at, QStringLiteral("実体の宣言が正しくありません")); };
+    const auto skipBlanks = [tag, size](qsizetype i) {
+        while (i < size && xmlscan::isXmlBlank(tag[i]))
+            ++i;
+        return i;
+    };
+    const auto word = [tag, size](qsizetype i) {
+        while (i < size && !xmlscan::isXmlBlank(tag[i]) && tag[i] != Unit('"') && tag[i] != Unit('\'')
+               && tag[i] != Unit('>'))
+            i += Decoding::kPairsBytes && i + 1 < size && xmltag::isCp932Pair(tag[i], tag[i + 1]) ? 2 : 1;
+        return std::min(i, size);
+    };
+    qsizetype i = at + 8; // after "<!ENTITY"
+    if (i >= size || !xmlscan::isXmlBlank(tag[i]))
+        refuse();
+    i = skipBlanks(i);
+    const bool parameter = i < size && tag[i] == Unit('%');
+    if (parameter) {
+        if (i + 1 >= size || !xmlscan::isXmlBlank(tag[i + 1]))
+            refuse();
+        i = skipBlanks(i + 1);
+    }
+    const qsizetype nameStart = i;
+    i = word(i);
+    const Units<Unit> name = tag.sliced(nameStart, i - nameStart);
+    if (name.isEmpty() || i >= size || !xmlscan::isXmlBlank(tag[i]))
+        refuse();
+    i = skipBlanks(i);
+    if (i < size && (tag[i] == Unit('"') || tag[i] == Unit('\''))) {
+        const Unit quote = tag[i];
+        const qsizetype valueStart = i + 1;
+        // A quote is below every second byte of code page 932.
+        for (i = valueStart; i < size && tag[i] != quote; ++i) {
+        }
+        if (i >= size)
+            refuse();
+        const Units<Unit> value = tag.sliced(valueStart, i - valueStart);
+        i = skipBlanks(i + 1);
+        if (i >= size || tag[i] != Unit('>'))
+            refuse();
+        if (!parameter) {
+            // A parameter entity's reference, which only a declaration's literal may hold: none is applied.
+            for (qsizetype k = 0; k < value.size; ++k) {
+                if (value[k] == Unit('%'))
+                    refuseAt(value.data + k, QStringLiteral("実体の値に%があります"));
+            }
+            mEntities.declare(textOf(name), XmlEntities::literalValue(textOf(value)));
+        }
+        return i + 1;
+    }
+    const qsizetype keyword = i;
+    i = word(i);
+    const Units<Unit> external = tag.sliced(keyword, i - keyword);
+    const auto is = [external](std::string_view text) {
+        if (external.size != qsizetype(text.size()))
+            return false;
+        for (qsizetype k = 0; k < external.size; ++k) {
+            if (external[k] != Unit(text[size_t(k)]))
+                return false;
+        }
+        return true;
+    };
+    if (!is("SYSTEM") && !is("PUBLIC"))
+        refuse();
+    // Its identifiers (and an NDATA notation) up to the ">" outside quotes.
+    for (Unit quote = 0; i < size && (quote != 0 || tag[i] != Unit('>')); ++i) {
+        if (quote != 0)
+            quote = tag[i] == quote ? Unit(0) : quote;
+        else if (tag[i] == Unit('"') || tag[i] == Unit('\''))
+            quote = tag[i];
+    }
+    if (i >= size)
+        refuse();
+    if (!parameter)
+        mEntities.declareExternal(textOf(name));
+    return i + 1;
 }
 
 // Refuses the first unit of a tag that XML has no place for where it stands, when it comes before at (the first
@@ -1323,13 +1736,23 @@ void XmlScanner<Decoding>::refuseMisplaced(Units<Unit> tag, Units<Unit> name, co
 template <typename Decoding>
 void XmlScanner<Decoding>::run()
 {
-    qsizetype segmentStart = 0;
+    qsizetype segmentStart = Decoding::byteOrderMark(mText);
+    qsizetype characterStart = 0; // after the last ">": a character starts there
     for (qsizetype i = xmlscan::findAngleBracket(mData, mSize, 0); i < mSize; i = xmlscan::findAngleBracket(mData, mSize, i + 1)) {
-        if (mData[i] == Unit('>'))
-            fail(QStringLiteral("予期しない位置に>が存在します"));
+        if (mData[i] == Unit('>')) [[unlikely]] {
+            // Part of the text, as XML allows.
+            checkGreaterThanInText(characterStart, i);
+            characterStart = i + 1;
+            continue;
+        }
+        // Comments, instructions and CDATA sections leave the text around them one text.
         appendSegment(segmentStart, i);
+        mSegmentStart = segmentStart;
+        const qsizetype tag = i;
         i = scanTag(i);
-        segmentStart = i + 1;
+        if (mTextRun) [[unlikely]]
+            endTextRunAt(tag);
+        segmentStart = characterStart = i + 1;
     }
     // Text after the last tag is dropped. An element still open means the text was cut: what is missing would be
     // lost without a word.

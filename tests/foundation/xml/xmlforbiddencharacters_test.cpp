@@ -204,18 +204,21 @@ TEST(XmlForbiddenCharacters, AreRefusedWhereTheyStandWithTheirCode)
 }
 
 // Control characters that open the text, with nothing before them (a fuzzer's find: the trim of the blanks after
-// them ran off the start of the text).
+// them ran off the start of the text). Where the document keeps them, they are still text before the root.
 TEST(XmlForbiddenCharacters, AtTheVeryStartOfTheText)
 {
     const QString text = QStringLiteral("\x01\x03\x02<a>1</a>");
+    {
+        const zandrel::TErrorCapture errors;
+        TXmlData data;
+        EXPECT_FALSE(data.Parse(text, TXmlData::Utf8));
+        EXPECT_EQ(errors.errors(), QStringList{characterReason(0x01, "要素の外の文字列", 1, 1)});
+    }
     const zandrel::TErrorCapture errors;
-    TXmlData data;
-    EXPECT_FALSE(data.Parse(text, TXmlData::Utf8));
-    EXPECT_EQ(errors.errors(), QStringList{characterReason(0x01, "要素の外の文字列", 1, 1)});
     TXmlData kept;
     kept.keepsForbiddenCharacters = true;
-    EXPECT_TRUE(kept.Parse(text, TXmlData::Utf8));
-    ASSERT_NE(kept.document.FindChild(u"a"), nullptr);
+    EXPECT_FALSE(kept.Parse(text, TXmlData::Utf8));
+    EXPECT_EQ(errors.errors(), QStringList{QStringLiteral("ルート要素の前に文字列があります（1行目、1文字目）")});
 }
 
 // The program's own containers keep every character as saved, at the ends of a text too, where blanks are trimmed.

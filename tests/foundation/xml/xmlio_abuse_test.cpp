@@ -232,8 +232,9 @@ TEST_F(XmlLoadAbuse, InputsThatOnceFailedReadOrFailWithoutCrashing)
         // text.
         {"xmlload_utf16_mark_without_markup.xml", true},
         // An instruction closed without its "?" and ending in a multi-byte character, whose last byte the parse
-        // took for the "?": the character cut in two once reached the text store with a negative length.
-        {"xmlload_instruction_without_question_mark.xml", true},
+        // took for the "?": the character cut in two once reached the text store with a negative length. An
+        // instruction never closed is refused now.
+        {"xmlload_instruction_without_question_mark.xml", false},
     };
     for (const Replay &replay : replays) {
         SCOPED_TRACE(replay.file);
@@ -248,25 +249,25 @@ TEST_F(XmlLoadAbuse, InputsThatOnceFailedReadOrFailWithoutCrashing)
     }
 }
 
-// An instruction closed without its "?" keeps all its text, the multi-byte character at its end whole, in every
-// encoding; a save gives it its "?" back.
-TEST_F(XmlLoadAbuse, AnInstructionClosedWithoutItsQuestionMarkKeepsItsLastCharacter)
+// An instruction closed without its "?" and ending in a multi-byte character, in every encoding, is an
+// instruction never closed: refused at its start (after the declaration, when there is one).
+TEST_F(XmlLoadAbuse, AnInstructionClosedWithoutItsQuestionMarkIsRefusedAtItsStart)
 {
     for (const grundora::test::HostileInput &input : grundora::test::instructionsClosedWithoutQuestionMark()) {
         SCOPED_TRACE(input.label);
+        const std::string &label = input.label;
+        const char *encoding = label.ends_with("_utf8") ? "UTF-8" : label.ends_with("_shift_jis") ? "Shift_JIS" : "UTF-16";
+        const qsizetype declaration =
+            label.find("_declared") == std::string::npos
+                ? 0
+                : QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(encoding)).size();
+        const zandrel::TErrorCapture errors;
         QByteArray bytes = input.bytes;
         TXmlData data;
-        ASSERT_TRUE(zandrel::loadXmlFromBytes(bytes, data, 0));
-        ASSERT_FALSE(data.document.children.empty());
-        const zandrel::TXmlNode &instruction = *data.document.children.back();
-        EXPECT_EQ(instruction.kind, zandrel::TXmlNode::ProcessingInstruction);
-        EXPECT_EQ(instruction.name, "a");
-        const QString text = instruction.attribute.rawText;
-        EXPECT_TRUE(text.startsWith(u'b') && text.endsWith(u"b経") && text.count(u'b') == text.size() - 1)
-            << text.toStdString();
-        QByteArray saved;
-        ASSERT_TRUE(zandrel::saveXmlToBytes(saved, data, TXmlData::Utf8, false));
-        EXPECT_TRUE(saved.contains(QStringLiteral("<?a %1?>").arg(text).toUtf8())) << saved.toStdString();
+        EXPECT_FALSE(zandrel::loadXmlFromBytes(bytes, data, 0));
+        EXPECT_EQ(errors.errors(),
+                  QStringList{QStringLiteral("処理命令が閉じていません（1行目、%1文字目）").arg(declaration + 1)});
+        mMessages.clear();
     }
 }
 

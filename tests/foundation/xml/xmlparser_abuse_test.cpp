@@ -33,8 +33,9 @@ const char *const kGoodText = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
                               "</ボーリング情報>\r\n";
 
 // A text that was written from a good document can be cut inside a tag, between tags while the root is open, or
-// before the root opens or after it closed: the first fails with the unclosed-tag message, the second with the
-// cut-file message, and only the last reads, as the beginning of the whole tree.
+// before the root opens or after it closed: the first fails with the unclosed-tag message (a comment, instruction
+// or CDATA section with its own, at its start), the second with the cut-file message, and only the last reads, as
+// the beginning of the whole tree.
 TEST(XmlParseAbuse, EveryPrefixOfAGoodTextThatCutsTheRootFails)
 {
     const QString text = QString::fromUtf8(kGoodText);
@@ -49,8 +50,17 @@ TEST(XmlParseAbuse, EveryPrefixOfAGoodTextThatCutsTheRootFails)
         TXmlData data;
         const bool parsed = data.Parse(text.first(length), TXmlData::Utf8);
         if (inside[size_t(length)]) {
+            const qsizetype start = text.lastIndexOf(u'<', length - 1);
+            const QStringView opened = QStringView(text).sliced(start, length - start);
+            QString expected = QStringLiteral("タグが閉じていません");
+            if (opened.startsWith(u"<!--"))
+                expected = QStringLiteral("コメントが閉じていません") + grundora::test::placeText(text, start);
+            else if (opened.startsWith(u"<?"))
+                expected = QStringLiteral("処理命令が閉じていません") + grundora::test::placeText(text, start);
+            else if (opened.startsWith(u"<![CDATA["))
+                expected = QStringLiteral("CDATAセクションが閉じていません") + grundora::test::placeText(text, start);
             EXPECT_FALSE(parsed);
-            EXPECT_EQ(errors.errors(), QStringList{QStringLiteral("タグが閉じていません")});
+            EXPECT_EQ(errors.errors(), QStringList{expected});
         } else if (length > rootOpens && length < rootCloses) {
             EXPECT_FALSE(parsed);
             ASSERT_EQ(errors.errors().size(), 1);
@@ -61,6 +71,49 @@ TEST(XmlParseAbuse, EveryPrefixOfAGoodTextThatCutsTheRootFails)
             EXPECT_EQ(grundora::test::firstPrefixDifference(data.document, whole.document), "");
         }
     }
+}
+
+// Entities whose expansion would outgrow the file many times over (each value ten of the one before, a large value
+// used again and again, values nested deeper than any document needs) are refused at the reference, not expanded;
+// the same entities used within bounds read.
+TEST(XmlParseAbuse, EntityExpansionBombsAreRefused)
+{
+    QString laughs = QStringLiteral("<!ENTITY l0 \"lol\">");
+    for (int level = 1; level <= 9; ++level)
+        laughs += QStringLiteral("<!ENTITY l%1 \"%2\">").arg(level).arg(QStringLiteral("&l%1;").arg(level - 1).repeated(10));
+    QString chain;
+    for (int level = 0; level < 40; ++level)
+        chain += QStringLiteral("<!ENTITY c%1 \"&c%2;\">").arg(level).arg(level + 1);
+    chain += QStringLiteral("<!ENTITY c40 \"x\">");
+    const QString large = QStringLiteral("<!ENTITY big \"%1\">").arg(QString(100'000, u'x'));
+    const struct
+    {
+        const char *label;
+        QString subset;
+        QString text;
+        const char *reference;
+    } bombs[] = {
+        {"ten_times_each_level", laughs, QStringLiteral("&l9;"), "l9"},
+        {"ten_times_each_level_in_an_attribute", laughs, QStringLiteral("<a b='&l8;'/>"), "l8"},
+        {"large_value_used_again_and_again", large, QStringLiteral("&big;").repeated(100), "big"},
+        {"nested_too_deep", chain, QStringLiteral("&c0;"), "c0"},
+    };
+    for (const auto &bomb : bombs) {
+        SCOPED_TRACE(bomb.label);
+        const QString text = QStringLiteral("<!DOCTYPE r [%1]>\n<r>%2</r>").arg(bomb.subset, bomb.text);
+        zandrel::TErrorCapture errors;
+        TXmlData data;
+        EXPECT_FALSE(data.Parse(text, TXmlData::Utf8));
+        ASSERT_EQ(errors.errors().size(), 1);
+        EXPECT_TRUE(errors.errors().front().startsWith(
+            QStringLiteral("実体参照（&%1;）の展開が大きすぎます（2行目、").arg(QLatin1String(bomb.reference))))
+            << errors.errors().front().toStdString();
+    }
+    const QString withinBounds = QStringLiteral("<!DOCTYPE r [%1%2%3]>\n<r>&l4;&big;&big;&c20;</r>").arg(laughs, large, chain);
+    zandrel::TErrorCapture errors;
+    TXmlData data;
+    ASSERT_TRUE(data.Parse(withinBounds, TXmlData::Utf8));
+    EXPECT_EQ(data.document.FindChild(u"r")->text, QStringLiteral("lol").repeated(10'000) + QString(200'000, u'x') + u'x');
 }
 
 // Writes what text parses to, parses the writing and writes again: both writings and both trees must agree.

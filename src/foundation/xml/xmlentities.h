@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+// The general entities a document's internal DTD subset declares, and the decoding of the references of a text
+// with them: the five named references, numeric character references, and each declared entity's value in turn.
+// An entity declared as external (SYSTEM or PUBLIC) is never fetched. For the XML parser.
+namespace zandrel {
+
+class XmlEntities
+{
+public:
+    // Why a text's references could not be decoded.
+    enum class Fault {
+        None,
+        Undeclared, // a reference to an entity no declaration names
+        External, // a reference to an entity whose value lies in another file
+        Recursive, // an entity whose value refers to itself, directly or through others
+        TooLarge, // an expansion beyond the budget of the parse, or nested too deep
+        Markup, // an entity whose value holds a tag (a "<")
+    };
+    // What a decoding gave: on a fault, which "&" of the text starts the reference (0 for the first) and the name
+    // of the entity at fault (which may be one its value refers to).
+    struct Outcome
+    {
+        Fault fault = Fault::None;
+        qsizetype ampersand = -1;
+        QString name;
+    };
+
+    // budget: how many characters the values of entities may add to the texts of the parse, in all.
+    explicit XmlEntities(qsizetype budget);
+
+    // Declares an entity with its value as the literal states it, character references decoded (the first
+    // declaration of a name binds; one of the five named references changes nothing).
+    void declare(const QString &name, const QString &value);
+    // Declares an entity whose value lies outside the document.
+    void declareExternal(const QString &name);
+    // The value an entity's literal (between its quotes) declares: its character references decoded, every other
+    // reference kept for the text that refers to the entity.
+    static QString literalValue(QStringView literal);
+
+    // Appends text with its references decoded; an "&" that starts no complete reference stays as written.
+    Outcome appendDecoded(QString &out, QStringView text);
+    // Appends text (an attribute text, its values still escaped) with each reference to a declared entity replaced
+    // by the entity's value escaped; the named and numeric references stay as written.
+    Outcome appendSubstituted(QString &out, QStringView text);
+
+    // The length of the entity reference at the start of text ("&name;"), or 0 when none starts there.
+    static qsizetype referenceLength(QStringView text);
+
+private:
+    struct Entity
+    {
+        QString value; // as declared
+        bool external = false;
+        int state = 0; // 0 not expanded, 1 being expanded, 2 expanded
+        QString expansion; // the value with its references decoded, once expanded
+    };
+
+    Outcome decodeInto(QString &out, QStringView text, int depth);
+    Outcome expand(const QString &name, int depth, const QString **expansion);
+
+    QHash<QString, Entity> mEntities;
+    qsizetype mBudget;
+};
+
+} // namespace zandrel
