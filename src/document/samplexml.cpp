@@ -1,6 +1,7 @@
 #include "document/samplexml.h"
 
 #include "boringdata/soilpropertydata.h"
+#include "exchange/depthtext.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
@@ -134,7 +135,7 @@ void writeField(zandrel::TXmlNode &node, const Field &field, const TSoilProperty
         [&](const auto &member) {
             using M = std::decay_t<decltype(member)>;
             if constexpr (std::is_same_v<M, Depth>) {
-                node.AddChild(name, (sample.*member).ToString());
+                node.AddChild(name, DepthText(sample.*member)); // every digit held, so a reopen gives it back
             } else if constexpr (std::is_same_v<M, Text>) {
                 node.AddChild(name, sample.*member);
             } else if constexpr (std::is_same_v<M, Integer>) {

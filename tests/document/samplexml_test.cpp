@@ -180,18 +180,26 @@ TEST(SampleXml, DerivedValuesReadAsSaved)
     }
 }
 
-TEST(SampleXml, DepthsAreWrittenWithTwoDecimalsCut)
+// A survey gives back the depths it saved: every digit held, two decimals at least.
+TEST(SampleXml, DepthsAreWrittenWithEveryDigitHeld)
 {
-    TSoilPropertyData sample;
-    sample.st_depth = zandrel::TDepth(1.23456);
-    sample.ed_depth = zandrel::TDepth(-0.5);
-    SampleElement node;
-    grundora::WriteSampleXml(node, sample);
-    EXPECT_EQ(textOf(node, "st_depth"), "1.23");
-    EXPECT_EQ(textOf(node, "ed_depth"), "-0.50");
-    TSoilPropertyData read;
-    grundora::ReadSampleXml(node, read);
-    EXPECT_EQ(read.st_depth, zandrel::TDepth(1.23));
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.23456", "1.23456"}, {"1.005", "1.005"}, {"-0.5", "-0.50"}, {"4", "4.00"}, {"12.3", "12.30"},
+    };
+    for (const auto &[held, written] : cases) {
+        SCOPED_TRACE(held);
+        TSoilPropertyData sample;
+        sample.st_depth = zandrel::TDepth(QString::fromLatin1(held));
+        sample.ed_depth = zandrel::TDepth(QString::fromLatin1(held));
+        SampleElement node;
+        grundora::WriteSampleXml(node, sample);
+        EXPECT_EQ(textOf(node, "st_depth"), QString::fromLatin1(written));
+        EXPECT_EQ(textOf(node, "ed_depth"), QString::fromLatin1(written));
+        TSoilPropertyData read;
+        grundora::ReadSampleXml(node, read);
+        EXPECT_EQ(read.st_depth.value, sample.st_depth.value);
+        EXPECT_EQ(read.ed_depth.value, sample.ed_depth.value);
+    }
 }
 
 TEST(SampleXml, PorosityStandsInForVoidRatio)
