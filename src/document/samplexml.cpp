@@ -1,6 +1,7 @@
 #include "document/samplexml.h"
 
 #include "boringdata/soilpropertydata.h"
+#include "exchange/depthtext.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
@@ -118,23 +119,6 @@ QString exactNumberText(double value)
     return QString::number(value, 'G', 17);
 }
 
-// Every decimal the depth holds, at least two ("3.999", "4.00", "-0.50"); empty for the empty depth. Cut to two
-// decimals, a sample's depth came back as another one ("3.99") and its chart moved after a save and an open. A file
-// of two-decimal depths reads as it always did.
-QString depthText(const zandrel::TDepth &depth)
-{
-    if (depth.IsEmpty())
-        return {};
-    constexpr int fewest = 2;
-    QString text = depth.ToString(zandrel::MeterDecimals);
-    qsizetype end = text.size();
-    const qsizetype keep = end - (zandrel::MeterDecimals - fewest);
-    while (end > keep && text[end - 1] == QLatin1Char('0'))
-        --end;
-    text.truncate(end);
-    return text;
-}
-
 // A list entry in the fixed-point text of at most 8 decimals where that reads back as the same double, the general
 // text otherwise (an E50 of 123456.7891 lost its last digit); an empty entry is an empty element, which keeps its
 // place among the specimens.
@@ -151,7 +135,7 @@ void writeField(zandrel::TXmlNode &node, const Field &field, const TSoilProperty
         [&](const auto &member) {
             using M = std::decay_t<decltype(member)>;
             if constexpr (std::is_same_v<M, Depth>) {
-                node.AddChild(name, depthText(sample.*member));
+                node.AddChild(name, DepthText(sample.*member)); // every digit held: cut, a reopen moved the chart
             } else if constexpr (std::is_same_v<M, Text>) {
                 node.AddChild(name, sample.*member);
             } else if constexpr (std::is_same_v<M, Integer>) {

@@ -110,8 +110,9 @@ const QString kDirectionKey = QStringLiteral("掘進方向");
 // ("54.", "abc"); the file's text is kept for a write in its version.
 void readNumber(TTitleContext &context, const TXmlChildReader &reader, const QString &key, zandrel::TFixFloat &value)
 {
-    // The total length is a depth: written with every digit it holds, as the records' depths are.
-    const bool depth = key == kTotalLengthKey;
+    // The total length and the elevation are measured: written with every digit they hold, as the records' depths
+    // are. Angles, directions and slopes hold two decimals, which their text gives whole.
+    const bool depth = key == kTotalLengthKey || key == kElevation;
     const QString text = reader.Text();
     const QString plain = ReadNumberText(reader);
     value.value = zandrel::NoValueInt;
@@ -206,10 +207,11 @@ bool WriteBoringBasicInfo(TTitleContext &context, TXmlNode &title)
     const auto number = [&context](const QString &key, const zandrel::TFixFloat &value) {
         return HeaderTextFor(context, key, twoDecimals(value), TKeptAcross::EveryVersion);
     };
-    basics->AddChild(kElevation, number(kElevation, header.groundElevation));
+    basics->AddChild(kElevation, HeaderTextFor(context, kElevation, DepthText(header.groundElevation),
+                                               TKeptAcross::EveryVersion));
     if (extended) {
-        basics->AddChild(kHeight, twoDecimals(header.height));
-        basics->AddChild(kTpCorrection, twoDecimals(header.tpCorrection));
+        basics->AddChild(kHeight, DepthText(header.height));
+        basics->AddChild(kTpCorrection, DepthText(header.tpCorrection));
         basics->AddChild(kHeightDatum, header.heightDatum);
     }
     basics->AddChild(totalLengthElement(context),

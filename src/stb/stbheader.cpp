@@ -2,6 +2,7 @@
 
 #include "document/boring.h"
 #include "exchange/coordinates.h"
+#include "exchange/depthtext.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
@@ -224,8 +225,9 @@ void readElevation(const TStbContext &context, const TXmlChildReader &reader, za
     zandrel::TMeter read;
     read.FromString(reader.Text());
     if (!elevation.IsEmpty()) {
-        if (!stated.isEmpty() && (read.IsEmpty() || read.ToString(2) != elevation.ToString(2)))
-            nameNotTaken(context, kElevation, elevation.ToString(2), stated);
+        // Compared digit for digit: 12.345 and 12.35 are two elevations.
+        if (!stated.isEmpty() && (read.IsEmpty() || read.value != elevation.value))
+            nameNotTaken(context, kElevation, DepthText(elevation), stated);
         return;
     }
     elevation = read;
@@ -483,7 +485,7 @@ bool WriteStbTitleInfo(TStbContext &context, TXmlNode &parent)
     position->AddChild(kPrecision, entry ? zandrel::IntToTextOrEmpty(entry->precision) : QString());
     const bool hasDatum = entry && entry->datum != -1;
     position->AddChild(kDatum, hasDatum ? zandrel::FormatIntOrEmpty(kTwoDigits, entry->datum) : QString());
-    position->AddChild(kElevation, info.groundElevation.ToString(2));
+    position->AddChild(kElevation, DepthText(info.groundElevation));
     for (const TTextPair &pair : info.localCoordinates) {
         TXmlNode *local = position->AddChild(kLocal);
         local->AddChild(kLocalDefinition, pair.definition);

@@ -1,6 +1,7 @@
 #include "stb/stbsheetrows.h"
 
 #include "boringdata/soilpropertydata.h"
+#include "exchange/depthtext.h"
 #include "foundation/values/cellvalidation.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
@@ -186,10 +187,11 @@ QString StbSampleText(const TSoilPropertyData &sample, int row)
     switch (row) {
     case 1:
         return sample.sample_name;
+    // Every digit the depth holds, as the main window's depth cells show it.
     case 2:
-        return sample.st_depth.ToString();
+        return DepthText(sample.st_depth);
     case 3:
-        return sample.ed_depth.ToString();
+        return DepthText(sample.ed_depth);
     }
     const Row *r = rowAt(row);
     if (!r)

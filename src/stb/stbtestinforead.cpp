@@ -2,6 +2,7 @@
 
 #include "boringdata/soilpropertydata.h"
 #include "document/boring.h"
+#include "exchange/depthtext.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
@@ -93,10 +94,10 @@ DepthMatch matchDepths(const TSoilPropertyData &sample, const TestDepths &depths
     return alike ? DepthMatch::Same : DepthMatch::Undecided;
 }
 
-// "1.00～1.50"
+// "1.00～1.50", "1.005～1.50": every digit held, as the depth cells show them.
 QString depthRange(const zandrel::TDepth &top, const zandrel::TDepth &bottom)
 {
-    return top.ToString() + QStringLiteral("～") + bottom.ToString();
+    return DepthText(top) + QStringLiteral("～") + DepthText(bottom);
 }
 
 // "試料「P-1」（深度1.00～1.50）" and what befell its test.

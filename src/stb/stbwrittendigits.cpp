@@ -7,6 +7,7 @@
 #include "foundation/values/numbertext.h"
 #include "stb/stbcontext.h"
 #include "stb/stbsections.h"
+#include "stb/stbtestinfo.h"
 
 #include <cmath>
 #include <vector>
@@ -19,14 +20,10 @@ constexpr int kStrainDecimals = 1;
 constexpr int kE50Decimals = 3;
 constexpr int kPermeabilityDecimals = 2;
 
-// "試料「T-1」（深度1.00～1.80）"
+// "試料「T-1」（深度1.00～1.80）", the depths with every digit held.
 QString writtenSampleName(const TSoilPropertyData &sample)
 {
-    const QString depth = sample.st_depth.IsEmpty() && sample.ed_depth.IsEmpty()
-                              ? QStringLiteral("深度なし")
-                              : QStringLiteral("深度") + sample.st_depth.ToString() + QStringLiteral("～")
-                                    + sample.ed_depth.ToString();
-    return QStringLiteral("試料「%1」（%2）").arg(sample.sample_name, depth);
+    return StbSampleText(sample.sample_name, sample.st_depth, sample.ed_depth);
 }
 
 // A line when the text written stands for another number than the value: the relative margin leaves out the last

@@ -88,7 +88,7 @@ TEST_F(BoringBasics, ElementNamesFollowTheVersion)
         setVersion(code, 1);
         const QStringList written = writtenChildren(WriteBoringBasicInfo);
         QStringList expected;
-        const QString texts[] = {"12.35", "20.004", code > 300 ? "32" : "3", "-90.00", "45.50", "0.10"};
+        const QString texts[] = {"12.345", "20.004", code > 300 ? "32" : "3", "-90.00", "45.50", "0.10"};
         for (qsizetype i = 0; i < names.size(); ++i)
             expected << names[i] + u'=' + texts[i];
         EXPECT_EQ(written, expected);
@@ -96,7 +96,7 @@ TEST_F(BoringBasics, ElementNamesFollowTheVersion)
         const QString text = writtenText(WriteBoringBasicInfo);
         header = TBoringLogInfo();
         ASSERT_TRUE(readGroup(ReadBoringBasicInfo, text));
-        EXPECT_EQ(header.groundElevation.value, 1235000);
+        EXPECT_EQ(header.groundElevation.value, 1234500) << "an elevation goes out with every digit it holds";
         EXPECT_EQ(header.direction.value, 4550);
         EXPECT_EQ(header.totalLength.value, 2000400) << "a depth goes out with every digit it holds";
         EXPECT_EQ(header.logStyle, code > 300 ? 0x54 : 0x2c);

@@ -1,7 +1,9 @@
 // Sample depths in the soil test result files of both versions: every digit held goes out, as in the exchange
-// files, and reads back as held.
+// files, and reads back as held; the export editor's rows and the import report show them the same way.
 
 #include "stb/stbio.h"
+#include "stb/stbsheetrows.h"
+#include "stb/stbtestinfo.h"
 
 #include "boringdata/soilpropertydata.h"
 #include "document/boring.h"
@@ -48,6 +50,25 @@ TEST(StbDepths, BothVersionsWriteTheSampleDepthsAsHeld)
             EXPECT_EQ(back.samples[0].ed_depth.value, sample.ed_depth.value);
         }
     }
+}
+
+// The export editor's depth rows and the import report's sample name show each depth as the main window's depth
+// cells do: the texts the files carry, never rounded or cut to two decimals.
+TEST(StbDepths, TheEditorRowsAndTheReportShowTheDepthsAsHeld)
+{
+    for (const auto &depth : kSampleDepths) {
+        SCOPED_TRACE(depth.held);
+        TSoilPropertyData sample;
+        sample.sample_name = QStringLiteral("T-1");
+        sample.st_depth = zandrel::TDepth(QString::fromLatin1(depth.held));
+        sample.ed_depth = zandrel::TDepth(QStringLiteral("13.005"));
+        const QString written = QString::fromLatin1(depth.written);
+        EXPECT_EQ(StbSampleText(sample, 2), written);
+        EXPECT_EQ(StbSampleText(sample, 3), QStringLiteral("13.005"));
+        EXPECT_EQ(StbSampleText(sample.sample_name, sample.st_depth, sample.ed_depth),
+                  QStringLiteral("試料「T-1」（深度%1～13.005）").arg(written));
+    }
+    EXPECT_EQ(StbSampleText(TSoilPropertyData(), 2), QString()) << "an empty depth shows nothing";
 }
 
 } // namespace

@@ -213,8 +213,14 @@ TEST(StbHeaderWriting, CodesAndElevation)
         {"no_entry", [](TBoringLogInfo &i) { i.coordinates.clear(); },
          "経度(経度_度= 経度_分= 経度_秒=) 緯度(緯度_度= 緯度_分= 緯度_秒=) "
          "経緯度取得方法(経緯度取得方法_コード= 経緯度取得方法_説明=) 経緯度読取精度= 測地系= 標高="},
-        {"elevation_rounded", [](TBoringLogInfo &i) { i.groundElevation.SetText(QStringLiteral("12.345")); },
-         "標高=12.35"},
+        {"elevation_as_held", [](TBoringLogInfo &i) { i.groundElevation.SetText(QStringLiteral("12.345")); },
+         "標高=12.345"},
+        {"elevation_below_the_datum", [](TBoringLogInfo &i) { i.groundElevation.SetText(QStringLiteral("-1.005")); },
+         "標高=-1.005"},
+        {"elevation_of_five_decimals", [](TBoringLogInfo &i) { i.groundElevation.SetText(QStringLiteral("0.12345")); },
+         "標高=0.12345"},
+        {"elevation_of_hundredths", [](TBoringLogInfo &i) { i.groundElevation.SetText(QStringLiteral("12.3")); },
+         "標高=12.30"},
         {"height_as_elevation", [](TBoringLogInfo &i) { i.height.SetText(QStringLiteral("10.5")); }, "標高=10.50"},
         {"height_not_with_a_correction",
          [](TBoringLogInfo &i) {
@@ -448,7 +454,7 @@ TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItFills)
 
 // A file of another boring: every header value the boring keeps though the file states another is named with both,
 // in the file's order, each as the file writes it (the boring's coordinate from its texts, its codes with two
-// digits, its elevation with two decimals). Values alike at that precision and blank texts are no difference; the
+// digits, its elevation with the digits it holds). Values alike and blank texts are no difference; the
 // organiser and the folder, which the file replaces, are named as before; a boring made for the file hears nothing.
 TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItLeaves)
 {
@@ -507,6 +513,35 @@ TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItLeaves)
     grundora::TBoring asNew;
     ASSERT_TRUE(readTitle(asNew, file, StbImport::AsNew, QStringLiteral("4.00")));
     EXPECT_EQ(asNewReport.warnings(), QStringList());
+}
+
+// A merge compares the elevation digit for digit: one the boring holds with more digits than the file's (or the
+// other way round) is another elevation, named with its digits; the same value in other digits is none.
+TEST(StbHeaderReading, AMergeComparesTheElevationDigitForDigit)
+{
+    const struct
+    {
+        const char *held;
+        const char *stated;
+        const char *named; // the held text the report names; nullptr for no word
+    } cases[] = {
+        {"12.345", "12.35", "12.345"}, {"12.35", "12.345", "12.35"}, {"-1.005", "-1.01", "-1.005"},
+        {"12.345", "12.3450", nullptr}, {"12.3", "12.30", nullptr},  {"0.12345", "0.12345", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " " + c.stated);
+        grundora::TBoring boring;
+        boring.log.info.groundElevation.SetText(QString::fromLatin1(c.held));
+        const std::int32_t held = boring.log.info.groundElevation.value;
+        zandrel::TErrorCapture report;
+        ASSERT_TRUE(readTitle(boring, QStringLiteral("<標題情報><位置情報><標高>%1</標高></位置情報></標題情報>")
+                                          .arg(QString::fromLatin1(c.stated))));
+        const QStringList expected = c.named ? QStringList{QStringLiteral("標高を既に「%1」で持っているため、ファイルの「%2」を取り込みませんでした")
+                                                               .arg(QString::fromLatin1(c.named), QString::fromLatin1(c.stated))}
+                                             : QStringList{};
+        EXPECT_EQ(report.warnings(), expected);
+        EXPECT_EQ(boring.log.info.groundElevation.value, held) << "the boring keeps its elevation";
+    }
 }
 
 // A merge writes no value the file does not state: a blank code, a blank organiser, degrees left blank beside the
