@@ -116,7 +116,8 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
 
     const QStringList maximumBlows = {QStringLiteral("50回"), QStringLiteral("60回")};
     sheet.AddNode(0, QStringLiteral("N値"), c.heading);
-    sheet.AddList(
+    // The two counts the chart knows, typed or chosen; any other count is refused.
+    sheet.AddNumberList(
         1, QStringLiteral("最大打撃回数"), QStringLiteral("最大打撃回数を選択します"), c.level1,
         [this] { return chart() && chart()->spt_max_n.value == SPTMaxN60 ? 1 : 0; },
         [this](int index) {
@@ -125,7 +126,7 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
             chart()->spt_max_n.value = index == 1 ? SPTMaxN60 : SPTMaxN50;
             return true;
         },
-        &maximumBlows, false);
+        &maximumBlows);
     const auto nValueColor = fieldAccess<TColor>(
         this, [](TGrundoraGraph &graph) -> TColor & { return graph.graph_setting.color.color; }, 0);
     sheet.AddColor(1, QStringLiteral("線色"), colorHint, c.level1, nValueColor.get, nValueColor.set,

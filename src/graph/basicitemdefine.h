@@ -21,6 +21,7 @@ inline constexpr int ItemKindNode = 1;
 inline constexpr int ItemKindInt = 2;
 inline constexpr int ItemKindFloat = 4; // fixed-point and depth rows
 inline constexpr int ItemKindComboList = 10;
+inline constexpr int ItemKindNumberList = 11; // a list of numbers, chosen or typed
 inline constexpr int ItemKindButton = 12;
 inline constexpr int ItemKindColor = 14;
 
@@ -54,8 +55,8 @@ public:
     // A read-only row's value cell is silver and opens no editor.
     bool readOnly() const { return mReadOnly; }
     // What the user is told when the row refuses a typed text: the reason the row was given, when it gives one,
-    // else "<caption>に入力できる数値ではありません" for a number row (integer, fixed point, depth); empty for the
-    // other rows, whose editors offer only what they take.
+    // else "<caption>に入力できる数値ではありません" for a number row (integer, fixed point, depth, a list of
+    // numbers); empty for the other rows, whose editors offer only what they take.
     QString RefusalMessage() const;
     // A reason for refusals that says more than that the text is no number the row takes (a setting that another
     // one switches off, say); an empty answer leaves the number message.

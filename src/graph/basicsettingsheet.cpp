@@ -100,6 +100,13 @@ void TBasicSettingSheet::AddList(int level, const QString &caption, const QStrin
                   std::move(setter), texts, allowEmpty, false);
 }
 
+void TBasicSettingSheet::AddNumberList(int level, const QString &caption, const QString &hint, TColor captionColor,
+                                       TIntGetter getter, TIntSetter setter, const QStringList *texts)
+{
+    AddNumberListDefine(*this, caption, IndentCaption(level, caption), hint, captionColor, std::move(getter),
+                        std::move(setter), texts, false);
+}
+
 void TBasicSettingSheet::AddColor(int level, const QString &caption, const QString &hint, TColor captionColor,
                                   TColorGetter getter, TColorSetter setter, const TColorList *colors)
 {

@@ -75,6 +75,9 @@ public:
                      TBoolGetter getter, TBoolSetter setter, const QStringList *texts);
     void AddList(int level, const QString &caption, const QString &hint, TColor captionColor, TIntGetter getter,
                  TIntSetter setter, const QStringList *texts, bool allowEmpty);
+    // A list of whole numbers written with their unit ("50回"), typed into as well as chosen from.
+    void AddNumberList(int level, const QString &caption, const QString &hint, TColor captionColor,
+                       TIntGetter getter, TIntSetter setter, const QStringList *texts);
     // An empty or missing list gives the row the default colours.
     void AddColor(int level, const QString &caption, const QString &hint, TColor captionColor,
                   TColorGetter getter, TColorSetter setter, const TColorList *colors);

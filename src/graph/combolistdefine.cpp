@@ -1,15 +1,19 @@
 #include "graph/combolistdefine.h"
 
 #include "graph/basicsettingsheet.h"
+#include "foundation/values/numbertext.h"
+#include "platform/numberparse.h"
 #include "platform/text.h"
+
+#include <optional>
 
 namespace zandrel::graph {
 
 TBasicComboListDefine::TBasicComboListDefine(TBasicSettingSheet *manager, const QString &caption,
                                              const QString &indentedCaption, const QString &hint,
                                              TColor captionColor, bool readOnly,
-                                             std::shared_ptr<TBasicSelItemIo> adapter)
-    : TBasicItemDefine(manager, ItemKindComboList, caption, indentedCaption, hint, captionColor, readOnly)
+                                             std::shared_ptr<TBasicSelItemIo> adapter, int kind)
+    : TBasicItemDefine(manager, kind, caption, indentedCaption, hint, captionColor, readOnly)
     , mAdapter(std::move(adapter))
 {
     Q_ASSERT(mAdapter);
@@ -42,8 +46,9 @@ int TBasicComboListDefine::SelectNext()
 
 TListDefine::TListDefine(TBasicSettingSheet *manager, const QString &caption, const QString &indentedCaption,
                          const QString &hint, TColor captionColor, bool readOnly,
-                         std::shared_ptr<TBasicSelItemIo> adapter, bool allowEmpty)
-    : TBasicComboListDefine(manager, caption, indentedCaption, hint, captionColor, readOnly, std::move(adapter))
+                         std::shared_ptr<TBasicSelItemIo> adapter, bool allowEmpty, int kind)
+    : TBasicComboListDefine(manager, caption, indentedCaption, hint, captionColor, readOnly, std::move(adapter),
+                            kind)
     , mAllowEmpty(allowEmpty)
 {
 }
@@ -59,6 +64,46 @@ bool TListDefine::SetTextChecked(QString &text)
         return false;
     adapter()->SetIndex(-1);
     return true;
+}
+
+namespace {
+
+// The whole number an entry opens with ("50回" reads 50); none for an entry that opens with no digit.
+std::optional<std::int64_t> leadingNumber(const QString &entry)
+{
+    qsizetype end = 0;
+    while (end < entry.size() && entry[end] >= u'0' && entry[end] <= u'9')
+        ++end;
+    return end == 0 ? std::nullopt : platform::parseInt64(entry.left(end));
+}
+
+} // namespace
+
+TNumberListDefine::TNumberListDefine(TBasicSettingSheet *manager, const QString &caption,
+                                     const QString &indentedCaption, const QString &hint, TColor captionColor,
+                                     bool readOnly, std::shared_ptr<TBasicSelItemIo> adapter)
+    : TListDefine(manager, caption, indentedCaption, hint, captionColor, readOnly, std::move(adapter), false,
+                  ItemKindNumberList)
+{
+}
+
+// The number is read as a whole-number row reads it: 45.0 is 45, 45.5 and 4e1 are no whole number.
+bool TNumberListDefine::SetTextChecked(QString &text)
+{
+    text = platform::trimmed(text);
+    if (!adapter() || adapter()->GetList()->contains(text))
+        return TListDefine::SetTextChecked(text);
+    const QString whole = WithoutZeroFraction(text);
+    const std::optional<std::int64_t> number = IsIntegerText(whole) ? platform::parseInt64(whole) : std::nullopt;
+    const QStringList &entries = *adapter()->GetList();
+    for (qsizetype index = 0; number && index < entries.size(); ++index) {
+        if (leadingNumber(entries[index]) == number) {
+            text = entries[index];
+            return TListDefine::SetTextChecked(text);
+        }
+    }
+    text.clear();
+    return false;
 }
 
 namespace {
@@ -108,6 +153,16 @@ std::shared_ptr<TBasicItemDefine> AddListDefine(TBasicSettingSheet &manager, con
     return AddListDefine(manager, caption, indentedCaption, hint, captionColor,
                          withTexts(MakeFuncIntSelItemIo(std::move(getter), std::move(setter)), texts), allowEmpty,
                          readOnly);
+}
+
+std::shared_ptr<TBasicItemDefine> AddNumberListDefine(TBasicSettingSheet &manager, const QString &caption,
+                                                      const QString &indentedCaption, const QString &hint,
+                                                      TColor captionColor, TIntGetter getter, TIntSetter setter,
+                                                      const QStringList *texts, bool readOnly)
+{
+    return manager.AddItem(std::make_shared<TNumberListDefine>(
+        &manager, caption, indentedCaption, hint, captionColor, readOnly,
+        withTexts(MakeFuncIntSelItemIo(std::move(getter), std::move(setter)), texts)));
 }
 
 } // namespace zandrel::graph

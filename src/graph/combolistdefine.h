@@ -13,7 +13,7 @@ class TBasicComboListDefine : public TBasicItemDefine
 public:
     TBasicComboListDefine(TBasicSettingSheet *manager, const QString &caption, const QString &indentedCaption,
                           const QString &hint, TColor captionColor, bool readOnly,
-                          std::shared_ptr<TBasicSelItemIo> adapter);
+                          std::shared_ptr<TBasicSelItemIo> adapter, int kind = ItemKindComboList);
 
     QString GetText() const override;
     void SetText(const QString &text) override;
@@ -41,7 +41,7 @@ class TListDefine : public TBasicComboListDefine
 public:
     TListDefine(TBasicSettingSheet *manager, const QString &caption, const QString &indentedCaption,
                 const QString &hint, TColor captionColor, bool readOnly, std::shared_ptr<TBasicSelItemIo> adapter,
-                bool allowEmpty);
+                bool allowEmpty, int kind = ItemKindComboList);
 
     // Trims the text in place. An empty text stores index -1 and gives true when the row allows it; otherwise it
     // is refused and nothing is stored.
@@ -50,6 +50,19 @@ public:
 
 private:
     bool mAllowEmpty;
+};
+
+// A list of whole numbers, each written with its unit ("50回"), that is typed into as well as chosen from: an
+// entry's text or its number however written (60, 60.0) chooses the entry; any other text, a number no entry reads
+// included, is refused and stores nothing.
+class TNumberListDefine : public TListDefine
+{
+public:
+    TNumberListDefine(TBasicSettingSheet *manager, const QString &caption, const QString &indentedCaption,
+                      const QString &hint, TColor captionColor, bool readOnly,
+                      std::shared_ptr<TBasicSelItemIo> adapter);
+
+    bool SetTextChecked(QString &text) override;
 };
 
 std::shared_ptr<TBasicItemDefine> AddBoolDefine(TBasicSettingSheet &manager, const QString &caption,
@@ -70,5 +83,10 @@ std::shared_ptr<TBasicItemDefine> AddListDefine(TBasicSettingSheet &manager, con
                                                 const QString &indentedCaption, const QString &hint,
                                                 TColor captionColor, TIntGetter getter, TIntSetter setter,
                                                 const QStringList *texts, bool allowEmpty, bool readOnly);
+// A list of numbers behind callbacks; the texts are copied.
+std::shared_ptr<TBasicItemDefine> AddNumberListDefine(TBasicSettingSheet &manager, const QString &caption,
+                                                      const QString &indentedCaption, const QString &hint,
+                                                      TColor captionColor, TIntGetter getter, TIntSetter setter,
+                                                      const QStringList *texts, bool readOnly);
 
 } // namespace zandrel::graph

@@ -66,7 +66,7 @@ TEST_F(ItemsPage, RowsInOrderWithOnePressureColumn)
              << "  表示方法|list|工学的分類|工学的分類の表示方法を指定します|#e5e0ec"
              << heading(0, "粒度組成", "#938953") << "  背景色分け" + background.arg("する") + "#ddd9c3"
              << "  背景色設定|button|-||#ddd9c3" << heading(0, "N値", "#938953")
-             << "  最大打撃回数|list|50回|最大打撃回数を選択します|#ddd9c3"
+             << "  最大打撃回数|numbers|50回|最大打撃回数を選択します|#ddd9c3"
              << "  線色|color|黒|色を指定します|#ddd9c3";
     expected << heading(0, "液塑性・自然含水比", "#548dd4")
              << "  液塑性の表示方法|list|個別|液性限界・塑性限界の表現方法を設定します|#8db3e2"
@@ -247,6 +247,21 @@ TEST_F(ItemsPage, MaximumBlows)
     EXPECT_EQ(chart.spt_max_n.value, SPTMaxN60);
     ASSERT_TRUE(enter({"最大打撃回数"}, "50回"));
     EXPECT_EQ(chart.spt_max_n.value, SPTMaxN50);
+
+    // Typed: a count the chart knows, however written, or nothing stored. Each text starts from 50.
+    const struct
+    {
+        const char *typed;
+        qint32 stored; // 0: refused
+    } typed[] = {{"60", 60},  {" 60.0 ", 60}, {"+60", 60},  {"060", 60}, {"50", 50},  {"45.5", 0}, {"55", 0},
+                 {"-0", 0},   {"600", 0},     {"6e1", 0},   {"abc", 0},  {"60回目", 0}, {"回", 0},    {"", 0},
+                 {"99999999999999999999", 0}};
+    for (const auto &c : typed) {
+        chart.spt_max_n.value = SPTMaxN50;
+        EXPECT_EQ(enter({"最大打撃回数"}, QString::fromUtf8(c.typed)), c.stored != 0) << c.typed;
+        EXPECT_EQ(chart.spt_max_n.value, c.stored != 0 ? c.stored : SPTMaxN50) << c.typed;
+    }
+    EXPECT_EQ(row({"最大打撃回数"})->RefusalMessage(), "最大打撃回数に入力できる数値ではありません");
 }
 
 TEST_F(ItemsPage, SymbolsOutsideTheListShowACircle)

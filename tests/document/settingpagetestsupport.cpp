@@ -15,6 +15,7 @@ QString kindName(int kind)
     case zandrel::graph::ItemKindInt: return QStringLiteral("int");
     case zandrel::graph::ItemKindFloat: return QStringLiteral("float");
     case zandrel::graph::ItemKindComboList: return QStringLiteral("list");
+    case zandrel::graph::ItemKindNumberList: return QStringLiteral("numbers");
     case zandrel::graph::ItemKindButton: return QStringLiteral("button");
     case zandrel::graph::ItemKindColor: return QStringLiteral("color");
     default: return QString::number(kind);

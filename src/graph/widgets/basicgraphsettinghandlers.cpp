@@ -129,7 +129,7 @@ void TBasicGraphSettingManager::SheetDblClickCell(QObject *sender, int column, i
         return;
     }
     auto *choice = dynamic_cast<TBasicComboListDefine *>(item);
-    if (column != valueColumn() || item->kind() != ItemKindComboList || !choice)
+    if (column != valueColumn() || !choice)
         return;
     const int index = choice->SelectNext();
     if (index == -1)

@@ -272,6 +272,12 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         auto *combo = new QComboBox(parent);
         combo->setEditable(kind == GridEditor::ComboEdit);
         combo->addItems(mGrid->comboItems());
+        if (combo->isEditable()) {
+            // What is typed stays as typed until the commit, which says whether the cell takes it: no entry
+            // completes it, none is added to the list.
+            combo->setCompleter(nullptr);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+        }
         DataGrid *grid = mGrid;
         connect(combo, &QComboBox::activated, grid, [grid, combo, row, column](int item) {
             emit grid->comboChange(row, column, item, combo->itemText(item));
@@ -346,9 +352,12 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         line->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        if (combo->isEditable())
+        if (combo->isEditable()) {
             combo->setEditText(text);
-        else
+            // A key that opens the editor replaces the text, as in a text box (the list holds the focus, not its
+            // text box, so the view selects nothing itself).
+            combo->lineEdit()->selectAll();
+        } else
             combo->setCurrentIndex(combo->findText(text));
     } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
         QDate value = QDate::fromString(trimmed(text), kDateFormat);
@@ -444,9 +453,10 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
         while (target->focusProxy())
             target = target->focusProxy();
         if (object == target) {
+            // A list typed into is left by the keys of a text box: the grid's moves commit it once, at the key.
             auto *key = static_cast<QKeyEvent *>(event);
-            const bool consumed = isComboKind(mEditorKind) ? mGrid->dispatchKeyPress(mEditor, key)
-                                                           : mGrid->dispatchKeyDown(key);
+            const bool consumed = mEditorKind == GridEditor::ComboList ? mGrid->dispatchKeyPress(mEditor, key)
+                                                                       : mGrid->dispatchKeyDown(key);
             if (consumed)
                 return true;
         }

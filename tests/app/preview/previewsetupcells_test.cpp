@@ -1,21 +1,24 @@
-// Every number cell of the chart settings' three pages, given texts by the keys of the window (typed and left by
-// Return, Tab, a click or the window's close; pasted by Ctrl+V): each text is stored as the cell then shows it, or
-// refused with the cell's message and the cell kept as it was.
+// Every number cell and every list of numbers of the chart settings' three pages, given texts by the keys of the
+// window (typed and left by Return, Tab, a click or the window's close; pasted by Ctrl+V): each text is stored as
+// the cell then shows it, or refused with the cell's message and the cell kept as it was.
 
 #include "app/preview/previewform.h"
 #include "app/preview/previewsetupdialog.h"
 #include "document/grundorasettingdata.h"
+#include "graph/combolistdefine.h"
 #include "graph/valuedefine.h"
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -67,6 +70,41 @@ std::optional<int> numberDecimals(const zandrel::graph::TBasicItemDefine &item)
     return std::nullopt;
 }
 
+// The item view's warnings about its editors (a commit from an editor it no longer holds, an edit it could not
+// open), recorded while a case runs; every other message goes on as before.
+class EditorWarnings
+{
+public:
+    EditorWarnings()
+    {
+        recorded().clear();
+        previousHandler() = qInstallMessageHandler(record);
+    }
+    ~EditorWarnings() { qInstallMessageHandler(previousHandler()); }
+    EditorWarnings(const EditorWarnings &) = delete;
+    EditorWarnings &operator=(const EditorWarnings &) = delete;
+
+    static QStringList &recorded()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && message.contains(QStringLiteral("edit"), Qt::CaseInsensitive))
+            recorded() << message;
+        else if (previousHandler())
+            previousHandler()(type, context, message);
+    }
+    static QtMessageHandler &previousHandler()
+    {
+        static QtMessageHandler previous = nullptr;
+        return previous;
+    }
+};
+
 class PreviewSetupCells : public ::testing::Test
 {
 protected:
@@ -91,8 +129,11 @@ protected:
             return nullptr;
         PreviewForm()->msSetupClick();
         TPreviewSetupDialog *dialog = PreviewSetupDialog();
-        if (dialog)
+        if (dialog) {
             dialog->activateWindow();
+            // Keys go where the focus is, in the active window.
+            (void)QTest::qWaitForWindowActive(dialog);
+        }
         return dialog;
     }
 
@@ -101,13 +142,32 @@ protected:
         return *dialog.findChild<platform::DataGrid *>(QStringLiteral("ParamSheet"));
     }
 
+    // The widget of the open editor that has the focus (the text box of a list one types into); null without one.
+    static QWidget *focusedEditor(platform::DataGrid &sheet)
+    {
+        QWidget *editor = sheet.inplaceEditor();
+        QWidget *focus = QApplication::focusWidget();
+        return editor && focus && (focus == editor || editor->isAncestorOf(focus)) ? focus : nullptr;
+    }
+
+    // The text in the open editor: a text box or a list typed into.
+    static QString editorText(platform::DataGrid &sheet)
+    {
+        QWidget *editor = sheet.inplaceEditor();
+        if (auto *combo = qobject_cast<QComboBox *>(editor))
+            return combo->currentText();
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        return line ? line->text() : QString();
+    }
+
     // Each key of text to the widget with the focus: the first one to the cell, which opens its editor with it.
     static void typeKeys(platform::DataGrid &sheet, int row, const QString &text)
     {
         sheet.setFocus();
         sheet.setCurrentCell(row, 2);
         for (const QChar character : text) {
-            QWidget *target = sheet.isEditing() ? sheet.inplaceEditor() : static_cast<QWidget *>(&sheet);
+            QWidget *target = sheet.isEditing() ? focusedEditor(sheet) : static_cast<QWidget *>(&sheet);
+            ASSERT_NE(target, nullptr) << "the editor holds the focus";
             QTest::keyClick(target, character.toLatin1());
         }
     }
@@ -116,7 +176,7 @@ protected:
     static void leaveEditor(TPreviewSetupDialog &dialog, int row, Leaving leaving)
     {
         platform::DataGrid &sheet = settingsGrid(dialog);
-        QWidget *editor = sheet.inplaceEditor();
+        QWidget *editor = focusedEditor(sheet);
         ASSERT_NE(editor, nullptr);
         switch (leaving) {
         case Leaving::Return: QTest::keyClick(editor, Qt::Key_Return); break;
@@ -131,9 +191,62 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Gives the row `at` of the page the text, typed and left or pasted, and checks what became of it: the cell
+    // and the row show `expected`, or for nullptr the row refused the text with its message and kept its value.
+    void enterText(int page, std::size_t at, const QString &text, const char *expected, Leaving leaving)
+    {
+        TPreviewSetupDialog *dialog = openSettings();
+        ASSERT_NE(dialog, nullptr);
+        dialog->setPageIndex(page);
+        const QString caption = dialog->settingManager().items()[at]->caption();
+        const int row = settingsGrid(*dialog).fixedRows() + int(at);
+        SCOPED_TRACE(QStringLiteral("page %1, %2 (row %3), \"%4\", %5")
+                         .arg(page)
+                         .arg(caption)
+                         .arg(row)
+                         .arg(text, QString::fromUtf8(leavingName(leaving)))
+                         .toStdString());
+        platform::DataGrid &sheet = settingsGrid(*dialog);
+        const QString before = sheet.cellText(row, 2);
+        const QString shown = expected ? QString::fromUtf8(expected) : before;
+        QSignalSpy changed(PreviewForm(), &TPreviewForm::documentChanged);
+        messages.clear();
+        const EditorWarnings warnings;
+
+        if (leaving == Leaving::Paste) {
+            sheet.setFocus();
+            sheet.setCurrentCell(row, 2);
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(&sheet, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        } else {
+            typeKeys(sheet, row, text);
+            ASSERT_NE(focusedEditor(sheet), nullptr);
+            ASSERT_EQ(editorText(sheet), text) << "every key reaches the editor";
+            leaveEditor(*dialog, row, leaving);
+        }
+
+        const QStringList told = expected ? QStringList() : QStringList{caption + "に入力できる数値ではありません"};
+        EXPECT_EQ(messages.messages(), told);
+        EXPECT_EQ(EditorWarnings::recorded(), QStringList()) << "one commit, by the view's editor";
+        EXPECT_EQ(changed.count() > 0, shown != before);
+        const bool gone = leaving == Leaving::Close && expected;
+        EXPECT_EQ(PreviewSetupDialog() == nullptr, gone) << "a refused text keeps the window open";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // What the setting holds, read by a window opened anew when this one went.
+        dialog = openSettings();
+        ASSERT_NE(dialog, nullptr);
+        dialog->setPageIndex(page);
+        EXPECT_FALSE(settingsGrid(*dialog).isEditing());
+        EXPECT_EQ(settingsGrid(*dialog).cellText(row, 2), shown);
+        EXPECT_EQ(dialog->settingManager().items()[at]->GetText(), shown);
+    }
+
     platform::MessageRecorder messages;
     TGrundoraSettingData document;
 };
+
+constexpr Leaving EveryLeaving[] = {Leaving::Return, Leaving::Tab, Leaving::Click, Leaving::Close, Leaving::Paste};
 
 TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessage)
 {
@@ -151,57 +264,15 @@ TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessag
                 continue;
             ASSERT_LE(*decimals, 3);
             const QString caption = items[at]->caption();
-            const int row = settingsGrid(*dialog).fixedRows() + int(at);
             for (const CellText &c : CellTexts) {
-                for (const Leaving leaving :
-                     {Leaving::Return, Leaving::Tab, Leaving::Click, Leaving::Close, Leaving::Paste}) {
-                    SCOPED_TRACE(QStringLiteral("page %1, %2 (row %3), \"%4\", %5")
-                                     .arg(page)
-                                     .arg(caption)
-                                     .arg(row)
-                                     .arg(QString::fromUtf8(c.text), QString::fromUtf8(leavingName(leaving)))
-                                     .toStdString());
-                    dialog = openSettings();
-                    ASSERT_NE(dialog, nullptr);
-                    dialog->setPageIndex(page);
-                    platform::DataGrid &sheet = settingsGrid(*dialog);
-                    const QString before = sheet.cellText(row, 2);
-                    const char *expected = c.shown[std::size_t(*decimals)];
-                    // A scale is at least 1.
-                    if (caption == "尺度" && QString::fromUtf8(c.text) == "-0")
-                        expected = nullptr;
-                    const QString shown = expected ? QString::fromUtf8(expected) : before;
-                    QSignalSpy changed(PreviewForm(), &TPreviewForm::documentChanged);
-                    messages.clear();
-
-                    if (leaving == Leaving::Paste) {
-                        sheet.setFocus();
-                        sheet.setCurrentCell(row, 2);
-                        QApplication::clipboard()->setText(QString::fromUtf8(c.text));
-                        QTest::keyClick(&sheet, Qt::Key_V, Qt::ControlModifier);
-                        QCoreApplication::processEvents();
-                    } else {
-                        typeKeys(sheet, row, QString::fromUtf8(c.text));
-                        auto *line = qobject_cast<QLineEdit *>(sheet.inplaceEditor());
-                        ASSERT_NE(line, nullptr);
-                        ASSERT_EQ(line->text(), QString::fromUtf8(c.text)) << "every key reaches the editor";
-                        leaveEditor(*dialog, row, leaving);
-                    }
-
-                    const QStringList told = expected ? QStringList()
-                                                      : QStringList{caption + "に入力できる数値ではありません"};
-                    EXPECT_EQ(messages.messages(), told);
-                    EXPECT_EQ(changed.count() > 0, shown != before);
-                    const bool gone = leaving == Leaving::Close && expected;
-                    EXPECT_EQ(PreviewSetupDialog() == nullptr, gone) << "a refused text keeps the window open";
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                    // What the setting holds, read by a window opened anew when this one went.
-                    dialog = openSettings();
-                    ASSERT_NE(dialog, nullptr);
-                    dialog->setPageIndex(page);
-                    EXPECT_FALSE(settingsGrid(*dialog).isEditing());
-                    EXPECT_EQ(settingsGrid(*dialog).cellText(row, 2), shown);
-                    EXPECT_EQ(dialog->settingManager().items()[at]->GetText(), shown);
+                const char *expected = c.shown[std::size_t(*decimals)];
+                // A scale is at least 1.
+                if (caption == "尺度" && QString::fromUtf8(c.text) == "-0")
+                    expected = nullptr;
+                for (const Leaving leaving : EveryLeaving) {
+                    enterText(page, at, QString::fromUtf8(c.text), expected, leaving);
+                    if (HasFatalFailure())
+                        return;
                     ++checked;
                 }
             }
@@ -209,6 +280,62 @@ TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessag
     }
     // 尺度, 罫線間隔, 記号サイズ; eleven widths and five counts of ruled lines; sixteen scale ends.
     EXPECT_EQ(checked, (3 + 16 + 16) * int(std::size(CellTexts)) * 5);
+}
+
+// What a text typed into a list of counts (50回, 60回; 50 held) becomes: the entry it names, or nullptr for a refusal.
+const struct
+{
+    const char *text;
+    const char *shown;
+} ListTexts[] = {
+    {"60", "60回"},   // a listed count
+    {"60.0", "60回"}, // the same written with a point
+    {"50", "50回"},   // the count held
+    {"45.5", nullptr},
+    {"55", nullptr}, // a whole number no entry reads
+    {"abc", nullptr},
+    {"-0", nullptr},
+};
+
+// A list whose entries are numbers with their unit takes them typed, as a number cell does; a list of names keeps
+// to its entries.
+TEST_F(PreviewSetupCells, ListsOfNumbersTakeAListedNumberTypedAndRefuseAnyOtherText)
+{
+    QStringList numberLists;
+    for (const int page : {0, 1, 2}) {
+        for (std::size_t at = 0;; ++at) {
+            TPreviewSetupDialog *dialog = openSettings();
+            ASSERT_NE(dialog, nullptr);
+            dialog->setPageIndex(page);
+            const auto &items = dialog->settingManager().items();
+            if (at >= items.size())
+                break;
+            const auto *list = dynamic_cast<const zandrel::graph::TBasicComboListDefine *>(items[at].get());
+            if (!list || list->readOnly())
+                continue;
+            const QStringList entries = *list->adapter()->GetList();
+            const bool numbers = std::all_of(entries.cbegin(), entries.cend(),
+                                             [](const QString &entry) { return !entry.isEmpty() && entry.front().isDigit(); });
+            EXPECT_EQ(list->kind(), numbers ? zandrel::graph::ItemKindNumberList : zandrel::graph::ItemKindComboList)
+                << list->caption().toStdString() << ": " << entries.join(u',').toStdString();
+            if (!numbers)
+                continue;
+            ASSERT_EQ(entries, QStringList({"50回", "60回"}));
+            numberLists << list->caption();
+            for (const auto &c : ListTexts) {
+                for (const Leaving leaving : EveryLeaving) {
+                    enterText(page, at, QString::fromUtf8(c.text), c.shown, leaving);
+                    if (HasFatalFailure())
+                        return;
+                    // Back to the count the next text starts from.
+                    document.chart.spt_max_n.value = SPTMaxN50;
+                    ClosePreviewForm();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(numberLists, QStringList{"最大打撃回数"});
 }
 
 } // namespace

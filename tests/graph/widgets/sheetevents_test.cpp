@@ -429,3 +429,37 @@ TEST(SheetEvents, PastedValuesGoThroughTheRows)
                                                 "入力できない値のため、2個のセルは元の値のままです"}))
         << "one cell by its row, more by their count, once each paste";
 }
+
+// A list of counts is typed into (its editor a list with a text box) and still moves on by a double click; what it
+// refuses is told in the number words.
+TEST(SheetEvents, AListOfNumbersIsTypedIntoAndDoubleClickedAsAList)
+{
+    platform::MessageRecorder messages;
+    SheetWindow w;
+    int index = 0;
+    const QStringList counts = {QStringLiteral("50回"), QStringLiteral("60回")};
+    w.sheet.AddNumberList(0, QStringLiteral("回数"), {}, 0xFFFFFF, [&index] { return index; },
+                          [&index](int v) {
+                              index = v;
+                              return true;
+                          },
+                          &counts);
+    w.sheet.Refresh();
+    EXPECT_EQ(w.grid->editorType(1, 2), GridEditor::ComboEdit);
+    EXPECT_EQ(w.sheet.items()[0]->RefusalMessage(), QStringLiteral("回数に入力できる数値ではありません"));
+
+    w.sheet.SheetDblClickCell(w.grid, 2, 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(w.value(1), QStringLiteral("60回"));
+    EXPECT_EQ(w.notifications, QStringList({"2,1"}));
+
+    for (const auto &[typed, taken] : {std::pair{"50.0", true}, std::pair{"45.5", false}}) {
+        QString value = QString::fromUtf8(typed);
+        bool valid = true;
+        w.sheet.SheetCellValidate(w.grid, 2, 1, value, valid);
+        EXPECT_EQ(valid, taken) << typed;
+    }
+    EXPECT_EQ(index, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.messages(), QStringList{"回数に入力できる数値ではありません"});
+}
