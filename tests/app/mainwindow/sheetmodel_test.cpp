@@ -518,6 +518,9 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
         {"a text that is no level typed into an empty row", {typed(ModelSheet::Water, 5, 2, "x")}},
         {"another method chosen for a test", {chose(ModelSheet::Permeability, 2, 3, "その他")}},
         {"a test's method cut", {step(ModelCommand::CutCells, ModelSheet::Permeability, 1, 3)}},
+        // Seed 14 of 400 steps: the model rounded a four-digit coefficient the sheet refuses.
+        {"coefficients of four significant digits typed and pasted",
+         {typed(ModelSheet::Permeability, 2, 4, "1.476E-05"), pasted(ModelSheet::Permeability, 7, 4, "1.476\n2.65")}},
         {"a permeability coefficient pasted into a water level",
          {step(ModelCommand::CopyCells, ModelSheet::Permeability, 3, 4, 3, 1), step(ModelCommand::Paste, ModelSheet::Water, 5, 2)}},
         {"two tests' bottoms deleted, a method chosen in an empty row, a row inserted, an empty paste",

@@ -258,6 +258,11 @@ bool setPermeability(zandrel::TPermeability &test, int column, const QString &te
         zandrel::TExponential value = zandrel::TextToExponential(text.trimmed(), 2, 2);
         if (value.IsEmpty() && !text.trimmed().isEmpty())
             return false;
+        // Three significant digits are what a coefficient holds: a text with more is refused, never rounded.
+        bool isNumber = false;
+        const double typed = text.trimmed().toDouble(&isNumber);
+        if (isNumber && !value.IsEmpty() && std::abs(value.AsDouble() - typed) > 1e-9 * std::abs(typed))
+            return false;
         if (centimetre && !value.IsEmpty())
             value.SetExponent(value.GetExponent() - 2);
         test.coefficient = value;
