@@ -1,6 +1,10 @@
 #include "xmltestsupport.h"
 
+#include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmlcharacters.h"
+#include "foundation/xml/xmlio.h"
+#include "foundation/xml/xmltextcodec.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -150,6 +154,54 @@ QStringList xmlFilesIn(const QDir &folder)
     if (files.isEmpty())
         ADD_FAILURE() << "no XML file found in the folder " << folder.absolutePath().toStdString();
     return files;
+}
+
+const std::vector<XmlVariantEncoding> &xmlVariantEncodings()
+{
+    static const std::vector<XmlVariantEncoding> encodings = {
+        {"utf8", "UTF-8", zandrel::TXmlData::Utf8},
+        {"shift_jis", "Shift_JIS", zandrel::TXmlData::ShiftJis},
+        {"utf16le", "UTF-16", zandrel::TXmlData::Utf16LE},
+        {"utf16be", "UTF-16", zandrel::TXmlData::Utf16BE},
+    };
+    return encodings;
+}
+
+std::vector<PublicXmlText> firstMiddleLastPublicTexts()
+{
+    const QDir folder(publicDataDir(QStringLiteral("boring-xml")));
+    QStringList files = xmlFilesIn(folder);
+    files = {files.first(), files[files.size() / 2], files.last()};
+    std::vector<PublicXmlText> loaded;
+    for (const QString &file : files) {
+        const QByteArray bytes = readFile(folder.filePath(file));
+        QByteArray copy = bytes;
+        zandrel::TXmlData read;
+        PublicXmlText text{file, {}};
+        EXPECT_TRUE(zandrel::loadXmlFromBytes(copy, read, 0)
+                    && zandrel::decodeXmlDocumentText(bytes, read.encodingCode, text.text))
+            << file.toStdString();
+        loaded.push_back(text);
+    }
+    return loaded;
+}
+
+QString declaringEncoding(QString text, const XmlVariantEncoding &encoding)
+{
+    static const QRegularExpression declaration(QStringLiteral("encoding=([\"'])[^\"']*\\1"));
+    return text.replace(declaration, QStringLiteral("encoding=\"%1\"").arg(QLatin1String(encoding.declared)));
+}
+
+bool loadInEncoding(const QString &text, const XmlVariantEncoding &encoding, zandrel::TXmlData &data,
+                    QStringList &errors)
+{
+    QByteArray bytes;
+    EXPECT_TRUE(zandrel::encodeXmlText(text, encoding.code, bytes));
+    const zandrel::TErrorCapture capture;
+    const bool loaded = zandrel::loadXmlFromBytes(bytes, data, 0);
+    errors = capture.errors();
+    EXPECT_EQ(data.encodingCode, encoding.code);
+    return loaded;
 }
 
 } // namespace grundora::test

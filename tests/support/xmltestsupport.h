@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlnode.h"
 
 #include <QString>
@@ -47,5 +48,33 @@ QString nameRefusal(const QString &text, qsizetype at, const QString &where);
 // The XML files (*.xml, *.XML) directly in folder, by name. A folder without one fails the test, naming the
 // folder, so that a wrong or empty test-data folder is never mistaken for a pass.
 QStringList xmlFilesIn(const QDir &folder);
+
+// An encoding the variant tests write a public file's text in, and the name its declaration gives it.
+struct XmlVariantEncoding
+{
+    const char *label;
+    const char *declared;
+    int code;
+};
+
+// UTF-8, Shift_JIS, UTF-16LE and UTF-16BE.
+const std::vector<XmlVariantEncoding> &xmlVariantEncodings();
+
+// A public boring file as its decoded text (line breaks as the file has them).
+struct PublicXmlText
+{
+    QString name;
+    QString text;
+};
+
+// The first, the middle and the last public boring file.
+std::vector<PublicXmlText> firstMiddleLastPublicTexts();
+
+// text with its XML declaration naming encoding instead.
+QString declaringEncoding(QString text, const XmlVariantEncoding &encoding);
+
+// Loads text written in encoding; the error list the load made into errors.
+bool loadInEncoding(const QString &text, const XmlVariantEncoding &encoding, zandrel::TXmlData &data,
+                    QStringList &errors);
 
 } // namespace grundora::test

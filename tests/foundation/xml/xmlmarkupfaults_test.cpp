@@ -26,21 +26,9 @@ namespace {
 
 using zandrel::TXmlData;
 
-struct FaultEncoding
-{
-    const char *label;
-    const char *declared;
-    int code;
-};
+using FaultEncoding = grundora::test::XmlVariantEncoding;
 
-const FaultEncoding kFaultEncodings[] = {
-    {"utf8", "UTF-8", TXmlData::Utf8},
-    {"shift_jis", "Shift_JIS", TXmlData::ShiftJis},
-    {"utf16le", "UTF-16", TXmlData::Utf16LE},
-    {"utf16be", "UTF-16", TXmlData::Utf16BE},
-};
-
-// The first, the middle and the last public file, each as its text (line breaks CR LF), declaring each encoding.
+// The first, the middle and the last public file, each as its text (line breaks CR LF), declaring encoding.
 struct FaultFile
 {
     std::string name;
@@ -49,33 +37,15 @@ struct FaultFile
 
 std::vector<FaultFile> faultFiles(const FaultEncoding &encoding)
 {
-    static const QRegularExpression declaration(QStringLiteral("encoding=([\"'])[^\"']*\\1"));
-    const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml")));
-    QStringList files = grundora::test::xmlFilesIn(folder);
-    files = {files.first(), files[files.size() / 2], files.last()};
-    std::vector<FaultFile> loaded;
-    for (const QString &file : files) {
-        const QByteArray bytes = grundora::test::readFile(folder.filePath(file));
-        QByteArray copy = bytes;
-        TXmlData read;
-        QString text;
-        EXPECT_TRUE(zandrel::loadXmlFromBytes(copy, read, 0) && zandrel::decodeXmlDocumentText(bytes, read.encodingCode, text))
-            << file.toStdString();
-        text.replace(declaration, QStringLiteral("encoding=\"%1\"").arg(QLatin1String(encoding.declared)));
-        loaded.push_back({file.toStdString(), text});
-    }
-    return loaded;
+    std::vector<FaultFile> files;
+    for (const grundora::test::PublicXmlText &file : grundora::test::firstMiddleLastPublicTexts())
+        files.push_back({file.name.toStdString(), grundora::test::declaringEncoding(file.text, encoding)});
+    return files;
 }
 
 bool faultLoad(const QString &text, const FaultEncoding &encoding, TXmlData &data, QStringList &errors)
 {
-    QByteArray bytes;
-    EXPECT_TRUE(zandrel::encodeXmlText(text, encoding.code, bytes));
-    const zandrel::TErrorCapture capture;
-    const bool loaded = zandrel::loadXmlFromBytes(bytes, data, 0);
-    errors = capture.errors();
-    EXPECT_EQ(data.encodingCode, encoding.code);
-    return loaded;
+    return grundora::test::loadInEncoding(text, encoding, data, errors);
 }
 
 // The elements with a text of two characters or more, free of references and read as it stands, cut in two
@@ -183,7 +153,7 @@ const QString kFaultSubset = QStringLiteral(" [\r\n<!ENTITY 場所 \"東山\">\r
 TEST(XmlMarkupFaults, DeclaredEntitiesReadAsDeclaredInEveryEncoding)
 {
     FaultTally tally;
-    for (const FaultEncoding &encoding : kFaultEncodings) {
+    for (const FaultEncoding &encoding : grundora::test::xmlVariantEncodings()) {
         for (const FaultFile &file : faultFiles(encoding)) {
             const QString text = QString(file.text).insert(faultPlaces(file.text).docTypeClose, kFaultSubset);
             for (const FaultLeaf &leaf : faultLeaves(text, 10)) {
@@ -218,7 +188,7 @@ TEST(XmlMarkupFaults, EntitiesDeclaredNowhereAreRefusedAtTheirPlace)
 {
     FaultTally tally;
     const QString message = QStringLiteral("宣言されていない実体参照（&場所;）があります");
-    for (const FaultEncoding &encoding : kFaultEncodings) {
+    for (const FaultEncoding &encoding : grundora::test::xmlVariantEncodings()) {
         for (const FaultFile &file : faultFiles(encoding)) {
             for (const FaultLeaf &leaf : faultLeaves(file.text, 10)) {
                 const std::string at = file.name + " at " + std::to_string(leaf.textStart) + " ";
@@ -263,7 +233,7 @@ TEST(XmlMarkupFaults, MarkupXmlForbidsIsRefusedAtItsPlace)
         {"slash_inside_a_name", "/b", 5, 0, "名前に使えない文字（U+002F）がタグ名にあります"},
     };
     FaultTally tally;
-    for (const FaultEncoding &encoding : kFaultEncodings) {
+    for (const FaultEncoding &encoding : grundora::test::xmlVariantEncodings()) {
         for (const FaultFile &file : faultFiles(encoding)) {
             const FaultPlaces places = faultPlaces(file.text);
             const FaultLeaf leaf = faultLeaves(file.text, 1).front();
@@ -287,7 +257,7 @@ TEST(XmlMarkupFaults, MarkupXmlForbidsIsRefusedAtItsPlace)
 TEST(XmlMarkupFaults, TextsXmlAllowsReadInEveryEncoding)
 {
     FaultTally tally;
-    for (const FaultEncoding &encoding : kFaultEncodings) {
+    for (const FaultEncoding &encoding : grundora::test::xmlVariantEncodings()) {
         for (const FaultFile &file : faultFiles(encoding)) {
             for (const FaultLeaf &leaf : faultLeaves(file.text, 10)) {
                 const QString first = leaf.text.first(leaf.cut);

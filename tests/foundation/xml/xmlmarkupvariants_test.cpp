@@ -29,62 +29,14 @@ namespace {
 using zandrel::TXmlData;
 using zandrel::TXmlNode;
 
-struct MarkupEncoding
-{
-    const char *label;
-    const char *declared;
-    int code;
-};
-
-const MarkupEncoding kMarkupEncodings[] = {
-    {"utf8", "UTF-8", TXmlData::Utf8},
-    {"shift_jis", "Shift_JIS", TXmlData::ShiftJis},
-    {"utf16le", "UTF-16", TXmlData::Utf16LE},
-    {"utf16be", "UTF-16", TXmlData::Utf16BE},
-};
-
-// The first, the middle and the last public file, each as its text (line breaks CR LF).
-struct MarkupFile
-{
-    QString name;
-    QString text;
-};
-
-std::vector<MarkupFile> markupFiles()
-{
-    const QDir folder(grundora::test::publicDataDir(QStringLiteral("boring-xml")));
-    QStringList files = grundora::test::xmlFilesIn(folder);
-    files = {files.first(), files[files.size() / 2], files.last()};
-    std::vector<MarkupFile> loaded;
-    for (const QString &file : files) {
-        const QByteArray bytes = grundora::test::readFile(folder.filePath(file));
-        QByteArray copy = bytes;
-        TXmlData read;
-        MarkupFile markup{file, {}};
-        EXPECT_TRUE(zandrel::loadXmlFromBytes(copy, read, 0)
-                    && zandrel::decodeXmlDocumentText(bytes, read.encodingCode, markup.text))
-            << file.toStdString();
-        loaded.push_back(markup);
-    }
-    return loaded;
-}
-
-QString declaringEncoding(QString text, const MarkupEncoding &encoding)
-{
-    static const QRegularExpression declaration(QStringLiteral("encoding=([\"'])[^\"']*\\1"));
-    return text.replace(declaration, QStringLiteral("encoding=\"%1\"").arg(QLatin1String(encoding.declared)));
-}
+using MarkupEncoding = grundora::test::XmlVariantEncoding;
+using MarkupFile = grundora::test::PublicXmlText;
+using grundora::test::declaringEncoding;
 
 // Loads text in encoding; errors into errors.
 bool loadMarkup(const QString &text, const MarkupEncoding &encoding, TXmlData &data, QStringList &errors)
 {
-    QByteArray bytes;
-    EXPECT_TRUE(zandrel::encodeXmlText(text, encoding.code, bytes));
-    const zandrel::TErrorCapture capture;
-    const bool loaded = zandrel::loadXmlFromBytes(bytes, data, 0);
-    errors = capture.errors();
-    EXPECT_EQ(data.encodingCode, encoding.code);
-    return loaded;
+    return grundora::test::loadInEncoding(text, encoding, data, errors);
 }
 
 // How many variants there were, and how many gave the verdict xmllint gives them.
@@ -165,7 +117,7 @@ QString withText(const QString &text, const Leaf &leaf, const QString &replaceme
 TEST(XmlMarkupVariants, CdataSectionsReadAsTextInEveryEncoding)
 {
     MarkupTally tally;
-    for (const MarkupFile &file : markupFiles()) {
+    for (const MarkupFile &file : grundora::test::firstMiddleLastPublicTexts()) {
         const std::vector<Leaf> leaves = leavesOf(file.text, 10);
         EXPECT_EQ(leaves.size(), 10U) << file.name.toStdString();
         std::vector<ReadingVariant> variants;
@@ -183,7 +135,7 @@ TEST(XmlMarkupVariants, CdataSectionsReadAsTextInEveryEncoding)
                                 withText(file.text, leaf, cdata.arg(QStringLiteral("ゾ]>ー[<&amp;>\"'")) + leaf.text),
                                 withText(file.text, leaf, QStringLiteral("ゾ]&gt;ー[&lt;&amp;amp;&gt;\"'") + leaf.text)});
         }
-        for (const MarkupEncoding &encoding : kMarkupEncodings)
+        for (const MarkupEncoding &encoding : grundora::test::xmlVariantEncodings())
             checkReadingVariants(variants, encoding, tally);
     }
     // Three files, ten elements, five forms, four encodings.
@@ -251,7 +203,7 @@ TEST(XmlMarkupVariants, GreaterThanAndQuotesInsideCommentsInstructionsAndSubsets
         QStringLiteral(" [<!ELEMENT ボーリング情報 ANY><!ENTITY ゾ \"ー\">]"),
     };
     MarkupTally tally;
-    for (const MarkupFile &file : markupFiles()) {
+    for (const MarkupFile &file : grundora::test::firstMiddleLastPublicTexts()) {
         const qsizetype afterDocType = file.text.indexOf(QStringLiteral("<!DOCTYPE")) + 2;
         const QRegularExpressionMatch root = rootStart.match(file.text, afterDocType);
         const QRegularExpressionMatch declaration = docType.match(file.text);
@@ -294,7 +246,7 @@ TEST(XmlMarkupVariants, GreaterThanAndQuotesInsideCommentsInstructionsAndSubsets
                                     found->attribute.rawText = before;
                                 }});
         }
-        for (const MarkupEncoding &encoding : kMarkupEncodings)
+        for (const MarkupEncoding &encoding : grundora::test::xmlVariantEncodings())
             checkReadingVariants(variants, encoding, tally);
     }
     // Three files, eight comments, three instructions, three subsets, four encodings.
@@ -317,7 +269,7 @@ TEST(XmlMarkupVariants, BlanksWhereANameMustBeginAreRefusedAtTheirPlace)
         qsizetype refusedAt; // the character refused, from at (-1: the one before)
     };
     MarkupTally tally;
-    for (const MarkupFile &file : markupFiles()) {
+    for (const MarkupFile &file : grundora::test::firstMiddleLastPublicTexts()) {
         QString text = file.text;
         // An element without content written as an empty element's tag, where the file has no such tag.
         if (!emptyTag.match(text).hasMatch()) {
@@ -338,7 +290,7 @@ TEST(XmlMarkupVariants, BlanksWhereANameMustBeginAreRefusedAtTheirPlace)
             {"before_the_declarations_target", 2, 0},
             {"between_slash_and_close", empty.capturedEnd() - 1, -1},
         };
-        for (const MarkupEncoding &encoding : kMarkupEncodings) {
+        for (const MarkupEncoding &encoding : grundora::test::xmlVariantEncodings()) {
             const QString encoded = declaringEncoding(text, encoding);
             const qsizetype shift = encoded.size() - text.size(); // the places after the declaration move
             for (const Place &place : places) {
