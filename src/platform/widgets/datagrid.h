@@ -4,6 +4,7 @@
 #include "platform/linevalues.h"
 #include "platform/mergedblocks.h"
 #include "platform/mouselineselection.h"
+#include "platform/numberfield.h"
 #include "platform/widgets/gridtypes.h"
 
 #include <QByteArray>
@@ -52,6 +53,8 @@ public:
     using AlignmentHandler = std::function<void(int row, int column, Qt::Alignment &horizontal,
                                                 Qt::Alignment &vertical)>;
     using EditorTypeHandler = std::function<void(int row, int column, GridEditor &editor)>;
+    // The number a cell holds (platform::NumberField): every number cell states one; nullopt for a text cell.
+    using NumberFieldHandler = std::function<std::optional<NumberField>(int row, int column)>;
     // Called before an editor opens, so that the owner can fill the combo items (setComboItems).
     using EditorPropHandler = std::function<void(int row, int column)>;
     using FloatFormatHandler = std::function<void(int row, int column, bool &isFloat, QString &format)>;
@@ -191,6 +194,8 @@ public:
 
     // Editors.
     GridEditor editorType(int row, int column) const;
+    // The number the cell holds, as its owner states it; nullopt when none is stated.
+    std::optional<NumberField> numberField(int row, int column) const;
     bool isEditing() const; // any in-place editor is open
     // One of the drop-down, spin or date editors is open (not a plain text box).
     bool isInplaceEditorActive() const;
@@ -300,6 +305,7 @@ public:
     void setIsFixedCellHandler(IsFixedCellHandler handler) { mIsFixedCell = std::move(handler); }
     void setAlignmentHandler(AlignmentHandler handler) { mAlignment = std::move(handler); }
     void setEditorTypeHandler(EditorTypeHandler handler) { mEditorType = std::move(handler); }
+    void setNumberFieldHandler(NumberFieldHandler handler) { mNumberField = std::move(handler); }
     void setEditorPropHandler(EditorPropHandler handler) { mEditorProp = std::move(handler); }
     void setFloatFormatHandler(FloatFormatHandler handler) { mFloatFormatHandler = std::move(handler); }
     void setCellColorHandler(CellColorHandler handler) { mCellColor = std::move(handler); }
@@ -469,6 +475,7 @@ private:
     IsFixedCellHandler mIsFixedCell;
     AlignmentHandler mAlignment;
     EditorTypeHandler mEditorType;
+    NumberFieldHandler mNumberField;
     EditorPropHandler mEditorProp;
     FloatFormatHandler mFloatFormatHandler;
     CellColorHandler mCellColor;

@@ -127,6 +127,13 @@ GridEditor DataGrid::editorType(int row, int column) const
     return editor;
 }
 
+std::optional<NumberField> DataGrid::numberField(int row, int column) const
+{
+    if (!inGrid(row, column) || !mNumberField)
+        return std::nullopt;
+    return mNumberField(row, column);
+}
+
 bool DataGrid::isEditing() const
 {
     return state() == EditingState && mDelegate->openEditor() != nullptr;
