@@ -1,5 +1,6 @@
 #include "document/bedimport.h"
 
+#include "boringdata/mergetexts.h"
 #include "document/boring.h"
 #include "exchange/bedfile.h"
 #include "foundation/values/novalue.h"
@@ -34,8 +35,8 @@ void completeHeight(TBoringLogInfo &header)
     }
 }
 
-// Samples named like a sampling take its depths where theirs are empty; samplings that name no sample the boring
-// had become new samples, in order.
+// Samples named like a sampling (blanks at the ends aside; the sample keeps its name) take its depths where theirs
+// are empty; samplings that name no sample the boring had become new samples, in order.
 void mergeSamplings(const std::vector<zandrel::TSampling> &samplings, std::vector<TSoilPropertyData> &samples)
 {
     const std::size_t existing = samples.size();
@@ -43,7 +44,7 @@ void mergeSamplings(const std::vector<zandrel::TSampling> &samplings, std::vecto
     for (const zandrel::TSampling &sampling : samplings) {
         const auto end = samples.begin() + std::ptrdiff_t(existing);
         const auto found = std::find_if(samples.begin(), end, [&](const TSoilPropertyData &sample) {
-            return sample.sample_name == sampling.sampleNumber;
+            return AlikeTexts(sample.sample_name, sampling.sampleNumber);
         });
         if (found == end) {
             unmatched.push_back(&sampling);
@@ -75,17 +76,18 @@ bool ImportBedFileIntoBoring(const QString &path, grundora::TBoring &boring, con
         return false;
     const QString fileName = QFileInfo(path).fileName();
     TBoringLogInfo &header = file.info;
-    const bool otherSurvey = !surveyName.isEmpty() && surveyName != header.surveyName;
+    // Names alike but for blanks at their ends are one name, and the survey's and the boring's own stay.
+    const bool otherSurvey = !surveyName.isEmpty() && !AlikeTexts(surveyName, header.surveyName);
     if (otherSurvey && !confirmed(fileName + QStringLiteral("は調査名が異なりますがインポートを続行しますか?")))
         return false;
     const QString &boringName = boring.log.info.boringName;
-    const bool otherBoring = !boringName.isEmpty() && boringName != header.boringName;
+    const bool otherBoring = !boringName.isEmpty() && !AlikeTexts(boringName, header.boringName);
     if (otherBoring && !confirmed(fileName + QStringLiteral("は孔番が異なりますがインポートを続行しますか?")))
         return false;
 
-    if (otherSurvey)
+    if (!surveyName.isEmpty())
         header.surveyName = surveyName;
-    if (otherBoring)
+    if (!boringName.isEmpty())
         header.boringName = boringName;
     if (header.heightDatum.isEmpty())
         header.heightDatum = datumText;

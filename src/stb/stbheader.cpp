@@ -1,5 +1,6 @@
 #include "stb/stbheader.h"
 
+#include "boringdata/mergetexts.h"
 #include "document/boring.h"
 #include "exchange/coordinates.h"
 #include "exchange/depthtext.h"
@@ -112,19 +113,6 @@ void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std
     nameFilled(context, reader.current->name, reader.Text().trimmed());
 }
 
-// A text of blanks only (ASCII or full-width) states no value in a merge.
-bool isBlankText(const QString &text)
-{
-    return text.trimmed().isEmpty();
-}
-
-// Texts alike but for blanks at their ends (ASCII or full-width), which a merge does not tell apart: "東山 " is
-// "東山".
-bool alikeTexts(const QString &held, const QString &stated)
-{
-    return held.trimmed() == stated.trimmed();
-}
-
 // A text the boring holds stays; a merge names the file's when it is another. A text of blanks states nothing: a
 // merge takes none, and fills a text the boring holds as blanks only; a boring made for the file takes what the
 // file states.
@@ -134,9 +122,9 @@ void takeWhenEmpty(const TStbContext &context, TXmlChildReader &reader, const QS
         return;
     const QString stated = reader.Text();
     const bool merge = context.import == StbImport::Merge;
-    const bool blank = isBlankText(stated);
-    if (merge ? !isBlankText(target) : !target.isEmpty()) {
-        if (!blank && !alikeTexts(target, stated))
+    const bool blank = IsBlankText(stated);
+    if (merge ? !IsBlankText(target) : !target.isEmpty()) {
+        if (!blank && !AlikeTexts(target, stated))
             nameNotTaken(context, name, target, stated);
         return;
     }
@@ -155,9 +143,9 @@ void replaceWhenStated(const TStbContext &context, TXmlChildReader &reader, cons
         return;
     const QString stated = reader.Text();
     if (context.import == StbImport::Merge) {
-        if (isBlankText(stated) || alikeTexts(target, stated))
+        if (IsBlankText(stated) || AlikeTexts(target, stated))
             return;
-        if (isBlankText(target))
+        if (IsBlankText(target))
             nameFilled(context, name, stated);
         else
             zandrel::AddWarning(name + QStringLiteral("の「") + target + QStringLiteral("」をファイルの「") + stated
@@ -193,8 +181,8 @@ void compareCoordinate(const TStbContext &context, TXmlNode *element, const QStr
     if (!stated)
         return;
     const auto alikeParts = [&] {
-        return alikeTexts(held.degreeText, stated->degreeText) && alikeTexts(held.minuteText, stated->minuteText)
-            && alikeTexts(held.secondText, stated->secondText);
+        return AlikeTexts(held.degreeText, stated->degreeText) && AlikeTexts(held.minuteText, stated->minuteText)
+            && AlikeTexts(held.secondText, stated->secondText);
     };
     const bool same = held.IsNull() || stated->IsNull() ? alikeParts() : held.value == stated->value;
     if (!same)
@@ -251,7 +239,7 @@ bool statesNothing(const TCoordinateEntry &entry)
 // A local coordinate that states something: a definition or a value that is no text of blanks.
 bool statesPair(const TTextPair &pair)
 {
-    return !isBlankText(pair.definition) || !isBlankText(pair.value);
+    return !IsBlankText(pair.definition) || !IsBlankText(pair.value);
 }
 
 std::vector<TTextPair> statedPairs(const std::vector<TTextPair> &pairs)
@@ -275,7 +263,7 @@ void readLocalCoordinates(const TStbContext &context, TXmlNode &position, std::v
         TXmlChildReader pairReader(child.get());
         TTextPair pair;
         for (const auto &[name, text] : {std::pair{&kLocalDefinition, &pair.definition}, {&kLocalValue, &pair.value}}) {
-            if (pairReader.Find(*name) && !(merge && isBlankText(pairReader.Text())))
+            if (pairReader.Find(*name) && !(merge && IsBlankText(pairReader.Text())))
                 *text = pairReader.Text();
         }
         pairs.push_back(pair);
@@ -291,7 +279,7 @@ void readLocalCoordinates(const TStbContext &context, TXmlNode &position, std::v
     const std::vector<TTextPair> kept = statedPairs(held);
     if (!kept.empty()) {
         const auto alikePairs = [](const TTextPair &a, const TTextPair &b) {
-            return alikeTexts(a.definition, b.definition) && alikeTexts(a.value, b.value);
+            return AlikeTexts(a.definition, b.definition) && AlikeTexts(a.value, b.value);
         };
         if (!std::ranges::equal(kept, stated, alikePairs))
             nameNotTaken(context, kLocal, localCoordinatesText(kept), localCoordinatesText(stated));
@@ -436,7 +424,7 @@ bool ReadStbCoordinate(TXmlNode *element, const QString &name, zandrel::TCoodina
     if (!element || !coordinate.degreeText.isEmpty())
         return false;
     const TXmlNode *degrees = element->FindChild(name + QStringLiteral("_度"));
-    if (!degrees || degrees->text.trimmed().isEmpty())
+    if (!degrees || IsBlankText(degrees->text))
         return false;
     coordinate.degreeText = degrees->text;
     for (const auto &[suffix, text] : {std::pair{QStringLiteral("_分"), &coordinate.minuteText},

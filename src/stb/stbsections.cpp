@@ -1,5 +1,6 @@
 #include "stb/stbsections.h"
 
+#include "boringdata/mergetexts.h"
 #include "boringdata/soilpropertydata.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
@@ -149,8 +150,7 @@ void appendStbValuesNotTaken(zandrel::TXmlNode *section, const TSoilPropertyData
             if (!zandrel::IsNoValueDouble(value) && isSameStbNumber(held, value, field.format, field.decimals))
                 continue;
             notTaken.push_back({name, formatStbNumber(held, field.format, field.decimals), stated});
-        } else if (stated != (sample.*field.text).trimmed()) {
-            // Blanks at the ends (ASCII or full-width) make no other text.
+        } else if (!AlikeTexts(sample.*field.text, stated)) {
             notTaken.push_back({name, sample.*field.text, reader.Text()});
         }
     }
@@ -173,7 +173,7 @@ std::vector<TStbHeldText> heldStbTexts(const TSoilPropertyData &sample)
 void restoreBlankStbTexts(TSoilPropertyData &sample, const std::vector<TStbHeldText> &held)
 {
     for (const TStbHeldText &text : held) {
-        if (sample.*text.field != text.text && (sample.*text.field).trimmed().isEmpty())
+        if (sample.*text.field != text.text && IsBlankText(sample.*text.field))
             sample.*text.field = text.text;
     }
 }

@@ -1,5 +1,6 @@
 #include "stb/stbspecimenmerge.h"
 
+#include "boringdata/mergetexts.h"
 #include "boringdata/soilpropertydata.h"
 #include "document/boring.h"
 #include "foundation/errors/errorlist.h"
@@ -92,7 +93,7 @@ std::optional<TStbSpecimen> statedSpecimen(zandrel::TXmlNode *section)
     zandrel::TXmlChildReader reader(section);
     TStbSpecimen specimen{NoValueDouble, NoValueDouble, NoValueDouble};
     for (const SpecimenValue &value : kSpecimenValues) {
-        if (!reader.Find(QString::fromUtf16(value.name)) || reader.Text().trimmed().isEmpty())
+        if (!reader.Find(QString::fromUtf16(value.name)) || IsBlankText(reader.Text()))
             continue;
         const double number = reader.ToDouble(NoValueDouble);
         if (IsNoValueDouble(number) || !std::isfinite(number))

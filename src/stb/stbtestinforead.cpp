@@ -1,5 +1,6 @@
 #include "stb/stbtestinfo.h"
 
+#include "boringdata/mergetexts.h"
 #include "boringdata/soilpropertydata.h"
 #include "document/boring.h"
 #include "exchange/depthtext.h"
@@ -118,7 +119,8 @@ void readTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyData
 
 } // namespace
 
-// A test is a sample of its own unless a sample of its number states the same depths (a second test of that
+// A test is a sample of its own unless a sample of its number (blanks at the ends aside; the sample keeps its own
+// text) states the same depths (a second test of that
 // sample): real files hold two samples of one number at other depths, which a match by number alone folded into
 // one. A sample whose depths neither agree nor differ (one of the two states a depth the other leaves empty)
 // cannot be told from the test's, and a second test of one number and depths cannot be told from another sample:
@@ -138,7 +140,7 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
     bool undecided = false;
     QStringList heldElsewhere; // the depths of the boring's own samples of the number that differ
     for (std::size_t index = 0; index < samples.size() && !untested; ++index) {
-        if (samples[index].sample_name != name)
+        if (!AlikeTexts(samples[index].sample_name, name))
             continue;
         const DepthMatch match = matchDepths(samples[index], depths);
         if (match == DepthMatch::Same) {

@@ -295,8 +295,10 @@ TEST_F(ChartRealFiles, LayerNamesAndSampleNumbersNeverPrintOnEachOther)
         }
     }
     // Most names still show (a line of a name broken over lines counts once each): only layers too thin for a
-    // legible name lose theirs.
-    EXPECT_GT(names, named * 3 / 4) << named << " named layers";
+    // legible name lose theirs. A folder of other files may name no layer.
+    if (named > 0) {
+        EXPECT_GT(names, named * 3 / 4) << named << " named layers";
+    }
     if (ownFiles()) {
         EXPECT_GT(numbers, 64);
     }

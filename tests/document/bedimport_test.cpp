@@ -170,6 +170,58 @@ TEST_F(BedImport, SamplingsCompleteNamedSamplesAndAppendTheOthers)
     EXPECT_EQ(boring.samples[3].ed_depth, zandrel::TDepth(6.5));
 }
 
+// A sample number, the survey's and the boring's name alike but for blanks at their ends (ASCII or full-width) are
+// one: the sampling completes its sample, nothing is asked, and the boring keeps its own texts. A blank inside still
+// makes another. 「S-1」 and 「S-1　」 were two samples.
+TEST_F(BedImport, NamesAlikeButForBlanksAtTheirEndsAreOne)
+{
+    const struct
+    {
+        const char *name;
+        const char *held;
+        const char *stated;
+        bool alike;
+    } cases[] = {
+        {"ascii_blank_at_the_end_in_the_file", "%1", "%1 ", true},
+        {"full-width_blank_at_the_end_in_the_file", "%1", "%1\u3000", true},
+        {"full-width_blank_at_the_end_in_the_boring", "%1\u3000", "%1", true},
+        {"blanks_at_both_ends", " %1\u3000", "\u3000%1 ", true},
+        {"ascii_blank_inside", "%1", "%1 -1", false},
+        {"full-width_blank_inside", "%1", "%1\u3000-1", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto text = [](const char *pattern, const char *base) {
+            return QString::fromUtf8(pattern).arg(QString::fromUtf8(base));
+        };
+        TBoringLog log = fileLog();
+        log.info.surveyName = text(c.stated, "ファイルの調査");
+        log.info.boringName = text(c.stated, "No.1");
+        log.data.samplings = {sampling(text(c.stated, "S-1"), 2.0, 2.5)};
+        const QString path = writeFile(log);
+        grundora::TBoring boring;
+        boring.log.info.boringName = text(c.held, "No.1");
+        boring.samples.resize(1);
+        boring.samples[0].sample_name = text(c.held, "S-1");
+        platform::QuestionRecorder questions({Answer::Ok, Answer::Ok});
+        ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, text(c.held, "ファイルの調査"), QString()));
+        EXPECT_EQ(boring.log.info.surveyName, text(c.held, "ファイルの調査"));
+        EXPECT_EQ(boring.log.info.boringName, text(c.held, "No.1"));
+        EXPECT_EQ(boring.samples[0].sample_name, text(c.held, "S-1"));
+        if (c.alike) {
+            EXPECT_EQ(questions.questions(), QStringList());
+            ASSERT_EQ(boring.samples.size(), 1u);
+            EXPECT_EQ(boring.samples[0].st_depth, zandrel::TDepth(2.0));
+            EXPECT_EQ(boring.samples[0].ed_depth, zandrel::TDepth(2.5));
+        } else {
+            EXPECT_EQ(questions.questions().size(), 2);
+            ASSERT_EQ(boring.samples.size(), 2u);
+            EXPECT_TRUE(boring.samples[0].st_depth.IsEmpty());
+            EXPECT_EQ(boring.samples[1].sample_name, text(c.stated, "S-1"));
+        }
+    }
+}
+
 TEST_F(BedImport, VersionKeptElementsAndCorePhotoOfTheBoringStay)
 {
     const QString path = writeFile(fileLog());

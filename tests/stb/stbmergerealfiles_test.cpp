@@ -361,6 +361,48 @@ TEST_F(StbMergeRealFiles, AFileMergedBackWithItsSpecimensInAnotherOrderAddsOnlyA
     }
 }
 
+// The sample numbers of a file padded with a full-width blank, as a sheet may leave them: merged back into the
+// boring it came from, each test finds its own sample, so no sample and no specimen is added, the boring keeps its
+// numbers and nothing is named. A second sample of the number once came in, the specimens doubled.
+TEST_F(StbMergeRealFiles, AFileMergedBackWithFullWidthBlanksAfterItsSampleNumbersAddsNothing)
+{
+    int merges = 0;
+    for (const int version : {StbVersion300, StbVersion400}) {
+        for (const QString &path : mFiles) {
+            SCOPED_TRACE(path.toStdString() + " " + std::to_string(version));
+            const std::unique_ptr<grundora::TBoring> boring = importedBoring(path);
+            // The carried borings hold no specimen: each sample gets one, which a second sample would double.
+            for (TSoilPropertyData &sample : boring->samples) {
+                if (sample.SpecimenCount() == 0)
+                    sample.uniaxial_compressions = {45.2};
+            }
+            zandrel::TXmlData document;
+            ASSERT_TRUE(BuildStbDocument(document, *boring, version));
+            std::size_t padded = 0;
+            for (std::size_t index = 0; zandrel::TXmlNode *test = testInfo(document, index); ++index) {
+                zandrel::TXmlNode *info = test->FindChild(QStringLiteral("試料情報"));
+                zandrel::TXmlNode *number = info ? info->FindChild(QStringLiteral("試料番号")) : nullptr;
+                ASSERT_TRUE(number);
+                number->text += QStringLiteral("\u3000");
+                ++padded;
+            }
+            ASSERT_EQ(padded, boring->samples.size());
+            QByteArray bytes;
+            ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, document, zandrel::TXmlData::ShiftJis, true));
+
+            const QString before = grundora::test::dumpStbBoring(*boring);
+            zandrel::TErrorCapture report;
+            ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
+            ++merges;
+            EXPECT_EQ(grundora::test::dumpStbBoring(*boring), before);
+            EXPECT_EQ(report.warnings(), QStringList());
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR")) {
+        EXPECT_EQ(merges, 2 * kBoringsWithSamples);
+    }
+}
+
 struct HeaderField
 {
     const char *name; // the element the report names

@@ -164,21 +164,26 @@ TEST(StbTestInfoWriting, EmptyIntegerConsolidationCodeIsNoCode)
     EXPECT_EQ(writtenTestInfo(fresh, StbVersion400), kSampleInfo);
 }
 
-TEST(StbTestInfoReading, SamplesFoundByExactName)
+// A test goes to the sample of its number, not to one whose number begins alike; blanks at the ends make no other
+// number, and the sample keeps its own.
+TEST(StbTestInfoReading, SamplesFoundByNumberBlanksAtTheEndsAside)
 {
     grundora::TBoring boring;
+    S other;
+    other.sample_name = QStringLiteral("S-10");
     S existing;
     existing.sample_name = QStringLiteral("S-1 ");
-    boring.samples.push_back(existing);
+    boring.samples = {other, existing};
     ASSERT_TRUE(readText(boring, "4.00",
                          stbTitle()
                              + stbTest("S-1", "<一般><湿潤密度>1.7</湿潤密度></一般>"
                                               "<一軸圧縮><一軸圧縮強さ>40</一軸圧縮強さ></一軸圧縮>")
                              + stbTest("S-1", "<一般><湿潤密度>1.9</湿潤密度><乾燥密度>1.2</乾燥密度></一般>"
                                               "<一軸圧縮><一軸圧縮強さ>42</一軸圧縮強さ></一軸圧縮>")));
-    ASSERT_EQ(boring.samples.size(), 2u) << "a name with a trailing blank is another sample";
+    ASSERT_EQ(boring.samples.size(), 2u) << "a number with a trailing blank is the same sample";
+    EXPECT_TRUE(boring.samples[0].uniaxial_compressions.empty());
     const S &read = boring.samples[1];
-    EXPECT_EQ(read.sample_name, "S-1");
+    EXPECT_EQ(read.sample_name, "S-1 ");
     EXPECT_EQ(read.wet_density, 1.7) << "the second test fills only what the first left empty";
     EXPECT_EQ(read.dry_density, 1.2);
     EXPECT_EQ(read.uniaxial_compressions, (std::vector<double>{40, 42}));

@@ -88,55 +88,77 @@ TSoilPropertyData sampleAt(std::int32_t top, std::int32_t bottom)
     return sample;
 }
 
-// 3.999 came back from a survey file as 3.99, and each sample's chart with it.
-TEST(DepthDigits, EveryDepthOfASurveyComesBackFromItsFileAndTheContainer)
+// Reads file with a third decimal given to each depth it states, then checks that the survey file and the
+// container give back every depth, with the laboratory samples' depths beside them. Counts the depths lengthened.
+void expectDepthsComeBack(const QString &file, const QTemporaryDir &scratch, std::map<QString, int> &lengthened)
 {
     // What the files say goes into the lists, not into a message box.
     platform::MessageRecorder messages;
     platform::QuestionRecorder questions;
+    const QString name = QFileInfo(file).fileName();
+    SCOPED_TRACE(name.toStdString());
+    TBoringLog read;
+    ASSERT_TRUE(readDocumentText(withThirdDecimals(decodedFile(file), lengthened), read));
+    const QString held = dumpWithOwners(read);
+
+    TGrundoraSettingData survey;
+    const std::shared_ptr<grundora::TBoring> boring = survey.AddBoring();
+    boring->log = read;
+    boring->samples = {sampleAt(399900, 1234567), sampleAt(10, 1), sampleAt(155500, 200000)};
+    QByteArray xml;
+    QByteArray json;
+    ASSERT_TRUE(survey.SaveToEntries(xml, json));
+    TGrundoraSettingData opened;
+    ASSERT_TRUE(opened.LoadFromEntries(xml, json, scratch.filePath(QStringLiteral("depths.gdx"))));
+    ASSERT_EQ(opened.data.borings.size(), 1u);
+    const grundora::TBoring &back = *opened.data.borings.front();
+    EXPECT_EQ(firstDumpDifference(held, dumpWithOwners(back.log)), "") << "survey file";
+    ASSERT_EQ(back.samples.size(), boring->samples.size());
+    for (std::size_t i = 0; i < back.samples.size(); ++i) {
+        EXPECT_EQ(back.samples[i].st_depth.value, boring->samples[i].st_depth.value) << i;
+        EXPECT_EQ(back.samples[i].ed_depth.value, boring->samples[i].ed_depth.value) << i;
+    }
+
+    TBoringLog stored = read;
+    const QString bdf = scratch.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".bdf"));
+    ASSERT_TRUE(SaveBedFile(bdf, stored, read.version));
+    TBoringLog fromBdf;
+    ASSERT_TRUE(LoadBedFile(bdf, fromBdf, true));
+    EXPECT_EQ(firstDumpDifference(held, dumpWithOwners(fromBdf)), "") << "container";
+}
+
+// 3.999 came back from a survey file as 3.99, and each sample's chart with it. Whatever folder of files the test is
+// given, every depth they state comes back; the carried files state every kind of depth below.
+TEST(DepthDigits, EveryDepthOfASurveyComesBackFromItsFileAndTheContainer)
+{
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QStringList files = exchangeXmlFiles();
     ASSERT_FALSE(files.isEmpty());
     std::map<QString, int> lengthened;
     for (const QString &file : files) {
-        const QString name = QFileInfo(file).fileName();
-        SCOPED_TRACE(name.toStdString());
-        TBoringLog read;
-        ASSERT_TRUE(readDocumentText(withThirdDecimals(decodedFile(file), lengthened), read));
-        const QString held = dumpWithOwners(read);
-
-        TGrundoraSettingData survey;
-        const std::shared_ptr<grundora::TBoring> boring = survey.AddBoring();
-        boring->log = read;
-        boring->samples = {sampleAt(399900, 1234567), sampleAt(10, 1), sampleAt(155500, 200000)};
-        QByteArray xml;
-        QByteArray json;
-        ASSERT_TRUE(survey.SaveToEntries(xml, json));
-        TGrundoraSettingData opened;
-        ASSERT_TRUE(opened.LoadFromEntries(xml, json, scratch.filePath(QStringLiteral("depths.gdx"))));
-        ASSERT_EQ(opened.data.borings.size(), 1u);
-        const grundora::TBoring &back = *opened.data.borings.front();
-        EXPECT_EQ(firstDumpDifference(held, dumpWithOwners(back.log)), "") << "survey file";
-        ASSERT_EQ(back.samples.size(), boring->samples.size());
-        for (std::size_t i = 0; i < back.samples.size(); ++i) {
-            EXPECT_EQ(back.samples[i].st_depth.value, boring->samples[i].st_depth.value) << i;
-            EXPECT_EQ(back.samples[i].ed_depth.value, boring->samples[i].ed_depth.value) << i;
-        }
-
-        TBoringLog stored = read;
-        const QString bdf = scratch.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".bdf"));
-        ASSERT_TRUE(SaveBedFile(bdf, stored, read.version));
-        TBoringLog fromBdf;
-        ASSERT_TRUE(LoadBedFile(bdf, fromBdf, true));
-        EXPECT_EQ(firstDumpDifference(held, dumpWithOwners(fromBdf)), "") << "container";
+        expectDepthsComeBack(file, scratch, lengthened);
         if (HasFailure())
             return;
     }
-    // The files state the depths of layers, tests, water levels, samplings and casings.
+    if (!usingPublicExchangeFiles())
+        return;
     for (const char *element : {"岩石土区分_下端深度", "標準貫入試験_開始深度", "孔内水位_孔内水位", "試料採取_上端深度",
-                                "掘削工程_ケーシング下端深度"})
+                                "試料採取_下端深度", "掘削工程_ケーシング下端深度"})
         EXPECT_GT(lengthened[QString::fromUtf8(element)], 0) << element;
+}
+
+// The samplings' depths, from a carried file that states them, whatever folder the test above is given (a folder
+// of field files may hold no sampling).
+TEST(DepthDigits, TheSamplingDepthsComeBackFromTheFileAndTheContainer)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    std::map<QString, int> lengthened;
+    expectDepthsComeBack(QDir(publicDataDir(QStringLiteral("boring-xml-samples"))).filePath(QStringLiteral("BED0400.XML")),
+                         scratch, lengthened);
+    EXPECT_EQ(lengthened[QStringLiteral("試料採取_上端深度")], 4);
+    EXPECT_EQ(lengthened[QStringLiteral("試料採取_下端深度")], 4);
 }
 
 } // namespace
