@@ -1,9 +1,12 @@
 #pragma once
 
-// The entities of the XML scan: the declarations of the internal DTD subset, and the references of attribute texts
-// replaced. Included by xmlparser.cpp alone: the scan is one translation unit, which the compiler sees whole.
+// The entities of the XML scan: the declarations of the internal DTD subset, the references of attribute texts
+// replaced, and the blanks of their values made spaces. Included by xmlparser.cpp alone: the scan is one translation
+// unit, which the compiler sees whole.
 
 #include "foundation/xml/xmlscanner_p.h"
+
+#include "foundation/xml/xmlattribute.h"
 
 #include <algorithm>
 #include <string_view>
@@ -24,6 +27,16 @@ void XmlScanner<Decoding>::substituteEntities(QString &rawText, Units<Unit> attr
         refuseReference(attributeText, outcome);
     if (substituted != rawText)
         rawText = keep(substituted);
+}
+
+// An element's attribute text whose tag holds a tab or line break: each inside a value becomes a space, as XML
+// reads a value; the text is kept anew only when one did.
+template <typename Decoding>
+void XmlScanner<Decoding>::makeValueBlanksSpaces(QString &rawText)
+{
+    const QString normalized = xmlAttributeTextWithValueBlanksAsSpaces(rawText);
+    if (normalized != rawText)
+        rawText = keep(normalized);
 }
 
 // The entities the internal subset of the DOCTYPE tag declares, read into mEntities; the rest of the subset (element

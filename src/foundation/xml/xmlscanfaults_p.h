@@ -71,6 +71,8 @@ template <typename Decoding>
 void XmlScanner<Decoding>::stop()
 {
     // The partial tree keeps what was read, as a tree built child by child would.
+    if (mTextRun)
+        endTextRun();
     for (TXmlNode *node = mCurrent; node; node = node->parent) {
         closeChildren(*node);
         if (mDepth > 0)
@@ -159,6 +161,9 @@ void XmlScanner<Decoding>::refuseReference(Units<Unit> units, const XmlEntities:
         break;
     case XmlEntities::Fault::TooLarge:
         message = QStringLiteral("実体参照（%1）の展開が大きすぎます");
+        break;
+    case XmlEntities::Fault::TooDeep:
+        message = QStringLiteral("実体参照（%1）の入れ子が深すぎます");
         break;
     case XmlEntities::Fault::Markup:
     case XmlEntities::Fault::None:

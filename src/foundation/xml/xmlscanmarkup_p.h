@@ -129,14 +129,12 @@ void XmlScanner<Decoding>::appendCdata(Units<Unit> content)
     });
     if (content.isEmpty())
         return;
-    if (mTextRun && !mPendingBlanks.isEmpty()) {
-        QString folded;
-        appendFoldedXmlBlanks(folded, mPendingBlanks);
-        keepText(mCurrent->text, folded);
-    }
-    keepText(mCurrent->text, textOf(content));
-    mTextRun = true;
-    mPendingBlanks.clear();
+    if (!mTextRun)
+        startTextRun();
+    else
+        appendFoldedXmlBlanks(mJoined, mPendingBlanks);
+    appendText(mJoined, content);
+    mPendingBlanks.resize(0);
 }
 } // namespace
 

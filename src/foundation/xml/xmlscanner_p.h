@@ -103,9 +103,13 @@ private:
     qsizetype readEntityDeclaration(Units<Unit> tag, qsizetype at);
     [[gnu::cold, gnu::noinline]] void checkGreaterThanInText(qsizetype from, qsizetype at);
     [[gnu::cold, gnu::noinline]] void substituteEntities(QString &rawText, Units<Unit> attributeText);
+    [[gnu::cold, gnu::noinline]] void makeValueBlanksSpaces(QString &rawText);
     [[gnu::cold, gnu::noinline]] void appendJoinedSegment(qsizetype begin, qsizetype end);
     void takeBlanksBefore(qsizetype begin);
     [[gnu::cold, gnu::noinline]] void endTextRunAt(qsizetype tag);
+    void startTextRun();
+    void endTextRun();
+    void appendJoinedTrimmed(qsizetype first, qsizetype last, bool reference, bool blankRun);
     bool opensText(qsizetype begin) const;
     const QString &uncachedName(Units<Unit> name, qsizetype &invalid, bool element);
     [[gnu::always_inline]] bool holdsOnlyBlanks(qsizetype from, qsizetype end);
@@ -197,6 +201,9 @@ private:
     bool mTextRun = false; // text was added since the last element's tag
     qsizetype mSegmentStart = 0; // of the text before the tag being read
     QString mPendingBlanks; // the blanks at the end of the text so far, kept back until more text follows
+    QString mJoined; // the open element's text while a text runs
+    bool mTagHoldsBreaks = false; // the tag being added holds a tab or line break (handleTag)
+    static constexpr qsizetype kLongestJoinedRoom = 64 * 1024;
 };
 } // namespace
 

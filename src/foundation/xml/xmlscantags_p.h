@@ -102,6 +102,9 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
     if (!attributeText.isEmpty()) {
         child->attribute.rawText = keptText(attributeText);
+        // A tab or line break in a value reads as a space.
+        if (kind == TXmlNode::Element && mTagHoldsBreaks) [[unlikely]]
+            makeValueBlanksSpaces(child->attribute.rawText);
         if (kind == TXmlNode::Element
             && std::find(attributeText.data, attributeText.data + attributeText.size, Unit('&'))
                    != attributeText.data + attributeText.size) [[unlikely]]
@@ -187,7 +190,9 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     bool quoteFree = true;
     for (qsizetype i = 0; i < name.size; ++i)
         quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
+    mTagHoldsBreaks = breaks;
     addChild(name, nameHash(name), kind, attributeText, opens, quoteFree, true);
+    mTagHoldsBreaks = false;
 }
 
 // The tag at begin; returns the index of its ">". Most tags are a bare start or end tag ("<name>", "<name/>",
@@ -253,12 +258,13 @@ void XmlScanner<Decoding>::run()
         // Comments, instructions and CDATA sections leave the text around them one text.
         appendSegment(segmentStart, i);
         mSegmentStart = segmentStart;
-        const qsizetype tag = i;
-        i = scanTag(i);
         if (mTextRun) [[unlikely]]
-            endTextRunAt(tag);
+            endTextRunAt(i);
+        i = scanTag(i);
         segmentStart = characterStart = i + 1;
     }
+    if (mTextRun)
+        endTextRun();
     // Text after the last tag is dropped. An element still open means the text was cut: what is missing would be
     // lost without a word.
     if (mDepth > 0)

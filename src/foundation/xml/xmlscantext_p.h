@@ -173,28 +173,23 @@ void XmlScanner<Decoding>::appendSegment(qsizetype begin, qsizetype end)
     appendTrimmed<false>(first, last);
 }
 
-// A segment of text beside a comment, an instruction or a CDATA section: a part of the element's one text, whose
-// blanks at the cut are kept back (mPendingBlanks) and put in when more of the text follows.
+// A segment of text beside a comment, an instruction or a CDATA section (while a text runs): a part of the
+// element's one text, whose blanks at the cut are kept back (mPendingBlanks) and put in when more of the text follows.
 template <typename Decoding>
 void XmlScanner<Decoding>::appendJoinedSegment(qsizetype begin, qsizetype end)
 {
     const qsizetype first = xmlscan::findNonBlank(mData, mSize, begin, end);
     if (first == end) {
-        if (mTextRun)
-            mPendingBlanks.append(textOf(mText.sliced(begin, end - begin)));
+        appendText(mPendingBlanks, mText.sliced(begin, end - begin));
         return;
     }
     qsizetype last = end;
     while (xmlscan::isXmlBlank(mData[last - 1]))
         --last;
-    if (mTextRun) {
-        mPendingBlanks.append(textOf(mText.sliced(begin, first - begin)));
-        QString folded;
-        appendFoldedXmlBlanks(folded, mPendingBlanks);
-        keepText(mCurrent->text, folded);
-    }
+    appendText(mPendingBlanks, mText.sliced(begin, first - begin));
+    appendFoldedXmlBlanks(mJoined, mPendingBlanks);
     appendTrimmed<true>(first, last);
-    mPendingBlanks.clear(); // the blanks after it are the next markup's to take
+    mPendingBlanks.resize(0); // the blanks after it are the next markup's to take; its room stays
 }
 
 // A comment, instruction or CDATA section at begin: the blanks before it, back to the text before them, are kept
@@ -206,11 +201,36 @@ void XmlScanner<Decoding>::takeBlanksBefore(qsizetype begin)
     while (first > mSegmentStart && xmlscan::isXmlBlank(mData[first - 1]))
         --first;
     if (first > mSegmentStart) {
-        mTextRun = true; // the text before was added
-        mPendingBlanks = textOf(mText.sliced(first, begin - first));
+        if (!mTextRun)
+            startTextRun(); // the text before was added
+        mPendingBlanks.resize(0);
+        appendText(mPendingBlanks, mText.sliced(first, begin - first));
     } else if (mTextRun) {
-        mPendingBlanks.append(textOf(mText.sliced(first, begin - first)));
+        appendText(mPendingBlanks, mText.sliced(first, begin - first));
     }
+}
+
+// A text starts to run: the element's text so far goes into the text joined in place (mJoined), whose room is
+// kept from one run to the next, so that the pieces of a text cost no allocation of their own.
+template <typename Decoding>
+void XmlScanner<Decoding>::startTextRun()
+{
+    mJoined.resize(0);
+    mJoined.append(mCurrent->text);
+    mTextRun = true;
+}
+
+// The text that ran is whole: kept once, in the shared blocks; the blanks kept back at its end are trimmed.
+template <typename Decoding>
+void XmlScanner<Decoding>::endTextRun()
+{
+    if (mJoined.size() != mCurrent->text.size()) // only appended to: same size, nothing added
+        mCurrent->text = keep(mJoined);
+    mTextRun = false;
+    mPendingBlanks.resize(0);
+    // The room of a text far longer than most is not held for the rest of the parse.
+    if (mJoined.capacity() > kLongestJoinedRoom)
+        mJoined = QString();
 }
 
 // Whether only blanks (after a byte-order mark) come before begin: where the XML declaration stands.
@@ -235,16 +255,15 @@ bool XmlScanner<Decoding>::rootSeen() const
     return std::any_of(top.begin(), top.end(), [](const TXmlNodePtr &node) { return node->kind == TXmlNode::Element; });
 }
 
-// The tag at tag was read while a text ran: at an element's tag the text has ended, the blanks kept back its end,
-// trimmed.
+// The tag at tag is to be read while a text runs: at an element's tag the text has ended, before the tag changes
+// the open element.
 template <typename Decoding>
 void XmlScanner<Decoding>::endTextRunAt(qsizetype tag)
 {
-    const Unit second = mData[tag + 1];
+    const Unit second = tag + 1 < mSize ? mData[tag + 1] : Unit(0);
     if (second == Unit('!') || second == Unit('?'))
         return;
-    mTextRun = false;
-    mPendingBlanks.clear();
+    endTextRun();
 }
 
 // A segment of text from first to last, trimmed (not empty).
@@ -296,6 +315,10 @@ void XmlScanner<Decoding>::appendTrimmed(qsizetype first, qsizetype last)
     // Text before the root element is no part of any element: XML has no place for it.
     if (mDepth == 0 && !rootSeen()) [[unlikely]]
         refuseAt(mData + first, QStringLiteral("ルート要素の前に文字列があります"));
+    if constexpr (kJoined) {
+        appendJoinedTrimmed(first, last, reference, blankRun);
+        return;
+    }
     QString &target = mCurrent->text;
     if (!reference && !blankRun && target.isEmpty()) {
         // The usual case, one text per element, goes straight into the shared blocks, checked as it is decoded.
@@ -320,6 +343,31 @@ void XmlScanner<Decoding>::appendTrimmed(qsizetype first, qsizetype last)
         outcome.fault != XmlEntities::Fault::None) [[unlikely]]
         refuseReference(mText.sliced(first, last - first), outcome);
     keepText(target, unescaped);
+}
+
+// A trimmed segment of a text that runs, appended to the joined text in place.
+template <typename Decoding>
+void XmlScanner<Decoding>::appendJoinedTrimmed(qsizetype first, qsizetype last, bool reference, bool blankRun)
+{
+    const Units<Unit> units = mText.sliced(first, last - first);
+    checkBytes(units);
+    if (!reference && !blankRun) {
+        appendText(mJoined, units);
+        return;
+    }
+    const QString segment = textOf(units);
+    if (!reference) {
+        appendFoldedXmlBlanks(mJoined, segment);
+        return;
+    }
+    QString normalized;
+    appendFoldedXmlBlanks(normalized, segment);
+    const qsizetype before = mJoined.size();
+    if (const XmlEntities::Outcome outcome = mEntities.appendDecoded(mJoined, normalized);
+        outcome.fault != XmlEntities::Fault::None) [[unlikely]] {
+        mJoined.truncate(before); // the tree read so far holds none of it
+        refuseReference(units, outcome);
+    }
 }
 } // namespace
 
