@@ -131,7 +131,10 @@ XmlEntities::Outcome XmlEntities::read(const QString &name, int depth, qsizetype
         }
         added += mEntities[size_t(child)].length;
         height = std::max(height, 1 + mEntities[size_t(child)].height);
-        references.push_back({text.size(), child});
+        // One that adds nothing is left out: written, empty values used again and again would cost time without
+        // end, and the budget counts only what is added.
+        if (mEntities[size_t(child)].length > 0)
+            references.push_back({text.size(), child});
         plain = i + length;
         i = plain - 1;
     }

@@ -105,4 +105,19 @@ TEST(XmlEntityChains, AChainDeeperThanTheLimitIsToldAsTooDeep)
     }
 }
 
+// Empty values used ten times at each of twelve levels (a trillion uses) add nothing and take no time: a use that
+// adds nothing is not written.
+TEST(XmlEntityChains, UsesThatAddNothingCostNothing)
+{
+    QString subset = QStringLiteral("<!ENTITY n0 \"\">");
+    for (int level = 1; level <= 12; ++level)
+        subset += QStringLiteral("<!ENTITY n%1 \"%2\">").arg(level).arg(QStringLiteral("&n%1;").arg(level - 1).repeated(10));
+    const QString source = QStringLiteral("<!DOCTYPE r [%1]>\n<r a='[&n12;]'>[&n12;]</r>").arg(subset);
+    zandrel::TErrorCapture errors;
+    TXmlData data;
+    ASSERT_TRUE(data.Parse(source, TXmlData::Utf8)) << errors.errors().join(u'\n').toStdString();
+    EXPECT_EQ(data.document.FindChild(u"r")->text, QStringLiteral("[]"));
+    EXPECT_EQ(data.document.FindChild(u"r")->attribute.GetValue(u"a"), QStringLiteral("[]"));
+}
+
 } // namespace
