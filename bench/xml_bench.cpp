@@ -6,6 +6,7 @@
 #include "foundation/xml/xmltextcodec.h"
 
 #include "benchmain.h"
+#include "residentpeak.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -294,6 +295,48 @@ void BM_OurLoadOverPugixmlUtf8(benchmark::State &state)
     state.counters["pugixml_ms"] = perIteration(theirs);
 }
 
+// A file with a CDATA section in every element that holds text: beside text on both sides of it, and alone.
+QByteArray cdataFile()
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<records>\n";
+    for (int i = 0; i < 20000; ++i) {
+        bytes += "  <record>\n    <name>層 " + QByteArray::number(i) + " <![CDATA[a < b & c]]> 砂質土</name>\n"
+                 + "    <note><![CDATA[" + QByteArray::number(i * 7) + " m]]></note>\n  </record>\n";
+    }
+    bytes += "</records>\n";
+    return bytes;
+}
+
+void BM_OurLoadCdata(benchmark::State &state)
+{
+    ourLoadOf(state, {XmlFile{cdataFile(), zandrel::TXmlData::Utf8}});
+}
+
+// A 9 MB file whose internal subset hands a text of 27 million characters down 28 entities, each adding a character,
+// to one reference in the root's text: within the budget of the parse (four times the file). "peak_mb" is the rise
+// of resident memory while it opens.
+void BM_OurLoadEntityChain(benchmark::State &state)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE r [\n<!ENTITY e1 \"";
+    bytes += QByteArray(9'000'000, 'a');
+    bytes += "\">\n<!ENTITY e2 \"&e1;&e1;&e1;\">\n";
+    for (int level = 3; level <= 29; ++level)
+        bytes += "<!ENTITY e" + QByteArray::number(level) + " \"&e" + QByteArray::number(level - 1) + ";.\">\n";
+    bytes += "]>\n<r>&e29;</r>\n";
+    qint64 peak = 0;
+    bool loaded = false;
+    for (auto _ : state) {
+        peak = std::max(peak, residentpeak::growthDuring([&bytes, &loaded] {
+            QByteArray copy = bytes;
+            zandrel::TXmlData data;
+            loaded = zandrel::loadXmlFromBytes(copy, data, 0);
+        }));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["loaded"] = loaded ? 1 : 0;
+    state.counters["peak_mb"] = double(peak) / 1e6;
+}
+
 BENCHMARK(BM_OurLoadAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurTreeMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurSaveAll)->Unit(benchmark::kMillisecond);
@@ -305,6 +348,8 @@ BENCHMARK(BM_OurParseUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlParseUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLoadOverPugixmlUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Libxml2ParseUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurLoadCdata)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurLoadEntityChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -102,7 +102,15 @@ QString TXmlAttribute::GetValue(QStringView name) const
 
 void TXmlAttribute::SetValue(QStringView name, const QString &value)
 {
-    const QString escaped = XmlEscape(value);
+    QString escaped = XmlEscape(value);
+    // A tab or line break written as it is would read back as a space (XML normalises an attribute's value): as
+    // a reference it reads back as itself.
+    if (escaped.contains(QLatin1Char('\t')) || escaped.contains(QLatin1Char('\n'))
+        || escaped.contains(QLatin1Char('\r'))) {
+        escaped.replace(QLatin1Char('\t'), QLatin1String("&#9;"));
+        escaped.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
+        escaped.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+    }
     qsizetype start = 0;
     qsizetype end = 0;
     if (Find(name, start, end)) {
@@ -139,6 +147,26 @@ void TXmlAttribute::GetList(QStringList &list) const
         }
     }
     takePiece(text.size());
+}
+
+QString xmlAttributeTextWithValueBlanksAsSpaces(QStringView rawText)
+{
+    QString text;
+    text.reserve(rawText.size());
+    QuoteTracker quotes;
+    for (qsizetype i = 0; i < rawText.size(); ++i) {
+        quotes.feed(rawText, i);
+        const QChar c = rawText[i];
+        // The quotes of a value count as inside it, and a blank is never one.
+        if (!quotes.wasInside() || (c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))) {
+            text.append(c);
+            continue;
+        }
+        text.append(QLatin1Char(' '));
+        if (c == QLatin1Char('\r') && i + 1 < rawText.size() && rawText[i + 1] == QLatin1Char('\n'))
+            ++i;
+    }
+    return text;
 }
 
 } // namespace zandrel

@@ -35,4 +35,9 @@ public:
     QString rawText;
 };
 
+// An element's attribute text as XML reads it: each tab, line feed and carriage return (a CR LF as one) inside a
+// quoted value a space; the blanks between attributes, and references such as "&#10;", stay as written. For the
+// XML parser.
+QString xmlAttributeTextWithValueBlanksAsSpaces(QStringView rawText);
+
 } // namespace zandrel

@@ -2,6 +2,8 @@
 
 #include "foundation/xml/xmlescape.h"
 
+#include <algorithm>
+
 namespace zandrel {
 
 namespace {
@@ -43,53 +45,130 @@ qsizetype XmlEntities::referenceLength(QStringView text)
 
 void XmlEntities::declare(const QString &name, const QString &value)
 {
-    if (isPredefined(name) || mEntities.contains(name))
+    if (isPredefined(name) || mIndex.contains(name))
         return;
-    mEntities.insert(name, Entity{value, false, 0, {}});
+    mIndex.insert(name, qsizetype(mEntities.size()));
+    mEntities.push_back(Entity{value, false, 0, {}, {}, 0, 1});
 }
 
 void XmlEntities::declareExternal(const QString &name)
 {
-    if (isPredefined(name) || mEntities.contains(name))
+    if (isPredefined(name) || mIndex.contains(name))
         return;
-    mEntities.insert(name, Entity{{}, true, 0, {}});
+    mIndex.insert(name, qsizetype(mEntities.size()));
+    mEntities.push_back(Entity{{}, true, 0, {}, {}, 0, 1});
 }
 
-// The value of an entity is decoded once, when a text first refers to it, and kept: a value that refers to
-// another many times (the classic expansion bomb) is refused as soon as it outgrows the budget, before it is built.
-XmlEntities::Outcome XmlEntities::expand(const QString &name, int depth, const QString **expansion)
+namespace {
+// Appends an entity's text to an attribute text: escaped, so that the value reads as declared, and each blank
+// made a space (a CR LF one space: a line break), as XML normalises an attribute's value.
+void appendAttributeValue(QString &out, QStringView text)
+{
+    const qsizetype size = text.size();
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        const bool blank = c == u'\t' || c == u'\n' || c == u'\r';
+        if (!blank && c != u'"' && c != u'&' && c != u'\'' && c != u'<' && c != u'>')
+            continue;
+        appendXmlEscaped(out, text.sliced(plain, i + (blank ? 0 : 1) - plain));
+        if (blank) {
+            out.append(QLatin1Char(' '));
+            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+                ++i;
+        }
+        plain = i + 1;
+    }
+    out.append(text.sliced(plain));
+}
+} // namespace
+
+// An entity's value is read once, when a reference first meets it, and kept as its text and the places of its
+// references: a value that refers to another many times (the classic expansion bomb) is refused as soon as it
+// outgrows the budget, before any of it is written, and a chain of entities keeps no copy of a text per level.
+XmlEntities::Outcome XmlEntities::read(const QString &name, int depth, qsizetype *index)
 {
     if (depth > kDeepestExpansion)
-        return {Fault::TooLarge, -1, name};
-    auto found = mEntities.find(name);
-    if (found == mEntities.end())
+        return {Fault::TooDeep, -1, name};
+    const auto found = mIndex.constFind(name);
+    if (found == mIndex.constEnd())
         return {Fault::Undeclared, -1, name};
-    if (found->external)
+    const qsizetype at = *found;
+    *index = at;
+    Entity &entity = mEntities[size_t(at)];
+    if (entity.external)
         return {Fault::External, -1, name};
-    if (found->state == 1)
+    if (entity.state == 1)
         return {Fault::Recursive, -1, name};
-    if (found->state == 0) {
-        // A "<" in the value would be markup inside the text, which this reader does not take from an entity.
-        if (found->value.contains(u'<'))
-            return {Fault::Markup, -1, name};
-        found->state = 1;
-        const QString value = found->value;
-        QString decoded;
-        const Outcome outcome = decodeInto(decoded, value, depth);
-        // Expanding others inserts nothing into the table, but the entry is looked up again all the same.
-        found = mEntities.find(name);
+    if (entity.state == 2) {
+        // Its references nest below this one as deep as when it was read.
+        return depth + entity.height - 1 > kDeepestExpansion ? Outcome{Fault::TooDeep, -1, name} : Outcome{};
+    }
+    // A "<" in the value would be markup inside the text, which this reader does not take from an entity.
+    if (entity.value.contains(u'<'))
+        return {Fault::Markup, -1, name};
+    entity.state = 1;
+    const QString value = entity.value;
+    QString text;
+    std::vector<Reference> references;
+    qsizetype added = 0; // by the entities it refers to
+    int height = 1;
+    qsizetype plain = 0;
+    for (qsizetype i = value.indexOf(u'&'); i >= 0; i = value.indexOf(u'&', i + 1)) {
+        const qsizetype length = referenceLength(QStringView(value).sliced(i));
+        const QStringView referred = length > 0 ? QStringView(value).sliced(i + 1, length - 2) : QStringView();
+        if (length == 0 || isPredefined(referred))
+            continue;
+        appendXmlUnescaped(text, QStringView(value).sliced(plain, i - plain));
+        qsizetype child = -1;
+        Outcome outcome = read(referred.toString(), depth + 1, &child);
+        // The value so far and the part it takes in must fit in the budget that is left.
+        if (outcome.fault == Fault::None && text.size() + added + mEntities[size_t(child)].length > mBudget)
+            outcome = {Fault::TooLarge, -1, referred.toString()};
         if (outcome.fault != Fault::None) {
-            found->state = 0;
+            mEntities[size_t(at)].state = 0;
             return outcome;
         }
-        found->expansion = std::move(decoded);
-        found->state = 2;
+        added += mEntities[size_t(child)].length;
+        height = std::max(height, 1 + mEntities[size_t(child)].height);
+        // One that adds nothing is left out: written, empty values used again and again would cost time without
+        // end, and the budget counts only what is added.
+        if (mEntities[size_t(child)].length > 0)
+            references.push_back({text.size(), child});
+        plain = i + length;
+        i = plain - 1;
     }
-    *expansion = &found->expansion;
+    appendXmlUnescaped(text, QStringView(value).sliced(plain));
+    Entity &read = mEntities[size_t(at)];
+    read.length = text.size() + added;
+    read.text = std::move(text);
+    read.references = std::move(references);
+    read.height = height;
+    read.state = 2;
     return {};
 }
 
-XmlEntities::Outcome XmlEntities::decodeInto(QString &out, QStringView text, int depth)
+// Writes the expansion of the entity at index, its references' in their places, into out.
+void XmlEntities::write(QString &out, qsizetype index, bool attribute) const
+{
+    const Entity &entity = mEntities[size_t(index)];
+    const QStringView text = entity.text;
+    qsizetype from = 0;
+    const auto appendPart = [&out, attribute, text, &from](qsizetype to) {
+        if (attribute)
+            appendAttributeValue(out, text.sliced(from, to - from));
+        else
+            out.append(text.sliced(from, to - from));
+        from = to;
+    };
+    for (const Reference &reference : entity.references) {
+        appendPart(reference.at);
+        write(out, reference.entity, attribute);
+    }
+    appendPart(text.size());
+}
+
+XmlEntities::Outcome XmlEntities::appendExpanded(QString &out, QStringView text, bool attribute)
 {
     qsizetype plain = 0;
     qsizetype ampersands = 0;
@@ -98,61 +177,45 @@ XmlEntities::Outcome XmlEntities::decodeInto(QString &out, QStringView text, int
         const QStringView name = length > 0 ? text.sliced(i + 1, length - 2) : QStringView();
         if (length == 0 || isPredefined(name))
             continue;
-        appendXmlUnescaped(out, text.sliced(plain, i - plain));
-        const QString *expansion = nullptr;
-        Outcome outcome = expand(name.toString(), depth + 1, &expansion);
-        // A text's own uses are charged as they are made; a value being expanded is charged once it is used.
-        if (outcome.fault == Fault::None && (depth == 0 ? 0 : out.size()) + expansion->size() > mBudget)
+        if (attribute)
+            out.append(text.sliced(plain, i - plain));
+        else
+            appendXmlUnescaped(out, text.sliced(plain, i - plain));
+        qsizetype index = -1;
+        Outcome outcome = read(name.toString(), 1, &index);
+        // A text's uses are charged as they are made.
+        if (outcome.fault == Fault::None && mEntities[size_t(index)].length > mBudget)
             outcome = {Fault::TooLarge, -1, name.toString()};
         if (outcome.fault != Fault::None) {
             outcome.ampersand = ampersands;
-            // The reference the text holds is the one too large, whichever of its parts outgrew the budget.
-            if (depth == 0 && outcome.fault == Fault::TooLarge)
+            // The reference the text holds is the one too large or too deep, whichever of its parts made it so.
+            if (outcome.fault == Fault::TooLarge || outcome.fault == Fault::TooDeep)
                 outcome.name = name.toString();
             return outcome;
         }
-        if (depth == 0)
-            mBudget -= expansion->size();
-        out.append(*expansion);
+        const qsizetype added = mEntities[size_t(index)].length;
+        mBudget -= added;
+        if (added > out.capacity() - out.size())
+            out.reserve(std::max(out.size() + added, 2 * out.size()));
+        write(out, index, attribute);
         plain = i + length;
         i = plain - 1;
     }
-    appendXmlUnescaped(out, text.sliced(plain));
+    if (attribute)
+        out.append(text.sliced(plain));
+    else
+        appendXmlUnescaped(out, text.sliced(plain));
     return {};
 }
 
 XmlEntities::Outcome XmlEntities::appendDecoded(QString &out, QStringView text)
 {
-    return decodeInto(out, text, 0);
+    return appendExpanded(out, text, false);
 }
 
 XmlEntities::Outcome XmlEntities::appendSubstituted(QString &out, QStringView text)
 {
-    qsizetype plain = 0;
-    qsizetype ampersands = 0;
-    for (qsizetype i = text.indexOf(u'&'); i >= 0; i = text.indexOf(u'&', i + 1), ++ampersands) {
-        const qsizetype length = referenceLength(text.sliced(i));
-        const QStringView name = length > 0 ? text.sliced(i + 1, length - 2) : QStringView();
-        if (length == 0 || isPredefined(name))
-            continue;
-        out.append(text.sliced(plain, i - plain));
-        const QString *expansion = nullptr;
-        Outcome outcome = expand(name.toString(), 1, &expansion);
-        if (outcome.fault == Fault::None && expansion->size() > mBudget)
-            outcome = {Fault::TooLarge, -1, name.toString()};
-        if (outcome.fault != Fault::None) {
-            outcome.ampersand = ampersands;
-            if (outcome.fault == Fault::TooLarge)
-                outcome.name = name.toString();
-            return outcome;
-        }
-        mBudget -= expansion->size();
-        appendXmlEscaped(out, *expansion);
-        plain = i + length;
-        i = plain - 1;
-    }
-    out.append(text.sliced(plain));
-    return {};
+    return appendExpanded(out, text, true);
 }
 
 QString XmlEntities::literalValue(QStringView literal)

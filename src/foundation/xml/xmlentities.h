@@ -4,9 +4,13 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 // The general entities a document's internal DTD subset declares, and the decoding of the references of a text
 // with them: the five named references, numeric character references, and each declared entity's value in turn.
-// An entity declared as external (SYSTEM or PUBLIC) is never fetched. For the XML parser.
+// An entity declared as external (SYSTEM or PUBLIC) is never fetched. An entity's value is read once, into its
+// own text and the places of the entities it refers to; a reference writes the expansion straight into the text
+// that holds it, so the memory stays in proportion to the texts the file yields. For the XML parser.
 namespace zandrel {
 
 class XmlEntities
@@ -18,7 +22,8 @@ public:
         Undeclared, // a reference to an entity no declaration names
         External, // a reference to an entity whose value lies in another file
         Recursive, // an entity whose value refers to itself, directly or through others
-        TooLarge, // an expansion beyond the budget of the parse, or nested too deep
+        TooLarge, // an expansion beyond the budget of the parse
+        TooDeep, // entities that refer to one another deeper than the limit
         Markup, // an entity whose value holds a tag (a "<")
     };
     // What a decoding gave: on a fault, which "&" of the text starts the reference (0 for the first) and the name
@@ -45,25 +50,39 @@ public:
     // Appends text with its references decoded; an "&" that starts no complete reference stays as written.
     Outcome appendDecoded(QString &out, QStringView text);
     // Appends text (an attribute text, its values still escaped) with each reference to a declared entity replaced
-    // by the entity's value escaped; the named and numeric references stay as written.
+    // by the entity's value escaped, each blank of it (tab, line feed, carriage return; CR LF as one) a space, as
+    // XML normalises an attribute's value; the named and numeric references stay as written.
     Outcome appendSubstituted(QString &out, QStringView text);
 
     // The length of the entity reference at the start of text ("&name;"), or 0 when none starts there.
     static qsizetype referenceLength(QStringView text);
 
 private:
+    // A reference of an entity's value to another entity: where in the value's text it stands, and which.
+    struct Reference
+    {
+        qsizetype at;
+        qsizetype entity;
+    };
     struct Entity
     {
         QString value; // as declared
         bool external = false;
-        int state = 0; // 0 not expanded, 1 being expanded, 2 expanded
-        QString expansion; // the value with its references decoded, once expanded
+        int state = 0; // 0 not read, 1 being read, 2 read
+        // Once read: the value's text without its references to entities, its other references decoded, the
+        // references in order, the characters the whole expansion adds, and how deep its references nest (1: none).
+        QString text;
+        std::vector<Reference> references;
+        qsizetype length = 0;
+        int height = 1;
     };
 
-    Outcome decodeInto(QString &out, QStringView text, int depth);
-    Outcome expand(const QString &name, int depth, const QString **expansion);
+    Outcome read(const QString &name, int depth, qsizetype *index);
+    void write(QString &out, qsizetype index, bool attribute) const;
+    Outcome appendExpanded(QString &out, QStringView text, bool attribute);
 
-    QHash<QString, Entity> mEntities;
+    QHash<QString, qsizetype> mIndex;
+    std::vector<Entity> mEntities;
     qsizetype mBudget;
 };
 

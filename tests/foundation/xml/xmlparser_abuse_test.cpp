@@ -74,8 +74,8 @@ TEST(XmlParseAbuse, EveryPrefixOfAGoodTextThatCutsTheRootFails)
 }
 
 // Entities whose expansion would outgrow the file many times over (each value ten of the one before, a large value
-// used again and again, values nested deeper than any document needs) are refused at the reference, not expanded;
-// the same entities used within bounds read.
+// used again and again) are refused at the reference as too large, not expanded; values nested deeper than any
+// document needs as too deep (they were told as too large); the same entities used within bounds read.
 TEST(XmlParseAbuse, EntityExpansionBombsAreRefused)
 {
     QString laughs = QStringLiteral("<!ENTITY l0 \"lol\">");
@@ -92,11 +92,16 @@ TEST(XmlParseAbuse, EntityExpansionBombsAreRefused)
         QString subset;
         QString text;
         const char *reference;
+        QString fault;
     } bombs[] = {
-        {"ten_times_each_level", laughs, QStringLiteral("&l9;"), "l9"},
-        {"ten_times_each_level_in_an_attribute", laughs, QStringLiteral("<a b='&l8;'/>"), "l8"},
-        {"large_value_used_again_and_again", large, QStringLiteral("&big;").repeated(100), "big"},
-        {"nested_too_deep", chain, QStringLiteral("&c0;"), "c0"},
+        {"ten_times_each_level", laughs, QStringLiteral("&l9;"), "l9", QStringLiteral("の展開が大きすぎます")},
+        {"ten_times_each_level_in_an_attribute", laughs, QStringLiteral("<a b='&l8;'/>"), "l8",
+         QStringLiteral("の展開が大きすぎます")},
+        {"large_value_used_again_and_again", large, QStringLiteral("&big;").repeated(100), "big",
+         QStringLiteral("の展開が大きすぎます")},
+        {"nested_too_deep", chain, QStringLiteral("&c0;"), "c0", QStringLiteral("の入れ子が深すぎます")},
+        {"nested_too_deep_in_an_attribute", chain, QStringLiteral("<a b='&c0;'/>"), "c0",
+         QStringLiteral("の入れ子が深すぎます")},
     };
     for (const auto &bomb : bombs) {
         SCOPED_TRACE(bomb.label);
@@ -106,7 +111,7 @@ TEST(XmlParseAbuse, EntityExpansionBombsAreRefused)
         EXPECT_FALSE(data.Parse(text, TXmlData::Utf8));
         ASSERT_EQ(errors.errors().size(), 1);
         EXPECT_TRUE(errors.errors().front().startsWith(
-            QStringLiteral("実体参照（&%1;）の展開が大きすぎます（2行目、").arg(QLatin1String(bomb.reference))))
+            QStringLiteral("実体参照（&%1;）%2（2行目、").arg(QLatin1String(bomb.reference), bomb.fault)))
             << errors.errors().front().toStdString();
     }
     const QString withinBounds = QStringLiteral("<!DOCTYPE r [%1%2%3]>\n<r>&l4;&big;&big;&c20;</r>").arg(laughs, large, chain);
