@@ -102,8 +102,9 @@ void XmlScanner<Decoding>::addChild(Units<Unit> name, size_t hash, int kind, Uni
     mOpenChildren[size_t(mDepth)].push_back(std::move(shared));
     if (!attributeText.isEmpty()) {
         child->attribute.rawText = keptText(attributeText);
-        // A tab or line break in a value reads as a space.
-        if (kind == TXmlNode::Element && mTagHoldsBreaks) [[unlikely]]
+        // A tab or line break in a value reads as a space; our own containers give back what they saved (files
+        // saved before the writer wrote these as references hold them as they are).
+        if (kind == TXmlNode::Element && mTagHoldsBreaks && !mKeepsForbidden) [[unlikely]]
             makeValueBlanksSpaces(child->attribute.rawText);
         if (kind == TXmlNode::Element
             && std::find(attributeText.data, attributeText.data + attributeText.size, Unit('&'))

@@ -85,3 +85,18 @@ TEST(XmlAttributeValueBlanks, AValueSetWithBlanksReadsBackAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+// Our own containers give back what they saved: a value an earlier save wrote with a literal tab or line break
+// (before the writer wrote them as references) keeps them.
+TEST(XmlAttributeValueBlanks, OurOwnContainersKeepTheBlanksTheySaved)
+{
+    const QString source = QStringLiteral("<r v=\"1\t2\r\n3\"/>");
+    TXmlData parsed;
+    parsed.keepsForbiddenCharacters = true;
+    ASSERT_TRUE(parsed.Parse(source, TXmlData::Utf8));
+    EXPECT_EQ(parsed.document.FindChild(u"r")->attribute.GetValue(u"v"), QStringLiteral("1\t2\r\n3"));
+}
+
+} // namespace
