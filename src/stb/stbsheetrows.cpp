@@ -2,7 +2,6 @@
 
 #include "boringdata/soilpropertydata.h"
 #include "exchange/depthtext.h"
-#include "foundation/values/cellvalidation.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
@@ -10,7 +9,10 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <variant>
 
 namespace {
@@ -160,6 +162,19 @@ const QStringList &StbSheetRowItems(int row)
     return r ? r->items : none;
 }
 
+std::optional<platform::NumberField> StbSheetRowField(int row)
+{
+    const int decimals = StbSheetRowDecimals(row);
+    if (decimals < 0)
+        return std::nullopt;
+    // A file's rows state no negative number and no 0; the serial is an integer of the file.
+    platform::NumberField field = platform::NumberField::withDecimals(
+        StbSheetRowHeader(row), decimals, 0.0,
+        decimals == 0 ? std::optional<double>(std::numeric_limits<std::int32_t>::max()) : std::nullopt);
+    field.minimumExcluded = true;
+    return field;
+}
+
 int StbSheetRowDecimals(int row)
 {
     const Row *r = rowAt(row);
@@ -246,24 +261,26 @@ TStbCellCheck CheckStbSampleText(int row, const QString &text, const QString &cu
 {
     TStbCellCheck check;
     check.text = platform::trimmed(text);
-    const int decimals = StbSheetRowDecimals(row);
-    if (decimals < 0 || check.text.isEmpty() || check.text == current) {
+    const std::optional<platform::NumberField> field = StbSheetRowField(row);
+    if (!field || check.text.isEmpty() || check.text == current) {
         check.taken = true;
         return check;
     }
-    const QString field = StbSheetRowHeader(row);
-    QString number = check.text;
-    // No negative number, no 0 (a file's rows state none) and for the serial nothing beyond the integers.
-    const bool taken = zandrel::HoldsDecimals(number, decimals)
-                       && zandrel::NormalizeDecimalText(number, QString(), std::uint16_t(decimals), false)
-                       && (decimals == 0 ? zandrel::TextToIntDef(number, 0, 0) != 0
-                                         : zandrel::TextToFloatDef(number, 0.0) != 0.0);
-    if (!taken) {
-        check.message = zandrel::NumberRefusalMessage(field, check.text, decimals);
+    const platform::NumberReading reading = platform::readNumberField(*field, check.text);
+    if (reading.isRefused()) {
+        check.message = reading.refusal;
         return check;
     }
     check.taken = true;
-    check.text = number;
+    check.text = reading.plain;
+    // In the row's form, its decimals exactly ("12" is "12.0", "12.50" "12.5", "12.0" a serial of "12"): the field
+    // refused any digit beyond them but zeros.
+    const qsizetype point = check.text.indexOf(u'.');
+    const qsizetype held = point < 0 ? 0 : check.text.size() - point - 1;
+    if (held > field->decimals)
+        check.text.chop(held - field->decimals + (field->decimals == 0 ? 1 : 0));
+    else if (field->decimals > 0)
+        check.text += (point < 0 ? QStringLiteral(".") : QString()) + QString(field->decimals - held, u'0');
     return check;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/numberfield.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class TSoilPropertyData;
 
@@ -26,6 +30,9 @@ StbRowEditor StbSheetRowEditor(int row);
 const QStringList &StbSheetRowItems(int row);
 // The decimals a number row holds (0 for the serial); -1 for rows that are no numbers.
 int StbSheetRowDecimals(int row);
+// What a number row holds: the serial a whole number above 0, the shear rows numbers above 0 of the row's
+// decimals; none for rows that are no numbers.
+std::optional<platform::NumberField> StbSheetRowField(int row);
 // The number format a row is shown with: "0" for the serial, the row's decimals and up to eight where a value
 // holds more ("0.0#######"), so that a value a file gave with more decimals shows as it is held; empty for rows
 // that are no numbers.
@@ -44,13 +51,13 @@ void StoreStbSampleText(TSoilPropertyData &sample, int row, const QString &text)
 struct TStbCellCheck
 {
     bool taken = false;
-    QString text;    // when taken: the trimmed text, a number in the row's form ("12" is "12.0")
+    QString text;    // when taken: the trimmed text, a number in the row's form ("12" is "12.0", "1.25e1" "12.5")
     QString message; // when refused: what the user is told, in the words of the laboratory sheet
 };
 // Checks text for a cell of row that shows current. The cell's own text is taken as it is (a value of more
-// decimals than the row holds stays whole); an empty text is taken. A number row refuses a text that is no number
-// (letters, an exponent, a sign), a number with a digit beyond its decimals, 0 and a serial beyond the integers;
-// every other row takes every text, trimmed.
+// decimals than the row holds stays whole); an empty text is taken. A number row reads the text against its field
+// (platform::readNumberField: an exponent worked in, full-width digits read) and refuses it with the field's
+// message; every other row takes every text, trimmed.
 TStbCellCheck CheckStbSampleText(int row, const QString &text, const QString &current);
 
 // "STB" with the serial of at least four digits and ".XML": 12 gives "STB0012.XML".

@@ -9,6 +9,7 @@
 #include "foundation/values/floattext.h"
 #include "foundation/values/numbertext.h"
 #include "platform/savefile.h"
+#include "stb/heldnumbertext.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -57,10 +58,15 @@ private:
     void listLines(const QString &name, const QString &symbol, const QString &unit,
                    std::vector<double> TSoilPropertyData::*list, bool pressures);
 
-    static Cell number(double value, int decimals) { return {zandrel::FloatToTextDot(value, decimals, false)}; }
+    // A row's usual decimals, or every digit the value holds where those would round it.
+    static Cell number(double value, int decimals)
+    {
+        return {HeldDecimalText(value, zandrel::FloatToTextDot(value, decimals, false))};
+    }
     static Cell text(const QString &value) { return {value, true}; }
     static Cell limit(double value) { return value == -1 ? Cell{QStringLiteral("NP"), true} : number(value, 1); }
-    Cell pressure(double value) const { return {zandrel::ToDotDecimal(mSettings.PressureToText(value))}; }
+    Cell pressure(double value) const;
+    Cell permeability(double value) const;
 
     const std::vector<TSoilPropertyData> &mSamples;
     const TGrundoraSettingData &mSettings;
@@ -68,6 +74,18 @@ private:
     QStringList mLines;
     std::vector<std::vector<Cell>> mCells; // of each line
 };
+
+Cell TableWriter::pressure(double value) const
+{
+    const bool mega = mSettings.chart.pressure_unit.value == zandrel::PressureMegaNewton;
+    return {HeldDecimalText(mega ? value * 0.001 : value, zandrel::ToDotDecimal(mSettings.PressureToText(value)))};
+}
+
+Cell TableWriter::permeability(double value) const
+{
+    const bool metres = mSettings.chart.permeability_unit.value == PermeabilityMeter;
+    return {HeldExponentText(metres ? value : value * 100, PermeabilityToText(value, mSettings.chart))};
+}
 
 template <typename CellOf>
 void TableWriter::line(const QString &name, const QString &symbol, const QString &unit, CellOf cellOf)
@@ -192,7 +210,7 @@ void TableWriter::write()
                  {u"せん断抵抗角(有効応力)", u"φ'", u"度", &S::shear_effective_angle, 0},
                  {u"粘着力(有効応力)", u"c'", u"kN/㎡", &S::shear_effective_strength, 1}});
     line(QStringLiteral("透水係数"), QStringLiteral("k"), PermeabilityUnitText(mSettings.chart),
-         [this](const S &sample) { return Cell{PermeabilityToText(sample.permeability, mSettings.chart)}; });
+         [this](const S &sample) { return permeability(sample.permeability); });
     numberLines({{u"D20", u"", u"mm", &S::d20, -1}});
 }
 

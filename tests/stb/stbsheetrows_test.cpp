@@ -154,7 +154,8 @@ TEST(StbSheetRows, NumbersShowEveryDecimalTheyHold)
     EXPECT_EQ(StbSheetRowDecimals(15), -1);
 }
 
-// What a cell takes of a typed or pasted text: a number in the row's form, or the laboratory sheet's message.
+// What a cell takes of a typed or pasted text: the number it stands for in the row's form (an exponent worked in,
+// full-width digits read), or the row's field's message. Each number row states its field.
 TEST(StbSheetRows, EntriesTakenOrRefusedWithTheirMessage)
 {
     struct Case
@@ -166,17 +167,23 @@ TEST(StbSheetRows, EntriesTakenOrRefusedWithTheirMessage)
         QString message; // empty when taken
     };
     const QString noNumber = QStringLiteral("に入力できる数値ではありません");
+    const QString serialRange = QStringLiteral("連番には0より大きく2147483647以下の数値を入力してください");
+    const QString aboveZero = QStringLiteral("には0より大きい数値を入力してください");
     const Case cases[] = {
         {4, " 12 ", "", "12", ""},
         {4, "12.0", "", "12", ""},
         {4, "", "3", "", ""},
         {4, "2.5", "", "", "連番には整数を入力してください"},
-        {4, "0", "", "", "連番" + noNumber},
-        {4, "-0", "", "", "連番" + noNumber},
-        {4, "-3", "", "", "連番" + noNumber},
-        {4, "1e3", "", "", "連番" + noNumber},
+        {4, "0", "", "", serialRange},
+        {4, "-0", "", "", serialRange},
+        {4, "-3", "", "", serialRange},
+        {4, "1e3", "", "1000", ""},
+        {4, "１２", "", "12", ""},
+        {4, "1e-3", "", "", "連番には整数を入力してください"},
+        {4, "1,000", "", "", "連番" + noNumber},
         {4, "abc", "", "", "連番" + noNumber},
-        {4, "99999999999", "", "", "連番" + noNumber},
+        {4, "99999999999", "", "", serialRange},
+        {4, "2147483647", "", "2147483647", ""},
         {11, "12.3", "", "12.3", ""},
         {11, "12", "", "12.0", ""},
         {11, "12.30", "", "12.3", ""},
@@ -185,10 +192,14 @@ TEST(StbSheetRows, EntriesTakenOrRefusedWithTheirMessage)
         {11, " 12.345 ", "12.3", "", "全応力 せん断強さには小数第1位までの数値を入力してください"},
         {12, "33.33", "", "33.33", ""},
         {12, "33.333", "", "", "全応力 せん断抵抗角には小数第2位までの数値を入力してください"},
-        {13, "1e3", "", "", "有効応力 せん断強さ" + noNumber},
-        {13, "-0", "", "", "有効応力 せん断強さ" + noNumber},
-        {13, "0.0", "", "", "有効応力 せん断強さ" + noNumber},
-        {14, "-5", "", "", "有効応力 せん断抵抗角" + noNumber},
+        {12, "3.333e1", "", "33.33", ""},
+        {12, "３３.５", "", "33.50", ""},
+        {13, "1e3", "", "1000.0", ""},
+        {13, "1.25e0", "", "", "有効応力 せん断強さには小数第1位までの数値を入力してください"},
+        {13, "1.25e1", "", "12.5", ""},
+        {13, "-0", "", "", "有効応力 せん断強さ" + aboveZero},
+        {13, "0.0", "", "", "有効応力 せん断強さ" + aboveZero},
+        {14, "-5", "", "", "有効応力 せん断抵抗角" + aboveZero},
         {14, "3O", "", "", "有効応力 せん断抵抗角" + noNumber},
         {8, "  a b  ", "", "a b", ""},
         {5, "0", "", "0", ""},
@@ -196,6 +207,12 @@ TEST(StbSheetRows, EntriesTakenOrRefusedWithTheirMessage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " " << c.entered.toStdString());
+        const std::optional<platform::NumberField> field = StbSheetRowField(c.row);
+        EXPECT_EQ(field.has_value(), StbSheetRowDecimals(c.row) >= 0);
+        if (field) {
+            EXPECT_EQ(field->caption, StbSheetRowHeader(c.row));
+            EXPECT_EQ(field->decimals, StbSheetRowDecimals(c.row));
+        }
         const TStbCellCheck check = CheckStbSampleText(c.row, c.entered, c.current);
         EXPECT_EQ(check.taken, c.message.isEmpty());
         if (check.taken) {

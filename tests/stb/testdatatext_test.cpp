@@ -136,13 +136,125 @@ TEST_F(TestDataText, CellKinds)
     const auto line = [&](const char *name) { return linesNamed(lines, QString::fromUtf8(name)).value(0); };
     EXPECT_EQ(line("試料名"), QStringLiteral("\"試料名\",\"\",\"\",\"a\"\"b\",\"\""));
     EXPECT_EQ(line("液性限界"), QStringLiteral("\"液性限界\",\"wL\",\"%\",\"NP\","));
-    EXPECT_EQ(line("塑性限界"), QStringLiteral("\"塑性限界\",\"wP\",\"%\",25.3,"));
+    EXPECT_EQ(line("塑性限界"), QStringLiteral("\"塑性限界\",\"wP\",\"%\",25.25,"));
     EXPECT_EQ(line("地盤材料の分類名"), QStringLiteral("\"地盤材料の分類名\",\"\",\"\",\"砂質土\",\"\""));
-    EXPECT_EQ(line("圧縮指数"), QStringLiteral("\"圧縮指数\",\"\",\"\",0.4,"));
+    EXPECT_EQ(line("圧縮指数"), QStringLiteral("\"圧縮指数\",\"\",\"\",0.352,"));
     EXPECT_EQ(line("最大粒径"), QStringLiteral("\"最大粒径\",\"\",\"mm\",,19"));
     EXPECT_EQ(line("D50"), QStringLiteral("\"D50\",\"\",\"mm\",,0.0125"));
-    EXPECT_EQ(line("せん断抵抗角(全応力)"), QStringLiteral("\"せん断抵抗角(全応力)\",\"φ\",\"度\",30,"));
-    EXPECT_EQ(line("粘着力(全応力)"), QStringLiteral("\"粘着力(全応力)\",\"c\",\"kN/㎡\",12.3,"));
+    EXPECT_EQ(line("せん断抵抗角(全応力)"), QStringLiteral("\"せん断抵抗角(全応力)\",\"φ\",\"度\",30.4,"));
+    EXPECT_EQ(line("粘着力(全応力)"), QStringLiteral("\"粘着力(全応力)\",\"c\",\"kN/㎡\",12.25,"));
+}
+
+// Every row writes a value with the digits the survey holds: its usual decimals where they give the value, every
+// digit otherwise (an angle of 33.33 was written "33"); a unit's conversion adds no digits of its own.
+TEST_F(TestDataText, EveryRowWritesTheDigitsTheSurveyHolds)
+{
+    using S = TSoilPropertyData;
+    using graph_::grundora_graph::ParticleSizeBasic;
+    using graph_::grundora_graph::ParticleSizeSimple;
+    using graph_::grundora_graph::ParticleSizeType2;
+    const struct
+    {
+        const char *row;
+        double S::*field;
+        double value;
+        const char *written;
+        graph_::grundora_graph::ecParticleSizeType division = ParticleSizeBasic;
+    } cases[] = {
+        {"湿潤密度", &S::wet_density, 1.81234, "1.81234"},
+        {"湿潤密度", &S::wet_density, 1.8, "1.800"},
+        {"乾燥密度", &S::dry_density, 1.4567, "1.4567"},
+        {"土粒子の密度", &S::particle_density, 2.65432, "2.65432"},
+        {"自然含水比", &S::water_content_ratio, 23.456, "23.456"},
+        {"自然含水比", &S::water_content_ratio, 23.4, "23.4"},
+        {"間隙比", &S::void_ratio, 0.12345, "0.12345"},
+        {"飽和度", &S::saturation, 98.76, "98.76"},
+        {"石分", &S::stone, 1.25, "1.25"},
+        {"礫分", &S::gravel, 12.34, "12.34"},
+        {"砂分", &S::sand, 40.05, "40.05"},
+        {"シルト分", &S::silt, 30.333, "30.333"},
+        {"粘土分", &S::clay, 16.02, "16.02"},
+        {"最大粒径", &S::max_particle_size, 0.123456789, "0.123456789"},
+        {"最大粒径", &S::max_particle_size, 123456.789, "1.23456789E+5"},
+        {"最大粒径", &S::max_particle_size, 123456.7891, "123456.7891"},
+        {"均等係数", &S::equal_coeff, 12.345, "12.345"},
+        {"D50", &S::d50, 0.00012345678912, "0.00012345678912"},
+        {"D10", &S::d10, 0.0000012345678912, "0.0000012345678912"},
+        {"細粒分", &S::fine_soil, 45.55, "45.55", ParticleSizeSimple},
+        {"粗礫分", &S::coarse_gravel, 5.05, "5.05", ParticleSizeType2},
+        {"中礫分", &S::medium_gravel, 6.06, "6.06", ParticleSizeType2},
+        {"細礫分", &S::fine_gravel, 7.07, "7.07", ParticleSizeType2},
+        {"粗砂分", &S::coarse_sand, 8.08, "8.08", ParticleSizeType2},
+        {"中砂分", &S::medium_sand, 9.09, "9.09", ParticleSizeType2},
+        {"細砂分", &S::fine_sand, 10.01, "10.01", ParticleSizeType2},
+        {"液性限界", &S::liquid_limit, 45.67, "45.67"},
+        {"塑性限界", &S::plastic_limit, 25.25, "25.25"},
+        {"塑性指数", &S::plasticity_index, 20.42, "20.42"},
+        {"圧縮指数", &S::consolidation_index, 0.352, "0.352"},
+        {"圧密降伏応力", &S::consolidation_yield_stress, 150.5, "150.5"},
+        {"せん断抵抗角(全応力)", &S::shear_total_angle, 33.33, "33.33"},
+        {"せん断抵抗角(全応力)", &S::shear_total_angle, 33, "33"},
+        {"粘着力(全応力)", &S::shear_total_strength, 12.345, "12.345"},
+        {"せん断抵抗角(有効応力)", &S::shear_effective_angle, 31.25, "31.25"},
+        {"粘着力(有効応力)", &S::shear_effective_strength, 5.678, "5.678"},
+        {"D20", &S::d20, 0.123456789012, "0.123456789012"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << " " << c.value);
+        settings.chart.particle_size_type.value = c.division;
+        TSoilPropertyData sample;
+        sample.*c.field = c.value;
+        boring.samples = {sample};
+        const QStringList lines = linesNamed(write(QStringLiteral("t.txt")), QString::fromUtf8(c.row));
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines.first().section(u',', 3), QString::fromUtf8(c.written));
+    }
+}
+
+TEST_F(TestDataText, ListsPressuresAndPermeabilityWriteTheDigitsTheSurveyHolds)
+{
+    TSoilPropertyData sample;
+    sample.consolidation_yield_stress = 150.5;
+    sample.uniaxial_compressions = {1234.56};
+    sample.fracture_strains = {1.23456789012};
+    sample.e50s = {12.3456789012};
+    sample.permeability = 1.2345e-7;
+    boring.samples = {sample};
+    const struct
+    {
+        zandrel::ecPressureUnit pressure;
+        ecPermeabilityUnit permeability;
+        const char *yield;
+        const char *strength;
+        const char *coefficient;
+    } cases[] = {
+        {zandrel::PressureKiloNewton, PermeabilityCentimeter, "150.5", "1234.56", "1.2345E-05"},
+        {zandrel::PressureMegaNewton, PermeabilityMeter, "0.1505", "1.23456", "1.2345E-07"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.yield);
+        settings.chart.pressure_unit.value = c.pressure;
+        settings.chart.permeability_unit.value = c.permeability;
+        const QStringList lines = write(QStringLiteral("t.txt"));
+        const auto cell = [&](const QString &row) { return linesNamed(lines, row).value(0).section(u',', 3); };
+        EXPECT_EQ(cell(QStringLiteral("圧密降伏応力")), QString::fromUtf8(c.yield));
+        EXPECT_EQ(cell(QStringLiteral("一軸圧縮強さ")), QString::fromUtf8(c.strength));
+        EXPECT_EQ(cell(QStringLiteral("破壊ひずみ")), QStringLiteral("1.23456789012"));
+        EXPECT_EQ(cell(QStringLiteral("E50")), QStringLiteral("12.3456789012"));
+        EXPECT_EQ(cell(QStringLiteral("透水係数")), QString::fromUtf8(c.coefficient));
+    }
+    // A pressure typed in MN/m² is held in kN/m² with the last bits of the conversion: none of them is written.
+    sample.consolidation_yield_stress = 12.3456 * 1000;
+    sample.uniaxial_compressions = {0.0125 * 1000};
+    boring.samples = {sample};
+    settings.chart.pressure_unit.value = zandrel::PressureMegaNewton;
+    QStringList lines = write(QStringLiteral("t.txt"));
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("圧密降伏応力")).value(0).section(u',', 3), QStringLiteral("12.3456"));
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("一軸圧縮強さ")).value(0).section(u',', 3), QStringLiteral("0.0125"));
+    settings.chart.pressure_unit.value = zandrel::PressureKiloNewton;
+    lines = write(QStringLiteral("t.txt"));
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("圧密降伏応力")).value(0).section(u',', 3), QStringLiteral("12345.6"));
+    EXPECT_EQ(linesNamed(lines, QStringLiteral("一軸圧縮強さ")).value(0).section(u',', 3), QStringLiteral("12.5"));
 }
 
 // Without quotes a comma in a name makes one field more; nothing else changes.

@@ -259,9 +259,7 @@ bool TGrundoraMainForm::QuerySaveChanges()
     // So is a header text refused (a height or survey date that does not read), once: the user told of it and
     // leaving again may leave without it, for the question's 保存しない (保存 stops at it again, as every save does).
     if (QLineEdit *unread = unreadHeaderEdit()) {
-        if (unread != mLeavingToldEdit || unread->text() != mLeavingToldText) {
-            mLeavingToldEdit = unread;
-            mLeavingToldText = unread->text();
+        if (mLeavingTold.tellsAtLeaving(unread, unread->text())) {
             refuseHeaderEdit(unread);
             return false;
         }

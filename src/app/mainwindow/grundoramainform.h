@@ -5,11 +5,11 @@
 #include "foundation/widgets/advstringgridundoset.h"
 #include "foundation/widgets/controlbyundo.h"
 #include "foundation/widgets/controlundoset.h"
+#include "platform/leavingtold.h"
 #include "platform/widgets/editcommand.h"
 #include "platform/widgets/gridtypes.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -510,8 +510,7 @@ private:
     std::unique_ptr<platform::MenuBarFocus> mMenuBarFocus;
     // The refused header text a command that leaves the survey (close, new, open) was stopped at: the next such
     // command finding it still there lets the user leave without it.
-    QPointer<QLineEdit> mLeavingToldEdit;
-    QString mLeavingToldText;
+    platform::LeavingTold mLeavingTold;
 };
 
 // The window the program runs; null before it is made and after it is gone.

@@ -254,8 +254,7 @@ QLineEdit *TGrundoraMainForm::unreadHeaderEdit() const
 
 void TGrundoraMainForm::forgetLeavingTold()
 {
-    mLeavingToldEdit = nullptr;
-    mLeavingToldText.clear();
+    mLeavingTold.forget();
 }
 
 bool TGrundoraMainForm::headerTextsRead()

@@ -226,8 +226,8 @@ void TGrundoraMainForm::connectHandlers()
     }
     for (QLineEdit *edit : {ElevationEdit, StDateEdit, EdDateEdit}) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-            if (edit == mLeavingToldEdit && headerEditReads(edit))
-                forgetLeavingTold();
+            if (headerEditReads(edit))
+                mLeavingTold.mended(edit);
         });
     }
     connect(BoringTabs, &QTabBar::currentChanged, this, [this](int index) {

@@ -78,11 +78,20 @@ void TGrundoraPrint::CountPages(graph_::TGrundoraGraph &chart)
     mPageCount = 1 + rest / mPageBodyHeight + (rest % mPageBodyHeight > mOverlap ? 1 : 0);
 }
 
-int TGrundoraPrint::pagesToPrint() const
+std::vector<int> TGrundoraPrint::printOrder() const
 {
+    // A printer that makes its copies itself (a queue) gets the pages once; a PDF file holds what it is given, so
+    // its copies are drawn one after another, collated or each page's copies together.
+    const int copies = mPrinter.supportsMultipleCopies() ? 1 : std::max(mPrinter.copyCount(), 1);
     const int first = std::max(mFirstPage, 1);
     const int last = std::min(mLastPage, mPageCount);
-    return std::max(last - first + 1, 0);
+    std::vector<int> order;
+    const bool collate = mPrinter.collateCopies();
+    for (int outer = 0; outer < (collate ? copies : 1); ++outer)
+        for (int page = first; page <= last; ++page)
+            for (int inner = 0; inner < (collate ? 1 : copies); ++inner)
+                order.push_back(page);
+    return order;
 }
 
 bool TGrundoraPrint::Print(const QString &title, graph_::TGrundoraGraph &chart, TProgress *progress)
@@ -92,8 +101,10 @@ bool TGrundoraPrint::Print(const QString &title, graph_::TGrundoraGraph &chart, 
     mProgress = progress;
     mPagesPrinted = 0;
     mCancelled = false;
+    const std::vector<int> order = printOrder();
+    mPagesInJob = static_cast<int>(order.size());
     if (mProgress)
-        mProgress->setMaximum(pagesToPrint());
+        mProgress->setMaximum(mPagesInJob);
 
     chart.SetDrawIF(mDrawIF);
     int paperWidth = 0;
@@ -106,17 +117,26 @@ bool TGrundoraPrint::Print(const QString &title, graph_::TGrundoraGraph &chart, 
         mDrawIF->UpdatePrinterScale();
         mDrawIF->BeginDraw();
         mPageStarted = false;
-        PrintFirstPage(chart);
-        DrawPageLabel(1);
-        if (mPageStarted)
-            pageDone();
-        mDrawIF->SetPageOrigin(0, 0);
-        if (mPageCount != 1 && !mCancelled) {
-            mNextPageRegion =
-                mDrawIF->CreateClipRegion(0, mTopMargin + mHeaderHeight, mPaperWidth, mBodyBottom);
-            PrintFollowingPages(chart);
-            mNextPageRegion.reset();
+        bool followingClipMade = false;
+        for (const int page : order) {
+            if (mCancelled)
+                break;
+            if (page == 1) {
+                PrintFirstPage(chart);
+                DrawPageLabel(1);
+                pageDone();
+                mDrawIF->SetPageOrigin(0, 0);
+                continue;
+            }
+            if (!followingClipMade) {
+                followingClipMade = true;
+                mDrawIF->SetPageOrigin(0, 0);
+                mNextPageRegion =
+                    mDrawIF->CreateClipRegion(0, mTopMargin + mHeaderHeight, mPaperWidth, mBodyBottom);
+            }
+            PrintFollowingPage(chart, page);
         }
+        mNextPageRegion.reset();
         mDrawIF->EndDraw();
         mDrawIF->EndDocument();
         pdf.finish(!mCancelled);
@@ -149,10 +169,12 @@ void TGrundoraPrint::drawBreakLine(graph_::TGrundoraGraph &chart)
 
 void TGrundoraPrint::PrintFirstPage(graph_::TGrundoraGraph &chart)
 {
-    if (mFirstPage > 1)
-        return;
-    if (mProgress)
-        mProgress->setLabelText(QStringLiteral("印刷しています (%1 / %2 ページ)").arg(1).arg(pagesToPrint()));
+    showProgressLabel();
+    if (mPageStarted) {
+        // A further copy: the following pages left the chart laid out under their own origin.
+        mDrawIF->NewPage();
+        chart.Layout(mInputs.depth, mPaperHeight);
+    }
     mDrawIF->SetPageOrigin(0, 0);
     mFirstPageRegion = mDrawIF->CreateClipRegion(0, 0, mPaperWidth, mBodyBottom);
     mDrawIF->SelectClipRegion(mFirstPageRegion);
@@ -164,45 +186,46 @@ void TGrundoraPrint::PrintFirstPage(graph_::TGrundoraGraph &chart)
     mPageStarted = true;
 }
 
-void TGrundoraPrint::PrintFollowingPages(graph_::TGrundoraGraph &chart)
+void TGrundoraPrint::showProgressLabel()
 {
-    for (int page = 2; page <= mPageCount && !mCancelled; ++page) {
-        if (!inRange(page))
-            continue;
-        if (mProgress)
-            mProgress->setLabelText(
-                QStringLiteral("印刷しています (%1 / %2 ページ)").arg(mPagesPrinted + 1).arg(pagesToPrint()));
-        if (mPageStarted)
-            mDrawIF->NewPage();
-        mPageStarted = false;
+    if (mProgress)
+        mProgress->setLabelText(
+            QStringLiteral("印刷しています (%1 / %2 ページ)").arg(mPagesPrinted + 1).arg(mPagesInJob));
+}
 
-        mDrawIF->SetOrigin(0, 0);
-        mDrawIF->SetStandardFont(2);
-        mDrawIF->SetFontPoint(8.0);
+void TGrundoraPrint::PrintFollowingPage(graph_::TGrundoraGraph &chart, int page)
+{
+    showProgressLabel();
+    if (mPageStarted)
+        mDrawIF->NewPage();
+    mPageStarted = false;
+
+    mDrawIF->SetOrigin(0, 0);
+    mDrawIF->SetStandardFont(2);
+    mDrawIF->SetFontPoint(8.0);
+    mDrawIF->SetPageOrigin(0, 0);
+    mDrawIF->TextOut(RunningHeadX, mTopMargin - 20, graph_::grundora_graph::AnchorLeftBottom,
+                     QStringLiteral("(") + mInputs.header.boringName + QStringLiteral(")"));
+
+    const long long offset = -static_cast<long long>(page - 1) * mPageBodyHeight;
+    mDrawIF->SetPageOrigin(0, zandrel::draw::saturatedInt(offset));
+    mDrawIF->SelectClipRegion(mNextPageRegion);
+    chart.Layout(mInputs.depth, mPaperHeight);
+    drawChart(chart);
+    mDrawIF->ClearClipRegion();
+
+    mDrawIF->SetPageOrigin(0, mTopMargin);
+    chart.Layout(mInputs.depth, mPaperHeight);
+    chart.DrawHeaderBand();
+    mDrawIF->FlushPath(false, false, true);
+
+    if (page < mPageCount) {
         mDrawIF->SetPageOrigin(0, 0);
-        mDrawIF->TextOut(RunningHeadX, mTopMargin - 20, graph_::grundora_graph::AnchorLeftBottom,
-                         QStringLiteral("(") + mInputs.header.boringName + QStringLiteral(")"));
-
-        const long long offset = -static_cast<long long>(page - 1) * mPageBodyHeight;
-        mDrawIF->SetPageOrigin(0, zandrel::draw::saturatedInt(offset));
-        mDrawIF->SelectClipRegion(mNextPageRegion);
-        chart.Layout(mInputs.depth, mPaperHeight);
-        drawChart(chart);
-        mDrawIF->ClearClipRegion();
-
-        mDrawIF->SetPageOrigin(0, mTopMargin);
-        chart.Layout(mInputs.depth, mPaperHeight);
-        chart.DrawHeaderBand();
-        mDrawIF->FlushPath(false, false, true);
-
-        if (page < mPageCount) {
-            mDrawIF->SetPageOrigin(0, 0);
-            drawBreakLine(chart);
-        }
-        mPageStarted = true;
-        DrawPageLabel(page);
-        pageDone();
+        drawBreakLine(chart);
     }
+    mPageStarted = true;
+    DrawPageLabel(page);
+    pageDone();
 }
 
 void TGrundoraPrint::DrawPageLabel(int page)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QPrinter;
 class TGrundoraSettingData;
 class TProgress;
@@ -42,9 +44,10 @@ public:
     bool PreparePages(graph_::TGrundoraGraph &chart);
     // Pages outside 1 ... pageCount in the range are not printed.
     void SetPageRange(int first, int last);
-    // Prints the range with the page count of the last PreparePages; title, when not empty, names the job. With a
-    // progress, one step per printed page: its cancel button aborts the job (a PDF being written is removed).
-    // Always true.
+    // Prints the range with the page count of the last PreparePages; title, when not empty, names the job. A
+    // printer that cannot make copies itself (a PDF file) is given the range as many times as the printer's copy
+    // count asks, collated or not as it says. With a progress, one step per printed page: its cancel button aborts
+    // the job (a PDF being written is removed). Always true.
     bool Print(const QString &title, graph_::TGrundoraGraph &chart, TProgress *progress = nullptr);
     // After every print command, printed or not.
     void EndPrint(const TGrundoraSettingData &document);
@@ -61,14 +64,15 @@ public:
 private:
     void CountPages(graph_::TGrundoraGraph &chart);
     void PrintFirstPage(graph_::TGrundoraGraph &chart);
-    void PrintFollowingPages(graph_::TGrundoraGraph &chart);
+    void PrintFollowingPage(graph_::TGrundoraGraph &chart, int page);
+    void showProgressLabel();
     void DrawPageLabel(int page);
     void drawChart(graph_::TGrundoraGraph &chart);
     void drawBreakLine(graph_::TGrundoraGraph &chart);
-    bool inRange(int page) const { return page >= mFirstPage && page <= mLastPage; }
     // Reports a printed page to the progress and aborts the job when the user cancelled.
     void pageDone();
-    int pagesToPrint() const;
+    // The pages of the range in the order they are drawn, each as often as the copies the job draws itself.
+    std::vector<int> printOrder() const;
 
     QPrinter &mPrinter;
     zandrel::TDrawIF *mDrawIF = nullptr;
@@ -92,5 +96,6 @@ private:
 
     TProgress *mProgress = nullptr;
     int mPagesPrinted = 0;
+    int mPagesInJob = 0;
     bool mCancelled = false;
 };

@@ -5,6 +5,7 @@
 #include "app/print/printersetup.h"
 #include "document/grundorasettingdata.h"
 #include "platform/messages.h"
+#include "platform/numberfield.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,8 +18,10 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -29,22 +32,34 @@ QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
     return label;
 }
 
-QLineEdit *digitsEdit(const QString &name, QWidget *parent)
+// The most copies one job asks of the printer.
+constexpr int kMostCopies = 10000;
+
+// A count takes every key, with no validator: a key kept out as it is typed ("1.5" shown as "15") changes the
+// count without a word. OK reads the text against the edit's field and refuses it with the field's message.
+QLineEdit *countEdit(const QString &name, const platform::NumberField &field, QWidget *parent)
 {
     auto *edit = new QLineEdit(QStringLiteral("1"), parent);
     edit->setObjectName(name);
-    // No validator: a key kept out as it is typed ("1.5" shown as "15") changes the page without a word. OK
-    // refuses what is no page number, with its message.
-    edit->setEnabled(false);
+    platform::setNumberField(edit, field);
     return edit;
 }
 
-// -1 for a text that is no integer ("1.5", "1e3", "abc").
-int pageNumberOf(const QLineEdit *edit)
+platform::NumberField pageField(const QString &caption, int pageCount)
 {
-    bool ok = false;
-    const int number = edit->text().toInt(&ok);
-    return ok ? number : -1;
+    return platform::NumberField::whole(caption, 1, std::max(pageCount, 1));
+}
+
+// The count the edit holds, or the message why it holds none; an empty edit is told the field's range.
+std::optional<int> readCount(const QLineEdit *edit, QString &refusal)
+{
+    const platform::NumberField field = *platform::numberFieldOf(edit);
+    const platform::NumberReading reading = platform::readNumberField(field, edit->text());
+    if (reading.isNumber())
+        return static_cast<int>(reading.value);
+    refusal = reading.isRefused() ? reading.refusal
+                                  : platform::readNumberField(field, QStringLiteral("0")).refusal;
+    return std::nullopt;
 }
 
 } // namespace
@@ -85,8 +100,10 @@ TGdxPreviewPrintDialog::TGdxPreviewPrintDialog(QWidget *owner, TGrundoraPrint &j
     mPrintSelectPageRadio = new QRadioButton(QStringLiteral("ページ指定(&G)"), rangeGroup);
     mPrintSelectPageRadio->setObjectName(QStringLiteral("PrintSelectPageRadio"));
     mPageRangeLabel = namedLabel(QStringLiteral("PageRangeLabel"), QStringLiteral("1 - 1 ページ"), rangeGroup);
-    mPageFromEdit = digitsEdit(QStringLiteral("PageFromEdit"), rangeGroup);
-    mPageToEdit = digitsEdit(QStringLiteral("PageToEdit"), rangeGroup);
+    mPageFromEdit = countEdit(QStringLiteral("PageFromEdit"), pageField(QStringLiteral("開始ページ"), 1), rangeGroup);
+    mPageToEdit = countEdit(QStringLiteral("PageToEdit"), pageField(QStringLiteral("終了ページ"), 1), rangeGroup);
+    mPageFromEdit->setEnabled(false);
+    mPageToEdit->setEnabled(false);
     QLabel *fromLabel = namedLabel(QStringLiteral("PageFromLabel"), QStringLiteral("ページから(&F)"), rangeGroup);
     fromLabel->setBuddy(mPageFromEdit);
     QLabel *toLabel = namedLabel(QStringLiteral("PageToLabel"), QStringLiteral("ページまで(&T)"), rangeGroup);
@@ -102,12 +119,9 @@ TGdxPreviewPrintDialog::TGdxPreviewPrintDialog(QWidget *owner, TGrundoraPrint &j
     auto *copiesGroup = new QGroupBox(QStringLiteral("印刷部数"), this);
     copiesGroup->setObjectName(QStringLiteral("PrintNumGroup"));
     auto *copiesLayout = new QGridLayout(copiesGroup);
-    mCopies = new QSpinBox(copiesGroup);
-    mCopies->setObjectName(QStringLiteral("CopiesUpDown"));
-    mCopies->setRange(1, 10000);
-    mCopies->setValue(1);
-    // A number only: no input method composes into it.
-    mCopies->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // A line edit, not a spin box: a spin box's own validator drops or clamps keys as they are typed.
+    mCopies = countEdit(QStringLiteral("CopiesEdit"), platform::NumberField::whole(QStringLiteral("部数"), 1, kMostCopies),
+                        copiesGroup);
     QLabel *copiesLabel = namedLabel(QStringLiteral("CopiesLabel"), QStringLiteral("部数(&C):"), copiesGroup);
     copiesLabel->setBuddy(mCopies);
     mCollateCheck = new QCheckBox(QStringLiteral("部単位で印刷(&X)"), copiesGroup);
@@ -158,7 +172,7 @@ void TGdxPreviewPrintDialog::showEvent(QShowEvent *event)
     QPrinter &current = printer();
     FitPrinterPaper(current, chart->paper_size_a3.value, QPrinterInfo(current).supportedPageSizes());
     UpdatePrinterInfo();
-    mCopies->setValue(current.copyCount());
+    mCopies->setText(QString::number(current.copyCount()));
 }
 
 void TGdxPreviewPrintDialog::UpdatePrinterInfo()
@@ -175,6 +189,8 @@ void TGdxPreviewPrintDialog::UpdatePrinterInfo()
     const QString count = QString::number(printJob->pageCount());
     mPageRangeLabel->setText(QStringLiteral("1 - ") + count + QStringLiteral("ページ"));
     mPageToEdit->setText(count);
+    platform::setNumberField(mPageFromEdit, pageField(QStringLiteral("開始ページ"), printJob->pageCount()));
+    platform::setNumberField(mPageToEdit, pageField(QStringLiteral("終了ページ"), printJob->pageCount()));
 }
 
 void TGdxPreviewPrintDialog::PrinterSetupButtonClick()
@@ -195,19 +211,32 @@ void TGdxPreviewPrintDialog::PrintSelectPageRadioClick()
     mPageToEdit->setEnabled(true);
 }
 
+bool TGdxPreviewPrintDialog::refuses(QLineEdit *edit)
+{
+    QString refusal;
+    if (readCount(edit, refusal))
+        return false;
+    platform::showMessage(refusal);
+    edit->setFocus();
+    edit->selectAll();
+    return true;
+}
+
 void TGdxPreviewPrintDialog::done(int result)
 {
-    if (result == QDialog::Accepted && mPrintSelectPageRadio->isChecked()) {
-        const int from = pageNumberOf(mPageFromEdit);
-        const int to = pageNumberOf(mPageToEdit);
-        if (from < 1 || to < from) {
-            platform::showMessage(QStringLiteral("ページ指定が正しくありません"));
-            return;
+    if (result == QDialog::Accepted) {
+        if (mPrintSelectPageRadio->isChecked()) {
+            if (refuses(mPageFromEdit) || refuses(mPageToEdit))
+                return;
+            QString unused;
+            if (*readCount(mPageToEdit, unused) < *readCount(mPageFromEdit, unused)) {
+                platform::showMessage(QStringLiteral("ページ指定が正しくありません"));
+                mPageFromEdit->setFocus();
+                return;
+            }
         }
-        if (to > printJob->pageCount()) {
-            platform::showMessage(QStringLiteral("最終ページより後ろのページが指定されています"));
+        if (refuses(mCopies))
             return;
-        }
     }
     QDialog::done(result);
 }
@@ -215,12 +244,15 @@ void TGdxPreviewPrintDialog::done(int result)
 void TGdxPreviewPrintDialog::ApplySettings()
 {
     QPrinter &current = printer();
-    current.setCopyCount(mCopies->value());
+    // done() let only counts its fields hold through.
+    QString unused;
+    current.setCopyCount(readCount(mCopies, unused).value_or(1));
     current.setCollateCopies(mCollateCheck->isChecked());
     if (mPrintAllRadio->isChecked())
         printJob->SetPageRange(1, printJob->pageCount());
     else
-        printJob->SetPageRange(pageNumberOf(mPageFromEdit), pageNumberOf(mPageToEdit));
+        printJob->SetPageRange(readCount(mPageFromEdit, unused).value_or(1),
+                               readCount(mPageToEdit, unused).value_or(printJob->pageCount()));
 }
 
 bool ShowPreviewPrintDialog(QWidget *owner, TGrundoraPrint &job, TGrundoraSettingData &document)

@@ -7,7 +7,6 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QRadioButton;
-class QSpinBox;
 class TGrundoraPrint;
 class TGrundoraSettingData;
 
@@ -16,8 +15,9 @@ class TGrundoraGraph;
 }
 
 // The print dialog between the preview's print command and its job: the printer with its paper and orientation,
-// its set-up, all pages or a range of the job, copies and collation. On opening it puts the printer on the chart's
-// paper (A4 or A3 portrait); OK with a bad range shows why and stays open; ApplySettings hands the choices on.
+// its set-up, all pages or a range of the job, copies and collation. Every count is a line edit stating its field.
+// On opening it puts the printer on the chart's paper (A4 or A3 portrait); OK with a count its field does not hold
+// shows why and stays open; ApplySettings hands the choices on.
 class TGdxPreviewPrintDialog : public QDialog
 {
     Q_OBJECT
@@ -30,7 +30,9 @@ public:
     void UpdatePrinterInfo();
     // Copies and collation into the printer, the range (all pages or the two edits) into the job.
     void ApplySettings();
-    // OK is refused, with a message, while a page range is chosen that is not 1 <= from <= to <= page count.
+    // OK is refused, with the field's message, while 部数 is no whole number from 1 to 10000 or a page range is
+    // chosen whose pages are not whole numbers from 1 to the page count; a range whose last page comes before its
+    // first is refused too. Nothing reaches the printer or the job then.
     void done(int result) override;
 
 protected:
@@ -41,6 +43,8 @@ private:
     void PrintAllRadioClick();
     void PrintSelectPageRadioClick();
     QPrinter &printer() const;
+    // Tells why the edit holds no count of its field, and puts the focus on it; false when it holds one.
+    bool refuses(QLineEdit *edit);
 
     TGrundoraPrint *printJob;
     graph_::TGrundoraGraph *chart;
@@ -55,7 +59,7 @@ private:
     QLabel *mPageRangeLabel;
     QLineEdit *mPageFromEdit;
     QLineEdit *mPageToEdit;
-    QSpinBox *mCopies;
+    QLineEdit *mCopies;
     QCheckBox *mCollateCheck;
 };
 

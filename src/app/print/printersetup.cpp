@@ -1,19 +1,34 @@
 #include "app/print/printersetup.h"
 
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QSpinBox>
 
 #include <utility>
 
 namespace {
 
+// Qt's own dialog names its copies box so; its group holds the collation too.
+const char kQtCopiesBox[] = "copies";
+
 bool runPrintDialog(QWidget *owner, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, owner);
-    // The pages and copies are chosen in the program's own print dialog.
+    // The pages and copies are chosen in the program's own print dialog, whose 部数 reads every key at its OK:
+    // Qt's copies box drops and clamps keys as they are typed ("1.5" becomes 15), so it is not shown, and what
+    // the set-up leaves in the printer's copies and collation does not count.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    return dialog.exec() == QDialog::Accepted;
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    if (auto *copies = dialog.findChild<QSpinBox *>(QLatin1String(kQtCopiesBox)))
+        (copies->parentWidget() != &dialog ? copies->parentWidget() : copies)->hide();
+    const int copyCount = printer.copyCount();
+    const bool collate = printer.collateCopies();
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    printer.setCopyCount(copyCount);
+    printer.setCollateCopies(collate);
+    return confirmed;
 }
 
 TPrinterSetupRunner &installedRunner()

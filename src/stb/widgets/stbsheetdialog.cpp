@@ -212,6 +212,9 @@ void TStbSheetDialog::SetupTestSheet()
         if (items)
             zandrel::advstringgrid::AssignGridComboItems(TestSheet, items);
     });
+    TestSheet->setNumberFieldHandler([](int row, int column) {
+        return column >= 1 ? StbSheetRowField(row) : std::nullopt;
+    });
     TestSheet->setFloatFormatHandler([](int row, int, bool &isFloat, QString &format) {
         format = StbSheetRowFloatFormat(row);
         isFloat = !format.isEmpty();
@@ -250,6 +253,7 @@ void TStbSheetDialog::ConnectHandlers()
     for (QLineEdit *edit : {IndexEdit, LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit, LatitudeDegEdit,
                             LatitudeMinEdit, LatitudeSecEdit})
         edit->installEventFilter(this);
+    stateNumberFields();
 }
 
 bool TStbSheetDialog::eventFilter(QObject *watched, QEvent *event)

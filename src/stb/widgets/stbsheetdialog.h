@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/leavingtold.h"
 #include "stb/delayevaluation.h"
 
 #include <QDialog>
@@ -98,13 +99,17 @@ protected:
 
 private:
     // Commits the grid's open editor and checks the number edits typed into; false, with the message about the
-    // first text refused, when one is. Leaving tells of a refused edit's text once: the next close leaves without it.
+    // first text refused, when one is. Leaving tells of a refused edit's text once: the next close leaves without
+    // it, unless the text was mended in between or differs.
     bool commitEdits(bool leaving);
     // What the user is told of the number edit's text; empty when it is taken (also when it was not typed into).
     QString editRefusal(const QLineEdit *edit) const;
     void refuseEdit(QLineEdit *edit, const QString &message);
-    // A number edit left: its text is checked, an integer written in its plain form.
+    // A number edit left: its text is checked, a number taken written in its plain form.
     void numberEditExit(QLineEdit *edit);
+    void writeTakenForm(QLineEdit *edit);
+    // Each number edit states its field and forgets a text told at a close once it reads.
+    void stateNumberFields();
     // A cell's text refused: told at once, or once the paste is done.
     void refuseCell(const QString &message);
     void tellPasteRefusals();
@@ -133,9 +138,8 @@ private:
     std::shared_ptr<QStringList> permeabilityTestItems;
     // The messages of the cells the paste under way refused.
     QStringList mPasteRefusals;
-    // The refused edit and its text a close told of: the next close leaves without it.
-    const QLineEdit *mLeavingToldEdit = nullptr;
-    QString mLeavingToldText;
+    // The refused edit's text a close told of: the next close leaves without it, unless it was mended since.
+    platform::LeavingTold mLeavingTold;
     // The keys its menus take come back by the main window's rule (one Escape; Alt alone takes none).
     std::unique_ptr<platform::MenuBarFocus> mMenuBarFocus;
 };

@@ -1,9 +1,7 @@
 #include "stb/widgets/stbsheetdialog.h"
 
-#include "foundation/values/cellvalidation.h"
-#include "foundation/values/novalue.h"
-#include "foundation/values/numbertext.h"
 #include "platform/messages.h"
+#include "platform/numberfield.h"
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/refusedfocuschange.h"
@@ -19,64 +17,73 @@
 
 namespace {
 
-// A number edit of the editor: its name in the messages, the decimals it holds, whether it takes a minus and the
-// range of the value it stands for.
-struct NumberRule
+// A number edit of the editor and what it holds; its caption names it in the messages.
+struct NumberEdit
 {
     QLineEdit *TStbSheetDialog::*edit;
-    const char16_t *name;
-    int decimals;
-    bool negative;
-    double least;
-    double most;
+    platform::NumberField field;
 };
 
-// The angles' ranges are those an angle is made of (degrees up to 180, minutes and seconds within 60).
-constexpr NumberRule kNumberRules[] = {
-    {&TStbSheetDialog::IndexEdit, u"連番", 0, false, 0, 2147483647.0},
-    {&TStbSheetDialog::LongitudeDegEdit, u"経度 度", 0, true, -180, 180},
-    {&TStbSheetDialog::LongitudeMinEdit, u"経度 分", 0, false, 0, 59},
-    {&TStbSheetDialog::LongitudeSecEdit, u"経度 秒", 4, false, 0, 59.9999},
-    {&TStbSheetDialog::LatitudeDegEdit, u"緯度 度", 0, true, -180, 180},
-    {&TStbSheetDialog::LatitudeMinEdit, u"緯度 分", 0, false, 0, 59},
-    {&TStbSheetDialog::LatitudeSecEdit, u"緯度 秒", 4, false, 0, 59.9999},
-};
-
-const NumberRule *ruleOf(const TStbSheetDialog &dialog, const QLineEdit *edit)
+// The angles' ranges are those an angle is made of (degrees up to 180 either way, minutes and seconds within 60).
+const std::array<NumberEdit, 7> &numberEdits()
 {
-    for (const NumberRule &rule : kNumberRules) {
-        if (dialog.*rule.edit == edit)
-            return &rule;
+    using platform::NumberField;
+    static const std::array<NumberEdit, 7> edits = {{
+        {&TStbSheetDialog::IndexEdit, NumberField::whole(QStringLiteral("連番"), 0, 2147483647.0)},
+        {&TStbSheetDialog::LongitudeDegEdit, NumberField::whole(QStringLiteral("経度 度"), -180, 180)},
+        {&TStbSheetDialog::LongitudeMinEdit, NumberField::whole(QStringLiteral("経度 分"), 0, 59)},
+        {&TStbSheetDialog::LongitudeSecEdit, NumberField::withDecimals(QStringLiteral("経度 秒"), 4, 0, 59.9999)},
+        {&TStbSheetDialog::LatitudeDegEdit, NumberField::whole(QStringLiteral("緯度 度"), -180, 180)},
+        {&TStbSheetDialog::LatitudeMinEdit, NumberField::whole(QStringLiteral("緯度 分"), 0, 59)},
+        {&TStbSheetDialog::LatitudeSecEdit, NumberField::withDecimals(QStringLiteral("緯度 秒"), 4, 0, 59.9999)},
+    }};
+    return edits;
+}
+
+const platform::NumberField *fieldOf(const TStbSheetDialog &dialog, const QLineEdit *edit)
+{
+    for (const NumberEdit &entry : numberEdits()) {
+        if (dialog.*entry.edit == edit)
+            return &entry.field;
     }
     return nullptr;
 }
 
-// The text as the field takes it (trimmed; a number in the field's form), or none.
-std::optional<QString> takenNumber(const NumberRule &rule, const QString &text)
+// The text in the form the stores read (the plain number, trimmed; empty for none), or none when the field
+// refuses it. A minus before a zero degree stays: it marks an angle west or south.
+std::optional<QString> takenNumber(const platform::NumberField &field, const QString &text)
 {
-    QString number = platform::trimmed(text);
-    if (number.isEmpty())
-        return number;
-    if (!zandrel::HoldsDecimals(number, rule.decimals)
-        || !zandrel::NormalizeDecimalText(number, QString(), std::uint16_t(rule.decimals), rule.negative))
+    const platform::NumberReading reading = platform::readNumberField(field, text);
+    if (reading.isRefused())
         return std::nullopt;
-    const double value = zandrel::TextToFloatDef(number, zandrel::NoValueDouble);
-    if (value < rule.least || value > rule.most)
-        return std::nullopt;
-    if (rule.decimals == 0 && zandrel::TextToIntDef(number, zandrel::NoValueInt, 0) == zandrel::NoValueInt)
-        return std::nullopt;
-    return number;
+    const QString trimmed = platform::trimmed(text);
+    if (reading.isNumber() && reading.value == 0 && (trimmed.startsWith(u'-') || trimmed.startsWith(u'－')))
+        return u'-' + reading.plain;
+    return reading.plain;
 }
 
 } // namespace
 
+void TStbSheetDialog::stateNumberFields()
+{
+    for (const NumberEdit &entry : numberEdits()) {
+        QLineEdit *edit = this->*entry.edit;
+        platform::setNumberField(edit, entry.field);
+        // A text told at a close and mended since is told again at the next.
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            if (editRefusal(edit).isEmpty() && (edit == IndexEdit || !platform::trimmed(edit->text()).isEmpty()))
+                mLeavingTold.mended(edit);
+        });
+    }
+}
+
 QString TStbSheetDialog::editRefusal(const QLineEdit *edit) const
 {
-    const NumberRule *rule = ruleOf(*this, edit);
+    const platform::NumberField *field = fieldOf(*this, edit);
     // A text shown and not typed into is the value held, whatever it looks like.
-    if (!rule || !edit->isModified() || takenNumber(*rule, edit->text()))
+    if (!field || !edit->isModified())
         return QString();
-    return zandrel::NumberRefusalMessage(QString::fromUtf16(rule->name), edit->text(), rule->decimals);
+    return platform::readNumberField(*field, edit->text()).refusal;
 }
 
 // The refused text stays for correction and the user is put back into the edit, told once the focus change under
@@ -89,18 +96,25 @@ void TStbSheetDialog::refuseEdit(QLineEdit *edit, const QString &message)
 
 void TStbSheetDialog::numberEditExit(QLineEdit *edit)
 {
-    const NumberRule *rule = edit ? ruleOf(*this, edit) : nullptr;
-    if (!rule || !edit->isModified())
+    const platform::NumberField *field = edit ? fieldOf(*this, edit) : nullptr;
+    if (!field || !edit->isModified())
         return;
-    const std::optional<QString> number = takenNumber(*rule, edit->text());
-    if (!number) {
+    if (!takenNumber(*field, edit->text())) {
         refuseEdit(edit, editRefusal(edit));
         return;
     }
-    // A whole number written with decimals ("135.0") is written as the angle and the serial read it; "-0" stays,
-    // it marks an angle west or south.
-    const QString text = platform::trimmed(edit->text());
-    if (rule->decimals == 0 && !text.isEmpty() && !zandrel::IsIntegerText(text)) {
+    writeTakenForm(edit);
+}
+
+// A number written otherwise than the stores read it ("135.0", "1.2e1", full-width digits) is written in its
+// plain form, which the angle and the serial read.
+void TStbSheetDialog::writeTakenForm(QLineEdit *edit)
+{
+    const platform::NumberField *field = fieldOf(*this, edit);
+    if (!field || !edit->isModified())
+        return;
+    const std::optional<QString> number = takenNumber(*field, edit->text());
+    if (number && *number != edit->text()) {
         edit->setText(*number);
         edit->setModified(true);
     }
@@ -112,17 +126,13 @@ bool TStbSheetDialog::commitEdits(bool leaving)
     // without it.
     if (TestSheet->isEditing() && !TestSheet->hideInplaceEdit())
         return false;
-    for (const NumberRule &rule : kNumberRules) {
-        QLineEdit *edit = this->*rule.edit;
+    for (const NumberEdit &entry : numberEdits()) {
+        QLineEdit *edit = this->*entry.edit;
         const QString message = editRefusal(edit);
         if (message.isEmpty())
             continue;
-        if (leaving) {
-            if (edit == mLeavingToldEdit && edit->text() == mLeavingToldText)
-                continue;
-            mLeavingToldEdit = edit;
-            mLeavingToldText = edit->text();
-        }
+        if (leaving && !mLeavingTold.tellsAtLeaving(edit, edit->text()))
+            continue;
         refuseEdit(edit, message);
         return false;
     }
@@ -143,15 +153,14 @@ bool TStbSheetDialog::commitEdits(bool leaving)
         QLineEdit *const *lacking = std::find_if(edits.begin(), edits.end(), empty);
         if (lacking == edits.end())
             continue;
-        if (leaving) {
-            if (*lacking == mLeavingToldEdit && (*lacking)->text() == mLeavingToldText)
-                continue;
-            mLeavingToldEdit = *lacking;
-            mLeavingToldText = (*lacking)->text();
-        }
+        if (leaving && !mLeavingTold.tellsAtLeaving(*lacking, (*lacking)->text()))
+            continue;
         refuseEdit(*lacking, QString::fromUtf16(angle.name) + QStringLiteral("は度、分、秒をすべて入力してください"));
         return false;
     }
+    // What is taken goes on in the form the stores read.
+    for (const NumberEdit &entry : numberEdits())
+        writeTakenForm(this->*entry.edit);
     return true;
 }
 

@@ -177,6 +177,51 @@ TEST_F(GrundoraPrintTest, ARangePrintsOnlyItsPagesWithoutAPageBreakInFront)
     }
 }
 
+// A PDF file cannot make copies: it is given the range once for every copy asked for, collated or each page's
+// copies together, so the file holds what a printer would have put out.
+TEST_F(GrundoraPrintTest, APdfFileHoldsEveryCopyAskedFor)
+{
+    document.chart.scale.value = 50;
+    layOut();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_FALSE(printer.supportsMultipleCopies());
+    const struct
+    {
+        int copies;
+        bool collate;
+        int first;
+        int last;
+        QStringList labels;
+    } cases[] = {
+        {1, true, 1, 3, {"(1 / 3)", "(2 / 3)", "(3 / 3)"}},
+        {2, true, 1, 3, {"(1 / 3)", "(2 / 3)", "(3 / 3)", "(1 / 3)", "(2 / 3)", "(3 / 3)"}},
+        {2, false, 1, 3, {"(1 / 3)", "(1 / 3)", "(2 / 3)", "(2 / 3)", "(3 / 3)", "(3 / 3)"}},
+        {3, true, 2, 3, {"(2 / 3)", "(3 / 3)", "(2 / 3)", "(3 / 3)", "(2 / 3)", "(3 / 3)"}},
+        {3, false, 1, 1, {"(1 / 3)", "(1 / 3)", "(1 / 3)"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.copies << (c.collate ? " collated " : " ") << c.first << "-" << c.last);
+        printer.setCopyCount(c.copies);
+        printer.setCollateCopies(c.collate);
+        TGrundoraPrint job(printer);
+        prepare(job, 28700);
+        ASSERT_EQ(job.pageCount(), 3);
+        job.SetPageRange(c.first, c.last);
+        print(job);
+        QStringList labels;
+        for (const QString &line : labelCalls(10500))
+            labels << line.section(u'"', 1, 1);
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(calls(QStringLiteral("^NewPage")).size(), c.labels.size() - 1);
+        EXPECT_EQ(calls(QStringLiteral("^(BeginDocument|EndDocument)")).size(), 2);
+        // Every first page is clipped from the sheet's top, every following one below its running head.
+        EXPECT_EQ(calls(QStringLiteral("^CreateClipRegion\\(0, 0,")).size(), c.labels.count("(1 / 3)"));
+        EXPECT_EQ(calls(QStringLiteral("\"\\(L11\\+20 No.1\\)\"")).size(),
+                  c.labels.size() - c.labels.count("(1 / 3)"));
+    }
+    printer.setCopyCount(1);
+}
+
 TEST_F(GrundoraPrintTest, WithoutPageNumbersTheRunningHeadAndBreakLinesStillPrint)
 {
     document.chart.show_number.value = false;

@@ -3,6 +3,7 @@
 #include "app/print/printersetup.h"
 #include "modalscript.h"
 #include "platform/messages.h"
+#include "platform/numberfield.h"
 #include "printjobfixture.h"
 
 #include <QCheckBox>
@@ -10,7 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPrintDialog>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,14 +81,26 @@ TEST_F(PreviewPrintDialogTest, OpensOnTheChartsPaperInPortraitWithThePageCount)
     EXPECT_TRUE(child<QRadioButton>(dialog, "PrintAllRadio")->isChecked());
     EXPECT_FALSE(child<QLineEdit>(dialog, "PageFromEdit")->isEnabled());
 
-    auto *copies = child<QSpinBox>(dialog, "CopiesUpDown");
-    EXPECT_EQ(copies->value(), 4);
-    copies->setValue(0);
-    EXPECT_EQ(copies->value(), 1);
-    copies->setValue(20000);
-    EXPECT_EQ(copies->value(), 10000);
-    // The page edits keep every key: OK says what is no page number.
-    EXPECT_EQ(child<QLineEdit>(dialog, "PageFromEdit")->validator(), nullptr);
+    // Every count is a line edit that keeps every key and states its field: OK says what it does not hold.
+    EXPECT_TRUE(dialog.findChildren<QAbstractSpinBox *>().isEmpty());
+    EXPECT_EQ(text(dialog, "CopiesEdit"), "4");
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        double maximum;
+    } fields[] = {{"CopiesEdit", "部数", 10000}, {"PageFromEdit", "開始ページ", 3}, {"PageToEdit", "終了ページ", 3}};
+    for (const auto &f : fields) {
+        SCOPED_TRACE(f.name);
+        const auto *edit = child<QLineEdit>(dialog, f.name);
+        EXPECT_EQ(edit->validator(), nullptr);
+        const std::optional<platform::NumberField> field = platform::numberFieldOf(edit);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->caption, QString::fromUtf8(f.caption));
+        EXPECT_EQ(field->decimals, 0);
+        EXPECT_EQ(field->minimum, 1.0);
+        EXPECT_EQ(field->maximum, f.maximum);
+    }
 
     child<QRadioButton>(dialog, "PrintSelectPageRadio")->click();
     EXPECT_TRUE(child<QLineEdit>(dialog, "PageToEdit")->isEnabled());
@@ -93,40 +108,126 @@ TEST_F(PreviewPrintDialogTest, OpensOnTheChartsPaperInPortraitWithThePageCount)
     EXPECT_FALSE(child<QLineEdit>(dialog, "PageToEdit")->isEnabled());
 }
 
-TEST_F(PreviewPrintDialogTest, OkWithABadRangeSaysWhyAndStaysOpen)
+// Each count read at OK against its field: a text is held as the whole number it stands for (an exponent worked in,
+// full-width digits read) or refused with the field's message, the dialog open and nothing handed to the printer
+// or the job, so the next job finds the count of the last one.
+TEST_F(PreviewPrintDialogTest, OkReadsEveryCountAgainstItsFieldAndRefusesWithItsMessage)
 {
-    const QString wrong = QStringLiteral("ページ指定が正しくありません");
-    const QString beyond = QStringLiteral("最終ページより後ろのページが指定されています");
+    const QString copiesRange = QStringLiteral("部数には1から10000までの数値を入力してください");
+    const QString fromRange = QStringLiteral("開始ページには1から3までの数値を入力してください");
+    const QString toRange = QStringLiteral("終了ページには1から3までの数値を入力してください");
     const struct
     {
-        const char *from;
-        const char *to;
-        std::optional<QString> message;
+        const char *edit;
+        const char *text;
+        std::optional<int> held;
+        QString message;
     } cases[] = {
-        {"0", "2", wrong},  {"3", "2", wrong},  {"", "2", wrong},       {"1", "", wrong},
-        {"99999999999", "2", wrong}, {"1", "4", beyond}, {"1", "3", std::nullopt}, {"2", "2", std::nullopt},
-        // Typed keys no page number is written with are kept and refused here, never dropped as typed.
-        {"1.5", "2", wrong}, {"1", "2.0", wrong}, {"1e0", "2", wrong}, {"1", "abc", wrong}, {"-0", "2", wrong},
+        {"CopiesEdit", "7", 7, {}},
+        {"CopiesEdit", "1.5", std::nullopt, QStringLiteral("部数には整数を入力してください")},
+        {"CopiesEdit", "1e3", 1000, {}},
+        {"CopiesEdit", "1E+1", 10, {}},
+        {"CopiesEdit", "2.0", 2, {}},
+        {"CopiesEdit", "+3", 3, {}},
+        {"CopiesEdit", "１５", 15, {}},
+        {"CopiesEdit", " 12 ", 12, {}},
+        {"CopiesEdit", "10000", 10000, {}},
+        {"CopiesEdit", "12345", std::nullopt, copiesRange},
+        {"CopiesEdit", "1e-1", std::nullopt, QStringLiteral("部数には整数を入力してください")},
+        {"CopiesEdit", "0", std::nullopt, copiesRange},
+        {"CopiesEdit", "-2", std::nullopt, copiesRange},
+        {"CopiesEdit", "", std::nullopt, copiesRange},
+        {"CopiesEdit", "12,5", std::nullopt, QStringLiteral("部数に入力できる数値ではありません")},
+        {"CopiesEdit", "abc", std::nullopt, QStringLiteral("部数に入力できる数値ではありません")},
+        {"CopiesEdit", "12345678901234567890", std::nullopt, copiesRange},
+        {"PageFromEdit", "2", 2, {}},
+        {"PageFromEdit", "２", 2, {}},
+        {"PageFromEdit", "2e0", 2, {}},
+        {"PageFromEdit", "1.5", std::nullopt, QStringLiteral("開始ページには整数を入力してください")},
+        {"PageFromEdit", "0", std::nullopt, fromRange},
+        {"PageFromEdit", "-0", std::nullopt, fromRange},
+        {"PageFromEdit", "", std::nullopt, fromRange},
+        {"PageFromEdit", "99999999999", std::nullopt, fromRange},
+        {"PageFromEdit", "1,5", std::nullopt, QStringLiteral("開始ページに入力できる数値ではありません")},
+        {"PageToEdit", "2", 2, {}},
+        {"PageToEdit", "2.0", 2, {}},
+        {"PageToEdit", "4", std::nullopt, toRange},
+        {"PageToEdit", "3e1", std::nullopt, toRange},
+        {"PageToEdit", "abc", std::nullopt, QStringLiteral("終了ページに入力できる数値ではありません")},
+        {"PageToEdit", "2.5", std::nullopt, QStringLiteral("終了ページには整数を入力してください")},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " - " << c.to);
+        SCOPED_TRACE(testing::Message() << c.edit << " " << c.text);
         messages.clear();
+        printer.setCopyCount(2);
+        job.SetPageRange(1, 3);
         TGdxPreviewPrintDialog dialog(nullptr, job, document);
         dialog.show();
-        chooseRange(dialog, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
+        chooseRange(dialog, QStringLiteral("1"), QStringLiteral("3"));
+        auto *edit = child<QLineEdit>(dialog, c.edit);
+        edit->setText(QString::fromUtf8(c.text));
         child<QPushButton>(dialog, "OkButton")->click();
-        if (c.message) {
-            EXPECT_EQ(messages.messages(), QStringList{*c.message});
-            EXPECT_TRUE(dialog.isVisible());
-            // Cancel closes whatever the range.
-            child<QPushButton>(dialog, "CancelButton")->click();
-            EXPECT_EQ(messages.messages().size(), 1);
-        } else {
+        if (c.held) {
             EXPECT_TRUE(messages.messages().isEmpty());
-            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            ASSERT_EQ(dialog.result(), QDialog::Accepted);
+            dialog.ApplySettings();
+            const QString name = QString::fromLatin1(c.edit);
+            EXPECT_EQ(printer.copyCount(), name == "CopiesEdit" ? *c.held : 2);
+            EXPECT_EQ(job.firstPage(), name == "PageFromEdit" ? *c.held : 1);
+            EXPECT_EQ(job.lastPage(), name == "PageToEdit" ? *c.held : 3);
+        } else {
+            EXPECT_EQ(messages.messages(), QStringList{c.message});
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.text));
+            child<QPushButton>(dialog, "CancelButton")->click();
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(printer.copyCount(), 2);
+            EXPECT_EQ(job.firstPage(), 1);
+            EXPECT_EQ(job.lastPage(), 3);
         }
-        EXPECT_FALSE(dialog.isVisible());
     }
+}
+
+TEST_F(PreviewPrintDialogTest, ARangeEndingBeforeItStartsIsRefusedAndAnyRangeWithAllPages)
+{
+    const QString wrong = QStringLiteral("ページ指定が正しくありません");
+    TGdxPreviewPrintDialog dialog(nullptr, job, document);
+    dialog.show();
+    chooseRange(dialog, QStringLiteral("3"), QStringLiteral("2"));
+    child<QPushButton>(dialog, "OkButton")->click();
+    EXPECT_EQ(messages.messages(), QStringList{wrong});
+    EXPECT_TRUE(dialog.isVisible());
+    // With all pages chosen the range edits are not read.
+    child<QLineEdit>(dialog, "PageFromEdit")->setText(QStringLiteral("abc"));
+    child<QRadioButton>(dialog, "PrintAllRadio")->click();
+    child<QPushButton>(dialog, "OkButton")->click();
+    EXPECT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The set-up runs Qt's dialog, whose copies box drops keys as they are typed: the box is not shown, and the
+// copies and collation the program's dialog chose stay in the printer.
+TEST_F(PreviewPrintDialogTest, TheSetUpShowsNoCopiesAndLeavesThePrintersCopies)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("setup.pdf")));
+    printer.setCopyCount(3);
+    printer.setCollateCopies(true);
+    bool shown = false;
+    grundora::test::onNextModal<QPrintDialog>([&shown](QPrintDialog &setup) {
+        shown = true;
+        auto *copies = setup.findChild<QSpinBox *>(QStringLiteral("copies"));
+        ASSERT_NE(copies, nullptr);
+        EXPECT_FALSE(copies->isVisibleTo(&setup));
+        copies->setValue(15);
+        setup.accept();
+    });
+    EXPECT_TRUE(RunPrinterSetup(nullptr, printer));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(printer.copyCount(), 3);
+    EXPECT_TRUE(printer.collateCopies());
 }
 
 TEST_F(PreviewPrintDialogTest, APrinterSetUpRecountsThePagesAndResetsTheLastPage)
@@ -158,7 +259,7 @@ TEST_F(PreviewPrintDialogTest, APrinterSetUpRecountsThePagesAndResetsTheLastPage
 TEST_F(PreviewPrintDialogTest, OkHandsCopiesCollationAndTheRangeOnCancelNothing)
 {
     grundora::test::onNextModal<TGdxPreviewPrintDialog>([this](TGdxPreviewPrintDialog &dialog) {
-        child<QSpinBox>(dialog, "CopiesUpDown")->setValue(7);
+        child<QLineEdit>(dialog, "CopiesEdit")->setText(QStringLiteral("7"));
         child<QCheckBox>(dialog, "CollateCheck")->setChecked(true);
         chooseRange(dialog, QStringLiteral("2"), QStringLiteral("3"));
         child<QPushButton>(dialog, "OkButton")->click();
@@ -170,7 +271,7 @@ TEST_F(PreviewPrintDialogTest, OkHandsCopiesCollationAndTheRangeOnCancelNothing)
     EXPECT_EQ(job.lastPage(), 3);
 
     grundora::test::onNextModal<TGdxPreviewPrintDialog>([this](TGdxPreviewPrintDialog &dialog) {
-        child<QSpinBox>(dialog, "CopiesUpDown")->setValue(3);
+        child<QLineEdit>(dialog, "CopiesEdit")->setText(QStringLiteral("3"));
         chooseRange(dialog, QStringLiteral("1"), QStringLiteral("1"));
         child<QPushButton>(dialog, "CancelButton")->click();
     });

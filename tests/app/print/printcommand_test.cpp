@@ -155,6 +155,25 @@ TEST_F(PrintCommandTest, PrintsThePagesIntoARealPdf)
     }
 }
 
+// Copies asked for a PDF file are in the file: two copies of the two pages, collated, make four pages.
+TEST_F(PrintCommandTest, APdfFileHoldsTheCopiesAskedFor)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext are missing (scripts/setup.sh test installs poppler-utils)";
+    layOut(50);
+    printer.setCopyCount(2);
+    printer.setCollateCopies(true);
+    confirmDialog();
+    PrintChart(nullptr, document, boring(), JobTitle, drawIF, dialogs);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    ASSERT_TRUE(QFile::exists(path));
+    const QString info = programOutput(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n")))) << info.toStdString();
+    const QString text = programOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_EQ(text.count(QStringLiteral("(1 / 2)")), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("(2 / 2)")), 2) << text.toStdString();
+}
+
 // The job measures the page through the facade's printer back-end: on the program's printer that is the whole
 // sheet, so the body ends 10 mm above its bottom edge.
 TEST_F(PrintCommandTest, OnTheProgramsPrinterTheBodyEndsTenMillimetresAboveTheSheetsEdge)

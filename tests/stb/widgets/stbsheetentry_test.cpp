@@ -1,7 +1,7 @@
 // Numbers typed or pasted into the export editor, through the window's own events: every number cell of the sample
 // grid and every number edit takes any key, and what its field cannot hold (a decimal in a whole number, more
-// decimals than the field holds, an exponent, letters, a sign) is refused when it is committed, with the field's
-// message, whichever way it is left (Return, Tab, a click elsewhere, the window's close); a value only looked at
+// decimals than the field holds, a group comma, letters, a value outside its range) is refused when it is
+// committed, with the field's message (an exponent worked in, full-width digits read), whichever way it is left (Return, Tab, a click elsewhere, the window's close); a value only looked at
 // stays as the file gave it. The borings are those of a public exchange file with its samples.
 
 #include "stbsheettestsupport.h"
@@ -12,6 +12,7 @@
 #include "foundation/values/floattext.h"
 #include "foundation/values/numbertext.h"
 #include "platform/messages.h"
+#include "platform/numberfield.h"
 #include "platform/widgets/datagrid.h"
 #include "testenvironment.h"
 
@@ -26,6 +27,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -152,16 +155,19 @@ const EntryCase kEntryCases[] = {
     {kSerialCell, Entry::Typed, "7", "7", ""},
     {kSerialCell, Entry::Typed, "2.5", "", "連番には整数を入力してください"},
     {kSerialCell, Entry::Pasted, "2.5", "", "連番には整数を入力してください"},
-    {kSerialCell, Entry::Typed, "1e3", "", "連番に入力できる数値ではありません"},
+    {kSerialCell, Entry::Typed, "1e3", "1000", ""},
+    {kSerialCell, Entry::Pasted, "１２", "12", ""},
     {kSerialCell, Entry::Typed, "abc", "", "連番に入力できる数値ではありません"},
-    {kSerialCell, Entry::Typed, "-0", "", "連番に入力できる数値ではありません"},
+    {kSerialCell, Entry::Typed, "-0", "", "連番には0より大きく2147483647以下の数値を入力してください"},
+    {kSerialCell, Entry::Pasted, "1,000", "", "連番に入力できる数値ではありません"},
     {kTotalStrength, Entry::Unchanged, "", "12.345", ""},
     {kTotalStrength, Entry::Typed, "12.3", "12.3", ""},
     {kTotalStrength, Entry::Typed, "12.36", "12.345", "全応力 せん断強さには小数第1位までの数値を入力してください"},
     {kTotalStrength, Entry::Pasted, "4.56", "12.345", "全応力 せん断強さには小数第1位までの数値を入力してください"},
     {kTotalStrength, Entry::Pasted, "4.5", "4.5", ""},
-    {kTotalStrength, Entry::Typed, "1e3", "12.345", "全応力 せん断強さに入力できる数値ではありません"},
-    {kTotalStrength, Entry::Typed, "-0", "12.345", "全応力 せん断強さに入力できる数値ではありません"},
+    {kTotalStrength, Entry::Typed, "1e3", "1000", ""},
+    {kTotalStrength, Entry::Typed, "1e-3", "12.345", "全応力 せん断強さには小数第1位までの数値を入力してください"},
+    {kTotalStrength, Entry::Typed, "-0", "12.345", "全応力 せん断強さには0より大きい数値を入力してください"},
     {kTotalStrength, Entry::TypedAfter, "6", "12.345", "全応力 せん断強さには小数第1位までの数値を入力してください"},
     {kTotalAngle, Entry::Unchanged, "", "33.333", ""},
     {kTotalAngle, Entry::Typed, "33.33", "33.33", ""},
@@ -169,24 +175,25 @@ const EntryCase kEntryCases[] = {
     {kTotalAngle, Entry::Typed, "abc", "33.333", "全応力 せん断抵抗角に入力できる数値ではありません"},
     {kEffectiveStrength, Entry::Typed, "8.2", "8.2", ""},
     {kEffectiveStrength, Entry::Pasted, "8.25", "", "有効応力 せん断強さには小数第1位までの数値を入力してください"},
-    {kEffectiveStrength, Entry::Typed, "1e3", "", "有効応力 せん断強さに入力できる数値ではありません"},
-    {kEffectiveStrength, Entry::Typed, "0", "", "有効応力 せん断強さに入力できる数値ではありません"},
+    {kEffectiveStrength, Entry::Typed, "1e3", "1000", ""},
+    {kEffectiveStrength, Entry::Typed, "0", "", "有効応力 せん断強さには0より大きい数値を入力してください"},
     {kEffectiveAngle, Entry::Typed, "30.12", "30.12", ""},
     {kEffectiveAngle, Entry::Typed, "30.125", "", "有効応力 せん断抵抗角には小数第2位までの数値を入力してください"},
-    {kEffectiveAngle, Entry::Typed, "-0", "", "有効応力 せん断抵抗角に入力できる数値ではありません"},
+    {kEffectiveAngle, Entry::Typed, "-0", "", "有効応力 せん断抵抗角には0より大きい数値を入力してください"},
     {kBoringSerial, Entry::Unchanged, "", "12", ""},
     {kBoringSerial, Entry::Pasted, "45", "45", ""},
     {kBoringSerial, Entry::Typed, "4.5", "12", "連番には整数を入力してください"},
-    {kBoringSerial, Entry::Typed, "1e3", "12", "連番に入力できる数値ではありません"},
+    {kBoringSerial, Entry::Typed, "1e3", "1000", ""},
+    {kBoringSerial, Entry::Pasted, "１２３", "123", ""},
     {kBoringSerial, Entry::Typed, "x", "12", "連番に入力できる数値ではありません"},
     {kBoringSerial, Entry::Typed, "-0", "0", ""},
     {kLongitudeDegrees, Entry::Typed, "135", "135", ""},
     {kLongitudeDegrees, Entry::Typed, "135.5", "136", "経度 度には整数を入力してください"},
-    {kLongitudeDegrees, Entry::Typed, "1e2", "136", "経度 度に入力できる数値ではありません"},
-    {kLongitudeDegrees, Entry::Typed, "181", "136", "経度 度に入力できる数値ではありません"},
+    {kLongitudeDegrees, Entry::Typed, "1e2", "100", ""},
+    {kLongitudeDegrees, Entry::Typed, "181", "136", "経度 度には-180から180までの数値を入力してください"},
     {kLongitudeDegrees, Entry::Typed, "-0", "-0", ""},
     {kLongitudeMinutes, Entry::Typed, "1.5", "10", "経度 分には整数を入力してください"},
-    {kLongitudeMinutes, Entry::Typed, "60", "10", "経度 分に入力できる数値ではありません"},
+    {kLongitudeMinutes, Entry::Typed, "60", "10", "経度 分には0から59までの数値を入力してください"},
     {kLongitudeMinutes, Entry::Pasted, "11", "11", ""},
     {kLongitudeSeconds, Entry::Unchanged, "", "58.2000", ""},
     {kLongitudeSeconds, Entry::TypedAfter, "58.23456", "58.2000", "経度 秒に入力できる数値ではありません"},
@@ -194,8 +201,9 @@ const EntryCase kEntryCases[] = {
     {kLongitudeSeconds, Entry::Typed, "58.2346", "58.2346", ""},
     {kLatitudeDegrees, Entry::Typed, "35.5", "36", "緯度 度には整数を入力してください"},
     {kLatitudeDegrees, Entry::Typed, "abc", "36", "緯度 度に入力できる数値ではありません"},
-    {kLatitudeMinutes, Entry::Typed, "-1", "15", "緯度 分に入力できる数値ではありません"},
-    {kLatitudeSeconds, Entry::Pasted, "1e1", "21.3", "緯度 秒に入力できる数値ではありません"},
+    {kLatitudeMinutes, Entry::Typed, "-1", "15", "緯度 分には0から59までの数値を入力してください"},
+    {kLatitudeSeconds, Entry::Pasted, "1e1", "10", ""},
+    {kLatitudeSeconds, Entry::Pasted, "1,5", "21.3", "緯度 秒に入力できる数値ではありません"},
     {kLatitudeSeconds, Entry::Typed, "21.25", "21.25", ""},
 };
 
@@ -323,6 +331,47 @@ TEST(StbSheetEntry, EveryNumberFieldTakesWhatItHoldsAndRefusesTheRestWithItsMess
     }
 }
 
+// A refused text told at a close stops that close; the next close finding it leaves without a word, unless the
+// text was mended in between or differs: then it is told again. Each number edit states its field.
+TEST(StbSheetEntry, ARefusedTextToldAtACloseIsToldAgainOnceMendedOrChanged)
+{
+    const QString notANumber = QStringLiteral("連番に入力できる数値ではありません");
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<const char *, bool>> steps; // a text typed ("" for none), then whether a close tells
+    } cases[] = {
+        {"told once", {{"abc", true}, {"", false}}},
+        {"mended in between", {{"abc", true}, {"5", false}, {"abc", true}, {"", false}}},
+        {"another text", {{"abc", true}, {"abd", true}, {"", false}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryTest t;
+        QLineEdit *serial = t.dialog.IndexEdit;
+        ASSERT_TRUE(platform::numberFieldOf(serial));
+        EXPECT_EQ(platform::numberFieldOf(serial)->caption, QStringLiteral("連番"));
+        int step = 0;
+        for (const auto &[text, tells] : c.steps) {
+            SCOPED_TRACE(step++);
+            t.messages.clear();
+            if (*text) {
+                serial->setFocus(Qt::TabFocusReason);
+                serial->selectAll();
+                typeToFocus(QString::fromLatin1(text));
+                settle();
+            }
+            // A text that reads is no refusal: only a refused one is closed on.
+            if (QString::fromLatin1(text) == QStringLiteral("5"))
+                continue;
+            t.closeBySystem();
+            EXPECT_EQ(t.messages.messages(), tells ? QStringList{notANumber} : QStringList());
+            EXPECT_EQ(t.dialog.isVisible(), tells);
+        }
+        EXPECT_FALSE(t.dialog.isVisible());
+    }
+}
+
 // A value of more decimals than its row's is drawn as it is held; opened and closed it stays whole.
 TEST(StbSheetEntry, ValuesAreDrawnAsHeld)
 {
@@ -347,7 +396,7 @@ TEST(StbSheetEntry, APasteIntoCellsTellsWhatItLeftAsItWas)
     const Case cases[] = {
         {"taken", "4.5\t", "", "4.5"},
         {"one refused", "4.56", "全応力 せん断強さには小数第1位までの数値を入力してください", "12.345"},
-        {"two refused", "4.56\t1e3", "入力できない値のため、2個のセルは元の値のままです", "12.345"},
+        {"two refused", "4.56\t1,5", "入力できない値のため、2個のセルは元の値のままです", "12.345"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

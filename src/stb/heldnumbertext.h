@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// A writer's row shows a value in its usual form ("33" for an angle of whole degrees, "1.00E-03" for a
+// coefficient); where that text stands for another number than the value (an angle of 33.33), the row writes the
+// value with every digit it holds instead, never a rounded one. The last bits of a double that a unit's
+// conversion leaves (12.3456 MN/m² held as 12345.599999999999 kN/m²) are no digits it holds. No value and a
+// text that stands for the value are given back as written.
+QString HeldDecimalText(double value, const QString &written);
+// The same for a row written with an exponent: the held digits as "1.2345E-05", at least as many mantissa
+// decimals as written.
+QString HeldExponentText(double value, const QString &written);
