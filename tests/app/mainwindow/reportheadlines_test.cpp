@@ -30,7 +30,8 @@ using zandrel::TEntryKind;
 const QString kDetailOpen = QStringLiteral("（");
 
 // What a row's own words say happened, from the end of its message (a detail in brackets at its end aside): not
-// carried, taken in, replaced, or written as something (supplied or changed). Nothing for other words.
+// carried, taken in, replaced by the file's value, or written as something (supplied or changed). Nothing for
+// other words.
 enum class Said { NotCarried, TakenIn, Replaced, Written };
 
 std::optional<Said> saidBy(QString reason)
@@ -47,7 +48,9 @@ std::optional<Said> saidBy(QString reason)
         {u"読み込みました", Said::TakenIn}, {u"置き換えました", Said::Replaced}, {u"と書き出しました", Said::Written},
     };
     for (const auto &e : ends) {
-        if (reason.endsWith(QStringView(e.end)))
+        // Bytes a read could not decode are "replaced" too, by a mark: that is no value of the file's.
+        if (reason.endsWith(QStringView(e.end))
+            && (e.said != Said::Replaced || reason.contains(QStringLiteral("をファイルの「"))))
             return e.said;
     }
     return std::nullopt;
