@@ -123,12 +123,14 @@ void WarnStandardsRewritten(const TBoringSource &source, const TBoringLogInfo &h
     const QStringList written = writtenStandards(header, writtenVersion);
     if (source.statesStandards() && writtenStandards(header, source.version) == written)
         return;
-    zandrel::AddRecordWarning(kStandard + QStringLiteral("を「") + written.join(QStringLiteral("」「"))
+    // Standards the file stated are rewritten for the version; standards it lacked are supplied.
+    const bool stated = source.statesStandards();
+    zandrel::AddWarningOfKind(stated ? zandrel::TEntryKind::Changed : zandrel::TEntryKind::TakenIn,
+                              kStandard + QStringLiteral("を「") + written.join(QStringLiteral("」「"))
                                   + QStringLiteral("」と書き出しました"),
                               kStandard,
-                              source.statesStandards() ? QStringLiteral("書き出すバージョンの規格に書き換えました")
-                                                       : QStringLiteral("読み込んだファイルに適用規格がないため補いました"),
-                              {});
+                              stated ? QStringLiteral("書き出すバージョンの規格に書き換えました")
+                                     : QStringLiteral("読み込んだファイルに適用規格がないため補いました"));
 }
 
 // The flag the written file states is the reader's default, not the file's word: declaring a boring public (or
@@ -137,9 +139,10 @@ void WarnPublicFlagSupplied(const TBoringSource &source, int writtenVersion, boo
 {
     if (!source.known() || source.statesPublicFlag() || !TBoringSource{writtenVersion, extended}.statesPublicFlag())
         return;
-    zandrel::AddRecordWarning(kPublicFlagCode + QStringLiteral("を「") + publicFlagText(publicFlag)
+    zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
+                              kPublicFlagCode + QStringLiteral("を「") + publicFlagText(publicFlag)
                                   + QStringLiteral("」と書き出しました"),
-                              kPublicFlagCode, QStringLiteral("読み込んだファイルに公開フラグがないため補いました"), {});
+                              kPublicFlagCode, QStringLiteral("読み込んだファイルに公開フラグがないため補いました"));
 }
 
 // A false ends the read of the file, which leaves its reason (no warning is given for a missing child).

@@ -175,7 +175,8 @@ void warnMethodsReplaced(const TCoreContext &context, const std::vector<TPoreLoa
         WarnTextNotCarried(n + "_試験方法コード", zandrel::FormatIntOrEmpty(pattern, test.methodCode),
                            zandrel::FormatIntOrEmpty(pattern, written), depth);
         if (method != test.method) {
-            zandrel::AddRecordWarning(n + QStringLiteral("_試験方法を「") + method + QStringLiteral("」と書き出しました"),
+            zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
+                                      n + QStringLiteral("_試験方法を「") + method + QStringLiteral("」と書き出しました"),
                                       n + QStringLiteral("_試験方法"), QStringLiteral("試験方法コードの名称で補いました"),
                                       depth);
         }

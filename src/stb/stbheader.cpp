@@ -74,8 +74,9 @@ std::int32_t integerOf(const TXmlChildReader &reader)
 void nameFilled(const TStbContext &context, const QString &name, const QString &value)
 {
     if (context.import == StbImport::Merge)
-        zandrel::AddWarning(name + QStringLiteral("が空のため、ファイルの「") + value + QStringLiteral("」を取り込みました"),
-                            name);
+        zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
+                                  name + QStringLiteral("が空のため、ファイルの「") + value + QStringLiteral("」を取り込みました"),
+                                  name);
 }
 
 // A header value the file states that a merge leaves, as the boring holds another: named in the import report with
@@ -113,6 +114,27 @@ void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std
     nameFilled(context, reader.current->name, reader.Text().trimmed());
 }
 
+// The reading precision goes with the coordinates: where a merge took the file's coordinates into a boring that held
+// none, the precision the boring held described no coordinate and gives way to the file's, named as replaced;
+// otherwise it is kept as any code.
+void readPrecision(const TStbContext &context, const TXmlChildReader &reader, std::int32_t &precision,
+                   bool coordinatesTaken)
+{
+    if (context.import != StbImport::Merge || !coordinatesTaken || precision == NoValueInt) {
+        readKeptCode(context, reader, precision);
+        return;
+    }
+    const std::int32_t read = integerOf(reader);
+    if (read == NoValueInt || read == precision)
+        return;
+    zandrel::AddWarningOfKind(zandrel::TEntryKind::Changed,
+                              kPrecision + QStringLiteral("の「") + QString::number(precision)
+                                  + QStringLiteral("」をファイルの「") + reader.Text().trimmed()
+                                  + QStringLiteral("」に置き換えました"),
+                              kPrecision, QStringLiteral("経緯度をファイルから取り込んだため"));
+    precision = read;
+}
+
 // A text the boring holds stays; a merge names the file's when it is another. A text of blanks states nothing: a
 // merge takes none, and fills a text the boring holds as blanks only; a boring made for the file takes what the
 // file states.
@@ -148,9 +170,10 @@ void replaceWhenStated(const TStbContext &context, TXmlChildReader &reader, cons
         if (IsBlankText(target))
             nameFilled(context, name, stated);
         else
-            zandrel::AddWarning(name + QStringLiteral("の「") + target + QStringLiteral("」をファイルの「") + stated
-                                    + QStringLiteral("」に置き換えました"),
-                                name);
+            zandrel::AddWarningOfKind(zandrel::TEntryKind::Changed,
+                                      name + QStringLiteral("の「") + target + QStringLiteral("」をファイルの「") + stated
+                                          + QStringLiteral("」に置き換えました"),
+                                      name);
     }
     target = stated;
 }
@@ -225,14 +248,16 @@ void readElevation(const TStbContext &context, const TXmlChildReader &reader, za
         nameFilled(context, kElevation, stated);
 }
 
+bool emptyCoordinate(const zandrel::TCoodinate &coordinate)
+{
+    return coordinate.IsNull() && coordinate.degreeText.isEmpty() && coordinate.minuteText.isEmpty()
+        && coordinate.secondText.isEmpty();
+}
+
 // True for an entry that holds no value: neither coordinate, method, note, precision nor datum.
 bool statesNothing(const TCoordinateEntry &entry)
 {
-    const auto empty = [](const zandrel::TCoodinate &coordinate) {
-        return coordinate.IsNull() && coordinate.degreeText.isEmpty() && coordinate.minuteText.isEmpty()
-            && coordinate.secondText.isEmpty();
-    };
-    return empty(entry.longitude) && empty(entry.latitude) && entry.acquisitionMethod == -1
+    return emptyCoordinate(entry.longitude) && emptyCoordinate(entry.latitude) && entry.acquisitionMethod == -1
         && entry.acquisitionNote.isEmpty() && entry.precision == NoValueInt && entry.datum == -1;
 }
 
@@ -310,6 +335,9 @@ void readPosition(TStbContext &context, TXmlNode &position)
         if (context.import == StbImport::Merge)
             info.coordinates.front().precision = NoValueInt;
     }
+    const bool coordinatesHeld =
+        !emptyCoordinate(info.coordinates.GetLongitude()) || !emptyCoordinate(info.coordinates.GetLatitude());
+    bool coordinatesTaken = false;
     for (const auto &[name, get, set] :
          {std::tuple{&kLongitude, &TCoordinateList::GetLongitude, &TCoordinateList::SetLongitude},
           std::tuple{&kLatitude, &TCoordinateList::GetLatitude, &TCoordinateList::SetLatitude}}) {
@@ -317,6 +345,7 @@ void readPosition(TStbContext &context, TXmlNode &position)
         if (ReadStbCoordinate(position.FindChild(*name), *name, coordinate)) {
             (info.coordinates.*set)(coordinate);
             nameFilled(context, *name, coordinateText(coordinate));
+            coordinatesTaken = !coordinatesHeld;
         } else if (!coordinate.degreeText.isEmpty()) {
             compareCoordinate(context, position.FindChild(*name), *name, coordinate);
         }
@@ -337,7 +366,7 @@ void readPosition(TStbContext &context, TXmlNode &position)
         takeWhenEmpty(context, methodReader, kMethodNote, entry.acquisitionNote);
     }
     if (reader.Find(kPrecision))
-        readKeptCode(context, reader, entry.precision);
+        readPrecision(context, reader, entry.precision, coordinatesTaken);
     if (reader.Find(kDatum)) {
         if (entry.datum != -1) {
             compareListCode(context, reader, entry.datum);

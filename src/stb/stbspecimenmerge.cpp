@@ -255,7 +255,8 @@ void WarnStbSpecimensAdded(const TStbContext &context)
             continue;
         const TSoilPropertyData &sample = context.boring.samples[index];
         const QString name = StbSampleText(sample.sample_name, sample.st_depth, sample.ed_depth);
-        zandrel::AddWarning(
+        zandrel::AddWarningOfKind(
+            zandrel::TEntryKind::TakenIn,
             name + QStringLiteral("は一軸圧縮試験の供試体を既に%1件持っているため、ファイルの%2件をその後に追加しました")
                        .arg(held.held.size())
                        .arg(held.added.size()));
@@ -271,7 +272,8 @@ void WarnStbSpecimensAdded(const TStbContext &context)
             QString row;
             if (i < unrestated.size())
                 row = differenceRow(held.held[unrestated[i]], unrestated[i], stated, number, place);
-            zandrel::AddWarning(name + (row.isEmpty() ? addedRow(stated, number, place) : row));
+            zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
+                                      name + (row.isEmpty() ? addedRow(stated, number, place) : row));
         }
     }
 }

@@ -102,9 +102,10 @@ QString depthRange(const zandrel::TDepth &top, const zandrel::TDepth &bottom)
 }
 
 // "試料「P-1」（深度1.00～1.50）" and what befell its test.
-void warnStbSample(const QString &what, const QString &name, const TestDepths &depths)
+void warnStbSample(const QString &what, const QString &name, const TestDepths &depths,
+                   zandrel::TEntryKind kind = zandrel::TEntryKind::NotCarried)
 {
-    zandrel::AddWarning(StbSampleText(name, depths.top, depths.bottom) + what);
+    zandrel::AddWarningOfKind(kind, StbSampleText(name, depths.top, depths.bottom) + what);
 }
 
 // In a merge a text of blanks states no value: a text field the test left blank gets back what it held.
@@ -159,7 +160,7 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
         TSoilPropertyData &sample = samples[*same];
         if (!context.testedSamples.insert(*same).second)
             warnStbSample(QStringLiteral("は試料番号と深度が同じ試験情報が複数あるため、同じ試料の試験として一つの試料に読み込みました"),
-                          name, depths);
+                          name, depths, zandrel::TEntryKind::TakenIn);
         else if (sample.SpecimenCount() > 0)
             context.heldSpecimens.emplace(*same, StbHeldSpecimens(sample));
         const auto held = context.heldSpecimens.find(*same);
@@ -173,11 +174,11 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
     }
     if (undecided)
         warnStbSample(QStringLiteral("は同じ試料番号の試料と深度で区別できないため、別の試料として読み込みました"), name,
-                      depths);
+                      depths, zandrel::TEntryKind::TakenIn);
     else if (!heldElsewhere.isEmpty())
         warnStbSample(QStringLiteral("は孔に同じ試料番号の試料が深度%1で既にあるため、別の試料として追加しました")
                           .arg(heldElsewhere.join(QStringLiteral("、"))),
-                      name, depths);
+                      name, depths, zandrel::TEntryKind::TakenIn);
     TSoilPropertyData sample;
     sample.sample_name = name;
     ReadStbSampleInfo(*sampleInfo, sample);

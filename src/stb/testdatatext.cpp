@@ -110,9 +110,10 @@ void TableWriter::warnLackedCharacters() const
         const QString &name = cells.front().text;
         for (const Cell &cell : cells) {
             for (const QString &character : zandrel::Cp932LackedCharacters(cell.text)) {
-                zandrel::AddWarning(QStringLiteral("%1の「%2」の「%3」はShift_JISにない文字のため「?」と書き出しました")
-                                        .arg(name, cell.text, character),
-                                    name);
+                zandrel::AddWarningOfKind(zandrel::TEntryKind::Changed,
+                                          QStringLiteral("%1の「%2」の「%3」はShift_JISにない文字のため「?」と書き出しました")
+                                              .arg(name, cell.text, character),
+                                          name);
             }
         }
     }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -400,6 +401,50 @@ TEST(StbHeaderReading, PublicFlagAndPrecisionByImport)
                           StbImport::AsNew, version));
     EXPECT_EQ(unreadable.log.info.publicFlag, 1);
     EXPECT_EQ(unreadable.log.info.coordinates.front().precision, 0);
+}
+
+// The reading precision goes with the coordinates: a merge that takes the file's coordinates into a boring that
+// held none takes their precision too, named as replaced (a new boring holds 0); beside coordinates of its own, or
+// where the file states none, the boring keeps its precision and names the file's.
+TEST(StbHeaderReading, AMergeTakesThePrecisionWithTheCoordinates)
+{
+    const QString coordinates = QStringLiteral("<経度><経度_度>139</経度_度><経度_分>45</経度_分><経度_秒>05.1</経度_秒></経度>");
+    const auto position = [](const QString &children) {
+        return QStringLiteral("<標題情報><位置情報>%1<経緯度読取精度>1</経緯度読取精度></位置情報></標題情報>").arg(children);
+    };
+    const QString replaced = QStringLiteral("経緯度読取精度の「0」をファイルの「1」に置き換えました");
+    const QString kept = QStringLiteral("経緯度読取精度を既に「0」で持っているため、ファイルの「1」を取り込みませんでした");
+    const struct
+    {
+        const char *name;
+        bool heldCoordinates;
+        bool fileCoordinates;
+        int precision;
+        QString row;
+    } cases[] = {
+        {"coordinates taken in", false, true, 1, replaced},
+        {"coordinates of its own", true, true, 0, kept},
+        {"the file states none", false, false, 0, kept},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        grundora::TBoring boring;
+        ASSERT_EQ(boring.log.info.coordinates.front().precision, 0);
+        if (c.heldCoordinates) {
+            zandrel::TCoodinate latitude;
+            latitude.degreeText = QStringLiteral("35");
+            latitude.SetFromText();
+            boring.log.info.coordinates.SetLatitude(latitude);
+        }
+        zandrel::TErrorCapture report;
+        ASSERT_TRUE(readTitle(boring, position(c.fileCoordinates ? coordinates : QString()), StbImport::Merge));
+        EXPECT_EQ(boring.log.info.coordinates.front().precision, c.precision);
+        EXPECT_TRUE(report.warnings().contains(c.row)) << report.warnings().join(u'\n').toStdString();
+        const auto row = std::find_if(zandrel::WarningList().begin(), zandrel::WarningList().end(),
+                                      [&](const zandrel::TErrorObject &entry) { return entry.message == c.row; });
+        ASSERT_NE(row, zandrel::WarningList().end());
+        EXPECT_EQ(row->kind, c.precision == 1 ? zandrel::TEntryKind::Changed : zandrel::TEntryKind::NotCarried);
+    }
 }
 
 // A merge fills the header values the boring leaves empty and names each in the import report, with the file's

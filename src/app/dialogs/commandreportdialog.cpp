@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,26 +27,24 @@ QString reportTitle(TCommandReport::Kind kind)
 
 TCommandReportDialog::TCommandReportDialog(QWidget *owner, const TCommandReport &report)
     : QDialog(owner)
-    , CaptionLabel(new QLabel(this))
     , ReportTree(new QTreeWidget(this))
 {
     setWindowTitle(reportTitle(report.kind));
-    CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
-    const bool reading = report.kind == TCommandReport::Import || report.kind == TCommandReport::Open;
-    CaptionLabel->setText(reading ? QStringLiteral("次のファイルで読み込めなかった内容があります")
-                                  : QStringLiteral("次の内容はファイルに書き出せませんでした"));
-    // A report of lists alone (files an import did not read) has no file whose contents it speaks of.
-    CaptionLabel->setVisible(!report.files.empty());
     ReportTree->setObjectName(QStringLiteral("ReportTree"));
     ReportTree->setHeaderLabels({QStringLiteral("ファイル / 要素"), QStringLiteral("深度"), QStringLiteral("内容")});
     ReportTree->setRootIsDecorated(true);
     ReportTree->setSelectionMode(QAbstractItemView::NoSelection);
-    for (const TFileReport &file : report.files) {
-        auto *fileItem = new QTreeWidgetItem(ReportTree, {QFileInfo(file.path).fileName()});
-        fileItem->setToolTip(0, file.path);
-        fileItem->setFirstColumnSpanned(true);
-        for (const TReportRow &row : file.rows)
-            new QTreeWidgetItem(fileItem, {row.element, row.depth, row.reason});
+    // Each headline says what the rows under it are; a row is shown only under the headline of its kind.
+    for (const TReportSection &section : ReportSections(report)) {
+        auto *headlineItem = new QTreeWidgetItem(ReportTree, {section.headline});
+        headlineItem->setFirstColumnSpanned(true);
+        for (const TFileReport &file : section.files) {
+            auto *fileItem = new QTreeWidgetItem(headlineItem, {QFileInfo(file.path).fileName()});
+            fileItem->setToolTip(0, file.path);
+            fileItem->setFirstColumnSpanned(true);
+            for (const TReportRow &row : file.rows)
+                new QTreeWidgetItem(fileItem, {row.element, row.depth, row.reason});
+        }
     }
     for (const TReportList &list : report.lists) {
         auto *titleItem = new QTreeWidgetItem(ReportTree, {list.title});
@@ -63,7 +60,6 @@ TCommandReportDialog::TCommandReportDialog(QWidget *owner, const TCommandReport 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(CaptionLabel);
     layout->addWidget(ReportTree);
     layout->addWidget(buttons);
     resize(640, 400);

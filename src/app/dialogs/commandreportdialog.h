@@ -4,11 +4,10 @@
 
 #include <QDialog>
 
-class QLabel;
 class QTreeWidget;
 
-// The report of an import or export command: a line per file, under it a line per thing that could not be read
-// or carried (element, depth, reason), then each further list under its title, and an OK button.
+// The report of a command: each headline of its rows (ReportSections), under it a line per file and under that a
+// line per row (element, depth, reason), then each further list under its title, and an OK button.
 class TCommandReportDialog : public QDialog
 {
     Q_OBJECT
@@ -16,7 +15,6 @@ class TCommandReportDialog : public QDialog
 public:
     TCommandReportDialog(QWidget *owner, const TCommandReport &report);
 
-    QLabel *CaptionLabel;
     QTreeWidget *ReportTree;
 };
 

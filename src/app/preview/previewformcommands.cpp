@@ -201,9 +201,10 @@ void TPreviewForm::saveDxf(const QString &path)
     RunReported(report, path, [this] {
         for (const zandrel::draw::TUnmappedText &unmapped : mDrawIF.UnmappedTexts()) {
             for (const QString &character : unmapped.characters) {
-                zandrel::AddWarning(QStringLiteral("文字「%1」の「%2」はShift_JISにない文字のため「?」と書き出しました")
-                                        .arg(unmapped.text, character),
-                                    QStringLiteral("文字"));
+                zandrel::AddWarningOfKind(zandrel::TEntryKind::Changed,
+                                          QStringLiteral("文字「%1」の「%2」はShift_JISにない文字のため「?」と書き出しました")
+                                              .arg(unmapped.text, character),
+                                          QStringLiteral("文字"));
             }
         }
     });

@@ -97,6 +97,15 @@ bool AddRecordWarning(const QString &message, const QString &second, const QStri
     return false;
 }
 
+bool AddWarningOfKind(TEntryKind kind, const QString &message, const QString &second, const QString &third,
+                      const QString &depth)
+{
+    TErrorObject &entry = warningStore().emplace_back(message, third, second);
+    entry.depth = depth;
+    entry.kind = kind;
+    return false;
+}
+
 void AddEntries(TErrorLists &&entries)
 {
     append(errorStore(), std::move(entries.errors));

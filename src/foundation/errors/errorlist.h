@@ -11,6 +11,12 @@
 // scope a thread adds to lists of its own; no list is shared between threads.
 namespace zandrel {
 
+// What an entry says happened to a value, so that a report can set it under a headline that says the same: it was
+// not read or not written (the default: a record skipped, a text not carried), it was taken in or filled (a merge
+// filled a value the data lacked, a writer supplied one), or it went in or out as another value (a held value
+// replaced, a text written as the file's version or code page can hold it).
+enum class TEntryKind { NotCarried, TakenIn, Changed };
+
 class TErrorObject
 {
 public:
@@ -25,6 +31,7 @@ public:
     QString secondArgument; // the second text given to AddError/AddWarning (every caller passes "")
     // The depth of the record the entry is about, as the file writes it; "" when it names none.
     QString depth;
+    TEntryKind kind = TEntryKind::NotCarried;
 };
 
 struct TErrorLists
@@ -40,6 +47,9 @@ void AddError(const QString &message, const QString &second = {}, const QString 
 bool AddWarning(const QString &message, const QString &second = {}, const QString &third = {});
 // AddWarning about the record at depth (as the file writes it). Always false.
 bool AddRecordWarning(const QString &message, const QString &second, const QString &third, const QString &depth);
+// AddRecordWarning of a value taken in, filled or changed (kind): a warning the report sets under its own headline.
+bool AddWarningOfKind(TEntryKind kind, const QString &message, const QString &second = {},
+                      const QString &third = {}, const QString &depth = {});
 // Appends entries taken on another thread to the current lists, as though they had been added here (the failure
 // reasons of its errors are not added again: whoever carries the entries carries those).
 void AddEntries(TErrorLists &&entries);

@@ -615,9 +615,10 @@ void warnReplacementCharacters(const TXmlData &document, int code)
         if (node->kind == TXmlNode::Element && node != &document.document
             && (node->text.contains(QChar::ReplacementCharacter)
                 || node->attribute.rawText.contains(QChar::ReplacementCharacter))) {
-            AddWarning(QStringLiteral("%1の「%2」は読み込めなかったバイトの置き換えで、元の文字が分からないため「&#xFFFD;」と書き出しました")
-                           .arg(node->name, kReplacement),
-                       node->name);
+            AddWarningOfKind(TEntryKind::Changed,
+                             QStringLiteral("%1の「%2」は読み込めなかったバイトの置き換えで、元の文字が分からないため「&#xFFFD;」と書き出しました")
+                                 .arg(node->name, kReplacement),
+                             node->name);
         }
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
             pending.push_back(child->get());

@@ -10,7 +10,6 @@
 #include "testenvironment.h"
 
 #include <QFileInfo>
-#include <QLabel>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -155,26 +154,57 @@ TEST_F(CommandReports, OpeningASurveyDocumentReportsWhatItsReadersSkipped)
     EXPECT_TRUE(dialogs->reports.isEmpty()) << "the skipped record was not saved, and nothing else is said";
 }
 
-TEST(CommandReportDialog, TitleAndCaptionByCommand)
+// The one rule of headlines: by the command's direction and the kind of rows, each headline over its own rows only,
+// in the order not carried, changed, taken in.
+TEST(CommandReportDialog, TitleAndHeadlinesByCommand)
 {
+    using zandrel::TEntryKind;
     const struct
     {
         TCommandReport::Kind kind;
         const char *title;
-        const char *caption;
+        const char *notCarried;
+        const char *changed;
+        const char *takenIn;
     } cases[] = {
-        {TCommandReport::Import, "インポートの結果", "次のファイルで読み込めなかった内容があります"},
-        {TCommandReport::Export, "エクスポートの結果", "次の内容はファイルに書き出せませんでした"},
-        {TCommandReport::Open, "読み込みの結果", "次のファイルで読み込めなかった内容があります"},
-        {TCommandReport::Save, "保存の結果", "次の内容はファイルに書き出せませんでした"},
+        {TCommandReport::Import, "インポートの結果", "次のファイルで読み込めなかった内容があります",
+         "次の内容をファイルのものに置き換えました", "次の内容をファイルから取り込みました"},
+        {TCommandReport::Export, "エクスポートの結果", "次の内容はファイルに書き出せませんでした",
+         "次の内容はファイルに合わせて書き出しました", "次の内容はデータにないため補って書き出しました"},
+        {TCommandReport::Open, "読み込みの結果", "次のファイルで読み込めなかった内容があります",
+         "次の内容をファイルのものに置き換えました", "次の内容をファイルから取り込みました"},
+        {TCommandReport::Save, "保存の結果", "次の内容はファイルに書き出せませんでした",
+         "次の内容はファイルに合わせて書き出しました", "次の内容はデータにないため補って書き出しました"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
         TCommandReport report{c.kind, {}, {}};
-        report.files.push_back({QStringLiteral("/data/a.gdx"), {{"色調", "2.50", "理由"}}});
+        report.files.push_back({QStringLiteral("/data/a.gdx"),
+                                {{"適用規格", "", "補った", TEntryKind::TakenIn},
+                                 {"色調", "2.50", "読めない"},
+                                 {"文字", "", "変えた", TEntryKind::Changed},
+                                 {"色調", "7.25", "読めない2"}}});
+        report.files.push_back({QStringLiteral("/data/b.gdx"), {{"標高", "", "補った2", TEntryKind::TakenIn}}});
         const TCommandReportDialog dialog(nullptr, report);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(dialog.CaptionLabel->text(), QString::fromUtf8(c.caption));
+        ASSERT_EQ(dialog.ReportTree->topLevelItemCount(), 3);
+        const struct
+        {
+            const char *headline;
+            QStringList rows; // "<file>|<reason>"
+        } expected[] = {{c.notCarried, {"a.gdx|読めない", "a.gdx|読めない2"}},
+                        {c.changed, {"a.gdx|変えた"}},
+                        {c.takenIn, {"a.gdx|補った", "b.gdx|補った2"}}};
+        for (int i = 0; i < 3; ++i) {
+            const QTreeWidgetItem *headline = dialog.ReportTree->topLevelItem(i);
+            EXPECT_EQ(headline->text(0), QString::fromUtf8(expected[i].headline));
+            QStringList rows;
+            for (int f = 0; f < headline->childCount(); ++f) {
+                for (int r = 0; r < headline->child(f)->childCount(); ++r)
+                    rows << headline->child(f)->text(0) + u'|' + headline->child(f)->child(r)->text(2);
+            }
+            EXPECT_EQ(rows, expected[i].rows) << expected[i].headline;
+        }
     }
 }
 
@@ -184,36 +214,38 @@ TEST(CommandReportDialog, ListsEachFileWithItsRows)
     report.files.push_back({QStringLiteral("/data/a.xml"), {{"色調", "2.50", "理由1"}, {"", "", "理由2"}}});
     report.files.push_back({QStringLiteral("/data/b.xml"), {{"孔内水位", "30.4", "理由3"}}});
     TCommandReportDialog dialog(nullptr, report);
-    EXPECT_EQ(dialog.CaptionLabel->text(), QStringLiteral("次のファイルで読み込めなかった内容があります"));
-    ASSERT_EQ(dialog.ReportTree->topLevelItemCount(), 2);
-    const QTreeWidgetItem *first = dialog.ReportTree->topLevelItem(0);
+    ASSERT_EQ(dialog.ReportTree->topLevelItemCount(), 1);
+    const QTreeWidgetItem *headline = dialog.ReportTree->topLevelItem(0);
+    EXPECT_EQ(headline->text(0), QStringLiteral("次のファイルで読み込めなかった内容があります"));
+    ASSERT_EQ(headline->childCount(), 2);
+    const QTreeWidgetItem *first = headline->child(0);
     EXPECT_EQ(first->text(0), QStringLiteral("a.xml"));
     ASSERT_EQ(first->childCount(), 2);
     EXPECT_EQ(first->child(0)->text(0), QStringLiteral("色調"));
     EXPECT_EQ(first->child(0)->text(1), QStringLiteral("2.50"));
     EXPECT_EQ(first->child(0)->text(2), QStringLiteral("理由1"));
     EXPECT_EQ(first->child(1)->text(2), QStringLiteral("理由2"));
-    EXPECT_EQ(dialog.ReportTree->topLevelItem(1)->child(0)->text(1), QStringLiteral("30.4"));
+    EXPECT_EQ(headline->child(1)->child(0)->text(1), QStringLiteral("30.4"));
 
-    // Lists follow the files, each under its title; a report of lists alone has no caption about contents.
+    // Lists follow the headlines, each under its title; a report of lists alone has no headline about contents.
     report.lists.push_back({QStringLiteral("読み込まなかったファイル"), {"c.xml", "d.xml"}});
     const TCommandReportDialog withList(nullptr, report);
-    ASSERT_EQ(withList.ReportTree->topLevelItemCount(), 3);
-    const QTreeWidgetItem *list = withList.ReportTree->topLevelItem(2);
+    ASSERT_EQ(withList.ReportTree->topLevelItemCount(), 2);
+    const QTreeWidgetItem *list = withList.ReportTree->topLevelItem(1);
     EXPECT_EQ(list->text(0), QStringLiteral("読み込まなかったファイル"));
     ASSERT_EQ(list->childCount(), 2);
     EXPECT_EQ(list->child(1)->text(0), QStringLiteral("d.xml"));
     TCommandReport listsOnly;
     listsOnly.lists = report.lists;
     const TCommandReportDialog listsOnlyDialog(nullptr, listsOnly);
-    EXPECT_TRUE(listsOnlyDialog.CaptionLabel->isHidden());
-    EXPECT_EQ(listsOnlyDialog.ReportTree->topLevelItemCount(), 1);
+    ASSERT_EQ(listsOnlyDialog.ReportTree->topLevelItemCount(), 1);
+    EXPECT_EQ(listsOnlyDialog.ReportTree->topLevelItem(0)->text(0), QStringLiteral("読み込まなかったファイル"));
     EXPECT_FALSE(listsOnly.empty());
     report.lists.clear();
 
     report.kind = TCommandReport::Export;
     const TCommandReportDialog exportDialog(nullptr, report);
-    EXPECT_EQ(exportDialog.CaptionLabel->text(), QStringLiteral("次の内容はファイルに書き出せませんでした"));
+    EXPECT_EQ(exportDialog.ReportTree->topLevelItem(0)->text(0), QStringLiteral("次の内容はファイルに書き出せませんでした"));
 }
 
 } // namespace

@@ -167,8 +167,9 @@ TEST_F(StbExportCommand, ARealBoringSavedByTheEditorReadsBackInBothVersions)
 
         grundora::TBoring plain;
         ASSERT_TRUE(ReadStbFile(path, plain));
-        EXPECT_EQ(plain.log.info.coordinates.front().precision, 0) << "a plain read keeps a fresh boring's precision";
-        EXPECT_EQ(plain.log.info.publicFlag, 1) << "and its public flag";
+        EXPECT_EQ(plain.log.info.coordinates.front().precision, 1)
+            << "a plain read into a fresh boring takes the coordinates with their precision";
+        EXPECT_EQ(plain.log.info.publicFlag, 1) << "and keeps the boring's public flag";
     }
 }
 

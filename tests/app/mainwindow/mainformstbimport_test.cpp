@@ -58,7 +58,8 @@ TEST_F(StbImportCommand, MergingKeepsTheBoringsOwnValues)
     EXPECT_EQ(merged.log.info.boringName, QStringLiteral("B"));
     EXPECT_EQ(merged.samples.size(), 3u);
     EXPECT_EQ(merged.log.info.publicFlag, 1);
-    EXPECT_EQ(merged.log.info.coordinates.front().precision, 0);
+    // The boring held no coordinates: the file's came in with their reading precision.
+    EXPECT_EQ(merged.log.info.coordinates.front().precision, 3);
     EXPECT_TRUE(form->settingData.data.borings[0]->samples.empty());
 }
 

@@ -440,6 +440,7 @@ TEST_F(PreviewCommandTest, DxfNamesEachCharacterTheCodePageLacks)
     QStringList reasons;
     for (const TReportRow &row : report.files[0].rows) {
         EXPECT_EQ(row.element, QStringLiteral("文字"));
+        EXPECT_EQ(row.kind, zandrel::TEntryKind::Changed) << "written as the file can hold it, under that headline";
         reasons << row.reason;
     }
     for (const QString &character : {QStringLiteral("𠮟"), QStringLiteral("한")}) {

@@ -19,6 +19,31 @@ TEST(ErrorList, EntriesKeepTheirOrderAndAddWarningReturnsFalse)
     EXPECT_EQ(w.secondArgument, QStringLiteral("second"));
 }
 
+// A warning's kind goes with it through the scopes of a command, as the report's headline is chosen by it.
+TEST(ErrorList, AWarningKeepsItsKindThroughTheScopes)
+{
+    zandrel::TErrorCapture capture;
+    {
+        zandrel::TErrorScope command;
+        {
+            zandrel::TErrorScope read;
+            zandrel::AddWarning(QStringLiteral("skipped"));
+            EXPECT_FALSE(zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn, QStringLiteral("filled"),
+                                                   QStringLiteral("element"), QStringLiteral("detail"),
+                                                   QStringLiteral("2.50")));
+            zandrel::AddWarningOfKind(zandrel::TEntryKind::Changed, QStringLiteral("written"));
+        }
+    }
+    const std::vector<zandrel::TErrorObject> &warnings = zandrel::WarningList();
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings[0].kind, zandrel::TEntryKind::NotCarried);
+    EXPECT_EQ(warnings[1].kind, zandrel::TEntryKind::TakenIn);
+    EXPECT_EQ(warnings[1].secondArgument, QStringLiteral("element"));
+    EXPECT_EQ(warnings[1].thirdArgument, QStringLiteral("detail"));
+    EXPECT_EQ(warnings[1].depth, QStringLiteral("2.50"));
+    EXPECT_EQ(warnings[2].kind, zandrel::TEntryKind::Changed);
+}
+
 TEST(ErrorList, ClearingTwiceLeavesBothListsEmpty)
 {
     zandrel::TErrorCapture capture;
