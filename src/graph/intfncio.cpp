@@ -30,19 +30,26 @@ QString WithoutZeroFraction(QStringView text)
 }
 
 // A number that cannot be stored is refused like any other text that is no integer: a default put in its place
-// would reach widths, scales and line counts that the user never typed.
+// would reach widths, scales and line counts that the user never typed. 45.0 is the whole number 45, as a user
+// who types it means; 45.5 is none.
 bool TBasicIntIo::SetText(QString &text)
 {
     text = platform::trimmed(text);
-    // 45.0 is the whole number 45, as a user who types it means; 45.5 is none.
-    const QString whole = WithoutZeroFraction(text);
-    if (IsIntegerText(whole)) {
-        const std::optional<std::int64_t> number = platform::parseInt64(whole);
-        if (number && fitsStoredInt(*number))
-            return SetValue(int(*number));
-    }
+    const platform::NumberReading reading = ReadSettingNumber(StatedField(), StoredField(), text);
+    if (reading.isNumber() && fitsStoredInt(std::int64_t(reading.value)))
+        return SetValue(int(reading.value));
     text = GetText();
     return false;
+}
+
+platform::NumberField TBasicIntIo::StatedField() const
+{
+    return StatedNumberField(0, mRange);
+}
+
+platform::NumberField TBasicIntIo::StoredField() const
+{
+    return StoredNumberField(0, mRange, INT32_MIN, INT32_MAX);
 }
 
 int TBasicIntIo::GetMin() const
