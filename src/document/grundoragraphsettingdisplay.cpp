@@ -6,6 +6,7 @@
 #include "document/settingchoicelists.h"
 #include "foundation/values/novalue.h"
 #include "graph/basicsettingsheet.h"
+#include "graph/valuedefine.h"
 
 #include <array>
 
@@ -105,14 +106,22 @@ void TGrundoraGraphSettingPages::BuildDisplayPage()
                 },
                 &noYes);
         }
+        // A group whose column the chart lacks (the pressure column while uniaxial and consolidation have columns
+        // of their own) has no width or count to keep: its number rows are read-only, opening no editor.
+        const bool noColumn = columnOfType(type) == nullptr;
+        const auto addCount = [&](const QString &countCaption, const QString &hint, TColor color,
+                                  zandrel::graph::TIntGetter getter, zandrel::graph::TIntSetter setter) {
+            zandrel::graph::AddIntDefine(sheet, countCaption, sheet.IndentCaption(1, countCaption), hint, color,
+                                         std::move(getter), std::move(setter), 0, noColumn)
+                ->SetNumberRange(zandrel::graph::TSettingRange::atLeast(0));
+        };
         if (group.width == WidthRow::Heading) {
             sheet.AddNode(1, QStringLiteral("幅"), rowColor);
         } else {
-            sheet.AddInt(
-                     1, QStringLiteral("幅"), QStringLiteral("項目の幅を1/100mm単位で指定します"), rowColor,
-                     [this, type] { return GetColumnWidth(type); },
-                     [this, type](int width) { return SetColumnWidth(type, width); }, 0)
-                ->SetNumberRange(zandrel::graph::TSettingRange::atLeast(0));
+            addCount(
+                QStringLiteral("幅"), QStringLiteral("項目の幅を1/100mm単位で指定します"), rowColor,
+                [this, type] { return GetColumnWidth(type); },
+                [this, type](int width) { return SetColumnWidth(type, width); });
         }
         if (group.lines == RuledLines::None)
             continue;
@@ -126,11 +135,10 @@ void TGrundoraGraphSettingPages::BuildDisplayPage()
             [this, type] { return GetColumnLineType(type); },
             [this, type](int index) { return SetColumnLineType(type, index); }, &lineTypes, false);
         if (group.lines == RuledLines::WithCount) {
-            sheet.AddInt(
-                     1, QStringLiteral("罫線の数"), QStringLiteral("縦罫線の本数(左右端を除く)を指定します"),
-                     lineColor, [this, type] { return GetColumnLineCount(type); },
-                     [this, type](int count) { return SetColumnLineCount(type, count); }, 0)
-                ->SetNumberRange(zandrel::graph::TSettingRange::atLeast(0));
+            addCount(
+                QStringLiteral("罫線の数"), QStringLiteral("縦罫線の本数(左右端を除く)を指定します"), lineColor,
+                [this, type] { return GetColumnLineCount(type); },
+                [this, type](int count) { return SetColumnLineCount(type, count); });
         }
     }
 }

@@ -140,6 +140,7 @@ TEST_F(DisplayPage, WaterLevelPositions)
 TEST_F(DisplayPage, AGroupWithoutItsColumnShowsNothingAndTakesNothing)
 {
     dropColumns(ColumnPermeability);
+    show(1);
     const auto columnsBefore = chart.columns;
     const QString group = QStringLiteral("透水係数");
     EXPECT_EQ(text({group}), "表示しない");
@@ -153,6 +154,9 @@ TEST_F(DisplayPage, AGroupWithoutItsColumnShowsNothingAndTakesNothing)
     enter({group, "線種"}, "点線");
     EXPECT_FALSE(enter({group, "罫線の数"}, "2"));
     EXPECT_FALSE(enter({group, "幅"}, "1234")) << "no column to keep it";
+    EXPECT_TRUE(row({group, "幅"})->readOnly()) << "no editor opens on it";
+    EXPECT_TRUE(row({group, "罫線の数"})->readOnly());
+    EXPECT_FALSE(row({"密度・間隙比", "幅"})->readOnly());
     EXPECT_EQ(text({group}), "表示しない");
     EXPECT_EQ(text({group, "線色"}), "黒");
     EXPECT_EQ(text({group, "線種"}), "実線");
