@@ -1,7 +1,6 @@
 #include "graph/combolistdefine.h"
 
 #include "graph/basicsettingsheet.h"
-#include "foundation/values/numbertext.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
 

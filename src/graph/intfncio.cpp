@@ -2,7 +2,6 @@
 
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
-#include "platform/numberparse.h"
 #include "platform/text.h"
 
 namespace zandrel::graph {
@@ -10,23 +9,6 @@ namespace zandrel::graph {
 QString TBasicIntIo::GetText() const
 {
     return IntToTextOrEmpty(GetValue());
-}
-
-QString WithoutZeroFraction(QStringView text)
-{
-    text = platform::trimmedView(text);
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0 || !IsNumberText(text))
-        return text.toString();
-    for (const QChar c : text.mid(point + 1)) {
-        if (c != u'0')
-            return text.toString();
-    }
-    QString whole = text.left(point).toString();
-    // ".0" and "-.0" have no digit before the point.
-    if (whole.isEmpty() || !whole.back().isDigit())
-        whole += u'0';
-    return whole;
 }
 
 // A number that cannot be stored is refused like any other text that is no integer: a default put in its place

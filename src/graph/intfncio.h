@@ -66,10 +66,6 @@ private:
     TIntSetter mSetter;
 };
 
-// A whole number written with a point and only zeros after it ("45.0", "45.", "-.0") as the same number without
-// them ("45", "45", "-0"); every other text as it is. The text is trimmed.
-QString WithoutZeroFraction(QStringView text);
-
 std::shared_ptr<TIntFncIo> MakeIntFncIo(TIntGetter getter, TIntSetter setter, int defaultValue);
 
 } // namespace zandrel::graph
