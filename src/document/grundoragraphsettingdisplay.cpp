@@ -6,6 +6,7 @@
 #include "document/settingchoicelists.h"
 #include "foundation/values/novalue.h"
 #include "graph/basicsettingsheet.h"
+#include "graph/valuedefine.h"
 
 #include <array>
 
@@ -105,13 +106,22 @@ void TGrundoraGraphSettingPages::BuildDisplayPage()
                 },
                 &noYes);
         }
+        // A group whose column the chart lacks (the pressure column while uniaxial and consolidation have columns
+        // of their own) has no width or count to keep: its number rows are read-only, opening no editor.
+        const bool noColumn = columnOfType(type) == nullptr;
+        const auto addCount = [&](const QString &countCaption, const QString &hint, TColor color,
+                                  zandrel::graph::TIntGetter getter, zandrel::graph::TIntSetter setter) {
+            zandrel::graph::AddIntDefine(sheet, countCaption, sheet.IndentCaption(1, countCaption), hint, color,
+                                         std::move(getter), std::move(setter), 0, noColumn)
+                ->SetNumberRange(zandrel::graph::TSettingRange::atLeast(0));
+        };
         if (group.width == WidthRow::Heading) {
             sheet.AddNode(1, QStringLiteral("幅"), rowColor);
         } else {
-            sheet.AddInt(
-                1, QStringLiteral("幅"), QStringLiteral("項目の幅を1/100mm単位で指定します"), rowColor,
+            addCount(
+                QStringLiteral("幅"), QStringLiteral("項目の幅を1/100mm単位で指定します"), rowColor,
                 [this, type] { return GetColumnWidth(type); },
-                [this, type](int width) { return SetColumnWidth(type, width); }, 0);
+                [this, type](int width) { return SetColumnWidth(type, width); });
         }
         if (group.lines == RuledLines::None)
             continue;
@@ -125,10 +135,10 @@ void TGrundoraGraphSettingPages::BuildDisplayPage()
             [this, type] { return GetColumnLineType(type); },
             [this, type](int index) { return SetColumnLineType(type, index); }, &lineTypes, false);
         if (group.lines == RuledLines::WithCount) {
-            sheet.AddInt(
-                1, QStringLiteral("罫線の数"), QStringLiteral("縦罫線の本数(左右端を除く)を指定します"), lineColor,
+            addCount(
+                QStringLiteral("罫線の数"), QStringLiteral("縦罫線の本数(左右端を除く)を指定します"), lineColor,
                 [this, type] { return GetColumnLineCount(type); },
-                [this, type](int count) { return SetColumnLineCount(type, count); }, 0);
+                [this, type](int count) { return SetColumnLineCount(type, count); });
         }
     }
 }
@@ -151,28 +161,39 @@ bool TGrundoraGraphSettingPages::SetColumnShow(ecColumnType type, bool show)
     return true;
 }
 
+// A hidden column keeps its width for when it shows: the row shows it, and takes a new one, as for a shown one.
 int TGrundoraGraphSettingPages::GetColumnWidth(ecColumnType type) const
 {
-    if (const TGrundoraGraph *graph = chart()) {
-        for (const TGrundoraGraph::TColumnPtr &column : graph->columns) {
-            if (column->param1.type.value == type && column->show.value)
-                return column->width.value;
-        }
+    const TGrundoraGraph *graph = chart();
+    if (!graph)
+        return zandrel::NoValueInt;
+    const TColumn *first = nullptr;
+    for (const TGrundoraGraph::TColumnPtr &column : graph->columns) {
+        if (column->param1.type.value != type)
+            continue;
+        if (column->show.value)
+            return column->width.value;
+        if (!first)
+            first = column.get();
     }
-    return zandrel::NoValueInt;
+    return first ? first->width.value : zandrel::NoValueInt;
 }
 
 bool TGrundoraGraphSettingPages::SetColumnWidth(ecColumnType type, int width)
 {
     TGrundoraGraph *graph = chart();
     if (!graph)
-        return true;
+        return false;
+    bool found = false;
     for (const TGrundoraGraph::TColumnPtr &column : graph->columns) {
-        if (column->param1.type.value == type)
+        if (column->param1.type.value == type) {
             column->width.value = width;
+            found = true;
+        }
     }
-    graph->LayoutColumns();
-    return true;
+    if (found)
+        graph->LayoutColumns();
+    return found;
 }
 
 int TGrundoraGraphSettingPages::GetWaterLevelPosition() const

@@ -39,6 +39,7 @@ void TGrundoraGraphSettingPages::BuildGeneralPage()
         1, QStringLiteral("尺度"), QStringLiteral("尺度を指定します。自動尺度を設定している場合は無効です"),
         RgbColor(0xebf1dd), [this] { return chart() ? chart()->scale.value : zandrel::NoValueInt; },
         [this](int value) { return SetScale(value); }, 100);
+    scaleRow->SetNumberRange(zandrel::graph::TSettingRange::atLeast(1));
     // While the scale is automatic the row shows the one the layout chose: no number is taken, and the user is
     // told why rather than that the number is wrong.
     scaleRow->SetRefusalReason([this] {
@@ -51,13 +52,15 @@ void TGrundoraGraphSettingPages::BuildGeneralPage()
                   RgbColor(0xf2dcdb), graph->show_subject, yesNo);
     sheet.AddBool(1, QStringLiteral("元号表示"), QStringLiteral("調査期間を元号表示するか設定します"),
                   RgbColor(0xf2dcdb), graph->gengo, yesNo);
-    // Any depth is an interval; only the empty one is refused.
+    // An interval is more than nothing: lines 0 m or less apart would never end.
     sheet.AddDepth(1, QStringLiteral("罫線間隔"), QStringLiteral("水平罫線の表示間隔をm単位で指定します"),
-                   RgbColor(0xfac08f), graph->scale_step, 0, zandrel::NoValueInt + 1, -zandrel::NoValueInt);
+                   RgbColor(0xfac08f), graph->scale_step, 0, zandrel::NoValueInt + 1, -zandrel::NoValueInt)
+        ->SetNumberRange(zandrel::graph::TSettingRange::moreThan(0));
     sheet.AddInt(
-        1, QStringLiteral("記号サイズ"), QStringLiteral("記号のサイズを指定します"), RgbColor(0xc4bd97),
-        [this] { return chart() ? chart()->symbol_size.value : zandrel::NoValueInt; },
-        [this](int value) { return SetSymbolSize(value); }, 150);
+             1, QStringLiteral("記号サイズ"), QStringLiteral("記号のサイズを指定します"), RgbColor(0xc4bd97),
+             [this] { return chart() ? chart()->symbol_size.value : zandrel::NoValueInt; },
+             [this](int value) { return SetSymbolSize(value); }, 150)
+        ->SetNumberRange(zandrel::graph::TSettingRange::atLeast(0));
     sheet.AddBool(1, QStringLiteral("ページ番号"), QStringLiteral("ページ番号を印刷するか設定します"),
                   RgbColor(0xccc1d9), graph->show_number,
                   std::make_shared<QStringList>(QStringList{QStringLiteral("表示する"), QStringLiteral("表示しない")}));

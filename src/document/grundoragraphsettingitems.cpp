@@ -31,6 +31,21 @@ constexpr TSectionColors colors(std::uint32_t heading, std::uint32_t level1, std
 // Centimetres per second are a hundred times metres per second: two powers of ten.
 constexpr int CentimetreShift = 2;
 
+// A scale runs from its minimum up to its maximum: an end typed the wrong way round (or equal to the other) is
+// refused with these words, the scale named. An empty end has no order.
+QString EndsRefusal(const QString &scale, bool maximum)
+{
+    return scale + (maximum ? QStringLiteral("の最大値には最小値より大きい数値を入力してください")
+                            : QStringLiteral("の最小値には最大値より小さい数値を入力してください"));
+}
+
+bool EndsInOrder(qint32 end, qint32 other, bool maximum)
+{
+    if (zandrel::IsNoValue(end) || zandrel::IsNoValue(other))
+        return true;
+    return maximum ? end > other : end < other;
+}
+
 // A getter and a setter over one field of the chart on the sheet; without a chart the getter gives nothing and
 // the setter refuses.
 template <typename T>
@@ -75,7 +90,7 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
     const auto scaleSection = [&](const QString &caption, ecColumnType type, int decimals) {
         sheet.AddNode(0, caption, c.heading);
         sheet.AddNode(1, scaleHeading, c.level1);
-        addScalePair(type, decimals, c.level2);
+        addScalePair(caption, type, decimals, c.level2);
     };
     // The symbol rows of a value under a heading of their own.
     const auto symbolUnderHeading = [&](const QString &caption, TSymbolParam TGrundoraGraph::*symbol) {
@@ -146,7 +161,7 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
         },
         &limitStyles, false);
     sheet.AddNode(1, scaleHeading, c.level1);
-    addScalePair(ColumnLiquidPlastic, 0, c.level2);
+    addScalePair(QStringLiteral("液塑性・自然含水比"), ColumnLiquidPlastic, 0, c.level2);
     addSymbolGroup(QStringLiteral("液性限界"), &TGrundoraGraph::liquid_limit, c.level1, c.level2);
     addSymbolGroup(QStringLiteral("塑性限界"), &TGrundoraGraph::plastic_limit, c.level1, c.level2);
     addSymbolGroup(QStringLiteral("自然含水比"), &TGrundoraGraph::water_content_ratio, c.level1, c.level2);
@@ -165,22 +180,23 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
         c = colors(0xd99694, 0xe5b9b7, 0xf2dcdb);
         sheet.AddNode(0, QStringLiteral("一軸圧縮"), c.heading);
         addSymbolGroup(QStringLiteral("一軸圧縮強さ"), &TGrundoraGraph::uniaxial_compression, c.level1, c.level2,
-                       [this, c] { addPressurePair(ColumnUniaxial, c.level2); });
+                       [this, c] { addPressurePair(QStringLiteral("一軸圧縮強さ"), ColumnUniaxial, c.level2); });
         addSymbolGroup(QStringLiteral("E50"), &TGrundoraGraph::e50, c.level1, c.level2,
-                       [this, c] { addScalePair(ColumnE50, 0, c.level2); });
+                       [this, c] { addScalePair(QStringLiteral("E50"), ColumnE50, 0, c.level2); });
 
         c = colors(0xb2a2c7, 0xccc1d9, 0xe5e0ec);
         sheet.AddNode(0, QStringLiteral("圧密"), c.heading);
         addSymbolGroup(QStringLiteral("圧密降伏応力"), &TGrundoraGraph::consolidation_yield_stress, c.level1,
-                       c.level2, [this, c] { addPressurePair(ColumnCompression, c.level2); });
+                       c.level2,
+                       [this, c] { addPressurePair(QStringLiteral("圧密降伏応力"), ColumnCompression, c.level2); });
         sheet.AddNode(1, QStringLiteral("圧縮指数"), c.heading);
-        addScalePair(ColumnCompressionIndex, 1, c.level2);
+        addScalePair(QStringLiteral("圧縮指数"), ColumnCompressionIndex, 1, c.level2);
         addSymbolRows(2, &TGrundoraGraph::compression_index, c.level2);
     } else {
         c = colors(0xd99694, 0xe5b9b7, 0xf2dcdb);
         sheet.AddNode(0, QStringLiteral("地中圧力"), c.heading);
         sheet.AddNode(1, scaleHeading, c.level1);
-        addPressurePair(ColumnPressure, c.level2);
+        addPressurePair(QStringLiteral("地中圧力"), ColumnPressure, c.level2);
         addSymbolGroup(QStringLiteral("一軸圧縮強さ"), &TGrundoraGraph::uniaxial_compression, c.level1, c.level2);
         addSymbolGroup(QStringLiteral("圧密降伏応力"), &TGrundoraGraph::consolidation_yield_stress, c.level1,
                        c.level2);
@@ -203,13 +219,15 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
     sheet.AddNode(0, QStringLiteral("透水係数"), c.heading);
     sheet.AddNode(1, scaleHeading, c.level1);
     sheet.AddInt(
-        2, QStringLiteral("最小値(指数E?)"), QStringLiteral("最小値を指定します"), c.level2,
-        [this] { return GetPermeabilityMinExponent(); },
-        [this](int exponent) { return SetPermeabilityMinExponent(exponent); }, 0);
+             2, QStringLiteral("最小値(指数E?)"), QStringLiteral("最小値を指定します"), c.level2,
+             [this] { return GetPermeabilityMinExponent(); },
+             [this](int exponent) { return SetPermeabilityMinExponent(exponent); }, 0)
+        ->SetValueRefusal([] { return EndsRefusal(QStringLiteral("透水係数"), false); });
     sheet.AddInt(
-        2, QStringLiteral("最大値(指数E?)"), QStringLiteral("最大値を指定します"), c.level2,
-        [this] { return GetPermeabilityMaxExponent(); },
-        [this](int exponent) { return SetPermeabilityMaxExponent(exponent); }, 0);
+             2, QStringLiteral("最大値(指数E?)"), QStringLiteral("最大値を指定します"), c.level2,
+             [this] { return GetPermeabilityMaxExponent(); },
+             [this](int exponent) { return SetPermeabilityMaxExponent(exponent); }, 0)
+        ->SetValueRefusal([] { return EndsRefusal(QStringLiteral("透水係数"), true); });
     addSymbolGroup(QStringLiteral("透水係数(実測)"), &TGrundoraGraph::permeability_mesurement, c.level1, c.level2);
     addSymbolGroup(QStringLiteral("透水係数(推定)"), &TGrundoraGraph::permeability_estimate, c.level1, c.level2);
 }
@@ -254,28 +272,38 @@ void TGrundoraGraphSettingPages::addSymbolGroup(const QString &caption, TSymbolP
     addSymbolRows(2, symbol, rowColor);
 }
 
-void TGrundoraGraphSettingPages::addScalePair(ecColumnType type, int decimals, TColor color)
+void TGrundoraGraphSettingPages::addScalePair(const QString &scale, ecColumnType type, int decimals, TColor color)
 {
-    mSheet.AddFixFloat(
-        2, QStringLiteral("最小値"), QStringLiteral("最小値を指定します"), color,
-        [this, type] { return GetColumnMin(type); },
-        [this, type](TFixFloat value) { return SetColumnMin(type, value); }, std::uint16_t(decimals), 0);
-    mSheet.AddFixFloat(
-        2, QStringLiteral("最大値"), QStringLiteral("最大値を指定します"), color,
-        [this, type] { return GetColumnMax(type); },
-        [this, type](TFixFloat value) { return SetColumnMax(type, value); }, std::uint16_t(decimals), 0);
+    mSheet
+        .AddFixFloat(
+            2, QStringLiteral("最小値"), QStringLiteral("最小値を指定します"), color,
+            [this, type] { return GetColumnMin(type); },
+            [this, type](TFixFloat value) { return SetColumnMin(type, value); }, std::uint16_t(decimals), 0)
+        ->SetValueRefusal([scale] { return EndsRefusal(scale, false); });
+    mSheet
+        .AddFixFloat(
+            2, QStringLiteral("最大値"), QStringLiteral("最大値を指定します"), color,
+            [this, type] { return GetColumnMax(type); },
+            [this, type](TFixFloat value) { return SetColumnMax(type, value); }, std::uint16_t(decimals), 0)
+        ->SetValueRefusal([scale] { return EndsRefusal(scale, true); });
 }
 
-void TGrundoraGraphSettingPages::addPressurePair(ecColumnType type, TColor color)
+void TGrundoraGraphSettingPages::addPressurePair(const QString &scale, ecColumnType type, TColor color)
 {
-    mSheet.AddFixFloat(
-        2, QStringLiteral("最小値"), QStringLiteral("最小値を指定します"), color,
-        [this, type] { return GetPressureScaleMin(type); },
-        [this, type](TFixFloat value) { return SetColumnMin(type, value); }, std::uint16_t(mPressureDecimals), 0);
-    mSheet.AddFixFloat(
-        2, QStringLiteral("最大値"), QStringLiteral("最大値を指定します"), color,
-        [this, type] { return GetPressureScaleMax(type); },
-        [this, type](TFixFloat value) { return SetColumnMax(type, value); }, std::uint16_t(mPressureDecimals), 0);
+    mSheet
+        .AddFixFloat(
+            2, QStringLiteral("最小値"), QStringLiteral("最小値を指定します"), color,
+            [this, type] { return GetPressureScaleMin(type); },
+            [this, type](TFixFloat value) { return SetColumnMin(type, value); }, std::uint16_t(mPressureDecimals),
+            0)
+        ->SetValueRefusal([scale] { return EndsRefusal(scale, false); });
+    mSheet
+        .AddFixFloat(
+            2, QStringLiteral("最大値"), QStringLiteral("最大値を指定します"), color,
+            [this, type] { return GetPressureScaleMax(type); },
+            [this, type](TFixFloat value) { return SetColumnMax(type, value); }, std::uint16_t(mPressureDecimals),
+            0)
+        ->SetValueRefusal([scale] { return EndsRefusal(scale, true); });
 }
 
 TFixFloat TGrundoraGraphSettingPages::GetColumnMin(ecColumnType type) const
@@ -330,6 +358,8 @@ bool TGrundoraGraphSettingPages::setColumnEnd(ecColumnType type, const TFixFloat
     if (!column)
         return false;
     TColumnParam &param = column->param1.type.value == type ? column->param1 : column->param2;
+    if (!EndsInOrder(value.value, maximum ? param.min.value : param.max.value, maximum))
+        return false;
     if (maximum)
         param.SetMax(value);
     else
@@ -382,6 +412,8 @@ bool TGrundoraGraphSettingPages::setPermeabilityExponent(int exponent, bool maxi
         if (!zandrel::fitsStoredInt(stored))
             return false;
     }
+    if (!EndsInOrder(qint32(stored), (maximum ? column->param1.min : column->param1.max).value, maximum))
+        return false;
     (maximum ? column->param1.max : column->param1.min).value = qint32(stored);
     column->UpdateSteps();
     return true;

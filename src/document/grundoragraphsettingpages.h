@@ -67,9 +67,11 @@ public:
     bool GetColumnShow(grundora_graph::ecColumnType type) const;
     // false without a column; a change of the flag lays the columns out again.
     bool SetColumnShow(grundora_graph::ecColumnType type, bool show);
-    // The width of the first shown column of the type; the empty integer when none is shown.
+    // The width of the first shown column of the type, else of the first hidden one (kept for when it shows);
+    // the empty integer without a column of the type.
     int GetColumnWidth(grundora_graph::ecColumnType type) const;
-    // Every column of the type takes the width, shown or not; then the columns are laid out. Always true.
+    // Every column of the type takes the width, shown or not; then the columns are laid out. False without a
+    // column of the type.
     bool SetColumnWidth(grundora_graph::ecColumnType type, int width);
     // 0 no water-level column shown, 2 the first shown one is the last column, 1 otherwise.
     int GetWaterLevelPosition() const;
@@ -92,12 +94,13 @@ public:
     // Pressures are stored in kN/m²; in MN/m² they show as the same scaled integer with 3 decimals.
     zandrel::TFixFloat GetPressureScaleMin(grundora_graph::ecColumnType type) const;
     zandrel::TFixFloat GetPressureScaleMax(grundora_graph::ecColumnType type) const;
-    // The value's scaled integer as it is, then the column's gauge steps; false without a column.
+    // The value's scaled integer as it is, then the column's gauge steps; false without a column and for an end
+    // that does not lie below (a minimum) or above (a maximum) the other end, when neither is empty.
     bool SetColumnMin(grundora_graph::ecColumnType type, const zandrel::TFixFloat &value);
     bool SetColumnMax(grundora_graph::ecColumnType type, const zandrel::TFixFloat &value);
     // Exponents of the permeability scale in the chart's unit (m/s stored, cm/s shown 2 higher). The empty
     // integer without a column or for an exponent that has no shown form; the setters refuse an exponent whose
-    // stored form does not fit.
+    // stored form does not fit, and a minimum not below the maximum or a maximum not above the minimum.
     int GetPermeabilityMinExponent() const;
     int GetPermeabilityMaxExponent() const;
     bool SetPermeabilityMinExponent(int exponent);
@@ -117,8 +120,9 @@ private:
     void addSymbolRows(int level, grundora_graph::TSymbolParam TGrundoraGraph::*symbol, TColor color);
     void addSymbolGroup(const QString &caption, grundora_graph::TSymbolParam TGrundoraGraph::*symbol,
                         TColor showColor, TColor rowColor, const std::function<void()> &between = {});
-    void addScalePair(grundora_graph::ecColumnType type, int decimals, TColor color);
-    void addPressurePair(grundora_graph::ecColumnType type, TColor color);
+    // The minimum and maximum rows of a scale; scale names it in the message for ends the wrong way round.
+    void addScalePair(const QString &scale, grundora_graph::ecColumnType type, int decimals, TColor color);
+    void addPressurePair(const QString &scale, grundora_graph::ecColumnType type, TColor color);
 
     zandrel::graph::TBasicSettingSheet &mSheet;
     int mPressureDecimals = 0;

@@ -24,6 +24,22 @@ bool TBasicItemDefine::WriteRow(TSheetGrid &grid, int column, int row)
     return true;
 }
 
+QString TBasicItemDefine::RefusalMessage(const QString &text) const
+{
+    if (mRefusalReason) {
+        if (QString reason = mRefusalReason(); !reason.isEmpty())
+            return reason;
+    }
+    if (QString refusal = TextRefusal(text); !refusal.isEmpty())
+        return refusal;
+    // An empty text the rule lets through is refused by a setting that cannot be empty: no number.
+    if (mValueRefusal && !platform::readNumberField(platform::NumberField(), text).isEmpty()) {
+        if (QString refusal = mValueRefusal(); !refusal.isEmpty())
+            return refusal;
+    }
+    return RefusalMessage();
+}
+
 // The words of the main window's sheets, so that a refused number reads the same wherever it was typed.
 QString TBasicItemDefine::RefusalMessage() const
 {

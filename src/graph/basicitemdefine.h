@@ -1,10 +1,12 @@
 #pragma once
 
+#include "graph/settingnumber.h"
 #include "platform/color.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Rows of the chart settings sheet: a caption and, in the value column, the value of one setting, a choice, a
 // colour swatch or a button. A row turns cell text into a setting value through a value adapter; its kind tells
@@ -54,17 +56,32 @@ public:
     TColor captionColor() const { return mCaptionColor; }
     // A read-only row's value cell is silver and opens no editor.
     bool readOnly() const { return mReadOnly; }
-    // What the user is told when the row refuses a typed text: the reason the row was given, when it gives one,
-    // else "<caption>に入力できる数値ではありません" for a number row (integer, fixed point, depth, a list of
-    // numbers); empty for the other rows, whose editors offer only what they take.
+    // The field a number row's text is read against, with the row's caption (the grid states it for its cell);
+    // nullopt for a row that takes no number.
+    virtual std::optional<platform::NumberField> numberField() const { return std::nullopt; }
+    // The range a number row's setting holds; nothing for other rows.
+    virtual void SetNumberRange(const TSettingRange &) {}
+    // What the user is told when the row refused text: the reason the row was given, when it gives one; else the
+    // number rule's message for the text (a digit beyond the decimals, the range, no number at all); else, for a
+    // number the setting itself refused, the value refusal the row was given; else "<caption>に入力できる数値では
+    // ありません" for a number row (integer, fixed point, depth, a list of numbers); empty for the other rows,
+    // whose editors offer only what they take.
+    QString RefusalMessage(const QString &text) const;
+    // The same for a text not known (a paste the grid kept out): the reason, else the number message.
     QString RefusalMessage() const;
     // A reason for refusals that says more than that the text is no number the row takes (a setting that another
     // one switches off, say); an empty answer leaves the number message.
     void SetRefusalReason(std::function<QString()> reason) { mRefusalReason = std::move(reason); }
+    // Why the setting refuses a number the rule takes (a scale's end beyond its other end, say).
+    void SetValueRefusal(std::function<QString()> refusal) { mValueRefusal = std::move(refusal); }
 
     // The chart whose settings the sheet edits; null until the sheet is given one.
     TBasicGraph *graph() const { return mGraph; }
     void setGraph(TBasicGraph *chart) { mGraph = chart; }
+
+protected:
+    // The number rule's message for text; empty when the rule takes it or the row takes no number.
+    virtual QString TextRefusal(const QString &) const { return {}; }
 
 private:
     TBasicSettingSheet *mManager;
@@ -76,6 +93,7 @@ private:
     bool mReadOnly;
     TBasicGraph *mGraph = nullptr;
     std::function<QString()> mRefusalReason;
+    std::function<QString()> mValueRefusal;
 };
 
 } // namespace zandrel::graph

@@ -58,19 +58,21 @@ std::shared_ptr<TBasicItemDefine> TBasicSettingSheet::AddInt(int level, const QS
                         std::move(setter), defaultValue, false);
 }
 
-void TBasicSettingSheet::AddFixFloat(int level, const QString &caption, const QString &hint, TColor captionColor,
-                                     TFixFloatGetter getter, TFixFloatSetter setter, std::uint16_t decimals,
-                                     std::int32_t defaultScaled)
+std::shared_ptr<TBasicItemDefine> TBasicSettingSheet::AddFixFloat(int level, const QString &caption,
+                                                                 const QString &hint, TColor captionColor,
+                                                                 TFixFloatGetter getter, TFixFloatSetter setter,
+                                                                 std::uint16_t decimals, std::int32_t defaultScaled)
 {
-    AddFixFloatDefine(*this, caption, IndentCaption(level, caption), hint, captionColor, std::move(getter),
+    return AddFixFloatDefine(*this, caption, IndentCaption(level, caption), hint, captionColor, std::move(getter),
                       std::move(setter), decimals, defaultScaled, false);
 }
 
-void TBasicSettingSheet::AddDepth(int level, const QString &caption, const QString &hint, TColor captionColor,
-                                  param::TDepthParam &setting, std::int32_t defaultValue, std::int32_t minimum,
-                                  std::int32_t maximum)
+std::shared_ptr<TBasicItemDefine> TBasicSettingSheet::AddDepth(int level, const QString &caption,
+                                                              const QString &hint, TColor captionColor,
+                                                              param::TDepthParam &setting, std::int32_t defaultValue,
+                                                              std::int32_t minimum, std::int32_t maximum)
 {
-    AddDepthDefine(*this, caption, IndentCaption(level, caption), hint, captionColor, &setting.value, defaultValue,
+    return AddDepthDefine(*this, caption, IndentCaption(level, caption), hint, captionColor, &setting.value, defaultValue,
                    minimum, maximum, false);
 }
 

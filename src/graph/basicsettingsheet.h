@@ -55,15 +55,16 @@ public:
     // Typed rows. The caption is indented by its level; getters and setters must outlive the rows, and so must
     // the settings the rows are bound to. Every row but the heading is editable.
     void AddNode(int level, const QString &caption, TColor captionColor);
-    // The integer row, returned for a page that gives it a refusal reason of its own.
+    // The number rows are returned for a page that states their range or gives them a refusal of their own.
     std::shared_ptr<TBasicItemDefine> AddInt(int level, const QString &caption, const QString &hint,
                                              TColor captionColor, TIntGetter getter, TIntSetter setter,
                                              int defaultValue);
-    void AddFixFloat(int level, const QString &caption, const QString &hint, TColor captionColor,
-                     TFixFloatGetter getter, TFixFloatSetter setter, std::uint16_t decimals,
-                     std::int32_t defaultScaled);
+    std::shared_ptr<TBasicItemDefine> AddFixFloat(int level, const QString &caption, const QString &hint,
+                                                  TColor captionColor, TFixFloatGetter getter,
+                                                  TFixFloatSetter setter, std::uint16_t decimals,
+                                                  std::int32_t defaultScaled);
     // The default and the range in units of 0.00001 m.
-    void AddDepth(int level, const QString &caption, const QString &hint, TColor captionColor,
+    std::shared_ptr<TBasicItemDefine> AddDepth(int level, const QString &caption, const QString &hint, TColor captionColor,
                   param::TDepthParam &setting, std::int32_t defaultValue, std::int32_t minimum, std::int32_t maximum);
     // Two texts, the first for true.
     void AddBool(int level, const QString &caption, const QString &hint, TColor captionColor,

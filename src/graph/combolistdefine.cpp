@@ -1,7 +1,6 @@
 #include "graph/combolistdefine.h"
 
 #include "graph/basicsettingsheet.h"
-#include "foundation/values/numbertext.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
 
@@ -87,23 +86,35 @@ TNumberListDefine::TNumberListDefine(TBasicSettingSheet *manager, const QString 
 {
 }
 
-// The number is read as a whole-number row reads it: 45.0 is 45, 45.5 and 4e1 are no whole number.
+// The number is read by the rule of a whole-number row: 45.0 and 6e1 are 45 and 60, 45.5 is no whole number.
 bool TNumberListDefine::SetTextChecked(QString &text)
 {
     text = platform::trimmed(text);
     if (!adapter() || adapter()->GetList()->contains(text))
         return TListDefine::SetTextChecked(text);
-    const QString whole = WithoutZeroFraction(text);
-    const std::optional<std::int64_t> number = IsIntegerText(whole) ? platform::parseInt64(whole) : std::nullopt;
+    const platform::NumberReading reading = platform::readNumberField(platform::NumberField::whole(caption()), text);
     const QStringList &entries = *adapter()->GetList();
-    for (qsizetype index = 0; number && index < entries.size(); ++index) {
-        if (leadingNumber(entries[index]) == number) {
+    for (qsizetype index = 0; reading.isNumber() && index < entries.size(); ++index) {
+        const std::optional<std::int64_t> number = leadingNumber(entries[index]);
+        if (number && double(*number) == reading.value) {
             text = entries[index];
             return TListDefine::SetTextChecked(text);
         }
     }
     text.clear();
     return false;
+}
+
+std::optional<platform::NumberField> TNumberListDefine::numberField() const
+{
+    return platform::NumberField::whole(caption());
+}
+
+QString TNumberListDefine::TextRefusal(const QString &text) const
+{
+    if (adapter() && adapter()->GetList()->contains(platform::trimmed(text)))
+        return {};
+    return platform::readNumberField(platform::NumberField::whole(caption()), text).refusal;
 }
 
 namespace {

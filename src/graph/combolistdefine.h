@@ -63,6 +63,11 @@ public:
                       std::shared_ptr<TBasicSelItemIo> adapter);
 
     bool SetTextChecked(QString &text) override;
+    // Whole numbers; an entry's number chooses it, any other number is refused by the row.
+    std::optional<platform::NumberField> numberField() const override;
+
+protected:
+    QString TextRefusal(const QString &text) const override;
 };
 
 std::shared_ptr<TBasicItemDefine> AddBoolDefine(TBasicSettingSheet &manager, const QString &caption,

@@ -1,8 +1,7 @@
 #include "graph/depthio.h"
 
-#include "foundation/values/fixfloat.h"
+#include "foundation/params/depthparam.h"
 #include "foundation/values/novalue.h"
-#include "platform/text.h"
 
 #include <optional>
 
@@ -10,36 +9,36 @@ namespace zandrel::graph {
 
 QString TBasicDepthIo::GetText() const
 {
-    return GetValue().ToString();
+    return param::DepthHeldText(GetValue());
 }
 
 namespace {
 
-// A depth's text carries two decimals, and so does the file that stores a depth setting.
-constexpr int ShownDecimals = 2;
-constexpr std::int32_t PerHundredth = 1000; // units of 0.00001 m in 0.01 m
+// A depth setting is typed with two decimals, as its row shows it.
+constexpr int TypedDecimals = 2;
 
 } // namespace
 
-// The setting keeps what its text shows and its file gives back: a depth typed with more decimals is held rounded
-// to two (1.005 is 1.01), halves away from zero. The range is asked of the depth as typed, so that 10.001 stays
-// outside a range that ends at 10.
+// The plain text of a depth taken holds no more than two decimals, so its stored integer is exact.
 bool TBasicDepthIo::SetText(QString &text)
 {
-    TDepth typed;
-    if (!typed.FromString(text))
+    const platform::NumberReading reading = ReadSettingNumber(StatedField(), StoredField(), text);
+    if (reading.isEmpty())
+        return SetValue(TDepth());
+    if (!reading.isNumber())
         return false;
-    if (typed.IsEmpty())
-        return SetValue(typed);
-    if (typed < GetMin() || typed > GetMax())
-        return false;
-    const std::optional<std::int32_t> hundredths = ParseScaledNumber(platform::trimmedView(text), ShownDecimals);
-    if (!hundredths)
-        return false;
-    const std::int64_t held = std::int64_t(*hundredths) * PerHundredth;
-    if (!fitsStoredInt(held))
-        return false;
-    return SetValue(TDepth(std::int32_t(held)));
+    const std::optional<std::int32_t> scaled = ParseScaledNumber(reading.plain, MeterDecimals);
+    return scaled && SetValue(TDepth(*scaled));
+}
+
+platform::NumberField TBasicDepthIo::StatedField() const
+{
+    return StatedNumberField(TypedDecimals, mRange);
+}
+
+platform::NumberField TBasicDepthIo::StoredField() const
+{
+    return StoredNumberField(TypedDecimals, mRange, GetMin().AsDouble(), GetMax().AsDouble());
 }
 
 TDepth TBasicDepthIo::GetMin() const

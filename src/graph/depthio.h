@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/values/depth.h"
+#include "graph/settingnumber.h"
 
 #include <QString>
 
@@ -17,11 +18,17 @@ public:
 
     virtual TDepth GetValue() const = 0;
     virtual bool SetValue(const TDepth &value) = 0;
-    // The depth's text; the empty text when empty.
+    // The depth's text with every decimal it holds, two at least ("4.00", "3.999"); the empty text when empty.
     virtual QString GetText() const;
-    // Reads the text as metres (the empty text is the empty depth) and stores it rounded to the two decimals its
-    // text shows; false, the text unchanged, when it is no number that fits or lies outside the range.
+    // Reads the text as metres by the number rule, two decimals (the empty text is the empty depth), against the
+    // stated range, then GetMin to GetMax, and stores it as typed; false, the text unchanged, when the rule
+    // refuses it (a third decimal included: nothing is rounded) or the setter does.
     virtual bool SetText(QString &text);
+    // Two decimals and the range the setting states (none by default), caption empty.
+    platform::NumberField StatedField() const;
+    // The same held to GetMin and GetMax.
+    platform::NumberField StoredField() const;
+    void SetNumberRange(const TSettingRange &range) { mRange = range; }
     virtual TDepth GetDefault() const { return mDefault; }
     virtual void SetDefault(const TDepth &value) { mDefault = value; }
     // -2147483639 and 2147483640 in units of 0.00001 m; no range of its own.
@@ -33,6 +40,7 @@ public:
 
 private:
     TDepth mDefault;
+    TSettingRange mRange;
 };
 
 // A depth setting with a range of its own.

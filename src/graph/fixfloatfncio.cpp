@@ -1,6 +1,5 @@
 #include "graph/fixfloatfncio.h"
 
-#include "graph/intfncio.h"
 
 namespace zandrel::graph {
 
@@ -15,16 +14,28 @@ QString TBasicFixFloatIo::GetText() const
     return GetValue().ToString();
 }
 
+// A digit beyond the decimals is refused by the rule, never rounded (100.55 is no 100.6, 60.7 no 61); zeros after
+// them are no digit. The plain text of a number taken holds no more decimals than the adapter, so its scaled
+// integer is exact.
 bool TBasicFixFloatIo::SetText(QString &text)
 {
-    // A value without decimals holds whole numbers: a fraction typed into it is refused rather than cut off
-    // without a word (60.7 is no 60); zeros after the point are no fraction.
-    if (mDecimals == 0 && WithoutZeroFraction(text).contains(u'.'))
+    const platform::NumberReading reading = ReadSettingNumber(StatedField(), StoredField(), text);
+    if (reading.isEmpty())
+        return SetValue(TFixFloat(mDecimals));
+    if (!reading.isNumber())
         return false;
-    TFixFloat value(mDecimals);
-    if (!value.FromString(text))
-        return false;
-    return SetValue(value);
+    const std::optional<std::int32_t> scaled = ParseScaledNumber(reading.plain, mDecimals);
+    return scaled && SetValue(TFixFloat(mDecimals, *scaled));
+}
+
+platform::NumberField TBasicFixFloatIo::StatedField() const
+{
+    return StatedNumberField(mDecimals, mRange);
+}
+
+platform::NumberField TBasicFixFloatIo::StoredField() const
+{
+    return StoredNumberField(mDecimals, mRange, GetMin().AsDouble(), GetMax().AsDouble());
 }
 
 void TBasicFixFloatIo::SetDefault(const TFixFloat &value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/values/fixfloat.h"
+#include "graph/settingnumber.h"
 
 #include <QString>
 
@@ -25,10 +26,15 @@ public:
     virtual bool SetValue(TFixFloat value) = 0;
     // The value's text with its own decimals; the empty text when empty.
     virtual QString GetText() const;
-    // Reads the text (trimmed, fitted to the adapter's decimals; the empty text is the empty value) and stores
-    // it; false, the text unchanged, when it is no number that fits. Without decimals the number is a whole one:
-    // a fraction other than zeros is refused.
+    // Reads the text by the number rule against the stated field, then the stored range (the empty text is the
+    // empty value) and stores it as typed; false, the text unchanged, when the rule refuses it (a digit beyond
+    // the adapter's decimals included: nothing is rounded) or the setter does.
     virtual bool SetText(QString &text);
+    // The adapter's decimals and the range the setting states (none by default), caption empty.
+    platform::NumberField StatedField() const;
+    // The same held to GetMin and GetMax.
+    platform::NumberField StoredField() const;
+    void SetNumberRange(const TSettingRange &range) { mRange = range; }
     virtual TFixFloat GetDefault() const { return TFixFloat(mDecimals, mDefaultScaled); }
     // The default takes the value's decimals, and so does the adapter.
     virtual void SetDefault(const TFixFloat &value);
@@ -41,6 +47,7 @@ public:
 private:
     std::uint16_t mDecimals;
     std::int32_t mDefaultScaled; // kept apart from a TFixFloat, whose assignment would rescale it
+    TSettingRange mRange;
 };
 
 // A fixed-point setting behind a getter and a setter, either of which may be unset.

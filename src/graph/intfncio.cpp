@@ -2,7 +2,6 @@
 
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
-#include "platform/numberparse.h"
 #include "platform/text.h"
 
 namespace zandrel::graph {
@@ -12,37 +11,27 @@ QString TBasicIntIo::GetText() const
     return IntToTextOrEmpty(GetValue());
 }
 
-QString WithoutZeroFraction(QStringView text)
-{
-    text = platform::trimmedView(text);
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0 || !IsNumberText(text))
-        return text.toString();
-    for (const QChar c : text.mid(point + 1)) {
-        if (c != u'0')
-            return text.toString();
-    }
-    QString whole = text.left(point).toString();
-    // ".0" and "-.0" have no digit before the point.
-    if (whole.isEmpty() || !whole.back().isDigit())
-        whole += u'0';
-    return whole;
-}
-
 // A number that cannot be stored is refused like any other text that is no integer: a default put in its place
-// would reach widths, scales and line counts that the user never typed.
+// would reach widths, scales and line counts that the user never typed. 45.0 is the whole number 45, as a user
+// who types it means; 45.5 is none.
 bool TBasicIntIo::SetText(QString &text)
 {
     text = platform::trimmed(text);
-    // 45.0 is the whole number 45, as a user who types it means; 45.5 is none.
-    const QString whole = WithoutZeroFraction(text);
-    if (IsIntegerText(whole)) {
-        const std::optional<std::int64_t> number = platform::parseInt64(whole);
-        if (number && fitsStoredInt(*number))
-            return SetValue(int(*number));
-    }
+    const platform::NumberReading reading = ReadSettingNumber(StatedField(), StoredField(), text);
+    if (reading.isNumber() && fitsStoredInt(std::int64_t(reading.value)))
+        return SetValue(int(reading.value));
     text = GetText();
     return false;
+}
+
+platform::NumberField TBasicIntIo::StatedField() const
+{
+    return StatedNumberField(0, mRange);
+}
+
+platform::NumberField TBasicIntIo::StoredField() const
+{
+    return StoredNumberField(0, mRange, INT32_MIN, INT32_MAX);
 }
 
 int TBasicIntIo::GetMin() const

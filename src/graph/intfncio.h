@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/settingnumber.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,15 +27,24 @@ public:
     virtual bool SetValue(int value) = 0;
     // The value's decimal text; the empty text for the empty integer.
     virtual QString GetText() const;
-    // Trims text in place and stores its integer, which may be written with zeros after a point ("45.0"). Text
-    // that is no whole number, or whose number cannot be stored (beyond the 32-bit range, or the empty integer
-    // itself), gives false and becomes the current value's text.
+    // Trims text in place, reads it by the number rule against the stated field, then the stored range, and
+    // stores its integer,
+    // which may be written with zeros after a point ("45.0") or an exponent ("4e1"). The empty text, a text the
+    // rule refuses or a number the setter refuses gives false and becomes the current value's text.
     virtual bool SetText(QString &text);
+    // The whole numbers in the range the setting states (none by default), caption empty.
+    platform::NumberField StatedField() const;
+    // The same held to the 32-bit range (whose empty integer is refused as well).
+    platform::NumberField StoredField() const;
+    void SetNumberRange(const TSettingRange &range) { mRange = range; }
     virtual int GetDefault() const = 0;
     virtual void SetDefault(int value) = 0;
     // The range a sheet offers: -2147483639 to 2147483640, every integer but the empty one and those below it.
     virtual int GetMin() const;
     virtual int GetMax() const;
+
+private:
+    TSettingRange mRange;
 };
 
 // An integer setting behind a getter and a setter, either of which may be unset.
@@ -54,10 +65,6 @@ private:
     TIntGetter mGetter;
     TIntSetter mSetter;
 };
-
-// A whole number written with a point and only zeros after it ("45.0", "45.", "-.0") as the same number without
-// them ("45", "45", "-0"); every other text as it is. The text is trimmed.
-QString WithoutZeroFraction(QStringView text);
 
 std::shared_ptr<TIntFncIo> MakeIntFncIo(TIntGetter getter, TIntSetter setter, int defaultValue);
 

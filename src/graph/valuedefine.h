@@ -31,8 +31,32 @@ public:
     }
     // The adapter's SetText on the caller's text, which it may rewrite.
     bool SetTextChecked(QString &text) override { return mAdapter && mAdapter->SetText(text); }
+    std::optional<platform::NumberField> numberField() const override
+    {
+        if (!mAdapter)
+            return std::nullopt;
+        platform::NumberField field = mAdapter->StatedField();
+        field.caption = caption();
+        return field;
+    }
+    void SetNumberRange(const TSettingRange &range) override
+    {
+        if (mAdapter)
+            mAdapter->SetNumberRange(range);
+    }
 
     const std::shared_ptr<Io> &adapter() const { return mAdapter; }
+
+protected:
+    QString TextRefusal(const QString &text) const override
+    {
+        if (!mAdapter)
+            return {};
+        platform::NumberField stated = mAdapter->StatedField();
+        platform::NumberField stored = mAdapter->StoredField();
+        stated.caption = stored.caption = caption();
+        return ReadSettingNumber(stated, stored, text).refusal;
+    }
 
 private:
     std::shared_ptr<Io> mAdapter;

@@ -63,7 +63,8 @@ TEST_F(DisplayPage, RowsInOrder)
              << width.arg(3000).arg("#e5b9b7") << ruled("#e5b9b7", "#f2dcdb", "4");
     expected << "せん断抵抗角・粘着力" + show + "#fac08f" << width.arg(2500).arg("#fbd5b5")
              << ruled("#fbd5b5", "#fdeada", "4");
-    expected << "透水係数" + hidden + "#bfbfbf" << width.arg("").arg("#d8d8d8") << ruled("#d8d8d8", "#f2f2f2", "3");
+    // A hidden column shows the width it keeps for when it shows.
+    expected << "透水係数" + hidden + "#bfbfbf" << width.arg(2500).arg("#d8d8d8") << ruled("#d8d8d8", "#f2f2f2", "3");
     EXPECT_EQ(dump(), expected);
     EXPECT_EQ(sheet.items().size(), 48u);
 }
@@ -81,9 +82,10 @@ TEST_F(DisplayPage, HidingAColumnLaysOutAtOnceAndItsWidthStillReachesIt)
     EXPECT_FALSE(column(ColumnSampleId).show.value);
     EXPECT_EQ(layerNames().width.value, before + 800);
 
-    EXPECT_EQ(text({"試料番号", "幅"}), "") << "no shown column of the type";
+    EXPECT_EQ(text({"試料番号", "幅"}), "800") << "the width the hidden column keeps";
     EXPECT_TRUE(enter({"試料番号", "幅"}, "900"));
     EXPECT_EQ(column(ColumnSampleId).width.value, 900);
+    EXPECT_EQ(text({"試料番号", "幅"}), "900") << "what was typed is what the row shows";
     EXPECT_FALSE(column(ColumnSampleId).show.value);
     EXPECT_EQ(layerNames().width.value, before + 800) << "a hidden column takes no room";
 
@@ -120,7 +122,7 @@ TEST_F(DisplayPage, WaterLevelPositions)
     ASSERT_TRUE(enter({position}, "表示しない"));
     EXPECT_EQ(shown(), (QList<bool>{false, false}));
     EXPECT_EQ(text({position}), "表示しない");
-    EXPECT_EQ(text({position, "幅"}), "");
+    EXPECT_EQ(text({position, "幅"}), "500") << "kept by the hidden columns";
     ASSERT_TRUE(enter({position}, "右端"));
     EXPECT_EQ(shown(), (QList<bool>{false, true}));
     EXPECT_EQ(text({position}), "右端");
@@ -138,6 +140,7 @@ TEST_F(DisplayPage, WaterLevelPositions)
 TEST_F(DisplayPage, AGroupWithoutItsColumnShowsNothingAndTakesNothing)
 {
     dropColumns(ColumnPermeability);
+    show(1);
     const auto columnsBefore = chart.columns;
     const QString group = QStringLiteral("透水係数");
     EXPECT_EQ(text({group}), "表示しない");
@@ -150,7 +153,10 @@ TEST_F(DisplayPage, AGroupWithoutItsColumnShowsNothingAndTakesNothing)
     enter({group, "線色"}, "赤");
     enter({group, "線種"}, "点線");
     EXPECT_FALSE(enter({group, "罫線の数"}, "2"));
-    EXPECT_TRUE(enter({group, "幅"}, "1234")) << "accepted, without effect";
+    EXPECT_FALSE(enter({group, "幅"}, "1234")) << "no column to keep it";
+    EXPECT_TRUE(row({group, "幅"})->readOnly()) << "no editor opens on it";
+    EXPECT_TRUE(row({group, "罫線の数"})->readOnly());
+    EXPECT_FALSE(row({"密度・間隙比", "幅"})->readOnly());
     EXPECT_EQ(text({group}), "表示しない");
     EXPECT_EQ(text({group, "線色"}), "黒");
     EXPECT_EQ(text({group, "線種"}), "実線");

@@ -92,33 +92,45 @@ TEST_F(GeneralPage, TitleFlagsAreStoredDirectly)
     EXPECT_TRUE(chart.auto_scale.value);
 }
 
-TEST_F(GeneralPage, TheRuledLineIntervalTakesAnyDepthButTheEmptyOne)
+// An interval is a depth of two decimals, more than 0: what is typed is held as typed or refused with the row's
+// message, never rounded.
+TEST_F(GeneralPage, TheRuledLineIntervalTakesAPositiveDepthOfTwoDecimals)
 {
     const struct
     {
         const char *text;
-        bool taken;
-        qint32 stored;
-    } cases[] = {{"2.5", true, 250000},
-                 {"0", true, 0},
-                 {"-3", true, -300000},
-                 {"", false, 250000},
-                 {"  ", false, 250000},
-                 {"x", false, 250000},
-                 // The file keeps two decimals: so does the setting, rounded.
-                 {"1.005", true, 101000},
-                 {"-1.005", true, -101000},
-                 {"1.0049", true, 100000},
-                 {"21474.834", true, 2147483000},
-                 {"21474.836", false, 250000}};
+        qint32 stored; // 0: refused, with the message
+        const char *message;
+    } cases[] = {{"2.5", 250000, ""},
+                 {"1.00", 100000, ""},
+                 {"2.5e1", 2500000, ""},
+                 {"０.５", 50000, ""},
+                 {"21474.83", 2147483000, ""},
+                 {"0", 0, "罫線間隔には0より大きい数値を入力してください"},
+                 {"-1.5", 0, "罫線間隔には0より大きい数値を入力してください"},
+                 {"", 0, "罫線間隔に入力できる数値ではありません"},
+                 {"  ", 0, "罫線間隔に入力できる数値ではありません"},
+                 {"x", 0, "罫線間隔に入力できる数値ではありません"},
+                 {"3.999", 0, "罫線間隔には小数第2位までの数値を入力してください"},
+                 {"1.005", 0, "罫線間隔には小数第2位までの数値を入力してください"},
+                 {"1.0049", 0, "罫線間隔には小数第2位までの数値を入力してください"},
+                 {"1e-3", 0, "罫線間隔には小数第2位までの数値を入力してください"},
+                 {"21474.84", 0, "罫線間隔には0より大きく21474.8364以下の数値を入力してください"}};
     for (const auto &c : cases) {
-        EXPECT_EQ(enter({"罫線間隔"}, c.text), c.taken) << c.text;
-        EXPECT_EQ(chart.scale_step.value.value, c.stored) << c.text;
-        if (c.taken) {
+        const bool taken = c.stored != 0;
+        EXPECT_EQ(enter({"罫線間隔"}, c.text), taken) << c.text;
+        EXPECT_EQ(chart.scale_step.value.value, taken ? c.stored : 250000) << c.text;
+        if (taken) {
             EXPECT_EQ(zandrel::TDepth(text({"罫線間隔"})).value, c.stored) << "shown as held: " << c.text;
+        } else {
+            EXPECT_EQ(row({"罫線間隔"})->RefusalMessage(QString::fromUtf8(c.text)), QString::fromUtf8(c.message))
+                << c.text;
         }
         chart.scale_step.value = zandrel::TDepth(250000);
     }
+    // A depth a file holds with more decimals shows them all and is kept.
+    chart.scale_step.value = zandrel::TDepth(399900);
+    EXPECT_EQ(text({"罫線間隔"}), "3.999");
 }
 
 TEST_F(GeneralPage, ARefusedScaleSaysWhy)
@@ -127,7 +139,12 @@ TEST_F(GeneralPage, ARefusedScaleSaysWhy)
     EXPECT_EQ(message(), "自動尺度を設定している場合は尺度を入力できません");
     chart.auto_scale.value = false;
     EXPECT_EQ(message(), "尺度に入力できる数値ではありません");
+    EXPECT_EQ(row({"尺度", "尺度"})->RefusalMessage("0"), "尺度には1以上の数値を入力してください");
+    EXPECT_EQ(row({"尺度", "尺度"})->RefusalMessage("1.5"), "尺度には整数を入力してください");
     EXPECT_EQ(row({"記号サイズ"})->RefusalMessage(), "記号サイズに入力できる数値ではありません");
+    EXPECT_EQ(row({"記号サイズ"})->RefusalMessage("-1"), "記号サイズには0以上の数値を入力してください");
+    EXPECT_EQ(row({"記号サイズ"})->RefusalMessage("3000000000"),
+              "記号サイズには0から2147483647までの数値を入力してください");
     EXPECT_EQ(row({"自動尺度"})->RefusalMessage(), "") << "a choice is never typed";
 }
 

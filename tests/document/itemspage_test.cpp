@@ -179,6 +179,51 @@ TEST_F(ItemsPage, ScalesOfALowerGraph)
     EXPECT_EQ(density.param1.max.value, 30);
 }
 
+// A scale's end is typed with the decimals of its scale, never rounded, and lies below (a minimum) or above (a
+// maximum) the other end; a refused text keeps the end as it was, with the row's message. In order, from the
+// defaults: 密度 1.2 to 2.8, 地中圧力 0.000 to 0.500 MN/m², 透水係数 E-5 to E-1.
+TEST_F(ItemsPage, AScaleEndIsTypedWithItsDecimalsAndLiesOnItsSideOfTheOtherEnd)
+{
+    const struct
+    {
+        QStringList path;
+        const char *typed;
+        const char *shown;   // the row's text after it
+        const char *message; // empty: taken
+    } cases[] = {
+        {{"密度", "最大値"}, "100.55", "2.8", "最大値には小数第1位までの数値を入力してください"},
+        {{"密度", "最大値"}, "100.5", "100.5", ""},
+        {{"密度", "最大値"}, "1e2", "100.0", ""},
+        {{"密度", "最小値"}, "120", "1.2", "密度の最小値には最大値より小さい数値を入力してください"},
+        {{"密度", "最小値"}, "100", "1.2", "密度の最小値には最大値より小さい数値を入力してください"},
+        {{"密度", "最大値"}, "1.2", "100.0", "密度の最大値には最小値より大きい数値を入力してください"},
+        {{"密度", "最小値"}, "-1.5", "-1.5", ""},
+        {{"密度", "最小値"}, "99.9", "99.9", ""},
+        {{"地中圧力", "最大値"}, "12.34567", "0.500", "最大値には小数第3位までの数値を入力してください"},
+        {{"地中圧力", "最大値"}, "12.345", "12.345", ""},
+        {{"地中圧力", "最小値"}, "12.345", "0.000", "地中圧力の最小値には最大値より小さい数値を入力してください"},
+        {{"圧縮指数", "最大値"}, "0.6", "1.6", "圧縮指数の最大値には最小値より大きい数値を入力してください"},
+        {{"せん断抵抗角", "最小値"}, "50", "0", "せん断抵抗角の最小値には最大値より小さい数値を入力してください"},
+        {{"透水係数", "最小値(指数E?)"}, "-1", "-5", "透水係数の最小値には最大値より小さい数値を入力してください"},
+        {{"透水係数", "最大値(指数E?)"}, "-6", "-1", "透水係数の最大値には最小値より大きい数値を入力してください"},
+        {{"透水係数", "最小値(指数E?)"}, "-2.5", "-5", "最小値(指数E?)には整数を入力してください"},
+        {{"透水係数", "最小値(指数E?)"}, "-2", "-2", ""},
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE((c.path.join(u'/') + " " + typed).toStdString());
+        const bool taken = *c.message == 0;
+        EXPECT_EQ(enter(c.path, typed), taken);
+        EXPECT_EQ(text(c.path), QString::fromUtf8(c.shown));
+        if (!taken) {
+            EXPECT_EQ(row(c.path)->RefusalMessage(typed), QString::fromUtf8(c.message));
+        }
+    }
+    // An empty end has no order to keep: the other end takes any number.
+    column(ColumnDensity).param1.max.value = zandrel::NoValueInt;
+    EXPECT_TRUE(enter({"密度", "最小値"}, "500"));
+}
+
 TEST_F(ItemsPage, AScaleWithoutItsGraphShowsNothingAndTakesNothing)
 {
     std::erase_if(chart.columns, [](const auto &c) { return c->param2.type.value == ColumnCompressionIndex; });
@@ -223,6 +268,8 @@ TEST_F(ItemsPage, PermeabilityExponentsInTheChartsUnit)
 TEST_F(ItemsPage, PermeabilityExponentsAtTheEndsOfTheRange)
 {
     const QStringList minimum = {"透水係数", "最小値(指数E?)"};
+    // The maximum empty: an end has no other to keep below.
+    permeability().param1.max.value = zandrel::NoValueInt;
     permeability().param1.min.value = INT32_MAX - 1;
     EXPECT_EQ(text(minimum), "");
     permeability().param1.min.value = zandrel::NoValueInt;
@@ -254,7 +301,8 @@ TEST_F(ItemsPage, MaximumBlows)
         const char *typed;
         qint32 stored; // 0: refused
     } typed[] = {{"60", 60},  {" 60.0 ", 60}, {"+60", 60},  {"060", 60}, {"50", 50},  {"45.5", 0}, {"55", 0},
-                 {"-0", 0},   {"600", 0},     {"6e1", 0},   {"abc", 0},  {"60回目", 0}, {"回", 0},    {"", 0},
+                 {"-0", 0},   {"600", 0},     {"6e1", 60},  {"abc", 0},  {"60回目", 0}, {"回", 0},    {"", 0},
+                 {"６０", 60}, {"6.0e1", 60},  {"6.05e1", 0},
                  {"99999999999999999999", 0}};
     for (const auto &c : typed) {
         chart.spt_max_n.value = SPTMaxN50;

@@ -56,8 +56,8 @@ TEST(IntFncIo, SetTextTrimsAndStoresIntegers)
 
 TEST(IntFncIo, TextThatIsNoStorableIntegerBecomesTheCurrentText)
 {
-    const char *texts[] = {"4a2", "", "  ", "+", "1.5", "４２", "12345678901", "-2147483649", "2147483648",
-                           "-2147483640", "99999999999999999999999"};
+    const char *texts[] = {"4a2", "", "  ", "+", "1.5", "1,000", "12345678901", "-2147483649", "2147483648",
+                           "-2147483640", "99999999999999999999999", "1e10", "4e-1"};
     for (const char *raw : texts) {
         SCOPED_TRACE(raw);
         Bound<int> bound{-5};
@@ -69,15 +69,17 @@ TEST(IntFncIo, TextThatIsNoStorableIntegerBecomesTheCurrentText)
     }
     Bound<int> bound{0};
     const auto io = MakeIntFncIo(bound.getter(), bound.setter(), 0);
-    for (const char *raw : {"2147483647", "-2147483639", "-0", "+7"}) {
-        QString text = QString::fromLatin1(raw);
+    // Full-width digits read as their digits, an exponent worked in.
+    for (const char *raw : {"2147483647", "-2147483639", "-0", "４２", "2.147483647e9", "+7"}) {
+        QString text = QString::fromUtf8(raw);
         EXPECT_TRUE(io->SetText(text)) << raw;
     }
     EXPECT_EQ(bound.value, 7);
 }
 
-// A whole-number setting takes a whole number however it is written and refuses any fraction, never cutting it
-// (60.7 is no 60): the integer rows and the fixed-point rows without decimals alike.
+// A whole-number setting takes a whole number however it is written (with zeros after a point, with an exponent)
+// and refuses any fraction, never cutting it (60.7 is no 60): the integer rows and the fixed-point rows without
+// decimals alike.
 TEST(IntFncIo, WholeNumbersWithAPointAndNoFractionCutOff)
 {
     struct Case
@@ -88,8 +90,9 @@ TEST(IntFncIo, WholeNumbersWithAPointAndNoFractionCutOff)
     const Case cases[] = {
         {"45.0", 45},          {" 45. ", 45},        {"-3.000", -3},        {".0", 0},
         {"-.0", 0},            {"+7.00", 7},         {"45.5", NoValueInt},  {"60.7", NoValueInt},
-        {"0.5", NoValueInt},   {"100.05", NoValueInt}, {"4.0.0", NoValueInt}, {"4e1", NoValueInt},
-        {"4.0e0", NoValueInt}, {".", NoValueInt},    {"-.", NoValueInt},    {"4.0a", NoValueInt},
+        {"0.5", NoValueInt},   {"100.05", NoValueInt}, {"4.0.0", NoValueInt}, {"4e1", 40},
+        {"4.0e0", 4},          {".", NoValueInt},    {"-.", NoValueInt},    {"4.0a", NoValueInt},
+        {"4.5e1", 45},         {"4.55e1", NoValueInt}, {"45e-1", NoValueInt}, {"１２", 12},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -128,15 +131,22 @@ TEST(FixFloatFncIo, TextWithTheAdaptersDecimals)
     const auto io = MakeFixFloatFncIo(bound.getter(), bound.setter(), 2, NoValueInt);
     EXPECT_EQ(io->GetText(), QStringLiteral("1.50"));
     QString text = QStringLiteral(" 2.345 ");
-    EXPECT_TRUE(io->SetText(text));
-    EXPECT_EQ(bound.value.value, 235) << "rounded to two decimals";
-    EXPECT_EQ(bound.value.decimals, 2);
+    EXPECT_FALSE(io->SetText(text)) << "a digit beyond two decimals is refused, never rounded";
+    EXPECT_EQ(bound.value.value, 150);
     EXPECT_EQ(text, QStringLiteral(" 2.345 ")) << "the text is left as it was";
+    EXPECT_EQ(bound.sets, 0);
+
+    for (const auto &[typed, stored] : {std::pair{" 2.340 ", 234}, {"-1.5", -150}, {"1.25e1", 1250}, {"２.５", 250}}) {
+        text = QString::fromUtf8(typed);
+        EXPECT_TRUE(io->SetText(text)) << typed;
+        EXPECT_EQ(bound.value.value, stored) << typed;
+        EXPECT_EQ(bound.value.decimals, 2);
+    }
 
     text = QStringLiteral("x1");
     EXPECT_FALSE(io->SetText(text));
     EXPECT_EQ(text, QStringLiteral("x1"));
-    EXPECT_EQ(bound.sets, 1);
+    EXPECT_EQ(bound.sets, 4);
 
     text = QString();
     EXPECT_TRUE(io->SetText(text)) << "the empty text is the empty value";
@@ -177,12 +187,14 @@ TEST(DepthIo, AcceptsItsRangeWithBothEnds)
         {"0", true, 0},           {"10", true, 1000000},        {"-0.00001", false, 1000000},
         {"10.00001", false, 1000000}, {"", false, 1000000},     {"  ", false, 1000000},
         {"abc", false, 1000000},  {" 2.5 ", true, 250000},       {"99999999", false, 250000},
-        // Held as the text shows it: rounded to two decimals, the range asked of the depth typed.
-        {"1.005", true, 101000},  {"1.00499999", true, 100000},  {"9.995", true, 1000000},
-        {"0.004", true, 0},       {"-0.004", false, 0},          {"2.994", true, 299000},
+        // Typed with two decimals at most, as the row shows it: a third is refused, never rounded.
+        {"1.005", false, 250000}, {"1.00499999", false, 250000}, {"9.995", false, 250000},
+        {"0.004", false, 250000}, {"-0.004", false, 250000},     {"2.994", false, 250000},
+        {"2.990", true, 299000},  {"1e1", true, 1000000},        {"1.5e-1", true, 15000},
+        {"1e-3", false, 15000},   {"１.２５", true, 125000},
     };
     for (const Case &c : cases) {
-        QString text = QString::fromLatin1(c.text);
+        QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(io->SetText(text), c.accepted) << c.text;
         EXPECT_EQ(depth.value, c.stored) << c.text;
     }

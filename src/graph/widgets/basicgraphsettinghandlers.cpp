@@ -203,6 +203,14 @@ void TBasicGraphSettingManager::SheetIsFixedCell(int column, int row, bool &fixe
         fixed = false;
 }
 
+std::optional<platform::NumberField> TBasicGraphSettingManager::SheetNumberField(int column, int row) const
+{
+    const TBasicItemDefine *item = rowAt(row);
+    if (column != valueColumn() || !item || item->readOnly())
+        return std::nullopt;
+    return item->numberField();
+}
+
 void TBasicGraphSettingManager::SheetGetFloatFormat(int column, int row, bool &isFloat, QString &format)
 {
     if (column != valueColumn()) {
@@ -254,6 +262,7 @@ void TBasicGraphSettingManager::SheetCellValidate(QObject *sender, int column, i
         value = mBehaviour.selectedCellText;
         return;
     }
+    const QString typed = value;
     switch (offerText(*item, value)) {
     case TextOutcome::Unchanged: return;
     case TextOutcome::Taken:
@@ -270,23 +279,27 @@ void TBasicGraphSettingManager::SheetCellValidate(QObject *sender, int column, i
         valid = false;
         value = mBehaviour.selectedCellText;
         // A paste keeps the cells it could not fill as they were, without a word for each.
-        if (mGrid && mGrid->isPasting())
+        if (mGrid && mGrid->isPasting()) {
+            mPasteRefusedText = typed;
             return;
-        tellRefusal(item->RefusalMessage());
+        }
+        tellRefusal(item->RefusalMessage(typed));
         return;
     }
 }
 
 // The cells the grid kept as they were, told once the paste is done: one value cell says why as a typed text
 // would, more are counted in the words of the main window's paste.
-void TBasicGraphSettingManager::tellPasteRefusals(const QRect &pasted)
+void TBasicGraphSettingManager::tellPasteRefusals(const QRect &pasted, const QString &refusedText)
 {
     const int refused = mGrid->lastPasteRefusedCells();
     if (refused == 0)
         return;
     // Only value cells take a paste: one line with one refusal is its value cell.
     const TBasicItemDefine *item = pasted.height() == 1 && refused == 1 ? rowAt(pasted.top()) : nullptr;
-    QString message = item ? item->RefusalMessage() : QString();
+    // A text the grid kept from the row (one no number editor takes) is no number.
+    QString message = item ? (refusedText.isNull() ? item->RefusalMessage() : item->RefusalMessage(refusedText))
+                           : QString();
     if (message.isEmpty())
         message = QStringLiteral("入力できない値のため、%1個のセルは元の値のままです").arg(refused);
     tellRefusal(message);
@@ -318,10 +331,11 @@ void TBasicGraphSettingManager::SheetColorSelected(QObject *sender, int column, 
 void TBasicGraphSettingManager::SheetPasteDone(QObject *sender, const QRect &pasted)
 {
     int firstTaken = std::exchange(mPasteFirstTaken, -1);
+    const QString refusedText = std::exchange(mPasteRefusedText, QString());
     const int column = valueColumn();
     if (!mGrid)
         return;
-    tellPasteRefusals(pasted);
+    tellPasteRefusals(pasted, refusedText);
     if (column < pasted.left() || column > pasted.right())
         return;
     DataGrid &grid = *mGrid;

@@ -99,6 +99,11 @@ void TBasicGraphSettingManager::ConnectGrid(DataGrid &grid)
         if (alive)
             SheetGetEditorType(column, row, editor);
     });
+    grid.setNumberFieldHandler([this, alive](int row, int column) -> std::optional<platform::NumberField> {
+        if (!alive)
+            return std::nullopt;
+        return SheetNumberField(column, row);
+    });
     grid.setIsFixedCellHandler([this, alive](int row, int column, bool &fixed) {
         if (alive)
             SheetIsFixedCell(column, row, fixed);

@@ -73,6 +73,8 @@ public:
     void SheetGetEditorProp(int column, int row);
     void SheetGetEditorType(int column, int row, platform::GridEditor &editor);
     void SheetIsFixedCell(int column, int row, bool &fixed);
+    // The field of an editable number row's value cell (platform/numberfield.h); nullopt for any other cell.
+    std::optional<platform::NumberField> SheetNumberField(int column, int row) const;
     void SheetGetFloatFormat(int column, int row, bool &isFloat, QString &format);
     void SheetGridHint(int column, int row, QString &hint);
     void SheetSelectCell(QObject *sender, int column, int row);
@@ -80,7 +82,7 @@ public:
     // Trims the value; a value equal to the row's text passes untouched, otherwise the row takes it (valid, the
     // value becomes the row's text, notified, or during a paste kept for SheetPasteDone's one notification) or it
     // is refused (the cell gets back the text it had when it was selected, and once the edit is over the row's
-    // RefusalMessage is shown; a pasted cell keeps its text, without a message).
+    // RefusalMessage for the text is shown; a pasted cell keeps its text, told once the paste is done).
     void SheetCellValidate(QObject *sender, int column, int row, QString &value, bool &valid);
     void SheetColorSelected(QObject *sender, int column, int row, QColor &color);
     // Every pasted value cell goes through the rule of SheetCellValidate, a refused one showing its row's text;
@@ -105,7 +107,8 @@ protected:
 private:
     // Shows the message once the event loop turns (dropped when the sheet goes first); nothing for an empty one.
     void tellRefusal(const QString &message);
-    void tellPasteRefusals(const QRect &pasted);
+    // refusedText: the text of the cell the validation refused last; null when it refused none.
+    void tellPasteRefusals(const QRect &pasted, const QString &refusedText);
 
     QPointer<platform::DataGrid> mGrid;
     QPointer<QWidget> mViewControl;
@@ -115,6 +118,8 @@ private:
     int mFirstRow = 0;
     // The first grid row a running paste's validation let a row take; -1 when none.
     int mPasteFirstTaken = -1;
+    // The text of the last cell a running paste's validation refused, for its message.
+    QString mPasteRefusedText;
     // The context of the grid connections, so that they end with the sheet (declared last, destroyed first).
     std::unique_ptr<QObject> mConnections;
 };

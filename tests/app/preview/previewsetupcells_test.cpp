@@ -1,6 +1,6 @@
 // Every number cell and every list of numbers of the chart settings' three pages, given texts by the keys of the
 // window (typed and left by Return, Tab, a click or the window's close; pasted by Ctrl+V): each text is stored as
-// the cell then shows it, or refused with the cell's message and the cell kept as it was.
+// the cell then shows it, digit for digit, or refused with the field's message and the cell kept as it was.
 
 #include "app/preview/previewform.h"
 #include "app/preview/previewsetupdialog.h"
@@ -38,37 +38,64 @@ const char *leavingName(Leaving leaving)
     return "";
 }
 
-// What a text becomes in a cell of 0 to 3 decimals: the text the cell then shows, or nullptr for a refusal.
-struct CellText
-{
-    const char *text;
-    std::array<const char *, 4> shown;
-};
+// The number fields of the three pages, as the user meets them: 尺度 a whole number from 1, 記号サイズ, the widths
+// and the counts of ruled lines whole numbers from 0, 罫線間隔 a depth of two decimals above 0, the ends of a scale
+// any number of its scale's decimals (0, 1 or 3; the permeability exponents whole).
+enum class FieldKind { Scale, Count, Interval, End0, End1, End3 };
 
-const CellText CellTexts[] = {
-    {"4.5", {nullptr, "4.5", "4.50", "4.500"}},     // a decimal in a whole-number cell
-    {"4.0", {"4", "4.0", "4.00", "4.000"}},         // a whole number written with a point
-    {"4.256", {nullptr, "4.3", "4.26", "4.256"}},   // more decimals than shown: rounded as held
-    {"4e1", {nullptr, nullptr, nullptr, nullptr}},  // an exponent
-    {"4a", {nullptr, nullptr, nullptr, nullptr}},   // a letter
-    {" 7 ", {"7", "7.0", "7.00", "7.000"}},         // blanks around
-    {"-0", {"0", "0.0", "0.00", "0.000"}},
-};
-
-// The decimals of a number row; nullopt for a row that is no number.
-std::optional<int> numberDecimals(const zandrel::graph::TBasicItemDefine &item)
+std::optional<FieldKind> fieldKind(const zandrel::graph::TBasicItemDefine &item)
 {
     using namespace zandrel::graph;
     if (item.readOnly())
         return std::nullopt;
-    if (dynamic_cast<const TIntDefine *>(&item))
-        return 0;
+    const QString caption = item.caption();
+    if (dynamic_cast<const TIntDefine *>(&item)) {
+        if (caption == "尺度")
+            return FieldKind::Scale;
+        return caption.startsWith("最") ? FieldKind::End0 : FieldKind::Count;
+    }
     if (dynamic_cast<const TDepthDefine *>(&item))
-        return 2;
-    if (const auto *fixed = dynamic_cast<const TFixFloatDefine *>(&item); fixed && fixed->adapter())
-        return int(fixed->adapter()->decimals());
+        return FieldKind::Interval;
+    if (const auto *fixed = dynamic_cast<const TFixFloatDefine *>(&item); fixed && fixed->adapter()) {
+        switch (fixed->adapter()->decimals()) {
+        case 0: return FieldKind::End0;
+        case 1: return FieldKind::End1;
+        case 3: return FieldKind::End3;
+        default: return std::nullopt;
+        }
+    }
     return std::nullopt;
 }
+
+// What a text becomes in each kind of field: the text the cell then shows, or, starting with "に", the message it
+// is refused with after the field's caption.
+struct CellText
+{
+    const char *text;
+    std::array<const char *, 6> outcome; // by FieldKind
+};
+
+const char *const Whole = "には整数を入力してください";
+const char *const NoNumber = "に入力できる数値ではありません";
+const char *const AboveZero = "には0より大きい数値を入力してください";
+
+const CellText CellTexts[] = {
+    {"4.5", {Whole, Whole, "4.50", Whole, "4.5", "4.500"}}, // a decimal in a whole-number field
+    {"4.0", {"4", "4", "4.00", "4", "4.0", "4.000"}},       // a whole number written with a point
+    // a decimal beyond the field's: refused, never rounded
+    {"4.256", {Whole, Whole, "には小数第2位までの数値を入力してください", Whole,
+               "には小数第1位までの数値を入力してください", "4.256"}},
+    {"4e1", {"40", "40", "40.00", "40", "40.0", "40.000"}},   // an exponent
+    {"4E-1", {Whole, Whole, "0.40", Whole, "0.4", "0.400"}}, // a negative exponent
+    {"4a", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},
+    {" 7 ", {"7", "7", "7.00", "7", "7.0", "7.000"}}, // blanks around
+    {"-0", {"には1以上の数値を入力してください", "0", AboveZero, "0", "0.0", "0.000"}},
+    {"-2", {"には1以上の数値を入力してください", "には0以上の数値を入力してください", AboveZero, "-2", "-2.0", "-2.000"}},
+    {"-1.5", {Whole, Whole, AboveZero, Whole, "-1.5", "-1.500"}},
+    {"３", {"3", "3", "3.00", "3", "3.0", "3.000"}}, // a full-width digit
+    {"1,000", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},                   // a group comma
+    {"12345678901234567890", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}}, // 20 digits
+};
 
 // The item view's warnings about its editors (a commit from an editor it no longer holds, an edit it could not
 // open), recorded while a case runs; every other message goes on as before.
@@ -111,10 +138,8 @@ protected:
     void SetUp() override
     {
         document.AddBoring()->log.info.boringName = QStringLiteral("A-1");
-        // The scale takes a number only while it is not automatic; a hidden column's width row shows no width.
+        // The scale takes a number only while it is not automatic.
         document.chart.auto_scale.value = false;
-        for (const auto &column : document.chart.columns)
-            column->show.value = true;
     }
 
     void TearDown() override
@@ -168,7 +193,10 @@ protected:
         for (const QChar character : text) {
             QWidget *target = sheet.isEditing() ? focusedEditor(sheet) : static_cast<QWidget *>(&sheet);
             ASSERT_NE(target, nullptr) << "the editor holds the focus";
-            QTest::keyClick(target, character.toLatin1());
+            if (character.unicode() < 0x80)
+                QTest::keyClick(target, character.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character), Qt::NoModifier);
         }
     }
 
@@ -192,12 +220,15 @@ protected:
     }
 
     // Gives the row `at` of the page the text, typed and left or pasted, and checks what became of it: the cell
-    // and the row show `expected`, or for nullptr the row refused the text with its message and kept its value.
-    void enterText(int page, std::size_t at, const QString &text, const char *expected, Leaving leaving)
+    // and the row show `expected`, or for nullptr the row refused the text with `refusal` and kept its value.
+    void enterText(int page, std::size_t at, const QString &text, const char *expected, const QString &refusal,
+                   Leaving leaving)
     {
         TPreviewSetupDialog *dialog = openSettings();
         ASSERT_NE(dialog, nullptr);
         dialog->setPageIndex(page);
+        // Built anew, so that the cells show what the chart holds now.
+        dialog->settingManager().ShowPage(page);
         const QString caption = dialog->settingManager().items()[at]->caption();
         const int row = settingsGrid(*dialog).fixedRows() + int(at);
         SCOPED_TRACE(QStringLiteral("page %1, %2 (row %3), \"%4\", %5")
@@ -226,7 +257,7 @@ protected:
             leaveEditor(*dialog, row, leaving);
         }
 
-        const QStringList told = expected ? QStringList() : QStringList{caption + "に入力できる数値ではありません"};
+        const QStringList told = expected ? QStringList() : QStringList{refusal};
         EXPECT_EQ(messages.messages(), told);
         EXPECT_EQ(EditorWarnings::recorded(), QStringList()) << "one commit, by the view's editor";
         EXPECT_EQ(changed.count() > 0, shown != before);
@@ -248,6 +279,20 @@ protected:
 
 constexpr Leaving EveryLeaving[] = {Leaving::Return, Leaving::Tab, Leaving::Click, Leaving::Close, Leaving::Paste};
 
+// The ends of every scale far apart, so that the texts of the table lie between them (the order of the ends has a
+// test of its own below); the permeability's within a hundred powers of ten, which the preview draws.
+void spreadScales(graph_::TGrundoraGraph &chart)
+{
+    using namespace graph_::grundora_graph;
+    for (const auto &column : chart.columns) {
+        for (TColumnParam *param : {&column->param1, &column->param2}) {
+            const bool permeability = param->type.value == ColumnPermeability;
+            param->min.value = permeability ? -50 : -5000;
+            param->max.value = permeability ? 50 : 100000;
+        }
+    }
+}
+
 TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessage)
 {
     int checked = 0;
@@ -259,18 +304,20 @@ TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessag
             const auto &items = dialog->settingManager().items();
             if (at >= items.size())
                 break;
-            const std::optional<int> decimals = numberDecimals(*items[at]);
-            if (!decimals)
+            const std::optional<FieldKind> kind = fieldKind(*items[at]);
+            if (!kind)
                 continue;
-            ASSERT_LE(*decimals, 3);
             const QString caption = items[at]->caption();
+            EXPECT_TRUE(settingsGrid(*dialog).numberField(settingsGrid(*dialog).fixedRows() + int(at), 2))
+                << caption.toStdString() << ": the cell states its field";
             for (const CellText &c : CellTexts) {
-                const char *expected = c.shown[std::size_t(*decimals)];
-                // A scale is at least 1.
-                if (caption == "尺度" && QString::fromUtf8(c.text) == "-0")
-                    expected = nullptr;
+                const QString outcome = QString::fromUtf8(c.outcome[std::size_t(*kind)]);
+                const bool refused = outcome.startsWith(u'に');
+                const QByteArray shown = outcome.toUtf8();
                 for (const Leaving leaving : EveryLeaving) {
-                    enterText(page, at, QString::fromUtf8(c.text), expected, leaving);
+                    spreadScales(document.chart);
+                    enterText(page, at, QString::fromUtf8(c.text), refused ? nullptr : shown.constData(),
+                              refused ? caption + outcome : QString(), leaving);
                     if (HasFatalFailure())
                         return;
                     ++checked;
@@ -278,8 +325,46 @@ TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessag
             }
         }
     }
-    // 尺度, 罫線間隔, 記号サイズ; eleven widths and five counts of ruled lines; sixteen scale ends.
+    // 尺度, 罫線間隔, 記号サイズ; eleven widths (a hidden column's too) and five counts of ruled lines; sixteen scale
+    // ends.
     EXPECT_EQ(checked, (3 + 16 + 16) * int(std::size(CellTexts)) * 5);
+}
+
+// An end of a scale at or beyond its other end is refused with the scale named, the end kept: 密度 1.2 to 2.8,
+// 透水係数 E-5 to E-1.
+TEST_F(PreviewSetupCells, AScaleEndAtOrBeyondItsOtherEndIsRefusedWithTheScaleNamed)
+{
+    const struct
+    {
+        const char *section;
+        const char *end;
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"密度", "最小値", "120", "密度の最小値には最大値より小さい数値を入力してください"},
+        {"密度", "最小値", "2.8", "密度の最小値には最大値より小さい数値を入力してください"},
+        {"密度", "最大値", "1.2", "密度の最大値には最小値より大きい数値を入力してください"},
+        {"透水係数", "最大値(指数E?)", "-6", "透水係数の最大値には最小値より大きい数値を入力してください"},
+    };
+    for (const auto &c : cases) {
+        TPreviewSetupDialog *dialog = openSettings();
+        ASSERT_NE(dialog, nullptr);
+        dialog->setPageIndex(2);
+        const auto &items = dialog->settingManager().items();
+        std::size_t at = 0;
+        bool inSection = false;
+        for (; at < items.size(); ++at) {
+            inSection = inSection || items[at]->caption() == QString::fromUtf8(c.section);
+            if (inSection && items[at]->caption() == QString::fromUtf8(c.end))
+                break;
+        }
+        ASSERT_LT(at, items.size()) << c.section << " " << c.end;
+        for (const Leaving leaving : EveryLeaving) {
+            enterText(2, at, QString::fromUtf8(c.text), nullptr, QString::fromUtf8(c.message), leaving);
+            if (HasFatalFailure())
+                return;
+        }
+    }
 }
 
 // What a text typed into a list of counts (50回, 60回; 50 held) becomes: the entry it names, or nullptr for a refusal.
@@ -287,14 +372,17 @@ const struct
 {
     const char *text;
     const char *shown;
+    const char *refusal;
 } ListTexts[] = {
-    {"60", "60回"},   // a listed count
-    {"60.0", "60回"}, // the same written with a point
-    {"50", "50回"},   // the count held
-    {"45.5", nullptr},
-    {"55", nullptr}, // a whole number no entry reads
-    {"abc", nullptr},
-    {"-0", nullptr},
+    {"60", "60回", ""},   // a listed count
+    {"60.0", "60回", ""}, // the same written with a point
+    {"6e1", "60回", ""},  // with an exponent
+    {"６０", "60回", ""}, // in full-width digits
+    {"50", "50回", ""},   // the count held
+    {"45.5", nullptr, "最大打撃回数には整数を入力してください"},
+    {"55", nullptr, "最大打撃回数に入力できる数値ではありません"}, // a whole number no entry reads
+    {"abc", nullptr, "最大打撃回数に入力できる数値ではありません"},
+    {"-0", nullptr, "最大打撃回数に入力できる数値ではありません"},
 };
 
 // A list whose entries are numbers with their unit takes them typed, as a number cell does; a list of names keeps
@@ -324,7 +412,7 @@ TEST_F(PreviewSetupCells, ListsOfNumbersTakeAListedNumberTypedAndRefuseAnyOtherT
             numberLists << list->caption();
             for (const auto &c : ListTexts) {
                 for (const Leaving leaving : EveryLeaving) {
-                    enterText(page, at, QString::fromUtf8(c.text), c.shown, leaving);
+                    enterText(page, at, QString::fromUtf8(c.text), c.shown, QString::fromUtf8(c.refusal), leaving);
                     if (HasFatalFailure())
                         return;
                     // Back to the count the next text starts from.

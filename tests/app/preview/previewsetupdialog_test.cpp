@@ -275,8 +275,9 @@ TEST_F(PreviewSetupDialogTest, AcceptedChangesRedrawThePreviewAtItsZoom)
     EXPECT_EQ(preview->zoomPercent(), zoom);
 }
 
-// Typed through the dialog with more digits than the settings keep, saved and opened again: the sheet shows on
-// every page what it showed before the save, and a text no field can hold was told and left nothing behind.
+// Typed through the dialog, saved and opened again: the sheet shows on every page what it showed before the save,
+// which is what was typed, and a text no field can hold (more digits than it keeps among them) was told and left
+// nothing behind.
 TEST_F(PreviewSetupDialogTest, WhatTheSheetShowsIsWhatTheSavedSurveyGivesBack)
 {
     TPreviewSetupDialog *dialog = openBoth();
@@ -292,14 +293,17 @@ TEST_F(PreviewSetupDialogTest, WhatTheSheetShowsIsWhatTheSavedSurveyGivesBack)
     };
     const Typed typed[] = {
         {0, {"尺度", "尺度"}, false, "250", "250"},
-        {0, {"罫線間隔"}, false, "1.005", "1.01"},
-        {0, {"罫線間隔"}, true, "abc", "1.01"},
+        {0, {"罫線間隔"}, false, "1.005", "1.00"},
+        {0, {"罫線間隔"}, false, "1.25", "1.25"},
+        {0, {"罫線間隔"}, true, "abc", "1.25"},
         {0, {"記号サイズ"}, false, "0180", "180"},
         {1, {"試料番号", "幅"}, false, "0850", "850"},
         {1, {"試料番号", "幅"}, true, "850.5", "850"},
         {1, {"液塑性・自然含水比", "罫線の数"}, false, "04", "4"},
-        {2, {"密度", "最大値"}, false, "2.86", "2.9"},
-        {2, {"地中圧力", "最大値"}, true, "0.2505", "0.251"},
+        {2, {"密度", "最大値"}, false, "2.86", "2.8"},
+        {2, {"密度", "最大値"}, false, "3.5", "3.5"},
+        {2, {"地中圧力", "最大値"}, true, "0.2505", "0.500"},
+        {2, {"地中圧力", "最大値"}, true, "0.255", "0.255"},
         {2, {"透水係数", "最小値(指数E?)"}, false, "-6", "-6"},
     };
     for (const Typed &t : typed) {
@@ -313,14 +317,17 @@ TEST_F(PreviewSetupDialogTest, WhatTheSheetShowsIsWhatTheSavedSurveyGivesBack)
             typeAndReturn(*dialog, row, QString::fromUtf8(t.text));
         EXPECT_EQ(grid(*dialog).cellText(row, 2), QString::fromUtf8(t.shown));
     }
-    EXPECT_EQ(messages.messages(), QStringList({"罫線間隔に入力できる数値ではありません", "幅に入力できる数値ではありません"}));
+    EXPECT_EQ(messages.messages(),
+              QStringList({"罫線間隔には小数第2位までの数値を入力してください", "罫線間隔に入力できる数値ではありません",
+                           "幅には整数を入力してください", "最大値には小数第1位までの数値を入力してください",
+                           "最大値には小数第3位までの数値を入力してください"}));
     const QStringList shown = allPages(*dialog);
 
     const QString path = saveFolder() + QStringLiteral("/shown.gdx");
     ASSERT_TRUE(document.SaveToFile(path));
     TGrundoraSettingData reopened;
     ASSERT_TRUE(reopened.LoadFromFile(path));
-    EXPECT_EQ(reopened.chart.scale_step.value.value, 101000) << "the interval as shown, not as typed";
+    EXPECT_EQ(reopened.chart.scale_step.value.value, 125000) << "the interval as typed";
     ClosePreviewForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(ShowPreviewForm(nullptr, &reopened, 0));

@@ -144,7 +144,7 @@ TEST(ChartSettingSheet, HidingAColumnShowsOnTheRebuiltPage)
     EXPECT_EQ(w.notifications.size(), 1);
     EXPECT_EQ(w.value(w.gridRow({"試料番号", "幅"})), "800") << "not rebuilt by an edit";
     w.sheet.ShowPage(1);
-    EXPECT_EQ(w.value(w.gridRow({"試料番号", "幅"})), "");
+    EXPECT_EQ(w.value(w.gridRow({"試料番号", "幅"})), "800") << "the width the hidden column keeps for when it shows";
 }
 
 TEST(ChartSettingSheet, TheColourButtonNotifiesOnlyAChange)
@@ -208,19 +208,27 @@ TEST(ChartSettingSheet, AfterReturnEachNumberFieldShowsWhatTheChartHolds)
         {"scale_while_automatic", 0, {"尺度", "尺度"}, false, "250", "100",
          "自動尺度を設定している場合は尺度を入力できません"},
         {"scale_fixed", 0, {"尺度", "尺度"}, true, "250", "250", nullptr},
-        {"scale_fixed_zero", 0, {"尺度", "尺度"}, true, "0", "100", "尺度に入力できる数値ではありません"},
+        {"scale_fixed_zero", 0, {"尺度", "尺度"}, true, "0", "100", "尺度には1以上の数値を入力してください"},
         {"scale_fixed_two_signs", 0, {"尺度", "尺度"}, true, "+-2", "100", "尺度に入力できる数値ではありません"},
-        {"interval_third_decimal", 0, {"罫線間隔"}, false, "1.005", "1.01", nullptr},
-        {"interval_third_decimal_down", 0, {"罫線間隔"}, false, "2.504", "2.50", nullptr},
+        {"interval_third_decimal", 0, {"罫線間隔"}, false, "3.999", "1.00",
+         "罫線間隔には小数第2位までの数値を入力してください"},
+        {"interval_negative", 0, {"罫線間隔"}, false, "-1.5", "1.00", "罫線間隔には0より大きい数値を入力してください"},
+        {"interval_exponent", 0, {"罫線間隔"}, false, "2.5E-1", "0.25", nullptr},
         {"interval_two_points", 0, {"罫線間隔"}, false, "1.2.3", "1.00", "罫線間隔に入力できる数値ではありません"},
         {"interval_empty", 0, {"罫線間隔"}, false, "", "1.00", "罫線間隔に入力できる数値ではありません"},
         {"symbol_size_leading_zero", 0, {"記号サイズ"}, false, "0180", "180", nullptr},
-        {"symbol_size_negative", 0, {"記号サイズ"}, false, "-1", "150", "記号サイズに入力できる数値ではありません"},
+        {"symbol_size_negative", 0, {"記号サイズ"}, false, "-1", "150", "記号サイズには0以上の数値を入力してください"},
         {"width_with_two_signs", 1, {"試料番号", "幅"}, false, "85-0", "800", "幅に入力できる数値ではありません"},
         {"line_count_leading_zero", 1, {"液塑性・自然含水比", "罫線の数"}, false, "04", "4", nullptr},
-        {"density_scale_second_decimal", 2, {"密度", "最大値"}, false, "2.86", "2.9", nullptr},
-        {"density_scale_exponent", 2, {"密度", "最大値"}, false, "2e1", "2.8", "最大値に入力できる数値ではありません"},
-        {"pressure_scale_fourth_decimal", 2, {"地中圧力", "最大値"}, false, "0.2505", "0.251", nullptr},
+        {"density_scale_second_decimal", 2, {"密度", "最大値"}, false, "100.55", "2.8",
+         "最大値には小数第1位までの数値を入力してください"},
+        {"density_scale_exponent", 2, {"密度", "最大値"}, false, "2e1", "20.0", nullptr},
+        {"density_minimum_above_the_maximum", 2, {"密度", "最小値"}, false, "120", "1.2",
+         "密度の最小値には最大値より小さい数値を入力してください"},
+        {"density_maximum_equal_to_the_minimum", 2, {"密度", "最大値"}, false, "1.2", "2.8",
+         "密度の最大値には最小値より大きい数値を入力してください"},
+        {"pressure_scale_fourth_decimal", 2, {"地中圧力", "最大値"}, false, "12.34567", "0.500",
+         "最大値には小数第3位までの数値を入力してください"},
         {"permeability_exponent_with_two_signs", 2, {"透水係数", "最小値(指数E?)"}, false, "-7-5", nullptr,
          "最小値(指数E?)に入力できる数値ではありません"},
     };
@@ -257,7 +265,13 @@ TEST(ChartSettingSheet, APastedTextThatIsNoNumberIsTold)
 
     messages.clear();
     w.pasteByKeys(interval, QStringLiteral("1.005"));
-    EXPECT_EQ(w.value(interval), "1.01") << "a pasted number shows as held, as a typed one does";
+    EXPECT_EQ(w.value(interval), "1.00") << "a pasted number is refused by its decimals, as a typed one is";
+    EXPECT_EQ(messages.messages(), QStringList({"罫線間隔には小数第2位までの数値を入力してください"}));
+    EXPECT_TRUE(w.notifications.isEmpty());
+
+    messages.clear();
+    w.pasteByKeys(interval, QStringLiteral("1.25"));
+    EXPECT_EQ(w.value(interval), "1.25");
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(w.notifications.size(), 1);
 }

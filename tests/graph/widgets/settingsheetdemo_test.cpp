@@ -140,7 +140,7 @@ TEST(SettingSheetDemo, EveryKindOfEditChangesTheChartOnce)
     EXPECT_EQ(page.depth.value.value, 250000) << "beyond the range";
     EXPECT_TRUE(page.changes().isEmpty());
     QApplication::processEvents();
-    EXPECT_EQ(messages.messages(), QStringList({"基準の深さに入力できる数値ではありません"}));
+    EXPECT_EQ(messages.messages(), QStringList({"基準の深さには0から100までの数値を入力してください"}));
 
     page.select(Width);
     QApplication::processEvents();

@@ -145,15 +145,20 @@ TEST(SheetEvents, AfterReturnTheCellShowsWhatTheRowHolds)
         {"integer_with_a_leading_zero", Page::Width, "07", "7", "7", nullptr},
         {"integer_two_signs", Page::Width, "1-2", "5", "5", "幅に入力できる数値ではありません"},
         {"integer_the_setter_refuses", Page::Width, "-3", "5", "5", "幅に入力できる数値ではありません"},
-        {"integer_beyond_32_bits", Page::Width, "99999999999", "5", "5", "幅に入力できる数値ではありません"},
-        {"two_decimals_typed_with_three", Page::Scale, "2.345", "2.35", "235", nullptr},
+        {"integer_beyond_32_bits", Page::Width, "99999999999", "5", "5",
+         "幅には-2147483648から2147483647までの数値を入力してください"},
+        {"integer_with_an_exponent", Page::Width, "1.2e1", "12", "12", nullptr},
+        {"integer_with_a_fraction", Page::Width, "12.5", "5", "5", "幅には整数を入力してください"},
+        {"two_decimals_typed_with_three", Page::Scale, "2.345", "1.50", "150", "縮尺には小数第2位までの数値を入力してください"},
         {"two_decimals_typed_with_none", Page::Scale, "3", "3.00", "300", nullptr},
+        {"two_decimals_with_a_sign", Page::Scale, "-2.34", "-2.34", "-234", nullptr},
         {"two_decimals_two_points", Page::Scale, "1.2.3", "1.50", "150", "縮尺に入力できる数値ではありません"},
-        {"depth_with_a_third_decimal_rounds_up", Page::Depth, "1.005", "1.01", "101000", nullptr},
-        {"depth_with_a_third_decimal_rounds_down", Page::Depth, "9.994", "9.99", "999000", nullptr},
-        {"depth_rounding_to_the_end_of_the_range", Page::Depth, "9.999", "10.00", "1000000", nullptr},
-        {"depth_just_beyond_the_range", Page::Depth, "10.001", "3.00", "300000", "深度に入力できる数値ではありません"},
-        {"depth_with_an_exponent", Page::Depth, "1e0", "3.00", "300000", "深度に入力できる数値ではありません"},
+        {"depth_with_a_third_decimal", Page::Depth, "1.005", "3.00", "300000", "深度には小数第2位までの数値を入力してください"},
+        {"depth_with_a_third_decimal_zero", Page::Depth, "9.990", "9.99", "999000", nullptr},
+        {"depth_near_the_end_of_the_range", Page::Depth, "9.999", "3.00", "300000",
+         "深度には小数第2位までの数値を入力してください"},
+        {"depth_beyond_the_range", Page::Depth, "10.01", "3.00", "300000", "深度には0から10までの数値を入力してください"},
+        {"depth_with_an_exponent", Page::Depth, "1e0", "1.00", "100000", nullptr},
         {"depth_a_sign_alone", Page::Depth, "-", "3.00", "300000", "深度に入力できる数値ではありません"},
         {"depth_empty", Page::Depth, "", "3.00", "300000", "深度に入力できる数値ではありません"},
     };
@@ -410,11 +415,11 @@ TEST(SheetEvents, PastedValuesGoThroughTheRows)
     EXPECT_TRUE(w.notifications.isEmpty());
 
     w.grid->setSelectedCells(QRect(2, Page::Width, 1, 1));
-    EXPECT_TRUE(w.grid->pasteText(QStringLiteral(" 12\n3.456\n99\n点線\n破線\n$00FF00")));
+    EXPECT_TRUE(w.grid->pasteText(QStringLiteral(" 12\n3.45\n99\n点線\n破線\n$00FF00")));
     EXPECT_EQ(w.page.width, 12);
     EXPECT_EQ(w.value(Page::Width), QStringLiteral("12"));
-    EXPECT_EQ(w.page.scale.value, 346);
-    EXPECT_EQ(w.value(Page::Scale), QStringLiteral("3.46")) << "what the row holds";
+    EXPECT_EQ(w.page.scale.value, 345);
+    EXPECT_EQ(w.value(Page::Scale), QStringLiteral("3.45")) << "what the row holds";
     EXPECT_EQ(w.value(Page::Depth), QStringLiteral("3.00")) << "refused: the row's text";
     EXPECT_FALSE(w.page.shown);
     EXPECT_EQ(w.value(Page::Shown), QStringLiteral("表示しない"));
@@ -453,7 +458,7 @@ TEST(SheetEvents, AListOfNumbersIsTypedIntoAndDoubleClickedAsAList)
     EXPECT_EQ(w.value(1), QStringLiteral("60回"));
     EXPECT_EQ(w.notifications, QStringList({"2,1"}));
 
-    for (const auto &[typed, taken] : {std::pair{"50.0", true}, std::pair{"45.5", false}}) {
+    for (const auto &[typed, taken] : {std::pair{"50.0", true}, std::pair{"45.5", false}, std::pair{"55", false}}) {
         QString value = QString::fromUtf8(typed);
         bool valid = true;
         w.sheet.SheetCellValidate(w.grid, 2, 1, value, valid);
@@ -461,5 +466,6 @@ TEST(SheetEvents, AListOfNumbersIsTypedIntoAndDoubleClickedAsAList)
     }
     EXPECT_EQ(index, 0);
     QApplication::processEvents();
-    EXPECT_EQ(messages.messages(), QStringList{"回数に入力できる数値ではありません"});
+    EXPECT_EQ(messages.messages(), QStringList({"回数には整数を入力してください", "回数に入力できる数値ではありません"}))
+        << "a fraction by the rule's words, a count no entry holds as no number the row takes";
 }
