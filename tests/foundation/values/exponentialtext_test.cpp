@@ -80,18 +80,45 @@ TEST(CellValidation, DecimalCells)
         {"   ", false, true, ""},
         {"-3", true, true, "-3.00"},
         {"-3", false, false, "prev"},
-        {"-0.001", false, true, "0.00"},
+        // a negative number is refused where negatives are not allowed, also one that rounds to 0
+        {"-0.001", false, false, "prev"},
         {"abc", false, false, "prev"},
         // a text that is no number is refused also where negatives are allowed: the cell keeps its number
         {"abc", true, false, "prev"},
-        {"1e5", true, false, "prev"},
+        // read by the number rule: an exponent worked in, full-width digits read
+        {"1e5", true, true, "100000.00"},
+        {"1.2e-3", false, true, "0.00"},
+        {"１２．５", false, true, "12.50"},
         {"99999999999", true, false, "prev"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.cell << " negatives " << c.allowNegative);
-        QString cell = QString::fromLatin1(c.cell);
+        QString cell = QString::fromUtf8(c.cell);
         EXPECT_EQ(zandrel::NormalizeDecimalText(cell, QStringLiteral("prev"), 2, c.allowNegative), c.accepted);
         EXPECT_EQ(cell, QString::fromLatin1(c.after));
+    }
+}
+
+// A digit beyond a field's decimals is told by the number rule's reading, an exponent worked in: 1.2345678e1 has
+// seven decimals, not one; a text that is no number is for the field's own check.
+TEST(CellValidation, DecimalsAndTheirMessageFollowTheNumberRule)
+{
+    struct Case { const char *text; int decimals; bool holds; const char *message; };
+    const Case cases[] = {
+        {"25.30", 1, true, "水位に入力できる数値ではありません"},
+        {"25.32", 1, false, "水位には小数第1位までの数値を入力してください"},
+        {"1.2345678e1", 5, false, "水位には小数第5位までの数値を入力してください"},
+        {"1.2e1", 0, true, "水位に入力できる数値ではありません"},
+        {"1.25e1", 0, false, "水位には整数を入力してください"},
+        {"１．２５", 1, false, "水位には小数第1位までの数値を入力してください"},
+        {"abc", 1, true, "水位に入力できる数値ではありません"},
+        {"12,5", 1, true, "水位に入力できる数値ではありません"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(zandrel::HoldsDecimals(text, c.decimals), c.holds);
+        EXPECT_EQ(zandrel::NumberRefusalMessage(QStringLiteral("水位"), text, c.decimals), QString::fromUtf8(c.message));
     }
 }
 
