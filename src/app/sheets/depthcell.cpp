@@ -31,11 +31,6 @@ platform::NumberField LevelCellField(const QString &caption)
     return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, -kDeepestDepth, kDeepestDepth);
 }
 
-bool DepthCellTakes(const QString &text)
-{
-    return !platform::readNumberField(LevelCellField(QString()), text).isRefused();
-}
-
 // A cell that showed fewer digits than its depth holds would show another depth than a reopen does, and its text
 // copied and pasted back would store that other depth.
 QString DepthCellText(const zandrel::TDepth &depth)

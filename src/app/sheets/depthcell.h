@@ -12,10 +12,6 @@ zandrel::TDepth DepthOfCell(const QString &text);
 // depth a stored depth holds. A water level may stand above the ground (LevelCellField): signed, as far either way.
 platform::NumberField DepthCellField(const QString &caption);
 platform::NumberField LevelCellField(const QString &caption);
-// True for an empty text and for a text a level cell (LevelCellField) holds as typed: not for a number no depth can
-// hold, nor for one with a digit beyond a depth's decimals ("12.3456789", "1.2345678e1"), which would be held as
-// another depth than typed.
-bool DepthCellTakes(const QString &text);
 // The text a depth cell holds and shows for a depth: every decimal the depth holds, at least two ("3.999", "4.00",
 // "-0.50"); empty for the empty depth.
 QString DepthCellText(const zandrel::TDepth &depth);

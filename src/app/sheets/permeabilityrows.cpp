@@ -42,22 +42,6 @@ platform::NumberField CoefficientCellField()
     return platform::NumberField::withSignificantDigits(QStringLiteral("透水係数"), CoefficientDecimals + 1, 0.0);
 }
 
-bool CoefficientHoldsDigits(const QString &text)
-{
-    // Read for its digits alone: whether it is a coefficient at all is for the cell's own check.
-    platform::NumberField digits = CoefficientCellField();
-    digits.minimum.reset();
-    const platform::NumberReading reading = platform::readNumberField(digits, text);
-    return !reading.isRefused()
-           || platform::readNumberField(platform::NumberField::withSignificantDigits({}, 15), text).isRefused();
-}
-
-QString CoefficientRefusalMessage(const QString &typed)
-{
-    const platform::NumberReading reading = platform::readNumberField(CoefficientCellField(), typed);
-    return reading.isRefused() ? reading.refusal : platform::notANumberMessage(CoefficientCellField().caption);
-}
-
 QStringList PermeabilityMethodItems()
 {
     return methodItems();

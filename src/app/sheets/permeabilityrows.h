@@ -37,13 +37,6 @@ zandrel::TExponential CoefficientOfCell(const QString &text, bool centimetre);
 // The number a coefficient cell holds (the permeability sheet's and the laboratory sheet's 透水係数, in the unit the
 // sheet shows): three significant digits, the two decimals of its mantissa, 0 or more, as its depths hold no sign.
 platform::NumberField CoefficientCellField();
-// False for a number text with a further digit other than 0 ("1.234E-05", "0.000012345"), which is refused and told,
-// not stored cut; true for every other text, which the cell's own check then judges.
-bool CoefficientHoldsDigits(const QString &text);
-// What the user is told of a text a coefficient cell refused: its field's message (more digits than it holds, a
-// sign, no number).
-QString CoefficientRefusalMessage(const QString &typed);
-
 // The row a test loads into.
 TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool centimetre);
 // True when the test loads as a row without text (no depths, no method, no coefficient in the sheet's unit).

@@ -23,16 +23,14 @@ platform::NumberReading readAnyNumber(const QString &text)
 } // namespace
 
 // A text that is no number is refused like a negative one, whether negatives are allowed or not: accepting it
-// would empty the cell and lose the number it held. The text is read by the number rule (an exponent worked in,
-// full-width digits read), so "1.2e-3" is 0.0012, never 1.2 with its exponent lost.
+// would empty the cell and lose the number it held.
 bool NormalizeDecimalText(QString &cell, const QString &previous, std::uint16_t decimals, bool allowNegative)
 {
     cell = platform::trimmed(cell);
     if (cell.isEmpty())
         return true;
-    const platform::NumberReading reading = readAnyNumber(cell);
     TFixFloat number(decimals);
-    if (reading.isNumber() && (allowNegative || reading.value >= 0) && number.FromString(reading.plain)) {
+    if (number.FromString(cell) && (allowNegative || number >= TFixFloat(0, 0))) {
         cell = number.ToString(decimals);
         return true;
     }

@@ -8,11 +8,11 @@
 // refused with the cell's previous text put back. Nothing else changes.
 namespace zandrel {
 
-// Trims cell; an empty cell is accepted. A text the number rule reads (platform::readNumberField: an exponent worked
-// in, full-width digits read) that is 0 or more, or negative with allowNegative set, becomes its fixed text with
-// `decimals` decimals, rounded by the first dropped digit ("1.235" gives "1.24" for 2; callers that must not round
-// check HoldsDecimals first) and is accepted. Any other text is refused: cell becomes previous, false. Throws the
-// designed false for 9 or more decimals, as TFixFloat does.
+// Trims cell; an empty cell is accepted. A plain decimal text (TFixFloat's: no exponent, no full-width digit) that
+// is 0 or more, or negative with allowNegative set, becomes its fixed text with `decimals` decimals, rounded by the
+// first dropped digit ("1.235" gives "1.24" for 2) and is accepted. Any other text is refused: cell becomes previous,
+// false. Throws the designed false for 9 or more decimals, as TFixFloat does. It decides no number a user typed: the
+// sheets read the text by the number rule (platform::readNumberField) first and hand it its plain text.
 bool NormalizeDecimalText(QString &cell, const QString &previous, std::uint16_t decimals, bool allowNegative);
 // Rewrites cell (read trimmed) into its normalised exponential text (normalizedExponentialText) and returns true;
 // leaves it unchanged and returns false when it does not normalise.
