@@ -6,6 +6,7 @@
 #include "foundation/widgets/controlbyundo.h"
 #include "foundation/widgets/controlundoset.h"
 #include "platform/leavingtold.h"
+#include "platform/numberfield.h"
 #include "platform/widgets/editcommand.h"
 #include "platform/widgets/gridtypes.h"
 
@@ -204,14 +205,13 @@ public:
     // another row there.
     void RunCellEdit(platform::DataGrid *sheet, int row, int column, QString &text,
                      bool (TGrundoraMainForm::*store)());
-    // A typed number its field cannot hold: the cell gets back the text it had and, once the edit is over, the
-    // field's message is shown (zandrel::NumberRefusalMessage: a digit beyond the field's decimals is told so,
-    // anything else "<field>に入力できる数値ではありません"; a paste counts its refusals instead).
-    void RefuseCellNumber(const platform::DataGrid &sheet, int row, int column, QString &text, const QString &field,
-                          int decimals);
+    // Reads a number cell's text by the field the sheet states for it (DataGrid::numberField, the number rule):
+    // true with text the plain decimal text it stands for (an exponent worked in, full-width digits read; empty for
+    // an empty cell); false, the text refused with its field's message (RefuseCell), the cell keeping its text.
+    bool ReadNumberCell(platform::DataGrid &sheet, int row, int column, QString &text);
     // A typed text its field cannot hold: the cell keeps the text it had and, once the edit is over, message is
-    // shown (a paste counts its refusals instead).
-    void RefuseCell(const platform::DataGrid &sheet, int row, int column, QString &text, const QString &message);
+    // shown; a paste gives the message to its report instead (DataGrid::tellPasteRefusal).
+    void RefuseCell(platform::DataGrid &sheet, int row, int column, QString &text, const QString &message);
 
     // The dialogs the commands run; tests set scripted ones.
     void SetDialogs(std::shared_ptr<TMainFormDialogs> dialogs);
@@ -477,7 +477,10 @@ private:
     void storeHeaderEdit(const QWidget *edit);
     // The first boring's header, which holds the survey's name and datum; null without borings.
     const TBoringLogInfo *surveyInfo() const;
-    // False, leaving stored alone, when the edit holds a text that is no height.
+    // The number the height edit holds: the hundredths it shows and a survey file keeps, either sign, within what a
+    // stored length holds.
+    static platform::NumberField ElevationField();
+    // False, leaving stored alone, when the edit holds a text its field (ElevationField) refuses.
     bool takeElevationEdit(zandrel::TMeter &stored) const;
     // After a take: a height typed with more decimals than the edit shows is shown as it was taken.
     void showTakenElevation();

@@ -6,7 +6,6 @@
 #include "app/mainwindow/loopturns.h"
 #include "app/sheets/waterlevelrows.h"
 #include "foundation/dates/datetext.h"
-#include "foundation/values/cellvalidation.h"
 #include "platform/messages.h"
 #include "platform/question.h"
 #include "platform/text.h"
@@ -18,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -25,6 +25,8 @@ namespace {
 const QString AddBoringCaption = QStringLiteral("(孔の追加+)");
 // The height edit shows, and a survey file keeps, hundredths of a metre.
 constexpr int kHeightDecimals = 2;
+// The greatest length a stored length holds: its integer counts hundred-thousandths of a metre.
+constexpr double kLongestLength = std::numeric_limits<std::int32_t>::max() / 100000.0;
 
 // The hole mouth's elevation follows the height, where both it and the correction are known.
 void followHeight(TBoringLogInfo &info)
@@ -188,9 +190,11 @@ void TGrundoraMainForm::EdDateEditExit()
 // does nothing more, so the text is told once.
 void TGrundoraMainForm::refuseHeaderEdit(QLineEdit *edit)
 {
-    platform::showMessage(edit == ElevationEdit
-                              ? zandrel::NumberRefusalMessage(QStringLiteral("標高"), edit->text(), kHeightDecimals)
-                              : dateEditName(edit == StDateEdit) + QStringLiteral("に入力できる日付ではありません"));
+    const platform::NumberReading height = platform::readNumberField(ElevationField(), edit->text());
+    platform::showMessage(edit != ElevationEdit ? dateEditName(edit == StDateEdit)
+                                                      + QStringLiteral("に入力できる日付ではありません")
+                          : height.isRefused() ? height.refusal
+                                               : platform::notANumberMessage(ElevationField().caption));
     new platform::RefusedFocusChange(*edit);
 }
 
@@ -278,18 +282,25 @@ bool TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
         stored = shownHeight;
         return true;
     }
-    const QString text = platform::trimmed(ElevationEdit->text());
-    // Typed or pasted, a height holds the hundredths the edit shows and a survey file keeps (no file text stands
-    // behind it): a digit beyond them is refused, never rounded away.
-    if (!zandrel::HoldsDecimals(text, kHeightDecimals))
+    // Typed or pasted, a height is the number its text stands for, an exponent worked in and full-width digits
+    // read, of the hundredths the edit shows and a survey file keeps (no file text stands behind it): a digit
+    // beyond them is refused, never rounded away.
+    const platform::NumberReading reading = platform::readNumberField(ElevationField(), ElevationEdit->text());
+    if (reading.isRefused())
         return false;
     // Read into an empty value: a text that does not read leaves the value as it was, which must not pass for it.
     zandrel::TMeter typed;
-    typed.SetText(text);
-    if (!text.isEmpty() && typed.IsEmpty())
+    typed.SetText(reading.plain);
+    if (reading.isNumber() && typed.IsEmpty())
         return false;
     stored.SetText(typed.ToString(kHeightDecimals));
     return true;
+}
+
+platform::NumberField TGrundoraMainForm::ElevationField()
+{
+    return platform::NumberField::withDecimals(QStringLiteral("標高"), kHeightDecimals, -kLongestLength,
+                                               kLongestLength);
 }
 
 void TGrundoraMainForm::showTakenElevation()

@@ -194,6 +194,8 @@ void TGrundoraMainForm::reportPaste(const DataGrid &grid)
     QStringList parts;
     if (!grid.lastPasteRefusal().isEmpty())
         parts << grid.lastPasteRefusal();
+    // What each refused cell's field says, as it says it when typed, before how many cells kept their value.
+    parts << grid.lastPasteRefusals();
     if (grid.lastPasteRefusedCells() > 0) {
         parts << QStringLiteral("入力できない値のため、%1個のセルは元の値のままです")
                      .arg(grid.lastPasteRefusedCells());

@@ -123,6 +123,7 @@ void TGrundoraMainForm::buildBoringPanel(QWidget *)
     ElevationLabel = addLabel(row, QStringLiteral("ElevationLabel"), QStringLiteral("標高"), LabelMargin);
     ElevationEdit = addEdit(row, QStringLiteral("ElevationEdit"), 70, QStringLiteral("標高を入力"),
                             platform::ImeMode::Disable, true);
+    platform::setNumberField(ElevationEdit, ElevationField());
     ElevationMLabel = addLabel(row, QStringLiteral("ElevationMLabel"), QStringLiteral("m"));
     DateLabel = addLabel(row, QStringLiteral("DateLabel"), QStringLiteral("調査期間"), LabelMargin);
     StDateEdit = addEdit(row, QStringLiteral("StDateEdit"), 120, QStringLiteral("開始年月日"),

@@ -60,6 +60,15 @@ void TGrundoraMainForm::SetupSitePermeabilitySheet()
     SitePermeabilitySheet->setFloatFormatHandler([this](int row, int column, bool &isFloat, QString &format) {
         SitePermeabilitySheetGetFloatFormat(row, column, isFloat, format);
     });
+    SitePermeabilitySheet->setNumberFieldHandler([](int, int column) -> std::optional<platform::NumberField> {
+        if (column == TopDepthColumn)
+            return DepthCellField(QStringLiteral("上端深度"));
+        if (column == BottomDepthColumn)
+            return DepthCellField(QStringLiteral("下端深度"));
+        if (column == CoefficientColumn)
+            return CoefficientCellField();
+        return std::nullopt;
+    });
     SitePermeabilitySheet->setCellValidateHandler([this](int row, int column, QString &text, bool &valid) {
         SitePermeabilitySheetCellValidate(row, column, text, valid);
     });
@@ -125,29 +134,23 @@ void TGrundoraMainForm::SitePermeabilitySheetCellValidate(int row, int column, Q
 {
     text = platform::trimmed(text);
     const QString &previous = sheetByUndo.selectedCellText;
+    valid = true;
+    // Depths and the coefficient are held as the number typed stands for, or refused with their field's message:
+    // never stored empty behind the number shown, nor rounded or cut.
     if (column == TopDepthColumn || column == BottomDepthColumn) {
-        // A depth no test can hold is refused and told, as in the other sheets, not stored empty behind the
-        // number shown. A depth is taken whole, its third to fifth decimals too, as in the other sheets: the cell
-        // shows the depth it holds, as a reopen shows it.
-        QString depth = text;
-        valid = zandrel::NormalizeDecimalText(depth, previous, zandrel::MeterDecimals, false)
-                && DepthCellTakes(text) && DepthCellTakes(depth);
-        if (!valid) {
-            const QString field = column == TopDepthColumn ? QStringLiteral("上端深度") : QStringLiteral("下端深度");
-            RefuseCellNumber(*SitePermeabilitySheet, row, column, text, field, zandrel::MeterDecimals);
-        } else {
-            text = DepthCellText(DepthOfCell(depth));
+        valid = ReadNumberCell(*SitePermeabilitySheet, row, column, text);
+        // The cell shows the depth it holds, as a reopen shows it.
+        if (valid)
+            text = DepthCellText(DepthOfCell(text));
+    } else if (column == CoefficientColumn) {
+        valid = ReadNumberCell(*SitePermeabilitySheet, row, column, text);
+        // The sheet's exponent form of the number read; one it cannot write is no coefficient.
+        if (valid && !zandrel::ValidateTextOrRestore(text, previous, CellDecimals)) {
+            valid = false;
+            RefuseCell(*SitePermeabilitySheet, row, column, text,
+                       platform::notANumberMessage(CoefficientCellField().caption));
         }
     }
-    else if (column == CoefficientColumn) {
-        // A digit the coefficient cannot hold is refused and told, as a text that is no coefficient is; the
-        // coefficient is never stored cut.
-        const QString message = CoefficientRefusalMessage(text);
-        valid = CoefficientHoldsDigits(text) && zandrel::ValidateTextOrRestore(text, previous, CellDecimals);
-        if (!valid)
-            RefuseCell(*SitePermeabilitySheet, row, column, text, message);
-    } else
-        valid = true;
     if (!valid)
         return;
     const QString accepted = text;

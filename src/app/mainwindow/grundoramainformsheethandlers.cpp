@@ -3,7 +3,6 @@
 #include "app/mainwindow/boringchange.h"
 #include "app/sheets/sheetcontract.h"
 #include "document/boring.h"
-#include "foundation/values/cellvalidation.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
@@ -55,6 +54,7 @@ void TGrundoraMainForm::ReleaseSheets()
         sheet->setIsFixedCellHandler({});
         sheet->setAlignmentHandler({});
         sheet->setEditorTypeHandler({});
+        sheet->setNumberFieldHandler({});
         sheet->setEditorPropHandler({});
         sheet->setFloatFormatHandler({});
         sheet->setCellColorHandler({});
@@ -245,18 +245,28 @@ void TGrundoraMainForm::RunCellEdit(DataGrid *sheet, int row, int column, QStrin
     UpdatePreview();
 }
 
-void TGrundoraMainForm::RefuseCellNumber(const DataGrid &sheet, int row, int column, QString &text,
-                                         const QString &field, int decimals)
+bool TGrundoraMainForm::ReadNumberCell(DataGrid &sheet, int row, int column, QString &text)
 {
-    RefuseCell(sheet, row, column, text, zandrel::NumberRefusalMessage(field, text, decimals));
+    const std::optional<platform::NumberField> field = sheet.numberField(row, column);
+    if (!field)
+        return true;
+    const platform::NumberReading reading = platform::readNumberField(*field, text);
+    if (reading.isRefused()) {
+        RefuseCell(sheet, row, column, text, reading.refusal);
+        return false;
+    }
+    text = reading.plain;
+    return true;
 }
 
-void TGrundoraMainForm::RefuseCell(const DataGrid &sheet, int row, int column, QString &text, const QString &message)
+void TGrundoraMainForm::RefuseCell(DataGrid &sheet, int row, int column, QString &text, const QString &message)
 {
     // The grid leaves a refused cell as it is: the text it had is what the record holds.
     text = sheet.cellText(row, column);
-    if (sheet.isPasting())
+    if (sheet.isPasting()) {
+        sheet.tellPasteRefusal(message);
         return;
+    }
     // Not from inside the cell's validation: a box taking the focus there would commit the editor once more.
     QMetaObject::invokeMethod(this, [message] { platform::showMessage(message); }, Qt::QueuedConnection);
 }

@@ -70,6 +70,11 @@ void TGrundoraMainForm::SetupSoilSheet()
         *SoilSheet, {{QStringLiteral("下端深度(m)"), 67}, {QStringLiteral("現場土質名"), 180}}, SoilSheetRows);
     SoilSheet->setEditorTypeHandler(
         [this](int row, int column, platform::GridEditor &editor) { SoilSheetGetEditorType(row, column, editor); });
+    SoilSheet->setNumberFieldHandler([](int, int column) -> std::optional<platform::NumberField> {
+        if (column == DepthColumn)
+            return DepthCellField(QStringLiteral("下端深度"));
+        return std::nullopt;
+    });
     SoilSheet->setFloatFormatHandler([this](int row, int column, bool &isFloat, QString &format) {
         SoilSheetGetFloatFormat(row, column, isFloat, format);
     });
@@ -119,13 +124,15 @@ bool TGrundoraMainForm::StoreSoilSheet()
 void TGrundoraMainForm::SoilSheetCellValidate(int row, int column, QString &text, bool &valid)
 {
     text = platform::trimmed(text);
-    // A depth the layer cannot hold is refused, not stored as an empty depth behind a number still shown.
-    valid = column == NameColumn || (column == DepthColumn && DepthCellTakes(text));
-    if (!valid && column == DepthColumn)
-        RefuseCellNumber(*SoilSheet, row, column, text, QStringLiteral("下端深度"), zandrel::MeterDecimals);
-    // The cell shows the depth it holds, as a reopen shows it.
-    if (valid && column == DepthColumn)
-        text = DepthCellText(DepthOfCell(text));
+    valid = column == NameColumn || column == DepthColumn;
+    // A depth is held as the number typed stands for, or refused with its field's message: never stored as an empty
+    // depth behind a number still shown, nor rounded.
+    if (valid && column == DepthColumn) {
+        valid = ReadNumberCell(*SoilSheet, row, column, text);
+        // The cell shows the depth it holds, as a reopen shows it.
+        if (valid)
+            text = DepthCellText(DepthOfCell(text));
+    }
     if (valid)
         RunCellEdit(SoilSheet, row, column, text, &TGrundoraMainForm::StoreSoilSheet);
 }

@@ -48,6 +48,13 @@ void TGrundoraMainForm::SetupSptSheet()
     SptSheet->setFloatFormatHandler([this](int row, int column, bool &isFloat, QString &format) {
         SptSheetGetFloatFormat(row, column, isFloat, format);
     });
+    SptSheet->setNumberFieldHandler([](int, int column) -> std::optional<platform::NumberField> {
+        if (column == SptTopDepthColumn)
+            return DepthCellField(QStringLiteral("上端深度"));
+        if (column == NValueColumn)
+            return NValueCellField();
+        return std::nullopt;
+    });
     SptSheet->setCellValidateHandler(
         [this](int row, int column, QString &text, bool &valid) { SptSheetCellValidate(row, column, text, valid); });
     connect(SptSheet, &DataGrid::selectCell, this, &TGrundoraMainForm::SptSheetSelectCell);
@@ -99,19 +106,21 @@ void TGrundoraMainForm::SptSheetCellValidate(int row, int column, QString &text,
     text = platform::trimmed(text);
     switch (column) {
     case SptTopDepthColumn:
-        // A depth no test can hold is refused, not stored as an empty depth behind a number still shown.
-        valid = DepthCellTakes(text);
-        if (!valid)
-            RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("上端深度"), zandrel::MeterDecimals);
-        else
+        // A depth is held as the number typed stands for, or refused with its field's message: never stored as an
+        // empty depth behind a number still shown, nor rounded.
+        valid = ReadNumberCell(*SptSheet, row, column, text);
+        if (valid)
             text = DepthCellText(DepthOfCell(text));
         break;
     case NValueColumn:
-        valid = IsValidNValueText(text);
-        if (!valid) {
-            // "12.5" is told to be no whole number; "abc" or "50/" to be no number.
-            RefuseCellNumber(*SptSheet, row, column, text, QStringLiteral("N値"), 0);
-        } else {
+        // The blow count alone is a number of the rule ("1e2" is 100, "-1" refused with its message); with its
+        // penetration ("50/10") the N value's own form, of which "50/" or "12.5/10" is none.
+        valid = text.contains(u'/') || ReadNumberCell(*SptSheet, row, column, text);
+        if (valid && !IsValidNValueText(text)) {
+            valid = false;
+            RefuseCell(*SptSheet, row, column, text, platform::notANumberMessage(NValueCellField().caption));
+        }
+        if (valid) {
             // The cell shows the N value the test holds ("02" is 2), as a reopen shows it.
             const TSPTTotal total = TextToNValue(text);
             text = NValueToText(total.blows, total.penetration);

@@ -189,6 +189,11 @@ void TGrundoraMainForm::SetupTestSheet()
     sheet.setFloatFormatHandler([this](int row, int column, bool &isFloat, QString &format) {
         TestSheetGetFloatFormat(row, column, isFloat, format);
     });
+    sheet.setNumberFieldHandler([this](int row, int column) -> std::optional<platform::NumberField> {
+        if (column < FixedColumns)
+            return std::nullopt;
+        return testsheet::RowNumberField(TestSheetRowCode(row), settingData);
+    });
     sheet.setCellValidateHandler(
         [this](int row, int column, QString &value, bool &valid) { TestSheetCellValidate(row, column, value, valid); });
     // A whole column copied or cut takes its sample along: pasted as a whole column, it stands for a copy of it and

@@ -68,6 +68,11 @@ void TGrundoraMainForm::SetupWaterLevelSheet()
     WaterLevelSheet->setFloatFormatHandler([this](int row, int column, bool &isFloat, QString &format) {
         WaterLevelSheetGetFloatFormat(row, column, isFloat, format);
     });
+    WaterLevelSheet->setNumberFieldHandler([](int, int column) -> std::optional<platform::NumberField> {
+        if (column == LevelColumn)
+            return LevelCellField(QStringLiteral("水位"));
+        return std::nullopt;
+    });
     WaterLevelSheet->setCellValidateHandler([this](int row, int column, QString &text, bool &valid) {
         WaterLevelSheetCellValidate(row, column, text, valid);
     });
@@ -139,15 +144,16 @@ void TGrundoraMainForm::WaterLevelSheetCellValidate(int row, int column, QString
         }
         text = FormatDate(date);
     }
-    // A level no reading can hold is refused, not stored as an empty level behind the text still shown.
-    if (column == LevelColumn && !DepthCellTakes(text)) {
-        valid = false;
-        RefuseCellNumber(*WaterLevelSheet, row, column, text, QStringLiteral("水位"), zandrel::MeterDecimals);
-        return;
-    }
-    // The cell shows the level it holds, as a reopen shows it.
-    if (column == LevelColumn)
+    // A level is held as the number typed stands for, or refused with its field's message: never stored as an
+    // empty level behind the text still shown, nor rounded.
+    if (column == LevelColumn) {
+        if (!ReadNumberCell(*WaterLevelSheet, row, column, text)) {
+            valid = false;
+            return;
+        }
+        // The cell shows the level it holds, as a reopen shows it.
         text = DepthCellText(DepthOfCell(text));
+    }
     valid = true;
     RunCellEdit(WaterLevelSheet, row, column, text, &TGrundoraMainForm::StoreWaterLevelSheet);
 }

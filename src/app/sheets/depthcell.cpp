@@ -1,9 +1,17 @@
 #include "app/sheets/depthcell.h"
 
-#include "foundation/values/cellvalidation.h"
 #include "foundation/values/meter.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
+
+#include <limits>
+
+namespace {
+
+// The deepest depth a stored depth holds: its integer counts hundred-thousandths of a metre.
+constexpr double kDeepestDepth = std::numeric_limits<std::int32_t>::max() / 100000.0;
+
+} // namespace
 
 zandrel::TDepth DepthOfCell(const QString &text)
 {
@@ -13,9 +21,14 @@ zandrel::TDepth DepthOfCell(const QString &text)
     return depth;
 }
 
-bool DepthCellTakes(const QString &text)
+platform::NumberField DepthCellField(const QString &caption)
 {
-    return text.isEmpty() || (zandrel::HoldsDecimals(text, zandrel::MeterDecimals) && !DepthOfCell(text).IsEmpty());
+    return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, 0.0, kDeepestDepth);
+}
+
+platform::NumberField LevelCellField(const QString &caption)
+{
+    return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, -kDeepestDepth, kDeepestDepth);
 }
 
 // A cell that showed fewer digits than its depth holds would show another depth than a reopen does, and its text
@@ -32,6 +45,11 @@ QString DepthCellText(const zandrel::TDepth &depth)
         --end;
     text.truncate(end);
     return text;
+}
+
+QString DepthCellTextOf(const platform::NumberReading &reading)
+{
+    return reading.isNumber() ? DepthCellText(DepthOfCell(reading.plain)) : QString();
 }
 
 QString DepthCellFormat()

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -48,6 +49,11 @@ std::optional<TSPTTotal> parseNValue(const QString &trimmed)
 }
 
 } // namespace
+
+platform::NumberField NValueCellField()
+{
+    return platform::NumberField::whole(QStringLiteral("N値"), 0.0, double(std::numeric_limits<std::int32_t>::max()));
+}
 
 bool IsValidNValueText(const QString &text)
 {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "boringdata/spt.h"
+#include "platform/numberfield.h"
 
 #include <QString>
 
 // The N value as the SPT sheet shows and takes it: the blow count alone for the full 30 cm ("50"), or the blow
 // count and the penetration in centimetres joined by "/" ("50/10", blanks around either part allowed).
 
+// The number an N value cell states (platform::NumberField): its blow count, a whole number from 0 to the largest
+// a stored count holds. A text with "/" is the N value's own form, read by IsValidNValueText.
+platform::NumberField NValueCellField();
 // True for the empty text and for "B" or "B/P" of whole numbers of at least 0 whose penetration in millimetres
 // fits a stored integer.
 bool IsValidNValueText(const QString &text);

@@ -37,28 +37,9 @@ bool depthMatches(const zandrel::TDepth &depth, const QString &cell)
 
 } // namespace
 
-bool CoefficientHoldsDigits(const QString &text)
+platform::NumberField CoefficientCellField()
 {
-    const QString trimmed = platform::trimmed(text);
-    // As many decimals as the text has characters hold all its significant digits, zero-filled.
-    const std::optional<QString> whole = zandrel::normalizedExponentialText(trimmed, int(trimmed.size()));
-    if (!whole)
-        return true;
-    const qsizetype point = whole->indexOf(QLatin1Char('.'));
-    const qsizetype mark = whole->indexOf(QLatin1Char('E'));
-    for (qsizetype i = point + 1 + CoefficientDecimals; point >= 0 && i < mark; ++i) {
-        if ((*whole)[i] != QLatin1Char('0'))
-            return false;
-    }
-    return true;
-}
-
-QString CoefficientRefusalMessage(const QString &typed)
-{
-    const QString field = QStringLiteral("透水係数");
-    if (!CoefficientHoldsDigits(typed))
-        return field + QStringLiteral("には有効数字%1桁までの数値を入力してください").arg(CoefficientDecimals + 1);
-    return field + QStringLiteral("に入力できる数値ではありません");
+    return platform::NumberField::withSignificantDigits(QStringLiteral("透水係数"), CoefficientDecimals + 1, 0.0);
 }
 
 QStringList PermeabilityMethodItems()

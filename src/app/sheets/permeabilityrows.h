@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boringdata/insitutests.h"
+#include "platform/numberfield.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,15 +34,9 @@ QString CoefficientCellText(const zandrel::TExponential &coefficient, bool centi
 // A coefficient cell's text as the stored value in m/s; empty when empty, unreadable or out of range.
 zandrel::TExponential CoefficientOfCell(const QString &text, bool centimetre);
 
-// A coefficient cell (the permeability sheet's and the laboratory sheet's 透水係数) holds three significant digits,
-// the two decimals of its mantissa. False for a number text with a further digit other than 0 ("1.234E-05",
-// "0.000012345"), which is refused and told, not stored cut; true for every other text, which the cell's own check
-// then judges.
-bool CoefficientHoldsDigits(const QString &text);
-// What the user is told of a text a coefficient cell refused: a number of more digits than the cell holds, or a
-// text that is no coefficient.
-QString CoefficientRefusalMessage(const QString &typed);
-
+// The number a coefficient cell holds (the permeability sheet's and the laboratory sheet's 透水係数, in the unit the
+// sheet shows): three significant digits, the two decimals of its mantissa, 0 or more, as its depths hold no sign.
+platform::NumberField CoefficientCellField();
 // The row a test loads into.
 TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool centimetre);
 // True when the test loads as a row without text (no depths, no method, no coefficient in the sheet's unit).

@@ -116,14 +116,14 @@ std::vector<double> S::*listField(int code)
     }
 }
 
-QString numberText(double value, int decimals)
-{
-    return zandrel::FloatToTextAuto(value, decimals, false);
-}
-
 double number(const QString &text)
 {
     return zandrel::TextToFloatDef(text, zandrel::NoValueDouble);
+}
+
+QString numberText(double value, int decimals)
+{
+    return decimals < 0 ? AutoNumberText(value) : zandrel::FloatToTextAuto(value, decimals, false);
 }
 
 QString limitText(double value)

@@ -9,10 +9,13 @@
 #include "foundation/values/meter.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
+#include "platform/numberformat.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace testsheet {
@@ -109,6 +112,20 @@ bool isPressure(int code)
 int rowDecimals(const RowKind &kind, const TGrundoraSettingData &settings)
 {
     return isPressure(kind.code) && megaNewton(settings.chart) ? 3 : kind.decimals;
+}
+
+// Digits after the point a grain size holds: as many as the sheet shows of it.
+constexpr int kAutoDecimals = 8;
+
+// The greatest number a row of decimals holds: its fixed text counts units of its last decimal in 32 bits.
+double largestOfDecimals(int decimals)
+{
+    return std::numeric_limits<std::int32_t>::max() / std::pow(10.0, decimals);
+}
+
+bool isLimitNP(const QString &value)
+{
+    return value.compare(QStringLiteral("NP"), Qt::CaseInsensitive) == 0;
 }
 
 QString unitText(const RowKind &kind, const graph_::TGrundoraGraph &chart)
@@ -220,48 +237,67 @@ bool RowFloatFormat(int code, const graph_::TGrundoraGraph &chart, QString &form
     return true;
 }
 
+std::optional<platform::NumberField> RowNumberField(int code, const TGrundoraSettingData &settings)
+{
+    const RowKind *kind = kindOf(code);
+    if (!kind)
+        return std::nullopt;
+    const QString label = QString::fromUtf16(kind->label);
+    switch (kind->check) {
+    case Check::Decimals:
+    case Check::Limit: {
+        const int decimals = rowDecimals(*kind, settings);
+        return platform::NumberField::withDecimals(label, decimals, 0.0, largestOfDecimals(decimals));
+    }
+    case Check::Depth:
+        return DepthCellField(label);
+    case Check::AutoDecimals:
+        return platform::NumberField::withDecimals(label, kAutoDecimals, 0.0);
+    case Check::Exponent:
+        return CoefficientCellField();
+    case Check::Text:
+    case Check::Refused:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool ValidateCell(int code, QString &value, const QString &previous, const TGrundoraSettingData &settings)
 {
     const RowKind *kind = kindOf(code);
     if (!kind)
         return false;
     value = platform::trimmed(value);
+    if (kind->check == Check::Text || kind->check == Check::Refused)
+        return kind->check == Check::Text;
+    if (kind->check == Check::Limit && isLimitNP(value)) {
+        value = QStringLiteral("NP");
+        return true;
+    }
+    const platform::NumberReading reading = platform::readNumberField(*RowNumberField(code, settings), value);
+    if (reading.isRefused()) {
+        value = previous;
+        return false;
+    }
+    if (reading.isEmpty()) {
+        value.clear();
+        return true;
+    }
+    // The number the text stands for, in the row's form; its digits fit the row, so nothing is rounded.
+    value = reading.plain;
     switch (kind->check) {
-    case Check::Text:
-        return true;
-    case Check::Decimals: {
-        const int decimals = rowDecimals(*kind, settings);
-        if (!zandrel::HoldsDecimals(value, decimals)) {
-            value = previous;
-            return false;
-        }
-        return zandrel::NormalizeDecimalText(value, previous, decimals, false);
-    }
-    case Check::Depth: {
-        // A digit beyond what a depth holds is refused, as in every depth cell, not rounded away.
-        QString depth = value;
-        if (!DepthCellTakes(value) || !zandrel::NormalizeDecimalText(depth, previous, zandrel::MeterDecimals, false)
-            || (!depth.isEmpty() && DepthOfCell(depth).IsEmpty())) {
-            value = previous;
-            return false;
-        }
-        value = DepthCellText(DepthOfCell(depth));
-        return true;
-    }
-    case Check::AutoDecimals:
-        return ValidateAutoDecimalText(value, previous);
+    case Check::Decimals:
     case Check::Limit:
-        if (!zandrel::HoldsDecimals(value, kind->decimals)) {
-            value = previous;
-            return false;
-        }
-        return ValidateLimitText(value, previous, kind->decimals);
+        return zandrel::NormalizeDecimalText(value, previous, std::uint16_t(rowDecimals(*kind, settings)), false);
+    case Check::Depth:
+        value = DepthCellTextOf(reading);
+        return true;
+    case Check::AutoDecimals:
+        value = AutoNumberText(reading.value);
+        return true;
     case Check::Exponent:
-        if (!CoefficientHoldsDigits(value)) {
-            value = previous;
-            return false;
-        }
         return zandrel::ValidateTextOrRestore(value, previous, kind->decimals);
+    case Check::Text:
     case Check::Refused:
         break;
     }
@@ -270,18 +306,25 @@ bool ValidateCell(int code, QString &value, const QString &previous, const TGrun
 
 QString RefusalMessage(int code, const QString &typed, const TGrundoraSettingData &settings)
 {
-    const RowKind *kind = kindOf(code);
-    if (!kind || kind->check == Check::Refused || kind->check == Check::Text)
+    const std::optional<platform::NumberField> field = RowNumberField(code, settings);
+    if (!field)
         return QString();
-    if (kind->check == Check::Exponent)
-        return CoefficientRefusalMessage(typed);
-    const QString label = QString::fromUtf16(kind->label);
-    const QString text = platform::trimmed(typed);
-    if (kind->check == Check::Decimals || kind->check == Check::Limit)
-        return zandrel::NumberRefusalMessage(label, text, rowDecimals(*kind, settings));
-    if (kind->check == Check::Depth)
-        return zandrel::NumberRefusalMessage(label, text, zandrel::MeterDecimals);
-    return label + QStringLiteral("に入力できる数値ではありません");
+    const platform::NumberReading reading = platform::readNumberField(*field, typed);
+    return reading.isRefused() ? reading.refusal : platform::notANumberMessage(field->caption);
+}
+
+// The automatic form writes nine significant digits beyond 1e5: a grain size typed with more (99999999999) is
+// written with its own digits, up to the eight decimals the row holds, so the cell stands for the value held.
+QString AutoNumberText(double value)
+{
+    const QString text = zandrel::FloatToTextAuto(value, -1, false);
+    if (zandrel::IsNoValueDouble(value) || zandrel::TextToFloatDef(text, zandrel::NoValueDouble) == value)
+        return text;
+    QString whole = platform::formatFixed(value, kAutoDecimals);
+    while (whole.contains(u'.') && (whole.endsWith(u'0') || whole.endsWith(u'.')))
+        whole.chop(1);
+    whole.replace(u'.', platform::localeDecimalSeparator());
+    return zandrel::TextToFloatDef(whole, zandrel::NoValueDouble) == value ? whole : text;
 }
 
 QString ShearTestName(const QString &code)
@@ -303,28 +346,6 @@ QString ShearTestCode(const QString &name)
 }
 
 } // namespace testsheet
-
-bool ValidateAutoDecimalText(QString &value, const QString &previous)
-{
-    if (value.isEmpty())
-        return true;
-    const double number = zandrel::TextToFloatDef(value, zandrel::NoValueDouble);
-    if (number == zandrel::NoValueDouble) {
-        value = previous;
-        return false;
-    }
-    value = zandrel::FloatToTextAuto(number, -1, false);
-    return true;
-}
-
-bool ValidateLimitText(QString &value, const QString &previous, int decimals)
-{
-    if (value.toUpper() == QStringLiteral("NP")) {
-        value = QStringLiteral("NP");
-        return true;
-    }
-    return zandrel::NormalizeDecimalText(value, previous, std::uint16_t(decimals), false);
-}
 
 double LimitTextToValue(const QString &text)
 {

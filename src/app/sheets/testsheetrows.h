@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/numberfield.h"
 #include "platform/widgets/gridtypes.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class TGrundoraSettingData;
@@ -87,16 +89,24 @@ platform::GridEditor RowEditor(int code);
 // False for the text rows and codes without a row; else true with the row's number format.
 bool RowFloatFormat(int code, const graph_::TGrundoraGraph &chart, QString &format);
 
+// The number a row holds (platform::NumberField), none for the text rows, the shear rows (which take no typing) and
+// codes without a row: its decimals (a pressure's by the chart's unit; a grain size eight, as the sheet shows them),
+// a depth's (DepthCellField), the coefficient's significant digits (CoefficientCellField); 0 or more. A limit row
+// takes "NP" beside its number.
+std::optional<platform::NumberField> RowNumberField(int code, const TGrundoraSettingData &settings);
 // The check of a typed value of the row; value is trimmed first and, when accepted, normalised; a refused number
-// puts previous back. A number with a digit beyond the row's decimals (the coefficient's: beyond its mantissa's)
-// is refused, not rounded or cut; a depth is taken whole (DepthCellText). A code without a row and the shear rows
-// refuse everything.
+// puts previous back. A number row reads value by its field (RowNumberField: an exponent worked in, full-width
+// digits read) and holds the number it stands for: a digit beyond the row's digits, a sign or a number the row
+// cannot hold is refused, never rounded or cut; a depth is taken whole (DepthCellText). A code without a row and
+// the shear rows refuse everything.
 bool ValidateCell(int code, QString &value, const QString &previous, const TGrundoraSettingData &settings);
-// What the user is told of a typed text ValidateCell refused: a number with more decimals than the row holds
-// names the decimals it holds (the coefficient: the digits it holds, CoefficientRefusalMessage); another text is
-// no number of the row. Empty for the text rows, the shear rows and codes without a row, which the user does not
-// type into or which take every text.
+// What the user is told of a typed text ValidateCell refused: its field's message (RowNumberField). Empty for the
+// text rows, the shear rows and codes without a row, which the user does not type into or which take every text.
 QString RefusalMessage(int code, const QString &typed, const TGrundoraSettingData &settings);
+
+// The text the sheet shows for a number of automatic decimals (the grain sizes, the strain and E50 entries): the
+// automatic form where it gives the value back, else the value's own digits, up to eight decimals.
+QString AutoNumberText(double value);
 
 // The shear test names the sheet shows for the soil test codes; empty for anything else.
 QString ShearTestName(const QString &code);
@@ -104,10 +114,5 @@ QString ShearTestCode(const QString &name);
 
 } // namespace testsheet
 
-// An empty text is accepted; any number becomes its text with up to eight decimals, anything else puts previous
-// back (false).
-bool ValidateAutoDecimalText(QString &value, const QString &previous);
-// "NP" in any letter case becomes "NP"; else a number of `decimals` decimals, not negative, as NormalizeDecimalText.
-bool ValidateLimitText(QString &value, const QString &previous, int decimals);
 // -1 (non-plastic) for "NP", else the number, or NoValueDouble.
 double LimitTextToValue(const QString &text);

@@ -3,11 +3,24 @@
 #include "foundation/values/exponentialtext.h"
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/numbertext.h"
+#include "platform/numberfield.h"
 #include "platform/text.h"
 
 #include <optional>
 
 namespace zandrel {
+
+namespace {
+
+// Every number the rule reads, whatever its digits: a double gives back no more than 15 significant ones.
+constexpr int kDigitsAnyNumberHolds = 15;
+
+platform::NumberReading readAnyNumber(const QString &text)
+{
+    return platform::readNumberField(platform::NumberField::withSignificantDigits({}, kDigitsAnyNumberHolds), text);
+}
+
+} // namespace
 
 // A text that is no number is refused like a negative one, whether negatives are allowed or not: accepting it
 // would empty the cell and lose the number it held.
@@ -47,25 +60,16 @@ bool ValidateTextOrRestore(QString &cell, const QString &previous, int decimals)
 
 bool HoldsDecimals(const QString &text, int decimals)
 {
-    if (!IsNumberText(text))
-        return true;
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return true;
-    for (qsizetype i = point + 1 + decimals; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('0'))
-            return false;
-    }
-    return true;
+    // Only a number the rule reads can have a digit too many; whatever else the text is, the field's check says.
+    return !readAnyNumber(text).isNumber()
+           || !platform::readNumberField(platform::NumberField::withDecimals({}, decimals), text).isRefused();
 }
 
 QString NumberRefusalMessage(const QString &field, const QString &text, int decimals)
 {
-    if (!HoldsDecimals(platform::trimmed(text), decimals)) {
-        return decimals == 0 ? field + QStringLiteral("には整数を入力してください")
-                             : field + QStringLiteral("には小数第%1位までの数値を入力してください").arg(decimals);
-    }
-    return field + QStringLiteral("に入力できる数値ではありません");
+    const platform::NumberReading reading =
+        platform::readNumberField(platform::NumberField::withDecimals(field, decimals), text);
+    return reading.isRefused() ? reading.refusal : platform::notANumberMessage(field);
 }
 
 } // namespace zandrel

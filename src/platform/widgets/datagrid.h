@@ -255,7 +255,9 @@ public:
     void cutSelectionToClipboard();
     // Pastes tab-separated clipboard text with its first cell at the selection's top left, skipping the cells the
     // user cannot edit; emits clipboardPasteDone with the rectangle written. Each field goes through the checks a
-    // typed text goes through (the editor's characters, a list editor's items, the CellValidateHandler), and a
+    // typed text goes through (the editor's characters, a list editor's items, the CellValidateHandler; a cell
+    // that states its NumberField is given its text as pasted, full-width digits and all, for its owner to read by
+    // the number rule), and a
     // field that is a caption of the grid (the text of a fixed cell) is refused; a refused field leaves its cell as
     // it was. Lines beyond the last row append rows when the grid appends rows by
     // navigation (autoAddRow for each), else they are left out. A text the PasteFitHandler refuses changes nothing
@@ -267,6 +269,10 @@ public:
     bool isPasting() const { return mPasting; }
     // What the last paste could not take: the fields refused and the lines left out below the last row.
     int lastPasteRefusedCells() const { return mPasteRefusedCells; }
+    // While a paste sends its fields through the validation, the owner tells why it refused one (the field's
+    // message, as a typed text is told); the paste keeps each message once, in order, for its report.
+    void tellPasteRefusal(const QString &message);
+    const QStringList &lastPasteRefusals() const { return mPasteRefusals; }
     int lastPasteLeftOutLines() const { return mPasteLeftOutLines; }
     // Whole rows put on the clipboard by a grid with a row CarryHandler carry, beside their text, what the handler
     // gives for each and their check boxes; whole columns alike with a column CarryHandler (rows go first where a
@@ -463,6 +469,7 @@ private:
     // The focus left for another widget of the window with a text the validation refused: it comes back to the cell.
     QPointer<RefusedFocusChange> mRefusedFocusChange;
     int mPasteRefusedCells = 0;
+    QStringList mPasteRefusals;
     int mPasteLeftOutLines = 0;
     CarriedLines mPasteCarried = CarriedLines::None;
     QString mPasteRefusal;

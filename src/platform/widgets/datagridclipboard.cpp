@@ -158,6 +158,7 @@ bool DataGrid::pasteText(const QString &text)
 bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
 {
     mPasteRefusedCells = 0;
+    mPasteRefusals.clear();
     mPasteLeftOutLines = 0;
     mPasteCarried = CarriedLines::None;
     mPasteRefusal.clear();
@@ -215,9 +216,12 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
                 QString value = field < fields.size() ? fields[field] : QString();
                 // Spaces around a copied number are padding from its source, not part of it; a text cell keeps
                 // its text as it was copied.
-                if (isNumberKind(kind))
+                const bool statesNumber = numberField(row, column).has_value();
+                if (isNumberKind(kind) || statesNumber)
                     value = value.trimmed();
-                bool valid = editorTakesText(kind, value);
+                // A cell that states its number reads the text by the number rule at its owner's commit, which says
+                // what it cannot hold; no character is kept out before (a full-width digit is a digit).
+                bool valid = statesNumber || editorTakesText(kind, value);
                 if (valid && kind == GridEditor::ComboList && !value.isEmpty()) {
                     if (mEditorProp)
                         mEditorProp(row, column);
@@ -243,6 +247,12 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
     mPasteCarried = carried;
     emit clipboardPasteDone(pasted);
     return true;
+}
+
+void DataGrid::tellPasteRefusal(const QString &message)
+{
+    if (mPasting && !message.isEmpty() && !mPasteRefusals.contains(message))
+        mPasteRefusals.append(message);
 }
 
 void DataGrid::pasteColumnsLaidOut(int left, const CopiedLines &copied)

@@ -15,7 +15,6 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTimer>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -52,19 +51,6 @@ bool isSign(QChar c)
 {
     return c == u'+' || c == u'-';
 }
-
-// The one key a number editor still keeps out: a sign in a cell of positive numbers, whose owners take any number
-// the cell is given. Every other key reaches the commit, where what the cell cannot hold is refused with a word.
-class SignValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &) const override
-    {
-        return std::any_of(input.cbegin(), input.cend(), isSign) ? Invalid : Acceptable;
-    }
-};
 
 } // namespace
 
@@ -258,12 +244,11 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     case GridEditor::PositiveFloat: {
         auto *line = new QLineEdit(parent);
         line->setFrame(false);
-        // A number editor takes every key but a sign in a positive cell: a point or a letter swallowed as it is
-        // typed would turn 150.5 into 1505 without a word. What the cell cannot hold is refused at the commit.
+        // A number editor takes every key: a point, a minus or a letter swallowed as it is typed would turn 150.5
+        // into 1505, -1.5 into 1.5 and 1.2e-3 into 1.2e3 without a word. What the cell cannot hold is refused at the
+        // commit, with the cell's message.
         if (isNumberKind(kind))
             line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        if (isPositiveKind(kind))
-            line->setValidator(new SignValidator(line));
         editor = line;
         break;
     }

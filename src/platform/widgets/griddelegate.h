@@ -19,10 +19,11 @@ enum GridItemRole : int {
     CommentColorRole,
 };
 
-// True when a cell with an editor of kind can be given text other than by typing (a paste): a number cell takes the
-// characters a number is written with (digits, signs, points, an exponent, blanks; no sign in a positive one), a
-// check box no text at all; every other kind takes any text. Typed, a number editor takes every key but a sign in
-// a positive cell: its commit says what the cell holds.
+// True when a cell with an editor of kind that states no NumberField can be given text other than by typing (a
+// paste): a number cell takes the characters a number is written with (digits, signs, points, an exponent, blanks;
+// no sign in a positive one), a check box no text at all; every other kind takes any text. A cell that states its
+// field takes any text, for its owner to read by the number rule. Typed, a number editor takes every key: its
+// commit says what the cell holds.
 bool editorTakesText(GridEditor kind, const QString &text);
 // True for the editors that take a number: integer or decimal, signed or not.
 bool isNumberKind(GridEditor kind);

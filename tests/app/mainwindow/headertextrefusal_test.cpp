@@ -42,7 +42,8 @@ struct RefusedHeaderText
 
 const RefusedHeaderText refusedHeaderTexts[] = {
     {"height with a decimal comma", &TGrundoraMainForm::ElevationEdit, "12,5", RefusedHeightMessage},
-    {"height in full-width figures", &TGrundoraMainForm::ElevationEdit, "１２．５", RefusedHeightMessage},
+    {"height in full-width figures beyond its hundredths", &TGrundoraMainForm::ElevationEdit, "１２．５６７",
+     "標高には小数第2位までの数値を入力してください"},
     {"height in letters", &TGrundoraMainForm::ElevationEdit, "abc", RefusedHeightMessage},
     {"height of two points", &TGrundoraMainForm::ElevationEdit, "1.2.3", RefusedHeightMessage},
     {"start date", &TGrundoraMainForm::StDateEdit, "2019/02/30", QStringLiteral("調査開始日に入力できる日付ではありません")},

@@ -37,7 +37,8 @@ namespace {
 using platform::Answer;
 
 const QString SaveAtCloseQuestion = QStringLiteral("変更を保存しますか?");
-const QString RefusedLevelMessage = QStringLiteral("水位に入力できる数値ではありません");
+// 99999999 is deeper than any reading: its field tells the range it holds.
+const QString RefusedLevelMessage = QStringLiteral("水位には-21474.83647から21474.83647までの数値を入力してください");
 constexpr int ClosingLevelRow = 1;
 constexpr int ClosingLevelColumn = 2;
 

@@ -1,28 +1,40 @@
-// Every number cell and field of the main window takes every key a user types, and what it cannot hold is refused
-// when it is left, with its field's message, whichever way it is left: a key dropped as it was typed turned 1e3 into
-// 13 and a letter into nothing, a digit beyond the field's decimals was rounded away, all without a word.
+// Every number cell and field of the main window takes every key a user types, and reads what it is given, typed or
+// pasted, by its field's number rule when it is left: held as the number the text stands for (an exponent worked in,
+// its sign too; full-width digits read), or refused with its field's message and the old value kept, whichever way
+// it is left. A key dropped as it was typed turned -1.5 into 1.50 and 1.2e-3 into 1200, a digit beyond the field's
+// decimals was rounded away, a full-width paste did nothing, all without a word.
 
 #include "sheetfixture.h"
 
 #include "app/sheets/testsheetrows.h"
 #include "document/boring.h"
+#include "foundation/values/novalue.h"
+#include "platform/numberfield.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <string>
 
 namespace grundora::test {
 namespace {
 
-enum class LeaveBy { Return, Tab, Click, Close };
+// Typed and left by Return, Tab, a click elsewhere or the window's close; or pasted over the field by Ctrl+V or the
+// Edit menu's 貼り付け (the header edit is left by Tab after the paste).
+enum class LeaveBy { Return, Tab, Click, Close, PasteKey, PasteCommand };
 
-constexpr LeaveBy kWaysOfLeaving[] = {LeaveBy::Return, LeaveBy::Tab, LeaveBy::Click, LeaveBy::Close};
+constexpr LeaveBy kWaysOfLeaving[] = {LeaveBy::Return, LeaveBy::Tab,      LeaveBy::Click,
+                                      LeaveBy::Close,  LeaveBy::PasteKey, LeaveBy::PasteCommand};
 
 const char *leaveName(LeaveBy leave)
 {
@@ -31,8 +43,15 @@ const char *leaveName(LeaveBy leave)
     case LeaveBy::Tab: return "Tab";
     case LeaveBy::Click: return "click";
     case LeaveBy::Close: return "close";
+    case LeaveBy::PasteKey: return "Ctrl+V";
+    case LeaveBy::PasteCommand: return "paste command";
     }
     return "";
+}
+
+bool isPaste(LeaveBy leave)
+{
+    return leave == LeaveBy::PasteKey || leave == LeaveBy::PasteCommand;
 }
 
 // One text typed and what comes of it: the text the field holds then, or, refused, the message told (the field
@@ -63,48 +82,110 @@ TypedNumber refusedWith(const char *typed, const char *message)
     return {typed, nullptr, message};
 }
 
+// The texts every number field meets; the rows below say what each field makes of them.
+constexpr char kTwentyDigits[] = "12345678901234567890";
+const QString kDepthRange = QStringLiteral("には0から21474.83647までの数値を入力してください");
+const QString kLevelRange = QStringLiteral("には-21474.83647から21474.83647までの数値を入力してください");
+
+const char *utf8(const QString &text)
+{
+    // The table's texts live as long as the test program.
+    static std::vector<QByteArray> kept;
+    kept.push_back(text.toUtf8());
+    return kept.back().constData();
+}
+
+// A depth of five decimals from 0, named caption: the texts every depth cell holds or refuses alike.
+std::vector<TypedNumber> depthTexts(const QString &caption)
+{
+    return {{"12.5", "12.50", nullptr},
+            refusedWith("1.234567", utf8(caption + QStringLiteral("には小数第5位までの数値を入力してください"))),
+            {"1e3", "1000.00", nullptr},
+            refusedWith("abc", utf8(caption + QStringLiteral("に入力できる数値ではありません"))),
+            {"-0", "0.00", nullptr},
+            refusedWith("-1.5", utf8(caption + kDepthRange)),
+            {"1.2e-3", "0.0012", nullptr},
+            {"2E-04", "0.0002", nullptr},
+            refusedWith("1.2345678e1", utf8(caption + QStringLiteral("には小数第5位までの数値を入力してください"))),
+            {"1.23456e1", "12.3456", nullptr},
+            {"０１２", "12.00", nullptr},
+            refusedWith("12,5", utf8(caption + QStringLiteral("に入力できる数値ではありません"))),
+            refusedWith(kTwentyDigits, utf8(caption + kDepthRange)),
+            {"", "", nullptr}};
+}
+
 const MainWindowNumberField kNumberFields[] = {
-    {"soil bottom depth", &TGrundoraMainForm::SoilSheet, 1, -1, "5.00",
-     {{"12.5", "12.50", nullptr}, refusedWith("1.234567", "下端深度には小数第5位までの数値を入力してください"),
-      {"1e3", "1000.00", nullptr}, refusedWith("abc", "下端深度に入力できる数値ではありません"),
-      // A depth keeps signs out as it is typed; the zero left is the number typed.
-      {"-0", "0.00", nullptr}}},
-    {"SPT top depth", &TGrundoraMainForm::SptSheet, 1, -1, "5.00",
-     {{"12.5", "12.50", nullptr}, refusedWith("1.234567", "上端深度には小数第5位までの数値を入力してください"),
-      {"1e3", "1000.00", nullptr}, refusedWith("abc", "上端深度に入力できる数値ではありません"),
-      {"-0", "0.00", nullptr}}},
+    {"soil bottom depth", &TGrundoraMainForm::SoilSheet, 1, -1, "5.00", depthTexts(QStringLiteral("下端深度"))},
+    {"SPT top depth", &TGrundoraMainForm::SptSheet, 1, -1, "5.00", depthTexts(QStringLiteral("上端深度"))},
+    // The blow count alone is a whole number of the rule; "50/10" is the N value's own form.
     {"N value", &TGrundoraMainForm::SptSheet, 2, -1, "10",
      {refusedWith("12.5", "N値には整数を入力してください"), refusedWith("12.25", "N値には整数を入力してください"),
-      refusedWith("1e3", "N値に入力できる数値ではありません"), refusedWith("abc", "N値に入力できる数値ではありません"),
-      {"-0", "0", nullptr}}},
+      {"1e3", "1000", nullptr}, refusedWith("abc", "N値に入力できる数値ではありません"), {"-0", "0", nullptr},
+      refusedWith("-1.5", "N値には整数を入力してください"), refusedWith("-1", "N値には0から2147483647までの数値を入力してください"),
+      refusedWith("1.2e-3", "N値には整数を入力してください"), {"2E+01", "20", nullptr}, {"０１２", "12", nullptr},
+      refusedWith("12,5", "N値に入力できる数値ではありません"),
+      refusedWith(kTwentyDigits, "N値には0から2147483647までの数値を入力してください"), {"50/10", "50/10", nullptr},
+      refusedWith("50/", "N値に入力できる数値ではありません"), {"", "", nullptr}}},
+    // A level may stand above the ground: signed.
     {"water level", &TGrundoraMainForm::WaterLevelSheet, 2, -1, "5.00",
      {{"12.5", "12.50", nullptr}, refusedWith("1.234567", "水位には小数第5位までの数値を入力してください"),
-      {"1e3", "1000.00", nullptr}, refusedWith("abc", "水位に入力できる数値ではありません"), {"-0", "0.00", nullptr}}},
+      {"1e3", "1000.00", nullptr}, refusedWith("abc", "水位に入力できる数値ではありません"), {"-0", "0.00", nullptr},
+      {"-1.5", "-1.50", nullptr}, {"1.2e-3", "0.0012", nullptr}, {"-2E-04", "-0.0002", nullptr},
+      refusedWith("1.2345678e1", "水位には小数第5位までの数値を入力してください"), {"０１２", "12.00", nullptr},
+      refusedWith("12,5", "水位に入力できる数値ではありません"), refusedWith(kTwentyDigits, utf8("水位" + kLevelRange)),
+      {"", "", nullptr}}},
     {"permeability top depth", &TGrundoraMainForm::SitePermeabilitySheet, 1, -1, "5.00",
-     {{"12.5", "12.50", nullptr}, refusedWith("1.234567", "上端深度には小数第5位までの数値を入力してください"),
-      refusedWith("1e3", "上端深度に入力できる数値ではありません"),
-      refusedWith("abc", "上端深度に入力できる数値ではありません"), {"-0", "0.00", nullptr}}},
+     depthTexts(QStringLiteral("上端深度"))},
     {"permeability bottom depth", &TGrundoraMainForm::SitePermeabilitySheet, 2, -1, "5.00",
-     {{"12.5", "12.50", nullptr}, refusedWith("1.234567", "下端深度には小数第5位までの数値を入力してください"),
-      refusedWith("1e3", "下端深度に入力できる数値ではありません"),
-      refusedWith("abc", "下端深度に入力できる数値ではありません"), {"-0", "0.00", nullptr}}},
+     depthTexts(QStringLiteral("下端深度"))},
+    // Three significant digits, 0 or more, as its neighbours hold no sign; shown in the exponent form.
+    {"permeability coefficient", &TGrundoraMainForm::SitePermeabilitySheet, 4, -1, "1.00E-05",
+     {{"1.5e-3", "1.50E-03", nullptr}, refusedWith("-1.5", "透水係数には0以上の数値を入力してください"),
+      {"2E-04", "2.00E-04", nullptr}, {"1.2e-3", "1.20E-03", nullptr},
+      refusedWith("1.2345678e1", "透水係数には有効数字3桁までの数値を入力してください"),
+      {"０．０１２", "1.20E-02", nullptr}, refusedWith("12,5", "透水係数に入力できる数値ではありません"),
+      refusedWith(kTwentyDigits, "透水係数には有効数字3桁までの数値を入力してください"),
+      refusedWith("abc", "透水係数に入力できる数値ではありません"), {"", "", nullptr}}},
     {"natural water content", &TGrundoraMainForm::TestSheet, 4, testsheet::WaterContent, "20.0",
      {{"12.5", "12.5", nullptr}, refusedWith("25.32", "自然含水比には小数第1位までの数値を入力してください"),
-      refusedWith("1e3", "自然含水比に入力できる数値ではありません"),
-      refusedWith("abc", "自然含水比に入力できる数値ではありません"), {"-0", "0.0", nullptr}}},
+      {"1e3", "1000.0", nullptr}, refusedWith("abc", "自然含水比に入力できる数値ではありません"),
+      {"-0", "0.0", nullptr},
+      refusedWith("-1.5", "自然含水比には0から214748364.7までの数値を入力してください"),
+      refusedWith("1.2e-3", "自然含水比には小数第1位までの数値を入力してください"),
+      refusedWith("1.2345678e1", "自然含水比には小数第1位までの数値を入力してください"), {"2.5E+01", "25.0", nullptr},
+      {"０１２", "12.0", nullptr}, refusedWith("12,5", "自然含水比に入力できる数値ではありません"),
+      refusedWith(kTwentyDigits, "自然含水比には0から214748364.7までの数値を入力してください"), {"", "", nullptr}}},
+    {"wet density", &TGrundoraMainForm::TestSheet, 4, testsheet::WetDensity, "1.800",
+     {refusedWith("-1.5", "湿潤密度には0から2147483.647までの数値を入力してください"), {"1.85e0", "1.850", nullptr},
+      refusedWith("1.2345e0", "湿潤密度には小数第3位までの数値を入力してください"), {"１．９", "1.900", nullptr}}},
     {"sample top depth", &TGrundoraMainForm::TestSheet, 4, testsheet::TopDepth, "1.00",
-     {{"12.5", "12.50", nullptr}, refusedWith("1.234567", "上端深度には小数第5位までの数値を入力してください"),
-      refusedWith("1e3", "上端深度に入力できる数値ではありません"), refusedWith("abc", "上端深度に入力できる数値ではありません"),
-      {"-0", "0.00", nullptr}}},
+     depthTexts(QStringLiteral("上端深度"))},
     // In MN/m2, a new survey's unit: three decimals.
     {"unconfined compression strength", &TGrundoraMainForm::TestSheet, 4, testsheet::UniaxialCompression, "100",
      {{"12.5", "12.500", nullptr}, refusedWith("0.1255", "一軸圧縮強さには小数第3位までの数値を入力してください"),
-      refusedWith("1e3", "一軸圧縮強さに入力できる数値ではありません"),
-      refusedWith("abc", "一軸圧縮強さに入力できる数値ではありません"), {"-0", "0.000", nullptr}}},
+      {"1e3", "1000.000", nullptr}, refusedWith("abc", "一軸圧縮強さに入力できる数値ではありません"),
+      {"-0", "0.000", nullptr}, refusedWith("1.2e-3", "一軸圧縮強さには小数第3位までの数値を入力してください"),
+      {"1.5e-2", "0.015", nullptr}, refusedWith("-1.5", "一軸圧縮強さには0から2147483.647までの数値を入力してください")}},
+    // A grain size holds the eight decimals the sheet shows: never 1200 for 1.2e-3, never rounded.
+    {"D50", &TGrundoraMainForm::TestSheet, 4, testsheet::D50, "0.5",
+     {{"1.2e-3", "0.0012", nullptr}, {"2E-04", "0.0002", nullptr},
+      refusedWith("-1.5", "D50には0以上の数値を入力してください"), {"1.2345678e1", "12.345678", nullptr},
+      refusedWith("0.123456789", "D50には小数第8位までの数値を入力してください"), {"０１２", "12", nullptr},
+      refusedWith("12,5", "D50に入力できる数値ではありません"),
+      refusedWith(kTwentyDigits, "D50に入力できる数値ではありません"), {"", "", nullptr}}},
+    {"maximum grain size", &TGrundoraMainForm::TestSheet, 4, testsheet::MaxParticleSize, "2",
+     {{"1.2e-3", "0.0012", nullptr}, {"99999999999", "99999999999", nullptr},
+      refusedWith("0.123456789", "最大粒径には小数第8位までの数値を入力してください")}},
+    {"D20", &TGrundoraMainForm::TestSheet, 4, testsheet::D20, "0.5", {{"2E-04", "0.0002", nullptr}}},
+    {"D10", &TGrundoraMainForm::TestSheet, 4, testsheet::D10, "0.5",
+     {{"1.2e-3", "0.0012", nullptr}, refusedWith("-2E-04", "D10には0以上の数値を入力してください")}},
     {"height", nullptr, 0, -1, "3.25",
      {{"12.5", "12.50", nullptr}, refusedWith("3.456", "標高には小数第2位までの数値を入力してください"),
-      refusedWith("1e3", "標高に入力できる数値ではありません"), refusedWith("abc", "標高に入力できる数値ではありません"),
-      {"-0", "0.00", nullptr}}},
+      {"1e3", "1000.00", nullptr}, refusedWith("abc", "標高に入力できる数値ではありません"), {"-0", "0.00", nullptr},
+      {"-1.5", "-1.50", nullptr}, refusedWith("1.2e-3", "標高には小数第2位までの数値を入力してください"),
+      refusedWith("1.2345678e1", "標高には小数第2位までの数値を入力してください"), {"2E+01", "20.00", nullptr},
+      {"０１２", "12.00", nullptr}, refusedWith("12,5", "標高に入力できる数値ではありません"),
+      refusedWith(kTwentyDigits, utf8("標高" + kLevelRange)), {"", "", nullptr}}},
 };
 
 class NumberCells : public SheetTest
@@ -162,9 +243,14 @@ protected:
         messages.clear();
     }
 
-    // Types text over the field's text, key by key, into the focused editor, and leaves it the way asked.
+    // Types text over the field's text, key by key, into the focused editor, and leaves it the way asked; or pastes
+    // it over the field.
     void typeAndLeave(const MainWindowNumberField &field, const QString &text, LeaveBy leave)
     {
+        if (isPaste(leave)) {
+            paste(field, text, leave);
+            return;
+        }
         QWidget *editor = form->ElevationEdit;
         QWidget *elsewhere = form->BoringEdit;
         if (platform::DataGrid *sheet = sheetOf(field)) {
@@ -184,7 +270,18 @@ protected:
         ASSERT_NE(line, nullptr);
         ASSERT_EQ(QApplication::focusWidget(), editor);
         line->selectAll();
-        QTest::keyClicks(editor, text);
+        if (text.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        for (const QChar c : text) {
+            // Full-width characters come from the input method, as a Japanese keyboard gives them.
+            if (c.unicode() < 0x80) {
+                QTest::keyClicks(editor, QString(c));
+            } else {
+                QInputMethodEvent composed;
+                composed.setCommitString(QString(c));
+                QCoreApplication::sendEvent(editor, &composed);
+            }
+        }
         switch (leave) {
         case LeaveBy::Return: QTest::keyClick(editor, Qt::Key_Return); break;
         case LeaveBy::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
@@ -198,8 +295,38 @@ protected:
             QCoreApplication::sendEvent(form->windowHandle(), &request);
             break;
         }
+        case LeaveBy::PasteKey:
+        case LeaveBy::PasteCommand: break;
         }
         QApplication::processEvents();
+    }
+
+    // Pastes text from the clipboard over the field: on the sheet's cell with its editor closed, or into the header
+    // edit with its text selected, which is then left by Tab.
+    void paste(const MainWindowNumberField &field, const QString &text, LeaveBy leave)
+    {
+        QApplication::clipboard()->setText(text);
+        QWidget *target = form->ElevationEdit;
+        if (platform::DataGrid *sheet = sheetOf(field)) {
+            const int row = rowOf(field);
+            sheet->setFocus();
+            sheet->setCurrentCell(row, field.column);
+            sheet->setSelectedCells(QRect(field.column, row, 1, 1));
+            target = QApplication::focusWidget();
+            ASSERT_FALSE(sheet->isEditing());
+        } else {
+            form->ElevationEdit->setFocus();
+            form->ElevationEdit->selectAll();
+        }
+        if (leave == LeaveBy::PasteKey)
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        else
+            form->aPaste1->trigger();
+        QApplication::processEvents();
+        if (!sheetOf(field)) {
+            QTest::keyClick(form->ElevationEdit, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
     }
 
     QPoint clickAt;
@@ -210,6 +337,9 @@ TEST_F(NumberCells, EveryWayOfLeavingStoresTheTextTypedOrRefusesItWithItsMessage
     for (const MainWindowNumberField &field : kNumberFields) {
         for (const TypedNumber &c : field.texts) {
             for (const LeaveBy leave : kWaysOfLeaving) {
+                // A paste of nothing pastes nothing.
+                if (isPaste(leave) && !*c.typed)
+                    continue;
                 SCOPED_TRACE(std::string(field.name) + ": " + c.typed + " left by " + leaveName(leave));
                 start(field);
                 ASSERT_EQ(rowOf(field) >= 0, true);
@@ -224,8 +354,11 @@ TEST_F(NumberCells, EveryWayOfLeavingStoresTheTextTypedOrRefusesItWithItsMessage
                     QTest::keyClick(form->ElevationEdit, Qt::Key_Tab);
                 }
                 EXPECT_EQ(held(field), c.stored ? QString::fromUtf8(c.stored) : before);
-                EXPECT_EQ(messages.messages(),
-                          c.stored ? QStringList() : QStringList{QString::fromUtf8(c.message)});
+                // A sheet's paste tells, beside the field's message, how many cells kept their value.
+                QString told = QString::fromUtf8(c.message ? c.message : "");
+                if (!c.stored && field.sheet && isPaste(leave))
+                    told += QStringLiteral("\n入力できない値のため、1個のセルは元の値のままです");
+                EXPECT_EQ(messages.messages(), c.stored ? QStringList() : QStringList{told});
                 EXPECT_TRUE(form->isVisible());
                 // A refused text stays in the height edit for correction; the cell keeps its own text.
                 if (!field.sheet && !c.stored) {
@@ -235,6 +368,96 @@ TEST_F(NumberCells, EveryWayOfLeavingStoresTheTextTypedOrRefusesItWithItsMessage
                     QTest::keyClick(sheet->inplaceEditor(), Qt::Key_Escape);
                 QApplication::processEvents();
             }
+        }
+    }
+}
+
+// Every number cell of the sheets states the field it reads by, as the census of the program's number widgets
+// finds them; the height edit too.
+TEST_F(NumberCells, EveryNumberCellStatesItsField)
+{
+    for (const MainWindowNumberField &field : kNumberFields) {
+        SCOPED_TRACE(field.name);
+        showPage(field);
+        const std::optional<platform::NumberField> stated =
+            sheetOf(field) ? sheetOf(field)->numberField(rowOf(field), field.column)
+                           : platform::numberFieldOf(form->ElevationEdit);
+        ASSERT_TRUE(stated.has_value());
+        // The caption the messages start with.
+        const QString refusal = platform::readNumberField(*stated, QStringLiteral("abc")).refusal;
+        EXPECT_TRUE(refusal.startsWith(stated->caption)) << refusal.toStdString();
+    }
+}
+
+// What the survey holds is what the text stood for, in the boring and once saved and opened again: never the
+// number with its sign or its exponent's sign lost, never rounded; a refused text leaves the value it had.
+TEST_F(NumberCells, TheSurveyStoresWhatTheTextStoodFor)
+{
+    struct Stored
+    {
+        const char *name;
+        platform::DataGrid *TGrundoraMainForm::*sheet;
+        int column;
+        int labRow;
+        const char *start;
+        // The value the survey holds, as a text that tells it exactly.
+        std::function<QString(const TBoring &)> value;
+    };
+    const auto depthText = [](const zandrel::TDepth &depth) { return depth.IsEmpty() ? QString() : depth.ToString(5); };
+    const auto exact = [](double value) {
+        // The shortest text that gives the double back: the value itself, not one close to it.
+        return zandrel::IsNoValueDouble(value) ? QString() : QString::number(value, 'f', QLocale::FloatingPointShortest);
+    };
+    const Stored fields[] = {
+        {"soil bottom depth", &TGrundoraMainForm::SoilSheet, 1, -1, "5.00",
+         [&](const TBoring &b) { return b.log.data.rockSoils.empty() ? QString() : depthText(b.log.data.rockSoils[0].depth); }},
+        {"water level", &TGrundoraMainForm::WaterLevelSheet, 2, -1, "5.00",
+         [&](const TBoring &b) {
+             return b.log.data.poreWaterLevels.empty() ? QString() : depthText(b.log.data.poreWaterLevels[0].waterLevel);
+         }},
+        {"permeability top depth", &TGrundoraMainForm::SitePermeabilitySheet, 1, -1, "5.00",
+         [&](const TBoring &b) {
+             return b.log.data.permeabilities.empty() ? QString() : depthText(b.log.data.permeabilities[0].topDepth);
+         }},
+        {"D50", &TGrundoraMainForm::TestSheet, 4, testsheet::D50, "0.5",
+         [&](const TBoring &b) { return b.samples.empty() ? QString() : exact(b.samples[0].d50); }},
+        {"wet density", &TGrundoraMainForm::TestSheet, 4, testsheet::WetDensity, "1.8",
+         [&](const TBoring &b) { return b.samples.empty() ? QString() : exact(b.samples[0].wet_density); }},
+    };
+    const struct
+    {
+        const char *typed;
+        // Per field in the order above: the value held, or nullptr where the field refuses the text.
+        std::array<const char *, 5> held;
+    } texts[] = {
+        {"-1.5", {nullptr, "-1.50000", nullptr, nullptr, nullptr}},
+        {"1.2e-3", {"0.00120", "0.00120", "0.00120", "0.0012", nullptr}},
+        {"2E-04", {"0.00020", "0.00020", "0.00020", "0.0002", nullptr}},
+        {"1.2345678e1", {nullptr, nullptr, nullptr, "12.345678", nullptr}},
+        {"０１２", {"12.00000", "12.00000", "12.00000", "12", "12"}},
+        {"12,5", {nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {kTwentyDigits, {nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {"", {"", "", "", "", ""}},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("numbers.gdx"));
+    for (std::size_t f = 0; f < std::size(fields); ++f) {
+        const Stored &field = fields[f];
+        const MainWindowNumberField cell{field.name, field.sheet, field.column, field.labRow, field.start, {}};
+        for (const auto &t : texts) {
+            SCOPED_TRACE(std::string(field.name) + ": " + t.typed);
+            start(cell);
+            const QString before = field.value(boring());
+            typeAndLeave(cell, QString::fromUtf8(t.typed), LeaveBy::Return);
+            if (HasFatalFailure())
+                return;
+            const QString expected = t.held[f] ? QString::fromUtf8(t.held[f]) : before;
+            EXPECT_EQ(field.value(boring()), expected);
+            EXPECT_EQ(messages.messages().isEmpty(), t.held[f] != nullptr);
+            messages.clear();
+            ASSERT_TRUE(form->SaveDocument(path));
+            ASSERT_TRUE(form->OpenDocument(path));
+            EXPECT_EQ(field.value(boring()), expected) << "saved and opened again";
         }
     }
 }

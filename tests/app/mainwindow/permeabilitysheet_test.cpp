@@ -67,6 +67,7 @@ TEST_F(PermeabilitySheetTest, RefusedNumbersPutThePreviousTextBack)
 {
     setUnit(PermeabilityMeter);
     const QString notADepth = QStringLiteral("上端深度に入力できる数値ではありません");
+    const QString depthRange = QStringLiteral("上端深度には0から21474.83647までの数値を入力してください");
     const QString notACoefficient = QStringLiteral("透水係数に入力できる数値ではありません");
     const QString digits = QStringLiteral("透水係数には有効数字3桁までの数値を入力してください");
     const struct
@@ -78,9 +79,11 @@ TEST_F(PermeabilitySheetTest, RefusedNumbersPutThePreviousTextBack)
     } cases[] = {
         {1, "3.456", "3.456", {}}, // a depth is taken whole, as in the other sheets
         {1, "2", "2.00", {}},
-        {1, "-1", "2.00", notADepth},
+        {1, "-1", "2.00", depthRange},
         {1, "abc", "2.00", notADepth},
-        {1, "99999", "2.00", notADepth}, // deeper than a depth can be
+        {1, "99999", "2.00", depthRange}, // deeper than a depth can be
+        {1, "1.2e-3", "0.0012", {}},
+        {1, "2", "2.00", {}},
         {2, " 4.5 ", "4.50", {}},
         {4, "0.00001", "1.00E-05", {}},
         {4, "2.5e-3", "2.50E-03", {}},
@@ -90,6 +93,8 @@ TEST_F(PermeabilitySheetTest, RefusedNumbersPutThePreviousTextBack)
         {4, "1.2300E-4", "1.23E-04", {}},
         {4, "x1", "1.23E-04", notACoefficient},
         {4, "1,5", "1.23E-04", notACoefficient},
+        // No sign, as its depths hold none.
+        {4, "-1.5", "1.23E-04", QStringLiteral("透水係数には0以上の数値を入力してください")},
     };
     int steps = undoSteps(sheet());
     for (const auto &c : cases) {

@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -513,7 +514,7 @@ TEST_P(SheetRefusedThenElsewhere, KeepsTheFocusOnTheRefusedCell)
     }
     QApplication::processEvents();
     // The one message about a typed value, if any, is about the refused one (the program may tell other things).
-    const QStringList told = messages.messages().filter(QStringLiteral("に入力できる"));
+    const QStringList told = messages.messages().filter(QRegularExpression(QStringLiteral("に入力できる|を入力してください")));
     ASSERT_EQ(told.size(), c.field ? 1 : 0) << messages.messages().join(QLatin1Char('|')).toStdString();
     if (c.field) {
         EXPECT_TRUE(told.front().startsWith(QString::fromUtf8(c.field))) << told.front().toStdString();

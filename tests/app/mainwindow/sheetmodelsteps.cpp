@@ -22,22 +22,25 @@ struct ModelColumnTexts
 };
 
 const ModelColumnTexts kModelTypedCells[] = {
-    {ModelSheet::Soil, 1, {"1.5", "3", "7.25", "12", "0.4", ""}, {"深い", "30000"}},
+    // Read by the number rule: an exponent and its sign worked in, full-width digits read; a sign, a digit beyond the
+    // field's decimals and a group comma refused.
+    {ModelSheet::Soil, 1, {"1.5", "3", "7.25", "12", "0.4", "", "1.2e-3", "０１２"},
+     {"深い", "30000", "-1.5", "1.2345678e1", "12,5"}},
     {ModelSheet::Soil, 2, {"粘土", "砂礫", "シルト混じり砂", "盛土", ""}, {}},
     // Dates with parts to spare are read whole or refused, a day of three digits is still a day.
     {ModelSheet::Water, 1, {"2021/05/06", "2019/06/01", "2020/01/15", "", "2019/06/012", "令和元年6月1日", "Ｒ２／３／４"},
      {"2021/13/45", "2019/02/30", "2019/06/01/5", "2019年6月1日です", "令和元2年6月1日", "6月1日2019"}},
-    {ModelSheet::Water, 2, {"1.5", "3.25", "0.8", ""}, {"x", "99999"}},
-    {ModelSheet::Permeability, 1, {"1", "2.5", "4", "6", ""}, {"-"}},
+    {ModelSheet::Water, 2, {"1.5", "3.25", "0.8", "", "-1.5", "2E-04"}, {"x", "99999", "1.2345678e1"}},
+    {ModelSheet::Permeability, 1, {"1", "2.5", "4", "6", "", "2E-04"}, {"-", "-1.5"}},
     {ModelSheet::Permeability, 2, {"2", "3.5", "8", ""}, {"-", "40000"}},
-    {ModelSheet::Permeability, 4, {"1.5E-05", "2.0E-04", "3", ""}, {}},
-    {ModelSheet::Spt, 1, {"1.15", "1.25", "2.15", "7.5", ""}, {"a", "30000"}},
+    {ModelSheet::Permeability, 4, {"1.5E-05", "2.0E-04", "3", "", "1.2e-3"}, {"-1.5", "1.2345678e1"}},
+    {ModelSheet::Spt, 1, {"1.15", "1.25", "2.15", "7.5", "", "7.5e-1"}, {"a", "30000", "-1.5"}},
     {ModelSheet::Spt, 2, {"12", "33", "50", "0", "50/10", ""}, {"99999999999", "5/300000000", "x"}},
     {ModelSheet::Spt, 3, {"自沈", "貫入不能", ""}, {}},
     {ModelSheet::Test, testsheet::SampleName, {"S-1", "T-9", ""}, {}},
     {ModelSheet::Test, testsheet::TopDepth, {"1.0", "2.5", ""}, {}},
     {ModelSheet::Test, testsheet::BottomDepth, {"1.8", "3.2", ""}, {}},
-    {ModelSheet::Test, testsheet::WetDensity, {"1.85", "1.7", ""}, {}},
+    {ModelSheet::Test, testsheet::WetDensity, {"1.85", "1.7", "", "1.8e0"}, {"-1.5", "1.2345e0"}},
     {ModelSheet::Test, testsheet::WaterContent, {"25.3", "40", ""}, {}},
     {ModelSheet::Test, testsheet::ParticleDensity, {"2.65", "2.7", ""}, {}},
     {ModelSheet::Test, testsheet::DryDensity, {"1.4", ""}, {}},

@@ -40,13 +40,21 @@ TEST_F(SheetPasteChecks, RefusedFieldsKeepTheirCellsAndAreToldOnce)
         const char *pasted;     // two fields a line, into the sheet's first two normal columns
         const char *kept;       // the first column's text after the paste
         int refused;
+        QStringList told;       // what each refused field's message says, once each
     } cases[] = {
-        // Typing "-" is blocked in a depth cell, so is pasting it.
-        {"negative depth", &TGrundoraMainForm::SoilSheet, 1, "-1.5\t砂", "0.50", 1},
-        {"a word as depth", &TGrundoraMainForm::SoilSheet, 1, "abc\t砂", "0.50", 1},
-        {"depth beyond any layer", &TGrundoraMainForm::SoilSheet, 1, "12345678901234567890\t砂", "0.50", 1},
-        {"good depth", &TGrundoraMainForm::SoilSheet, 1, "2.5\t砂", "2.50", 0},
-        {"SPT depth and bad N", &TGrundoraMainForm::SptSheet, 1, "-3\tx/y", "1.15", 2},
+        // A depth holds no sign: refused with its field's message, as typed.
+        {"negative depth", &TGrundoraMainForm::SoilSheet, 1, "-1.5\t砂", "0.50", 1,
+         {QStringLiteral("下端深度には0から21474.83647までの数値を入力してください")}},
+        {"a word as depth", &TGrundoraMainForm::SoilSheet, 1, "abc\t砂", "0.50", 1,
+         {QStringLiteral("下端深度に入力できる数値ではありません")}},
+        {"depth beyond any layer", &TGrundoraMainForm::SoilSheet, 1, "12345678901234567890\t砂", "0.50", 1,
+         {QStringLiteral("下端深度には0から21474.83647までの数値を入力してください")}},
+        {"good depth", &TGrundoraMainForm::SoilSheet, 1, "2.5\t砂", "2.50", 0, {}},
+        // Full-width digits are read as their digits.
+        {"full-width depth", &TGrundoraMainForm::SoilSheet, 1, "０１２\t砂", "12.00", 0, {}},
+        {"SPT depth and bad N", &TGrundoraMainForm::SptSheet, 1, "-3\tx/y", "1.15", 2,
+         {QStringLiteral("上端深度には0から21474.83647までの数値を入力してください"),
+          QStringLiteral("N値に入力できる数値ではありません")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,7 +77,9 @@ TEST_F(SheetPasteChecks, RefusedFieldsKeepTheirCellsAndAreToldOnce)
             EXPECT_TRUE(messages.messages().isEmpty());
         } else {
             EXPECT_EQ(messages.messages(),
-                      QStringList{QStringLiteral("入力できない値のため、%1個のセルは元の値のままです").arg(c.refused)});
+                      QStringList{(c.told + QStringList{QStringLiteral("入力できない値のため、%1個のセルは元の値のままです")
+                                                            .arg(c.refused)})
+                                      .join(QLatin1Char('\n'))});
         }
         // The paste is one step at most, however many cells it wrote.
         EXPECT_LE(undoSteps(sheet), steps + 1);
@@ -127,10 +137,13 @@ TEST_F(SheetPasteChecks, TypedNumbersNoFieldCanHoldAreRefusedWithTheFieldsMessag
         int column;
         const char *message;
     } cases[] = {
-        {"layer depth", &TGrundoraMainForm::SoilSheet, 1, "下端深度に入力できる数値ではありません"},
-        {"SPT depth", &TGrundoraMainForm::SptSheet, 1, "上端深度に入力できる数値ではありません"},
-        {"permeability top", &TGrundoraMainForm::SitePermeabilitySheet, 1, "上端深度に入力できる数値ではありません"},
-        {"permeability bottom", &TGrundoraMainForm::SitePermeabilitySheet, 2, "下端深度に入力できる数値ではありません"},
+        // Beyond any stored depth: the field tells the range it holds.
+        {"layer depth", &TGrundoraMainForm::SoilSheet, 1, "下端深度には0から21474.83647までの数値を入力してください"},
+        {"SPT depth", &TGrundoraMainForm::SptSheet, 1, "上端深度には0から21474.83647までの数値を入力してください"},
+        {"permeability top", &TGrundoraMainForm::SitePermeabilitySheet, 1,
+         "上端深度には0から21474.83647までの数値を入力してください"},
+        {"permeability bottom", &TGrundoraMainForm::SitePermeabilitySheet, 2,
+         "下端深度には0から21474.83647までの数値を入力してください"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +168,9 @@ TEST_F(SheetPasteChecks, AnElevationNoHeightCanHoldIsRefusedAndTheHeightKept)
         form->ElevationEdit->setText(QString::fromUtf8(typed));
         messages.clear();
         form->ElevationEditExit();
-        EXPECT_EQ(messages.messages(), QStringList{QStringLiteral("標高に入力できる数値ではありません")});
+        EXPECT_EQ(messages.messages(),
+                  QStringList{*typed == 'a' ? QStringLiteral("標高に入力できる数値ではありません")
+                                            : QStringLiteral("標高には-21474.83647から21474.83647までの数値を入力してください")});
         // The text stays for correcting.
         EXPECT_EQ(form->ElevationEdit->text(), QString::fromUtf8(typed));
         EXPECT_EQ(boring().log.info.height.ToString(2), QStringLiteral("12.50"));

@@ -3,10 +3,12 @@
 #include "sheetmodeldate.h"
 
 #include "app/sheets/depthcell.h"
+#include "app/sheets/permeabilityrows.h"
 #include "app/sheets/testsheetrows.h"
 #include "classification/analyzerocksoilname.h"
-#include "foundation/values/cellvalidation.h"
 #include "foundation/values/exponentialtext.h"
+#include "foundation/values/novalue.h"
+#include "platform/numberfield.h"
 
 #include <QDate>
 
@@ -68,57 +70,45 @@ std::optional<ModelN> modelN(const QString &typed)
                   zandrel::TSInt(std::int32_t(millimetres), zandrel::DefaultOwner)};
 }
 
-// A number of a row of `decimals` decimals: a digit other than 0 beyond them is refused (the row cannot hold it),
-// never rounded.
+// A number of a row of `decimals` decimals, 0 or more, read by the number rule (an exponent worked in, full-width
+// digits read): a digit other than 0 beyond them is refused (the row cannot hold it), never rounded.
 bool setNumber(double &field, const QString &typed, int decimals)
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty()) {
-        field = zandrel::NoValueDouble;
-        return true;
-    }
-    if (const qsizetype point = text.indexOf(QLatin1Char('.')); point >= 0) {
-        for (qsizetype i = point + 1 + decimals; i < text.size(); ++i) {
-            if (text[i].isDigit() && text[i] != QLatin1Char('0'))
-                return false;
-        }
-    }
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
+    const platform::NumberReading reading =
+        platform::readNumberField(platform::NumberField::withDecimals(QStringLiteral("値"), decimals, 0.0), typed);
+    if (reading.isRefused())
         return false;
-    field = value;
+    field = reading.isEmpty() ? zandrel::NoValueDouble : reading.value;
     return true;
+}
+
+// The depth a depth cell's reading by its field gives; none for a refused text, the empty depth for an empty one.
+std::optional<TDepth> depthOfReading(const platform::NumberReading &reading)
+{
+    if (reading.isRefused())
+        return std::nullopt;
+    if (reading.isEmpty())
+        return TDepth();
+    TDepth depth(reading.plain);
+    if (depth.IsEmpty())
+        depth.SetDouble(reading.value);
+    return depth;
 }
 
 } // namespace
 
-// A depth cell: a number of metres whose five decimals a stored integer holds, below zero too (a water level above
-// the ground, as a flowing well's); empty is no depth.
+// A level cell: a number of metres whose five decimals a stored integer holds, read by the number rule (an exponent
+// worked in, full-width digits read), below zero too (a water level above the ground, as a flowing well's); empty
+// is no depth.
 std::optional<TDepth> modelDepth(const QString &typed)
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return TDepth();
-    bool ok = false;
-    const double metres = text.toDouble(&ok);
-    if (!ok || std::abs(metres) * 100000.0 > double(std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    // A number in another form (a pasted "3.50E-04") is the same number of metres.
-    TDepth depth(text);
-    if (depth.IsEmpty())
-        depth.SetDouble(metres);
-    return depth;
+    return depthOfReading(platform::readNumberField(LevelCellField(QStringLiteral("水位")), typed));
 }
 
-// A depth below the ground: the cell takes digits and the decimal point alone (no sign, no exponent), and no more
-// than a depth cell takes.
+// A depth below the ground: as a level cell, but no sign.
 std::optional<TDepth> modelDepthBelowGround(const QString &typed)
 {
-    const QString text = typed.trimmed();
-    if (std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isDigit() && c != QLatin1Char('.'); }))
-        return std::nullopt;
-    return modelDepth(text);
+    return depthOfReading(platform::readNumberField(DepthCellField(QStringLiteral("深度")), typed));
 }
 
 // A depth cell shows every decimal its depth holds, at least two.
@@ -234,12 +224,9 @@ bool setReading(TPoreWaterLevel &reading, int column, const QString &text)
 bool setPermeability(zandrel::TPermeability &test, int column, const QString &text, bool centimetre)
 {
     if (column == 1 || column == 2) {
-        // The sheet's depth cells take a depth whole, as the other sheets' do (1.476 is 1.476): the plain decimal
-        // texts of a depth's five decimals, not below zero.
-        QString rounded = text;
-        if (!zandrel::NormalizeDecimalText(rounded, QString(), zandrel::MeterDecimals, false))
-            return false;
-        const std::optional<TDepth> depth = modelDepthBelowGround(rounded);
+        // The sheet's depth cells take a depth whole, as the other sheets' do (1.476 is 1.476): a depth's five
+        // decimals, not below zero.
+        const std::optional<TDepth> depth = modelDepthBelowGround(text);
         if (!depth)
             return false;
         (column == 1 ? test.topDepth : test.depth) = *depth;
@@ -254,14 +241,13 @@ bool setPermeability(zandrel::TPermeability &test, int column, const QString &te
         else
             test.testCode = found == 3 ? kOtherMethod : std::int32_t(found + 1);
     } else {
-        // A text that is no number is refused, as in the other number cells.
-        zandrel::TExponential value = zandrel::TextToExponential(text.trimmed(), 2, 2);
-        if (value.IsEmpty() && !text.trimmed().isEmpty())
+        // Read by its field, as every number cell: three significant digits, no sign; a text with more digits is
+        // refused, never rounded.
+        const platform::NumberReading reading = platform::readNumberField(CoefficientCellField(), text);
+        if (reading.isRefused())
             return false;
-        // Three significant digits are what a coefficient holds: a text with more is refused, never rounded.
-        bool isNumber = false;
-        const double typed = text.trimmed().toDouble(&isNumber);
-        if (isNumber && !value.IsEmpty() && std::abs(value.AsDouble() - typed) > 1e-9 * std::abs(typed))
+        zandrel::TExponential value = zandrel::TextToExponential(reading.plain, 2, 2);
+        if (value.IsEmpty() && !reading.isEmpty())
             return false;
         if (centimetre && !value.IsEmpty())
             value.SetExponent(value.GetExponent() - 2);
@@ -299,7 +285,7 @@ bool setSample(TSoilPropertyData &sample, int code, const QString &text)
         return true;
     case testsheet::TopDepth:
     case testsheet::BottomDepth: {
-        const std::optional<TDepth> depth = modelDepth(text);
+        const std::optional<TDepth> depth = modelDepthBelowGround(text);
         if (!depth)
             return false;
         (code == testsheet::TopDepth ? sample.st_depth : sample.ed_depth) = *depth;

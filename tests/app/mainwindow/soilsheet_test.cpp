@@ -57,7 +57,7 @@ TEST_F(SoilSheetTest, DepthChecks)
         {" 2.5 ", true, "2.50", "2.50"},
         {"abc", false, "2.50", "2.50"}, // refused: the cell keeps what it held, never shown as if taken
         {"", true, "", ""},
-        {"-1", true, "-1.00", "-1.00"}, // the editor keeps a minus from being typed; the check takes it
+        {"-1", false, "", ""}, // no layer lies above the ground: refused with its message, never shown 1.00
         {"1e1", true, "10.00", "10.00"}, // a number written otherwise
         {"99999", false, "10.00", "10.00"}, // deeper than a depth can be
     };

@@ -89,9 +89,32 @@ TEST(CellValidation, DecimalCells)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.cell << " negatives " << c.allowNegative);
-        QString cell = QString::fromLatin1(c.cell);
+        QString cell = QString::fromUtf8(c.cell);
         EXPECT_EQ(zandrel::NormalizeDecimalText(cell, QStringLiteral("prev"), 2, c.allowNegative), c.accepted);
         EXPECT_EQ(cell, QString::fromLatin1(c.after));
+    }
+}
+
+// A digit beyond a field's decimals is told by the number rule's reading, an exponent worked in: 1.2345678e1 has
+// seven decimals, not one; a text that is no number is for the field's own check.
+TEST(CellValidation, DecimalsAndTheirMessageFollowTheNumberRule)
+{
+    struct Case { const char *text; int decimals; bool holds; const char *message; };
+    const Case cases[] = {
+        {"25.30", 1, true, "水位に入力できる数値ではありません"},
+        {"25.32", 1, false, "水位には小数第1位までの数値を入力してください"},
+        {"1.2345678e1", 5, false, "水位には小数第5位までの数値を入力してください"},
+        {"1.2e1", 0, true, "水位に入力できる数値ではありません"},
+        {"1.25e1", 0, false, "水位には整数を入力してください"},
+        {"１．２５", 1, false, "水位には小数第1位までの数値を入力してください"},
+        {"abc", 1, true, "水位に入力できる数値ではありません"},
+        {"12,5", 1, true, "水位に入力できる数値ではありません"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(zandrel::HoldsDecimals(text, c.decimals), c.holds);
+        EXPECT_EQ(zandrel::NumberRefusalMessage(QStringLiteral("水位"), text, c.decimals), QString::fromUtf8(c.message));
     }
 }
 

@@ -161,6 +161,56 @@ TEST(DataGrid, pastedFieldsMeetTheirEditorsChecks)
     }
 }
 
+// A cell that states its number is given the pasted text as it came, full-width digits and signs too, for its owner
+// to read by the number rule; what the owner refuses is told with the field's message, each message once.
+TEST(DataGrid, aCellThatStatesItsNumberReadsThePasteByTheRule)
+{
+    DataGrid grid;
+    shape(grid, 4, 3);
+    const platform::NumberField depth = platform::NumberField::withDecimals(QStringLiteral("深さ"), 5, 0.0);
+    grid.setEditorTypeHandler([](int, int, GridEditor &editor) { editor = GridEditor::PositiveFloat; });
+    grid.setNumberFieldHandler([&](int, int column) -> std::optional<platform::NumberField> {
+        if (column == 1)
+            return depth;
+        return std::nullopt;
+    });
+    QStringList offered;
+    grid.setCellValidateHandler([&](int row, int column, QString &value, bool &valid) {
+        offered << value;
+        const std::optional<platform::NumberField> field = grid.numberField(row, column);
+        if (!field)
+            return;
+        const platform::NumberReading reading = platform::readNumberField(*field, value);
+        valid = !reading.isRefused();
+        if (valid)
+            value = reading.plain;
+        else
+            grid.tellPasteRefusal(reading.refusal);
+    });
+    grid.setSelectedCells(QRect(1, 1, 1, 1));
+    ASSERT_TRUE(grid.pasteText(QStringLiteral("０１２\n-1.5\n1.2e-3")));
+    EXPECT_EQ(offered, (QStringList{"０１２", "-1.5", "1.2e-3"}));
+    EXPECT_EQ(grid.cellText(1, 1), "12");
+    EXPECT_EQ(grid.cellText(2, 1), "");
+    EXPECT_EQ(grid.cellText(3, 1), "0.0012");
+    EXPECT_EQ(grid.lastPasteRefusedCells(), 1);
+    EXPECT_EQ(grid.lastPasteRefusals(), QStringList{QStringLiteral("深さには0以上の数値を入力してください")});
+
+    // Two cells refused for one reason are told once; a cell that states no number keeps the characters' check.
+    offered.clear();
+    grid.setSelectedCells(QRect(1, 1, 1, 1));
+    ASSERT_TRUE(grid.pasteText(QStringLiteral("abc\t-1\nxyz")));
+    // The second line's missing field empties its cell, as any paste does.
+    EXPECT_EQ(offered, (QStringList{"abc", "xyz", ""}));
+    EXPECT_EQ(grid.cellText(1, 1), "12");
+    EXPECT_EQ(grid.cellText(1, 2), "");
+    EXPECT_EQ(grid.lastPasteRefusedCells(), 3);
+    EXPECT_EQ(grid.lastPasteRefusals(), QStringList{QStringLiteral("深さに入力できる数値ではありません")});
+    // Outside a paste nothing is kept.
+    grid.tellPasteRefusal(QStringLiteral("x"));
+    EXPECT_EQ(grid.lastPasteRefusals().size(), 1);
+}
+
 TEST(DataGrid, copyAndCutUseTheSelectionAsTabText)
 {
     DataGrid grid;

@@ -87,8 +87,9 @@ TEST(DataGridEditing, cellsWithoutATextEditorOpenNone)
     EXPECT_FALSE(s.grid.isEditing());
 }
 
-// A key swallowed as it is typed changes the number without a word (150.5 became 1505): every editor keeps every
-// key, and the owner's validation refuses at the commit what the cell cannot hold.
+// A key swallowed as it is typed changes the number without a word (150.5 became 1505, -1.5 in a cell of positive
+// numbers 1.5, 1.2e-3 became 1.2e3): every editor keeps every key, a sign in a positive cell too, and the owner's
+// validation refuses at the commit what the cell cannot hold.
 TEST(DataGridEditing, numberEditorsKeepEveryKeyForTheCommit)
 {
     struct Case
@@ -99,6 +100,7 @@ TEST(DataGridEditing, numberEditorsKeepEveryKeyForTheCommit)
     const Case cases[] = {
         {GridEditor::PositiveFloat, "1.5a"}, {GridEditor::Float, "-2.5e-3x"}, {GridEditor::PositiveNumeric, "12.5E"},
         {GridEditor::Numeric, "-12.e1 z"}, {GridEditor::Normal, "ab -1"},
+        {GridEditor::PositiveFloat, "-1.5"}, {GridEditor::PositiveFloat, "1.2e-3"}, {GridEditor::PositiveNumeric, "+2E-04"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
