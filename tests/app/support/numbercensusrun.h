@@ -1,0 +1,68 @@
+#pragma once
+
+#include "numberwidgetcensus.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+class MessageRecorder;
+}
+
+namespace grundora::test {
+
+enum class CensusEntry { Typed, Pasted };
+enum class CensusCommit { Return, Tab, Click, Close };
+
+// One text given to a number place, and how it is committed. A text pasted on a grid's cell is committed by the
+// paste itself.
+struct CensusCase
+{
+    QString text;
+    CensusEntry entry;
+    CensusCommit commit;
+};
+
+// The texts every number place is given, made for its field: a decimal beyond the field, a sign, an exponent of
+// either sign, full-width digits, a group comma, 20 digits, empty, and a text that is no number. Every text is
+// typed and committed by Return and pasted; a few (beyond the field, a negative exponent, full-width digits) are
+// also committed by Tab, a click elsewhere and the window's close.
+std::vector<CensusCase> censusCases(const platform::NumberField &field);
+
+// A window of the census, as the runner needs it.
+struct CensusWindow
+{
+    QString name;
+    // Shows the window ready for keys (again, after a case closed it, or opened anew); null when it cannot.
+    std::function<QWidget *()> open;
+    CensusTextPlaces texts;
+};
+
+// How a text came out in a place: empty when it was held as the rule reads it for the place's field (the value the
+// place then shows or stores) or refused with exactly the field's message and the old value kept; otherwise what
+// went wrong.
+QString judgeCensusCase(const platform::NumberField &field, const QString &text, const QString &before,
+                        const QString &after, const QStringList &told, bool keepsTypedText);
+
+// What the census of one window found.
+struct CensusReport
+{
+    // The number places found, and the cases run on them.
+    int places = 0;
+    int cases = 0;
+    // One line (or block) per fault, naming window, widget and cell: each place without a stated field (a grid's
+    // cells of one caption together), each line edit or text cell not known as text, and each place that did not
+    // follow the rule for a case (all its failed cases in one block).
+    QStringList failures;
+};
+
+// The census of one window: finds its number places (findNumberPlaces) and runs the cases on each that states its
+// field, once per field of a grid (its cells of one field and editor behave alike) and on every widget.
+CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
+// The same, each failure a test failure; answers the places found.
+int runWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
+
+} // namespace grundora::test
