@@ -235,14 +235,15 @@ QString toldText(const QStringList &told)
 }
 
 // The cases run on one place; each failed case a line.
-QStringList runPlace(const CensusWindow &window, const CensusSite &found, platform::MessageRecorder &messages)
+QStringList runPlace(const CensusWindow &window, const CensusSite &found, const std::vector<CensusCase> &cases,
+                     platform::MessageRecorder &messages)
 {
     const platform::NumberField &field = *found.field;
     QStringList failures;
     const QString start = startText(field);
     QString startHeld;
     QWidget *shown = nullptr;
-    for (const CensusCase &c : censusCases(field)) {
+    for (const CensusCase &c : cases) {
         std::optional<CensusSite> site = placeAgain(window, found.key, shown);
         if (!site) {
             failures << caseName(c) + QStringLiteral(": the place is gone from the window");
@@ -279,19 +280,39 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, platfo
         }
         messages.clear();
     }
+    // A refused text a line edit kept for its correction would stop the window's next commits: the place is left
+    // holding its start value.
+    if (std::optional<CensusSite> site = placeAgain(window, found.key, shown);
+        site && !start.isEmpty() && heldText(*site) != startHeld) {
+        QString why;
+        enterText(*shown, *site, {start, CensusEntry::Typed, CensusCommit::Tab}, why);
+        messages.clear();
+    }
     return failures;
 }
 
-QString fieldSignature(const CensusSite &site)
+// What a field holds, without its name: the cells of one grid with the same shape go through the same commit.
+QString fieldShape(const CensusSite &site)
 {
     const platform::NumberField &f = *site.field;
     const auto bound = [](const std::optional<double> &b) { return b ? QString::number(*b, 'g', 17) : QString(); };
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-        .arg(site.key.section(u'[', 0, 0), site.kind, f.caption)
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(site.key.section(u'[', 0, 0), site.kind)
         .arg(f.decimals)
         .arg(f.significantDigits)
         .arg(bound(f.minimum), bound(f.maximum))
         .arg(f.minimumExcluded);
+}
+
+// The typed texts a key filter changes, left by Return: what a field of a shape already given every case is
+// given, so its own caption's messages are seen.
+std::vector<CensusCase> shortCases(const platform::NumberField &field)
+{
+    std::vector<CensusCase> cases;
+    for (const QString &text : {beyondTheField(field), QStringLiteral("-1.5"), QStringLiteral("1.2e-3"),
+                                QStringLiteral("\uff10\uff11\uff12")})
+        cases.push_back({text, CensusEntry::Typed, CensusCommit::Return});
+    return cases;
 }
 
 } // namespace
@@ -312,13 +333,13 @@ std::vector<CensusCase> censusCases(const platform::NumberField &field)
     std::vector<CensusCase> cases;
     for (const QString &text : texts)
         cases.push_back({text, CensusEntry::Typed, CensusCommit::Return});
-    for (const QString &text : texts) {
-        // An empty clipboard pastes nothing at all.
-        if (!text.isEmpty())
-            cases.push_back({text, CensusEntry::Pasted, CensusCommit::Return});
-    }
+    // A paste goes around the keys: the texts a key filter would change.
+    for (const QString &text : {beyond, QStringLiteral("-1.5"), QStringLiteral("1.2e-3"),
+                                QStringLiteral("\uff10\uff11\uff12"), QStringLiteral("1,234")})
+        cases.push_back({text, CensusEntry::Pasted, CensusCommit::Return});
+    // Each other way of leaving with a text to refuse and one to hold.
     for (const CensusCommit commit : {CensusCommit::Tab, CensusCommit::Click, CensusCommit::Close}) {
-        for (const QString &text : {beyond, QStringLiteral("1.2e-3"), QStringLiteral("\uff10\uff11\uff12")})
+        for (const QString &text : {beyond, QStringLiteral("1.2e-3")})
             cases.push_back({text, CensusEntry::Typed, commit});
     }
     return cases;
@@ -365,6 +386,7 @@ CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecor
     report.places = int(finding.numbers.size());
     report.failures << finding.unclassified;
     std::map<QString, bool> fieldsRun;
+    std::map<QString, bool> shapesRun;
     // The places without a field, a grid's cells by caption and editor: a field's cells are named once.
     QStringList unstated;
     std::map<QString, QStringList> unstatedCells;
@@ -383,11 +405,14 @@ CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecor
                 unstatedCells[name];
             continue;
         }
-        // The cells of one field in one grid are edited alike: one of them takes the texts.
-        if (site.isCell() && !fieldsRun.emplace(fieldSignature(site), true).second)
+        // The cells of one field in one grid are edited alike: one of them takes the texts. The first field of a
+        // shape takes every case, the others of its shape the short ones.
+        if (site.isCell() && !fieldsRun.emplace(fieldShape(site) + site.field->caption, true).second)
             continue;
-        const QStringList failures = runPlace(window, site, messages);
-        report.cases += int(censusCases(*site.field).size());
+        const bool shapeSeen = site.isCell() && !shapesRun.emplace(fieldShape(site), true).second;
+        const std::vector<CensusCase> cases = shapeSeen ? shortCases(*site.field) : censusCases(*site.field);
+        const QStringList failures = runPlace(window, site, cases, messages);
+        report.cases += int(cases.size());
         if (!failures.isEmpty())
             report.failures << QStringLiteral("%1 (%2): %3 case(s) not held as the rule reads them nor refused with "
                                               "the field's message:\n  %4")

@@ -28,8 +28,9 @@ struct CensusCase
 
 // The texts every number place is given, made for its field: a decimal beyond the field, a sign, an exponent of
 // either sign, full-width digits, a group comma, 20 digits, empty, and a text that is no number. Every text is
-// typed and committed by Return and pasted; a few (beyond the field, a negative exponent, full-width digits) are
-// also committed by Tab, a click elsewhere and the window's close.
+// typed and committed by Return; those a key filter would change (beyond the field, a minus, a negative exponent,
+// full-width digits, a group comma) are pasted too; beyond the field and a negative exponent are also committed
+// by Tab, a click elsewhere and the window's close. 21 cases.
 std::vector<CensusCase> censusCases(const platform::NumberField &field);
 
 // A window of the census, as the runner needs it.
@@ -60,7 +61,9 @@ struct CensusReport
 };
 
 // The census of one window: finds its number places (findNumberPlaces) and runs the cases on each that states its
-// field, once per field of a grid (its cells of one field and editor behave alike) and on every widget.
+// field: on every widget, and once per field of a grid (its cells of one field and editor behave alike), every case
+// on the first field of a shape (decimals or significant digits, range, editor) and the typed texts a key filter
+// changes, left by Return, on the other fields of that shape.
 CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
 // The same, each failure a test failure; answers the places found.
 int runWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
