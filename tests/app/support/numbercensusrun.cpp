@@ -63,6 +63,8 @@ QString heldText(const CensusSite &site)
         return spin->cleanText();
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(site.widget))
         return spin->text();
+    if (auto *combo = qobject_cast<QComboBox *>(site.widget))
+        return combo->currentText();
     return qobject_cast<QLineEdit *>(site.widget)->text();
 }
 
@@ -106,6 +108,8 @@ void selectEditorText()
         line->selectAll();
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(focus))
         spin->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(focus); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 // A widget of the window a click moves the focus to: another cell of the grid, or another field.

@@ -135,7 +135,8 @@ void walkGrid(const QWidget &window, const platform::DataGrid &grid, const QStri
             std::optional<platform::NumberField> field = grid.numberField(row, column);
             const QString caption = cellCaption(grid, row, column);
             const QString cell = QStringLiteral("[%1,%2]").arg(row).arg(column);
-            if (field || platform::isNumberKind(kind)) {
+            // A spin editor takes a number as much as a number editor does.
+            if (field || platform::isNumberKind(kind) || kind == platform::GridEditor::Spin) {
                 const QString key = path + cell;
                 CensusSite site{windowName, key + u' ' + caption, key,
                                 QStringLiteral("cell (%1)").arg(QString::fromLatin1(editorName(kind))),
@@ -208,6 +209,16 @@ CensusFinding findNumberPlaces(QWidget &window, const QString &windowName, const
                 finding.unclassified << windowName + QStringLiteral(" / ") + path + disabledMark(window, *line)
                                             + QStringLiteral(": a line edit with no number field, not known as text");
             }
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->isEditable()) {
+            // A list one types into is a line edit with entries.
+            if (qobject_cast<platform::DataGrid *>(combo->parentWidget()))
+                continue;
+            if (std::optional<platform::NumberField> field = platform::numberFieldOf(combo))
+                finding.numbers.push_back({windowName, path, path, QStringLiteral("list typed into") + disabledMark(window, *combo),
+                                           combo, -1, -1, std::move(field)});
+            else if (!texts.lineEdits.contains(combo->objectName()))
+                finding.unclassified << windowName + QStringLiteral(" / ") + path + disabledMark(window, *combo)
+                                            + QStringLiteral(": a list typed into with no number field, not known as text");
         } else if (auto *grid = qobject_cast<platform::DataGrid *>(widget)) {
             walkGrid(window, *grid, windowName, texts, finding);
         }

@@ -21,7 +21,7 @@ struct CensusSite
     // The place without captions, which stay the same when the values around it change: how a place is found again
     // in a window opened anew.
     QString key;
-    // "spin box", "line edit", "line edit with a validator", "cell (Float)" ...
+    // "spin box", "line edit", "line edit with a validator", "list typed into", "cell (Float)" ...
     QString kind;
     // The widget, or the grid of a cell.
     QPointer<QWidget> widget;
@@ -54,8 +54,9 @@ struct CensusFinding
 };
 
 // Walks every widget of window that the user can reach (a hidden page of a tab widget counts; a widget hidden for
-// itself does not) and every editable cell of its grids. A spin box, a line edit stating a field or holding a
-// validator, and a grid cell stating a field or edited as a number are number places. Qt's own colour and file
+// itself does not) and every editable cell of its grids. A spin box, a line edit or a list typed into stating a
+// field, a line edit holding a validator, and a grid cell stating a field or edited as a number (a number or spin
+// editor) are number places. Qt's own colour and file
 // dialogs are left out: they take a colour's parts and file names.
 CensusFinding findNumberPlaces(QWidget &window, const QString &windowName, const CensusTextPlaces &texts);
 
