@@ -115,16 +115,29 @@ protected:
     }
 
     // The census of a dialog the command runs modally, taken inside its own loop and then cancelled.
+    // The census of the window, with what it left out and why (a widget disabled, Qt's own dialogs): a number
+    // widget disabled or left out anew shows here. Answers the number places found.
+    int census(const CensusWindow &window, const QStringList &leftOut = {})
+    {
+        const CensusReport report = runWindowCensus(window, messages);
+        EXPECT_EQ(report.leftOut, leftOut) << window.name.toStdString();
+        return report.places;
+    }
+
+    // The census of a dialog the command runs modally, taken inside its own loop and then cancelled; prepare makes
+    // the choices that enable its number widgets.
     template <typename Dialog>
-    void censusOfModal(const QString &name, const CensusTextPlaces &texts, const std::function<void()> &command,
-                       const std::function<void(QWidget &)> &prepare = {})
+    void censusOfModal(CensusWindow window, const std::function<void()> &command,
+                       const std::function<void(QWidget &)> &prepare = {}, const QStringList &leftOut = {})
     {
         bool opened = false;
+        const QString name = window.name;
         onNextModal<Dialog>([&](Dialog &dialog) {
             opened = true;
             if (prepare)
                 prepare(dialog);
-            runWindowCensus({name, [&dialog] { return shownActive(&dialog); }, texts}, messages);
+            window.open = [&dialog] { return shownActive(&dialog); };
+            census(window, leftOut);
             dialog.reject();
         });
         command();
@@ -137,13 +150,12 @@ TEST_F(NumberWidgetCensus, MainWindow)
 {
     const CensusWindow window{QStringLiteral("メインウィンドウ"), [this] { return shownActive(form.get()); },
                               kMainWindowTexts};
-    EXPECT_GT(runWindowCensus(window, messages), 0);
+    EXPECT_GT(census(window), 0);
 }
 
 TEST_F(NumberWidgetCensus, Preview)
 {
-    runWindowCensus({QStringLiteral("プレビュー"), [this] { return static_cast<QWidget *>(openPreview()); }, {}},
-                    messages);
+    census({QStringLiteral("プレビュー"), [this] { return static_cast<QWidget *>(openPreview()); }, {}});
 }
 
 TEST_F(NumberWidgetCensus, ChartSettingsEveryPage)
@@ -151,7 +163,10 @@ TEST_F(NumberWidgetCensus, ChartSettingsEveryPage)
     int found = 0;
     for (const auto &[page, name] : {std::pair{0, QStringLiteral("全般")}, std::pair{1, QStringLiteral("表示・罫線")},
                                      std::pair{2, QStringLiteral("項目")}})
-        found += runWindowCensus(chartSettings(page, name), messages);
+        found += census(chartSettings(page, name),
+                        {QStringLiteral("土性図の設定 / ") + name
+                         + QStringLiteral(" / SelColorDialog: Qt's colour dialog: its spin boxes are the parts of a "
+                                          "colour, bound by Qt")});
     EXPECT_GT(found, 0);
 }
 
@@ -161,8 +176,9 @@ TEST_F(NumberWidgetCensus, ParticleSizeColours)
     bool opened = false;
     const auto previous = graph_::SetParticleSizeColorDialogRunner([&](graph_::TParticleSizeColorSetupDialog &dialog) {
         opened = true;
-        runWindowCensus({QStringLiteral("粒度組成色分け設定"), [&dialog] { return shownActive(&dialog); }, {}},
-                        messages);
+        census({QStringLiteral("粒度組成色分け設定"), [&dialog] { return shownActive(&dialog); }, {}},
+               {QStringLiteral("粒度組成色分け設定 / QColorDialog: Qt's colour dialog: its spin boxes are the parts of a "
+                               "colour, bound by Qt")});
         return int(QDialog::Rejected);
     });
     const CensusWindow items = chartSettings(2, QStringLiteral("項目"));
@@ -187,8 +203,8 @@ TEST_F(NumberWidgetCensus, PrintDialog)
         if (auto *range = dialog.findChild<QAbstractButton *>(QStringLiteral("PrintSelectPageRadio")))
             range->click();
     };
-    censusOfModal<TGdxPreviewPrintDialog>(QStringLiteral("印刷"), {}, [] { PreviewForm()->mfPrintClick(); },
-                                          withPageRange);
+    censusOfModal<TGdxPreviewPrintDialog>({QStringLiteral("印刷"), {}, {}, true},
+                                          [] { PreviewForm()->mfPrintClick(); }, withPageRange);
 }
 
 TEST_F(NumberWidgetCensus, PrinterSetup)
@@ -203,30 +219,35 @@ TEST_F(NumberWidgetCensus, PrinterSetup)
                 button->click();
         }
     };
-    censusOfModal<QPrintDialog>(QStringLiteral("プリンターの設定"), {{QStringLiteral("filename")}, {}},
-                                [] { PreviewForm()->mfPrinterSetupClick(); }, withOptions);
+    // The program turns Qt's page range off: its own print dialog takes the pages.
+    const QString range = QStringLiteral("プリンターの設定 / QPrintSettingsOutput/tabs/qt_tabwidget_stackedwidget/copiesTab/"
+                                         "gbPrintRange/");
+    censusOfModal<QPrintDialog>({QStringLiteral("プリンターの設定"), {}, {{QStringLiteral("filename")}, {}}, true},
+                                [] { PreviewForm()->mfPrinterSetupClick(); }, withOptions,
+                                {range + QStringLiteral("from: disabled"), range + QStringLiteral("to: disabled"),
+                                 range + QStringLiteral("pagesLineEdit: disabled")});
     printer.setCopyCount(copies);
 }
 
 TEST_F(NumberWidgetCensus, Settings)
 {
-    censusOfModal<TSetupDialog>(QStringLiteral("設定"), {}, [this] { form->msSetupClick(); });
+    censusOfModal<TSetupDialog>({QStringLiteral("設定"), {}, {}}, [this] { form->msSetupClick(); });
 }
 
 TEST_F(NumberWidgetCensus, NewSurveyAndImportChoices)
 {
-    censusOfModal<TInitSelectDialog>(QStringLiteral("新規作成"), {}, [this] { form->mfNewClick(); });
+    censusOfModal<TInitSelectDialog>({QStringLiteral("新規作成"), {}, {}}, [this] { form->mfNewClick(); });
     // Asked by an import into an open survey, once the files are chosen.
-    censusOfModal<TImportSelectDialog>(QStringLiteral("インポートの方法"), {},
+    censusOfModal<TImportSelectDialog>({QStringLiteral("インポートの方法"), {}, {}},
                                        [this] { form->CommandDialogs().importSelect(form.get()); });
 }
 
 TEST_F(NumberWidgetCensus, SoilTestResultEditorAndItsVersion)
 {
-    censusOfModal<TStbSheetDialog>(QStringLiteral("土質試験結果一覧表"), kStbEditorTexts,
+    censusOfModal<TStbSheetDialog>({QStringLiteral("土質試験結果一覧表"), {}, kStbEditorTexts},
                                    [this] { form->mfStbExportClick(); });
     // Asked by its saves, once the folder is chosen.
-    censusOfModal<TSelectStbDtdVerDialog>(QStringLiteral("土質試験結果一覧表の版"), {},
+    censusOfModal<TSelectStbDtdVerDialog>({QStringLiteral("土質試験結果一覧表の版"), {}, {}},
                                           [this] { form->CommandDialogs().selectStbVersion(form.get()); });
 }
 

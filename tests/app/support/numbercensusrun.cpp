@@ -141,7 +141,7 @@ std::optional<std::pair<QWidget *, QPoint>> clickTarget(QWidget &window, const C
 }
 
 // Gives the place the text and commits it. False, with why, when the case could not be run.
-bool enterText(QWidget &window, const CensusSite &site, const CensusCase &c, QString &why)
+bool enterText(QWidget &window, const CensusSite &site, const CensusCase &c, bool readsAtOk, QString &why)
 {
     reveal(*site.widget);
     if (site.isCell()) {
@@ -202,6 +202,11 @@ bool enterText(QWidget &window, const CensusSite &site, const CensusCase &c, QSt
     }
     }
     QCoreApplication::processEvents();
+    if (readsAtOk && !site.isCell() && (c.commit == CensusCommit::Tab || c.commit == CensusCommit::Click)) {
+        site.widget->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     return true;
 }
 
@@ -255,7 +260,7 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, const 
         }
         QString why;
         if (!start.isEmpty() && (startHeld.isNull() || heldText(*site) != startHeld)) {
-            enterText(*shown, *site, {start, CensusEntry::Typed, CensusCommit::Tab}, why);
+            enterText(*shown, *site, {start, CensusEntry::Typed, CensusCommit::Return}, false, why);
             site = placeAgain(window, found.key, shown);
             if (!site)
                 break;
@@ -263,7 +268,7 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, const 
         }
         messages.clear();
         const QString before = heldText(*site);
-        if (!enterText(*shown, *site, c, why)) {
+        if (!enterText(*shown, *site, c, window.readsAtOk, why)) {
             failures << caseName(c) + QStringLiteral(": not run, ") + why;
             continue;
         }
@@ -289,7 +294,7 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, const 
     if (std::optional<CensusSite> site = placeAgain(window, found.key, shown);
         site && !start.isEmpty() && heldText(*site) != startHeld) {
         QString why;
-        enterText(*shown, *site, {start, CensusEntry::Typed, CensusCommit::Tab}, why);
+        enterText(*shown, *site, {start, CensusEntry::Typed, CensusCommit::Return}, false, why);
         messages.clear();
     }
     return failures;
@@ -321,7 +326,7 @@ std::vector<CensusCase> shortCases(const platform::NumberField &field)
 
 } // namespace
 
-std::vector<CensusCase> censusCases(const platform::NumberField &field)
+std::vector<CensusCase> censusCases(const platform::NumberField &field, bool readsAtOk)
 {
     const QString beyond = beyondTheField(field);
     const QString texts[] = {beyond,
@@ -343,6 +348,8 @@ std::vector<CensusCase> censusCases(const platform::NumberField &field)
         cases.push_back({text, CensusEntry::Pasted, CensusCommit::Return});
     // Each other way of leaving with a text to refuse and one to hold.
     for (const CensusCommit commit : {CensusCommit::Tab, CensusCommit::Click, CensusCommit::Close}) {
+        if (commit == CensusCommit::Close && readsAtOk)
+            continue;
         for (const QString &text : {beyond, QStringLiteral("1.2e-3")})
             cases.push_back({text, CensusEntry::Typed, commit});
     }
@@ -388,6 +395,7 @@ CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecor
     }
     const CensusFinding finding = findNumberPlaces(*shown, window.name, window.texts);
     report.places = int(finding.numbers.size());
+    report.leftOut = finding.leftOut;
     report.failures << finding.unclassified;
     std::map<QString, bool> fieldsRun;
     std::map<QString, bool> shapesRun;
@@ -414,7 +422,8 @@ CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecor
         if (site.isCell() && !fieldsRun.emplace(fieldShape(site) + site.field->caption, true).second)
             continue;
         const bool shapeSeen = site.isCell() && !shapesRun.emplace(fieldShape(site), true).second;
-        const std::vector<CensusCase> cases = shapeSeen ? shortCases(*site.field) : censusCases(*site.field);
+        const std::vector<CensusCase> cases =
+            shapeSeen ? shortCases(*site.field) : censusCases(*site.field, window.readsAtOk);
         const QStringList failures = runPlace(window, site, cases, messages);
         report.cases += int(cases.size());
         if (!failures.isEmpty())
@@ -432,12 +441,12 @@ CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecor
     return report;
 }
 
-int runWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages)
+CensusReport runWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages)
 {
-    const CensusReport report = takeWindowCensus(window, messages);
+    CensusReport report = takeWindowCensus(window, messages);
     for (const QString &failure : report.failures)
         ADD_FAILURE() << failure.toStdString();
-    return report.places;
+    return report;
 }
 
 } // namespace grundora::test

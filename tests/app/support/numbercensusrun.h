@@ -31,7 +31,8 @@ struct CensusCase
 // typed and committed by Return; those a key filter would change (beyond the field, a minus, a negative exponent,
 // full-width digits, a group comma) are pasted too; beyond the field and a negative exponent are also committed
 // by Tab, a click elsewhere and the window's close. 21 cases.
-std::vector<CensusCase> censusCases(const platform::NumberField &field);
+// A window that reads its fields at OK has no close among its commits: closing it cancels.
+std::vector<CensusCase> censusCases(const platform::NumberField &field, bool readsAtOk = false);
 
 // A window of the census, as the runner needs it.
 struct CensusWindow
@@ -40,6 +41,9 @@ struct CensusWindow
     // Shows the window ready for keys (again, after a case closed it, or opened anew); null when it cannot.
     std::function<QWidget *()> open;
     CensusTextPlaces texts;
+    // A dialog that reads its fields at OK (Return): Tab and a click only move on, and the case is committed by
+    // Return in the place afterwards; its close cancels, handing nothing on, and is no commit.
+    bool readsAtOk = false;
 };
 
 // How a text came out in a place: empty when it was held as the rule reads it for the place's field (the value the
@@ -54,6 +58,8 @@ struct CensusReport
     // The number places found, and the cases run on them.
     int places = 0;
     int cases = 0;
+    // What the census left out, each with the reason (findNumberPlaces).
+    QStringList leftOut;
     // One line (or block) per fault, naming window, widget and cell: each place without a stated field (a grid's
     // cells of one caption together), each line edit or text cell not known as text, and each place that did not
     // follow the rule for a case (all its failed cases in one block).
@@ -65,7 +71,7 @@ struct CensusReport
 // on the first field of a shape (decimals or significant digits, range, editor) and the typed texts a key filter
 // changes, left by Return, on the other fields of that shape.
 CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
-// The same, each failure a test failure; answers the places found.
-int runWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
+// The same, each failure a test failure.
+CensusReport runWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
 
 } // namespace grundora::test

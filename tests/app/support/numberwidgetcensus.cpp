@@ -72,12 +72,6 @@ std::optional<QString> leftOutBecause(const QWidget &widget)
     return std::nullopt;
 }
 
-// A widget disabled when the window opens is still counted: a choice of the window may enable it.
-QString disabledMark(const QWidget &window, const QWidget &widget)
-{
-    return widget.isEnabledTo(&window) ? QString() : QStringLiteral(" (disabled when opened)");
-}
-
 bool insideLeftOut(const QWidget &window, const QWidget &widget)
 {
     for (const QWidget *w = widget.parentWidget(); w && w != &window; w = w->parentWidget()) {
@@ -163,6 +157,12 @@ void walkGrid(const QWidget &window, const platform::DataGrid &grid, const QStri
                                     + QStringLiteral(": a text cell with no number field, not known as text");
 }
 
+bool partOfAnotherWidget(const QWidget &widget)
+{
+    const auto *line = qobject_cast<const QLineEdit *>(&widget);
+    return line && partOfAnother(*line);
+}
+
 } // namespace
 
 QString cellCaption(const QWidget &widget, int row, int column)
@@ -190,10 +190,17 @@ CensusFinding findNumberPlaces(QWidget &window, const QString &windowName, const
         if (insideLeftOut(window, *widget) || !reachable(window, *widget))
             continue;
         const QString path = pathOf(window, *widget);
+        // A widget disabled takes nothing: the census's window enables what a choice of its own enables first.
+        if (!widget->isEnabledTo(&window)) {
+            if ((qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QLineEdit *>(widget))
+                && !partOfAnotherWidget(*widget))
+                finding.leftOut << windowName + QStringLiteral(" / ") + path + QStringLiteral(": disabled");
+            continue;
+        }
         if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
             // A grid's own spin editor is one of its cells.
             if (!qobject_cast<platform::DataGrid *>(spin->parentWidget()))
-                finding.numbers.push_back({windowName, path, path, QStringLiteral("spin box") + disabledMark(window, *spin),
+                finding.numbers.push_back({windowName, path, path, QStringLiteral("spin box"),
                                            spin, -1, -1, platform::numberFieldOf(spin)});
         } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
             if (partOfAnother(*line) || line->isReadOnly())
@@ -202,11 +209,10 @@ CensusFinding findNumberPlaces(QWidget &window, const QString &windowName, const
             if (field || line->validator()) {
                 finding.numbers.push_back({windowName, path, path,
                                            (line->validator() ? QStringLiteral("line edit with a validator")
-                                                              : QStringLiteral("line edit"))
-                                               + disabledMark(window, *line),
+                                                              : QStringLiteral("line edit")),
                                            line, -1, -1, std::move(field)});
             } else if (!texts.lineEdits.contains(line->objectName())) {
-                finding.unclassified << windowName + QStringLiteral(" / ") + path + disabledMark(window, *line)
+                finding.unclassified << windowName + QStringLiteral(" / ") + path
                                             + QStringLiteral(": a line edit with no number field, not known as text");
             }
         } else if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->isEditable()) {
@@ -214,10 +220,10 @@ CensusFinding findNumberPlaces(QWidget &window, const QString &windowName, const
             if (qobject_cast<platform::DataGrid *>(combo->parentWidget()))
                 continue;
             if (std::optional<platform::NumberField> field = platform::numberFieldOf(combo))
-                finding.numbers.push_back({windowName, path, path, QStringLiteral("list typed into") + disabledMark(window, *combo),
+                finding.numbers.push_back({windowName, path, path, QStringLiteral("list typed into"),
                                            combo, -1, -1, std::move(field)});
             else if (!texts.lineEdits.contains(combo->objectName()))
-                finding.unclassified << windowName + QStringLiteral(" / ") + path + disabledMark(window, *combo)
+                finding.unclassified << windowName + QStringLiteral(" / ") + path
                                             + QStringLiteral(": a list typed into with no number field, not known as text");
         } else if (auto *grid = qobject_cast<platform::DataGrid *>(widget)) {
             walkGrid(window, *grid, windowName, texts, finding);
