@@ -40,6 +40,8 @@ public:
         layout->addWidget(name);
         connect(mHeight, &QLineEdit::editingFinished, this, [this] { commit(); });
     }
+    // The edit loses the focus as the window goes: nothing left to commit to.
+    ~RuleWindow() override { mHeight->disconnect(this); }
 
 protected:
     void closeEvent(QCloseEvent *event) override
