@@ -88,6 +88,8 @@ protected:
 
     TPreviewForm *openPreview()
     {
+        // The scale takes a number only while it is not automatic.
+        form->settingData.chart.auto_scale.value = false;
         if (!PreviewForm())
             form->mpGrundoraClick();
         return static_cast<TPreviewForm *>(shownActive(PreviewForm()));
@@ -111,7 +113,11 @@ protected:
                 },
                 // The list of counts takes a count typed as one of its entries, which carry their unit ("60回"); its
                 // own test gives it the texts (PreviewSetupCells.ListsOfNumbers...).
-                {{}, {QStringLiteral("ParamSheet/最大打撃回数")}}};
+                {{}, {QStringLiteral("ParamSheet/最大打撃回数")}},
+                false,
+                // A scale's ends: its minimum below its maximum.
+                {QStringLiteral("の最小値には最大値より小さい数値を入力してください"),
+                 QStringLiteral("の最大値には最小値より大きい数値を入力してください")}};
     }
 
     // The census of a dialog the command runs modally, taken inside its own loop and then cancelled.

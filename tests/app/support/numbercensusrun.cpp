@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -140,6 +141,15 @@ std::optional<std::pair<QWidget *, QPoint>> clickTarget(QWidget &window, const C
     return std::nullopt;
 }
 
+// What the commit set going (a message shown from the next turn of the loop) has run.
+void settle()
+{
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // Gives the place the text and commits it. False, with why, when the case could not be run.
 bool enterText(QWidget &window, const CensusSite &site, const CensusCase &c, bool readsAtOk, QString &why)
 {
@@ -153,7 +163,7 @@ bool enterText(QWidget &window, const CensusSite &site, const CensusCase &c, boo
         if (c.entry == CensusEntry::Pasted) {
             QApplication::clipboard()->setText(c.text);
             QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
-            QCoreApplication::processEvents();
+            settle();
             return true;
         }
         grid->edit(index);
@@ -201,11 +211,11 @@ bool enterText(QWidget &window, const CensusSite &site, const CensusCase &c, boo
         break;
     }
     }
-    QCoreApplication::processEvents();
+    settle();
     if (readsAtOk && !site.isCell() && (c.commit == CensusCommit::Tab || c.commit == CensusCommit::Click)) {
         site.widget->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
+        settle();
     }
     return true;
 }
@@ -278,7 +288,8 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, const 
             failures << caseName(c) + QStringLiteral(": the place is gone from the window");
             break;
         }
-        const QString fault = judgeCensusCase(field, c.text, before, heldText(*site), told, !site->isCell());
+        const QString fault =
+            judgeCensusCase(field, c.text, before, heldText(*site), told, !site->isCell(), window.otherRefusals);
         if (!fault.isEmpty())
             failures << caseName(c) + QStringLiteral(": ") + fault;
         // An editor a refusal left open goes, as the user's Escape takes it.
@@ -357,20 +368,28 @@ std::vector<CensusCase> censusCases(const platform::NumberField &field, bool rea
 }
 
 QString judgeCensusCase(const platform::NumberField &field, const QString &text, const QString &before,
-                        const QString &after, const QStringList &told, bool keepsTypedText)
+                        const QString &after, const QStringList &told, bool keepsTypedText,
+                        const QStringList &otherRefusals)
 {
     const platform::NumberReading rule = platform::readNumberField(field, text);
     const platform::NumberReading shown = platform::readNumberField(field, after);
     const QString got = QStringLiteral("shows \u300c%1\u300d, %2").arg(after, toldText(told));
     // A line edit may keep a refused text for its correction; what it stores is then still the old value.
     const bool kept = after == before || (keepsTypedText && after == text);
+    const auto refusedBy = [&told](const QString &message) {
+        return told.size() == 1 && told.front().section(u'\n', 0, 0) == message;
+    };
+    const bool refusedByAnother =
+        kept && told.size() == 1
+        && std::any_of(otherRefusals.cbegin(), otherRefusals.cend(),
+                       [&told](const QString &ending) { return told.front().endsWith(ending); });
     switch (rule.outcome) {
     case platform::NumberReading::Outcome::Number:
-        if (told.isEmpty() && shown.isNumber() && sameValue(shown.value, rule.value))
+        if ((told.isEmpty() && shown.isNumber() && sameValue(shown.value, rule.value)) || refusedByAnother)
             return {};
         return QStringLiteral("%1; the rule holds %2").arg(got, rule.plain);
     case platform::NumberReading::Outcome::Refused:
-        if (told == QStringList{rule.refusal} && kept)
+        if (refusedBy(rule.refusal) && kept)
             return {};
         return QStringLiteral("%1; the rule refuses it with \u300c%2\u300d, keeping \u300c%3\u300d")
             .arg(got, rule.refusal, before);
@@ -421,6 +440,12 @@ CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecor
         // shape takes every case, the others of its shape the short ones.
         if (site.isCell() && !fieldsRun.emplace(fieldShape(site) + site.field->caption, true).second)
             continue;
+        // A list's entries bound what it takes beyond its field: its own tests give it typed entries.
+        if (site.isCell()) {
+            const auto kind = static_cast<platform::DataGrid *>(site.widget.data())->editorType(site.row, site.column);
+            if (kind == platform::GridEditor::ComboEdit || kind == platform::GridEditor::ComboList)
+                continue;
+        }
         const bool shapeSeen = site.isCell() && !shapesRun.emplace(fieldShape(site), true).second;
         const std::vector<CensusCase> cases =
             shapeSeen ? shortCases(*site.field) : censusCases(*site.field, window.readsAtOk);

@@ -44,13 +44,17 @@ struct CensusWindow
     // A dialog that reads its fields at OK (Return): Tab and a click only move on, and the case is committed by
     // Return in the place afterwards; its close cancels, handing nothing on, and is no commit.
     bool readsAtOk = false;
+    // The window's own checks between fields (a scale's minimum below its maximum), by the ending of their
+    // messages: a number the field's rule holds may be refused by one of them, the old value kept.
+    QStringList otherRefusals = {};
 };
 
 // How a text came out in a place: empty when it was held as the rule reads it for the place's field (the value the
-// place then shows or stores) or refused with exactly the field's message and the old value kept; otherwise what
-// went wrong.
+// place then shows or stores) or refused with exactly the field's message (a paste may add its count of cells
+// kept as a line of its own) and the old value kept; otherwise what went wrong.
 QString judgeCensusCase(const platform::NumberField &field, const QString &text, const QString &before,
-                        const QString &after, const QStringList &told, bool keepsTypedText);
+                        const QString &after, const QStringList &told, bool keepsTypedText,
+                        const QStringList &otherRefusals = {});
 
 // What the census of one window found.
 struct CensusReport
@@ -67,7 +71,8 @@ struct CensusReport
 };
 
 // The census of one window: finds its number places (findNumberPlaces) and runs the cases on each that states its
-// field: on every widget, and once per field of a grid (its cells of one field and editor behave alike), every case
+// field (a cell edited by a list, whose entries bound what it takes, only states it): on every widget, and once
+// per field of a grid (its cells of one field and editor behave alike), every case
 // on the first field of a shape (decimals or significant digits, range, editor) and the typed texts a key filter
 // changes, left by Return, on the other fields of that shape.
 CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
