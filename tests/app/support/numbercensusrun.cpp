@@ -324,13 +324,12 @@ QString fieldShape(const CensusSite &site)
         .arg(f.minimumExcluded);
 }
 
-// The typed texts a key filter changes, left by Return: what a field of a shape already given every case is
-// given, so its own caption's messages are seen.
+// A digit beyond the field and an exponent, typed and left by Return: what a field of a shape already given every
+// case is given, so its own caption's message and its own row's reading are seen.
 std::vector<CensusCase> shortCases(const platform::NumberField &field)
 {
     std::vector<CensusCase> cases;
-    for (const QString &text : {beyondTheField(field), QStringLiteral("-1.5"), QStringLiteral("1.2e-3"),
-                                QStringLiteral("\uff10\uff11\uff12")})
+    for (const QString &text : {beyondTheField(field), QStringLiteral("1.2e-3")})
         cases.push_back({text, CensusEntry::Typed, CensusCommit::Return});
     return cases;
 }

@@ -73,8 +73,8 @@ struct CensusReport
 // The census of one window: finds its number places (findNumberPlaces) and runs the cases on each that states its
 // field (a cell edited by a list, whose entries bound what it takes, only states it): on every widget, and once
 // per field of a grid (its cells of one field and editor behave alike), every case
-// on the first field of a shape (decimals or significant digits, range, editor) and the typed texts a key filter
-// changes, left by Return, on the other fields of that shape.
+// on the first field of a shape (decimals or significant digits, range, editor) and a digit beyond the field and
+// an exponent, typed and left by Return, on the other fields of that shape.
 CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
 // The same, each failure a test failure.
 CensusReport runWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
