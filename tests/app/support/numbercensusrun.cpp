@@ -220,9 +220,13 @@ bool enterText(QWidget &window, const CensusSite &site, const CensusCase &c, boo
     return true;
 }
 
-// The place found again in the window shown (opened anew when a case closed it).
-std::optional<CensusSite> placeAgain(const CensusWindow &window, const QString &key, QWidget *&shown)
+// The place found again in the window shown (opened anew when a case closed it); the place known still stands
+// while its window is shown.
+std::optional<CensusSite> placeAgain(const CensusWindow &window, const QString &key, QWidget *&shown,
+                                     const std::optional<CensusSite> &known = std::nullopt)
 {
+    if (known && known->widget && shown && shown->isVisible() && known->widget->window() == shown)
+        return known;
     shown = window.open();
     if (!shown)
         return std::nullopt;
@@ -262,8 +266,9 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, const 
     const QString start = startText(field);
     QString startHeld;
     QWidget *shown = nullptr;
+    std::optional<CensusSite> site;
     for (const CensusCase &c : cases) {
-        std::optional<CensusSite> site = placeAgain(window, found.key, shown);
+        site = placeAgain(window, found.key, shown, site);
         if (!site) {
             failures << caseName(c) + QStringLiteral(": the place is gone from the window");
             break;
@@ -271,7 +276,7 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, const 
         QString why;
         if (!start.isEmpty() && (startHeld.isNull() || heldText(*site) != startHeld)) {
             enterText(*shown, *site, {start, CensusEntry::Typed, CensusCommit::Return}, false, why);
-            site = placeAgain(window, found.key, shown);
+            site = placeAgain(window, found.key, shown, site);
             if (!site)
                 break;
             startHeld = heldText(*site);
@@ -283,7 +288,7 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, const 
             continue;
         }
         const QStringList told = messages.messages();
-        site = placeAgain(window, found.key, shown);
+        site = placeAgain(window, found.key, shown, site);
         if (!site) {
             failures << caseName(c) + QStringLiteral(": the place is gone from the window");
             break;
@@ -302,8 +307,7 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, const 
     }
     // A refused text a line edit kept for its correction would stop the window's next commits: the place is left
     // holding its start value.
-    if (std::optional<CensusSite> site = placeAgain(window, found.key, shown);
-        site && !start.isEmpty() && heldText(*site) != startHeld) {
+    if (site = placeAgain(window, found.key, shown, site); site && !start.isEmpty() && heldText(*site) != startHeld) {
         QString why;
         enterText(*shown, *site, {start, CensusEntry::Typed, CensusCommit::Return}, false, why);
         messages.clear();
