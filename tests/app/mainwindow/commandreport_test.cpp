@@ -113,30 +113,12 @@ TEST_F(CommandReports, AnExportReportsWhatItsWriterCouldNotCarry)
     EXPECT_TRUE(zandrel::WarningList().empty()) << "the command's messages are its own";
 }
 
-// A survey document of one boring whose record of a colour tone at 2.50 m lacks its name.
-bool writeSurveyWithSkippedTone(const QString &path)
-{
-    TGrundoraSettingData survey;
-    survey.AddBoring()->log.info.boringName = QStringLiteral("B-1");
-    QByteArray xmlEntry;
-    QByteArray jsonEntry;
-    if (!survey.SaveToEntries(xmlEntry, jsonEntry))
-        return false;
-    QString xml = QString::fromUtf16(reinterpret_cast<const char16_t *>(xmlEntry.constData()), xmlEntry.size() / 2);
-    const QString emptyCore = QStringLiteral("<コア情報 />");
-    if (!xml.contains(emptyCore))
-        return false;
-    xml.replace(emptyCore, QStringLiteral("<コア情報><色調><色調_下端深度>2.50</色調_下端深度></色調></コア情報>"));
-    const QByteArray skipping(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
-    return WriteSettingEntries(path, skipping, jsonEntry);
-}
-
 // Opening a survey document tells what its borings' readers skipped, once, after the document is shown; a save
 // that carries everything says nothing.
 TEST_F(CommandReports, OpeningASurveyDocumentReportsWhatItsReadersSkipped)
 {
     const QString path = folder.filePath(QStringLiteral("skipped.gdx"));
-    ASSERT_TRUE(writeSurveyWithSkippedTone(path));
+    ASSERT_TRUE(WriteSurveyWithSkippedTone(path));
     ASSERT_TRUE(form->OpenDocument(path));
     ASSERT_EQ(dialogs->reports.size(), 1);
     const TCommandReport &report = dialogs->reports.front();

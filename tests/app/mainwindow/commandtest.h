@@ -35,6 +35,10 @@ private:
     std::unique_ptr<platform::QuestionRecorder> mQuestions;
 };
 
+// Writes a survey document of one boring whose record of a colour tone at 2.50 m lacks its name, which an open
+// skips and reports; false when it could not be made.
+bool WriteSurveyWithSkippedTone(const QString &path);
+
 // The exchange files the import tests use: one survey of Shiga, one of Fukui and two borings of another survey.
 inline const QString kShigaFile = QStringLiteral("BOREHOLE_SHIGA_201735400410-BED0009.xml");
 inline const QString kShigaSurvey = QStringLiteral("平成29年度 第K29N-8号 姉川補助広域河川改修調査業務委託");

@@ -160,23 +160,6 @@ QByteArray skippedTone()
     return standardDocument(400, QStringLiteral("<色調><色調_下端深度>2.50</色調_下端深度></色調>")).toUtf8();
 }
 
-// A survey document of one boring whose record of a colour tone at 2.50 m lacks its name.
-bool writeSurveyWithToneSkipped(const QString &path)
-{
-    TGrundoraSettingData survey;
-    survey.AddBoring()->log.info.boringName = QStringLiteral("B-1");
-    QByteArray xmlEntry;
-    QByteArray jsonEntry;
-    if (!survey.SaveToEntries(xmlEntry, jsonEntry))
-        return false;
-    QString xml = QString::fromUtf16(reinterpret_cast<const char16_t *>(xmlEntry.constData()), xmlEntry.size() / 2);
-    const QString emptyCore = QStringLiteral("<コア情報 />");
-    if (!xml.contains(emptyCore))
-        return false;
-    xml.replace(emptyCore, QStringLiteral("<コア情報><色調><色調_下端深度>2.50</色調_下端深度></色調></コア情報>"));
-    return WriteSettingEntries(path, QByteArray(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2), jsonEntry);
-}
-
 TEST_F(ReportHeadlines, EachRouteShowsItsRowsUnderTheHeadlinesOfTheirKinds)
 {
     const QString v110 = publicFile("boring-xml-samples", "BED0110.XML");
@@ -252,7 +235,7 @@ TEST_F(ReportHeadlines, EachRouteShowsItsRowsUnderTheHeadlinesOfTheirKinds)
         {"survey document opened with a record its reader skips",
          [this] {
              const QString path = folder.filePath(QStringLiteral("tone.gdx"));
-             ASSERT_TRUE(writeSurveyWithToneSkipped(path));
+             ASSERT_TRUE(WriteSurveyWithSkippedTone(path));
              ASSERT_TRUE(form->OpenDocument(path));
          },
          {TEntryKind::NotCarried},
