@@ -1,5 +1,6 @@
 #include "app/print/printersetup.h"
 
+#include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
@@ -10,6 +11,28 @@ namespace {
 
 // Qt's own dialog names its copies box so; its group holds the collation too.
 const char kQtCopiesBox[] = "copies";
+// Qt's own dialog names its page range group so.
+const char kQtPageRangeGroup[] = "gbPrintRange";
+
+// Keeps a widget of Qt's dialog out of sight: the dialog shows its page range group again as it shows itself and
+// its options, whatever options it was given.
+class KeptHidden : public QObject
+{
+public:
+    explicit KeptHidden(QWidget *widget) : QObject(widget)
+    {
+        widget->hide();
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget *>(watched)->hide();
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 bool runPrintDialog(QWidget *owner, QPrinter &printer)
 {
@@ -22,7 +45,11 @@ bool runPrintDialog(QWidget *owner, QPrinter &printer)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     if (auto *copies = dialog.findChild<QSpinBox *>(QLatin1String(kQtCopiesBox)))
-        (copies->parentWidget() != &dialog ? copies->parentWidget() : copies)->hide();
+        new KeptHidden(copies->parentWidget() != &dialog ? copies->parentWidget() : copies);
+    // Its page range boxes drop keys as they are typed too ("1.5" becomes 15), and the range they hold would not
+    // reach the print: the pages are chosen in the program's own dialog.
+    if (auto *range = dialog.findChild<QWidget *>(QLatin1String(kQtPageRangeGroup)))
+        new KeptHidden(range);
     const int copyCount = printer.copyCount();
     const bool collate = printer.collateCopies();
     const bool confirmed = dialog.exec() == QDialog::Accepted;

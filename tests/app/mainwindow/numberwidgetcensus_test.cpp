@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPrinter>
 #include <QTest>
 #include <QToolButton>
@@ -225,13 +226,13 @@ TEST_F(NumberWidgetCensus, PrinterSetup)
                 button->click();
         }
     };
-    // The program turns Qt's page range off: its own print dialog takes the pages.
-    const QString range = QStringLiteral("プリンターの設定 / QPrintSettingsOutput/tabs/qt_tabwidget_stackedwidget/copiesTab/"
-                                         "gbPrintRange/");
+    // The program keeps Qt's page range out of sight: its own print dialog takes the pages. With a print queue the
+    // dialog prints to it and leaves its file name box disabled (test.sh makes one as root).
+    QStringList leftOut;
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        leftOut << QStringLiteral("プリンターの設定 / QPrintWidget/printerGroup/filename: disabled");
     censusOfModal<QPrintDialog>({QStringLiteral("プリンターの設定"), {}, {{QStringLiteral("filename")}, {}}, true},
-                                [] { PreviewForm()->mfPrinterSetupClick(); }, withOptions,
-                                {range + QStringLiteral("from: disabled"), range + QStringLiteral("to: disabled"),
-                                 range + QStringLiteral("pagesLineEdit: disabled")});
+                                [] { PreviewForm()->mfPrinterSetupClick(); }, withOptions, leftOut);
     printer.setCopyCount(copies);
 }
 
