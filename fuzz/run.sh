@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (clang with ASan and UBSan, in build/fuzz) and runs each one for the given number
 # of seconds (default 60). Exits non-zero when any target finds a crash, a hang, a leak or an input that eats
 # memory; the input is kept in build/fuzz/findings/<target>/ and the log in build/fuzz/logs/<target>.log.
-#   fuzz/run.sh [seconds]          FUZZ_JOBS=n runs n targets at once (default 2)
+#   fuzz/run.sh [seconds]          FUZZ_JOBS=n runs n targets at once (default 2); FUZZ_TARGETS="a b" runs only
+#                                  the targets named (after a change to one reader)
 #   build/fuzz/fuzz/<target> FILE  replays one input
 # Each target starts from its hand-made seeds in fuzz/seeds, the public real files of tests/data/public (for the
 # container, those files stored as containers in build/fuzz/seeds) and what earlier runs kept in
@@ -67,6 +68,9 @@ run_target() {
 names=()
 for entry in "${targets[@]}"; do
   read -r -a fields <<<"$entry"
+  if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" ${fields[0]} "* ]]; then
+    continue
+  fi
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
     wait -n || true
   done
@@ -75,6 +79,7 @@ for entry in "${targets[@]}"; do
   names+=("${fields[0]}")
 done
 wait
+[ ${#names[@]} -gt 0 ] || { echo "error: no target in fuzz/targets.txt is named ${FUZZ_TARGETS:-}" >&2; exit 1; }
 
 failed=0
 printf '\n%-24s %-8s %14s %10s\n' target result executions "exec/s"
