@@ -9,7 +9,7 @@ namespace zandrel::graph {
 
 QString TBasicDepthIo::GetText() const
 {
-    return param::DepthHeldText(GetValue());
+    return GetValue().HeldText();
 }
 
 namespace {

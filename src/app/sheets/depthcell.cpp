@@ -35,16 +35,7 @@ platform::NumberField LevelCellField(const QString &caption)
 // copied and pasted back would store that other depth.
 QString DepthCellText(const zandrel::TDepth &depth)
 {
-    if (depth.IsEmpty())
-        return {};
-    QString text = depth.ToString(zandrel::MeterDecimals);
-    constexpr int shortest = 2;
-    qsizetype end = text.size();
-    const qsizetype keep = text.size() - (zandrel::MeterDecimals - shortest);
-    while (end > keep && text[end - 1] == QLatin1Char('0'))
-        --end;
-    text.truncate(end);
-    return text;
+    return depth.HeldText();
 }
 
 QString DepthCellTextOf(const platform::NumberReading &reading)

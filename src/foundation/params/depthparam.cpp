@@ -4,17 +4,6 @@
 
 namespace zandrel::param {
 
-QString DepthHeldText(const TDepth &depth)
-{
-    QString text = depth.ToString(MeterDecimals);
-    qsizetype decimals = MeterDecimals;
-    while (decimals > 2 && text.endsWith(u'0')) {
-        text.chop(1);
-        --decimals;
-    }
-    return text;
-}
-
 TDepthParam::TDepthParam(const QString &key)
     : TBasicParam(key)
 {
@@ -64,7 +53,7 @@ bool TDepthParam::ReadXmlItem(TXmlNode &element)
 
 bool TDepthParam::WriteXml(TXmlNode &parent) const
 {
-    return parent.AddChild(key, DepthHeldText(value)) != nullptr;
+    return parent.AddChild(key, value.HeldText()) != nullptr;
 }
 
 } // namespace zandrel::param

@@ -5,10 +5,7 @@
 
 namespace zandrel::param {
 
-// A depth's text with every decimal it holds, two at least ("4.00", "3.999", "-0.50"); empty for the empty depth.
-QString DepthHeldText(const TDepth &depth);
-
-// A named depth, written with every decimal it holds (DepthHeldText), so that a reopen gives it back, and read by
+// A named depth, written with every decimal it holds (TDepth::HeldText), so that a reopen gives it back, and read by
 // building a depth from the text. It has no JSON form: the JSON operations do nothing and give true.
 class TDepthParam : public TBasicParam
 {

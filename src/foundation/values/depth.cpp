@@ -33,6 +33,17 @@ QString TDepth::ToString() const
     return text;
 }
 
+QString TDepth::HeldText() const
+{
+    QString text = TFixFloat::ToString(MeterDecimals);
+    qsizetype decimals = MeterDecimals;
+    while (decimals > 2 && text.endsWith(u'0')) {
+        text.chop(1);
+        --decimals;
+    }
+    return text;
+}
+
 TDepth &TDepth::SetDouble(double metres)
 {
     TFixFloat::SetDouble(metres);

@@ -32,6 +32,9 @@ public:
     // Empty text when empty; else the whole metres, "." and the first two of the five decimals, cut without
     // rounding (12.34999 gives "12.34", -0.5 gives "-0.50", -0.005 gives "-0.00").
     QString ToString() const override;
+    // Empty text when empty; else every decimal the depth holds, two at least ("4.00", "3.999", "-0.50"): the text
+    // a cell shows and a setting saves, so that it stands for the depth held.
+    QString HeldText() const;
     TDepth &SetDouble(double metres);
 };
 
