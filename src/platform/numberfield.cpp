@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +56,28 @@ QStringView withoutEndBlanks(QStringView text)
     return text;
 }
 
+// The exponent after the "e": a sign and digits, at most kLargestExponent either way. The magnitude stops
+// growing past the bound, so no integer the text can hold overflows, whatever its sign or number of digits.
+std::optional<int> boundedExponent(QStringView text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    if (i == text.size())
+        return std::nullopt;
+    int magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (c.unicode() - u'0'), kLargestExponent + 1);
+    }
+    if (magnitude > kLargestExponent)
+        return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
+
 // A number text taken apart: its sign, all its digits in order, and where the point stands among them once the
 // exponent is worked in (digits before it: pointPlace; may be below 0 or beyond the digits).
 struct NumberParts
@@ -88,8 +111,8 @@ std::optional<NumberParts> numberParts(QStringView text)
     if (i < text.size()) {
         if (text[i] != u'e' && text[i] != u'E')
             return std::nullopt;
-        const std::optional<std::int32_t> exponent = parseInt32(text.mid(i + 1));
-        if (!exponent || std::abs(*exponent) > kLargestExponent)
+        const std::optional<int> exponent = boundedExponent(text.mid(i + 1));
+        if (!exponent)
             return std::nullopt;
         parts.pointPlace += *exponent;
     }
@@ -131,6 +154,9 @@ int decimalsUsed(const NumberParts &parts)
     qsizetype last = parts.digits.size();
     while (last > 0 && parts.digits[last - 1] == u'0')
         --last;
+    // Zero has no decimals, whatever its exponent ("0e-9" is 0).
+    if (last == 0)
+        return 0;
     return static_cast<int>(std::max<qsizetype>(0, last - parts.pointPlace));
 }
 
