@@ -228,7 +228,8 @@ XmlEntities::Outcome XmlEntities::appendExpanded(QString &out, QStringView text,
             appendXmlUnescaped(out, text.sliced(plain, i - plain));
         qsizetype index = -1;
         Outcome outcome = read(name.toString(), 1, &index, attribute);
-        const qsizetype added = outcome.fault == Fault::None ? mEntities[size_t(index)].forms[attribute ? 1 : 0].length : 0;
+        const qsizetype added =
+            outcome.fault == Fault::None ? mEntities[size_t(index)].forms[attribute ? 1 : 0].length : 0;
         // A text's uses are charged as they are made.
         if (outcome.fault == Fault::None && added > mBudget)
             outcome = {Fault::TooLarge, -1, name.toString()};

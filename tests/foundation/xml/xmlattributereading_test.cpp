@@ -110,8 +110,8 @@ TEST(XmlAttributeReading, ReadsAsXmlAndRefusesWhatItForbids)
             SCOPED_TRACE(encoding.label);
             TXmlData data;
             QStringList errors;
-            const bool loaded =
-                grundora::test::loadInEncoding(grundora::test::declaringEncoding(text, encoding), encoding, data, errors);
+            const QString declared = grundora::test::declaringEncoding(text, encoding);
+            const bool loaded = grundora::test::loadInEncoding(declared, encoding, data, errors);
             expectRead(c, loaded, data, errors);
         }
     }
