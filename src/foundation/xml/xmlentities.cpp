@@ -3,6 +3,7 @@
 #include "foundation/xml/xmlescape.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zandrel {
 
