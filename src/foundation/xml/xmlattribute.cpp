@@ -18,7 +18,7 @@ bool isAttributeQuote(QChar c)
 }
 
 // Tracks the quoted stretches of an attribute text: a quote outside a stretch opens one, and the same quote closes
-// it unless a backslash stands right before it.
+// it. XML has no escape inside a value: a backslash before the quote is a character of the value ("C:\").
 class QuoteTracker
 {
 public:
@@ -34,7 +34,7 @@ public:
             return;
         }
         mWasInside = true;
-        if (c == mQuote && (i == 0 || text[i - 1] != QLatin1Char('\\')))
+        if (c == mQuote)
             mQuote = QChar();
     }
     bool wasInside() const { return mWasInside; }

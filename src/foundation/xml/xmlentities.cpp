@@ -3,6 +3,7 @@
 #include "foundation/xml/xmlescape.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zandrel {
 
@@ -43,12 +44,75 @@ qsizetype XmlEntities::referenceLength(QStringView text)
     return i < text.size() && text[i] == u';' ? i + 1 : 0;
 }
 
-void XmlEntities::declare(const QString &name, const QString &value)
+namespace {
+// The literal of an entity as an attribute reads it: each blank it holds a space, a line break (CR LF, or a lone CR
+// or LF) one, as XML makes a line break one line feed before it reads the value. Its references are left as they are.
+QString literalBlanksAsSpaces(QStringView literal)
+{
+    QString out;
+    out.reserve(literal.size());
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        const char16_t c = literal[i].unicode();
+        if (c != u'\t' && c != u'\n' && c != u'\r') {
+            out.append(literal[i]);
+            continue;
+        }
+        out.append(QLatin1Char(' '));
+        if (c == u'\r' && i + 1 < literal.size() && literal[i + 1] == u'\n')
+            ++i;
+    }
+    return out;
+}
+
+bool holdsBlank(QStringView text)
+{
+    return text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r');
+}
+
+// Appends a stretch of an entity's replacement text, free of references to entities, to an attribute text: a
+// reference that stands for a character stays as written (XML takes its character, a blank too), each tab, line
+// feed and carriage return is a space, and the rest is escaped so that the value reads as declared.
+void appendAttributePart(QString &out, QStringView part)
+{
+    const qsizetype size = part.size();
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = part[i].unicode();
+        const bool blank = c == u'\t' || c == u'\n' || c == u'\r';
+        if (!blank && c != u'"' && c != u'&' && c != u'\'' && c != u'<' && c != u'>')
+            continue;
+        appendXmlEscaped(out, part.sliced(plain, i - plain));
+        plain = i + 1;
+        if (blank) {
+            out.append(QLatin1Char(' '));
+            continue;
+        }
+        if (c == u'&') {
+            const qsizetype end = part.indexOf(u';', i);
+            const QString reference = end < 0 ? QString() : part.sliced(i, end + 1 - i).toString();
+            if (end >= 0 && XmlUnescape(reference) != reference) {
+                out.append(reference);
+                plain = end + 1;
+                i = end;
+                continue;
+            }
+        }
+        appendXmlEscaped(out, part.sliced(i, 1));
+    }
+    out.append(part.sliced(plain));
+}
+} // namespace
+
+void XmlEntities::declare(const QString &name, QStringView literal)
 {
     if (isPredefined(name) || mIndex.contains(name))
         return;
     mIndex.insert(name, qsizetype(mEntities.size()));
-    mEntities.push_back(Entity{value, false, 0, {}, {}, 0, 1});
+    Entity entity;
+    entity.value = literalValue(literal);
+    // Shared with the value when the literal holds no blank.
+    entity.attributeValue = holdsBlank(literal) ? literalValue(literalBlanksAsSpaces(literal)) : entity.value;
+    mEntities.push_back(std::move(entity));
 }
 
 void XmlEntities::declareExternal(const QString &name)
@@ -56,37 +120,15 @@ void XmlEntities::declareExternal(const QString &name)
     if (isPredefined(name) || mIndex.contains(name))
         return;
     mIndex.insert(name, qsizetype(mEntities.size()));
-    mEntities.push_back(Entity{{}, true, 0, {}, {}, 0, 1});
+    Entity entity;
+    entity.external = true;
+    mEntities.push_back(std::move(entity));
 }
-
-namespace {
-// Appends an entity's text to an attribute text: escaped, so that the value reads as declared, and each blank
-// made a space (a CR LF one space: a line break), as XML normalises an attribute's value.
-void appendAttributeValue(QString &out, QStringView text)
-{
-    const qsizetype size = text.size();
-    qsizetype plain = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text[i].unicode();
-        const bool blank = c == u'\t' || c == u'\n' || c == u'\r';
-        if (!blank && c != u'"' && c != u'&' && c != u'\'' && c != u'<' && c != u'>')
-            continue;
-        appendXmlEscaped(out, text.sliced(plain, i + (blank ? 0 : 1) - plain));
-        if (blank) {
-            out.append(QLatin1Char(' '));
-            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
-                ++i;
-        }
-        plain = i + 1;
-    }
-    out.append(text.sliced(plain));
-}
-} // namespace
 
 // An entity's value is read once, when a reference first meets it, and kept as its text and the places of its
 // references: a value that refers to another many times (the classic expansion bomb) is refused as soon as it
 // outgrows the budget, before any of it is written, and a chain of entities keeps no copy of a text per level.
-XmlEntities::Outcome XmlEntities::read(const QString &name, int depth, qsizetype *index)
+XmlEntities::Outcome XmlEntities::read(const QString &name, int depth, qsizetype *index, bool attribute)
 {
     if (depth > kDeepestExpansion)
         return {Fault::TooDeep, -1, name};
@@ -98,17 +140,27 @@ XmlEntities::Outcome XmlEntities::read(const QString &name, int depth, qsizetype
     Entity &entity = mEntities[size_t(at)];
     if (entity.external)
         return {Fault::External, -1, name};
-    if (entity.state == 1)
+    Form &form = entity.forms[attribute ? 1 : 0];
+    if (form.state == 1)
         return {Fault::Recursive, -1, name};
-    if (entity.state == 2) {
+    if (form.state == 2) {
         // Its references nest below this one as deep as when it was read.
-        return depth + entity.height - 1 > kDeepestExpansion ? Outcome{Fault::TooDeep, -1, name} : Outcome{};
+        return depth + form.height - 1 > kDeepestExpansion ? Outcome{Fault::TooDeep, -1, name} : Outcome{};
     }
     // A "<" in the value would be markup inside the text, which this reader does not take from an entity.
     if (entity.value.contains(u'<'))
         return {Fault::Markup, -1, name};
-    entity.state = 1;
-    const QString value = entity.value;
+    form.state = 1;
+    const QString value = attribute ? entity.attributeValue : entity.value;
+    const auto appendPart = [attribute](QString &out, QStringView part) {
+        if (attribute)
+            appendAttributePart(out, part);
+        else
+            appendXmlUnescaped(out, part);
+    };
+    const auto formOf = [this, attribute](qsizetype index) -> Form & {
+        return mEntities[size_t(index)].forms[attribute ? 1 : 0];
+    };
     QString text;
     std::vector<Reference> references;
     qsizetype added = 0; // by the entities it refers to
@@ -119,27 +171,27 @@ XmlEntities::Outcome XmlEntities::read(const QString &name, int depth, qsizetype
         const QStringView referred = length > 0 ? QStringView(value).sliced(i + 1, length - 2) : QStringView();
         if (length == 0 || isPredefined(referred))
             continue;
-        appendXmlUnescaped(text, QStringView(value).sliced(plain, i - plain));
+        appendPart(text, QStringView(value).sliced(plain, i - plain));
         qsizetype child = -1;
-        Outcome outcome = read(referred.toString(), depth + 1, &child);
+        Outcome outcome = read(referred.toString(), depth + 1, &child, attribute);
         // The value so far and the part it takes in must fit in the budget that is left.
-        if (outcome.fault == Fault::None && text.size() + added + mEntities[size_t(child)].length > mBudget)
+        if (outcome.fault == Fault::None && text.size() + added + formOf(child).length > mBudget)
             outcome = {Fault::TooLarge, -1, referred.toString()};
         if (outcome.fault != Fault::None) {
-            mEntities[size_t(at)].state = 0;
+            formOf(at).state = 0;
             return outcome;
         }
-        added += mEntities[size_t(child)].length;
-        height = std::max(height, 1 + mEntities[size_t(child)].height);
+        added += formOf(child).length;
+        height = std::max(height, 1 + formOf(child).height);
         // One that adds nothing is left out: written, empty values used again and again would cost time without
         // end, and the budget counts only what is added.
-        if (mEntities[size_t(child)].length > 0)
+        if (formOf(child).length > 0)
             references.push_back({text.size(), child});
         plain = i + length;
         i = plain - 1;
     }
-    appendXmlUnescaped(text, QStringView(value).sliced(plain));
-    Entity &read = mEntities[size_t(at)];
+    appendPart(text, QStringView(value).sliced(plain));
+    Form &read = formOf(at);
     read.length = text.size() + added;
     read.text = std::move(text);
     read.references = std::move(references);
@@ -151,21 +203,15 @@ XmlEntities::Outcome XmlEntities::read(const QString &name, int depth, qsizetype
 // Writes the expansion of the entity at index, its references' in their places, into out.
 void XmlEntities::write(QString &out, qsizetype index, bool attribute) const
 {
-    const Entity &entity = mEntities[size_t(index)];
-    const QStringView text = entity.text;
+    const Form &form = mEntities[size_t(index)].forms[attribute ? 1 : 0];
+    const QStringView text = form.text;
     qsizetype from = 0;
-    const auto appendPart = [&out, attribute, text, &from](qsizetype to) {
-        if (attribute)
-            appendAttributeValue(out, text.sliced(from, to - from));
-        else
-            out.append(text.sliced(from, to - from));
-        from = to;
-    };
-    for (const Reference &reference : entity.references) {
-        appendPart(reference.at);
+    for (const Reference &reference : form.references) {
+        out.append(text.sliced(from, reference.at - from));
+        from = reference.at;
         write(out, reference.entity, attribute);
     }
-    appendPart(text.size());
+    out.append(text.sliced(from));
 }
 
 XmlEntities::Outcome XmlEntities::appendExpanded(QString &out, QStringView text, bool attribute)
@@ -182,9 +228,11 @@ XmlEntities::Outcome XmlEntities::appendExpanded(QString &out, QStringView text,
         else
             appendXmlUnescaped(out, text.sliced(plain, i - plain));
         qsizetype index = -1;
-        Outcome outcome = read(name.toString(), 1, &index);
+        Outcome outcome = read(name.toString(), 1, &index, attribute);
+        const qsizetype added =
+            outcome.fault == Fault::None ? mEntities[size_t(index)].forms[attribute ? 1 : 0].length : 0;
         // A text's uses are charged as they are made.
-        if (outcome.fault == Fault::None && mEntities[size_t(index)].length > mBudget)
+        if (outcome.fault == Fault::None && added > mBudget)
             outcome = {Fault::TooLarge, -1, name.toString()};
         if (outcome.fault != Fault::None) {
             outcome.ampersand = ampersands;
@@ -193,7 +241,6 @@ XmlEntities::Outcome XmlEntities::appendExpanded(QString &out, QStringView text,
                 outcome.name = name.toString();
             return outcome;
         }
-        const qsizetype added = mEntities[size_t(index)].length;
         mBudget -= added;
         if (added > out.capacity() - out.size())
             out.reserve(std::max(out.size() + added, 2 * out.size()));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 // The general entities a document's internal DTD subset declares, and the decoding of the references of a text
@@ -38,9 +39,9 @@ public:
     // budget: how many characters the values of entities may add to the texts of the parse, in all.
     explicit XmlEntities(qsizetype budget);
 
-    // Declares an entity with its value as the literal states it, character references decoded (the first
-    // declaration of a name binds; one of the five named references changes nothing).
-    void declare(const QString &name, const QString &value);
+    // Declares an entity with the value its literal (between its quotes) states (the first declaration of a name
+    // binds; one of the five named references changes nothing).
+    void declare(const QString &name, QStringView literal);
     // Declares an entity whose value lies outside the document.
     void declareExternal(const QString &name);
     // The value an entity's literal (between its quotes) declares: its character references decoded, every other
@@ -50,8 +51,10 @@ public:
     // Appends text with its references decoded; an "&" that starts no complete reference stays as written.
     Outcome appendDecoded(QString &out, QStringView text);
     // Appends text (an attribute text, its values still escaped) with each reference to a declared entity replaced
-    // by the entity's value escaped, each blank of it (tab, line feed, carriage return; CR LF as one) a space, as
-    // XML normalises an attribute's value; the named and numeric references stay as written.
+    // by the entity's value escaped, as XML normalises an attribute's value: each blank of the replacement text a
+    // space (a line break the literal holds one space, but "&#13;&#10;" declared in it two), while a character
+    // reference the replacement text holds ("&#38;#10;" declared) stays the character; the named and numeric
+    // references of text itself stay as written.
     Outcome appendSubstituted(QString &out, QStringView text);
 
     // The length of the entity reference at the start of text ("&name;"), or 0 when none starts there.
@@ -64,20 +67,29 @@ private:
         qsizetype at;
         qsizetype entity;
     };
-    struct Entity
+    // An entity's value as read for a text, or for an attribute's value.
+    struct Form
     {
-        QString value; // as declared
-        bool external = false;
         int state = 0; // 0 not read, 1 being read, 2 read
-        // Once read: the value's text without its references to entities, its other references decoded, the
-        // references in order, the characters the whole expansion adds, and how deep its references nest (1: none).
+        // Once read: the value's text without its references to entities (for a text its other references
+        // decoded, for an attribute escaped and its blanks spaces), the references in order, the characters the
+        // whole expansion adds, and how deep its references nest (1: none).
         QString text;
         std::vector<Reference> references;
         qsizetype length = 0;
         int height = 1;
     };
+    struct Entity
+    {
+        QString value; // the literal with its character references decoded
+        // The same with the literal's own blanks made spaces first (a line break one): the blanks that character
+        // references declare stay characters until the value is used, one space each.
+        QString attributeValue;
+        bool external = false;
+        std::array<Form, 2> forms; // for a text, for an attribute
+    };
 
-    Outcome read(const QString &name, int depth, qsizetype *index);
+    Outcome read(const QString &name, int depth, qsizetype *index, bool attribute);
     void write(QString &out, qsizetype index, bool attribute) const;
     Outcome appendExpanded(QString &out, QStringView text, bool attribute);
 

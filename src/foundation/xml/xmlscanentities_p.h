@@ -152,7 +152,7 @@ qsizetype XmlScanner<Decoding>::readEntityDeclaration(Units<Unit> tag, qsizetype
                 if (value[k] == Unit('%'))
                     refuseAt(value.data + k, QStringLiteral("実体の値に%があります"));
             }
-            mEntities.declare(textOf(name), XmlEntities::literalValue(textOf(value)));
+            mEntities.declare(textOf(name), textOf(value));
         }
         return i + 1;
     }

@@ -173,6 +173,18 @@ void XmlScanner<Decoding>::refuseReference(Units<Unit> units, const XmlEntities:
     refuseAt(at, message.arg(reference));
 }
 
+// Refuses what firstAttributeFault found in the attribute text of the element named name: a "<", or an attribute
+// given twice, named.
+template <typename Decoding>
+void XmlScanner<Decoding>::refuseAttribute(Units<Unit> name, const AttributeFault<Unit> &fault)
+{
+    const QString element = elementWord(textOf(name));
+    if (fault.repeated.isEmpty())
+        refuseAt(fault.at, QStringLiteral("%1の属性に「<」があります").arg(element));
+    refuseAt(fault.at, QStringLiteral("%1に同じ名前の属性「%2」が二つあります")
+                           .arg(element, platform::visibleControlCharacters(textOf(fault.repeated))));
+}
+
 // The first character of units XML forbids (with kForbidden), or tab, line feed or carriage return (with kBreaks),
 // or null; *breaks (when given) becomes true when one of these three lies before it. A word with no unit below
 // U+0020 and nothing that may start U+FFFE, U+FFFF or a surrogate (every word of most names and attribute texts)

@@ -11,6 +11,7 @@
 #include "foundation/xml/xmlscandecodings_p.h"
 #include "foundation/xml/xmlsinkpath_p.h"
 #include "foundation/xml/xmltag_p.h"
+#include "foundation/xml/xmltagwords_p.h"
 #include "foundation/xml/xmltextpool.h"
 
 #include <QByteArrayView>
@@ -84,6 +85,7 @@ private:
     [[noreturn, gnu::cold, gnu::noinline]] void refuseCharacter(const Unit *at, const QString &where);
     [[noreturn, gnu::cold, gnu::noinline]] void refuseAt(const Unit *at, const QString &message);
     [[noreturn, gnu::cold, gnu::noinline]] void refuseReference(Units<Unit> units, const XmlEntities::Outcome &outcome);
+    [[noreturn, gnu::cold, gnu::noinline]] void refuseAttribute(Units<Unit> name, const AttributeFault<Unit> &fault);
     QString placeOf(const Unit *at);
     template <bool kForbidden = true, bool kBreaks = false>
     const Unit *firstForbidden(Units<Unit> units, bool *breaks = nullptr) const;

@@ -191,6 +191,11 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     bool quoteFree = true;
     for (qsizetype i = 0; i < name.size; ++i)
         quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
+    // XML forbids a "<" in an attribute text and an attribute given twice; read, either would go without a word.
+    if (kind == TXmlNode::Element && !attributeText.isEmpty()) {
+        if (const AttributeFault<Unit> fault = firstAttributeFault(attributeText); fault.at) [[unlikely]]
+            refuseAttribute(name, fault);
+    }
     mTagHoldsBreaks = breaks;
     addChild(name, nameHash(name), kind, attributeText, opens, quoteFree, true);
     mTagHoldsBreaks = false;

@@ -31,9 +31,10 @@ const ValueCase kValueCases[] = {
     {"unclosed_value_is_absent", u"a=\"1", u"a", u""},
     {"references_decoded", u"a=\"1 &lt; 2 &amp; 3\"", u"a", u"1 < 2 & 3"},
     {"case_sensitive", u"A='1'", u"a", u""},
-    // The backslash keeps the stretch open for the candidate scan but not for the value itself.
+    // XML has no escape in a value: a backslash before its closing quote is a character of it, and the names after
+    // it are found (they were hidden once).
     {"backslash_quote_ends_the_value", u"a=\"x\\\" b=\"y\"", u"a", u"x\\"},
-    {"backslash_quote_hides_the_next_name", u"a=\"x\\\" b=\"y\"", u"b", u""},
+    {"backslash_quote_leaves_the_next_name", u"a=\"x\\\" b=\"y\"", u"b", u"y"},
     {"empty_value", u"a=\"\" b='2'", u"a", u""},
 };
 

@@ -283,7 +283,8 @@ TEST(XmlForbiddenCharacters, ADocumentHoldingOneIsNotSaved)
 
 // The program's own containers give back every text as saved: the parse trims the blanks at a text's ends, folds a
 // blank after a blank and makes a carriage return a line feed, so the save writes those as references; a control
-// character at the start of a text that also holds a reference or a run of blanks was once trimmed on its way.
+// character at the start of a text that also holds a reference or a run of blanks was once trimmed on its way. So do
+// attribute values: one ending in a backslash once hid the attributes after it.
 TEST(XmlForbiddenCharacters, OurContainersGiveBackEveryTextAsSaved)
 {
     const std::vector<QString> values{
@@ -298,13 +299,18 @@ TEST(XmlForbiddenCharacters, OurContainersGiveBackEveryTextAsSaved)
         QStringLiteral("\n\r\n"),
         QStringLiteral(" "),
         QStringLiteral("&amp; &#32;"),
+        QStringLiteral("C:\\"),
+        QStringLiteral("\\\"\\"),
     };
     for (const int code : {TXmlData::Utf16LE, TXmlData::Utf8}) {
         for (const QString &value : values) {
             SCOPED_TRACE(value.toUtf8().toPercentEncoding().toStdString() + " " + std::to_string(code));
             TXmlData saved;
             saved.keepsForbiddenCharacters = true;
-            saved.document.AddChild(QStringLiteral("root"))->AddChild(QStringLiteral("v"), value);
+            zandrel::TXmlNode *savedRoot = saved.document.AddChild(QStringLiteral("root"));
+            savedRoot->AddChild(QStringLiteral("v"), value);
+            savedRoot->attribute.SetValue(u"a", value);
+            savedRoot->attribute.SetValue(u"b", value);
             QByteArray bytes;
             ASSERT_TRUE(zandrel::saveXmlToBytes(bytes, saved, code, true));
             TXmlData read;
@@ -314,6 +320,8 @@ TEST(XmlForbiddenCharacters, OurContainersGiveBackEveryTextAsSaved)
             ASSERT_NE(root, nullptr);
             ASSERT_NE(root->FindChild(u"v"), nullptr);
             EXPECT_EQ(root->FindChild(u"v")->text, value);
+            EXPECT_EQ(root->attribute.GetValue(u"a"), value);
+            EXPECT_EQ(root->attribute.GetValue(u"b"), value);
         }
     }
 }
