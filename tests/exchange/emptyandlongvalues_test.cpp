@@ -18,9 +18,9 @@ namespace {
 
 using namespace grundora::test;
 
-constexpr std::array kVersions = {110, 200, 201, 210, 300, 400};
+constexpr std::array kCensusVersions = {110, 200, 201, 210, 300, 400};
 
-zandrel::TBoringVersion versionOf(int code)
+zandrel::TBoringVersion censusVersion(int code)
 {
     zandrel::TBoringVersion version(code);
     version.agency = 2;
@@ -58,7 +58,7 @@ TBoringLog recordOfEveryList()
 TBoringLog surveyHolding(const QString &value)
 {
     TBoringLog records = recordOfEveryList();
-    QString text = writtenText(records, versionOf(400), true);
+    QString text = writtenText(records, censusVersion(400), true);
     static const QRegularExpression leaf(QStringLiteral("<([^/?!<> ]+)( [^<>]*)?(?: />|>[^<]*</\\1>)"));
     text.replace(leaf, QStringLiteral("<\\1\\2>") + value.toHtmlEscaped() + QStringLiteral("</\\1>"));
     TBoringLog log;
@@ -103,7 +103,7 @@ QSet<QString> heldTexts(const TBoringLog &survey)
     TBoringLog log = survey;
     zandrel::TErrorCapture errors;
     zandrel::TXmlData document;
-    writeDocument(log, versionOf(400), true, document);
+    writeDocument(log, censusVersion(400), true, document);
     std::vector<std::pair<QString, QString>> leaves;
     collectLeaves(*document.GetRootElement(), leaves);
     QSet<QString> texts;
@@ -125,14 +125,14 @@ TEST(EmptyAndLongValues, AWriteStatesOnlyWhatTheSurveyHoldsOrNamesIt)
     for (const QString &value : {QString(), kLongValue}) {
         const TBoringLog survey = surveyHolding(value);
         const QSet<QString> held = heldTexts(survey);
-        for (const int version : kVersions) {
+        for (const int version : kCensusVersions) {
             for (const bool extended : {false, true}) {
                 SCOPED_TRACE((value.isEmpty() ? QStringLiteral("empty ") : QStringLiteral("long ")).toStdString()
                              + std::to_string(version) + (extended ? " bdf" : " xml"));
                 TBoringLog log = survey;
                 zandrel::TErrorCapture errors;
                 zandrel::TXmlData document;
-                writeDocument(log, versionOf(version), extended, document);
+                writeDocument(log, censusVersion(version), extended, document);
                 QSet<QString> named;
                 for (const zandrel::TErrorObject &warning : zandrel::WarningList())
                     named.insert(warning.secondArgument);

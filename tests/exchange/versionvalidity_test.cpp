@@ -22,7 +22,7 @@ using namespace grundora::test;
 // Every version the standard form is written in.
 constexpr std::array kWrittenVersions = {110, 200, 201, 210, 300, 400};
 
-zandrel::TBoringVersion writtenVersion(int code)
+zandrel::TBoringVersion validatedVersion(int code)
 {
     zandrel::TBoringVersion version(code);
     version.agency = 2;
@@ -96,7 +96,7 @@ TEST(VersionValidity, EveryVersionWritesAValidFile)
             TBoringLog log = survey;
             const QString path = QDir(out).filePath(QStringLiteral("%1-%2.xml").arg(name).arg(version));
             zandrel::TErrorCapture errors;
-            ASSERT_TRUE(SaveBedFile(path, log, writtenVersion(version)));
+            ASSERT_TRUE(SaveBedFile(path, log, validatedVersion(version)));
             check.add(utf8Copy(path, utf8), version);
         }
     }
