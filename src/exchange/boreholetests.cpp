@@ -1,14 +1,21 @@
 #include "exchange/boreholetests.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/depthtext.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 #include "exchange/uncarriedtexts.h"
 #include "foundation/errors/errorlist.h"
+#include "foundation/values/exponential.h"
 #include "foundation/values/numbertext.h"
+#include "foundation/xml/xmlnode.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 using zandrel::TPermeability;
 using zandrel::TPoreLoading;
@@ -183,6 +190,50 @@ void warnMethodsReplaced(const TCoreContext &context, const std::vector<TPoreLoa
     }
 }
 
+// The oldest standard form writes the modulus as a whole number: one that loses digits of the value (45.6 as "45")
+// is said, by depth. Told from the written elements, which follow the sorted list one for one.
+void warnModuliRounded(const TCoreContext &context, TXmlNode &coreNode, const std::vector<TPoreLoading> &tests,
+                       const QString &n)
+{
+    if (!standardOldestForm(context))
+        return;
+    const QString name = n + "_変形係数";
+    std::vector<TXmlNode *> written;
+    for (const auto &child : coreNode.children) {
+        if (child->kind == TXmlNode::Element && child->name == n)
+            written.push_back(child.get());
+    }
+    if (written.size() != tests.size())
+        return;
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const zandrel::TExponential &held = tests[i].deformationModulus;
+        const TXmlNode *element = written[i]->FindChild(name);
+        // A kept text of the file goes out in place of the number: the kept texts say their own losses.
+        if (held.IsEmpty() || !element || element->text != WholeNumberModulusText(held))
+            continue;
+        zandrel::TExponential read;
+        const bool number = read.FromString(element->text.trimmed());
+        const double heldValue = held.AsDouble();
+        if (number && !read.IsEmpty()
+            && std::abs(read.AsDouble() - heldValue) <= 1e-9 * std::max(std::abs(heldValue), 1.0))
+            continue;
+        WarnTextNotCarried(name, recordfamily::ExponentialText(held), element->text, DepthText(tests[i].depth));
+    }
+}
+
+// The children only later versions define, held by a record: the oldest standard form has no element for them, and
+// says so by depth.
+void warnLaterChildrenNotCarried(const TCoreContext &context, const QString &depth,
+                                 std::initializer_list<std::pair<QString, QString>> children)
+{
+    if (!standardOldestForm(context))
+        return;
+    for (const auto &[name, text] : children) {
+        if (!text.isEmpty())
+            WarnTextNotCarried(name, text, std::nullopt, depth);
+    }
+}
+
 constexpr std::array<std::int32_t, 7> kPermeabilityCodes = {1, 2, 3, 10, 20, 30, 99};
 
 // "透水試験_試験コードの「04」は試験方法のコードとして読めません", by the test's depth.
@@ -306,6 +357,12 @@ bool WritePoreLoadingTests(TCoreContext &context, TXmlNode &coreNode)
     const TRecordFamily<TPoreLoading> &family = loadingFamily(context);
     WriteSortedRecordFamily(context, coreNode, family, context.data.poreLoadings);
     warnMethodsReplaced(context, context.data.poreLoadings, family.name);
+    warnModuliRounded(context, coreNode, context.data.poreLoadings, family.name);
+    for (const TPoreLoading &test : context.data.poreLoadings)
+        warnLaterChildrenNotCarried(context, DepthText(test.depth),
+                                    {{family.name + "_載荷パターン", test.loadingPattern},
+                                     {family.name + "_割線弾性係数", recordfamily::ExponentialText(test.secantModulus)},
+                                     {family.name + "_接線弾性係数", recordfamily::ExponentialText(test.tangentModulus)}});
     return true;
 }
 
@@ -318,6 +375,8 @@ bool WritePermeabilityTests(TCoreContext &context, TXmlNode &coreNode)
 bool WriteWaveTests(TCoreContext &context, TXmlNode &coreNode, const QString &name, std::vector<TPSWave> &list)
 {
     WriteSortedRecordFamily(context, coreNode, waveFamily(name), list);
+    for (const TPSWave &wave : list)
+        warnLaterChildrenNotCarried(context, DepthText(wave.topDepth), {{name + "_起振方式", wave.excitationMethod}});
     return true;
 }
 
@@ -344,10 +403,13 @@ std::int32_t PoreLoadingMethodForVersion(const TCoreContext &context, std::int32
 }
 
 // Written digit by digit, so that no exponent overflows a number. Mantissa digits below the units are dropped; a
-// modulus under 100 keeps its whole units (45.6 is "45", not "0").
+// modulus under 100 keeps its whole units (45.6 is "45", not "0"). An empty modulus stays empty: a "0" would state
+// a value the test does not hold.
 QString WholeNumberModulusText(const zandrel::TExponential &modulus)
 {
-    if (modulus.IsEmpty() || modulus.value == 0)
+    if (modulus.IsEmpty())
+        return {};
+    if (modulus.value == 0)
         return QStringLiteral("0");
     std::int64_t zeros = std::int64_t(modulus.GetExponent()) - modulus.decimals;
     std::int32_t digits = modulus.value;

@@ -38,5 +38,5 @@ bool WriteBoreholeTests(TCoreContext &context, zandrel::TXmlNode &coreNode);
 // then filling an empty methodText with the name of the code it replaces.
 std::int32_t PoreLoadingMethodForVersion(const TCoreContext &context, std::int32_t code, QString &methodText);
 // A deformation modulus as the 1.10 standard form writes it, a whole number: the mantissa's hundredths followed
-// by (exponent - 2) zeros; "0" for an empty or zero modulus and for a negative count of zeros.
+// by (exponent - 2) zeros; "0" for a zero modulus and for a negative count of zeros, "" for an empty one.
 QString WholeNumberModulusText(const zandrel::TExponential &modulus);

@@ -54,11 +54,12 @@ TRecordFamily<TDepthTextObject> makeColourFamily(bool form110)
                 },
                 {}};
     const QString code = kColour + "_コード";
-    // The file's code is looked for but never kept: it is the name's code, made anew at every write.
+    // The file's code is looked for but never kept: it is the name's code, made anew at every write. No name has
+    // no code: "00000000" would state one.
     TRecordChild<TDepthTextObject> codeChild = recordchild::make<TDepthTextObject>(
         code, TChildNeed::Required, [](TCoreContext &, TXmlChildReader &, TDepthTextObject &) {},
         TChildWriter<TDepthTextObject>::plain(code, [](const TCoreContext &, const TDepthTextObject &colour) {
-            return ColourCode110(colour.text);
+            return colour.text.trimmed().isEmpty() ? QString() : ColourCode110(colour.text);
         }));
     return {kColour,
             {

@@ -3,6 +3,7 @@
 #include "boringdata/boringloginfo.h"
 #include "exchange/titlecodes.h"
 #include "exchange/titlecontext.h"
+#include "exchange/uncarriedtexts.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/fixfloat.h"
 #include "foundation/values/numbertext.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 
 using zandrel::TBoringVersion;
 using zandrel::TXmlChildReader;
@@ -147,20 +149,41 @@ void writeCoordinate(TXmlNode &element, const zandrel::TCoodinate &coordinate, c
     element.AddChild(prefix + kPartSuffixes[2], FormatCoordinateSecond(seconds, false));
 }
 
-void appendLatLon(TXmlNode &title, const TCoordinateEntry &entry, bool extended)
+// The standard form states what its document's version defines: an entry of a later edition goes out in the
+// document's manner, one of an earlier edition keeps its own.
+TBoringVersion writtenVersionOf(const TCoordinateEntry &entry, const TBoringVersion &document, bool extended)
 {
-    const TBoringVersion version = versionOf(entry);
+    TBoringVersion version = versionOf(entry);
+    if (!extended && document.version < version.version)
+        version.version = document.version;
+    return version;
+}
+
+void appendLatLon(TXmlNode &title, const TCoordinateEntry &entry, const TBoringVersion &document, bool extended)
+{
+    const TBoringVersion version = writtenVersionOf(entry, document, extended);
     TXmlNode &element = *title.AddChild(kCoordinatesLatLon);
     WriteLatLonContent(element, entry, version);
-    // A note of an edition that does not define it: the extended form keeps it, the standard form says so.
-    if (version.version < 210 && !entry.acquisitionNote.isEmpty()) {
-        if (extended)
-            element.InsertChild(kMethodNoteIndex, kMethodNote)->text = entry.acquisitionNote;
-        else
-            zandrel::AddWarning(QStringLiteral("このバージョンにおいて%1は定義されていません").arg(kMethodNote));
-    }
-    if (extended)
+    // A note of an edition that does not define it goes where the document's version defines it; our own form
+    // keeps it always.
+    const bool noteDefined = extended || document.version >= 210;
+    if (version.version < 210 && !entry.acquisitionNote.isEmpty() && noteDefined)
+        element.InsertChild(kMethodNoteIndex, kMethodNote)->text = entry.acquisitionNote;
+    if (extended) {
         WriteCoordinateAttributes(element, version);
+        return;
+    }
+    // "Other" goes out where the document's version lists it, whatever the entry's edition; where it does not, the
+    // first editions' nearest code goes out and the report says so.
+    if (entry.acquisitionMethod == kOtherCoordinateMethod && document.version >= 200) {
+        if (TXmlNode *method = element.FindChild(kMethod))
+            method->text = CodeText(kOtherCoordinateMethod, QStringLiteral("00"));
+    }
+    if (entry.acquisitionMethod == kOtherCoordinateMethod && document.version < 200)
+        WarnTextNotCarried(kMethod, CodeText(kOtherCoordinateMethod, QStringLiteral("00")),
+                           CodeText(kMethodOfFirstEditions, QStringLiteral("00")), {});
+    if (!noteDefined && !entry.acquisitionNote.isEmpty())
+        WarnTextNotCarried(kMethodNote, entry.acquisitionNote, std::nullopt, {});
 }
 
 // The local coordinates up to 2.01: three axes of two children each.
@@ -279,12 +302,12 @@ bool WriteLatLon(TTitleContext &context, TXmlNode &title)
 {
     const TCoordinateList &list = context.header.coordinates;
     if (list.empty()) {
-        appendLatLon(title, TCoordinateEntry(), context.extended);
+        appendLatLon(title, TCoordinateEntry(), context.version, context.extended);
         return true;
     }
     const auto end = context.extended ? list.end() : std::next(list.begin());
     for (auto entry = list.begin(); entry != end; ++entry)
-        appendLatLon(title, *entry, context.extended);
+        appendLatLon(title, *entry, context.version, context.extended);
     return true;
 }
 

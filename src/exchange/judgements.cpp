@@ -1,12 +1,15 @@
 #include "exchange/judgements.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/depthtext.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
+#include "exchange/uncarriedtexts.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 
 #include <array>
+#include <utility>
 
 using zandrel::TBoringLogTable;
 using zandrel::TDepthIntObject;
@@ -261,6 +264,17 @@ bool WriteJudgements(TCoreContext &context, TXmlNode &coreNode)
     for (std::size_t kind = 0; kind < kClassifications.size(); ++kind) {
         const Classification &c = kClassifications[kind];
         const ClassificationFamilies &f = classificationFamilies(kind, longNames);
+        // 1.10 has no judgement tables nor classes: each row and class left out is said.
+        if (!context.extended && context.versionCode() < 200) {
+            WarnRecordsNotCarried(f.table.name, context.data.*c.table, [](const TBoringLogTable &row) {
+                return std::pair(row.className.isEmpty() ? zandrel::IntToTextOrEmpty(row.code) : row.className,
+                                 QString());
+            });
+            WarnRecordsNotCarried(f.classes.name, context.data.*c.classes, [](const TDepthIntObject &entry) {
+                return std::pair(zandrel::IntToTextOrEmpty(entry.value), DepthText(entry.depth));
+            });
+            continue;
+        }
         WriteRecordFamily(context, coreNode, f.table, context.data.*c.table);
         WriteSortedRecordFamily(context, coreNode, f.classes, context.data.*c.classes);
     }

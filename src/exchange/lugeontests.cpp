@@ -1,8 +1,11 @@
 #include "exchange/lugeontests.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/depthtext.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
+#include "exchange/uncarriedtexts.h"
+#include "foundation/values/int.h"
 #include "foundation/values/novalue.h"
 
 #include <algorithm>
@@ -200,9 +203,20 @@ bool ReadDensityConsistency(TCoreContext &context, TXmlChildReader &coreReader)
 bool WriteLugeonTests(TCoreContext &context, TXmlNode &coreNode)
 {
     TBoringLogData &data = context.data;
-    if (context.versionCode() > 110)
+    if (context.versionCode() > 110) {
         WriteSortedRecordFamily(context, coreNode, lugeons(), data.lugeons);
-    WriteSortedRecordFamily(context, coreNode, details(), data.lugeonDetails);
+        WriteSortedRecordFamily(context, coreNode, details(), data.lugeonDetails);
+    } else if (!context.extended) {
+        // 1.10 has no Lugeon test: each test and step left out is said by its test number.
+        WarnRecordsNotCarried(lugeons().name, data.lugeons, [](const zandrel::TLugeon &test) {
+            return std::pair(test.testNumber.ToString(), DepthText(test.depth));
+        });
+        WarnRecordsNotCarried(details().name, data.lugeonDetails, [](const TLugeonDetailData &step) {
+            return std::pair(QString::number(step.testNumber), QString());
+        });
+    } else {
+        WriteSortedRecordFamily(context, coreNode, details(), data.lugeonDetails);
+    }
     WriteSortedRecordFamily(context, coreNode, densities(), data.densityConsistencies);
     return true;
 }

@@ -1,13 +1,16 @@
 #include "exchange/penetrationtests.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/depthtext.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
+#include "exchange/uncarriedtexts.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 using zandrel::TSInt;
 using zandrel::TSPT;
@@ -272,9 +275,10 @@ bool ReadSPT(TCoreContext &context, TXmlChildReader &coreReader)
     return true;
 }
 
+constexpr int kLastVersionWithoutDetails = 201;
+
 bool ReadSPTDetail(TCoreContext &context, TXmlChildReader &coreReader)
 {
-    constexpr int kLastVersionWithoutDetails = 201;
     return ReadRecordFamilyDefinedIn(context, coreReader, sptDetails(), context.data.sptDetails,
                                      Versions(kLastVersionWithoutDetails + 1));
 }
@@ -282,6 +286,13 @@ bool ReadSPTDetail(TCoreContext &context, TXmlChildReader &coreReader)
 bool WriteSPT(TCoreContext &context, TXmlNode &coreNode)
 {
     WriteSortedRecordFamily(context, coreNode, tests(), context.data.spts);
+    // The standard form up to 2.01 has no element for the detail records: each is said by its depth.
+    if (!context.extended && context.versionCode() <= kLastVersionWithoutDetails) {
+        WarnRecordsNotCarried(sptDetails().name, context.data.sptDetails, [](const TSPTDetail &detail) {
+            return std::pair(DepthText(detail.topDepth), DepthText(detail.topDepth));
+        });
+        return true;
+    }
     WriteSortedRecordFamily(context, coreNode, sptDetails(), context.data.sptDetails);
     return true;
 }

@@ -1,12 +1,14 @@
 #include "exchange/sitetests.h"
 
 #include "boringdata/boringlogdata.h"
+#include "exchange/depthtext.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
 #include "exchange/uncarriedtexts.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 using zandrel::TSampling;
 using zandrel::TSiteTest;
@@ -113,7 +115,10 @@ TRecordChild<TSampling> testNamesChild(const QString &name)
             while (reader.FindNextLasting(name))
                 sampling.testNames += reader.Text();
         },
-        [name](const TCoreContext &, TXmlNode &element, const TSampling &sampling) {
+        [name](const TCoreContext &context, TXmlNode &element, const TSampling &sampling) {
+            // The oldest standard form has no element for them (the samplings' writer says so).
+            if (!context.extended && oldestSiteTestForm(context))
+                return;
             for (const QString &testName : sampling.testNames)
                 element.AddChild(name, testName);
         });
@@ -252,7 +257,14 @@ bool WriteSiteTests(TCoreContext &context, TXmlNode &coreNode)
 
 bool WriteSamplings(TCoreContext &context, TXmlNode &coreNode)
 {
-    WriteSortedRecordFamily(context, coreNode, samplingFamily(context), context.data.samplings);
+    const TRecordFamily<TSampling> &family = samplingFamily(context);
+    WriteSortedRecordFamily(context, coreNode, family, context.data.samplings);
+    if (!context.extended && oldestSiteTestForm(context)) {
+        for (const TSampling &sampling : context.data.samplings) {
+            for (const QString &testName : sampling.testNames)
+                WarnTextNotCarried(family.name + "_試験名", testName, std::nullopt, DepthText(sampling.topDepth));
+        }
+    }
     return true;
 }
 

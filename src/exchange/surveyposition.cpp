@@ -132,7 +132,8 @@ std::array<QString, 3> datePartTexts(const QString &date)
     return {date.section(dash, 0, 0), date.section(dash, 1, 1), date.section(dash, 2)};
 }
 
-// Year, month and day of the first edition's form, each unchanged, joined with "-". A part the writer would give
+// Year, month and day of the first edition's form, each unchanged, joined with "-" (the empty ones at the end left
+// out). A part the writer would give
 // otherwise ("04" for "4") is kept, so that a write in the same version gives the file's text back.
 bool readDateParts(TTitleContext &context, TXmlChildReader &reader, const PeriodDateNames &names, QString &date)
 {
@@ -142,7 +143,12 @@ bool readDateParts(TTitleContext &context, TXmlChildReader &reader, const Period
             return false;
         parts << reader.Text();
     }
-    date = parts.join(QLatin1Char('-'));
+    // Empty parts at the end are no part of the date: empty parts are an empty date, a year and month alone
+    // "1978-03", as the later forms state them.
+    QStringList stated = parts;
+    while (!stated.isEmpty() && stated.last().isEmpty())
+        stated.removeLast();
+    date = stated.join(QLatin1Char('-'));
     const std::array<QString, 3> written = datePartTexts(date);
     for (std::size_t i = 0; i < kDateParts.size(); ++i)
         KeepHeaderText(context, names.parts[i], parts[qsizetype(i)], written[i],

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace zandrel {
 struct TKeptText;
@@ -22,3 +23,14 @@ bool LosesKeptText(const zandrel::TKeptText &kept, const QString &source, int ve
 // ありません" without written), about the record at depth ("" for the header). Always false.
 bool WarnTextNotCarried(const QString &element, const QString &text, const std::optional<QString> &written,
                         const QString &depth);
+
+// A family the standard form of a version has no element for: each record left out is said as WarnTextNotCarried
+// does, under the family's element, with the text and depth describe(record) gives as a pair.
+template <typename Record, typename Describe>
+void WarnRecordsNotCarried(const QString &element, const std::vector<Record> &records, Describe describe)
+{
+    for (const Record &record : records) {
+        const auto [text, depth] = describe(record);
+        WarnTextNotCarried(element, text, std::nullopt, depth);
+    }
+}

@@ -11,13 +11,13 @@
 #include "platform/messages.h"
 #include "bdftestsupport.h"
 #include "bedtestsupport.h"
+#include "dtdcheck.h"
 #include "testenvironment.h"
 #include "xmltestsupport.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -269,6 +270,20 @@ TBoringLog expectedReadBack(TBoringLog log, int version, bool container)
     TBoringLogData &data = log.data;
     if (version < 400)
         data.coreMasses.clear();
+    // What the standard form of the first versions has no element for, which the write names.
+    if (!container && version <= 201)
+        data.sptDetails.clear();
+    if (!container && version < 200) {
+        data.lugeons.clear();
+        data.lugeonDetails.clear();
+        for (auto *list : {&data.hardnessTable, &data.coreShapeTable, &data.crackTable, &data.weatheringTable,
+                           &data.alterationTable})
+            list->clear();
+        for (auto *list : {&data.hardnesses, &data.coreShapes, &data.cracks, &data.weatherings, &data.alterations})
+            list->clear();
+        for (zandrel::TSampling &sampling : data.samplings)
+            sampling.testNames.clear();
+    }
     if (version < 200) {
         data.drillingCoreInfos.clear();
         data.tubeBits.clear();
@@ -342,64 +357,6 @@ QString comparable(const TBoringLog &log)
     }
     return lines.join(u'\n');
 }
-
-// A UTF-8 copy of an XML file for xmllint, which knows code page 932 only by a narrower table, with the
-// declaration's encoding renamed.
-QString utf8Copy(const QString &source, const QString &folder)
-{
-    const QByteArray bytes = readFile(source);
-    QString text;
-    EXPECT_TRUE(zandrel::decodeXmlBytes(bytes, zandrel::detectXmlEncoding(bytes), text)) << source.toStdString();
-    static const QRegularExpression declaredEncoding(QStringLiteral("^(<\\?xml[^>]*encoding=)\"[^\"]*\""));
-    text.replace(declaredEncoding, QStringLiteral("\\1\"UTF-8\""));
-    const QString copy = QDir(folder).filePath(QFileInfo(source).fileName());
-    EXPECT_TRUE(writeFile(copy, text.toUtf8()));
-    return copy;
-}
-
-QString dtdPath(int version)
-{
-    return publicDataDir(QStringLiteral("boring-xml-dtd")) + QStringLiteral("/BED%1.DTD").arg(version, 4, 10, QLatin1Char('0'));
-}
-
-// The validity errors xmllint reports per file, for files checked against one DTD each. One xmllint runs per DTD,
-// all at once; none of them is allowed to reach the network.
-class DtdCheck
-{
-public:
-    void add(const QString &file, int version) { mFiles[dtdPath(version)].append(file); }
-
-    // Files without any error are absent from the result.
-    std::map<QString, QStringList> run() const
-    {
-        std::vector<std::unique_ptr<QProcess>> processes;
-        for (const auto &[dtd, files] : mFiles) {
-            auto process = std::make_unique<QProcess>();
-            process->setProcessChannelMode(QProcess::MergedChannels);
-            process->start(QStringLiteral("xmllint"),
-                           QStringList({"--noout", "--nonet", "--dtdvalid", dtd}) + files);
-            processes.push_back(std::move(process));
-        }
-        std::map<QString, QStringList> errors;
-        for (const auto &process : processes) {
-            EXPECT_TRUE(process->waitForStarted()) << "xmllint is needed (libxml2-utils)";
-            EXPECT_TRUE(process->waitForFinished(60000));
-            EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
-            const QStringList files = process->arguments().mid(4);
-            for (const QString &line : QString::fromUtf8(process->readAll()).split(u'\n')) {
-                for (const QString &file : files) {
-                    const bool reported = line.startsWith(file + u':') && line.contains(u" error");
-                    if (reported || line.startsWith(QStringLiteral("Document ") + file + u' '))
-                        errors[file].append(line);
-                }
-            }
-        }
-        return errors;
-    }
-
-private:
-    std::map<QString, QStringList> mFiles;
-};
 
 class Outputs
 {
@@ -694,9 +651,24 @@ TEST(BedRealFiles, EveryFileReadsWritesValidatesAndReadsBack)
 
             if (std::string_view(target.kind) == "same" && keepsPeriodTexts(first.info)) {
                 ++periodsKept;
-                const QString text = writtenFileText(out, false);
-                EXPECT_TRUE(text.contains(QStringLiteral(">%1</調査期間_開始年月日>").arg(first.info.surveyStart)));
-                EXPECT_TRUE(text.contains(QStringLiteral(">%1</調査期間_終了年月日>").arg(first.info.surveyEnd)));
+                if (version.version == 110) {
+                    // 1.10 states a date in three parts.
+                    zandrel::TXmlData document;
+                    ASSERT_TRUE(zandrel::LoadXmlFromFile(out, document, 0));
+                    for (const auto &[prefix, date] : {std::pair(QStringLiteral("調査期間_開始"), first.info.surveyStart),
+                                                       std::pair(QStringLiteral("調査期間_終了"), first.info.surveyEnd)}) {
+                        QStringList parts;
+                        for (const char *part : {"年", "月", "日"})
+                            parts += elementTexts(document, prefix + QString::fromUtf8(part)).value(0);
+                        while (!parts.isEmpty() && parts.last().isEmpty())
+                            parts.removeLast();
+                        EXPECT_EQ(parts.join(u'-'), date);
+                    }
+                } else {
+                    const QString text = writtenFileText(out, false);
+                    EXPECT_TRUE(text.contains(QStringLiteral(">%1</調査期間_開始年月日>").arg(first.info.surveyStart)));
+                    EXPECT_TRUE(text.contains(QStringLiteral(">%1</調査期間_終了年月日>").arg(first.info.surveyEnd)));
+                }
             }
             TBoringLog read;
             ASSERT_TRUE(LoadBedFile(out, read));

@@ -307,6 +307,35 @@ TEST(BoreholeTests, Standard110WritesTheDepthWithOneDecimalAtLeastAndAWholeNumbe
     EXPECT_EQ(writtenChild(data, 110, true, "孔内水平載荷試験", "_割線弾性係数"), "2.00E+03");
 }
 
+// What the 1.10 standard form cannot hold of a loading test is named by depth: the children later versions define
+// and the decimals a whole-number modulus drops; an empty modulus stays empty.
+TEST(BoreholeTests, Standard110NamesWhatALoadingTestLoses)
+{
+    TPoreLoading test;
+    test.depth = zandrel::TDepth(QStringLiteral("4.75"));
+    test.methodCode = 1;
+    test.deformationModulus.SetText(QStringLiteral("4.56E1"));
+    test.secantModulus.SetText(QStringLiteral("2E3"));
+    test.loadingPattern = QStringLiteral("段階");
+    TBoringLogData data;
+    data.poreLoadings = {test};
+    {
+        zandrel::TErrorCapture errors;
+        EXPECT_EQ(writtenChild(data, 110, false, "孔内水平載荷試験", "_変形係数"), "45");
+        EXPECT_EQ(errors.warnings(), QStringList({"孔内水平載荷試験_変形係数の「4.56E+01」を書き出せませんでした",
+                                                  "孔内水平載荷試験_載荷パターンの「段階」を書き出せませんでした",
+                                                  "孔内水平載荷試験_割線弾性係数の「2.00E+03」を書き出せませんでした"}));
+        ASSERT_FALSE(zandrel::WarningList().empty());
+        EXPECT_EQ(zandrel::WarningList().front().depth, "4.75");
+    }
+    data.poreLoadings[0] = TPoreLoading();
+    data.poreLoadings[0].depth = test.depth;
+    zandrel::TErrorCapture errors;
+    EXPECT_EQ(writtenChild(data, 110, false, "孔内水平載荷試験", "_変形係数"), "");
+    EXPECT_EQ(writtenChild(data, 200, false, "孔内水平載荷試験", "_変形係数"), "");
+    EXPECT_EQ(errors.warnings(), QStringList());
+}
+
 TEST(BoreholeTests, WholeNumberModulusNeverOverflows)
 {
     const struct
@@ -319,7 +348,7 @@ TEST(BoreholeTests, WholeNumberModulusNeverOverflows)
         {"4.56E1", QStringLiteral("45")},
         {"9.9E0", QStringLiteral("9")},
         {"-4.56E1", QStringLiteral("-45")},
-        {"", QStringLiteral("0")},
+        {"", QString()},
         {"0E7", QStringLiteral("0")},
         {"-1.5E3", QStringLiteral("-1500")},
         {"2.5E-3", QStringLiteral("0")},

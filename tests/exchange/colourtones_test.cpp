@@ -45,6 +45,10 @@ TEST(ColourTones, The110FormKeepsNoCodeAndWritesTheNamesCode)
     EXPECT_EQ(writtenRecords(data, 110, false, QStringLiteral("色調")),
               QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=黄褐色|色調_コード=04020000")})
         << "an edited tone takes its name's code";
+    data.colorTones[0].text.clear();
+    EXPECT_EQ(writtenRecords(data, 110, false, QStringLiteral("色調")),
+              QStringList{QStringLiteral("色調_下端深度=1.50|色調_状態=|色調_コード=")})
+        << "no name, no code";
 }
 
 TEST(ColourTones, EachFormReadsOnlyItsOwnNameChild)

@@ -1,6 +1,7 @@
 #include "exchange/coordinates.h"
 
 #include "exchange/titlecontext.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/fixfloat.h"
 #include "titlegrouptest.h"
 
@@ -105,6 +106,46 @@ TEST_F(LatLon, EachEntryIsWrittenInTheMannerOfItsOwnVersion)
         ASSERT_EQ(title.children.size(), 1u);
         EXPECT_EQ(childTexts(*title.children.front()).mid(6), c.codes);
         EXPECT_EQ(title.children.front()->attribute.rawText, c.attributes);
+    }
+}
+
+// The standard form states only what its version defines: an entry of a later edition goes out in the
+// document's manner, and what the version has no code or element for is named in the report.
+TEST_F(LatLon, TheStandardFormWritesWhatItsVersionDefinesAndNamesTheRest)
+{
+    TCoordinateEntry entry;
+    entry.acquisitionMethod = 9;
+    entry.acquisitionNote = QStringLiteral("測量");
+    entry.datum = 1;
+    struct Case
+    {
+        int entryCode;
+        int version;
+        QStringList codes;
+        QStringList warnings;
+    };
+    const QString methodLost = QStringLiteral("取得方法コードの「09」を書き出せませんでした");
+    const QString noteLost = QStringLiteral("取得方法説明の「測量」を書き出せませんでした");
+    const Case cases[] = {
+        {3000001, 110, {"取得方法コード=03", "読取精度コード=0", "測地系=1"}, {methodLost, noteLost}},
+        {4000002, 200, {"取得方法コード=09", "読取精度コード=0", "測地系=1"}, {noteLost}},
+        {3000001, 201, {"取得方法コード=09", "読取精度コード=0", "測地系=1"}, {noteLost}},
+        {4000002, 300, {"取得方法コード=09", "取得方法説明=測量", "読取精度コード=0", "測地系=1"}, {}},
+        // An earlier edition's entry keeps its manner, its note and "other" going where the version defines them.
+        {1100001, 400, {"取得方法コード=09", "取得方法説明=測量", "読取精度コード=0", "測地系=1"}, {}},
+        {4000002, 400, {"取得方法コード=09", "取得方法説明=測量", "読取精度コード=0", "測地系=01"}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.entryCode) + " in " + std::to_string(c.version));
+        setVersion(c.version);
+        entry.versionCode = c.entryCode;
+        header.coordinates = {};
+        header.coordinates.front() = entry;
+        zandrel::TErrorCapture capture;
+        const zandrel::TXmlNode &title = writeGroup(WriteLatLon);
+        ASSERT_EQ(title.children.size(), 1u);
+        EXPECT_EQ(childTexts(*title.children.front()).mid(6), c.codes);
+        EXPECT_EQ(capture.warnings(), c.warnings);
     }
 }
 

@@ -2,6 +2,7 @@
 // them: every digit a depth holds is then its two decimals.
 
 #include "exchange/bedfile.h"
+#include "exchange/depthtext.h"
 
 #include "boringdata/boringlog.h"
 #include "foundation/values/depth.h"
@@ -44,7 +45,8 @@ std::vector<std::pair<QString, QString>> depthElementsOfCore(const QString &file
 }
 
 // Every depth of the public files, written in its file's version, is the text the two-decimal writer gave it (one
-// decimal for 1.10's loading test); the files themselves state none with more than two decimals.
+// decimal for 1.10's loading test); the files themselves state none with more than two decimals. Over another
+// folder (GRUNDORA_TEST_XML_DIR) a depth may hold more: it goes out with every digit it holds.
 TEST(DepthRealFiles, EveryPublicDepthGoesOutInItsVersionAsBefore)
 {
     static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
@@ -54,9 +56,12 @@ TEST(DepthRealFiles, EveryPublicDepthGoesOutInItsVersionAsBefore)
     for (const QString &file : files) {
         const QString name = QFileInfo(file).fileName();
         SCOPED_TRACE(name.toStdString());
-        for (const auto &[element, text] : depthElementsOfCore(file)) {
-            const QString number = text.trimmed();
-            EXPECT_TRUE(!number.contains(u'.') || number.size() - 1 - number.indexOf(u'.') <= 2) << number.toStdString();
+        if (usingPublicExchangeFiles()) {
+            for (const auto &[element, text] : depthElementsOfCore(file)) {
+                const QString number = text.trimmed();
+                EXPECT_TRUE(!number.contains(u'.') || number.size() - 1 - number.indexOf(u'.') <= 2)
+                    << number.toStdString();
+            }
         }
         TBoringLog log;
         ASSERT_TRUE(LoadBedFile(file, log));
@@ -67,7 +72,7 @@ TEST(DepthRealFiles, EveryPublicDepthGoesOutInItsVersionAsBefore)
             if (!plain.match(text).hasMatch())
                 continue;
             const int decimals = element.endsWith(u"載荷試験_試験深度") ? decimals110 : 2;
-            EXPECT_EQ(text, zandrel::TDepth(text).ToString(decimals)) << element.toStdString();
+            EXPECT_TRUE(IsDepthText(zandrel::TDepth(text), text, decimals)) << element.toStdString() << " " << text.toStdString();
             ++depths;
         }
     }

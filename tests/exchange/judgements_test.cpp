@@ -43,9 +43,11 @@ TEST(Judgements, ATableRowDemandsCategoryAndDescriptionUpTo201)
             version <= 201 ? QStringList({QStringLiteral("硬軟区分判定表_区分は必須です"), QStringLiteral("硬軟区分判定表_説明は必須です")})
                            : QStringList{};
         EXPECT_EQ(familyWarnings(), expected);
+        // 1.10 has no judgement tables: the standard form leaves the row out (and says so).
         EXPECT_EQ(writtenRecords(data, version, false, QStringLiteral("硬軟区分判定表")),
-                  QStringList{QStringLiteral("硬軟区分判定表_コード=005|硬軟区分判定表_記号=A|硬軟区分判定表_区分=|"
-                                             "硬軟区分判定表_説明=")});
+                  version == 110 ? QStringList{}
+                                 : QStringList{QStringLiteral("硬軟区分判定表_コード=005|硬軟区分判定表_記号=A|"
+                                                              "硬軟区分判定表_区分=|硬軟区分判定表_説明=")});
     }
 }
 
@@ -140,7 +142,7 @@ TEST(Judgements, AJudgementWithoutItsClassHasNoClass)
         int version;
         bool warned;
     } cases[] = {
-        {"硬軟区分", 210, true},  {"硬軟区分", 300, false}, {"コア形状区分", 110, true},
+        {"硬軟区分", 210, true},  {"硬軟区分", 300, false}, {"コア形状区分", 200, true},
         {"ボーリングコアの形状区分", 400, false}, {"岩級区分", 201, true}, {"岩級区分", 400, false},
     };
     for (const auto &c : cases) {

@@ -2,6 +2,8 @@
 
 #include "familytestsupport.h"
 
+#include "foundation/errors/errorlist.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,7 +136,14 @@ TEST(LugeonTests, A110FileKeepsWhatItHoldsWithOneWarningPerElementName)
     EXPECT_EQ(data.lugeonDetails.size(), 1u);
     EXPECT_EQ(familyWarnings(), QStringList({QStringLiteral("このバージョンにおいてルジオン試験は定義されていません"),
                                              QStringLiteral("このバージョンにおいてルジオン試験詳細データは定義されていません")}));
-    EXPECT_EQ(writtenFamilies(data, 110), QStringList{QStringLiteral("ルジオン試験詳細データ")});
+    // 1.10 has no element for them: its standard form names each test and step it leaves out.
+    {
+        zandrel::TErrorCapture errors;
+        EXPECT_EQ(writtenFamilies(data, 110), QStringList{});
+        EXPECT_EQ(errors.warnings(), QStringList({QStringLiteral("ルジオン試験の「1」を書き出せませんでした"),
+                                                  QStringLiteral("ルジオン試験の「2」を書き出せませんでした"),
+                                                  QStringLiteral("ルジオン試験詳細データの「1」を書き出せませんでした")}));
+    }
     EXPECT_EQ(writtenFamilies(data, 200),
               QStringList({QStringLiteral("ルジオン試験"), QStringLiteral("ルジオン試験詳細データ")}));
 
@@ -144,7 +153,7 @@ TEST(LugeonTests, A110FileKeepsWhatItHoldsWithOneWarningPerElementName)
 
 TEST(LugeonTests, StepsTakeTheVersionsPressureNameAndAreWrittenByTestNumberKeepingTheirOrder)
 {
-    for (const int version : {110, 201, 210, 400}) {
+    for (const int version : {200, 201, 210, 400}) {
         SCOPED_TRACE(version);
         const QString own = version <= 201 ? QStringLiteral("注入圧力") : QStringLiteral("有効圧力");
         const QString other = version <= 201 ? QStringLiteral("有効圧力") : QStringLiteral("注入圧力");

@@ -310,8 +310,14 @@ TEST(PenetrationTestDetails, WrittenInEveryVersionWithEveryChild)
                              "    0 標準貫入試験詳細データ_貫入量\n"
                              "    0 標準貫入試験詳細データ_累積貫入量\n"
                              "    0 標準貫入試験詳細データ_備考\n";
-    for (const int version : {110, 201, 300, 400})
+    for (const int version : {210, 300, 400})
         EXPECT_EQ(writtenElements(data, version, false, "標準貫入試験詳細データ"), QStringList{expected}) << version;
+    // The versions before 2.10 have no element for them: each record left out is said by its start.
+    for (const int version : {110, 200, 201}) {
+        zandrel::TErrorCapture errors;
+        EXPECT_EQ(writtenElements(data, version, false, "標準貫入試験詳細データ"), QStringList{}) << version;
+        EXPECT_EQ(errors.warnings(), QStringList{"標準貫入試験詳細データの「1.00」を書き出せませんでした"}) << version;
+    }
 }
 
 TEST(PenetrationTests, BothListsAreWrittenSortedByTheirBottom)

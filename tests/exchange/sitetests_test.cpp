@@ -125,15 +125,20 @@ TEST(SiteTests, Sampling110ReadAndWrittenAcrossVersions)
     const TSampling &read = data.samplings[0];
     EXPECT_EQ(read.methodCode, 999);
     EXPECT_EQ(read.testNames, QStringList({"粒度", "含水比"}));
-    EXPECT_EQ(writtenElements(data, 110, false, "採取試料"),
-              QStringList{"0 採取試料\n"
-                          "  0 採取試料_上端深度 \"1.00\"\n"
-                          "  0 採取試料_下端深度 \"1.80\"\n"
-                          "  0 採取試料_試料番号 \"T-1\"\n"
-                          "  0 採取試料_採取方法コード \"500\"\n"
-                          "  0 採取試料_採取方法 \"手掘り\"\n"
-                          "  0 採取試料_試験名 \"粒度\"\n"
-                          "  0 採取試料_試験名 \"含水比\"\n"});
+    {
+        // 1.10's DTD has no element for the test names: they are said, not written.
+        zandrel::TErrorCapture errors;
+        EXPECT_EQ(writtenElements(data, 110, false, "採取試料"),
+                  QStringList{"0 採取試料\n"
+                              "  0 採取試料_上端深度 \"1.00\"\n"
+                              "  0 採取試料_下端深度 \"1.80\"\n"
+                              "  0 採取試料_試料番号 \"T-1\"\n"
+                              "  0 採取試料_採取方法コード \"500\"\n"
+                              "  0 採取試料_採取方法 \"手掘り\"\n"});
+        EXPECT_EQ(errors.warnings(), QStringList({"採取試料_試験名の「粒度」を書き出せませんでした",
+                                                  "採取試料_試験名の「含水比」を書き出せませんでした"}));
+        EXPECT_TRUE(writtenElements(data, 110, true, "採取試料").value(0).contains(u"採取試料_試験名 \"含水比\""));
+    }
     const QStringList as210 = writtenElements(data, 210, false, "試料採取");
     ASSERT_EQ(as210.size(), 1);
     EXPECT_TRUE(as210[0].contains(u"  0 試料採取_採取方法コード \"999\"\n"));

@@ -244,6 +244,16 @@ TEST_F(SurveyPeriod, TheFirstEditionsDateIsJoinedFromItsParts)
     EXPECT_FALSE(readGroup(ReadSurveyPeriod, period.arg("")));
     EXPECT_EQ(header.surveyStart, "2003-4-1");
     EXPECT_EQ(header.surveyEnd, "");
+    // Empty parts at the end are no part of the date, and a write gives the parts back.
+    header = TBoringLogInfo();
+    ASSERT_TRUE(readGroup(ReadSurveyPeriod, period.arg("<調査期間_終了日/>").replace(QStringLiteral(">2003</調査期間_開始年"),
+                                                                                  QStringLiteral("></調査期間_開始年"))));
+    EXPECT_EQ(header.surveyStart, "-4-1");
+    EXPECT_EQ(header.surveyEnd, "2003-05");
+    const QString written = writtenText(WriteSurveyPeriod);
+    EXPECT_TRUE(written.contains(QStringLiteral("<調査期間_終了月>05</調査期間_終了月>"))
+                && written.contains(QStringLiteral("<調査期間_終了日 />")))
+        << written.toStdString();
     // The standard 1.10 form knows no other children.
     EXPECT_FALSE(readGroup(ReadSurveyPeriod, QStringLiteral("<調査期間><調査期間_開始年月日>2003-04-01</調査期間_開始年月日>"
                                                            "<調査期間_終了年月日/></調査期間>")));
@@ -265,7 +275,7 @@ TEST_F(SurveyPeriod, AnExtended110DocumentIsReadInEitherForm)
                                                           "<調査期間_開始日>3</調査期間_開始日><調査期間_終了年/><調査期間_終了月/>"
                                                           "<調査期間_終了日/></調査期間>")));
     EXPECT_EQ(header.surveyStart, "1998-2-3");
-    EXPECT_EQ(header.surveyEnd, "--");
+    EXPECT_EQ(header.surveyEnd, "") << "empty parts are an empty date";
 }
 
 TEST_F(SurveyPeriod, TheLaterFormKeepsTheTexts)
