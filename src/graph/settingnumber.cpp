@@ -1,7 +1,5 @@
 #include "graph/settingnumber.h"
 
-#include <algorithm>
-
 namespace zandrel::graph {
 
 platform::NumberField StatedNumberField(int decimals, const TSettingRange &range)
@@ -17,8 +15,12 @@ platform::NumberField StoredNumberField(int decimals, const TSettingRange &range
     if (!field.minimum || *field.minimum < lowest) {
         field.minimum = lowest;
         field.minimumExcluded = false;
+        field.storageLimited = true;
     }
-    field.maximum = std::min(field.maximum.value_or(highest), highest);
+    if (!field.maximum || *field.maximum > highest) {
+        field.maximum = highest;
+        field.storageLimited = true;
+    }
     return field;
 }
 
