@@ -9,17 +9,18 @@ platform::NumberField StatedNumberField(int decimals, const TSettingRange &range
     return field;
 }
 
-platform::NumberField StoredNumberField(int decimals, const TSettingRange &range, double lowest, double highest)
+platform::NumberField StoredNumberField(int decimals, const TSettingRange &range, double lowest, double highest,
+                                       bool storageEnds)
 {
     platform::NumberField field = StatedNumberField(decimals, range);
     if (!field.minimum || *field.minimum < lowest) {
         field.minimum = lowest;
         field.minimumExcluded = false;
-        field.storageLimited = true;
+        field.storageLimited = storageEnds;
     }
     if (!field.maximum || *field.maximum > highest) {
         field.maximum = highest;
-        field.storageLimited = true;
+        field.storageLimited = field.storageLimited || storageEnds;
     }
     return field;
 }

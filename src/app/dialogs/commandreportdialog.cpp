@@ -44,7 +44,7 @@ public:
         if (mWrapping)
             wrapped.rect.setWidth(std::max(1, cellWidth(index)));
         else
-            wrapped.features &= ~QStyleOptionViewItem::WrapText;
+            wrapped.features.setFlag(QStyleOptionViewItem::WrapText, false);
         return QStyledItemDelegate::sizeHint(wrapped, index);
     }
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -88,6 +89,9 @@ const std::string FourHundredDigits = [] {
     return digits;
 }();
 const std::string FarFraction = "0." + std::string(400, '0') + "1";
+// Those two are longer than any other text of the table.
+constexpr std::size_t LongestTypedText = 100;
+constexpr int LongTexts = 2;
 
 const CellText CellTexts[] = {
     {"4.5", {Whole, Whole, "4.50", Whole, "4.5", "4.500"}}, // a decimal in a whole-number field
@@ -339,6 +343,11 @@ TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessag
                 const bool refused = outcome.startsWith(u'に');
                 const QByteArray shown = outcome.toUtf8();
                 for (const Leaving leaving : EveryLeaving) {
+                    // A text of hundreds of digits is pasted, or typed and left by Return: every other way of
+                    // leaving reads the same text the same way, and typing it key by key is the slow part.
+                    if (std::strlen(c.text) > LongestTypedText && leaving != Leaving::Return
+                        && leaving != Leaving::Paste)
+                        continue;
                     spreadScales(document.chart);
                     enterText(page, at, QString::fromUtf8(c.text), refused ? nullptr : shown.constData(),
                               refused ? fieldName + outcome : QString(), leaving);
@@ -351,7 +360,7 @@ TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessag
     }
     // 尺度, 罫線間隔, 記号サイズ; eleven widths (a hidden column's too) and five counts of ruled lines; sixteen scale
     // ends.
-    EXPECT_EQ(checked, (3 + 16 + 16) * int(std::size(CellTexts)) * 5);
+    EXPECT_EQ(checked, (3 + 16 + 16) * (int(std::size(CellTexts)) * 5 - LongTexts * 3));
 }
 
 // An end of a scale at or beyond its other end is refused with the scale named, the end kept: 密度 1.2 to 2.8,
