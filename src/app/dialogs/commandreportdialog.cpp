@@ -41,8 +41,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem wrapped(option);
+        // The style wraps only within a valid rectangle: the view asks with an empty one.
         if (mWrapping)
-            wrapped.rect.setWidth(std::max(1, cellWidth(index)));
+            wrapped.rect.setSize({std::max(1, cellWidth(index)), std::max(1, option.rect.height())});
         else
             wrapped.features.setFlag(QStyleOptionViewItem::WrapText, false);
         return QStyledItemDelegate::sizeHint(wrapped, index);
@@ -69,6 +70,18 @@ private:
     bool mWrapping = true;
 };
 
+// The tree keeps each row's height once measured: a change of the rows' widths measures them all again (the
+// view's data change from its first row to its last does).
+void measureRowsAgain(QTreeWidget &tree)
+{
+    if (tree.topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem *last = tree.topLevelItem(tree.topLevelItemCount() - 1);
+    while (last->childCount() > 0)
+        last = last->child(last->childCount() - 1);
+    tree.dataChanged(tree.indexFromItem(tree.topLevelItem(0)), tree.indexFromItem(last, tree.columnCount() - 1));
+}
+
 // The element and depth columns take what their texts need, the element at most a third of the view; the reason
 // column the rest.
 void fitColumns(QTreeWidget &tree, TWrappedRowDelegate &delegate)
@@ -78,7 +91,7 @@ void fitColumns(QTreeWidget &tree, TWrappedRowDelegate &delegate)
     tree.resizeColumnToContents(1);
     delegate.setWrapping(true);
     tree.setColumnWidth(0, std::min(tree.columnWidth(0), tree.viewport()->width() / 3));
-    tree.doItemsLayout();
+    measureRowsAgain(tree);
 }
 
 } // namespace
@@ -121,8 +134,8 @@ TCommandReportDialog::TCommandReportDialog(QWidget *owner, const TCommandReport 
     }
     ReportTree->expandAll();
     ReportTree->header()->setStretchLastSection(true);
-    // A wrapped row's height follows its column's width: the rows are laid out again when a column changes.
-    connect(ReportTree->header(), &QHeaderView::sectionResized, ReportTree, [this] { ReportTree->doItemsLayout(); });
+    // A wrapped row's height follows its column's width: the rows are measured again when a column changes.
+    connect(ReportTree->header(), &QHeaderView::sectionResized, ReportTree, [this] { measureRowsAgain(*ReportTree); });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
