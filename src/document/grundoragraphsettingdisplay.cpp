@@ -107,13 +107,16 @@ void TGrundoraGraphSettingPages::BuildDisplayPage()
                 &noYes);
         }
         // A group whose column the chart lacks (the pressure column while uniaxial and consolidation have columns
-        // of their own) has no width or count to keep: its number rows are read-only, opening no editor.
+        // of their own) has no width or count to keep: its number rows are read-only, opening no editor. Every
+        // group has a 幅 and most a 罫線の数: a message names the row with its group ("深度の幅").
         const bool noColumn = columnOfType(type) == nullptr;
         const auto addCount = [&](const QString &countCaption, const QString &hint, TColor color,
                                   zandrel::graph::TIntGetter getter, zandrel::graph::TIntSetter setter) {
-            zandrel::graph::AddIntDefine(sheet, countCaption, sheet.IndentCaption(1, countCaption), hint, color,
-                                         std::move(getter), std::move(setter), 0, noColumn)
-                ->SetNumberRange(zandrel::graph::TSettingRange::atLeast(0));
+            const auto row =
+                zandrel::graph::AddIntDefine(sheet, countCaption, sheet.IndentCaption(1, countCaption), hint, color,
+                                             std::move(getter), std::move(setter), 0, noColumn);
+            row->SetNumberRange(zandrel::graph::TSettingRange::atLeast(0));
+            row->SetFieldName(caption + QStringLiteral("の") + countCaption);
         };
         if (group.width == WidthRow::Heading) {
             sheet.AddNode(1, QStringLiteral("幅"), rowColor);

@@ -6,7 +6,10 @@
 #include "chart/grundoragraph.h"
 #include "document/settingchoicelists.h"
 #include "foundation/values/novalue.h"
+#include "graph/basicitemdefine.h"
 #include "graph/basicsettingsheet.h"
+
+#include <memory>
 
 namespace graph_ {
 
@@ -37,6 +40,13 @@ QString EndsRefusal(const QString &scale, bool maximum)
 {
     return scale + (maximum ? QStringLiteral("の最大値には最小値より大きい数値を入力してください")
                             : QStringLiteral("の最小値には最大値より小さい数値を入力してください"));
+}
+
+// Every scale has a 最小値 and a 最大値: the row's messages name its scale, as the order's refusal does.
+void NameScaleEnd(const std::shared_ptr<zandrel::graph::TBasicItemDefine> &row, const QString &scale, bool maximum)
+{
+    row->SetFieldName(scale + (maximum ? QStringLiteral("の最大値") : QStringLiteral("の最小値")));
+    row->SetValueRefusal([scale, maximum] { return EndsRefusal(scale, maximum); });
 }
 
 bool EndsInOrder(qint32 end, qint32 other, bool maximum)
@@ -218,16 +228,14 @@ void TGrundoraGraphSettingPages::BuildItemsPage()
     c = colors(0xbfbfbf, 0xd8d8d8, 0xf2f2f2);
     sheet.AddNode(0, QStringLiteral("透水係数"), c.heading);
     sheet.AddNode(1, scaleHeading, c.level1);
-    sheet.AddInt(
-             2, QStringLiteral("最小値(指数E?)"), QStringLiteral("最小値を指定します"), c.level2,
-             [this] { return GetPermeabilityMinExponent(); },
-             [this](int exponent) { return SetPermeabilityMinExponent(exponent); }, 0)
-        ->SetValueRefusal([] { return EndsRefusal(QStringLiteral("透水係数"), false); });
-    sheet.AddInt(
-             2, QStringLiteral("最大値(指数E?)"), QStringLiteral("最大値を指定します"), c.level2,
-             [this] { return GetPermeabilityMaxExponent(); },
-             [this](int exponent) { return SetPermeabilityMaxExponent(exponent); }, 0)
-        ->SetValueRefusal([] { return EndsRefusal(QStringLiteral("透水係数"), true); });
+    NameScaleEnd(sheet.AddInt(2, QStringLiteral("最小値(指数E?)"), QStringLiteral("最小値を指定します"), c.level2,
+                              [this] { return GetPermeabilityMinExponent(); },
+                              [this](int exponent) { return SetPermeabilityMinExponent(exponent); }, 0),
+                 QStringLiteral("透水係数"), false);
+    NameScaleEnd(sheet.AddInt(2, QStringLiteral("最大値(指数E?)"), QStringLiteral("最大値を指定します"), c.level2,
+                              [this] { return GetPermeabilityMaxExponent(); },
+                              [this](int exponent) { return SetPermeabilityMaxExponent(exponent); }, 0),
+                 QStringLiteral("透水係数"), true);
     addSymbolGroup(QStringLiteral("透水係数(実測)"), &TGrundoraGraph::permeability_mesurement, c.level1, c.level2);
     addSymbolGroup(QStringLiteral("透水係数(推定)"), &TGrundoraGraph::permeability_estimate, c.level1, c.level2);
 }
@@ -274,36 +282,30 @@ void TGrundoraGraphSettingPages::addSymbolGroup(const QString &caption, TSymbolP
 
 void TGrundoraGraphSettingPages::addScalePair(const QString &scale, ecColumnType type, int decimals, TColor color)
 {
-    mSheet
-        .AddFixFloat(
-            2, QStringLiteral("最小値"), QStringLiteral("最小値を指定します"), color,
-            [this, type] { return GetColumnMin(type); },
-            [this, type](TFixFloat value) { return SetColumnMin(type, value); }, std::uint16_t(decimals), 0)
-        ->SetValueRefusal([scale] { return EndsRefusal(scale, false); });
-    mSheet
-        .AddFixFloat(
-            2, QStringLiteral("最大値"), QStringLiteral("最大値を指定します"), color,
-            [this, type] { return GetColumnMax(type); },
-            [this, type](TFixFloat value) { return SetColumnMax(type, value); }, std::uint16_t(decimals), 0)
-        ->SetValueRefusal([scale] { return EndsRefusal(scale, true); });
+    NameScaleEnd(mSheet.AddFixFloat(
+                     2, QStringLiteral("最小値"), QStringLiteral("最小値を指定します"), color,
+                     [this, type] { return GetColumnMin(type); },
+                     [this, type](TFixFloat value) { return SetColumnMin(type, value); }, std::uint16_t(decimals), 0),
+                 scale, false);
+    NameScaleEnd(mSheet.AddFixFloat(
+                     2, QStringLiteral("最大値"), QStringLiteral("最大値を指定します"), color,
+                     [this, type] { return GetColumnMax(type); },
+                     [this, type](TFixFloat value) { return SetColumnMax(type, value); }, std::uint16_t(decimals), 0),
+                 scale, true);
 }
 
 void TGrundoraGraphSettingPages::addPressurePair(const QString &scale, ecColumnType type, TColor color)
 {
-    mSheet
-        .AddFixFloat(
-            2, QStringLiteral("最小値"), QStringLiteral("最小値を指定します"), color,
-            [this, type] { return GetPressureScaleMin(type); },
-            [this, type](TFixFloat value) { return SetColumnMin(type, value); }, std::uint16_t(mPressureDecimals),
-            0)
-        ->SetValueRefusal([scale] { return EndsRefusal(scale, false); });
-    mSheet
-        .AddFixFloat(
-            2, QStringLiteral("最大値"), QStringLiteral("最大値を指定します"), color,
-            [this, type] { return GetPressureScaleMax(type); },
-            [this, type](TFixFloat value) { return SetColumnMax(type, value); }, std::uint16_t(mPressureDecimals),
-            0)
-        ->SetValueRefusal([scale] { return EndsRefusal(scale, true); });
+    NameScaleEnd(mSheet.AddFixFloat(2, QStringLiteral("最小値"), QStringLiteral("最小値を指定します"), color,
+                                    [this, type] { return GetPressureScaleMin(type); },
+                                    [this, type](TFixFloat value) { return SetColumnMin(type, value); },
+                                    std::uint16_t(mPressureDecimals), 0),
+                 scale, false);
+    NameScaleEnd(mSheet.AddFixFloat(2, QStringLiteral("最大値"), QStringLiteral("最大値を指定します"), color,
+                                    [this, type] { return GetPressureScaleMax(type); },
+                                    [this, type](TFixFloat value) { return SetColumnMax(type, value); },
+                                    std::uint16_t(mPressureDecimals), 0),
+                 scale, true);
 }
 
 TFixFloat TGrundoraGraphSettingPages::GetColumnMin(ecColumnType type) const

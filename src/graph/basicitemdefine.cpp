@@ -50,7 +50,7 @@ QString TBasicItemDefine::RefusalMessage() const
     // Kinds 2 to 6 are the integer and decimal ones the sheet gives number editors; a list of numbers is typed into
     // as they are.
     if ((mKind >= ItemKindInt && mKind <= 6) || mKind == ItemKindNumberList)
-        return mCaption + QStringLiteral("に入力できる数値ではありません");
+        return fieldName() + QStringLiteral("に入力できる数値ではありません");
     return {};
 }
 

@@ -49,6 +49,10 @@ public:
     TBasicSettingSheet *manager() const { return mManager; }
     int kind() const { return mKind; }
     const QString &caption() const { return mCaption; }
+    // The row's name in its messages: its caption, or the name it was given where rows of one caption stand in
+    // several groups (each column's 幅), so that the user can tell which row a message is about.
+    const QString &fieldName() const { return mFieldName.isEmpty() ? mCaption : mFieldName; }
+    void SetFieldName(const QString &name) { mFieldName = name; }
     // The caption as the grid shows it, with the blanks of its level.
     const QString &indentedCaption() const { return mIndentedCaption; }
     const QString &hint() const { return mHint; }
@@ -56,14 +60,14 @@ public:
     TColor captionColor() const { return mCaptionColor; }
     // A read-only row's value cell is silver and opens no editor.
     bool readOnly() const { return mReadOnly; }
-    // The field a number row's text is read against, with the row's caption (the grid states it for its cell);
+    // The field a number row's text is read against, with the row's field name (the grid states it for its cell);
     // nullopt for a row that takes no number.
     virtual std::optional<platform::NumberField> numberField() const { return std::nullopt; }
     // The range a number row's setting holds; nothing for other rows.
     virtual void SetNumberRange(const TSettingRange &) {}
     // What the user is told when the row refused text: the reason the row was given, when it gives one; else the
     // number rule's message for the text (a digit beyond the decimals, the range, no number at all); else, for a
-    // number the setting itself refused, the value refusal the row was given; else "<caption>に入力できる数値では
+    // number the setting itself refused, the value refusal the row was given; else "<field name>に入力できる数値では
     // ありません" for a number row (integer, fixed point, depth, a list of numbers); empty for the other rows,
     // whose editors offer only what they take.
     QString RefusalMessage(const QString &text) const;
@@ -87,6 +91,7 @@ private:
     TBasicSettingSheet *mManager;
     int mKind;
     QString mCaption;
+    QString mFieldName;
     QString mIndentedCaption;
     QString mHint;
     TColor mCaptionColor;

@@ -92,7 +92,7 @@ bool TNumberListDefine::SetTextChecked(QString &text)
     text = platform::trimmed(text);
     if (!adapter() || adapter()->GetList()->contains(text))
         return TListDefine::SetTextChecked(text);
-    const platform::NumberReading reading = platform::readNumberField(platform::NumberField::whole(caption()), text);
+    const platform::NumberReading reading = platform::readNumberField(platform::NumberField::whole(fieldName()), text);
     const QStringList &entries = *adapter()->GetList();
     for (qsizetype index = 0; reading.isNumber() && index < entries.size(); ++index) {
         const std::optional<std::int64_t> number = leadingNumber(entries[index]);
@@ -107,14 +107,14 @@ bool TNumberListDefine::SetTextChecked(QString &text)
 
 std::optional<platform::NumberField> TNumberListDefine::numberField() const
 {
-    return platform::NumberField::whole(caption());
+    return platform::NumberField::whole(fieldName());
 }
 
 QString TNumberListDefine::TextRefusal(const QString &text) const
 {
     if (adapter() && adapter()->GetList()->contains(platform::trimmed(text)))
         return {};
-    return platform::readNumberField(platform::NumberField::whole(caption()), text).refusal;
+    return platform::readNumberField(platform::NumberField::whole(fieldName()), text).refusal;
 }
 
 namespace {

@@ -38,7 +38,10 @@ platform::NumberField TBasicDepthIo::StatedField() const
 
 platform::NumberField TBasicDepthIo::StoredField() const
 {
-    return StoredNumberField(TypedDecimals, mRange, GetMin().AsDouble(), GetMax().AsDouble());
+    // A depth row with a range of its own (TBaseDepthIo) tells that range whole.
+    const bool storageEnds = GetMin().value == TBasicDepthIo::GetMin().value
+                             && GetMax().value == TBasicDepthIo::GetMax().value;
+    return StoredNumberField(TypedDecimals, mRange, GetMin().AsDouble(), GetMax().AsDouble(), storageEnds);
 }
 
 TDepth TBasicDepthIo::GetMin() const

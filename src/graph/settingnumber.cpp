@@ -1,7 +1,5 @@
 #include "graph/settingnumber.h"
 
-#include <algorithm>
-
 namespace zandrel::graph {
 
 platform::NumberField StatedNumberField(int decimals, const TSettingRange &range)
@@ -11,14 +9,19 @@ platform::NumberField StatedNumberField(int decimals, const TSettingRange &range
     return field;
 }
 
-platform::NumberField StoredNumberField(int decimals, const TSettingRange &range, double lowest, double highest)
+platform::NumberField StoredNumberField(int decimals, const TSettingRange &range, double lowest, double highest,
+                                       bool storageEnds)
 {
     platform::NumberField field = StatedNumberField(decimals, range);
     if (!field.minimum || *field.minimum < lowest) {
         field.minimum = lowest;
         field.minimumExcluded = false;
+        field.storageLimited = storageEnds;
     }
-    field.maximum = std::min(field.maximum.value_or(highest), highest);
+    if (!field.maximum || *field.maximum > highest) {
+        field.maximum = highest;
+        field.storageLimited = field.storageLimited || storageEnds;
+    }
     return field;
 }
 

@@ -22,8 +22,11 @@ struct TSettingRange
 
 // The setting's field: its decimals and stated range.
 platform::NumberField StatedNumberField(int decimals, const TSettingRange &range);
-// The same with the ends of the stored value where the setting states none (or states one beyond them).
-platform::NumberField StoredNumberField(int decimals, const TSettingRange &range, double lowest, double highest);
+// The same with the ends of the stored value where the setting states none (or states one beyond them). Where
+// those ends are only what the stored value holds (storageEnds; not a range of the adapter's own), a refusal
+// names only the end the text went beyond.
+platform::NumberField StoredNumberField(int decimals, const TSettingRange &range, double lowest, double highest,
+                                       bool storageEnds = true);
 // Reads text against the stated field, then against what can be stored; the first refusal, else the reading
 // (a number or the empty text).
 platform::NumberReading ReadSettingNumber(const platform::NumberField &stated, const platform::NumberField &stored,

@@ -36,7 +36,7 @@ public:
         if (!mAdapter)
             return std::nullopt;
         platform::NumberField field = mAdapter->StatedField();
-        field.caption = caption();
+        field.caption = fieldName();
         return field;
     }
     void SetNumberRange(const TSettingRange &range) override
@@ -54,7 +54,7 @@ protected:
             return {};
         platform::NumberField stated = mAdapter->StatedField();
         platform::NumberField stored = mAdapter->StoredField();
-        stated.caption = stored.caption = caption();
+        stated.caption = stored.caption = fieldName();
         return ReadSettingNumber(stated, stored, text).refusal;
     }
 

@@ -177,22 +177,35 @@ QString boundText(double bound, const QString &unit)
     return QString::number(bound, 'g', kDigitsADoubleKeeps) + unit;
 }
 
-QString rangeMessage(const NumberField &field)
+QString atLeastMessage(const NumberField &field)
 {
-    const QString c = field.caption;
-    if (field.minimum && field.maximum) {
+    return field.caption
+           + (field.minimumExcluded ? QStringLiteral("には%1より大きい数値を入力してください")
+                                    : QStringLiteral("には%1以上の数値を入力してください"))
+                 .arg(boundText(*field.minimum, field.unit));
+}
+
+QString atMostMessage(const NumberField &field)
+{
+    return field.caption
+           + QStringLiteral("には%1以下の数値を入力してください").arg(boundText(*field.maximum, field.unit));
+}
+
+// The message for value, which is outside the field's range. Where an end is only a storage limit, naming both
+// would tell the user a bound the field does not have: only the end value went beyond is told.
+QString rangeMessage(const NumberField &field, double value)
+{
+    const bool belowMinimum =
+        field.minimum && (value < *field.minimum || (field.minimumExcluded && value == *field.minimum));
+    if (field.minimum && field.maximum && !field.storageLimited) {
+        const QString c = field.caption;
         return field.minimumExcluded
                    ? c + QStringLiteral("には%1より大きく%2以下の数値を入力してください")
                              .arg(boundText(*field.minimum, field.unit), boundText(*field.maximum, field.unit))
                    : c + QStringLiteral("には%1から%2までの数値を入力してください")
                              .arg(boundText(*field.minimum, field.unit), boundText(*field.maximum, field.unit));
     }
-    if (field.minimum) {
-        return c + (field.minimumExcluded ? QStringLiteral("には%1より大きい数値を入力してください")
-                                          : QStringLiteral("には%1以上の数値を入力してください"))
-                       .arg(boundText(*field.minimum, field.unit));
-    }
-    return c + QStringLiteral("には%1以下の数値を入力してください").arg(boundText(*field.maximum, field.unit));
+    return belowMinimum ? atLeastMessage(field) : atMostMessage(field);
 }
 
 bool withinRange(const NumberField &field, double value)
@@ -237,6 +250,13 @@ NumberField NumberField::withSignificantDigits(const QString &caption, int digit
     return field;
 }
 
+NumberField NumberField::storageLimits() const
+{
+    NumberField field = *this;
+    field.storageLimited = true;
+    return field;
+}
+
 QString notANumberMessage(const QString &caption)
 {
     return caption + QStringLiteral("に入力できる数値ではありません");
@@ -269,7 +289,7 @@ NumberReading readNumberField(const NumberField &field, const QString &text)
         return refused(notANumberMessage(field.caption));
     reading.value = *value == 0 ? 0.0 : *value;
     if (!withinRange(field, reading.value))
-        return refused(rangeMessage(field));
+        return refused(rangeMessage(field, reading.value));
     if (significantDigitsUsed(*parts) > kDigitsADoubleKeeps)
         return refused(notANumberMessage(field.caption));
     reading.outcome = NumberReading::Outcome::Number;

@@ -26,6 +26,10 @@ struct NumberField
     std::optional<double> minimum;
     std::optional<double> maximum;
     bool minimumExcluded = false;
+    // An end of the range is only what the stored value can hold (a depth's 21474.83647 m), no bound the user
+    // knows the field by: the range message then names only the end the text went beyond. Without it a range
+    // with both ends (1 to 999 copies) is told whole.
+    bool storageLimited = false;
     // The unit shown beside the field's values, for the range message ("mm", "kN/m²"); empty for none.
     QString unit;
 
@@ -35,6 +39,8 @@ struct NumberField
                                     std::optional<double> maximum = std::nullopt);
     static NumberField withSignificantDigits(const QString &caption, int digits,
                                              std::optional<double> minimum = std::nullopt);
+    // The same field, its range's ends told as storage limits (storageLimited).
+    NumberField storageLimits() const;
 };
 
 struct NumberReading

@@ -172,7 +172,7 @@ std::optional<platform::NumberField> StbSheetRowField(int row)
         StbSheetRowHeader(row), decimals, 0.0,
         decimals == 0 ? std::optional<double>(std::numeric_limits<std::int32_t>::max()) : std::nullopt);
     field.minimumExcluded = true;
-    return field;
+    return field.storageLimits();
 }
 
 int StbSheetRowDecimals(int row)

@@ -69,6 +69,31 @@ TEST_F(DisplayPage, RowsInOrder)
     EXPECT_EQ(sheet.items().size(), 48u);
 }
 
+// Every group has a 幅 and most a 罫線の数, and every scale a 最小値 and a 最大値: a message names its row with its
+// group, so that the user can tell which one it is about; no two number rows of the three pages share a name.
+TEST_F(DisplayPage, EveryNumberRowIsNamedApartInItsMessages)
+{
+    EXPECT_EQ(row({"深度", "幅"})->RefusalMessage("12.5"), "深度の幅には整数を入力してください");
+    EXPECT_EQ(row({"試料番号", "幅"})->RefusalMessage("x"), "試料番号の幅に入力できる数値ではありません");
+    EXPECT_EQ(row({"密度・間隙比", "罫線の数"})->RefusalMessage("-1"),
+              "密度・間隙比の罫線の数には0以上の数値を入力してください");
+    QStringList names;
+    for (const int tab : {0, 1, 2}) {
+        show(tab);
+        for (const auto &item : sheet.items()) {
+            if (item->numberField())
+                names << item->numberField()->caption;
+        }
+    }
+    QStringList repeated;
+    for (const QString &name : names) {
+        if (names.count(name) > 1 && !repeated.contains(name))
+            repeated << name;
+    }
+    EXPECT_EQ(repeated, QStringList()) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains("透水係数の最大値")) << names.join(u',').toStdString();
+}
+
 TEST_F(DisplayPage, ShowingAPageAgainLeavesOneCopyOfItsRows)
 {
     show(1);

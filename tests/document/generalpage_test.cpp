@@ -115,7 +115,7 @@ TEST_F(GeneralPage, TheRuledLineIntervalTakesAPositiveDepthOfTwoDecimals)
                  {"1.005", 0, "罫線間隔には小数第2位までの数値を入力してください"},
                  {"1.0049", 0, "罫線間隔には小数第2位までの数値を入力してください"},
                  {"1e-3", 0, "罫線間隔には小数第2位までの数値を入力してください"},
-                 {"21474.84", 0, "罫線間隔には0より大きく21474.8364以下の数値を入力してください"}};
+                 {"21474.84", 0, "罫線間隔には21474.8364以下の数値を入力してください"}};
     for (const auto &c : cases) {
         const bool taken = c.stored != 0;
         EXPECT_EQ(enter({"罫線間隔"}, c.text), taken) << c.text;
@@ -144,7 +144,7 @@ TEST_F(GeneralPage, ARefusedScaleSaysWhy)
     EXPECT_EQ(row({"記号サイズ"})->RefusalMessage(), "記号サイズに入力できる数値ではありません");
     EXPECT_EQ(row({"記号サイズ"})->RefusalMessage("-1"), "記号サイズには0以上の数値を入力してください");
     EXPECT_EQ(row({"記号サイズ"})->RefusalMessage("3000000000"),
-              "記号サイズには0から2147483647までの数値を入力してください");
+              "記号サイズには2147483647以下の数値を入力してください");
     EXPECT_EQ(row({"自動尺度"})->RefusalMessage(), "") << "a choice is never typed";
 }
 

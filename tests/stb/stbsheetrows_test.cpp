@@ -167,22 +167,24 @@ TEST(StbSheetRows, EntriesTakenOrRefusedWithTheirMessage)
         QString message; // empty when taken
     };
     const QString noNumber = QStringLiteral("に入力できる数値ではありません");
-    const QString serialRange = QStringLiteral("連番には0より大きく2147483647以下の数値を入力してください");
+    // The serial's greatest value is what the file's integer holds: a refusal names only the end broken.
+    const QString serialAboveZero = QStringLiteral("連番には0より大きい数値を入力してください");
+    const QString serialAtMost = QStringLiteral("連番には2147483647以下の数値を入力してください");
     const QString aboveZero = QStringLiteral("には0より大きい数値を入力してください");
     const Case cases[] = {
         {4, " 12 ", "", "12", ""},
         {4, "12.0", "", "12", ""},
         {4, "", "3", "", ""},
         {4, "2.5", "", "", "連番には整数を入力してください"},
-        {4, "0", "", "", serialRange},
-        {4, "-0", "", "", serialRange},
-        {4, "-3", "", "", serialRange},
+        {4, "0", "", "", serialAboveZero},
+        {4, "-0", "", "", serialAboveZero},
+        {4, "-3", "", "", serialAboveZero},
         {4, "1e3", "", "1000", ""},
         {4, "１２", "", "12", ""},
         {4, "1e-3", "", "", "連番には整数を入力してください"},
         {4, "1,000", "", "", "連番" + noNumber},
         {4, "abc", "", "", "連番" + noNumber},
-        {4, "99999999999", "", "", serialRange},
+        {4, "99999999999", "", "", serialAtMost},
         {4, "2147483647", "", "2147483647", ""},
         {11, "12.3", "", "12.3", ""},
         {11, "12", "", "12.0", ""},

@@ -300,7 +300,8 @@ bool TGrundoraMainForm::takeElevationEdit(zandrel::TMeter &stored) const
 platform::NumberField TGrundoraMainForm::ElevationField()
 {
     return platform::NumberField::withDecimals(QStringLiteral("標高"), kHeightDecimals, -kLongestLength,
-                                               kLongestLength);
+                                               kLongestLength)
+        .storageLimits();
 }
 
 void TGrundoraMainForm::showTakenElevation()

@@ -7,6 +7,7 @@
 #include "app/preview/previewform.h"
 #include "app/dialogs/shellexecute.h"
 #include "app/mainwindow/loopturns.h"
+#include "document/boringcaption.h"
 #include "foundation/errors/offthread.h"
 #include "platform/failurereasons.h"
 #include "platform/loadtoldonce.h"
@@ -330,7 +331,8 @@ void TGrundoraMainForm::meDeleteBoringClick()
     if (tab < 0 || tab >= static_cast<int>(borings.size()))
         return;
     const QString caption = BoringTabs->tabText(tab);
-    const QString subject = caption == QStringLiteral("(名称未設定)") ? QStringLiteral("現在選択中の") : caption;
+    const QString subject =
+        caption == grundora::UnnamedBoringCaption() ? QStringLiteral("現在選択中の") : caption;
     if (platform::askQuestion(subject + QStringLiteral("孔を削除します"), platform::QuestionButtons::YesNo)
         != platform::Answer::Yes)
         return;

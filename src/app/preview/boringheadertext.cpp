@@ -1,10 +1,11 @@
 #include "app/preview/boringheadertext.h"
 
+#include "document/boringcaption.h"
 #include "foundation/values/novalue.h"
 
 QString BoringTabCaption(const QString &name)
 {
-    return name.isEmpty() ? QStringLiteral("(名称未設定)") : name;
+    return grundora::BoringCaption(name);
 }
 
 ElevationKey ElevationKeyRule(QChar typed)

@@ -7,7 +7,8 @@
 // The rules of the boring header that need no window: tab captions, the key rule of the elevation edit and the
 // hole-mouth elevation worked out when a boring is stored.
 
-// The tab caption of a boring name: "(名称未設定)" for the empty name.
+// The tab caption of a boring name: "(名称未設定)" for the empty name, as every window names it
+// (document/boringcaption.h).
 QString BoringTabCaption(const QString &name);
 
 enum class ElevationKey { Accept, NextControl };

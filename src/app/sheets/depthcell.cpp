@@ -23,12 +23,13 @@ zandrel::TDepth DepthOfCell(const QString &text)
 
 platform::NumberField DepthCellField(const QString &caption)
 {
-    return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, 0.0, kDeepestDepth);
+    return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, 0.0, kDeepestDepth).storageLimits();
 }
 
 platform::NumberField LevelCellField(const QString &caption)
 {
-    return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, -kDeepestDepth, kDeepestDepth);
+    return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, -kDeepestDepth, kDeepestDepth)
+        .storageLimits();
 }
 
 // A cell that showed fewer digits than its depth holds would show another depth than a reopen does, and its text

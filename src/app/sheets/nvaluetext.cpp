@@ -52,7 +52,8 @@ std::optional<TSPTTotal> parseNValue(const QString &trimmed)
 
 platform::NumberField NValueCellField()
 {
-    return platform::NumberField::whole(QStringLiteral("N値"), 0.0, double(std::numeric_limits<std::int32_t>::max()));
+    return platform::NumberField::whole(QStringLiteral("N値"), 0.0, double(std::numeric_limits<std::int32_t>::max()))
+        .storageLimits();
 }
 
 bool IsValidNValueText(const QString &text)

@@ -247,7 +247,7 @@ std::optional<platform::NumberField> RowNumberField(int code, const TGrundoraSet
     case Check::Decimals:
     case Check::Limit: {
         const int decimals = rowDecimals(*kind, settings);
-        return platform::NumberField::withDecimals(label, decimals, 0.0, largestOfDecimals(decimals));
+        return platform::NumberField::withDecimals(label, decimals, 0.0, largestOfDecimals(decimals)).storageLimits();
     }
     case Check::Depth:
         return DepthCellField(label);

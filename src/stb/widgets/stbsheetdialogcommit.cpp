@@ -29,7 +29,7 @@ const std::array<NumberEdit, 7> &numberEdits()
 {
     using platform::NumberField;
     static const std::array<NumberEdit, 7> edits = {{
-        {&TStbSheetDialog::IndexEdit, NumberField::whole(QStringLiteral("連番"), 0, 2147483647.0)},
+        {&TStbSheetDialog::IndexEdit, NumberField::whole(QStringLiteral("連番"), 0, 2147483647.0).storageLimits()},
         {&TStbSheetDialog::LongitudeDegEdit, NumberField::whole(QStringLiteral("経度 度"), -180, 180)},
         {&TStbSheetDialog::LongitudeMinEdit, NumberField::whole(QStringLiteral("経度 分"), 0, 59)},
         {&TStbSheetDialog::LongitudeSecEdit, NumberField::withDecimals(QStringLiteral("経度 秒"), 4, 0, 59.9999)},

@@ -1,5 +1,6 @@
 #include "stb/widgets/stbsheetdialog.h"
 
+#include "document/boringcaption.h"
 #include "document/data.h"
 #include "foundation/values/numbertext.h"
 #include "platform/text.h"
@@ -115,7 +116,7 @@ void TStbSheetDialog::SetData(grundora::TData &survey)
         while (BoringTabs->count() > 0)
             BoringTabs->removeTab(0);
         for (const auto &boring : survey.borings)
-            BoringTabs->addTab(boring->log.info.boringName);
+            BoringTabs->addTab(grundora::BoringCaption(boring->log.info.boringName));
         BoringTabs->setCurrentIndex(0);
     }
     BoringTabsChange(0);

@@ -1,5 +1,6 @@
 #include "stb/widgets/stbsheetdialog.h"
 
+#include "document/boringcaption.h"
 #include "document/data.h"
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
@@ -40,7 +41,7 @@ bool TStbSheetDialog::SaveBoringStb(const QString &folder, int index, int versio
     if (!mData || index < 0 || index >= int(mData->borings.size()))
         return false;
     grundora::TBoring &boring = *mData->borings[std::size_t(index)];
-    const QString &name = boring.log.info.boringName;
+    const QString name = grundora::BoringCaption(boring.log.info.boringName);
     const std::int32_t serial = boring.index.value;
     if (serial == zandrel::NoValueInt) {
         platform::showMessage(name + QStringLiteral("は連番が設定されていないので保存できません"));
@@ -70,7 +71,7 @@ bool TStbSheetDialog::serialsSet(const std::vector<int> &indexes) const
     QStringList lacking;
     for (const int index : indexes) {
         if (serialToSave(index) == zandrel::NoValueInt) {
-            lacking << mData->borings[std::size_t(index)]->log.info.boringName
+            lacking << grundora::BoringCaption(mData->borings[std::size_t(index)]->log.info.boringName)
                            + QStringLiteral("は連番が設定されていないので保存できません");
         }
     }
@@ -85,7 +86,8 @@ namespace {
 // "STB0012.XML（B-1）": a file and the boring it holds.
 QString fileOfBoring(const grundora::TBoring &boring)
 {
-    return StbFileName(boring.index.value) + QStringLiteral("（") + boring.log.info.boringName + QStringLiteral("）");
+    return StbFileName(boring.index.value) + QStringLiteral("（") + grundora::BoringCaption(boring.log.info.boringName)
+           + QStringLiteral("）");
 }
 
 // The file saved for the boring, followed by the values it holds with fewer digits than the boring; nothing when
@@ -156,7 +158,7 @@ void TStbSheetDialog::mfSaveAllClick()
         for (; done < count && !progress->wasCanceled(); ++done) {
             const grundora::TBoring &boring = *mData->borings[std::size_t(done)];
             progress->setLabelText(QStringLiteral("%1を保存しています (%2 / %3)")
-                                       .arg(boring.log.info.boringName)
+                                       .arg(grundora::BoringCaption(boring.log.info.boringName))
                                        .arg(done + 1)
                                        .arg(count));
             if (!SaveBoringStb(folder, done, version))

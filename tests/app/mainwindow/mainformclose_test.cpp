@@ -37,8 +37,8 @@ namespace {
 using platform::Answer;
 
 const QString SaveAtCloseQuestion = QStringLiteral("変更を保存しますか?");
-// 99999999 is deeper than any reading: its field tells the range it holds.
-const QString RefusedLevelMessage = QStringLiteral("水位には-21474.83647から21474.83647までの数値を入力してください");
+// 99999999 is deeper than any reading: its field tells the greatest one it holds.
+const QString RefusedLevelMessage = QStringLiteral("水位には21474.83647以下の数値を入力してください");
 constexpr int ClosingLevelRow = 1;
 constexpr int ClosingLevelColumn = 2;
 

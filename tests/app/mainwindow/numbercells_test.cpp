@@ -84,8 +84,9 @@ TypedNumber refusedWith(const char *typed, const char *message)
 
 // The texts every number field meets; the rows below say what each field makes of them.
 constexpr char kTwentyDigits[] = "12345678901234567890";
-const QString kDepthRange = QStringLiteral("には0から21474.83647までの数値を入力してください");
-const QString kLevelRange = QStringLiteral("には-21474.83647から21474.83647までの数値を入力してください");
+// A depth's and a level's greatest value is what the stored value holds: a refusal names only the end broken.
+const QString kBelowZero = QStringLiteral("には0以上の数値を入力してください");
+const QString kBeyondTheDeepest = QStringLiteral("には21474.83647以下の数値を入力してください");
 
 const char *utf8(const QString &text)
 {
@@ -103,14 +104,14 @@ std::vector<TypedNumber> depthTexts(const QString &caption)
             {"1e3", "1000.00", nullptr},
             refusedWith("abc", utf8(caption + QStringLiteral("に入力できる数値ではありません"))),
             {"-0", "0.00", nullptr},
-            refusedWith("-1.5", utf8(caption + kDepthRange)),
+            refusedWith("-1.5", utf8(caption + kBelowZero)),
             {"1.2e-3", "0.0012", nullptr},
             {"2E-04", "0.0002", nullptr},
             refusedWith("1.2345678e1", utf8(caption + QStringLiteral("には小数第5位までの数値を入力してください"))),
             {"1.23456e1", "12.3456", nullptr},
             {"０１２", "12.00", nullptr},
             refusedWith("12,5", utf8(caption + QStringLiteral("に入力できる数値ではありません"))),
-            refusedWith(kTwentyDigits, utf8(caption + kDepthRange)),
+            refusedWith(kTwentyDigits, utf8(caption + kBeyondTheDeepest)),
             {"", "", nullptr}};
 }
 
@@ -121,10 +122,10 @@ const MainWindowNumberField kNumberFields[] = {
     {"N value", &TGrundoraMainForm::SptSheet, 2, -1, "10",
      {refusedWith("12.5", "N値には整数を入力してください"), refusedWith("12.25", "N値には整数を入力してください"),
       {"1e3", "1000", nullptr}, refusedWith("abc", "N値に入力できる数値ではありません"), {"-0", "0", nullptr},
-      refusedWith("-1.5", "N値には整数を入力してください"), refusedWith("-1", "N値には0から2147483647までの数値を入力してください"),
+      refusedWith("-1.5", "N値には整数を入力してください"), refusedWith("-1", "N値には0以上の数値を入力してください"),
       refusedWith("1.2e-3", "N値には整数を入力してください"), {"2E+01", "20", nullptr}, {"０１２", "12", nullptr},
       refusedWith("12,5", "N値に入力できる数値ではありません"),
-      refusedWith(kTwentyDigits, "N値には0から2147483647までの数値を入力してください"), {"50/10", "50/10", nullptr},
+      refusedWith(kTwentyDigits, "N値には2147483647以下の数値を入力してください"), {"50/10", "50/10", nullptr},
       refusedWith("50/", "N値に入力できる数値ではありません"), {"", "", nullptr}}},
     // A level may stand above the ground: signed.
     {"water level", &TGrundoraMainForm::WaterLevelSheet, 2, -1, "5.00",
@@ -132,7 +133,8 @@ const MainWindowNumberField kNumberFields[] = {
       {"1e3", "1000.00", nullptr}, refusedWith("abc", "水位に入力できる数値ではありません"), {"-0", "0.00", nullptr},
       {"-1.5", "-1.50", nullptr}, {"1.2e-3", "0.0012", nullptr}, {"-2E-04", "-0.0002", nullptr},
       refusedWith("1.2345678e1", "水位には小数第5位までの数値を入力してください"), {"０１２", "12.00", nullptr},
-      refusedWith("12,5", "水位に入力できる数値ではありません"), refusedWith(kTwentyDigits, utf8("水位" + kLevelRange)),
+      refusedWith("12,5", "水位に入力できる数値ではありません"), refusedWith(kTwentyDigits, utf8("水位" + kBeyondTheDeepest)),
+      refusedWith("-12345678901234567890", "水位には-21474.83647以上の数値を入力してください"),
       {"", "", nullptr}}},
     {"permeability top depth", &TGrundoraMainForm::SitePermeabilitySheet, 1, -1, "5.00",
      depthTexts(QStringLiteral("上端深度"))},
@@ -150,13 +152,13 @@ const MainWindowNumberField kNumberFields[] = {
      {{"12.5", "12.5", nullptr}, refusedWith("25.32", "自然含水比には小数第1位までの数値を入力してください"),
       {"1e3", "1000.0", nullptr}, refusedWith("abc", "自然含水比に入力できる数値ではありません"),
       {"-0", "0.0", nullptr},
-      refusedWith("-1.5", "自然含水比には0から214748364.7までの数値を入力してください"),
+      refusedWith("-1.5", "自然含水比には0以上の数値を入力してください"),
       refusedWith("1.2e-3", "自然含水比には小数第1位までの数値を入力してください"),
       refusedWith("1.2345678e1", "自然含水比には小数第1位までの数値を入力してください"), {"2.5E+01", "25.0", nullptr},
       {"０１２", "12.0", nullptr}, refusedWith("12,5", "自然含水比に入力できる数値ではありません"),
-      refusedWith(kTwentyDigits, "自然含水比には0から214748364.7までの数値を入力してください"), {"", "", nullptr}}},
+      refusedWith(kTwentyDigits, "自然含水比には214748364.7以下の数値を入力してください"), {"", "", nullptr}}},
     {"wet density", &TGrundoraMainForm::TestSheet, 4, testsheet::WetDensity, "1.800",
-     {refusedWith("-1.5", "湿潤密度には0から2147483.647までの数値を入力してください"), {"1.85e0", "1.850", nullptr},
+     {refusedWith("-1.5", "湿潤密度には0以上の数値を入力してください"), {"1.85e0", "1.850", nullptr},
       refusedWith("1.2345e0", "湿潤密度には小数第3位までの数値を入力してください"), {"１．９", "1.900", nullptr}}},
     {"sample top depth", &TGrundoraMainForm::TestSheet, 4, testsheet::TopDepth, "1.00",
      depthTexts(QStringLiteral("上端深度"))},
@@ -165,7 +167,7 @@ const MainWindowNumberField kNumberFields[] = {
      {{"12.5", "12.500", nullptr}, refusedWith("0.1255", "一軸圧縮強さには小数第3位までの数値を入力してください"),
       {"1e3", "1000.000", nullptr}, refusedWith("abc", "一軸圧縮強さに入力できる数値ではありません"),
       {"-0", "0.000", nullptr}, refusedWith("1.2e-3", "一軸圧縮強さには小数第3位までの数値を入力してください"),
-      {"1.5e-2", "0.015", nullptr}, refusedWith("-1.5", "一軸圧縮強さには0から2147483.647までの数値を入力してください")}},
+      {"1.5e-2", "0.015", nullptr}, refusedWith("-1.5", "一軸圧縮強さには0以上の数値を入力してください")}},
     // A grain size holds the eight decimals the sheet shows: never 1200 for 1.2e-3, never rounded.
     {"D50", &TGrundoraMainForm::TestSheet, 4, testsheet::D50, "0.5",
      {{"1.2e-3", "0.0012", nullptr}, {"2E-04", "0.0002", nullptr},
@@ -185,7 +187,7 @@ const MainWindowNumberField kNumberFields[] = {
       {"-1.5", "-1.50", nullptr}, refusedWith("1.2e-3", "標高には小数第2位までの数値を入力してください"),
       refusedWith("1.2345678e1", "標高には小数第2位までの数値を入力してください"), {"2E+01", "20.00", nullptr},
       {"０１２", "12.00", nullptr}, refusedWith("12,5", "標高に入力できる数値ではありません"),
-      refusedWith(kTwentyDigits, utf8("標高" + kLevelRange)), {"", "", nullptr}}},
+      refusedWith(kTwentyDigits, utf8("標高" + kBeyondTheDeepest)), {"", "", nullptr}}},
 };
 
 class NumberCells : public SheetTest

@@ -19,7 +19,7 @@
 namespace grundora::test {
 namespace {
 
-const QString kOpenCellRefusal = QStringLiteral("水位には-21474.83647から21474.83647までの数値を入力してください");
+const QString kOpenCellRefusal = QStringLiteral("水位には21474.83647以下の数値を入力してください");
 constexpr int kOpenCellRow = 1;
 constexpr int kOpenCellColumn = 2;
 

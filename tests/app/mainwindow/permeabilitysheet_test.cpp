@@ -67,7 +67,8 @@ TEST_F(PermeabilitySheetTest, RefusedNumbersPutThePreviousTextBack)
 {
     setUnit(PermeabilityMeter);
     const QString notADepth = QStringLiteral("上端深度に入力できる数値ではありません");
-    const QString depthRange = QStringLiteral("上端深度には0から21474.83647までの数値を入力してください");
+    const QString belowZero = QStringLiteral("上端深度には0以上の数値を入力してください");
+    const QString beyondTheDeepest = QStringLiteral("上端深度には21474.83647以下の数値を入力してください");
     const QString notACoefficient = QStringLiteral("透水係数に入力できる数値ではありません");
     const QString digits = QStringLiteral("透水係数には有効数字3桁までの数値を入力してください");
     const struct
@@ -79,9 +80,9 @@ TEST_F(PermeabilitySheetTest, RefusedNumbersPutThePreviousTextBack)
     } cases[] = {
         {1, "3.456", "3.456", {}}, // a depth is taken whole, as in the other sheets
         {1, "2", "2.00", {}},
-        {1, "-1", "2.00", depthRange},
+        {1, "-1", "2.00", belowZero},
         {1, "abc", "2.00", notADepth},
-        {1, "99999", "2.00", depthRange}, // deeper than a depth can be
+        {1, "99999", "2.00", beyondTheDeepest}, // deeper than a depth can be
         {1, "1.2e-3", "0.0012", {}},
         {1, "2", "2.00", {}},
         {2, " 4.5 ", "4.50", {}},

@@ -44,16 +44,16 @@ TEST_F(SheetPasteChecks, RefusedFieldsKeepTheirCellsAndAreToldOnce)
     } cases[] = {
         // A depth holds no sign: refused with its field's message, as typed.
         {"negative depth", &TGrundoraMainForm::SoilSheet, 1, "-1.5\t砂", "0.50", 1,
-         {QStringLiteral("下端深度には0から21474.83647までの数値を入力してください")}},
+         {QStringLiteral("下端深度には0以上の数値を入力してください")}},
         {"a word as depth", &TGrundoraMainForm::SoilSheet, 1, "abc\t砂", "0.50", 1,
          {QStringLiteral("下端深度に入力できる数値ではありません")}},
         {"depth beyond any layer", &TGrundoraMainForm::SoilSheet, 1, "12345678901234567890\t砂", "0.50", 1,
-         {QStringLiteral("下端深度には0から21474.83647までの数値を入力してください")}},
+         {QStringLiteral("下端深度には21474.83647以下の数値を入力してください")}},
         {"good depth", &TGrundoraMainForm::SoilSheet, 1, "2.5\t砂", "2.50", 0, {}},
         // Full-width digits are read as their digits.
         {"full-width depth", &TGrundoraMainForm::SoilSheet, 1, "０１２\t砂", "12.00", 0, {}},
         {"SPT depth and bad N", &TGrundoraMainForm::SptSheet, 1, "-3\tx/y", "1.15", 2,
-         {QStringLiteral("上端深度には0から21474.83647までの数値を入力してください"),
+         {QStringLiteral("上端深度には0以上の数値を入力してください"),
           QStringLiteral("N値に入力できる数値ではありません")}},
     };
     for (const auto &c : cases) {
@@ -137,13 +137,13 @@ TEST_F(SheetPasteChecks, TypedNumbersNoFieldCanHoldAreRefusedWithTheFieldsMessag
         int column;
         const char *message;
     } cases[] = {
-        // Beyond any stored depth: the field tells the range it holds.
-        {"layer depth", &TGrundoraMainForm::SoilSheet, 1, "下端深度には0から21474.83647までの数値を入力してください"},
-        {"SPT depth", &TGrundoraMainForm::SptSheet, 1, "上端深度には0から21474.83647までの数値を入力してください"},
+        // Beyond any stored depth: the field tells the greatest depth it holds, the one bound the text broke.
+        {"layer depth", &TGrundoraMainForm::SoilSheet, 1, "下端深度には21474.83647以下の数値を入力してください"},
+        {"SPT depth", &TGrundoraMainForm::SptSheet, 1, "上端深度には21474.83647以下の数値を入力してください"},
         {"permeability top", &TGrundoraMainForm::SitePermeabilitySheet, 1,
-         "上端深度には0から21474.83647までの数値を入力してください"},
+         "上端深度には21474.83647以下の数値を入力してください"},
         {"permeability bottom", &TGrundoraMainForm::SitePermeabilitySheet, 2,
-         "下端深度には0から21474.83647までの数値を入力してください"},
+         "下端深度には21474.83647以下の数値を入力してください"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +170,7 @@ TEST_F(SheetPasteChecks, AnElevationNoHeightCanHoldIsRefusedAndTheHeightKept)
         form->ElevationEditExit();
         EXPECT_EQ(messages.messages(),
                   QStringList{*typed == 'a' ? QStringLiteral("標高に入力できる数値ではありません")
-                                            : QStringLiteral("標高には-21474.83647から21474.83647までの数値を入力してください")});
+                                            : QStringLiteral("標高には21474.83647以下の数値を入力してください")});
         // The text stays for correcting.
         EXPECT_EQ(form->ElevationEdit->text(), QString::fromUtf8(typed));
         EXPECT_EQ(boring().log.info.height.ToString(2), QStringLiteral("12.50"));

@@ -313,9 +313,9 @@ TEST_F(SheetRecord, AWaterLevelNoReadingCanHoldIsRefused)
             editCell(grid, row, 2, QString::fromUtf8(typed));
             QApplication::processEvents();
             EXPECT_EQ(grid->cellText(row, 2), shown);
-            // A number beyond any stored depth is told the range the field holds.
+            // A number beyond any stored depth is told the greatest one the field holds.
             EXPECT_EQ(messages.messages(), QStringList{*typed == 'x' ? QStringLiteral("水位に入力できる数値ではありません")
-                                                                     : QStringLiteral("水位には-21474.83647から21474.83647までの数値を入力してください")});
+                                                                     : QStringLiteral("水位には21474.83647以下の数値を入力してください")});
             EXPECT_EQ(readingsText(boring().log.data), readings);
         }
     }

@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -79,6 +81,18 @@ const char *const Whole = "には整数を入力してください";
 const char *const NoNumber = "に入力できる数値ではありません";
 const char *const AboveZero = "には0より大きい数値を入力してください";
 
+// The extremes of a number text: 400 digits, and a fraction whose one digit stands 401 places after the point.
+const std::string FourHundredDigits = [] {
+    std::string digits;
+    for (int i = 0; i < 40; ++i)
+        digits += "1234567890";
+    return digits;
+}();
+const std::string FarFraction = "0." + std::string(400, '0') + "1";
+// Those two are longer than any other text of the table.
+constexpr std::size_t LongestTypedText = 100;
+constexpr int LongTexts = 2;
+
 const CellText CellTexts[] = {
     {"4.5", {Whole, Whole, "4.50", Whole, "4.5", "4.500"}}, // a decimal in a whole-number field
     {"4.0", {"4", "4", "4.00", "4", "4.0", "4.000"}},       // a whole number written with a point
@@ -95,6 +109,18 @@ const CellText CellTexts[] = {
     {"３", {"3", "3", "3.00", "3", "3.0", "3.000"}}, // a full-width digit
     {"1,000", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},                   // a group comma
     {"12345678901234567890", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}}, // 20 digits
+    // exponents at and beyond the ends of 32 and 64 bits, and numbers no double holds: read at once, no number
+    {"1e-2147483648", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},
+    {"1e2147483648", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},
+    {"-1e-2147483648", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},
+    {"1e9223372036854775808", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},
+    {"1e-9223372036854775808", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},
+    {"1e-2147483647", {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},
+    {FourHundredDigits.c_str(), {NoNumber, NoNumber, NoNumber, NoNumber, NoNumber, NoNumber}},
+    // not 0: a digit beyond every field's decimals
+    {FarFraction.c_str(),
+     {Whole, Whole, "には小数第2位までの数値を入力してください", Whole, "には小数第1位までの数値を入力してください",
+      "には小数第3位までの数値を入力してください"}},
 };
 
 // The item view's warnings about its editors (a commit from an editor it no longer holds, an edit it could not
@@ -308,6 +334,8 @@ TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessag
             if (!kind)
                 continue;
             const QString caption = items[at]->caption();
+            // The name the row's messages give it: a scale's end and a column's width with their group.
+            const QString fieldName = items[at]->fieldName();
             EXPECT_TRUE(settingsGrid(*dialog).numberField(settingsGrid(*dialog).fixedRows() + int(at), 2))
                 << caption.toStdString() << ": the cell states its field";
             for (const CellText &c : CellTexts) {
@@ -315,9 +343,14 @@ TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessag
                 const bool refused = outcome.startsWith(u'に');
                 const QByteArray shown = outcome.toUtf8();
                 for (const Leaving leaving : EveryLeaving) {
+                    // A text of hundreds of digits is pasted, or typed and left by Return: every other way of
+                    // leaving reads the same text the same way, and typing it key by key is the slow part.
+                    if (std::strlen(c.text) > LongestTypedText && leaving != Leaving::Return
+                        && leaving != Leaving::Paste)
+                        continue;
                     spreadScales(document.chart);
                     enterText(page, at, QString::fromUtf8(c.text), refused ? nullptr : shown.constData(),
-                              refused ? caption + outcome : QString(), leaving);
+                              refused ? fieldName + outcome : QString(), leaving);
                     if (HasFatalFailure())
                         return;
                     ++checked;
@@ -327,7 +360,7 @@ TEST_F(PreviewSetupCells, EveryNumberCellStoresWhatItShowsOrRefusesWithItsMessag
     }
     // 尺度, 罫線間隔, 記号サイズ; eleven widths (a hidden column's too) and five counts of ruled lines; sixteen scale
     // ends.
-    EXPECT_EQ(checked, (3 + 16 + 16) * int(std::size(CellTexts)) * 5);
+    EXPECT_EQ(checked, (3 + 16 + 16) * (int(std::size(CellTexts)) * 5 - LongTexts * 3));
 }
 
 // An end of a scale at or beyond its other end is refused with the scale named, the end kept: 密度 1.2 to 2.8,

@@ -319,8 +319,8 @@ TEST_F(PreviewSetupDialogTest, WhatTheSheetShowsIsWhatTheSavedSurveyGivesBack)
     }
     EXPECT_EQ(messages.messages(),
               QStringList({"罫線間隔には小数第2位までの数値を入力してください", "罫線間隔に入力できる数値ではありません",
-                           "幅には整数を入力してください", "最大値には小数第1位までの数値を入力してください",
-                           "最大値には小数第3位までの数値を入力してください"}));
+                           "試料番号の幅には整数を入力してください", "密度の最大値には小数第1位までの数値を入力してください",
+                           "地中圧力の最大値には小数第3位までの数値を入力してください"}));
     const QStringList shown = allPages(*dialog);
 
     const QString path = saveFolder() + QStringLiteral("/shown.gdx");

@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -51,6 +53,44 @@ QString beyondTheField(const platform::NumberField &field)
     if (field.significantDigits > 0)
         return QStringLiteral("1.") + QString(field.significantDigits, u'2');
     return QStringLiteral("1.") + QString(field.decimals + 1, u'2');
+}
+
+// The extremes of a number text: exponents at and beyond the ends of 32 and 64 bits, a number of 400 digits and a
+// fraction whose one digit stands 401 places after the point. A field reads each with work bounded by the text's
+// length; the exponents are typed, the long texts pasted, as the user would give them.
+const QStringList &extremeExponentTexts()
+{
+    static const QStringList texts = {QStringLiteral("1e-2147483648"),        QStringLiteral("1e2147483648"),
+                                      QStringLiteral("-1e-2147483648"),       QStringLiteral("1e9223372036854775808"),
+                                      QStringLiteral("1e-9223372036854775808"), QStringLiteral("1e-2147483647")};
+    return texts;
+}
+
+const QStringList &extremeLongTexts()
+{
+    static const QStringList texts = {QStringLiteral("1234567890").repeated(40),
+                                      QStringLiteral("0.") + QString(400, u'0') + u'1'};
+    return texts;
+}
+
+void addExtremes(std::vector<CensusCase> &cases)
+{
+    for (const QString &text : extremeExponentTexts())
+        cases.push_back({text, CensusEntry::Typed, CensusCommit::Return});
+    for (const QString &text : extremeLongTexts())
+        cases.push_back({text, CensusEntry::Pasted, CensusCommit::Return});
+}
+
+// The most the process's peak resident memory may grow by in one case: a text's reading that made something the
+// size of its exponent (two billion zeros) goes far beyond it, a commit of any text the field reads stays far
+// below it, sanitizers included. A bound on the work, not a timing.
+constexpr long kMostGrowthOfOneCaseKiB = 200 * 1024;
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // The text a place shows or stores.
@@ -283,7 +323,11 @@ QStringList runPlace(const CensusWindow &window, const CensusSite &found, const 
         }
         messages.clear();
         const QString before = heldText(*site);
-        if (!enterText(*shown, *site, c, window.readsAtOk, why)) {
+        const long peakBefore = peakResidentKiB();
+        const bool run = enterText(*shown, *site, c, window.readsAtOk, why);
+        if (const long growth = peakResidentKiB() - peakBefore; growth > kMostGrowthOfOneCaseKiB)
+            failures << caseName(c) + QStringLiteral(": the peak memory grew by %1 MiB").arg(growth / 1024);
+        if (!run) {
             failures << caseName(c) + QStringLiteral(": not run, ") + why;
             continue;
         }
@@ -328,13 +372,14 @@ QString fieldShape(const CensusSite &site)
         .arg(f.minimumExcluded);
 }
 
-// A digit beyond the field and an exponent, typed and left by Return: what a field of a shape already given every
-// case is given, so its own caption's message and its own row's reading are seen.
+// A digit beyond the field and an exponent, typed and left by Return, and the extremes: what a field of a shape
+// already given every case is given, so its own caption's message and its own row's reading are seen.
 std::vector<CensusCase> shortCases(const platform::NumberField &field)
 {
     std::vector<CensusCase> cases;
     for (const QString &text : {beyondTheField(field), QStringLiteral("1.2e-3")})
         cases.push_back({text, CensusEntry::Typed, CensusCommit::Return});
+    addExtremes(cases);
     return cases;
 }
 
@@ -360,6 +405,7 @@ std::vector<CensusCase> censusCases(const platform::NumberField &field, bool rea
     for (const QString &text : {beyond, QStringLiteral("-1.5"), QStringLiteral("1.2e-3"),
                                 QStringLiteral("\uff10\uff11\uff12"), QStringLiteral("1,234")})
         cases.push_back({text, CensusEntry::Pasted, CensusCommit::Return});
+    addExtremes(cases);
     // Each other way of leaving with a text to refuse and one to hold.
     for (const CensusCommit commit : {CensusCommit::Tab, CensusCommit::Click, CensusCommit::Close}) {
         if (commit == CensusCommit::Close && readsAtOk)

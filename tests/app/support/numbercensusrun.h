@@ -30,7 +30,8 @@ struct CensusCase
 // either sign, full-width digits, a group comma, 20 digits, empty, and a text that is no number. Every text is
 // typed and committed by Return; those a key filter would change (beyond the field, a minus, a negative exponent,
 // full-width digits, a group comma) are pasted too; beyond the field and a negative exponent are also committed
-// by Tab, a click elsewhere and the window's close. 21 cases.
+// by Tab, a click elsewhere and the window's close. Then the extremes, left by Return: exponents at and beyond
+// 32 and 64 bits typed, 400 digits and a digit 401 places after the point pasted. 29 cases.
 // A window that reads its fields at OK has no close among its commits: closing it cancels.
 std::vector<CensusCase> censusCases(const platform::NumberField &field, bool readsAtOk = false);
 
@@ -73,8 +74,9 @@ struct CensusReport
 // The census of one window: finds its number places (findNumberPlaces) and runs the cases on each that states its
 // field (a cell edited by a list, whose entries bound what it takes, only states it): on every widget, and once
 // per field of a grid (its cells of one field and editor behave alike), every case
-// on the first field of a shape (decimals or significant digits, range, editor) and a digit beyond the field and
-// an exponent, typed and left by Return, on the other fields of that shape.
+// on the first field of a shape (decimals or significant digits, range, editor) and a digit beyond the field, an
+// exponent and the extremes, left by Return, on the other fields of that shape. A case that makes the process's
+// peak memory grow by more than 200 MiB fails: a text's work is bounded by its length.
 CensusReport takeWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);
 // The same, each failure a test failure.
 CensusReport runWindowCensus(const CensusWindow &window, platform::MessageRecorder &messages);

@@ -146,7 +146,7 @@ TEST(SheetEvents, AfterReturnTheCellShowsWhatTheRowHolds)
         {"integer_two_signs", Page::Width, "1-2", "5", "5", "幅に入力できる数値ではありません"},
         {"integer_the_setter_refuses", Page::Width, "-3", "5", "5", "幅に入力できる数値ではありません"},
         {"integer_beyond_32_bits", Page::Width, "99999999999", "5", "5",
-         "幅には-2147483648から2147483647までの数値を入力してください"},
+         "幅には2147483647以下の数値を入力してください"},
         {"integer_with_an_exponent", Page::Width, "1.2e1", "12", "12", nullptr},
         {"integer_with_a_fraction", Page::Width, "12.5", "5", "5", "幅には整数を入力してください"},
         {"two_decimals_typed_with_three", Page::Scale, "2.345", "1.50", "150", "縮尺には小数第2位までの数値を入力してください"},

@@ -158,7 +158,7 @@ const EntryCase kEntryCases[] = {
     {kSerialCell, Entry::Typed, "1e3", "1000", ""},
     {kSerialCell, Entry::Pasted, "１２", "12", ""},
     {kSerialCell, Entry::Typed, "abc", "", "連番に入力できる数値ではありません"},
-    {kSerialCell, Entry::Typed, "-0", "", "連番には0より大きく2147483647以下の数値を入力してください"},
+    {kSerialCell, Entry::Typed, "-0", "", "連番には0より大きい数値を入力してください"},
     {kSerialCell, Entry::Pasted, "1,000", "", "連番に入力できる数値ではありません"},
     {kTotalStrength, Entry::Unchanged, "", "12.345", ""},
     {kTotalStrength, Entry::Typed, "12.3", "12.3", ""},

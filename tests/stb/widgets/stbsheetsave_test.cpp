@@ -111,6 +111,26 @@ TEST(StbSheetSave, ASerialIsCheckedBeforeTheFolderIsAsked)
     EXPECT_EQ(filesIn(t.folder.path()), QStringList{"STB0002.XML"});
 }
 
+// A boring without a name is named as the main window names it, in its tab and in every message of a save.
+TEST(StbSheetSave, ABoringWithoutANameIsNamedAsTheMainWindowNamesIt)
+{
+    grundora::TData survey = surveyOf({"", "B-2", ""});
+    survey.borings[2]->index.value = zandrel::NoValueInt;
+    SaveTest t(std::move(survey));
+    EXPECT_EQ(t.dialog->BoringTabs->tabText(0), QStringLiteral("(名称未設定)"));
+    EXPECT_EQ(t.dialog->BoringTabs->tabText(1), QStringLiteral("B-2"));
+    t.answer(t.folder.path());
+    t.dialog->mfSaveClick();
+    EXPECT_EQ(t.messages.messages(), QStringList{QDir::toNativeSeparators(t.folder.path())
+                                                 + "に次のファイルを保存しました\nSTB0001.XML（(名称未設定)）"});
+    EXPECT_EQ(t.boring(0).log.info.boringName, "") << "the name stays empty";
+
+    t.messages.clear();
+    t.answer(t.folder.path());
+    t.dialog->mfSaveAllClick();
+    EXPECT_EQ(t.messages.messages(), QStringList{"(名称未設定)は連番が設定されていないので保存できません"});
+}
+
 TEST(StbSheetSave, CancelledChoicesStoreAndWriteNothing)
 {
     SaveTest t(surveyOf({"B-1"}));
