@@ -132,7 +132,7 @@ bool typeWithEditorOpen(const CensusSite &site, const QString &text)
         auto *grid = static_cast<platform::DataGrid *>(site.widget.data());
         grid->setFocus();
         grid->setCurrentCell(site.row, site.column);
-        grid->scrollTo(grid->model()->index(site.row, site.column));
+        static_cast<QAbstractItemView *>(grid)->scrollTo(grid->model()->index(site.row, site.column));
         grid->edit(grid->model()->index(site.row, site.column));
         if (!grid->isEditing())
             return false;
@@ -375,7 +375,9 @@ TEST_F(CloseCensus, SoilTestResultEditor)
                 case CloseWay::Reject: dialog.reject(); break;
                 }
             },
-            [&dialog] { return !dialog.isVisible(); }};
+            [&dialog] { return !dialog.isVisible(); },
+            // An angle typed into with one of its texts empty.
+            {QStringLiteral("は度、分、秒をすべて入力してください")}};
         int places = 0;
         expectNoFailures(closeCensus(window, messages, places));
         EXPECT_GT(places, 0);
