@@ -7,6 +7,7 @@
 
 #include "boringdata/boringloginfo.h"
 #include "platform/messages.h"
+#include "platform/widgets/valuelisteditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,9 +39,9 @@ void settle()
 }
 
 // A survey of one boring with a local coordinate and a whole position.
-TData surveyWithPosition()
+grundora::TData surveyWithPosition()
 {
-    TData survey = surveyOf({QStringLiteral("B1")});
+    grundora::TData survey = surveyOf({QStringLiteral("B1")});
     TBoringLogInfo &info = survey.borings.front()->log.info;
     info.localCoordinates = {{QStringLiteral("X"), QStringLiteral("4000.000")}};
     info.coordinates.emplace_back();
@@ -157,7 +158,7 @@ TEST(StbSheetClose, EveryRefusedTextIsToldAtOnceAndTheNextCloseLeaves)
         t.close(way);
         EXPECT_FALSE(t.dialog.isVisible()) << "told once, the user can leave";
         EXPECT_EQ(t.messages.messages(), QStringList());
-        const TBoring &boring = t.editor.boring(0);
+        const grundora::TBoring &boring = t.editor.boring(0);
         EXPECT_EQ(boring.index.value, 1);
         EXPECT_EQ(boring.log.info.coordinates.front().longitude.minuteText, "10");
     }
