@@ -16,6 +16,7 @@
 #include "app/preview/previewform.h"
 #include "app/preview/previewsetupdialog.h"
 #include "app/print/previewprintdialog.h"
+#include "boringdata/soilpropertydata.h"
 #include "document/data.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/valuelisteditor.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -66,6 +68,9 @@ QString placeOf(const QAbstractItemView &view)
 {
     if (qobject_cast<const platform::DataGrid *>(&view))
         return QStringLiteral("the program's grid");
+    // A table's captions: no editor opens on them.
+    if (qobject_cast<const QHeaderView *>(&view))
+        return QStringLiteral("a view's header");
     if (platform::DataGrid::owningGrid(const_cast<QAbstractItemView *>(&view)))
         return view.editTriggers() == QAbstractItemView::NoEditTriggers ? QStringLiteral("a grid's fixed area")
                                                                           : QString();
@@ -127,20 +132,21 @@ std::optional<CensusSite> placeIn(QWidget &shown, const QString &windowName, con
 }
 
 // Types text over what the place holds, its editor left open: a cell's editor, or the line edit with the focus.
+// The keys go to that editor itself, whichever window the platform holds active.
 bool typeWithEditorOpen(const CensusSite &site, const QString &text)
 {
+    QLineEdit *editor = nullptr;
     if (site.isCell()) {
         auto *grid = static_cast<platform::DataGrid *>(site.widget.data());
         grid->setFocus();
         grid->setCurrentCell(site.row, site.column);
         static_cast<QAbstractItemView *>(grid)->scrollTo(grid->model()->index(site.row, site.column));
         grid->edit(grid->model()->index(site.row, site.column));
-        if (!grid->isEditing())
-            return false;
+        editor = qobject_cast<QLineEdit *>(grid->inplaceEditor());
     } else {
-        site.widget->setFocus(Qt::TabFocusReason);
+        editor = qobject_cast<QLineEdit *>(site.widget);
+        editor->setFocus(Qt::TabFocusReason);
     }
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (!editor)
         return false;
     editor->selectAll();
@@ -351,9 +357,14 @@ TEST_F(CloseCensus, MainWindow)
     EXPECT_GT(places, 0);
 }
 
-// Closed, the editor stores the boring shown into the survey; opened anew it shows what the survey holds.
+// Closed, the editor stores the boring shown into the survey; opened anew it shows what the survey holds. The
+// boring has a sample, so that its column stands for one.
 TEST_F(CloseCensus, SoilTestResultEditor)
 {
+    TSoilPropertyData sample;
+    sample.sample_name = QStringLiteral("S1");
+    form->settingData.data.borings.front()->samples.push_back(sample);
+    form->RefreshDocumentView();
     bool opened = false;
     onNextModal<TStbSheetDialog>([&](TStbSheetDialog &dialog) {
         opened = true;
