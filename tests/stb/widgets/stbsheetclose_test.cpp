@@ -180,4 +180,22 @@ TEST(StbSheetClose, ATextRefusedAfterTheFirstCloseIsToldWithTheOthers)
     EXPECT_FALSE(t.dialog.isVisible());
 }
 
+// What a close told belongs to the values shown: loaded anew, the fields are told again, the angle's empty minutes
+// as well (an empty text never reads as mended).
+TEST(StbSheetClose, WhatWasToldIsToldAgainOnceTheFieldsAreLoadedAnew)
+{
+    CloseTest t;
+    const QString told = QStringLiteral("経度 度には整数を入力してください\n経度は度、分、秒をすべて入力してください");
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        typeInto(t.dialog.LongitudeDegEdit, QStringLiteral("1.5"));
+        typeInto(t.dialog.LongitudeMinEdit, QString());
+        t.messages.clear();
+        t.close(Close::Box);
+        EXPECT_EQ(t.messages.messages(), QStringList{told});
+        EXPECT_TRUE(t.dialog.isVisible());
+        t.dialog.SetData(t.editor.survey);
+    }
+}
+
 } // namespace
