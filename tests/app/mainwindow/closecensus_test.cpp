@@ -44,7 +44,7 @@
 namespace grundora::test {
 namespace {
 
-QWidget *shownActive(QWidget *window)
+QWidget *shownForClose(QWidget *window)
 {
     if (!window)
         return nullptr;
@@ -55,7 +55,7 @@ QWidget *shownActive(QWidget *window)
     return window;
 }
 
-void settle()
+void settleClose()
 {
     for (int turn = 0; turn < 3; ++turn) {
         QCoreApplication::sendPostedEvents();
@@ -93,9 +93,9 @@ QStringList unplacedViews(QWidget &window, const QString &name)
     return unplaced;
 }
 
-enum class CloseWay { Box, Menu, Reject };
+enum class CensusCloseWay { Box, Menu, Reject };
 
-const char *wayName(CloseWay way)
+const char *wayName(CensusCloseWay way)
 {
     const char *names[] = {"the close box", "the menu's close", "the dialog's reject"};
     return names[int(way)];
@@ -107,8 +107,8 @@ struct ClosingWindow
     QString name;
     // Shows the window loaded anew from what is stored.
     std::function<QWidget *()> open;
-    std::vector<CloseWay> ways;
-    std::function<void(CloseWay)> close;
+    std::vector<CensusCloseWay> ways;
+    std::function<void(CensusCloseWay)> close;
     // Whether the last close left the window.
     std::function<bool()> left;
     // The window's own checks between fields, by the ending of their messages.
@@ -156,7 +156,7 @@ bool typeWithEditorOpen(const CensusSite &site, const QString &text)
 
 // One text, one way of closing: empty when what is stored follows the rule, else what went wrong.
 QString closeCase(const ClosingWindow &window, const QString &key, const platform::NumberField &field,
-                  const QString &text, CloseWay way, platform::MessageRecorder &messages)
+                  const QString &text, CensusCloseWay way, platform::MessageRecorder &messages)
 {
     QWidget *shown = window.open();
     std::optional<CensusSite> site = shown ? placeIn(*shown, window.name, key) : std::nullopt;
@@ -167,14 +167,14 @@ QString closeCase(const ClosingWindow &window, const QString &key, const platfor
     if (!typeWithEditorOpen(*site, text))
         return QStringLiteral("no editor took the text");
     window.close(way);
-    settle();
+    settleClose();
     const QStringList told = messages.messages();
     messages.clear();
     QString fault;
     if (!window.left()) {
         // Told once, the user can always leave.
         window.close(way);
-        settle();
+        settleClose();
         if (!window.left())
             fault = QStringLiteral("the second close did not leave; ");
         if (!messages.messages().isEmpty())
@@ -228,7 +228,7 @@ QStringList closeCensus(const ClosingWindow &window, platform::MessageRecorder &
                                                            : QStringLiteral("1.") + QString(field.decimals + 1, u'2');
         QStringList faults;
         for (const QString &text : {beyond, QStringLiteral("1.2e-3"), QStringLiteral("1e1")}) {
-            for (const CloseWay way : window.ways) {
+            for (const CensusCloseWay way : window.ways) {
                 const QString fault = closeCase(window, site.key, field, text, way, messages);
                 if (!fault.isEmpty())
                     faults << QStringLiteral("\u300c%1\u300d closed by %2: %3").arg(text, QString::fromLatin1(wayName(way)), fault);
@@ -248,7 +248,7 @@ protected:
     {
         MainFormTest::SetUp();
         showForm();
-        ASSERT_NE(shownActive(form.get()), nullptr);
+        ASSERT_NE(shownForClose(form.get()), nullptr);
         loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
         form->AddSampleButton->click();
         QCoreApplication::processEvents();
@@ -267,7 +267,7 @@ protected:
         form->settingData.chart.auto_scale.value = false;
         if (!PreviewForm())
             form->mpGrundoraClick();
-        return static_cast<TPreviewForm *>(shownActive(PreviewForm()));
+        return static_cast<TPreviewForm *>(shownForClose(PreviewForm()));
     }
 
     TPreviewSetupDialog *openChartSettings(int page)
@@ -279,7 +279,7 @@ protected:
         TPreviewSetupDialog *dialog = PreviewSetupDialog();
         if (dialog && dialog->pageIndex() != page)
             dialog->setPageIndex(page);
-        return static_cast<TPreviewSetupDialog *>(shownActive(dialog));
+        return static_cast<TPreviewSetupDialog *>(shownForClose(dialog));
     }
 
     void expectEveryViewPlaced(QWidget *window, const QString &name)
@@ -295,7 +295,7 @@ protected:
         bool opened = false;
         onNextModal<Dialog>([&](Dialog &dialog) {
             opened = true;
-            expectEveryViewPlaced(shownActive(&dialog), name);
+            expectEveryViewPlaced(shownForClose(&dialog), name);
             dialog.reject();
         });
         command();
@@ -337,14 +337,14 @@ TEST_F(CloseCensus, MainWindow)
             form->BoringTabs->setCurrentIndex(1);
             form->BoringTabs->setCurrentIndex(0);
             QCoreApplication::processEvents();
-            return shownActive(form.get());
+            return shownForClose(form.get());
         },
-        {CloseWay::Box, CloseWay::Menu},
-        [this, &questionsBefore](CloseWay way) {
+        {CensusCloseWay::Box, CensusCloseWay::Menu},
+        [this, &questionsBefore](CensusCloseWay way) {
             // Changed, so that a close the rule lets go is stopped by the question.
             form->SetModified();
             questionsBefore = int(questions.questions().size());
-            if (way == CloseWay::Menu) {
+            if (way == CensusCloseWay::Menu) {
                 form->mfClose->trigger();
                 return;
             }
@@ -373,18 +373,18 @@ TEST_F(CloseCensus, SoilTestResultEditor)
             [this, &dialog]() -> QWidget * {
                 if (!dialog.isVisible())
                     dialog.SetData(form->settingData.data);
-                return shownActive(&dialog);
+                return shownForClose(&dialog);
             },
-            {CloseWay::Box, CloseWay::Menu, CloseWay::Reject},
-            [&dialog](CloseWay way) {
+            {CensusCloseWay::Box, CensusCloseWay::Menu, CensusCloseWay::Reject},
+            [&dialog](CensusCloseWay way) {
                 switch (way) {
-                case CloseWay::Box: {
+                case CensusCloseWay::Box: {
                     QCloseEvent request;
                     QCoreApplication::sendEvent(dialog.windowHandle(), &request);
                     break;
                 }
-                case CloseWay::Menu: dialog.mfClose->trigger(); break;
-                case CloseWay::Reject: dialog.reject(); break;
+                case CensusCloseWay::Menu: dialog.mfClose->trigger(); break;
+                case CensusCloseWay::Reject: dialog.reject(); break;
                 }
             },
             [&dialog] { return !dialog.isVisible(); },
@@ -395,7 +395,7 @@ TEST_F(CloseCensus, SoilTestResultEditor)
         EXPECT_GT(places, 0);
 
         // The list typed into, each column, each way: what the survey holds after the close.
-        for (const CloseWay way : window.ways) {
+        for (const CensusCloseWay way : window.ways) {
             for (const int column : {0, 1}) {
                 SCOPED_TRACE(testing::Message() << wayName(way) << ", column " << column);
                 window.open();
@@ -409,7 +409,7 @@ TEST_F(CloseCensus, SoilTestResultEditor)
                 const QString text = QStringLiteral("%1.%2").arg(int(way)).arg(column);
                 QTest::keyClicks(editor, text);
                 window.close(way);
-                settle();
+                settleClose();
                 EXPECT_FALSE(dialog.isVisible());
                 const auto &stored = form->settingData.data.borings.front()->log.info.localCoordinates;
                 ASSERT_FALSE(stored.empty());
@@ -431,8 +431,8 @@ TEST_F(CloseCensus, ChartSettingsEveryPage)
         const ClosingWindow window{
             QStringLiteral("土性図の設定 %1").arg(page),
             [this, page]() -> QWidget * { return openChartSettings(page); },
-            {CloseWay::Box},
-            [](CloseWay) {
+            {CensusCloseWay::Box},
+            [](CensusCloseWay) {
                 if (TPreviewSetupDialog *dialog = PreviewSetupDialog()) {
                     QCloseEvent request;
                     QCoreApplication::sendEvent(dialog->windowHandle(), &request);
