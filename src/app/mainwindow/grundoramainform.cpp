@@ -9,6 +9,7 @@
 #include "platform/failurereasons.h"
 #include "platform/messages.h"
 #include "platform/question.h"
+#include "platform/widgets/closerule.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/menubarfocus.h"
 
@@ -253,17 +254,12 @@ bool TGrundoraMainForm::openCellTaken()
 
 bool TGrundoraMainForm::QuerySaveChanges()
 {
-    // A cell still being typed into belongs to the document: nothing is asked past a text its checks refuse.
-    if (!openCellTaken())
+    // Every cell still being typed into belongs to the document: nothing is asked past a text its checks refuse.
+    // So are the header texts refused (a height or survey date that does not read), all told at once: the user told
+    // of them, leaving again may leave without them, for the question's 保存しない (保存 stops at them again, as
+    // every save does).
+    if (!platform::closeRuleLets(*this, mLeavingTold, [this] { return headerRefusals(); }))
         return false;
-    // So is a header text refused (a height or survey date that does not read), once: the user told of it and
-    // leaving again may leave without it, for the question's 保存しない (保存 stops at it again, as every save does).
-    if (QLineEdit *unread = unreadHeaderEdit()) {
-        if (mLeavingTold.tellsAtLeaving(unread, unread->text())) {
-            refuseHeaderEdit(unread);
-            return false;
-        }
-    }
     if (!mModified)
         return true;
     switch (platform::askQuestion(QStringLiteral("変更を保存しますか?"), platform::QuestionButtons::SaveDiscardCancel)) {

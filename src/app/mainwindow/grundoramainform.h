@@ -460,6 +460,10 @@ private:
     // Tells that edit's text is refused and keeps the user there: the focus comes back to it, and the press that
     // took the focus away is not taken by the widget it went to.
     void refuseHeaderEdit(QLineEdit *edit);
+    // What the user is told of a header edit's refused text.
+    QString headerRefusal(const QLineEdit *edit) const;
+    // Every header edit whose text it refuses, with its message, for the close rule.
+    std::vector<platform::LeavingRefusal> headerRefusals() const;
     // An edit command on the focused header edit (or on edit), carried out as its key does; false where the focus
     // is elsewhere.
     bool runHeaderCommand(platform::EditCommand command);

@@ -190,12 +190,16 @@ void TGrundoraMainForm::EdDateEditExit()
 // does nothing more, so the text is told once.
 void TGrundoraMainForm::refuseHeaderEdit(QLineEdit *edit)
 {
-    const platform::NumberReading height = platform::readNumberField(ElevationField(), edit->text());
-    platform::showMessage(edit != ElevationEdit ? dateEditName(edit == StDateEdit)
-                                                      + QStringLiteral("に入力できる日付ではありません")
-                          : height.isRefused() ? height.refusal
-                                               : platform::notANumberMessage(ElevationField().caption));
+    platform::showMessage(headerRefusal(edit));
     new platform::RefusedFocusChange(*edit);
+}
+
+QString TGrundoraMainForm::headerRefusal(const QLineEdit *edit) const
+{
+    const platform::NumberReading height = platform::readNumberField(ElevationField(), edit->text());
+    return edit != ElevationEdit ? dateEditName(edit == StDateEdit) + QStringLiteral("に入力できる日付ではありません")
+           : height.isRefused()  ? height.refusal
+                                 : platform::notANumberMessage(ElevationField().caption);
 }
 
 void TGrundoraMainForm::storeDateEdit(QLineEdit *edit, bool start)
@@ -254,6 +258,16 @@ QLineEdit *TGrundoraMainForm::unreadHeaderEdit() const
             return edit;
     }
     return nullptr;
+}
+
+std::vector<platform::LeavingRefusal> TGrundoraMainForm::headerRefusals() const
+{
+    std::vector<platform::LeavingRefusal> refusals;
+    for (QLineEdit *edit : {ElevationEdit, StDateEdit, EdDateEdit}) {
+        if (!headerEditReads(edit))
+            refusals.push_back({edit, edit->text(), headerRefusal(edit)});
+    }
+    return refusals;
 }
 
 void TGrundoraMainForm::forgetLeavingTold()

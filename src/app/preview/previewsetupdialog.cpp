@@ -4,6 +4,7 @@
 #include "chart/grundoragraph.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "foundation/widgets/colorpick.h"
+#include "platform/widgets/closerule.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QCloseEvent>
@@ -133,7 +134,7 @@ void TPreviewSetupDialog::ParameterTabsChange(int index)
 // text they refuse keeps the window open on that cell with the cell's message, as in the main window.
 bool TPreviewSetupDialog::commitOpenEdit()
 {
-    return !mParamSheet->isEditing() || mParamSheet->hideInplaceEdit();
+    return platform::closeRuleLets(*this, mLeavingTold);
 }
 
 // Closed by the user (its close box, Alt+F4), the dialog commits the open cell first; closed with its preview or

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/widgets/grundoragraphsettingmanager.h"
+#include "platform/leavingtold.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -37,7 +38,8 @@ public:
     int pageIndex() const;
     // Selects a tab, which shows its page.
     void setPageIndex(int index);
-    // Commits the cell editor left open; false when its text was refused (the user is told, the cell kept).
+    // The close rule (platform/widgets/closerule.h): commits every editor left open; false when a text was refused
+    // (the user is told, the cell kept).
     bool commitOpenEdit();
     // Closes the dialog as its preview or document goes: an editor left open is dropped, never committed.
     void closeWithPreview();
@@ -61,6 +63,7 @@ private:
     QColorDialog *mSelColorDialog;
     graph_::TGrundoraGraphSettingManager mSettingManager;
     bool mClosingWithPreview = false;
+    platform::LeavingTold mLeavingTold;
 };
 
 // The open dialog, or null.

@@ -34,7 +34,7 @@ class ValueListEditor;
 // sampling, state, test codes and conditions; from it the shown boring or all borings are saved. It edits the
 // survey's borings in place: there is no working copy and nothing to cancel. The boring of the selected tab is
 // stored before a tab change, before every save and when the dialog closes; each of them first commits what is
-// being typed (the grid's open editor, the number edits), and a text refused stops it with the field's message.
+// being typed (every open editor, the number edits), and a text refused stops it with the field's message.
 class TStbSheetDialog : public QDialog
 {
     Q_OBJECT
@@ -92,16 +92,19 @@ public:
     zandrel::TDelayEvaluation delayEvaluation;
 
 protected:
-    // Every way of closing (the menu, the close box, Alt+F4, Escape) commits what is being typed and stores the
-    // boring shown first; a text refused stops the close once, with its message.
+    // Every way of closing (the menu, the close box, Alt+F4, Escape with no cell being edited) commits what is being
+    // typed and stores the boring shown first; the texts refused stop the close once, told together.
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Commits the grid's open editor and checks the number edits typed into; false, with the message about the
-    // first text refused, when one is. Leaving tells of a refused edit's text once: the next close leaves without
-    // it, unless the text was mended in between or differs.
+    // Commits every open editor (the grid's, the local coordinates') and checks the number edits typed into; false,
+    // with the message about the first text refused, when one is. Leaving follows the close rule
+    // (platform/widgets/closerule.h): every refused text told in one message, once; the next close leaves without
+    // them, unless one was mended in between or differs.
     bool commitEdits(bool leaving);
+    // The angles typed into with a text left empty, each naming its first empty edit.
+    std::vector<platform::LeavingRefusal> angleRefusals() const;
     // What the user is told of the number edit's text; empty when it is taken (also when it was not typed into).
     QString editRefusal(const QLineEdit *edit) const;
     void refuseEdit(QLineEdit *edit, const QString &message);
@@ -138,7 +141,7 @@ private:
     std::shared_ptr<QStringList> permeabilityTestItems;
     // The messages of the cells the paste under way refused.
     QStringList mPasteRefusals;
-    // The refused edit's text a close told of: the next close leaves without it, unless it was mended since.
+    // The refused texts a close told of: the next close leaves without them, unless one was mended since.
     platform::LeavingTold mLeavingTold;
     // The keys its menus take come back by the main window's rule (one Escape; Alt alone takes none).
     std::unique_ptr<platform::MenuBarFocus> mMenuBarFocus;

@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "platform/numberfield.h"
 #include "platform/text.h"
+#include "platform/widgets/closerule.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/refusedfocuschange.h"
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // Committing what is typed in the editor: the number edits' checks, the refused texts told, a paste's refusals.
 
@@ -120,30 +122,17 @@ void TStbSheetDialog::writeTakenForm(QLineEdit *edit)
     }
 }
 
-bool TStbSheetDialog::commitEdits(bool leaving)
+// An angle is its three texts together: one typed into with a text left empty makes no angle, which a store would
+// drop unseen.
+std::vector<platform::LeavingRefusal> TStbSheetDialog::angleRefusals() const
 {
-    // The grid tells of a text it refuses itself; the editor is closed either way, so that the next try goes on
-    // without it.
-    if (TestSheet->isEditing() && !TestSheet->hideInplaceEdit())
-        return false;
-    for (const NumberEdit &entry : numberEdits()) {
-        QLineEdit *edit = this->*entry.edit;
-        const QString message = editRefusal(edit);
-        if (message.isEmpty())
-            continue;
-        if (leaving && !mLeavingTold.tellsAtLeaving(edit, edit->text()))
-            continue;
-        refuseEdit(edit, message);
-        return false;
-    }
-    // An angle is its three texts together: one typed into with a text left empty makes no angle, which a store
-    // would drop unseen.
     const struct
     {
         const char16_t *name;
         std::array<QLineEdit *, 3> edits;
     } angles[] = {{u"経度", {LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit}},
                   {u"緯度", {LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit}}};
+    std::vector<platform::LeavingRefusal> refusals;
     for (const auto &angle : angles) {
         const auto &edits = angle.edits;
         const auto empty = [](const QLineEdit *edit) { return platform::trimmed(edit->text()).isEmpty(); };
@@ -151,12 +140,31 @@ bool TStbSheetDialog::commitEdits(bool leaving)
             || std::all_of(edits.begin(), edits.end(), empty))
             continue;
         QLineEdit *const *lacking = std::find_if(edits.begin(), edits.end(), empty);
-        if (lacking == edits.end())
-            continue;
-        if (leaving && !mLeavingTold.tellsAtLeaving(*lacking, (*lacking)->text()))
-            continue;
-        refuseEdit(*lacking, QString::fromUtf16(angle.name) + QStringLiteral("は度、分、秒をすべて入力してください"));
-        return false;
+        if (lacking != edits.end())
+            refusals.push_back({*lacking, (*lacking)->text(),
+                                QString::fromUtf16(angle.name) + QStringLiteral("は度、分、秒をすべて入力してください")});
+    }
+    return refusals;
+}
+
+bool TStbSheetDialog::commitEdits(bool leaving)
+{
+    if (leaving) {
+        // Every refusal is told at once; told, the next close leaves without them.
+        if (!platform::closeRuleLets(*this, mLeavingTold, [this] { return angleRefusals(); }))
+            return false;
+    } else {
+        // The grid tells of a text it refuses itself; its editor is closed either way, so that the next try goes on
+        // without it.
+        if (!platform::commitOpenEditors(*this))
+            return false;
+        std::vector<platform::LeavingRefusal> refusals = platform::numberEditRefusals(*this);
+        for (platform::LeavingRefusal &refusal : angleRefusals())
+            refusals.push_back(std::move(refusal));
+        if (!refusals.empty()) {
+            refuseEdit(static_cast<QLineEdit *>(refusals.front().field), refusals.front().message);
+            return false;
+        }
     }
     // What is taken goes on in the form the stores read.
     for (const NumberEdit &entry : numberEdits())

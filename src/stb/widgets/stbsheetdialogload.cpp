@@ -132,6 +132,8 @@ void TStbSheetDialog::BoringTabsChange(int index)
     if (!mData || index < 0 || index >= int(mData->borings.size()))
         return;
     mShownIndex = index;
+    // The fields show another boring's values now: nothing of them was told yet.
+    mLeavingTold.forget();
     const grundora::TBoring &boring = *mData->borings[std::size_t(index)];
     const TBoringLogInfo &info = boring.log.info;
     AgencyEdit->setText(info.ordererName);

@@ -10,6 +10,7 @@
 #include "numbercensusrun.h"
 
 #include "app/dialogs/importselectdialog.h"
+#include "app/dialogs/mainformdialogs.h"
 #include "app/dialogs/initselectdialog.h"
 #include "app/dialogs/mainformdialogs.h"
 #include "app/dialogs/setupdialog.h"
