@@ -175,7 +175,7 @@ bool TGrundoraMainForm::ImportBoringFile(const QString &path, const QString &sur
     grundora::TBoring imported;
     if (!asNew)
         CopyBoring(imported, *currentBoring);
-    if (!ImportBedFileIntoBoring(path, imported, surveyName, datumText))
+    if (!ImportBedFileIntoBoring(path, imported, surveyName, datumText, asNew ? BedImportMode::AsNew : BedImportMode::Merge))
         return false;
     TakeImportedBoring(imported, asNew);
     return true;
