@@ -18,6 +18,9 @@
 
 namespace {
 
+// The rows about the samples name the tab that shows them.
+const QString kBedSampleSheet = QStringLiteral("室内試験");
+
 bool confirmed(const QString &text)
 {
     return platform::askQuestion(text, platform::QuestionButtons::OkCancel) == platform::Answer::Ok;
@@ -62,7 +65,7 @@ void fillSampleDepth(TSoilPropertyData &sample, bool top, const zandrel::TDepth 
             zandrel::AddWarning(bedSampleName(sample) + QStringLiteral("は") + field + QStringLiteral("を既に「")
                                     + DepthText(target) + QStringLiteral("」で持っているため、ファイルの「")
                                     + DepthText(stated) + QStringLiteral("」を取り込みませんでした"),
-                                QStringLiteral("試料採取"));
+                                kBedSampleSheet);
         return;
     }
     const zandrel::TDepth &other = top ? sample.ed_depth : sample.st_depth;
@@ -72,14 +75,14 @@ void fillSampleDepth(TSoilPropertyData &sample, bool top, const zandrel::TDepth 
                                 + DepthText(stated) + QStringLiteral("」は") + otherField + QStringLiteral("「")
                                 + DepthText(other) + (top ? QStringLiteral("」より深い") : QStringLiteral("」より浅い"))
                                 + QStringLiteral("ため取り込みませんでした"),
-                            QStringLiteral("試料採取"));
+                            kBedSampleSheet);
         return;
     }
     if (merge)
         zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
                                   bedSampleName(sample) + QStringLiteral("は") + field + QStringLiteral("が空のため、ファイルの「")
                                       + DepthText(stated) + QStringLiteral("」を取り込みました"),
-                                  QStringLiteral("試料採取"));
+                                  kBedSampleSheet);
     target = stated;
 }
 
@@ -110,7 +113,7 @@ void mergeSamplings(const std::vector<zandrel::TSampling> &samplings, std::vecto
         if (merge)
             zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
                                       bedSampleName(sample) + QStringLiteral("を室内試験に追加しました"),
-                                      QStringLiteral("試料採取"));
+                                      kBedSampleSheet);
         samples.push_back(std::move(sample));
     }
 }

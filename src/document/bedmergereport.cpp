@@ -191,10 +191,15 @@ void nameHeaderChanges(const Info &held, const Info &merged)
 // A record as the survey file holds it, so records compare by every value they hold.
 void bedMergeNodeText(const zandrel::TXmlNode &node, QString &text)
 {
-    text += u'<' + node.name + u' ' + node.attribute.rawText + u'>' + node.text;
+    text += QChar(u'<');
+    text += node.name;
+    text += QChar(u' ');
+    text += node.attribute.rawText;
+    text += QChar(u'>');
+    text += node.text;
     for (const zandrel::TXmlNodePtr &child : node.children)
         bedMergeNodeText(*child, text);
-    text += u'>';
+    text += QChar(u'>');
 }
 
 // Each list of the records, by its element in the survey file, in the order the writers put them.
@@ -204,7 +209,7 @@ std::vector<std::pair<QString, QStringList>> bedMergeLists(const TBoringLogData 
     const zandrel::TErrorCapture quiet;
     zandrel::TXmlNode root;
     TBoringLogData copy = data;
-    WriteBedCoreInfo(root, copy, EmbeddedBoringVersion(), true);
+    WriteBedCoreInfo(root, copy, grundora::EmbeddedBoringVersion(), true);
     std::vector<std::pair<QString, QStringList>> lists;
     if (root.children.empty())
         return lists;

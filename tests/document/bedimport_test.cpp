@@ -207,11 +207,13 @@ TEST_F(BedImport, AMergeFillsNoSampleDepthThatWouldTurnItsRangeUpsideDown)
 
     std::vector<std::pair<zandrel::TEntryKind, QString>> samplingRows;
     for (const zandrel::TErrorObject &row : zandrel::WarningList()) {
-        if (row.secondArgument == QStringLiteral("試料採取"))
+        if (row.secondArgument == QStringLiteral("室内試験"))
             samplingRows.emplace_back(row.kind, row.message);
     }
     using K = zandrel::TEntryKind;
     const std::vector<std::pair<zandrel::TEntryKind, QString>> expected = {
+        {K::NotCarried, QStringLiteral("試料「P-1」（深度22.15～）は上端深度を既に「22.15」で持っているため、ファイルの「5.15」"
+                                       "を取り込みませんでした")},
         {K::NotCarried, QStringLiteral("試料「P-1」（深度22.15～）は下端深度が空ですが、ファイルの「5.45」は上端深度「22.15」"
                                        "より浅いため取り込みませんでした")},
         {K::NotCarried, QStringLiteral("試料「P-2」（深度～1.00）は上端深度が空ですが、ファイルの「3.00」は下端深度「1.00」"

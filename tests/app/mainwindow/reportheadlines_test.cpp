@@ -279,6 +279,13 @@ TEST_F(ReportHeadlines, EachRouteShowsItsRowsUnderTheHeadlinesOfTheirKinds)
          {TEntryKind::Changed, TEntryKind::TakenIn},
          {{TEntryKind::Changed, "適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました（書き出すバージョンの規格に書き換えました）"},
           {TEntryKind::TakenIn, "公開フラグ_コードを「1」と書き出しました"}}},
+        // The survey's hatch set goes whole, by design: the report names it with both counts.
+        {"hatch set loaded", [this] {
+             dialogs->openAnswers << QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default_e.tvhach")};
+             form->mfLoadHachClick();
+         },
+         {TEntryKind::Changed},
+         {{TEntryKind::Changed, "ハッチの"}}},
         {"survey document opened with a record its reader skips",
          [this] {
              const QString path = folder.filePath(QStringLiteral("tone.gdx"));
