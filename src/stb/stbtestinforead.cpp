@@ -118,6 +118,39 @@ void readTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyData
         restoreBlankStbTexts(sample, held);
 }
 
+// Each value a merge filled into a sample the boring held, as the file writes it: the sample had none, so nothing
+// of the user's went, but the user hears what came in. The specimens are named by their own merge.
+void warnStbValuesFilled(const TStbContext &context, const TSoilPropertyData &before, const TSoilPropertyData &after,
+                         const QString &name, const TestDepths &depths)
+{
+    const auto filled = [&](const QString &field, const QString &value) {
+        warnStbSample(QStringLiteral("は%1が空のため、ファイルの「%2」を取り込みました").arg(field, value), name, depths,
+                      zandrel::TEntryKind::TakenIn);
+    };
+    for (const auto &[field, member] : {std::pair{QStringLiteral("試料連番"), &TSoilPropertyData::sample_number},
+                                        {QStringLiteral("試料採取情報"), &TSoilPropertyData::sampling_info_code},
+                                        {QStringLiteral("試料の状態"), &TSoilPropertyData::status}}) {
+        if (before.*member == NoValueInt && after.*member != NoValueInt)
+            filled(field, QString::number(after.*member));
+    }
+    for (const TStbSection *section : {&stbsections::General, &stbsections::GrainSize, &stbsections::Consistency,
+                                       &stbsections::Classification, &stbsections::Consolidation,
+                                       &stbsections::Shear, &stbsections::Permeability}) {
+        for (const TStbField &field : section->fields) {
+            if (!isEmptyStbField(before, field) || isEmptyStbField(after, field))
+                continue;
+            filled(QString::fromUtf16(field.name), field.number
+                                                       ? formatStbNumber(after.*field.number, field.format, field.decimals)
+                                                       : after.*field.text);
+        }
+    }
+    if (zandrel::IsNoValueDouble(before.permeability) && !zandrel::IsNoValueDouble(after.permeability)) {
+        // In the file's unit: centimetres per second before 4.00.
+        const double value = context.version < StbVersion400 ? after.permeability * 100 : after.permeability;
+        filled(kCoefficient, formatStbNumber(value, StbNumberFormat::Exponent, 2));
+    }
+}
+
 } // namespace
 
 // A test is a sample of its own unless a sample of its number (blanks at the ends aside; the sample keeps its own
@@ -164,8 +197,11 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
         else if (sample.SpecimenCount() > 0)
             context.heldSpecimens.emplace(*same, StbHeldSpecimens(sample));
         const auto held = context.heldSpecimens.find(*same);
+        const TSoilPropertyData before = sample;
         ReadStbSampleInfo(*sampleInfo, sample);
         readTestSections(context, element, sample, held == context.heldSpecimens.end() ? nullptr : &held->second);
+        if (context.import == StbImport::Merge && *same < context.heldSamples)
+            warnStbValuesFilled(context, before, sample, name, depths);
         for (const TStbValueNotTaken &value : StbValuesNotTaken(context, element, sample))
             warnStbSample(QStringLiteral("は%1を既に「%2」で持っているため、ファイルの「%3」を取り込みませんでした")
                               .arg(value.field, value.held, value.stated),
