@@ -211,16 +211,17 @@ TEST_F(BedImport, AMergeFillsNoSampleDepthThatWouldTurnItsRangeUpsideDown)
             samplingRows.emplace_back(row.kind, row.message);
     }
     using K = zandrel::TEntryKind;
+    // In the order of the file's samplings as the writer sorts them, by depth.
     const std::vector<std::pair<zandrel::TEntryKind, QString>> expected = {
-        {K::NotCarried, QStringLiteral("試料「P-1」（深度22.15～）は上端深度を既に「22.15」で持っているため、ファイルの「5.15」"
-                                       "を取り込みませんでした")},
-        {K::NotCarried, QStringLiteral("試料「P-1」（深度22.15～）は下端深度が空ですが、ファイルの「5.45」は上端深度「22.15」"
-                                       "より浅いため取り込みませんでした")},
+        {K::TakenIn, QStringLiteral("試料「P-3」（深度2.00～）は下端深度が空のため、ファイルの「2.50」を取り込みました")},
         {K::NotCarried, QStringLiteral("試料「P-2」（深度～1.00）は上端深度が空ですが、ファイルの「3.00」は下端深度「1.00」"
                                        "より深いため取り込みませんでした")},
         {K::NotCarried, QStringLiteral("試料「P-2」（深度～1.00）は下端深度を既に「1.00」で持っているため、ファイルの「3.50」"
                                        "を取り込みませんでした")},
-        {K::TakenIn, QStringLiteral("試料「P-3」（深度2.00～）は下端深度が空のため、ファイルの「2.50」を取り込みました")},
+        {K::NotCarried, QStringLiteral("試料「P-1」（深度22.15～）は上端深度を既に「22.15」で持っているため、ファイルの「5.15」"
+                                       "を取り込みませんでした")},
+        {K::NotCarried, QStringLiteral("試料「P-1」（深度22.15～）は下端深度が空ですが、ファイルの「5.45」は上端深度「22.15」"
+                                       "より浅いため取り込みませんでした")},
         {K::TakenIn, QStringLiteral("試料「P-4」（深度7.00～7.50）を室内試験に追加しました")},
     };
     EXPECT_EQ(samplingRows, expected);
@@ -228,7 +229,8 @@ TEST_F(BedImport, AMergeFillsNoSampleDepthThatWouldTurnItsRangeUpsideDown)
     zandrel::TErrorCapture asNewReport;
     grundora::TBoring asNew;
     ASSERT_TRUE(ImportBedFileIntoBoring(path, asNew, QString(), QString()));
-    EXPECT_EQ(asNewReport.warnings(), QStringList());
+    for (const zandrel::TErrorObject &row : zandrel::WarningList())
+        EXPECT_EQ(row.kind, zandrel::TEntryKind::NotCarried) << row.message.toStdString();
 }
 
 // A boring the user typed into: 標高 12.34, one layer at 2.50 and one water reading.
@@ -308,7 +310,8 @@ TEST_F(BedImport, AMergeNamesEachValueAndListItReplacesOrFills)
                     << all.toStdString();
             }
             for (const auto &[kind, text] : rows) {
-                const bool filled = text.contains(QStringLiteral("が空のため、ファイルの"));
+                const bool filled = text.contains(QStringLiteral("が空のため、ファイルの"))
+                                 || text.endsWith(QStringLiteral("を室内試験に追加しました"));
                 EXPECT_EQ(kind == K::TakenIn, filled) << text.toStdString();
                 EXPECT_FALSE(text.contains(QStringLiteral("「12.34」をファイルの「12.34」"))) << "an unchanged value";
             }

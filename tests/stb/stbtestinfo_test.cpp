@@ -271,7 +271,7 @@ TEST(StbTestInfoReading, AMergeNamesEachValueItFillsIntoAHeldSample)
     ASSERT_TRUE(readText(boring, "4.00", body));
     QStringList filled;
     for (const zandrel::TErrorObject &row : zandrel::WarningList()) {
-        if (row.kind == zandrel::TEntryKind::TakenIn)
+        if (row.kind == zandrel::TEntryKind::TakenIn && row.message.startsWith(QStringLiteral("試料「")))
             filled << row.message;
     }
     const QString sample = QStringLiteral("試料「S-1」（深度なし）は");
