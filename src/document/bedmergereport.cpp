@@ -22,7 +22,8 @@ namespace {
 using Info = TBoringLogInfo;
 
 // One header value as the user knows it: the main window's caption where it shows the value, else the exchange
-// file's element name; the text as it is shown or written.
+// file's element name; the text as it is shown or written. The program's own flags (the automatic total length)
+// are no file's values and the kept texts and grid-square codes follow the values here, so none is named.
 struct BedHeaderField
 {
     const char16_t *caption;
@@ -133,7 +134,6 @@ const std::vector<BedHeaderField> &bedHeaderFields()
         {u"コア鑑定者の資格番号", bedMergeText(&Info::coreExaminerNo)},
         {u"ボーリング責任者の資格番号", bedMergeText(&Info::boringManagerNo)},
         {u"電子成果品作成者の資格番号", bedMergeText(&Info::deliveryManagerNo)},
-        {u"総掘進長の自動計算", [](const Info &i) { return i.autoTotalLength ? QStringLiteral("する") : QStringLiteral("しない"); }},
         {u"柱状図様式", [](const Info &i) { return QString::number(i.logStyle); }},
         {u"角度", bedMergeMeasure(&Info::angle)},
         {u"方位", bedMergeMeasure(&Info::direction)},
