@@ -1,7 +1,11 @@
 #include "document/bedimport.h"
 
 #include "boringdata/mergetexts.h"
+#include "boringdata/soilpropertydata.h"
+#include "document/bedmergereport.h"
 #include "document/boring.h"
+#include "exchange/depthtext.h"
+#include "foundation/errors/errorlist.h"
 #include "exchange/bedfile.h"
 #include "foundation/values/novalue.h"
 #include "platform/failurereasons.h"
@@ -13,6 +17,9 @@
 #include <QFileInfo>
 
 namespace {
+
+// The rows about the samples name the tab that shows them.
+const QString kBedSampleSheet = QStringLiteral("室内試験");
 
 bool confirmed(const QString &text)
 {
@@ -35,9 +42,54 @@ void completeHeight(TBoringLogInfo &header)
     }
 }
 
+// A sample as the report names it: its number and its depths, as the import report of soil test results does.
+QString bedSampleName(const TSoilPropertyData &sample)
+{
+    const QString depths = sample.st_depth.IsEmpty() && sample.ed_depth.IsEmpty()
+                               ? QStringLiteral("深度なし")
+                               : QStringLiteral("深度") + DepthText(sample.st_depth) + u'～' + DepthText(sample.ed_depth);
+    return QStringLiteral("試料「") + sample.sample_name + QStringLiteral("」（") + depths + u'）';
+}
+
+// A depth of a sample the sampling fills where the sample has none; a fill that would put the bottom above the top
+// is not made (the sample keeps its empty depth) and said, so no upside-down range arises unseen. A merge names
+// each fill, and each depth it keeps where the file states another.
+void fillSampleDepth(TSoilPropertyData &sample, bool top, const zandrel::TDepth &stated, bool merge)
+{
+    zandrel::TDepth &target = top ? sample.st_depth : sample.ed_depth;
+    const QString field = top ? QStringLiteral("上端深度") : QStringLiteral("下端深度");
+    if (stated.IsEmpty())
+        return;
+    if (!target.IsEmpty()) {
+        if (merge && target.value != stated.value)
+            zandrel::AddWarning(bedSampleName(sample) + QStringLiteral("は") + field + QStringLiteral("を既に「")
+                                    + DepthText(target) + QStringLiteral("」で持っているため、ファイルの「")
+                                    + DepthText(stated) + QStringLiteral("」を取り込みませんでした"),
+                                kBedSampleSheet);
+        return;
+    }
+    const zandrel::TDepth &other = top ? sample.ed_depth : sample.st_depth;
+    const QString otherField = top ? QStringLiteral("下端深度") : QStringLiteral("上端深度");
+    if (!other.IsEmpty() && (top ? stated.value > other.value : stated.value < other.value)) {
+        zandrel::AddWarning(bedSampleName(sample) + QStringLiteral("は") + field + QStringLiteral("が空ですが、ファイルの「")
+                                + DepthText(stated) + QStringLiteral("」は") + otherField + QStringLiteral("「")
+                                + DepthText(other) + (top ? QStringLiteral("」より深い") : QStringLiteral("」より浅い"))
+                                + QStringLiteral("ため取り込みませんでした"),
+                            kBedSampleSheet);
+        return;
+    }
+    if (merge)
+        zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
+                                  bedSampleName(sample) + QStringLiteral("は") + field + QStringLiteral("が空のため、ファイルの「")
+                                      + DepthText(stated) + QStringLiteral("」を取り込みました"),
+                                  kBedSampleSheet);
+    target = stated;
+}
+
 // Samples named like a sampling (blanks at the ends aside; the sample keeps its name) take its depths where theirs
-// are empty; samplings that name no sample the boring had become new samples, in order.
-void mergeSamplings(const std::vector<zandrel::TSampling> &samplings, std::vector<TSoilPropertyData> &samples)
+// are empty; samplings that name no sample the boring had become new samples, in order, named in a merge.
+void mergeSamplings(const std::vector<zandrel::TSampling> &samplings, std::vector<TSoilPropertyData> &samples,
+                    bool merge)
 {
     const std::size_t existing = samples.size();
     std::vector<const zandrel::TSampling *> unmatched;
@@ -50,16 +102,18 @@ void mergeSamplings(const std::vector<zandrel::TSampling> &samplings, std::vecto
             unmatched.push_back(&sampling);
             continue;
         }
-        if (found->st_depth.IsEmpty())
-            found->st_depth = sampling.topDepth;
-        if (found->ed_depth.IsEmpty())
-            found->ed_depth = sampling.depth;
+        fillSampleDepth(*found, true, sampling.topDepth, merge);
+        fillSampleDepth(*found, false, sampling.depth, merge);
     }
     for (const zandrel::TSampling *sampling : unmatched) {
         TSoilPropertyData sample;
         sample.sample_name = sampling->sampleNumber;
         sample.st_depth = sampling->topDepth;
         sample.ed_depth = sampling->depth;
+        if (merge)
+            zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
+                                      bedSampleName(sample) + QStringLiteral("を室内試験に追加しました"),
+                                      kBedSampleSheet);
         samples.push_back(std::move(sample));
     }
 }
@@ -67,7 +121,7 @@ void mergeSamplings(const std::vector<zandrel::TSampling> &samplings, std::vecto
 } // namespace
 
 bool ImportBedFileIntoBoring(const QString &path, grundora::TBoring &boring, const QString &surveyName,
-                             const QString &datumText)
+                             const QString &datumText, BedImportMode import)
 {
     TBoringLog file;
     // A refused file is told in one message naming it, not first in the reader's own box.
@@ -91,13 +145,22 @@ bool ImportBedFileIntoBoring(const QString &path, grundora::TBoring &boring, con
         header.boringName = boringName;
     if (header.heightDatum.isEmpty())
         header.heightDatum = datumText;
+    const bool correctionStated = !header.tpCorrection.IsEmpty();
     completeHeight(header);
 
+    const bool merge = import == BedImportMode::Merge;
+    if (merge) {
+        // The correction a file without one gets is made here, not the file's: no word of it over an empty one.
+        TBoringLogInfo held = boring.log.info;
+        if (!correctionStated && held.tpCorrection.IsEmpty())
+            held.tpCorrection = header.tpCorrection;
+        NameBedMergeChanges(held, boring.log.data, header, file.data);
+    }
     boring.log.info = header;
     boring.log.data = file.data;
     // The boring stays in its own version; what the file stated is what an export must tell it supplied.
     boring.log.source = file.source;
-    mergeSamplings(file.data.samplings, boring.samples);
+    mergeSamplings(file.data.samplings, boring.samples, merge);
     return true;
 }
 

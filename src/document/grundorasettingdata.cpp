@@ -243,6 +243,27 @@ bool TGrundoraSettingData::LoadHatchFile(const QString &path)
     return true;
 }
 
+namespace {
+qint32 hatchEntryCount(const THachSet &set)
+{
+    return set.rock.Count() + set.form.Count() + set.mrock.Count() + set.mform.Count();
+}
+} // namespace
+
+bool TGrundoraSettingData::ReplaceHatchFromFile(const QString &path)
+{
+    const qint32 held = hatchEntryCount(hatchSet);
+    if (!LoadHatchFile(path))
+        return false;
+    const QString element = QStringLiteral("ハッチ");
+    zandrel::AddWarningOfKind(zandrel::TEntryKind::Changed,
+                              element + QStringLiteral("の%1件をファイルの%2件に置き換えました")
+                                            .arg(held)
+                                            .arg(hatchEntryCount(hatchSet)),
+                              element);
+    return true;
+}
+
 bool TGrundoraSettingData::LoadDefaultHatch()
 {
     QString path;

@@ -55,6 +55,9 @@ public:
     void AddRecentFile(const QString &path);
     // Replaces the hatch set from a hatch-set file; false keeps it.
     bool LoadHatchFile(const QString &path);
+    // LoadHatchFile for the user's command: the set the survey held goes, and the current lists get a row saying
+    // so with both counts ("ハッチの40件をファイルの38件に置き換えました"), for the command's report.
+    bool ReplaceHatchFromFile(const QString &path);
     bool LoadDefaultHatch();
     // A new boring at the end of the survey, with the survey's name, correction to T.P. and datum text copied
     // from the first boring.

@@ -5,6 +5,7 @@
 #include "exchange/coordinates.h"
 #include "exchange/depthtext.h"
 #include "foundation/errors/errorlist.h"
+#include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
@@ -50,6 +51,7 @@ const QString kMethodNote = QStringLiteral("経緯度取得方法_説明");
 const QString kPrecision = QStringLiteral("経緯度読取精度");
 const QString kDatum = QStringLiteral("測地系");
 const QString kElevation = QStringLiteral("標高");
+const QString kCollarElevation = QStringLiteral("孔口標高");
 const QString kLocal = QStringLiteral("ローカル座標");
 const QString kLocalDefinition = QStringLiteral("座標定義");
 const QString kLocalValue = QStringLiteral("座標");
@@ -228,24 +230,51 @@ QString localCoordinatesText(const std::vector<TTextPair> &pairs)
     return texts.join(QStringLiteral("」「"));
 }
 
-// The hole mouth's elevation where the boring has none; one it holds stays, and a merge names the file's when it is
-// another at the two decimals the file writes.
-void readElevation(const TStbContext &context, const TXmlChildReader &reader, zandrel::TMeter &elevation)
+// The file's "標高" is the hole mouth's elevation referred to T.P., which the STB writer gives as the height the
+// main window's 標高 shows where no correction lies between them. The elevation the boring holds in those terms:
+// the collar elevation, else the height less its correction (none: the height itself); empty when it holds neither.
+zandrel::TMeter heldStbElevation(const TBoringLogInfo &info)
+{
+    if (!info.groundElevation.IsEmpty() || info.height.IsEmpty())
+        return info.groundElevation;
+    if (info.tpCorrection.IsEmpty())
+        return info.height;
+    const qint64 difference = qint64(info.height.value) - info.tpCorrection.value;
+    return zandrel::fitsStoredInt(difference) ? zandrel::TMeter(std::int32_t(difference)) : zandrel::TMeter();
+}
+
+// The field a row names: 標高, the field the user types, where it shows this elevation; else 孔口標高, the collar
+// elevation as the boring exchange files name it (a correction to T.P. lies between, or 標高 is empty).
+QString stbElevationField(const TBoringLogInfo &info, const zandrel::TMeter &elevation)
+{
+    return !info.height.IsEmpty() && info.height.value == elevation.value ? kElevation : kCollarElevation;
+}
+
+// The hole mouth's elevation where the boring has none in any form; one it holds stays, and a merge names the
+// file's when it is another, digit for digit. A boring that takes it takes its height too (the correction added).
+void readElevation(const TStbContext &context, const TXmlChildReader &reader, TBoringLogInfo &info)
 {
     const QString stated = reader.Text().trimmed();
     zandrel::TMeter read;
     read.FromString(reader.Text());
-    if (!elevation.IsEmpty()) {
+    const zandrel::TMeter held = heldStbElevation(info);
+    if (!held.IsEmpty()) {
         // Compared digit for digit: 12.345 and 12.35 are two elevations.
-        if (!stated.isEmpty() && (read.IsEmpty() || read.value != elevation.value))
-            nameNotTaken(context, kElevation, DepthText(elevation), stated);
+        if (!stated.isEmpty() && (read.IsEmpty() || read.value != held.value))
+            nameNotTaken(context, stbElevationField(info, held), DepthText(held), stated);
         return;
     }
-    elevation = read;
-    if (elevation.IsEmpty())
+    if (read.IsEmpty()) {
         WarnStbNotNumber(reader);
-    else
-        nameFilled(context, kElevation, stated);
+        return;
+    }
+    info.groundElevation = read;
+    if (info.height.IsEmpty()) {
+        const qint64 sum = qint64(read.value) + (info.tpCorrection.IsEmpty() ? 0 : info.tpCorrection.value);
+        if (zandrel::fitsStoredInt(sum))
+            info.height.SetRaw(std::int32_t(sum));
+    }
+    nameFilled(context, stbElevationField(info, read), stated);
 }
 
 bool emptyCoordinate(const zandrel::TCoodinate &coordinate)
@@ -379,9 +408,7 @@ void readPosition(TStbContext &context, TXmlNode &position)
     if (created && context.import == StbImport::Merge && statesNothing(entry))
         info.coordinates.clear();
     if (reader.Find(kElevation))
-        readElevation(context, reader, info.groundElevation);
-    if (info.height.IsEmpty())
-        info.height = info.groundElevation;
+        readElevation(context, reader, info);
 
     readLocalCoordinates(context, position, info.localCoordinates);
 }

@@ -118,6 +118,37 @@ void readTestSections(TStbContext &context, TXmlNode &element, TSoilPropertyData
         restoreBlankStbTexts(sample, held);
 }
 
+// Each value a merge filled into a sample the boring held, as the file states it: the sample had none, so nothing
+// of the user's went, but the user hears what came in. Values the read derives are no file's, and the specimens are
+// named by their own merge.
+void warnStbValuesFilled(TXmlNode &element, const TSoilPropertyData &before, const TSoilPropertyData &after,
+                         const QString &name, const TestDepths &depths)
+{
+    const auto nameFilled = [&](TXmlNode *section, const QString &field, bool filled) {
+        if (!filled || !section)
+            return;
+        TXmlChildReader reader(section);
+        if (!reader.Find(field) || reader.Text().trimmed().isEmpty())
+            return;
+        warnStbSample(QStringLiteral("は%1が空のため、ファイルの「%2」を取り込みました").arg(field, reader.Text().trimmed()),
+                      name, depths, zandrel::TEntryKind::TakenIn);
+    };
+    TXmlNode *sampleInfo = element.FindChild(kSampleInfo);
+    for (const auto &[field, member] : {std::pair{QStringLiteral("試料連番"), &TSoilPropertyData::sample_number},
+                                        {QStringLiteral("試料採取情報"), &TSoilPropertyData::sampling_info_code},
+                                        {QStringLiteral("試料の状態"), &TSoilPropertyData::status}})
+        nameFilled(sampleInfo, field, before.*member == NoValueInt && after.*member != NoValueInt);
+    for (const TStbSection *section : {&stbsections::General, &stbsections::GrainSize, &stbsections::Consistency,
+                                       &stbsections::Classification, &stbsections::Consolidation,
+                                       &stbsections::Shear, &stbsections::Permeability}) {
+        for (const TStbField &field : section->fields)
+            nameFilled(child(element, *section), QString::fromUtf16(field.name),
+                       isEmptyStbField(before, field) && !isEmptyStbField(after, field));
+    }
+    nameFilled(child(element, stbsections::Permeability), kCoefficient,
+               zandrel::IsNoValueDouble(before.permeability) && !zandrel::IsNoValueDouble(after.permeability));
+}
+
 } // namespace
 
 // A test is a sample of its own unless a sample of its number (blanks at the ends aside; the sample keeps its own
@@ -164,8 +195,11 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
         else if (sample.SpecimenCount() > 0)
             context.heldSpecimens.emplace(*same, StbHeldSpecimens(sample));
         const auto held = context.heldSpecimens.find(*same);
+        const TSoilPropertyData before = sample;
         ReadStbSampleInfo(*sampleInfo, sample);
         readTestSections(context, element, sample, held == context.heldSpecimens.end() ? nullptr : &held->second);
+        if (context.import == StbImport::Merge && *same < context.heldSamples)
+            warnStbValuesFilled(element, before, sample, name, depths);
         for (const TStbValueNotTaken &value : StbValuesNotTaken(context, element, sample))
             warnStbSample(QStringLiteral("は%1を既に「%2」で持っているため、ファイルの「%3」を取り込みませんでした")
                               .arg(value.field, value.held, value.stated),

@@ -4,6 +4,9 @@
 
 #include "exchange/bdffile.h"
 #include "exchange/bedfile.h"
+#include "exchange/depthtext.h"
+#include "boringdata/porewaterlevel.h"
+#include "boringdata/rocksoil.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlnode.h"
@@ -14,6 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +175,155 @@ TEST_F(BedImport, SamplingsCompleteNamedSamplesAndAppendTheOthers)
     EXPECT_EQ(boring.samples[2].st_depth, zandrel::TDepth(5.0));
     EXPECT_EQ(boring.samples[3].sample_name, "S-3");
     EXPECT_EQ(boring.samples[3].ed_depth, zandrel::TDepth(6.5));
+}
+
+// A merge fills a sample's empty depth from its sampling unless the range would stand upside down: that depth stays
+// empty, and the report names the sample, the depth kept and the file's, and why. A depth the sample holds stays
+// and the file's other one is named; a fill and a sample added are named as taken in. A boring made for the file
+// hears nothing.
+TEST_F(BedImport, AMergeFillsNoSampleDepthThatWouldTurnItsRangeUpsideDown)
+{
+    TBoringLog log = fileLog();
+    log.data.samplings = {sampling("P-1", 5.15, 5.45), sampling("P-2", 3.0, 3.5), sampling("P-3", 2.0, 2.5),
+                          sampling("P-4", 7.0, 7.5)};
+    const QString path = writeFile(log);
+    grundora::TBoring boring;
+    boring.samples.resize(3);
+    boring.samples[0].sample_name = QStringLiteral("P-1");
+    boring.samples[0].st_depth = zandrel::TDepth(22.15);
+    boring.samples[1].sample_name = QStringLiteral("P-2");
+    boring.samples[1].ed_depth = zandrel::TDepth(1.0);
+    boring.samples[2].sample_name = QStringLiteral("P-3");
+    boring.samples[2].st_depth = zandrel::TDepth(2.0);
+    zandrel::TErrorCapture report;
+    ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString(), BedImportMode::Merge));
+    ASSERT_EQ(boring.samples.size(), 4u);
+    EXPECT_EQ(boring.samples[0].st_depth, zandrel::TDepth(22.15));
+    EXPECT_TRUE(boring.samples[0].ed_depth.IsEmpty()) << "no bottom above the top";
+    EXPECT_TRUE(boring.samples[1].st_depth.IsEmpty()) << "no top below the bottom";
+    EXPECT_EQ(boring.samples[1].ed_depth, zandrel::TDepth(1.0));
+    EXPECT_EQ(boring.samples[2].ed_depth, zandrel::TDepth(2.5));
+    EXPECT_EQ(boring.samples[3].sample_name, QStringLiteral("P-4"));
+
+    std::vector<std::pair<zandrel::TEntryKind, QString>> samplingRows;
+    for (const zandrel::TErrorObject &row : zandrel::WarningList()) {
+        if (row.secondArgument == QStringLiteral("室内試験"))
+            samplingRows.emplace_back(row.kind, row.message);
+    }
+    using K = zandrel::TEntryKind;
+    // In the order of the file's samplings as the writer sorts them, by depth.
+    const std::vector<std::pair<zandrel::TEntryKind, QString>> expected = {
+        {K::TakenIn, QStringLiteral("試料「P-3」（深度2.00～）は下端深度が空のため、ファイルの「2.50」を取り込みました")},
+        {K::NotCarried, QStringLiteral("試料「P-2」（深度～1.00）は上端深度が空ですが、ファイルの「3.00」は下端深度「1.00」"
+                                       "より深いため取り込みませんでした")},
+        {K::NotCarried, QStringLiteral("試料「P-2」（深度～1.00）は下端深度を既に「1.00」で持っているため、ファイルの「3.50」"
+                                       "を取り込みませんでした")},
+        {K::NotCarried, QStringLiteral("試料「P-1」（深度22.15～）は上端深度を既に「22.15」で持っているため、ファイルの「5.15」"
+                                       "を取り込みませんでした")},
+        {K::NotCarried, QStringLiteral("試料「P-1」（深度22.15～）は下端深度が空ですが、ファイルの「5.45」は上端深度「22.15」"
+                                       "より浅いため取り込みませんでした")},
+        {K::TakenIn, QStringLiteral("試料「P-4」（深度7.00～7.50）を室内試験に追加しました")},
+    };
+    EXPECT_EQ(samplingRows, expected);
+
+    zandrel::TErrorCapture asNewReport;
+    grundora::TBoring asNew;
+    ASSERT_TRUE(ImportBedFileIntoBoring(path, asNew, QString(), QString()));
+    for (const zandrel::TErrorObject &row : zandrel::WarningList())
+        EXPECT_EQ(row.kind, zandrel::TEntryKind::NotCarried) << row.message.toStdString();
+}
+
+// A boring the user typed into: 標高 12.34, one layer at 2.50 and one water reading.
+grundora::TBoring typedBoring()
+{
+    grundora::TBoring boring;
+    boring.log.info.height.SetDouble(12.34);
+    zandrel::TRockSoil layer;
+    layer.depth = zandrel::TDepth(2.5);
+    layer.name = QStringLiteral("粘土");
+    boring.log.data.rockSoils = {layer};
+    TPoreWaterLevel reading;
+    reading.date = QStringLiteral("2020-01-01");
+    reading.waterLevel = zandrel::TDepth(1.2);
+    boring.log.data.poreWaterLevels = {reading};
+    return boring;
+}
+
+// The rows of the current lists that say a value was taken in or changed, each with its kind.
+std::vector<std::pair<zandrel::TEntryKind, QString>> takenOrChanged()
+{
+    std::vector<std::pair<zandrel::TEntryKind, QString>> rows;
+    for (const zandrel::TErrorObject &row : zandrel::WarningList()) {
+        if (row.kind != zandrel::TEntryKind::NotCarried)
+            rows.emplace_back(row.kind, row.message);
+    }
+    return rows;
+}
+
+// A public file of each version merged into a boring the user typed into replaces its header and record lists, as
+// the merge is meant to, and names each header value it replaced or filled (the field as the user knows it, the
+// value held and the file's) and each list it replaced with its counts, each row under its own kind; merged again,
+// it names nothing, as nothing changes; into a boring made for it, nothing either.
+TEST_F(BedImport, AMergeNamesEachValueAndListItReplacesOrFills)
+{
+    const char *files[] = {
+        "boring-xml-samples/BED0110.XML",
+        "boring-xml/BOREHOLE_KIK-NET_BED10121000020027.xml",
+        "boring-xml/HRRDB_BEDHR54361650007.xml",
+        "boring-xml/BOREHOLE_FUKUI_VER4_18000230651800106-BED0003.xml",
+    };
+    using K = zandrel::TEntryKind;
+    for (const char *file : files) {
+        SCOPED_TRACE(file);
+        const QString path = QStringLiteral(GRUNDORA_PUBLIC_DATA_DIR "/") + QString::fromUtf8(file);
+        grundora::TBoring asNew;
+        {
+            const zandrel::TErrorCapture quiet;
+            ASSERT_TRUE(ImportBedFileIntoBoring(path, asNew, QString(), QString()));
+            EXPECT_TRUE(takenOrChanged().empty()) << "a boring made for the file takes it without a word";
+        }
+        const TBoringLogInfo &fileInfo = asNew.log.info;
+        grundora::TBoring boring = typedBoring();
+        {
+            const zandrel::TErrorCapture report;
+            ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString(), BedImportMode::Merge));
+            const auto rows = takenOrChanged();
+            const auto has = [&](K kind, const QString &text) {
+                return std::ranges::find(rows, std::pair{kind, text}) != rows.end();
+            };
+            QString all;
+            for (const auto &row : rows)
+                all += row.second + u'\n';
+            ASSERT_FALSE(fileInfo.height.IsEmpty());
+            EXPECT_TRUE(has(K::Changed, QStringLiteral("標高の「12.34」をファイルの「%1」に置き換えました")
+                                            .arg(DepthText(fileInfo.height))))
+                << all.toStdString();
+            EXPECT_TRUE(has(K::Changed, QStringLiteral("層情報の1件をファイルの%1件に置き換えました")
+                                            .arg(asNew.log.data.rockSoils.size())))
+                << all.toStdString();
+            EXPECT_TRUE(has(K::Changed, QStringLiteral("地下水位の1件をファイルの%1件に置き換えました")
+                                            .arg(asNew.log.data.poreWaterLevels.size())))
+                << all.toStdString();
+            if (!fileInfo.boringName.isEmpty()) {
+                EXPECT_TRUE(has(K::TakenIn, QStringLiteral("孔番が空のため、ファイルの「%1」を取り込みました")
+                                                .arg(fileInfo.boringName)))
+                    << all.toStdString();
+            }
+            for (const auto &[kind, text] : rows) {
+                const bool filled = text.contains(QStringLiteral("が空のため、ファイルの"))
+                                 || text.endsWith(QStringLiteral("を室内試験に追加しました"));
+                EXPECT_EQ(kind == K::TakenIn, filled) << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("「12.34」をファイルの「12.34」"))) << "an unchanged value";
+            }
+        }
+        EXPECT_EQ(boring.log.info.height, fileInfo.height);
+        EXPECT_EQ(boring.log.data.rockSoils.size(), asNew.log.data.rockSoils.size());
+        EXPECT_EQ(boring.log.data.poreWaterLevels.size(), asNew.log.data.poreWaterLevels.size());
+
+        const zandrel::TErrorCapture again;
+        ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString(), BedImportMode::Merge));
+        EXPECT_TRUE(takenOrChanged().empty()) << takenOrChanged().front().second.toStdString();
+    }
 }
 
 // A sample number, the survey's and the boring's name alike but for blanks at their ends (ASCII or full-width) are

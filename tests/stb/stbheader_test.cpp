@@ -577,6 +577,7 @@ TEST(StbHeaderReading, AMergeComparesTheElevationDigitForDigit)
         SCOPED_TRACE(std::string(c.held) + " " + c.stated);
         grundora::TBoring boring;
         boring.log.info.groundElevation.SetText(QString::fromLatin1(c.held));
+        boring.log.info.height = boring.log.info.groundElevation;
         const std::int32_t held = boring.log.info.groundElevation.value;
         zandrel::TErrorCapture report;
         ASSERT_TRUE(readTitle(boring, QStringLiteral("<標題情報><位置情報><標高>%1</標高></位置情報></標題情報>")
@@ -586,6 +587,55 @@ TEST(StbHeaderReading, AMergeComparesTheElevationDigitForDigit)
                                              : QStringList{};
         EXPECT_EQ(report.warnings(), expected);
         EXPECT_EQ(boring.log.info.groundElevation.value, held) << "the boring keeps its elevation";
+    }
+}
+
+// The file's 標高 is the collar elevation referred to T.P.; the main window's 標高 shows the height, which a survey
+// without a correction holds alone. A merge compares the file's with the elevation the boring holds in those terms
+// and names the field the user knows it by: 標高 where that field shows it, else 孔口標高. A boring whose 標高 is
+// typed is not "empty", and takes no collar elevation beside it.
+TEST(StbHeaderReading, AMergeComparesItsElevationWithTheOneTheBoringShows)
+{
+    const struct
+    {
+        const char *name;
+        const char *height;     // the 標高 shown; "" for none
+        const char *collar;     // 孔口標高
+        const char *correction; // TPへの補正量
+        const char *stated;
+        const char *row;            // the report's row; "" for none
+        const char *heightAfter;
+        const char *collarAfter;
+    } cases[] = {
+        {"typed_height_kept", "12.34", "", "", "0.23",
+         "標高を既に「12.34」で持っているため、ファイルの「0.23」を取り込みませんでした", "12.34", ""},
+        {"typed_height_restated", "12.34", "", "", "12.34", "", "12.34", ""},
+        {"nothing_held_filled", "", "", "", "0.23", "標高が空のため、ファイルの「0.23」を取り込みました", "0.23", "0.23"},
+        {"collar_beside_the_same_height", "5.00", "5.00", "0.00", "6.00",
+         "標高を既に「5.00」で持っているため、ファイルの「6.00」を取り込みませんでした", "5.00", "5.00"},
+        {"collar_below_a_corrected_height", "10.50", "10.00", "0.50", "9.00",
+         "孔口標高を既に「10.00」で持っているため、ファイルの「9.00」を取り込みませんでした", "10.50", "10.00"},
+        {"corrected_height_without_collar_restated", "10.50", "", "0.50", "10.00", "", "10.50", ""},
+        {"collar_without_height", "", "5.00", "", "6.00",
+         "孔口標高を既に「5.00」で持っているため、ファイルの「6.00」を取り込みませんでした", "", "5.00"},
+        {"nothing_held_beside_a_correction", "", "", "1.00", "3.00",
+         "孔口標高が空のため、ファイルの「3.00」を取り込みました", "4.00", "3.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        grundora::TBoring boring;
+        TBoringLogInfo &info = boring.log.info;
+        info.height.SetText(QString::fromLatin1(c.height));
+        info.groundElevation.SetText(QString::fromLatin1(c.collar));
+        info.tpCorrection.SetText(QString::fromLatin1(c.correction));
+        zandrel::TErrorCapture report;
+        ASSERT_TRUE(readTitle(boring, QStringLiteral("<標題情報><位置情報><標高>%1</標高></位置情報></標題情報>")
+                                          .arg(QString::fromLatin1(c.stated))));
+        const QString row = QString::fromUtf8(c.row);
+        EXPECT_EQ(report.warnings(), row.isEmpty() ? QStringList() : QStringList{row});
+        EXPECT_EQ(info.height.IsEmpty() ? QString() : info.height.ToString(2), QString::fromLatin1(c.heightAfter));
+        EXPECT_EQ(info.groundElevation.IsEmpty() ? QString() : info.groundElevation.ToString(2),
+                  QString::fromLatin1(c.collarAfter));
     }
 }
 

@@ -95,6 +95,8 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
     // The second test's water content, which the sample has from the first.
     const QString waterNotTaken = QStringLiteral("試料「P-1」（%1）は自然含水比を既に「20.0」で持っているため、"
                                                  "ファイルの「30」を取り込みませんでした");
+    // A merge names each value it fills into a sample the boring held.
+    const QString waterFilled = QStringLiteral("試料「P-1」（%1）は自然含水比が空のため、ファイルの「%2」を取り込みました");
     const QString undecided = QStringLiteral("試料「P-1」（%1）は同じ試料番号の試料と深度で区別できないため、"
                                              "別の試料として読み込みました");
     // A test of a number the boring held before the read at other depths only (a corrected depth, or a sample of
@@ -122,15 +124,17 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
         {"a_top_and_none", {}, testAt("P-1", "1.00", "", 20) + testAt("P-1", "1.00", "1.80", 30),
          {"P-1 1.00- w=20", "P-1 1.00-1.80 w=30"}, {undecided.arg("深度1.00～1.80")}},
         {"the_boring_s_sample", {sampleAt("P-1", "1.00", "1.80")}, testAt("P-1", "1.00", "1.80", 20),
-         {"P-1 1.00-1.80 w=20"}, {}},
+         {"P-1 1.00-1.80 w=20"}, {waterFilled.arg("深度1.00～1.80", "20")}},
         {"the_boring_s_sample_of_the_depths",
          {sampleAt("P-1", "1.00", "1.80"), sampleAt("P-1", "10.00", "10.80")},
          testAt("P-1", "10.00", "10.80", 30) + testAt("P-1", "1.00", "1.80", 20),
-         {"P-1 1.00-1.80 w=20", "P-1 10.00-10.80 w=30"}, {}},
+         {"P-1 1.00-1.80 w=20", "P-1 10.00-10.80 w=30"},
+         {waterFilled.arg("深度10.00～10.80", "30"), waterFilled.arg("深度1.00～1.80", "20")}},
         {"the_boring_s_two_samples_of_one_number_and_depths",
          {sampleAt("P-1", "1.00", "1.80"), sampleAt("P-1", "1.00", "1.80")},
          testAt("P-1", "1.00", "1.80", 20) + testAt("P-1", "1.00", "1.80", 30),
-         {"P-1 1.00-1.80 w=20", "P-1 1.00-1.80 w=30"}, {}},
+         {"P-1 1.00-1.80 w=20", "P-1 1.00-1.80 w=30"},
+         {waterFilled.arg("深度1.00～1.80", "20"), waterFilled.arg("深度1.00～1.80", "30")}},
         {"the_boring_s_sample_without_depths", {sampleAt("P-1", "", "")}, testAt("P-1", "1.00", "1.80", 20),
          {"P-1 - w=", "P-1 1.00-1.80 w=20"}, {undecided.arg("深度1.00～1.80")}},
         {"the_boring_s_sample_at_another_bottom", {sampleAt("P-1", "3.00", "3.70")}, testAt("P-1", "3.00", "3.80", 20),
@@ -142,7 +146,7 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
          {heldElsewhere.arg("深度5.00～5.80", "1.00～1.80、10.00～10.80")}},
         {"the_boring_s_sample_of_the_depths_and_one_elsewhere",
          {sampleAt("P-1", "1.00", "1.80"), sampleAt("P-1", "10.00", "10.80")}, testAt("P-1", "10.00", "10.80", 20),
-         {"P-1 1.00-1.80 w=", "P-1 10.00-10.80 w=20"}, {}},
+         {"P-1 1.00-1.80 w=", "P-1 10.00-10.80 w=20"}, {waterFilled.arg("深度10.00～10.80", "20")}},
         {"a_depth_the_file_left_empty_is_no_other_depth", {sampleAt("P-1", "3.00", "3.70")},
          testAt("P-1", "3.00", "", 20), {"P-1 3.00-3.70 w=", "P-1 3.00- w=20"}, {undecided.arg("深度3.00～")}},
     };

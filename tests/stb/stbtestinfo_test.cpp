@@ -256,6 +256,37 @@ TEST(StbTestInfoReading, ValuesOnlyWhereEmptyAndDerivedAfterwards)
     EXPECT_DOUBLE_EQ(sample.dry_density, 1.85 / 1.452);
 }
 
+// A merge names each value it fills into a sample the boring held, as the file states it; a value the sample keeps,
+// one the read derives (乾燥密度) and one that is no number are not named so; a sample made for the file hears
+// nothing.
+TEST(StbTestInfoReading, AMergeNamesEachValueItFillsIntoAHeldSample)
+{
+    const QString body = stbTitle()
+                       + stbTest("S-1", "<一般><湿潤密度>1.85</湿潤密度><自然含水比>45.2</自然含水比>"
+                                        "<土粒子密度>abc</土粒子密度></一般>"
+                                        "<分類><地盤材料の分類名>粘土</地盤材料の分類名><分類記号>(CH)</分類記号></分類>"
+                                        "<透水><透水係数>1.0E-05</透水係数></透水>");
+    grundora::TBoring boring = boringWith([](S &s) { s.class_name = QStringLiteral("砂"); });
+    zandrel::TErrorCapture report;
+    ASSERT_TRUE(readText(boring, "4.00", body));
+    QStringList filled;
+    for (const zandrel::TErrorObject &row : zandrel::WarningList()) {
+        if (row.kind == zandrel::TEntryKind::TakenIn && row.message.startsWith(QStringLiteral("試料「")))
+            filled << row.message;
+    }
+    const QString sample = QStringLiteral("試料「S-1」（深度なし）は");
+    EXPECT_EQ(filled, (QStringList{sample + "湿潤密度が空のため、ファイルの「1.85」を取り込みました",
+                                   sample + "自然含水比が空のため、ファイルの「45.2」を取り込みました",
+                                   sample + "分類記号が空のため、ファイルの「(CH)」を取り込みました",
+                                   sample + "透水係数が空のため、ファイルの「1.0E-05」を取り込みました"}));
+
+    grundora::TBoring fresh;
+    zandrel::TErrorCapture freshReport;
+    ASSERT_TRUE(ReadStbBytes(stbText("4.00", body), fresh, StbImport::Merge));
+    for (const zandrel::TErrorObject &row : zandrel::WarningList())
+        EXPECT_NE(row.kind, zandrel::TEntryKind::TakenIn) << row.message.toStdString();
+}
+
 TEST(StbTestInfoReading, PermeabilityCoefficient)
 {
     struct Case

@@ -264,11 +264,17 @@ void TGrundoraMainForm::mfLoadHachClick()
     const QStringList chosen = CommandDialogs().openFileNames(this, OpenHachDialog());
     if (chosen.isEmpty())
         return;
-    if (settingData.LoadHatchFile(chosen.first())) {
-        SetModified();
-        UpdatePreview();
-    } else
+    // The survey's hatch set goes: the report says so, with both counts.
+    TCommandReport report;
+    bool loaded = false;
+    RunReported(report, chosen.first(), [&] { loaded = settingData.ReplaceHatchFromFile(chosen.first()); });
+    if (!loaded) {
         platform::showMessage(QStringLiteral("ハッチの読み込みに失敗しました"));
+        return;
+    }
+    SetModified();
+    UpdatePreview();
+    ShowReportIfAny(CommandDialogs(), this, report);
 }
 
 void TGrundoraMainForm::msSetupClick()

@@ -22,14 +22,16 @@
 
 namespace {
 
-// An empty boring is taken by an import as new instead of adding one.
+// An empty boring is taken by an import as new instead of adding one; a height or survey date typed is data, which
+// such an import would replace without a word.
 bool holdsData(const grundora::TBoring &boring)
 {
     const TBoringLogInfo &info = boring.log.info;
     const TBoringLogData &data = boring.log.data;
     return !boring.samples.empty() || !info.surveyName.isEmpty() || !info.boringName.isEmpty()
-        || !info.heightDatum.isEmpty() || !data.rockSoils.empty() || !data.spts.empty()
-        || !data.permeabilities.empty() || !data.poreWaterLevels.empty();
+        || !info.heightDatum.isEmpty() || !info.height.IsEmpty() || !info.groundElevation.IsEmpty()
+        || !info.surveyStart.isEmpty() || !info.surveyEnd.isEmpty() || !data.rockSoils.empty()
+        || !data.spts.empty() || !data.permeabilities.empty() || !data.poreWaterLevels.empty();
 }
 
 } // namespace
@@ -175,7 +177,7 @@ bool TGrundoraMainForm::ImportBoringFile(const QString &path, const QString &sur
     grundora::TBoring imported;
     if (!asNew)
         CopyBoring(imported, *currentBoring);
-    if (!ImportBedFileIntoBoring(path, imported, surveyName, datumText))
+    if (!ImportBedFileIntoBoring(path, imported, surveyName, datumText, asNew ? BedImportMode::AsNew : BedImportMode::Merge))
         return false;
     TakeImportedBoring(imported, asNew);
     return true;

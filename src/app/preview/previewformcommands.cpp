@@ -246,7 +246,13 @@ void TPreviewForm::mfLoadHachClick()
     const QStringList chosen = mDialogs->openFileNames(this, OpenHachDialog());
     if (chosen.isEmpty() || !mDocument)
         return;
-    hatchSetLoaded(mDocument->LoadHatchFile(chosen.first()));
+    // The survey's hatch set goes: the report says so, with both counts.
+    TCommandReport report;
+    bool loaded = false;
+    RunReported(report, chosen.first(), [&] { loaded = mDocument->ReplaceHatchFromFile(chosen.first()); });
+    hatchSetLoaded(loaded);
+    if (loaded)
+        ShowReportIfAny(*mDialogs, this, report);
 }
 
 // The hatch set is saved with the document: a loaded set changes the document and the chart.

@@ -516,12 +516,22 @@ TEST_F(PreviewCommandTest, HatchSetsRedrawWhenTheyLoad)
     EXPECT_FALSE(form->IsModified()) << "a set that did not load changes nothing";
 
     messages.clear();
+    dialogs->reports.clear();
     dialogs->openAnswers << QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default_e.tvhach")};
     preview->mfLoadHachClick();
     settle();
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(beginDrawCount(*recording), 1);
     EXPECT_TRUE(form->IsModified()) << "the hatch set is saved with the document";
+    // The survey's set went: the report says so under its headline.
+    ASSERT_EQ(dialogs->reports.size(), 1);
+    const std::vector<TReportSection> sections = ReportSections(dialogs->reports.front());
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections.front().headline, QStringLiteral("次の内容をファイルのものに置き換えました"));
+    ASSERT_EQ(sections.front().files.size(), 1u);
+    ASSERT_EQ(sections.front().files.front().rows.size(), 1u);
+    EXPECT_TRUE(sections.front().files.front().rows.front().reason.startsWith(QStringLiteral("ハッチの")));
+    dialogs->reports.clear();
     form->SetModified(false);
 
     answerQuestions({platform::Answer::No, platform::Answer::Yes});

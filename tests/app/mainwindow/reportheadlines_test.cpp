@@ -6,6 +6,8 @@
 
 #include "app/dialogs/commandreport.h"
 #include "bedtestsupport.h"
+#include "boringdata/porewaterlevel.h"
+#include "boringdata/rocksoil.h"
 #include "boringdata/soilpropertydata.h"
 #include "document/grundorasettingdata.h"
 #include "document/settingcontainer.h"
@@ -141,6 +143,26 @@ protected:
         return path;
     }
 
+    // The boring shown as the user typed it: 標高 12.34, a layer at 2.50 and a water reading; no 孔番, so a merge
+    // asks nothing.
+    void typedBoring()
+    {
+        loadBorings({QString()});
+        grundora::TBoring &boring = *form->settingData.data.borings[0];
+        boring.log.info.height.SetDouble(12.34);
+        zandrel::TRockSoil layer;
+        layer.depth = zandrel::TDepth(2.5);
+        layer.name = QStringLiteral("粘土");
+        boring.log.data.rockSoils = {layer};
+        TPoreWaterLevel reading;
+        reading.date = QStringLiteral("2020-01-01");
+        reading.waterLevel = zandrel::TDepth(1.2);
+        boring.log.data.poreWaterLevels = {reading};
+        form->RefreshDocumentView();
+    }
+
+    const TBoringLogInfo &shownInfo() const { return form->settingData.data.borings[0]->log.info; }
+
     QString write(const QString &name, const QByteArray &bytes)
     {
         const QString path = folder.filePath(name);
@@ -176,10 +198,35 @@ TEST_F(ReportHeadlines, EachRouteShowsItsRowsUnderTheHeadlinesOfTheirKinds)
          [this] { importFile(write(QStringLiteral("tone.xml"), skippedTone()), true); },
          {TEntryKind::NotCarried},
          {{TEntryKind::NotCarried, "色調を読み飛ばしました"}}},
+        // Into a new survey's empty boring: what the file gives is taken in, each value named.
         {"exchange XML merged into the boring shown",
          [this] { importFile(write(QStringLiteral("tone.xml"), skippedTone()), false); },
-         {TEntryKind::NotCarried},
+         {TEntryKind::NotCarried, TEntryKind::TakenIn},
          {{TEntryKind::NotCarried, "色調を読み飛ばしました"}}},
+        // The merge replaces the header and the lists by design, and says what went.
+        {"exchange XML merged into a boring the user typed into",
+         [&, this] {
+             typedBoring();
+             importFile(v300, false);
+             EXPECT_NE(shownInfo().height.ToString(2), QStringLiteral("12.34"));
+             EXPECT_NE(form->settingData.data.borings[0]->log.data.rockSoils.size(), 1u);
+         },
+         {TEntryKind::Changed, TEntryKind::TakenIn},
+         {{TEntryKind::Changed, "標高の「12.34」をファイルの「"},
+          {TEntryKind::Changed, "層情報の1件をファイルの"},
+          {TEntryKind::Changed, "地下水位の1件をファイルの"},
+          {TEntryKind::TakenIn, "孔番が空のため、ファイルの「"}}},
+        // The file's 標高 is another than the one shown: the boring keeps its own, and no collar elevation is
+        // filled beside it.
+        {"soil test result file merged into a boring whose 標高 is typed",
+         [this] {
+             typedBoring();
+             importStb(writtenStbFile(), false);
+             EXPECT_EQ(shownInfo().height.ToString(2), QStringLiteral("12.34"));
+             EXPECT_TRUE(shownInfo().groundElevation.IsEmpty());
+         },
+         {TEntryKind::NotCarried, TEntryKind::Changed, TEntryKind::TakenIn},
+         {{TEntryKind::NotCarried, "標高を既に「12.34」で持っているため、ファイルの「12.35」を取り込みませんでした"}}},
         {"soil test result file the program wrote, as new", [this] { importStb(writtenStbFile(), true); },
          {},
          {}},
@@ -232,6 +279,13 @@ TEST_F(ReportHeadlines, EachRouteShowsItsRowsUnderTheHeadlinesOfTheirKinds)
          {TEntryKind::Changed, TEntryKind::TakenIn},
          {{TEntryKind::Changed, "適用規格を「JIS A 0205-2012」「JIS A 0206-2013」と書き出しました（書き出すバージョンの規格に書き換えました）"},
           {TEntryKind::TakenIn, "公開フラグ_コードを「1」と書き出しました"}}},
+        // The survey's hatch set goes whole, by design: the report names it with both counts.
+        {"hatch set loaded", [this] {
+             dialogs->openAnswers << QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default_e.tvhach")};
+             form->mfLoadHachClick();
+         },
+         {TEntryKind::Changed},
+         {{TEntryKind::Changed, "ハッチの"}}},
         {"survey document opened with a record its reader skips",
          [this] {
              const QString path = folder.filePath(QStringLiteral("tone.gdx"));
