@@ -11,3 +11,9 @@ QString HeldDecimalText(double value, const QString &written);
 // The same for a row written with an exponent: the held digits as "1.2345E-05", at least as many mantissa
 // decimals as written.
 QString HeldExponentText(double value, const QString &written);
+
+// The value as held, for a report: the shortest text that reads back as the double, in decimals ("0.001246841")
+// or as a mantissa and exponent ("1.234E-5"); the exponent form can be shifted by whole powers of ten exactly in
+// the text (the same value in centimetres with shift 2), so no unit's arithmetic adds digits. "" for no value.
+QString ShortestHeldText(double stored);
+QString ShortestHeldExponentText(double stored, int exponentShift = 0);
