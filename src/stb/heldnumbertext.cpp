@@ -29,7 +29,7 @@ bool writtenStandsFor(const QString &written, double value)
 
 bool keepsWritten(double value, const QString &written)
 {
-    return zandrel::IsNoValueDouble(value) || !std::isfinite(value) || writtenStandsFor(written, value);
+    return !std::isfinite(value) || writtenStandsFor(written, value);
 }
 
 // The fewest significant digits that give the value back.

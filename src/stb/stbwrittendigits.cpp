@@ -11,6 +11,7 @@
 #include "stb/stbtestinfo.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,10 @@ QString writtenSampleName(const TSoilPropertyData &sample)
     return StbSampleText(sample.sample_name, sample.st_depth, sample.ed_depth);
 }
 
+// What a sum or a unit's multiplication leaves in the last bits of a double: a few units in the last place. A wider
+// margin would pass eight decimals of 18.123456789012 as the value.
+constexpr double kLastBits = 4 * std::numeric_limits<double>::epsilon();
+
 // A line when the text written stands for another number than the value: the relative margin leaves out the last
 // bits of a double (0.1 + 0.2 written "0.3" is the value). The value is quoted as held, every digit of it, in the
 // form written; exponentShift gives it in the file's unit (2: centimetres of a value held in metres).
@@ -40,7 +45,7 @@ void compareWritten(const TSoilPropertyData &sample, const QString &field, doubl
     const double value = *held * std::pow(10.0, exponentShift);
     const QString written = formatStbNumber(value, format, decimals);
     const double read = zandrel::TextToFloatDef(written, zandrel::NoValueDouble);
-    if (!zandrel::IsNoValueDouble(read) && std::abs(read - value) <= std::abs(value) * 1e-9)
+    if (!zandrel::IsNoValueDouble(read) && std::abs(read - value) <= std::abs(value) * kLastBits)
         return;
     const QString heldText = format == StbNumberFormat::Exponent ? ShortestHeldExponentText(*held, exponentShift)
                                                                  : ShortestHeldText(*held);

@@ -3,6 +3,7 @@
 // digits, no "0" for an empty value, in any unit) and every value held either as held or named in its report.
 
 #include "boringdata/soilpropertydata.h"
+#include "document/bedimport.h"
 #include "document/boring.h"
 #include "document/grundorasettingdata.h"
 #include "foundation/encodings/iconvcodec.h"
@@ -18,6 +19,8 @@
 #include "stbtestsupport.h"
 #include "testenvironment.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,11 +99,9 @@ TSoilPropertyData emptySample()
 TSoilPropertyData fullSample()
 {
     TSoilPropertyData sample = emptySample();
-    double value = 1.234567890123;
-    for (const CensusField &entry : kFields) {
-        sample.*entry.field = value;
-        value += 1.111111111111;
-    }
+    int whole = 1;
+    for (const CensusField &entry : kFields)
+        sample.*entry.field = QStringLiteral("%1.234567890123").arg(whole++).toDouble();
     sample.permeability = 1.2345678901234e-5;
     sample.consolidation_yield_stress = 123.45678901234;
     sample.uniaxial_compressions = {98.765432101234};
@@ -151,8 +152,8 @@ TEST(WriterCensus, SoilTestResultFilesWriteNothingEmptyAndNameWhatTheyCannotHold
         SCOPED_TRACE(version);
         grundora::TBoring empty = boringOf(emptySample());
         for (const auto &[name, text] : writtenLeaves(empty, version)) {
-            if (name != QStringLiteral("試料番号") && name != QStringLiteral("上端深度"))
-                EXPECT_TRUE(text.isEmpty()) << name.toStdString() << " " << text.toStdString();
+            const bool stated = name == QStringLiteral("試料番号") || name == QStringLiteral("上端深度");
+            EXPECT_EQ(text.isEmpty(), !stated) << name.toStdString() << " " << text.toStdString();
         }
         EXPECT_EQ(StbValuesWrittenShorter(empty, version), QStringList());
         EXPECT_EQ(StbValuesNotCarried(empty), QStringList());
@@ -279,12 +280,12 @@ TEST_F(TableCensus, NothingEmptyIsWrittenAndEveryValueIsWrittenAsHeldOrNamed)
                     const Written empty = write(emptySample(), QString::fromLatin1(name));
                     EXPECT_EQ(empty.warnings, QStringList());
                     for (const auto &[line, cell] : empty.cells) {
+                        QString expected;
                         if (line == QStringLiteral("試料名"))
-                            EXPECT_EQ(cell, QStringLiteral("T-1"));
+                            expected = QStringLiteral("T-1");
                         else if (line == QStringLiteral("上端深度"))
-                            EXPECT_EQ(cell, QStringLiteral("2.50"));
-                        else
-                            EXPECT_EQ(cell, QString()) << line.toStdString();
+                            expected = QStringLiteral("2.50");
+                        EXPECT_EQ(cell, expected) << line.toStdString();
                     }
 
                     const TSoilPropertyData sample = fullSample();
@@ -329,6 +330,36 @@ TEST_F(TableCensus, TextsAndCodesWithoutALineAreNamed)
     EXPECT_EQ(written.warnings,
               QStringList({QStringLiteral("試料「T-1」（深度2.50～）の試料連番「3」は表に行がないため書き出しませんでした"),
                            QStringLiteral("試料「T-1」（深度2.50～）のせん断試験条件「CU」は表に行がないため書き出しませんでした")}));
+}
+
+// The public file of the fault report: its samples state no consolidation yield stress and no permeability, and
+// no unit writes a number for them.
+TEST_F(TableCensus, APublicFilesEmptyValuesStayEmpty)
+{
+    grundora::TBoring boring;
+    {
+        const zandrel::TErrorCapture importWarnings;
+        ASSERT_TRUE(ImportBedFileIntoBoring(
+            QDir(grundora::test::publicDataDir(QStringLiteral("boring-xml-samples"))).filePath(QStringLiteral("BED0400.XML")),
+            boring, QString(), QString()));
+    }
+    ASSERT_FALSE(boring.samples.empty());
+    const QRegularExpression marker(QStringLiteral("2147483640|[eE]-3[0-9][0-9]|0\\.0{12}"));
+    settings.chart.pressure_unit.value = zandrel::PressureMegaNewton;
+    for (const ecPermeabilityUnit permeability : {PermeabilityCentimeter, PermeabilityMeter}) {
+        settings.chart.permeability_unit.value = permeability;
+        for (const TSoilPropertyData &sample : boring.samples) {
+            for (const auto &[line, cell] : write(sample, QStringLiteral("public.csv")).cells)
+                EXPECT_FALSE(marker.match(cell).hasMatch()) << line.toStdString() << " " << cell.toStdString();
+        }
+    }
+    for (const int version : {StbVersion300, StbVersion400}) {
+        QByteArray bytes;
+        ASSERT_TRUE(WriteStbBytes(bytes, boring, version));
+        // The digits are ASCII in code page 932.
+        const QRegularExpressionMatch found = marker.match(QString::fromLatin1(bytes));
+        EXPECT_FALSE(found.hasMatch()) << version << " " << found.captured().toStdString();
+    }
 }
 
 } // namespace
