@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -110,6 +111,11 @@ TEST(EmptySamplesChart, DrawsNoNumberTheSamplesDoNotHold)
         const std::set<QString> without = c.texts({});
         const std::set<QString> with = c.texts(samples);
         ASSERT_FALSE(without.empty());
+        // The samples as held draw texts of their own, so the comparison sees what samples add.
+        const std::set<QString> held = c.texts(testSamples());
+        EXPECT_TRUE(std::any_of(held.begin(), held.end(), [&](const QString &text) {
+            return without.count(text) == 0 && names.count(text) == 0;
+        }));
         for (const QString &text : with) {
             EXPECT_FALSE(marker.match(text).hasMatch()) << text.toStdString();
             EXPECT_TRUE(without.count(text) == 1 || names.count(text) == 1) << text.toStdString();

@@ -33,8 +33,9 @@ namespace {
 
 using S = TSoilPropertyData;
 
-// How a value goes into the table's line: as held, as a pressure in the chosen unit, as a permeability.
-enum class Unit { Plain, Pressure, Permeability };
+// How a value is written: as held (in decimals, or with an exponent in the soil test result file), as a pressure
+// in the table's chosen unit, as a permeability (in the file's or the table's unit, with an exponent).
+enum class Unit { Plain, Exponent, Pressure, Permeability };
 
 // A laboratory number of a sample, the element a soil test result file gives it (or the name a save reports it
 // under when the file has none) and the table's line for it (or the name the export reports it under).
@@ -75,7 +76,7 @@ const CensusField kFields[] = {
     {&S::plasticity_index, u"塑性指数", u"塑性指数"},
     {&S::consolidation_index, u"圧縮指数", u"圧縮指数"},
     {&S::consolidation_yield_stress, u"圧密降伏応力", u"圧密降伏応力", Unit::Pressure},
-    {&S::consolidation_mass_compression_index, u"体積圧縮係数", u"体積圧縮係数"},
+    {&S::consolidation_mass_compression_index, u"体積圧縮係数", u"体積圧縮係数", Unit::Exponent},
     {&S::consolidation_coefficient, u"圧密係数", u"圧密係数"},
     {&S::shear_total_strength, u"せん断強さ_全応力", u"粘着力(全応力)"},
     {&S::shear_total_angle, u"せん断抵抗角_全応力", u"せん断抵抗角(全応力)"},
@@ -177,8 +178,9 @@ TEST(WriterCensus, SoilTestResultFilesWriteNothingEmptyAndNameWhatTheyCannotHold
             if (readsBackAs(found->second, held * std::pow(10.0, shift)))
                 return;
             // Quoted with every digit held, then as the file has it.
-            const QString heldText = unit == Unit::Permeability ? ShortestHeldExponentText(held, shift)
-                                                                : ShortestHeldText(held);
+            const QString heldText = unit == Unit::Permeability || unit == Unit::Exponent
+                                         ? ShortestHeldExponentText(held, shift)
+                                         : ShortestHeldText(held);
             EXPECT_TRUE(shortened.contains(prefix + heldText + QStringLiteral("」は「") + found->second
                                            + QStringLiteral("」")))
                 << shortened.join(u'\n').toStdString();
