@@ -35,7 +35,7 @@ using S = TSoilPropertyData;
 
 // How a value is written: as held (in decimals, or with an exponent in the soil test result file), as a pressure
 // in the table's chosen unit, as a permeability (in the file's or the table's unit, with an exponent).
-enum class Unit { Plain, Exponent, Pressure, Permeability };
+enum class CensusUnit { Plain, Exponent, Pressure, Permeability };
 
 // A laboratory number of a sample, the element a soil test result file gives it (or the name a save reports it
 // under when the file has none) and the table's line for it (or the name the export reports it under).
@@ -44,7 +44,7 @@ struct CensusField
     double S::*field;
     const char16_t *stbName;
     const char16_t *tableName;
-    Unit unit = Unit::Plain;
+    CensusUnit unit = CensusUnit::Plain;
 };
 
 const CensusField kFields[] = {
@@ -75,8 +75,8 @@ const CensusField kFields[] = {
     {&S::plastic_limit, u"塑性限界", u"塑性限界"},
     {&S::plasticity_index, u"塑性指数", u"塑性指数"},
     {&S::consolidation_index, u"圧縮指数", u"圧縮指数"},
-    {&S::consolidation_yield_stress, u"圧密降伏応力", u"圧密降伏応力", Unit::Pressure},
-    {&S::consolidation_mass_compression_index, u"体積圧縮係数", u"体積圧縮係数", Unit::Exponent},
+    {&S::consolidation_yield_stress, u"圧密降伏応力", u"圧密降伏応力", CensusUnit::Pressure},
+    {&S::consolidation_mass_compression_index, u"体積圧縮係数", u"体積圧縮係数", CensusUnit::Exponent},
     {&S::consolidation_coefficient, u"圧密係数", u"圧密係数"},
     {&S::shear_total_strength, u"せん断強さ_全応力", u"粘着力(全応力)"},
     {&S::shear_total_angle, u"せん断抵抗角_全応力", u"せん断抵抗角(全応力)"},
@@ -84,7 +84,7 @@ const CensusField kFields[] = {
     {&S::shear_effective_angle, u"せん断抵抗角_有効応力", u"せん断抵抗角(有効応力)"},
     {&S::shear_resistance_angle, u"せん断抵抗角", u"せん断抵抗角"},
     {&S::viscosity, u"粘性", u"粘性"},
-    {&S::permeability, u"透水係数", u"透水係数", Unit::Permeability},
+    {&S::permeability, u"透水係数", u"透水係数", CensusUnit::Permeability},
 };
 
 // The sample of the fault report: a name and a top depth typed, nothing else.
@@ -111,7 +111,7 @@ TSoilPropertyData fullSample()
     return sample;
 }
 
-grundora::TBoring boringOf(const TSoilPropertyData &sample)
+grundora::TBoring censusBoring(const TSoilPropertyData &sample)
 {
     grundora::TBoring boring;
     boring.samples = {sample};
@@ -151,7 +151,7 @@ TEST(WriterCensus, SoilTestResultFilesWriteNothingEmptyAndNameWhatTheyCannotHold
 {
     for (const int version : {StbVersion300, StbVersion400}) {
         SCOPED_TRACE(version);
-        grundora::TBoring empty = boringOf(emptySample());
+        grundora::TBoring empty = censusBoring(emptySample());
         for (const auto &[name, text] : writtenLeaves(empty, version)) {
             const bool stated = name == QStringLiteral("試料番号") || name == QStringLiteral("上端深度");
             EXPECT_EQ(text.isEmpty(), !stated) << name.toStdString() << " " << text.toStdString();
@@ -159,15 +159,15 @@ TEST(WriterCensus, SoilTestResultFilesWriteNothingEmptyAndNameWhatTheyCannotHold
         EXPECT_EQ(StbValuesWrittenShorter(empty, version), QStringList());
         EXPECT_EQ(StbValuesNotCarried(empty), QStringList());
 
-        grundora::TBoring full = boringOf(fullSample());
+        grundora::TBoring full = censusBoring(fullSample());
         const std::map<QString, QString> leaves = writtenLeaves(full, version);
         const QStringList shortened = StbValuesWrittenShorter(full, version);
         const QStringList notCarried = StbValuesNotCarried(full);
         const TSoilPropertyData &sample = full.samples.front();
-        const auto check = [&](const QString &name, double held, Unit unit) {
+        const auto check = [&](const QString &name, double held, CensusUnit unit) {
             SCOPED_TRACE(name.toStdString());
             // Files before 4.00 carry centimetres per second.
-            const int shift = unit == Unit::Permeability && version < StbVersion400 ? 2 : 0;
+            const int shift = unit == CensusUnit::Permeability && version < StbVersion400 ? 2 : 0;
             const QString prefix = QStringLiteral("試料「T-1」（深度2.50～）の") + name + QStringLiteral("「");
             const auto found = leaves.find(name);
             if (found == leaves.end()) {
@@ -178,7 +178,7 @@ TEST(WriterCensus, SoilTestResultFilesWriteNothingEmptyAndNameWhatTheyCannotHold
             if (readsBackAs(found->second, held * std::pow(10.0, shift)))
                 return;
             // Quoted with every digit held, then as the file has it.
-            const QString heldText = unit == Unit::Permeability || unit == Unit::Exponent
+            const QString heldText = unit == CensusUnit::Permeability || unit == CensusUnit::Exponent
                                          ? ShortestHeldExponentText(held, shift)
                                          : ShortestHeldText(held);
             EXPECT_TRUE(shortened.contains(prefix + heldText + QStringLiteral("」は「") + found->second
@@ -187,9 +187,9 @@ TEST(WriterCensus, SoilTestResultFilesWriteNothingEmptyAndNameWhatTheyCannotHold
         };
         for (const CensusField &entry : kFields)
             check(QString::fromUtf16(entry.stbName), sample.*entry.field, entry.unit);
-        check(QStringLiteral("一軸圧縮強さ"), sample.uniaxial_compressions.front(), Unit::Plain);
-        check(QStringLiteral("破壊ひずみ"), sample.fracture_strains.front(), Unit::Plain);
-        check(QStringLiteral("E50"), sample.e50s.front(), Unit::Plain);
+        check(QStringLiteral("一軸圧縮強さ"), sample.uniaxial_compressions.front(), CensusUnit::Plain);
+        check(QStringLiteral("破壊ひずみ"), sample.fracture_strains.front(), CensusUnit::Plain);
+        check(QStringLiteral("E50"), sample.e50s.front(), CensusUnit::Plain);
     }
 }
 
@@ -198,7 +198,7 @@ TEST(WriterCensus, AShortenedValueIsQuotedAsHeld)
 {
     TSoilPropertyData sample = emptySample();
     sample.d10 = 0.001246841;
-    grundora::TBoring boring = boringOf(sample);
+    grundora::TBoring boring = censusBoring(sample);
     EXPECT_EQ(StbValuesWrittenShorter(boring, StbVersion400),
               QStringList({QStringLiteral("試料「T-1」（深度2.50～）のD10「0.001246841」は「0.00124684」")}));
 }
@@ -224,7 +224,7 @@ TEST(WriterCensus, TheAngleTheReaderDerivesAgainIsNotNamed)
         sample.shear_total_angle = c.total;
         sample.shear_effective_angle = c.effective;
         sample.shear_resistance_angle = c.resistance;
-        const QStringList named = StbValuesNotCarried(boringOf(sample));
+        const QStringList named = StbValuesNotCarried(censusBoring(sample));
         EXPECT_EQ(named.size(), c.named ? 1 : 0) << named.join(u'\n').toStdString();
     }
 }
@@ -241,7 +241,7 @@ protected:
 
     Written write(const TSoilPropertyData &sample, const QString &name)
     {
-        const grundora::TBoring boring = boringOf(sample);
+        const grundora::TBoring boring = censusBoring(sample);
         const QString path = grundora::test::stbWrittenPath(folder, name);
         zandrel::TErrorCapture capture;
         EXPECT_TRUE(WriteTestDataText(path, boring, settings));
@@ -292,7 +292,7 @@ TEST_F(TableCensus, NothingEmptyIsWrittenAndEveryValueIsWrittenAsHeldOrNamed)
 
                     const TSoilPropertyData sample = fullSample();
                     const Written full = write(sample, QString::fromLatin1(name));
-                    const auto check = [&](const QString &line, double held, Unit unit) {
+                    const auto check = [&](const QString &line, double held, CensusUnit unit) {
                         SCOPED_TRACE(line.toStdString());
                         const auto found = full.cells.find(line);
                         if (found == full.cells.end()) {
@@ -303,17 +303,17 @@ TEST_F(TableCensus, NothingEmptyIsWrittenAndEveryValueIsWrittenAsHeldOrNamed)
                             return;
                         }
                         double factor = 1;
-                        if (unit == Unit::Pressure && pressure == zandrel::PressureMegaNewton)
+                        if (unit == CensusUnit::Pressure && pressure == zandrel::PressureMegaNewton)
                             factor = 0.001;
-                        if (unit == Unit::Permeability && permeability != PermeabilityMeter)
+                        if (unit == CensusUnit::Permeability && permeability != PermeabilityMeter)
                             factor = 100;
                         EXPECT_TRUE(readsBackAs(found->second, held * factor)) << found->second.toStdString();
                     };
                     for (const CensusField &entry : kFields)
                         check(QString::fromUtf16(entry.tableName), sample.*entry.field, entry.unit);
-                    check(QStringLiteral("一軸圧縮強さ"), sample.uniaxial_compressions.front(), Unit::Pressure);
-                    check(QStringLiteral("破壊ひずみ"), sample.fracture_strains.front(), Unit::Plain);
-                    check(QStringLiteral("E50"), sample.e50s.front(), Unit::Plain);
+                    check(QStringLiteral("一軸圧縮強さ"), sample.uniaxial_compressions.front(), CensusUnit::Pressure);
+                    check(QStringLiteral("破壊ひずみ"), sample.fracture_strains.front(), CensusUnit::Plain);
+                    check(QStringLiteral("E50"), sample.e50s.front(), CensusUnit::Plain);
                 }
             }
         }
