@@ -16,6 +16,7 @@
 #include <QSysInfo>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 const QString kSettingDataRoot = QStringLiteral("root");
@@ -284,13 +285,14 @@ std::shared_ptr<grundora::TBoring> TGrundoraSettingData::AddBoring()
     return boring;
 }
 
-QString TGrundoraSettingData::PressureToText(double value) const
+QString TGrundoraSettingData::PressureToText(double stored) const
 {
-    if (value == zandrel::NoValueDouble)
+    const std::optional<double> value = zandrel::HeldDouble(stored);
+    if (!value)
         return QString();
     if (chart.pressure_unit.value == zandrel::PressureMegaNewton)
-        return zandrel::FloatToTextAuto(value * 0.001, 3, false);
-    return zandrel::FloatToTextAuto(value, 0, false);
+        return zandrel::FloatToTextAuto(*value * 0.001, 3, false);
+    return zandrel::FloatToTextAuto(*value, 0, false);
 }
 
 double TGrundoraSettingData::TextToPressure(const QString &text) const

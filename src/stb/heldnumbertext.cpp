@@ -3,8 +3,11 @@
 #include "foundation/values/novalue.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -26,7 +29,7 @@ bool writtenStandsFor(const QString &written, double value)
 
 bool keepsWritten(double value, const QString &written)
 {
-    return zandrel::IsNoValueDouble(value) || !std::isfinite(value) || writtenStandsFor(written, value);
+    return !std::isfinite(value) || writtenStandsFor(written, value);
 }
 
 // The fewest significant digits that give the value back.
@@ -63,4 +66,33 @@ QString HeldExponentText(double value, const QString &written)
     const qsizetype letter = written.indexOf(u'E', 0, Qt::CaseInsensitive);
     const int writtenDecimals = point >= 0 && letter > point ? static_cast<int>(letter - point - 1) : 0;
     return QString::number(value, 'e', std::max(heldDigits(value) - 1, writtenDecimals)).toUpper();
+}
+
+QString ShortestHeldText(double stored)
+{
+    const std::optional<double> held = zandrel::HeldDouble(stored);
+    if (!held || !std::isfinite(*held))
+        return {};
+    // Room for the longest fixed text of a double: 309 whole digits or 324 decimals.
+    std::array<char, 400> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *held, std::chars_format::fixed);
+    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+}
+
+QString ShortestHeldExponentText(double stored, int exponentShift)
+{
+    const std::optional<double> held = zandrel::HeldDouble(stored);
+    if (!held || !std::isfinite(*held))
+        return {};
+    std::array<char, 40> buffer;
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), *held, std::chars_format::scientific);
+    const QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    const qsizetype mark = text.indexOf(u'e');
+    // A mantissa without a point gets one decimal, as the writers' exponent texts have.
+    QString mantissa = text.left(mark);
+    if (!mantissa.contains(u'.'))
+        mantissa += QStringLiteral(".0");
+    const int exponent = exponentOf(text) + exponentShift;
+    return mantissa + u'E' + (exponent < 0 ? QString() : QStringLiteral("+")) + QString::number(exponent);
 }

@@ -10,6 +10,7 @@
 #include "stb/stbnumberread.h"
 
 #include <cmath>
+#include <optional>
 
 using S = TSoilPropertyData;
 using F = StbNumberFormat;
@@ -81,11 +82,13 @@ const TStbSection Shear{u"せん断", kShearFields};
 const TStbSection Permeability{u"透水", kPermeabilityFields};
 } // namespace stbsections
 
-QString formatStbNumber(double value, StbNumberFormat format, int decimals)
+QString formatStbNumber(double stored, StbNumberFormat format, int decimals)
 {
+    const std::optional<double> held = zandrel::HeldDouble(stored);
     // A derived value can overflow on extreme inputs; the file has no text for it.
-    if (!std::isfinite(value))
+    if (!held || !std::isfinite(*held))
         return {};
+    const double value = *held;
     switch (format) {
     case F::Limit:
         if (value == -1.0)

@@ -67,7 +67,7 @@ struct TStbHeldText
 };
 
 // The number as the file carries it; "" for NoValueDouble and for infinities and NaN.
-QString formatStbNumber(double value, StbNumberFormat format, int decimals);
+QString formatStbNumber(double stored, StbNumberFormat format, int decimals);
 // True when the sample holds no value for the field (a number that is not finite counts as none).
 bool isEmptyStbField(const TSoilPropertyData &sample, const TStbField &field);
 // Takes each child of the section into its field where that is empty; false when section is null.

@@ -2,12 +2,14 @@
 
 #include "boringdata/soilpropertydata.h"
 #include "exchange/depthtext.h"
+#include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlnode.h"
 #include "stb/stbcontext.h"
 #include "stb/stbsections.h"
 
 #include <cmath>
+#include <optional>
 
 using zandrel::TXmlNode;
 
@@ -106,9 +108,9 @@ bool WriteStbShear(TXmlNode &element, const TSoilPropertyData &sample)
 bool WriteStbPermeability(TStbContext &context, TXmlNode &element, const TSoilPropertyData &sample)
 {
     std::vector<std::pair<QString, QString>> children = presentStbFields(sample, stbsections::Permeability);
-    if (!zandrel::IsNoValueDouble(sample.permeability) && std::isfinite(sample.permeability)) {
+    if (const std::optional<double> held = zandrel::HeldDouble(sample.permeability); held && std::isfinite(*held)) {
         // Files before 4.00 carry centimetres per second.
-        const double value = context.version < StbVersion400 ? sample.permeability * 100 : sample.permeability;
+        const double value = context.version < StbVersion400 ? *held * 100 : *held;
         children.emplace_back(QStringLiteral("透水係数"), formatStbNumber(value, StbNumberFormat::Exponent, 2));
     }
     appendStbSection(element, QString::fromUtf16(stbsections::Permeability.name), children);

@@ -1,5 +1,7 @@
 #include "stb/testdatatext.h"
 
+#include "boringdata/soilpropertydata.h"
+#include "document/boring.h"
 #include "document/grundorasettingdata.h"
 #include "document/laboratoryunits.h"
 #include "exchange/depthtext.h"
@@ -7,14 +9,18 @@
 #include "foundation/encodings/iconvcodec.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/floattext.h"
+#include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
 #include "platform/savefile.h"
 #include "stb/heldnumbertext.h"
+#include "stb/stbtestinfo.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -49,6 +55,8 @@ public:
     const QStringList &lines() const { return mLines; }
     // Says each character of a cell that code page 932 lacks, by the cell's line and text.
     void warnLackedCharacters() const;
+    // Names each value a sample holds that the table has no line for: the file drops it.
+    void warnNotCarried() const;
 
 private:
     template <typename CellOf>
@@ -58,33 +66,48 @@ private:
     void listLines(const QString &name, const QString &symbol, const QString &unit,
                    std::vector<double> TSoilPropertyData::*list, bool pressures);
 
-    // A row's usual decimals, or every digit the value holds where those would round it.
-    static Cell number(double value, int decimals)
+    // The one way from a stored value to a cell: an empty cell for no value, else the text the row makes of the
+    // number held, so no unit or format sees the empty marker as a number.
+    template <typename TextOf>
+    static Cell held(double stored, TextOf textOf)
     {
-        return {HeldDecimalText(value, zandrel::FloatToTextDot(value, decimals, false))};
+        const std::optional<double> value = zandrel::HeldDouble(stored);
+        return value ? Cell{textOf(*value)} : Cell{};
+    }
+    // A row's usual decimals, or every digit the value holds where those would round it.
+    static Cell number(double stored, int decimals)
+    {
+        return held(stored, [decimals](double value) {
+            return HeldDecimalText(value, zandrel::FloatToTextDot(value, decimals, false));
+        });
     }
     static Cell text(const QString &value) { return {value, true}; }
-    static Cell limit(double value) { return value == -1 ? Cell{QStringLiteral("NP"), true} : number(value, 1); }
-    Cell pressure(double value) const;
-    Cell permeability(double value) const;
+    static Cell limit(double stored) { return stored == -1 ? Cell{QStringLiteral("NP"), true} : number(stored, 1); }
+    Cell pressure(double stored) const;
+    Cell permeability(double stored) const;
 
     const std::vector<TSoilPropertyData> &mSamples;
     const TGrundoraSettingData &mSettings;
     bool mCsv;
     QStringList mLines;
     std::vector<std::vector<Cell>> mCells; // of each line
+    std::vector<SampleField> mWritten;     // the number fields with a line
 };
 
-Cell TableWriter::pressure(double value) const
+Cell TableWriter::pressure(double stored) const
 {
     const bool mega = mSettings.chart.pressure_unit.value == zandrel::PressureMegaNewton;
-    return {HeldDecimalText(mega ? value * 0.001 : value, zandrel::ToDotDecimal(mSettings.PressureToText(value)))};
+    return held(stored, [&](double value) {
+        return HeldDecimalText(mega ? value * 0.001 : value, zandrel::ToDotDecimal(mSettings.PressureToText(value)));
+    });
 }
 
-Cell TableWriter::permeability(double value) const
+Cell TableWriter::permeability(double stored) const
 {
     const bool metres = mSettings.chart.permeability_unit.value == PermeabilityMeter;
-    return {HeldExponentText(metres ? value : value * 100, PermeabilityToText(value, mSettings.chart))};
+    return held(stored, [&](double value) {
+        return HeldExponentText(metres ? value : value * 100, PermeabilityToText(value, mSettings.chart));
+    });
 }
 
 template <typename CellOf>
@@ -122,6 +145,7 @@ void TableWriter::warnLackedCharacters() const
 void TableWriter::numberLines(std::initializer_list<NumberLine> lines)
 {
     for (const NumberLine &entry : lines) {
+        mWritten.push_back(entry.field);
         line(QString::fromUtf16(entry.name), QString::fromUtf16(entry.symbol), QString::fromUtf16(entry.unit),
              [&](const TSoilPropertyData &sample) { return number(sample.*entry.field, entry.decimals); });
     }
@@ -175,6 +199,107 @@ void TableWriter::listLines(const QString &name, const QString &symbol, const QS
     }
 }
 
+// The sample's values the table may have no line for, in the sheet's order.
+struct UncarriedNumber
+{
+    const char16_t *name;
+    SampleField field;
+};
+const UncarriedNumber kMaybeUncarried[] = {
+    {u"石分", &TSoilPropertyData::stone},
+    {u"礫分", &TSoilPropertyData::gravel},
+    {u"砂分", &TSoilPropertyData::sand},
+    {u"シルト分", &TSoilPropertyData::silt},
+    {u"粘土分", &TSoilPropertyData::clay},
+    {u"細粒分", &TSoilPropertyData::fine_soil},
+    {u"粗礫分", &TSoilPropertyData::coarse_gravel},
+    {u"中礫分", &TSoilPropertyData::medium_gravel},
+    {u"細礫分", &TSoilPropertyData::fine_gravel},
+    {u"粗砂分", &TSoilPropertyData::coarse_sand},
+    {u"中砂分", &TSoilPropertyData::medium_sand},
+    {u"細砂分", &TSoilPropertyData::fine_sand},
+    {u"最大粒径", &TSoilPropertyData::max_particle_size},
+    {u"均等係数", &TSoilPropertyData::equal_coeff},
+    {u"D50", &TSoilPropertyData::d50},
+    {u"D10", &TSoilPropertyData::d10},
+    {u"体積圧縮係数", &TSoilPropertyData::consolidation_mass_compression_index},
+    {u"圧密係数", &TSoilPropertyData::consolidation_coefficient},
+    {u"せん断抵抗角", &TSoilPropertyData::shear_resistance_angle},
+    {u"粘性", &TSoilPropertyData::viscosity},
+};
+
+struct UncarriedText
+{
+    const char16_t *name;
+    QString TSoilPropertyData::*field;
+};
+const UncarriedText kUncarriedTexts[] = {
+    {u"圧密試験方法コード", &TSoilPropertyData::consolidation_test_code},
+    {u"圧密試験方法", &TSoilPropertyData::consolidation_test_method},
+    {u"圧力範囲", &TSoilPropertyData::compression_range},
+    {u"せん断試験条件コード", &TSoilPropertyData::shear_test_code},
+    {u"せん断試験条件", &TSoilPropertyData::shear_test_method},
+    {u"透水試験方法コード", &TSoilPropertyData::permeability_test_code},
+    {u"透水試験方法", &TSoilPropertyData::permeability_test_method},
+};
+
+struct UncarriedInteger
+{
+    const char16_t *name;
+    std::int32_t TSoilPropertyData::*field;
+};
+const UncarriedInteger kUncarriedIntegers[] = {
+    {u"試料連番", &TSoilPropertyData::sample_number},
+    {u"試料採取情報", &TSoilPropertyData::sampling_info_code},
+    {u"試料の状態", &TSoilPropertyData::status},
+};
+
+void warnNotInTable(const TSoilPropertyData &sample, const QString &name, const QString &held)
+{
+    zandrel::AddWarningOfKind(zandrel::TEntryKind::NotCarried,
+                              StbSampleText(sample.sample_name, sample.st_depth, sample.ed_depth) + QStringLiteral("の")
+                                  + name + QStringLiteral("「") + held
+                                  + QStringLiteral("」は表に行がないため書き出しませんでした"),
+                              name);
+}
+
+// The fines the sheet works out from the clay and silt lines of the table: given back by them, not lost.
+bool finesOfWrittenLines(const TSoilPropertyData &sample, bool clayAndSiltWritten)
+{
+    if (!clayAndSiltWritten)
+        return false;
+    const double fines = zandrel::HeldDouble(sample.clay).value_or(0.0) + zandrel::HeldDouble(sample.silt).value_or(0.0);
+    return fines != 0 && sample.fine_soil == fines;
+}
+
+void TableWriter::warnNotCarried() const
+{
+    const auto written = [this](SampleField field) {
+        return std::find(mWritten.begin(), mWritten.end(), field) != mWritten.end();
+    };
+    const bool clayAndSilt = written(&TSoilPropertyData::clay) && written(&TSoilPropertyData::silt);
+    for (const TSoilPropertyData &sample : mSamples) {
+        for (const UncarriedNumber &entry : kMaybeUncarried) {
+            const QString held = ShortestHeldText(sample.*entry.field);
+            if (held.isEmpty() || written(entry.field)
+                || (entry.field == &TSoilPropertyData::fine_soil && finesOfWrittenLines(sample, clayAndSilt)))
+                continue;
+            warnNotInTable(sample, QString::fromUtf16(entry.name), held);
+        }
+        for (const UncarriedInteger &entry : kUncarriedIntegers) {
+            if (!zandrel::IsNoValue(sample.*entry.field))
+                warnNotInTable(sample, QString::fromUtf16(entry.name), QString::number(sample.*entry.field));
+        }
+        for (const UncarriedText &entry : kUncarriedTexts) {
+            const QString &text = sample.*entry.field;
+            // The consolidation code a sheet never touched holds the empty integer's text: no code.
+            if (text.isEmpty() || text == QString::number(zandrel::NoValueInt))
+                continue;
+            warnNotInTable(sample, QString::fromUtf16(entry.name), text);
+        }
+    }
+}
+
 void TableWriter::write()
 {
     using S = TSoilPropertyData;
@@ -192,6 +317,8 @@ void TableWriter::write()
                  {u"間隙比", u"e", u"", &S::void_ratio, 3},
                  {u"飽和度", u"St", u"%", &S::saturation, 1}});
     grainSizeLines();
+    mWritten.insert(mWritten.end(), {&S::liquid_limit, &S::plastic_limit, &S::plasticity_index,
+                                     &S::consolidation_yield_stress, &S::permeability});
     line(QStringLiteral("液性限界"), QStringLiteral("wL"), QStringLiteral("%"),
          [](const S &sample) { return limit(sample.liquid_limit); });
     line(QStringLiteral("塑性限界"), QStringLiteral("wP"), QStringLiteral("%"),
@@ -222,6 +349,7 @@ bool WriteTestDataText(const QString &fileName, const grundora::TBoring &boring,
     const bool csv = (u'.' + QFileInfo(fileName).suffix()).toUpper() == QStringLiteral(".CSV");
     TableWriter writer(boring, settings, csv);
     writer.write();
+    writer.warnNotCarried();
 
     zandrel::IconvEncoder encoder("CP932");
     if (!encoder.isValid())

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The markers of an empty value and the powers of ten that scale fixed-point numbers. Every number of the boring
 // data can be "not given"; it is then held as one of these two markers, never as a separate flag.
@@ -35,6 +36,16 @@ constexpr bool fitsStoredInt(std::int64_t number)
 constexpr bool IsNoValueDouble(double value)
 {
     return value == NoValueDouble;
+}
+
+// The number a stored double holds; nullopt for the empty marker. Every conversion of a stored value (a unit, a
+// format, a held-digits text) starts here, so the marker never reaches arithmetic: scaled by a unit it would no
+// longer be the marker and would be written as the digits of a number nobody entered.
+constexpr std::optional<double> HeldDouble(double stored)
+{
+    if (IsNoValueDouble(stored))
+        return std::nullopt;
+    return stored;
 }
 
 // The test for the empty date, whose value is 0.0.

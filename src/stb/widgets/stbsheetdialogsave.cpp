@@ -90,28 +90,41 @@ QString fileOfBoring(const grundora::TBoring &boring)
            + QStringLiteral("）");
 }
 
-// The file saved for the boring, followed by the values it holds with fewer digits than the boring; nothing when
-// it holds them all.
-QStringList shortenedIn(const grundora::TBoring &boring, int version)
+// The file saved for the boring, followed by the values; nothing when there are none.
+QStringList underFile(const grundora::TBoring &boring, QStringList values)
 {
-    QStringList values = StbValuesWrittenShorter(boring, version);
     if (!values.isEmpty())
         values.prepend(fileOfBoring(boring));
     return values;
 }
 
-// Where the files went, which were not written and which values they hold shortened, so that nothing is left out
-// unsaid.
+// What the files of a save did not hold as the borings do: values written shortened, values left out.
+struct TValuesNotAsHeld
+{
+    QStringList shortened;
+    QStringList notCarried;
+
+    void add(const grundora::TBoring &boring, int version)
+    {
+        shortened << underFile(boring, StbValuesWrittenShorter(boring, version));
+        notCarried << underFile(boring, StbValuesNotCarried(boring));
+    }
+};
+
+// Where the files went, which were not written, which values they hold shortened and which they could not hold,
+// so that nothing is left out unsaid.
 void tellSaved(const QString &folder, const QStringList &saved, const QStringList &notSaved,
-               const QStringList &shortened)
+               const TValuesNotAsHeld &values)
 {
     QStringList lines;
     if (!saved.isEmpty())
         lines << QDir::toNativeSeparators(folder) + QStringLiteral("に次のファイルを保存しました") << saved;
     if (!notSaved.isEmpty())
         lines << QStringLiteral("次のファイルは保存しませんでした") << notSaved;
-    if (!shortened.isEmpty())
-        lines << QStringLiteral("次の値はファイルに書ける桁数に丸めて書きました") << shortened;
+    if (!values.notCarried.isEmpty())
+        lines << QStringLiteral("次の値はファイルに書く要素がないため書きませんでした") << values.notCarried;
+    if (!values.shortened.isEmpty())
+        lines << QStringLiteral("次の値はファイルに書ける桁数に丸めて書きました") << values.shortened;
     platform::showMessage(lines.join(u'\n'));
 }
 
@@ -130,8 +143,11 @@ void TStbSheetDialog::mfSaveClick()
     StoreBoring();
     const platform::WaitCursor wait;
     const grundora::TBoring &boring = *mData->borings[std::size_t(index)];
-    if (SaveBoringStb(folder, index, version))
-        tellSaved(folder, {fileOfBoring(boring)}, {}, shortenedIn(boring, version));
+    if (SaveBoringStb(folder, index, version)) {
+        TValuesNotAsHeld values;
+        values.add(boring, version);
+        tellSaved(folder, {fileOfBoring(boring)}, {}, values);
+    }
 }
 
 // Files already written stay when a boring fails or the user cancels; the editor stays open either way.
@@ -151,7 +167,7 @@ void TStbSheetDialog::mfSaveAllClick()
     StoreBoring();
     const platform::WaitCursor wait;
     QStringList saved;
-    QStringList shortened;
+    TValuesNotAsHeld values;
     int done = 0;
     {
         const auto progress = mDialogs.startProgress(this, {QString(), count, true});
@@ -164,12 +180,12 @@ void TStbSheetDialog::mfSaveAllClick()
             if (!SaveBoringStb(folder, done, version))
                 break;
             saved << fileOfBoring(boring);
-            shortened << shortenedIn(boring, version);
+            values.add(boring, version);
             progress->setValue(done + 1);
         }
     }
     QStringList notSaved;
     for (int i = done; i < count; ++i)
         notSaved << fileOfBoring(*mData->borings[std::size_t(i)]);
-    tellSaved(folder, saved, notSaved, shortened);
+    tellSaved(folder, saved, notSaved, values);
 }

@@ -216,6 +216,28 @@ TEST(StbSheetSave, ValuesShortenedByTheFileAreTold)
     EXPECT_EQ(read.samples.front().shear_effective_strength, 8.2);
 }
 
+// A value the file has no element for is named with every digit held, before the values shortened; the boring
+// keeps it.
+TEST(StbSheetSave, ValuesTheFileCannotHoldAreTold)
+{
+    grundora::TData survey = surveyOf({"B-1"});
+    TSoilPropertyData &held = survey.borings[0]->samples.front();
+    held.coarse_sand = 12.5;
+    held.viscosity = 0.123456789;
+    held.wet_density = 1.8766;
+    SaveTest t(std::move(survey));
+    t.answer(t.folder.path());
+    t.dialog->mfSaveClick();
+    EXPECT_EQ(t.messages.messages(),
+              QStringList{QDir::toNativeSeparators(t.folder.path()) + "に次のファイルを保存しました\nSTB0001.XML（B-1）\n"
+                          "次の値はファイルに書く要素がないため書きませんでした\nSTB0001.XML（B-1）\n"
+                          "試料「B-1-S1」（深度なし）の粗砂分「12.5」\n"
+                          "試料「B-1-S1」（深度なし）の粘性「0.123456789」\n"
+                          "次の値はファイルに書ける桁数に丸めて書きました\nSTB0001.XML（B-1）\n"
+                          "試料「B-1-S1」（深度なし）の湿潤密度「1.8766」は「1.877」"});
+    EXPECT_EQ(t.boring(0).samples.front().viscosity, 0.123456789);
+}
+
 TEST(StbSheetSave, VersionDialogGivesTheCheckedVersion)
 {
     struct Case
