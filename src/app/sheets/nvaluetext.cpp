@@ -30,7 +30,8 @@ std::optional<std::int32_t> wholeNumberAtLeastZero(const QString &part)
 // The totals of a valid text, nullopt for any other; the empty text is handled by the callers.
 std::optional<TSPTTotal> parseNValue(const QString &trimmed)
 {
-    const QStringList parts = QString(trimmed).replace(FullWidthPenetrationSlash, PenetrationSlash).split(PenetrationSlash);
+    const QStringList parts =
+        QString(trimmed).replace(FullWidthPenetrationSlash, PenetrationSlash).split(PenetrationSlash);
     if (parts.size() > 2)
         return std::nullopt;
     const std::optional<std::int32_t> blows = wholeNumberAtLeastZero(parts[0]);

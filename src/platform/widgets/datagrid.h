@@ -261,8 +261,8 @@ public:
     // field that is a caption of the grid (the text of a fixed cell) is refused; a refused field leaves its cell as
     // it was. Lines beyond the last row append rows when the grid appends rows by
     // navigation (autoAddRow for each), else they are left out; fields beyond the last column are left out, as are
-    // whole columns carried beyond it (lastPasteLeftOutMessage tells both). A text the PasteFitHandler refuses changes nothing
-    // (lastPasteRefusal tells why). False when the clipboard holds no text.
+    // whole columns carried beyond it (lastPasteLeftOutMessage tells both). A text the PasteFitHandler refuses
+    // changes nothing (lastPasteRefusal tells why). False when the clipboard holds no text.
     bool pasteSelectionFromClipboard();
     bool pasteText(const QString &text);
     // True while a paste writes its cells (and sends them through the validation): the owner may treat them as one
