@@ -134,7 +134,7 @@ TEST_F(SheetPasteChecks, FieldsBeyondTheLastColumnAreToldAsLeftOut)
          "最終列を超えた1列は貼り付けられませんでした"},
         {"water levels", &TGrundoraMainForm::WaterLevelSheet, nullptr, 1, 2, "1.5\t\t\tx", "1.50",
          "最終列を超えた1列は貼り付けられませんでした"},
-        {"permeability tests", &TGrundoraMainForm::SitePermeabilitySheet, nullptr, 1, 4, "1.5E-05\tx", "1.5E-05",
+        {"permeability tests", &TGrundoraMainForm::SitePermeabilitySheet, nullptr, 1, 4, "1.5E-05\tx", "1.50E-05",
          "最終列を超えた1列は貼り付けられませんでした"},
         {"samples", &TGrundoraMainForm::TestSheet, &TGrundoraMainForm::TestTab, 1, -1, "T-1\tx", "T-1",
          "最終列を超えた1列は貼り付けられませんでした"},
