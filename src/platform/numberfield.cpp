@@ -262,11 +262,17 @@ QString notANumberMessage(const QString &caption)
     return caption + QStringLiteral("に入力できる数値ではありません");
 }
 
-NumberReading readNumberField(const NumberField &field, const QString &text)
+QString asciiNumberText(QStringView text)
 {
     QString ascii;
     for (const QChar c : withoutEndBlanks(text))
         ascii += asciiNumberCharacter(c);
+    return ascii;
+}
+
+NumberReading readNumberField(const NumberField &field, const QString &text)
+{
+    const QString ascii = asciiNumberText(text);
     if (ascii.isEmpty())
         return {};
     const std::optional<NumberParts> parts = numberParts(ascii);

@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -66,6 +67,11 @@ struct NumberReading
 // double cannot give back digit for digit (more than 15 significant digits) are no number. The checks, in order,
 // each with its own message: a number at all, the digits (decimals or significant), the range.
 NumberReading readNumberField(const NumberField &field, const QString &text);
+
+// text as readNumberField reads it before the number itself: blanks at the ends (ASCII and full-width) left out,
+// full-width digits, signs, point and exponent letter as their ASCII forms, every other character as it is. For a
+// field whose own form puts numbers together ("50/10"), read part by part as the rule reads one number.
+QString asciiNumberText(QStringView text);
 
 // The message for a text that is no number: "<caption>に入力できる数値ではありません".
 QString notANumberMessage(const QString &caption);

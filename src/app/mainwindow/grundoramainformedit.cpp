@@ -176,7 +176,7 @@ void TGrundoraMainForm::aCopyExecute()
 }
 
 // Pasted cells go through the sheet's own checks, as typed ones do (the grid's paste sends them), and the paste as
-// a whole is one undo step; what was refused or left out is told once.
+// a whole is one undo step; what was refused or left out (rows and columns beyond the sheet) is told once.
 void TGrundoraMainForm::aPasteExecute()
 {
     if (runHeaderCommand(platform::EditCommand::Paste))
@@ -200,9 +200,8 @@ void TGrundoraMainForm::reportPaste(const DataGrid &grid)
         parts << QStringLiteral("入力できない値のため、%1個のセルは元の値のままです")
                      .arg(grid.lastPasteRefusedCells());
     }
-    if (grid.lastPasteLeftOutLines() > 0) {
-        parts << QStringLiteral("最終行を超えた%1行は貼り付けられませんでした").arg(grid.lastPasteLeftOutLines());
-    }
+    if (const QString leftOut = grid.lastPasteLeftOutMessage(); !leftOut.isEmpty())
+        parts << leftOut;
     if (!parts.isEmpty())
         platform::showMessage(parts.join(QLatin1Char('\n')));
 }

@@ -115,7 +115,7 @@ void TGrundoraMainForm::SptSheetCellValidate(int row, int column, QString &text,
     case NValueColumn:
         // The blow count alone is a number of the rule ("1e2" is 100, "-1" refused with its message); with its
         // penetration ("50/10") the N value's own form, of which "50/" or "12.5/10" is none.
-        valid = text.contains(u'/') || ReadNumberCell(*SptSheet, row, column, text);
+        valid = NValueStatesPenetration(text) || ReadNumberCell(*SptSheet, row, column, text);
         if (valid && !IsValidNValueText(text)) {
             valid = false;
             RefuseCell(*SptSheet, row, column, text, platform::notANumberMessage(NValueCellField().caption));

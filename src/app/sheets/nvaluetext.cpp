@@ -2,7 +2,6 @@
 
 #include "foundation/values/novalue.h"
 #include "foundation/values/numbertext.h"
-#include "platform/text.h"
 
 #include <QStringList>
 
@@ -15,9 +14,14 @@ namespace {
 constexpr std::int64_t MillimetresPerCentimetre = 10;
 constexpr std::int32_t FullPenetration = 300;
 
+// Between the blow count and the penetration; a Japanese input method gives the full-width form.
+constexpr char16_t PenetrationSlash = u'/';
+constexpr char16_t FullWidthPenetrationSlash = u'／';
+
+// A part is read as the number rule reads a number's characters: full-width digits and blanks too.
 std::optional<std::int32_t> wholeNumberAtLeastZero(const QString &part)
 {
-    const std::int32_t value = zandrel::TextToIntDef(part, zandrel::NoValueInt, 0);
+    const std::int32_t value = zandrel::TextToIntDef(platform::asciiNumberText(part), zandrel::NoValueInt, 0);
     if (zandrel::IsNoValue(value) || value < 0)
         return std::nullopt;
     return value;
@@ -26,7 +30,8 @@ std::optional<std::int32_t> wholeNumberAtLeastZero(const QString &part)
 // The totals of a valid text, nullopt for any other; the empty text is handled by the callers.
 std::optional<TSPTTotal> parseNValue(const QString &trimmed)
 {
-    const QStringList parts = trimmed.split(QLatin1Char('/'));
+    const QStringList parts =
+        QString(trimmed).replace(FullWidthPenetrationSlash, PenetrationSlash).split(PenetrationSlash);
     if (parts.size() > 2)
         return std::nullopt;
     const std::optional<std::int32_t> blows = wholeNumberAtLeastZero(parts[0]);
@@ -56,15 +61,20 @@ platform::NumberField NValueCellField()
         .storageLimits();
 }
 
+bool NValueStatesPenetration(const QString &text)
+{
+    return text.contains(PenetrationSlash) || text.contains(FullWidthPenetrationSlash);
+}
+
 bool IsValidNValueText(const QString &text)
 {
-    const QString trimmed = platform::trimmed(text);
+    const QString trimmed = platform::asciiNumberText(text);
     return trimmed.isEmpty() || parseNValue(trimmed).has_value();
 }
 
 TSPTTotal TextToNValue(const QString &text)
 {
-    const QString trimmed = platform::trimmed(text);
+    const QString trimmed = platform::asciiNumberText(text);
     if (trimmed.isEmpty())
         return {};
     return parseNValue(trimmed).value_or(TSPTTotal{});

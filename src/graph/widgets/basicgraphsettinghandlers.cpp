@@ -10,6 +10,8 @@
 #include "platform/text.h"
 #include "platform/widgets/datagrid.h"
 
+#include <QStringList>
+
 #include <utility>
 
 namespace zandrel::graph {
@@ -289,20 +291,24 @@ void TBasicGraphSettingManager::SheetCellValidate(QObject *sender, int column, i
 }
 
 // The cells the grid kept as they were, told once the paste is done: one value cell says why as a typed text
-// would, more are counted in the words of the main window's paste.
+// would, more are counted in the words of the main window's paste; then what the grid left out beyond the last
+// row or column, in the grid's words.
 void TBasicGraphSettingManager::tellPasteRefusals(const QRect &pasted, const QString &refusedText)
 {
-    const int refused = mGrid->lastPasteRefusedCells();
-    if (refused == 0)
-        return;
-    // Only value cells take a paste: one line with one refusal is its value cell.
-    const TBasicItemDefine *item = pasted.height() == 1 && refused == 1 ? rowAt(pasted.top()) : nullptr;
-    // A text the grid kept from the row (one no number editor takes) is no number.
-    QString message = item ? (refusedText.isNull() ? item->RefusalMessage() : item->RefusalMessage(refusedText))
-                           : QString();
-    if (message.isEmpty())
-        message = QStringLiteral("入力できない値のため、%1個のセルは元の値のままです").arg(refused);
-    tellRefusal(message);
+    QStringList parts;
+    if (const int refused = mGrid->lastPasteRefusedCells(); refused > 0) {
+        // Only value cells take a paste: one line with one refusal is its value cell.
+        const TBasicItemDefine *item = pasted.height() == 1 && refused == 1 ? rowAt(pasted.top()) : nullptr;
+        // A text the grid kept from the row (one no number editor takes) is no number.
+        QString message = item ? (refusedText.isNull() ? item->RefusalMessage() : item->RefusalMessage(refusedText))
+                               : QString();
+        if (message.isEmpty())
+            message = QStringLiteral("入力できない値のため、%1個のセルは元の値のままです").arg(refused);
+        parts << message;
+    }
+    if (const QString leftOut = mGrid->lastPasteLeftOutMessage(); !leftOut.isEmpty())
+        parts << leftOut;
+    tellRefusal(parts.join(u'\n'));
 }
 
 // Not from inside the cell's validation: a message box taking the focus there would commit the editor once more.

@@ -260,8 +260,9 @@ public:
     // the number rule), and a
     // field that is a caption of the grid (the text of a fixed cell) is refused; a refused field leaves its cell as
     // it was. Lines beyond the last row append rows when the grid appends rows by
-    // navigation (autoAddRow for each), else they are left out. A text the PasteFitHandler refuses changes nothing
-    // (lastPasteRefusal tells why). False when the clipboard holds no text.
+    // navigation (autoAddRow for each), else they are left out; fields beyond the last column are left out, as are
+    // whole columns carried beyond it (lastPasteLeftOutMessage tells both). A text the PasteFitHandler refuses
+    // changes nothing (lastPasteRefusal tells why). False when the clipboard holds no text.
     bool pasteSelectionFromClipboard();
     bool pasteText(const QString &text);
     // True while a paste writes its cells (and sends them through the validation): the owner may treat them as one
@@ -274,6 +275,12 @@ public:
     void tellPasteRefusal(const QString &message);
     const QStringList &lastPasteRefusals() const { return mPasteRefusals; }
     int lastPasteLeftOutLines() const { return mPasteLeftOutLines; }
+    // The fields of a line beyond the last column, in the widest line (whole columns carried: the columns).
+    int lastPasteLeftOutColumns() const { return mPasteLeftOutColumns; }
+    // What the last paste left out beyond the last row and the last column, in one sentence for its report
+    // ("最終行を超えた2行と最終列を超えた1列は貼り付けられませんでした"); empty when nothing was left out. Every owner
+    // that reports a paste tells this.
+    QString lastPasteLeftOutMessage() const;
     // Whole rows put on the clipboard by a grid with a row CarryHandler carry, beside their text, what the handler
     // gives for each and their check boxes; whole columns alike with a column CarryHandler (rows go first where a
     // copy is both). Pasted as whole rows (from the first normal column on, line for line, as wide as the copy's
@@ -471,6 +478,7 @@ private:
     int mPasteRefusedCells = 0;
     QStringList mPasteRefusals;
     int mPasteLeftOutLines = 0;
+    int mPasteLeftOutColumns = 0;
     CarriedLines mPasteCarried = CarriedLines::None;
     QString mPasteRefusal;
     std::optional<CopiedLines> mCopiedLines;

@@ -160,6 +160,7 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
     mPasteRefusedCells = 0;
     mPasteRefusals.clear();
     mPasteLeftOutLines = 0;
+    mPasteLeftOutColumns = 0;
     mPasteCarried = CarriedLines::None;
     mPasteRefusal.clear();
     const QList<QStringList> rows = parseTabText(text);
@@ -191,6 +192,8 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
             emit autoAddRow(row);
     }
     mPasteLeftOutLines = qMax(0, top + lines - qMax(rowCount(), top));
+    // No grid grows columns for a paste: the fields beyond the last column are left out and told.
+    mPasteLeftOutColumns = qMax(0, left + static_cast<int>(width) - qMax(columnCount(), left));
     const QRect pasted = QRect(left, top, static_cast<int>(width), lines) & QRect(0, 0, columnCount(), rowCount());
     if (pasted.isEmpty())
         return false;
@@ -249,6 +252,22 @@ bool DataGrid::pasteText(const QString &text, const CopiedLines *copied)
     return true;
 }
 
+QString DataGrid::lastPasteLeftOutMessage() const
+{
+    const QString lines = QStringLiteral("最終行を超えた%1行").arg(mPasteLeftOutLines);
+    const QString columns = QStringLiteral("最終列を超えた%1列").arg(mPasteLeftOutColumns);
+    QString leftOut;
+    if (mPasteLeftOutLines > 0 && mPasteLeftOutColumns > 0)
+        leftOut = lines + QStringLiteral("と") + columns;
+    else if (mPasteLeftOutLines > 0)
+        leftOut = lines;
+    else if (mPasteLeftOutColumns > 0)
+        leftOut = columns;
+    else
+        return QString();
+    return leftOut + QStringLiteral("は貼り付けられませんでした");
+}
+
 void DataGrid::tellPasteRefusal(const QString &message)
 {
     if (mPasting && !message.isEmpty() && !mPasteRefusals.contains(message))
@@ -259,6 +278,7 @@ void DataGrid::pasteColumnsLaidOut(int left, const CopiedLines &copied)
 {
     // Columns beyond the last one have no place here; the rows are the owner's to fit.
     const int count = qMin(static_cast<int>(copied.lines.size()), columnCount() - left);
+    mPasteLeftOutColumns = static_cast<int>(copied.lines.size()) - qMax(count, 0);
     if (count <= 0)
         return;
     std::vector<QVariant> carried;

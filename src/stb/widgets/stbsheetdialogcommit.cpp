@@ -192,8 +192,8 @@ void TStbSheetDialog::tellPasteRefusals()
         parts << refusals.front();
     else if (refused > 0)
         parts << QStringLiteral("入力できない値のため、%1個のセルは元の値のままです").arg(refused);
-    if (TestSheet->lastPasteLeftOutLines() > 0)
-        parts << QStringLiteral("最終行を超えた%1行は貼り付けられませんでした").arg(TestSheet->lastPasteLeftOutLines());
+    if (const QString leftOut = TestSheet->lastPasteLeftOutMessage(); !leftOut.isEmpty())
+        parts << leftOut;
     if (!parts.isEmpty())
         platform::showMessage(parts.join(u'\n'));
 }

@@ -126,7 +126,10 @@ const MainWindowNumberField kNumberFields[] = {
       refusedWith("1.2e-3", "N値には整数を入力してください"), {"2E+01", "20", nullptr}, {"０１２", "12", nullptr},
       refusedWith("12,5", "N値に入力できる数値ではありません"),
       refusedWith(kTwentyDigits, "N値には2147483647以下の数値を入力してください"), {"50/10", "50/10", nullptr},
-      refusedWith("50/", "N値に入力できる数値ではありません"), {"", "", nullptr}}},
+      refusedWith("50/", "N値に入力できる数値ではありません"),
+      // Its parts are read as the rule reads full-width digits; the slash and blanks at the ends may be full-width.
+      {"５０/１０", "50/10", nullptr}, {"　５０／１０　", "50/10", nullptr},
+      refusedWith("５０／", "N値に入力できる数値ではありません"), {"", "", nullptr}}},
     // A level may stand above the ground: signed.
     {"water level", &TGrundoraMainForm::WaterLevelSheet, 2, -1, "5.00",
      {{"12.5", "12.50", nullptr}, refusedWith("1.234567", "水位には小数第5位までの数値を入力してください"),

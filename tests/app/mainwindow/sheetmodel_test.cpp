@@ -492,6 +492,11 @@ TEST_F(SheetModel, SequencesLongerRunsFailedOnKeepEverythingInAgreement)
           clearReadOnly(testsheet::ShearEffectiveAngle, 2, 4, 1, false), step(ModelCommand::SaveReopen, ModelSheet::Soil, 1, 1)}},
         {"a sample column cut, pasted into the other boring, the first boring shown again",
          {takeColumn(true, 4, true, 4), step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},
+        // Seed 73 of 2,000 steps: the copied column pasted again over the copy it gave is a step of its own, even
+        // with every text as it was, which the undo takes back alone.
+        {"a sample column copied into the other boring, pasted again at its first field, 元に戻す from the menu",
+         {takeColumn(false, 5, true, 5), step(ModelCommand::Paste, ModelSheet::Test, testsheet::SampleName, 5),
+          step(ModelCommand::UndoMenu, ModelSheet::Test, 1, 1)}},
         {"laboratory cells pasted into the SPT sheet, then the other boring",
          {step(ModelCommand::CopyCells, ModelSheet::Test, 5, 4, 2, 2), step(ModelCommand::Paste, ModelSheet::Spt, 3, 1),
           step(ModelCommand::SwitchBoring, ModelSheet::Soil, 1, 1)}},

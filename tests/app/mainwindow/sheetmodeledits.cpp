@@ -379,6 +379,7 @@ std::optional<ModelFault> SheetModelRun::applyEditsToModel(const ModelStep &step
             // The copy put the sample columns on the clipboard in place of any rows copied before: a paste into a
             // record sheet now pastes their text.
             model.forgetCopiedRows();
+            model.copyAllColumns();
             const DataGrid &grid = *sheet(step.sheet);
             if (std::optional<std::string> fault = model.adoptAfterPaste(step.sheet, grid, *mForm.currentBoring,
                                                                          grid.fixedCols(), mRowsTaken))

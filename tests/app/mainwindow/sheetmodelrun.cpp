@@ -687,6 +687,15 @@ std::optional<ModelFault> SheetModelRun::applyToModel(const ModelStep &step, con
             mCarriedPaste = model.paste(step.sheet, step.row, step.column, clipboard);
             break;
         }
+        // Whole sample columns still on the clipboard, pasted from the first field: each a copy of its sample, a
+        // step of the history even where every text is as it was (the same sample pasted over its copy).
+        if (step.row == testsheet::SampleName && model.holdsCopiedColumns()) {
+            mCarriedPaste = true;
+            if (const std::optional<TSoilPropertyData> sample = model.copiedSample()) {
+                model.pasteColumn(step.column, *sample);
+                break;
+            }
+        }
         QStringList lines = clipboard.split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();

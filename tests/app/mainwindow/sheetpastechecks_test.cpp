@@ -1,5 +1,6 @@
 // Pasted text meets the checks typed text meets: a refused field leaves its cell as it was and the paste tells once
-// how many were refused; lines below the last row add rows where the sheet grows, else they are told as left out.
+// how many were refused; lines below the last row add rows where the sheet grows, else they are told as left out,
+// as are fields beyond the last column.
 // Numbers no field can hold are refused when typed, with the field's message.
 
 #include "sheetfixture.h"
@@ -110,6 +111,44 @@ TEST_F(SheetPasteChecks, LinesBelowTheLastRowAddRowsWhereTheSheetGrows)
     // Undo takes back the paste and its rows in one step.
     form->aUndo1->trigger();
     EXPECT_EQ(form->WaterLevelSheet->rowCount(), rows);
+}
+
+// No sheet grows columns: the fields of a line beyond the last column are left out and told, in every sheet, as
+// lines below a sheet that does not grow are; what fits is pasted.
+TEST_F(SheetPasteChecks, FieldsBeyondTheLastColumnAreToldAsLeftOut)
+{
+    const struct
+    {
+        const char *name;
+        platform::DataGrid *TGrundoraMainForm::*sheet;
+        QWidget *TGrundoraMainForm::*page;
+        int row;
+        int column;
+        const char *pasted;
+        const char *taken; // the pasted cell's text
+        const char *told;
+    } cases[] = {
+        {"layers", &TGrundoraMainForm::SoilSheet, nullptr, 1, 2, "砂\tx\ty", "砂",
+         "最終列を超えた2列は貼り付けられませんでした"},
+        {"SPT tests", &TGrundoraMainForm::SptSheet, nullptr, 1, 3, "礫混じり\tx", "礫混じり",
+         "最終列を超えた1列は貼り付けられませんでした"},
+        {"water levels", &TGrundoraMainForm::WaterLevelSheet, nullptr, 1, 2, "1.5\t\t\tx", "1.50",
+         "最終列を超えた1列は貼り付けられませんでした"},
+        {"permeability tests", &TGrundoraMainForm::SitePermeabilitySheet, nullptr, 1, 4, "1.5E-05\tx", "1.50E-05",
+         "最終列を超えた1列は貼り付けられませんでした"},
+        {"samples", &TGrundoraMainForm::TestSheet, &TGrundoraMainForm::TestTab, 1, -1, "T-1\tx", "T-1",
+         "最終列を超えた1列は貼り付けられませんでした"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.page)
+            form->BoringPages->setCurrentWidget(form.get()->*c.page);
+        platform::DataGrid *sheet = form.get()->*c.sheet;
+        const int column = c.column >= 0 ? c.column : sheet->columnCount() - 1;
+        paste(sheet, c.row, column, QString::fromUtf8(c.pasted));
+        EXPECT_EQ(sheet->cellText(c.row, column), QString::fromUtf8(c.taken));
+        EXPECT_EQ(messages.messages(), QStringList{QString::fromUtf8(c.told)});
+    }
 }
 
 // Lines below the laboratory sheet's last row come from a column of other fields (another number of specimen rows,

@@ -661,6 +661,7 @@ TSoilPropertyData SheetRecordModel::takeColumn(int column, bool cut)
     // A cut whole column leaves no sample, and its column goes.
     if (cut && index < list.size() && list[index].sample)
         list.erase(list.begin() + std::ptrdiff_t(index));
+    mCopiedColumns = CopiedColumns{sample};
     return sample;
 }
 
@@ -684,6 +685,7 @@ void SheetRecordModel::changeUnit()
 void SheetRecordModel::copyRows(ModelSheet sheet, int row, int count)
 {
     const std::vector<Row> &list = rows(sheet);
+    mCopiedColumns.reset();
     CopiedRows copied{sheet, {}};
     for (int r = row; r < row + count; ++r) {
         const std::size_t index = std::size_t(r - kModelFirstRow);

@@ -81,11 +81,25 @@ public:
     // put there).
     void copyRows(ModelSheet sheet, int row, int count);
     void cutRows(ModelSheet sheet, int row, int count);
-    void forgetCopiedRows() { mCopied.reset(); }
-    // A sample column (grid column) copied, or cut (its column left empty): its sample. pasteColumn puts a copy
-    // of a sample into a column, in place of what it held.
+    void forgetCopiedRows()
+    {
+        mCopied.reset();
+        mCopiedColumns.reset();
+    }
+    // A sample column (grid column) copied, or cut (its column left empty): its sample, which the clipboard then
+    // holds as a whole column. pasteColumn puts a copy of a sample into a column, in place of what it held.
     TSoilPropertyData takeColumn(int column, bool cut);
     void pasteColumn(int column, const TSoilPropertyData &sample);
+    // Every column of the laboratory sheet copied whole (select all, copy): the clipboard holds them as whole
+    // columns, whose samples the window gives.
+    void copyAllColumns() { mCopiedColumns = CopiedColumns{}; }
+    // Whether the clipboard holds whole sample columns, which a paste from the first field lays out as their
+    // samples; the one column's sample where one was taken by its header.
+    bool holdsCopiedColumns() const { return mCopiedColumns.has_value(); }
+    std::optional<TSoilPropertyData> copiedSample() const
+    {
+        return mCopiedColumns ? mCopiedColumns->sample : std::nullopt;
+    }
     // The permeability unit changed in the settings: the sheets shown again in the other unit.
     void changeUnit();
     bool centimetre() const { return mCentimetre; }
@@ -120,6 +134,11 @@ private:
     bool mCentimetre;
     std::vector<Boring> mBorings;
     std::optional<CopiedRows> mCopied;
+    struct CopiedColumns
+    {
+        std::optional<TSoilPropertyData> sample;
+    };
+    std::optional<CopiedColumns> mCopiedColumns;
     int mCurrent = 0;
     int mLastId = 0;
 

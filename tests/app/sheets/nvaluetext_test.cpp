@@ -39,7 +39,13 @@ TEST(NValueText, ReadsTheBlowCountAndThePenetration)
         // Centimetres whose millimetres leave the stored range are refused rather than wrapped.
         {"10/214748365", false, Empty, Empty},
         {"10/214748364", true, 10, 2147483640},
-        {"５０", false, Empty, Empty},
+        // Full-width digits, slash and blanks read as the number rule reads them.
+        {"５０", true, 50, 300},
+        {"５０/１０", true, 50, 100},
+        {"　５０　／　１０　", true, 50, 100},
+        {"５０／", false, Empty, Empty},
+        {"５０／１０／５", false, Empty, Empty},
+        {"５．５", false, Empty, Empty},
     };
     for (const NValueCase &c : cases) {
         SCOPED_TRACE(c.text);

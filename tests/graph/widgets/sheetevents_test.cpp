@@ -433,6 +433,14 @@ TEST(SheetEvents, PastedValuesGoThroughTheRows)
     EXPECT_EQ(messages.messages(), QStringList({"幅に入力できる数値ではありません",
                                                 "入力できない値のため、2個のセルは元の値のままです"}))
         << "one cell by its row, more by their count, once each paste";
+
+    // Fields beyond the value column, the last, are left out and told in the grid's words.
+    messages.clear();
+    w.grid->setSelectedCells(QRect(2, Page::Width, 1, 1));
+    EXPECT_TRUE(w.grid->pasteText(QStringLiteral("7\tx\ty")));
+    EXPECT_EQ(w.page.width, 7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.messages(), QStringList({"最終列を超えた2列は貼り付けられませんでした"}));
 }
 
 // A list of counts is typed into (its editor a list with a text box) and still moves on by a double click; what it

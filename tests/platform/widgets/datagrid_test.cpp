@@ -129,6 +129,50 @@ TEST(DataGrid, pasteFillsFromTheSelectionAndSkipsCellsThatTakeNoText)
     EXPECT_FALSE(grid.pasteText(""));
 }
 
+// Lines below the last row and fields beyond the last column are left out and named in one sentence.
+TEST(DataGrid, whatAPasteLeavesOutBeyondTheGridIsToldInOneSentence)
+{
+    const struct
+    {
+        const char *name;
+        const char *pasted;
+        QPoint at; // column, row
+        int lines;
+        int columns;
+        const char *told;
+    } cases[] = {
+        {"inside", "a\tb\nc\td", QPoint(1, 1), 0, 0, ""},
+        {"lines below", "a\nb\nc", QPoint(3, 3), 1, 0, "最終行を超えた1行は貼り付けられませんでした"},
+        // The widest line counts; a short line leaves nothing out.
+        {"fields beyond", "a\tb\tc\td\ne", QPoint(3, 1), 0, 2, "最終列を超えた2列は貼り付けられませんでした"},
+        {"both", "a\tb\nc\td\ne\tf", QPoint(4, 3), 1, 1,
+         "最終行を超えた1行と最終列を超えた1列は貼り付けられませんでした"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DataGrid grid;
+        shape(grid, 5, 5);
+        grid.setSelectedCells(QRect(c.at, QSize(1, 1)));
+        ASSERT_TRUE(grid.pasteText(QString::fromUtf8(c.pasted)));
+        EXPECT_EQ(grid.lastPasteLeftOutLines(), c.lines);
+        EXPECT_EQ(grid.lastPasteLeftOutColumns(), c.columns);
+        EXPECT_EQ(grid.lastPasteLeftOutMessage(), QString::fromUtf8(c.told));
+    }
+
+    // Whole columns carried and laid out by their owner: those beyond the last column are left out too.
+    DataGrid grid;
+    shape(grid, 3, 4);
+    grid.setColumnCarryHandler([](int column) { return QVariant(column); });
+    std::vector<QVariant> laidOut;
+    grid.setColumnLayoutHandler([&](int, const std::vector<QVariant> &carried) { laidOut = carried; });
+    grid.setSelectedCells(QRect(1, 1, 2, 2));
+    grid.copySelectionToClipboard();
+    grid.setSelectedCells(QRect(3, 1, 1, 1));
+    ASSERT_TRUE(grid.pasteSelectionFromClipboard());
+    EXPECT_EQ(laidOut, std::vector<QVariant>{QVariant(1)});
+    EXPECT_EQ(grid.lastPasteLeftOutMessage(), QStringLiteral("最終列を超えた1列は貼り付けられませんでした"));
+}
+
 TEST(DataGrid, pastedFieldsMeetTheirEditorsChecks)
 {
     const struct {

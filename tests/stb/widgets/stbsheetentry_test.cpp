@@ -383,7 +383,8 @@ TEST(StbSheetEntry, ValuesAreDrawnAsHeld)
     EXPECT_EQ(t.dialog.LongitudeSecEdit->text(), "58.2000");
 }
 
-// A paste into the cells (not into an editor) tells one refused cell as typing it would, more by their count.
+// A paste into the cells (not into an editor) tells one refused cell as typing it would, more by their count, and
+// what lay beyond the last column.
 TEST(StbSheetEntry, APasteIntoCellsTellsWhatItLeftAsItWas)
 {
     struct Case
@@ -392,17 +393,19 @@ TEST(StbSheetEntry, APasteIntoCellsTellsWhatItLeftAsItWas)
         const char *text;
         const char *message;
         const char *strength;
+        bool lastColumn = false; // pasted at the last column, not the first sample's (whose strength stays)
     };
     const Case cases[] = {
         {"taken", "4.5\t", "", "4.5"},
         {"one refused", "4.56", "全応力 せん断強さには小数第1位までの数値を入力してください", "12.345"},
         {"two refused", "4.56\t1,5", "入力できない値のため、2個のセルは元の値のままです", "12.345"},
+        {"beyond the last column", "4.5\t1\t2", "最終列を超えた2列は貼り付けられませんでした", "12.345", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EntryTest t;
         t.grid.setFocus();
-        t.grid.setCurrentCell(11, 1);
+        t.grid.setCurrentCell(11, c.lastColumn ? t.grid.columnCount() - 1 : 1);
         QApplication::clipboard()->setText(QString::fromUtf8(c.text));
         keyToFocus(Qt::Key_V, Qt::ControlModifier);
         settle();
