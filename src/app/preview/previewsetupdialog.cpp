@@ -4,10 +4,10 @@
 #include "chart/grundoragraph.h"
 #include "foundation/widgets/advstringgridhelper.h"
 #include "foundation/widgets/colorpick.h"
+#include "platform/widgets/colorchoicedialog.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -61,7 +61,7 @@ TPreviewSetupDialog::TPreviewSetupDialog(QWidget *owner)
     zandrel::advstringgrid::FillGridColorPickerPalette(mParamSheet);
     layout->addWidget(mParameterTabs);
     layout->addWidget(mParamSheet, 1);
-    mSelColorDialog = new QColorDialog(this);
+    mSelColorDialog = new platform::ColorChoiceDialog(this);
     mSelColorDialog->setObjectName(QStringLiteral("SelColorDialog"));
     setFixedSize(ClientWidth, ClientHeight);
 

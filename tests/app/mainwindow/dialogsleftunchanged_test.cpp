@@ -1,0 +1,307 @@
+// Opening a dialog the menus open and leaving it without a change (OK, キャンセル, its close box) leaves the survey
+// unmodified and its file as it was saved: the main window's, the preview's and the soil test result editor's
+// dialogs, and the dialogs those open (the colour dialogs of the chart settings, the printer's properties).
+
+#include "commandtest.h"
+#include "modalscript.h"
+
+#include "app/preview/previewform.h"
+#include "app/preview/previewsetupdialog.h"
+#include "document/widgets/particlesizecolorsetupdialog.h"
+#include "graph/basicitemdefine.h"
+#include "platform/widgets/datagrid.h"
+#include "stb/widgets/stbsheetdialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace grundora::test {
+namespace {
+
+// ByItself: what is done inside the dialog leaves it (an editor's own 閉じる).
+enum class Leave { Ok, Cancel, CloseBox, ByItself };
+
+QString leaveName(Leave way)
+{
+    switch (way) {
+    case Leave::Ok: return QStringLiteral("OK");
+    case Leave::Cancel: return QStringLiteral("キャンセル");
+    case Leave::CloseBox: return QStringLiteral("close box");
+    case Leave::ByItself: return QStringLiteral("its own close");
+    }
+    return {};
+}
+
+// A dialog a command opens, the ways it is left without a change, and what is opened from inside it first.
+struct DialogCase
+{
+    QString name;
+    std::function<void()> open;
+    QList<Leave> ways;
+    // The caption of the button that confirms it, where it is not OK.
+    QString okCaption = QStringLiteral("OK");
+    std::function<void(QDialog &)> inside = {};
+};
+
+const QList<Leave> kEveryWay{Leave::Ok, Leave::Cancel, Leave::CloseBox};
+// A dialog whose OK runs a command (a file chosen, a print, a new survey) is left only by its cancels.
+const QList<Leave> kCancels{Leave::Cancel, Leave::CloseBox};
+
+// Runs act on the next modal dialog other than the one active now, from inside its own loop.
+void whenNextModalOpens(std::function<void(QDialog &)> act)
+{
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto *timer = new QTimer(qApp);
+    auto turns = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, turns, before, act = std::move(act)] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if ((!dialog || dialog == before) && ++*turns < 5000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog && dialog != before)
+            act(*dialog);
+    });
+    timer->start(0);
+}
+
+QPushButton *buttonCaptioned(QDialog &dialog, const QString &caption)
+{
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->window() == &dialog && button->isVisibleTo(&dialog)
+            && button->text().remove(u'&').startsWith(caption))
+            return button;
+    }
+    return nullptr;
+}
+
+void leave(QDialog &dialog, Leave way, const QString &okCaption)
+{
+    if (way == Leave::ByItself) {
+        // nothing more: it has closed
+    } else if (way == Leave::CloseBox) {
+        dialog.close();
+    } else if (QPushButton *button = buttonCaptioned(dialog, way == Leave::Ok ? okCaption : leaveName(way))) {
+        button->click();
+    } else {
+        ADD_FAILURE() << "no button " << leaveName(way).toStdString();
+    }
+    if (dialog.isVisible()) {
+        ADD_FAILURE() << "still open after " << leaveName(way).toStdString();
+        dialog.reject();
+    }
+}
+
+class DialogsLeftUnchanged : public CommandTest
+{
+protected:
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
+        form->AddSampleButton->click();
+        QCoreApplication::processEvents();
+        path = folder.filePath(QStringLiteral("survey.gdx"));
+        dialogs->saveAnswers << path;
+        form->mfSaveAsClick();
+        ASSERT_FALSE(form->IsModified());
+        saved = fileBytes();
+        ASSERT_FALSE(saved.isEmpty());
+        // The program's own dialogs from now on.
+        form->SetDialogs(nullptr);
+    }
+
+    void TearDown() override
+    {
+        ClosePreviewForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CommandTest::TearDown();
+    }
+
+    QByteArray fileBytes() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void expectUnchanged(const QString &after) const
+    {
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->IsModified()) << after.toStdString();
+        EXPECT_EQ(fileBytes(), saved) << after.toStdString();
+    }
+
+    // Opens the dialog and leaves it each of its ways, the survey looked at after each.
+    void leaveEachWay(const DialogCase &dialog)
+    {
+        for (const Leave way : dialog.ways) {
+            const QString name = dialog.name + QStringLiteral(" / ") + leaveName(way);
+            bool opened = false;
+            whenNextModalOpens([&](QDialog &shown) {
+                opened = true;
+                if (dialog.inside)
+                    dialog.inside(shown);
+                leave(shown, way, dialog.okCaption);
+            });
+            dialog.open();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(opened) << name.toStdString() << " did not open";
+            expectUnchanged(name);
+        }
+    }
+
+    // The whole survey as a save writes it, to compare with the first save: nothing left the survey changed in
+    // memory without marking it.
+    void expectSurveySavedAlike()
+    {
+        const QString again = folder.filePath(QStringLiteral("again.gdx"));
+        form->SetDialogs(dialogs);
+        dialogs->saveAnswers << again;
+        form->mfSaveAsClick();
+        QFile file(again);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), saved);
+    }
+
+    TPreviewForm *openPreview()
+    {
+        if (!PreviewForm())
+            form->mpGrundoraClick();
+        TPreviewForm *preview = PreviewForm();
+        if (preview) {
+            preview->show();
+            preview->activateWindow();
+            (void)QTest::qWaitForWindowActive(preview);
+        }
+        return preview;
+    }
+
+    QString path;
+    QByteArray saved;
+};
+
+// A file dialog of a menu item, cancelled.
+DialogCase fileDialogOf(QAction *item)
+{
+    return {item->text(), [item] { item->trigger(); }, kCancels};
+}
+
+TEST_F(DialogsLeftUnchanged, MainWindow)
+{
+    for (QAction *item : {form->mfOpen, form->mfSaveAs, form->mfImport, form->mfExport, form->mfStbImpot,
+                          form->mfCsvExport, form->mfLoadHach})
+        leaveEachWay(fileDialogOf(item));
+    leaveEachWay({QStringLiteral("新規作成"), [this] { form->mfNew->trigger(); }, kCancels});
+    leaveEachWay({QStringLiteral("設定"), [this] { form->msSetup->trigger(); }, kEveryWay, QStringLiteral("設定")});
+    // Asked by an import once its files are chosen, and by the soil test results' save once its folder is.
+    leaveEachWay({QStringLiteral("インポートの方法"), [this] { form->CommandDialogs().importSelect(form.get()); },
+                  kCancels});
+    leaveEachWay({QStringLiteral("土質試験結果一覧表の版"),
+                  [this] { form->CommandDialogs().selectStbVersion(form.get()); }, kEveryWay});
+    expectSurveySavedAlike();
+}
+
+// The editor's saves ask for a folder first; its 閉じる and its close box leave it.
+TEST_F(DialogsLeftUnchanged, SoilTestResultEditor)
+{
+    const auto inside = [this](QDialog &shown) {
+        auto &editor = static_cast<TStbSheetDialog &>(shown);
+        ASSERT_TRUE(dynamic_cast<TStbSheetDialog *>(&shown));
+        for (QAction *item : {editor.mfSave, editor.mfSaveAll})
+            leaveEachWay(fileDialogOf(item));
+    };
+    leaveEachWay({QStringLiteral("土質試験結果一覧表"), [this] { form->mfStbExport->trigger(); },
+                  {Leave::CloseBox}, {}, inside});
+    leaveEachWay({QStringLiteral("土質試験結果一覧表 / 閉じる"), [this] { form->mfStbExport->trigger(); },
+                  {Leave::ByItself}, {}, [](QDialog &shown) {
+                      static_cast<TStbSheetDialog &>(shown).mfClose->trigger();
+                      QCoreApplication::processEvents();
+                  }});
+    expectSurveySavedAlike();
+}
+
+TEST_F(DialogsLeftUnchanged, Preview)
+{
+    TPreviewForm *preview = openPreview();
+    ASSERT_NE(preview, nullptr);
+    const auto item = [preview](const char *name) { return preview->findChild<QAction *>(QLatin1String(name)); };
+    for (const char *name : {"mfSave", "mfLoadHach"})
+        leaveEachWay(fileDialogOf(item(name)));
+    leaveEachWay({QStringLiteral("印刷"), [&] { item("mfPrint")->trigger(); }, kCancels});
+    // The printer's properties, opened from the set-up, each way; the set-up then cancelled.
+    const auto properties = [this](QDialog &setup) {
+        QPushButton *button = setup.findChild<QPushButton *>(QStringLiteral("properties"));
+        if (!button || !button->isEnabled())
+            return;
+        leaveEachWay({QStringLiteral("プリンターの設定 / プロパティ"), [button] { button->click(); }, kEveryWay});
+    };
+    leaveEachWay({QStringLiteral("プリンターの設定"), [&] { item("mfPrinterSetup")->trigger(); }, kCancels,
+                  QStringLiteral("OK"), properties});
+    expectSurveySavedAlike();
+}
+
+// The chart settings are a window of their own; their colour rows and the grain-size colours open dialogs.
+TEST_F(DialogsLeftUnchanged, ChartSettingsAndTheirColours)
+{
+    TPreviewForm *preview = openPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->msSetupClick();
+    TPreviewSetupDialog *settings = PreviewSetupDialog();
+    ASSERT_NE(settings, nullptr);
+    auto *grid = settings->findChild<platform::DataGrid *>(QStringLiteral("ParamSheet"));
+    ASSERT_NE(grid, nullptr);
+
+    // A colour row of each page that has one.
+    int colourRows = 0;
+    for (int page = 0; page < 3; ++page) {
+        settings->setPageIndex(page);
+        const auto &items = settings->settingManager().items();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->kind() != zandrel::graph::ItemKindColor)
+                continue;
+            const int row = grid->fixedRows() + int(i);
+            leaveEachWay({QStringLiteral("土性図の設定 / 色 %1").arg(page), [grid, row] { emit grid->dblClickCell(row, 2); },
+                          kEveryWay});
+            ++colourRows;
+            break;
+        }
+    }
+    EXPECT_GT(colourRows, 0);
+
+    // The grain-size colours, and the colour dialog of one of their cells.
+    const auto cellColour = [this](QDialog &shown) {
+        auto *colours = dynamic_cast<graph_::TParticleSizeColorSetupDialog *>(&shown);
+        ASSERT_NE(colours, nullptr);
+        platform::DataGrid &sheet = colours->colorSheet();
+        leaveEachWay({QStringLiteral("粒度組成色分け設定 / 色"),
+                      [colours, &sheet] { colours->ColorSheetDblClickCell(sheet.fixedRows(), sheet.columnCount() - 1); },
+                      kEveryWay});
+    };
+    settings->setPageIndex(2);
+    bool found = false;
+    for (int row = grid->fixedRows(); row < grid->rowCount() && !found; ++row) {
+        if (!grid->hasButton(row, 2))
+            continue;
+        found = true;
+        leaveEachWay({QStringLiteral("粒度組成色分け設定"), [grid, row] { emit grid->buttonClick(row, 2); }, kEveryWay,
+                      QStringLiteral("OK"), cellColour});
+    }
+    EXPECT_TRUE(found) << "no button of the items page opened the grain-size colours";
+    settings->close();
+    expectUnchanged(QStringLiteral("土性図の設定 closed"));
+    expectSurveySavedAlike();
+}
+
+} // namespace
+} // namespace grundora::test
