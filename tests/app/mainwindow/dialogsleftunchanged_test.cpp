@@ -19,10 +19,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace grundora::test {
 namespace {
@@ -55,24 +53,6 @@ struct DialogCase
 const QList<Leave> kEveryWay{Leave::Ok, Leave::Cancel, Leave::CloseBox};
 // A dialog whose OK runs a command (a file chosen, a print, a new survey) is left only by its cancels.
 const QList<Leave> kCancels{Leave::Cancel, Leave::CloseBox};
-
-// Runs act on the next modal dialog other than the one active now, from inside its own loop.
-void whenNextModalOpens(std::function<void(QDialog &)> act)
-{
-    QPointer<QWidget> before = QApplication::activeModalWidget();
-    auto *timer = new QTimer(qApp);
-    auto turns = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, turns, before, act = std::move(act)] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if ((!dialog || dialog == before) && ++*turns < 5000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (dialog && dialog != before)
-            act(*dialog);
-    });
-    timer->start(0);
-}
 
 QPushButton *buttonCaptioned(QDialog &dialog, const QString &caption)
 {
@@ -148,7 +128,7 @@ protected:
         for (const Leave way : dialog.ways) {
             const QString name = dialog.name + QStringLiteral(" / ") + leaveName(way);
             bool opened = false;
-            whenNextModalOpens([&](QDialog &shown) {
+            onNextModalOver([&](QDialog &shown) {
                 opened = true;
                 if (dialog.inside)
                     dialog.inside(shown);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +25,26 @@ template <typename Dialog> void onNextModal(std::function<void(Dialog &)> act)
         timer->stop();
         timer->deleteLater();
         if (dialog)
+            act(*dialog);
+    });
+    timer->start(0);
+}
+
+// Runs act on the next modal dialog shown over the one active now (any dialog when none is), from inside its own
+// event loop: a dialog a modal dialog opens. Gives up as onNextModal does.
+inline void onNextModalOver(std::function<void(QDialog &)> act)
+{
+    QPointer<QWidget> over = QApplication::activeModalWidget();
+    auto *timer = new QTimer(qApp);
+    auto turns = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, turns, over, act = std::move(act)] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        const bool shown = dialog && dialog != over;
+        if (!shown && ++*turns < 5000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (shown)
             act(*dialog);
     });
     timer->start(0);

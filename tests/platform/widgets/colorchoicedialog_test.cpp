@@ -37,13 +37,13 @@ protected:
     }
     QLineEdit *html() const { return dialog.findChild<QLineEdit *>(QStringLiteral("ColorHtmlEdit")); }
 
-    // Types text into edit as the user does, over what it held.
+    // Puts text into edit as the user's typing does (full-width digits too), over what it held.
     static void type(QLineEdit *edit, const QString &text)
     {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        edit->insert(text);
     }
 
     platform::MessageRecorder messages;
