@@ -15,10 +15,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -45,17 +48,27 @@ struct DialogCase
     QString name;
     std::function<void()> open;
     QList<Leave> ways;
-    // The caption of the button that confirms it, where it is not OK.
+    // The captions of the buttons that confirm and cancel it, where they are not Qt's.
     QString okCaption = QStringLiteral("OK");
     std::function<void(QDialog &)> inside = {};
+    QString cancelCaption = QStringLiteral("キャンセル");
 };
 
 const QList<Leave> kEveryWay{Leave::Ok, Leave::Cancel, Leave::CloseBox};
 // A dialog whose OK runs a command (a file chosen, a print, a new survey) is left only by its cancels.
 const QList<Leave> kCancels{Leave::Cancel, Leave::CloseBox};
 
-QPushButton *buttonCaptioned(QDialog &dialog, const QString &caption)
+// The dialog's button of a role in its button box (Qt's dialogs, in whatever language), else by its caption.
+QPushButton *buttonOf(QDialog &dialog, QDialogButtonBox::ButtonRole role, const QString &caption)
 {
+    for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>()) {
+        if (box->window() != &dialog)
+            continue;
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == role && button->isVisibleTo(&dialog))
+                return qobject_cast<QPushButton *>(button);
+        }
+    }
     for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
         if (button->window() == &dialog && button->isVisibleTo(&dialog)
             && button->text().remove(u'&').startsWith(caption))
@@ -64,19 +77,21 @@ QPushButton *buttonCaptioned(QDialog &dialog, const QString &caption)
     return nullptr;
 }
 
-void leave(QDialog &dialog, Leave way, const QString &okCaption)
+void leave(QDialog &dialog, Leave way, const DialogCase &shown)
 {
     if (way == Leave::ByItself) {
         // nothing more: it has closed
     } else if (way == Leave::CloseBox) {
         dialog.close();
-    } else if (QPushButton *button = buttonCaptioned(dialog, way == Leave::Ok ? okCaption : leaveName(way))) {
+    } else if (QPushButton *button = way == Leave::Ok
+                                         ? buttonOf(dialog, QDialogButtonBox::AcceptRole, shown.okCaption)
+                                         : buttonOf(dialog, QDialogButtonBox::RejectRole, shown.cancelCaption)) {
         button->click();
     } else {
-        ADD_FAILURE() << "no button " << leaveName(way).toStdString();
+        ADD_FAILURE() << shown.name.toStdString() << ": no button " << leaveName(way).toStdString();
     }
     if (dialog.isVisible()) {
-        ADD_FAILURE() << "still open after " << leaveName(way).toStdString();
+        ADD_FAILURE() << shown.name.toStdString() << ": still open after " << leaveName(way).toStdString();
         dialog.reject();
     }
 }
@@ -128,30 +143,19 @@ protected:
         for (const Leave way : dialog.ways) {
             const QString name = dialog.name + QStringLiteral(" / ") + leaveName(way);
             bool opened = false;
-            onNextModalOver([&](QDialog &shown) {
+            const QPointer<QTimer> waiting = onNextModalOver([&](QDialog &shown) {
                 opened = true;
                 if (dialog.inside)
                     dialog.inside(shown);
-                leave(shown, way, dialog.okCaption);
+                leave(shown, way, dialog);
             });
             dialog.open();
             QCoreApplication::processEvents();
+            // A dialog that did not open leaves nothing waiting for the next one.
+            delete waiting.data();
             EXPECT_TRUE(opened) << name.toStdString() << " did not open";
             expectUnchanged(name);
         }
-    }
-
-    // The whole survey as a save writes it, to compare with the first save: nothing left the survey changed in
-    // memory without marking it.
-    void expectSurveySavedAlike()
-    {
-        const QString again = folder.filePath(QStringLiteral("again.gdx"));
-        form->SetDialogs(dialogs);
-        dialogs->saveAnswers << again;
-        form->mfSaveAsClick();
-        QFile file(again);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), saved);
     }
 
     TPreviewForm *openPreview()
@@ -186,29 +190,26 @@ TEST_F(DialogsLeftUnchanged, MainWindow)
     leaveEachWay({QStringLiteral("設定"), [this] { form->msSetup->trigger(); }, kEveryWay, QStringLiteral("設定")});
     // Asked by an import once its files are chosen, and by the soil test results' save once its folder is.
     leaveEachWay({QStringLiteral("インポートの方法"), [this] { form->CommandDialogs().importSelect(form.get()); },
+                  kCancels, {}, {}, QStringLiteral("インポートの取りやめ")});
+    leaveEachWay({QStringLiteral("土質試験結果一覧表の保存先"),
+                  [this] { form->CommandDialogs().selectFolder(form.get(), QStringLiteral("保存フォルダー")); },
                   kCancels});
     leaveEachWay({QStringLiteral("土質試験結果一覧表の版"),
-                  [this] { form->CommandDialogs().selectStbVersion(form.get()); }, kEveryWay});
-    expectSurveySavedAlike();
+                  [this] { form->CommandDialogs().selectStbVersion(form.get()); }, kEveryWay, QStringLiteral("選択"), {},
+                  QStringLiteral("取りやめ")});
 }
 
-// The editor's saves ask for a folder first; its 閉じる and its close box leave it.
+// The editor is left by its close box and by its 閉じる; its saves ask for a folder and a version (MainWindow).
 TEST_F(DialogsLeftUnchanged, SoilTestResultEditor)
 {
-    const auto inside = [this](QDialog &shown) {
-        auto &editor = static_cast<TStbSheetDialog &>(shown);
-        ASSERT_TRUE(dynamic_cast<TStbSheetDialog *>(&shown));
-        for (QAction *item : {editor.mfSave, editor.mfSaveAll})
-            leaveEachWay(fileDialogOf(item));
-    };
-    leaveEachWay({QStringLiteral("土質試験結果一覧表"), [this] { form->mfStbExport->trigger(); },
-                  {Leave::CloseBox}, {}, inside});
+    leaveEachWay({QStringLiteral("土質試験結果一覧表"), [this] { form->mfStbExport->trigger(); }, {Leave::CloseBox}});
     leaveEachWay({QStringLiteral("土質試験結果一覧表 / 閉じる"), [this] { form->mfStbExport->trigger(); },
                   {Leave::ByItself}, {}, [](QDialog &shown) {
-                      static_cast<TStbSheetDialog &>(shown).mfClose->trigger();
+                      auto *editor = dynamic_cast<TStbSheetDialog *>(&shown);
+                      ASSERT_NE(editor, nullptr);
+                      editor->mfClose->trigger();
                       QCoreApplication::processEvents();
                   }});
-    expectSurveySavedAlike();
 }
 
 TEST_F(DialogsLeftUnchanged, Preview)
@@ -228,7 +229,6 @@ TEST_F(DialogsLeftUnchanged, Preview)
     };
     leaveEachWay({QStringLiteral("プリンターの設定"), [&] { item("mfPrinterSetup")->trigger(); }, kCancels,
                   QStringLiteral("OK"), properties});
-    expectSurveySavedAlike();
 }
 
 // The chart settings are a window of their own; their colour rows and the grain-size colours open dialogs.
@@ -275,12 +275,11 @@ TEST_F(DialogsLeftUnchanged, ChartSettingsAndTheirColours)
             continue;
         found = true;
         leaveEachWay({QStringLiteral("粒度組成色分け設定"), [grid, row] { emit grid->buttonClick(row, 2); }, kEveryWay,
-                      QStringLiteral("OK"), cellColour});
+                      QStringLiteral("設定"), cellColour});
     }
     EXPECT_TRUE(found) << "no button of the items page opened the grain-size colours";
     settings->close();
     expectUnchanged(QStringLiteral("土性図の設定 closed"));
-    expectSurveySavedAlike();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "app/dialogs/importselectdialog.h"
 #include "app/dialogs/initselectdialog.h"
+#include "app/dialogs/mainformdialogs.h"
 #include "app/dialogs/setupdialog.h"
 #include "app/preview/previewform.h"
 #include "app/preview/previewsetupdialog.h"

@@ -31,8 +31,9 @@ template <typename Dialog> void onNextModal(std::function<void(Dialog &)> act)
 }
 
 // Runs act on the next modal dialog shown over the one active now (any dialog when none is), from inside its own
-// event loop: a dialog a modal dialog opens. Gives up as onNextModal does.
-inline void onNextModalOver(std::function<void(QDialog &)> act)
+// event loop: a dialog a modal dialog opens. Gives up as onNextModal does; deleting the timer it answers stops
+// the wait.
+inline QTimer *onNextModalOver(std::function<void(QDialog &)> act)
 {
     QPointer<QWidget> over = QApplication::activeModalWidget();
     auto *timer = new QTimer(qApp);
@@ -48,6 +49,7 @@ inline void onNextModalOver(std::function<void(QDialog &)> act)
             act(*dialog);
     });
     timer->start(0);
+    return timer;
 }
 
 } // namespace grundora::test
