@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <ostream>
 
 namespace grundora::test {
 namespace {
@@ -50,12 +51,13 @@ const QStringList kNoNumber{
     // the soil test result editor: its saves ask for a folder and a version (censused), 閉じる
     "mfSaveAll"};
 
-// Qt's own items of a text field's popup: commands on the text.
+// Qt's own items of a text field's popup (commands on the text) and of a dialog's (the help on what is under it).
 QStringList qtTextItems()
 {
     QStringList texts;
     for (const char *text : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
         texts << QCoreApplication::translate("QLineEdit", text);
+    texts << QCoreApplication::translate("QDialog", "What's This?");
     return texts;
 }
 
@@ -71,6 +73,11 @@ struct Settings
     const char *name;
     QList<int> radios;
 };
+
+void PrintTo(const Settings &settings, std::ostream *out)
+{
+    *out << settings.name;
+}
 
 const Settings kSettings[] = {
     {"default", {0, 0, 0, 0}},
@@ -92,6 +99,7 @@ protected:
         dialogs->setupAnswers << std::optional<QList<int>>(GetParam().radios);
         form->msSetupClick();
         QCoreApplication::processEvents();
+        ASSERT_TRUE(dialogs->setupAnswers.isEmpty()) << "the settings were not asked for";
     }
 
     void TearDown() override
