@@ -29,15 +29,15 @@ namespace grundora::test {
 namespace {
 
 // ByItself: what is done inside the dialog leaves it (an editor's own 閉じる).
-enum class Leave { Ok, Cancel, CloseBox, ByItself };
+enum class LeaveBy { Ok, Cancel, CloseBox, ByItself };
 
-QString leaveName(Leave way)
+QString leaveByName(LeaveBy way)
 {
     switch (way) {
-    case Leave::Ok: return QStringLiteral("OK");
-    case Leave::Cancel: return QStringLiteral("キャンセル");
-    case Leave::CloseBox: return QStringLiteral("close box");
-    case Leave::ByItself: return QStringLiteral("its own close");
+    case LeaveBy::Ok: return QStringLiteral("OK");
+    case LeaveBy::Cancel: return QStringLiteral("キャンセル");
+    case LeaveBy::CloseBox: return QStringLiteral("close box");
+    case LeaveBy::ByItself: return QStringLiteral("its own close");
     }
     return {};
 }
@@ -47,16 +47,16 @@ struct DialogCase
 {
     QString name;
     std::function<void()> open;
-    QList<Leave> ways;
+    QList<LeaveBy> ways;
     // The captions of the buttons that confirm and cancel it, where they are not Qt's.
     QString okCaption = QStringLiteral("OK");
     std::function<void(QDialog &)> inside = {};
     QString cancelCaption = QStringLiteral("キャンセル");
 };
 
-const QList<Leave> kEveryWay{Leave::Ok, Leave::Cancel, Leave::CloseBox};
+const QList<LeaveBy> kEveryWay{LeaveBy::Ok, LeaveBy::Cancel, LeaveBy::CloseBox};
 // A dialog whose OK runs a command (a file chosen, a print, a new survey) is left only by its cancels.
-const QList<Leave> kCancels{Leave::Cancel, Leave::CloseBox};
+const QList<LeaveBy> kCancels{LeaveBy::Cancel, LeaveBy::CloseBox};
 
 // The dialog's button of a role in its button box (Qt's dialogs, in whatever language), else by its caption.
 QPushButton *buttonOf(QDialog &dialog, QDialogButtonBox::ButtonRole role, const QString &caption)
@@ -77,21 +77,21 @@ QPushButton *buttonOf(QDialog &dialog, QDialogButtonBox::ButtonRole role, const 
     return nullptr;
 }
 
-void leave(QDialog &dialog, Leave way, const DialogCase &shown)
+void leaveDialog(QDialog &dialog, LeaveBy way, const DialogCase &shown)
 {
-    if (way == Leave::ByItself) {
+    if (way == LeaveBy::ByItself) {
         // nothing more: it has closed
-    } else if (way == Leave::CloseBox) {
+    } else if (way == LeaveBy::CloseBox) {
         dialog.close();
-    } else if (QPushButton *button = way == Leave::Ok
+    } else if (QPushButton *button = way == LeaveBy::Ok
                                          ? buttonOf(dialog, QDialogButtonBox::AcceptRole, shown.okCaption)
                                          : buttonOf(dialog, QDialogButtonBox::RejectRole, shown.cancelCaption)) {
         button->click();
     } else {
-        ADD_FAILURE() << shown.name.toStdString() << ": no button " << leaveName(way).toStdString();
+        ADD_FAILURE() << shown.name.toStdString() << ": no button " << leaveByName(way).toStdString();
     }
     if (dialog.isVisible()) {
-        ADD_FAILURE() << shown.name.toStdString() << ": still open after " << leaveName(way).toStdString();
+        ADD_FAILURE() << shown.name.toStdString() << ": still open after " << leaveByName(way).toStdString();
         dialog.reject();
     }
 }
@@ -140,14 +140,14 @@ protected:
     // Opens the dialog and leaves it each of its ways, the survey looked at after each.
     void leaveEachWay(const DialogCase &dialog)
     {
-        for (const Leave way : dialog.ways) {
-            const QString name = dialog.name + QStringLiteral(" / ") + leaveName(way);
+        for (const LeaveBy way : dialog.ways) {
+            const QString name = dialog.name + QStringLiteral(" / ") + leaveByName(way);
             bool opened = false;
             const QPointer<QTimer> waiting = onNextModalOver([&](QDialog &shown) {
                 opened = true;
                 if (dialog.inside)
                     dialog.inside(shown);
-                leave(shown, way, dialog);
+                leaveDialog(shown, way, dialog);
             });
             dialog.open();
             QCoreApplication::processEvents();
@@ -202,9 +202,9 @@ TEST_F(DialogsLeftUnchanged, MainWindow)
 // The editor is left by its close box and by its 閉じる; its saves ask for a folder and a version (MainWindow).
 TEST_F(DialogsLeftUnchanged, SoilTestResultEditor)
 {
-    leaveEachWay({QStringLiteral("土質試験結果一覧表"), [this] { form->mfStbExport->trigger(); }, {Leave::CloseBox}});
+    leaveEachWay({QStringLiteral("土質試験結果一覧表"), [this] { form->mfStbExport->trigger(); }, {LeaveBy::CloseBox}});
     leaveEachWay({QStringLiteral("土質試験結果一覧表 / 閉じる"), [this] { form->mfStbExport->trigger(); },
-                  {Leave::ByItself}, {}, [](QDialog &shown) {
+                  {LeaveBy::ByItself}, {}, [](QDialog &shown) {
                       auto *editor = dynamic_cast<TStbSheetDialog *>(&shown);
                       ASSERT_NE(editor, nullptr);
                       editor->mfClose->trigger();

@@ -239,7 +239,7 @@ TEST_P(MenuCensus, EveryItemOfEveryMenuIsPlaced)
 }
 
 // Shows a window ready for keys.
-QWidget *shownActive(QWidget *window)
+QWidget *shownForKeys(QWidget *window)
 {
     if (!window)
         return nullptr;
@@ -262,7 +262,7 @@ TEST_P(MenuCensus, WindowsWhoseFieldsFollowTheSettingsKeepTheRule)
          QStringLiteral("TestSheet/地盤材料の分類名"), QStringLiteral("TestSheet/分類記号")},
     };
     const CensusReport main =
-        runWindowCensus({QStringLiteral("メインウィンドウ"), [this] { return shownActive(form.get()); }, mainTexts},
+        runWindowCensus({QStringLiteral("メインウィンドウ"), [this] { return shownForKeys(form.get()); }, mainTexts},
                         messages);
     EXPECT_GT(main.places, 0);
 
@@ -277,12 +277,12 @@ TEST_P(MenuCensus, WindowsWhoseFieldsFollowTheSettingsKeepTheRule)
                 TPreviewForm *preview = PreviewForm();
                 if (!preview)
                     return nullptr;
-                shownActive(preview);
+                shownForKeys(preview);
                 preview->msSetupClick();
                 TPreviewSetupDialog *dialog = PreviewSetupDialog();
                 if (dialog && dialog->pageIndex() != page)
                     dialog->setPageIndex(page);
-                return shownActive(dialog);
+                return shownForKeys(dialog);
             },
             // The list of counts takes a count as one of its entries (PreviewSetupCells tests it).
             {{}, {QStringLiteral("ParamSheet/最大打撃回数")}},
