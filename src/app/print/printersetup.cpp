@@ -35,7 +35,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
+        // ShowToParent too: shown while its tab is out of sight, it would come back with the tab.
+        if (event->type() == QEvent::Show || event->type() == QEvent::ShowToParent)
             static_cast<QWidget *>(watched)->hide();
         return QObject::eventFilter(watched, event);
     }
