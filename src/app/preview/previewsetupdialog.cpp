@@ -5,10 +5,10 @@
 #include "foundation/widgets/advstringgridhelper.h"
 #include "foundation/widgets/colorpick.h"
 #include "platform/widgets/closerule.h"
+#include "platform/widgets/colorchoicedialog.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -62,7 +62,7 @@ TPreviewSetupDialog::TPreviewSetupDialog(QWidget *owner)
     zandrel::advstringgrid::FillGridColorPickerPalette(mParamSheet);
     layout->addWidget(mParameterTabs);
     layout->addWidget(mParamSheet, 1);
-    mSelColorDialog = new QColorDialog(this);
+    mSelColorDialog = new platform::ColorChoiceDialog(this);
     mSelColorDialog->setObjectName(QStringLiteral("SelColorDialog"));
     setFixedSize(ClientWidth, ClientHeight);
 

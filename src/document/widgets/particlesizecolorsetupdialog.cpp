@@ -5,9 +5,9 @@
 #include "draw/qtcolor.h"
 #include "foundation/widgets/colorpick.h"
 #include "graph/widgets/basicgraphsettingmanager.h"
+#include "platform/widgets/colorchoicedialog.h"
 #include "platform/widgets/datagrid.h"
 
-#include <QColorDialog>
 #include <QPushButton>
 
 #include <utility>
@@ -42,7 +42,7 @@ TParticleSizeColorSetupDialog::TParticleSizeColorSetupDialog(QWidget *owner)
     , mOkButton(addButton(this, QStringLiteral("設定"), 6))
     , mCancelButton(addButton(this, QStringLiteral("キャンセル"), 37))
     , mInitButton(addButton(this, QStringLiteral("標準設定"), 179))
-    , mColorDialog(new QColorDialog(this))
+    , mColorDialog(new platform::ColorChoiceDialog(this))
 {
     setWindowTitle(QStringLiteral("粒度組成色分け設定"));
     setFixedSize(243, 210);
@@ -112,8 +112,10 @@ void TParticleSizeColorSetupDialog::ColorSheetDblClickCell(int row, int column)
     if (row < FirstClassRow || row >= mColorSheet->rowCount() || column != ColorColumn)
         return;
     mColorSheet->hideInplaceEdit();
-    mColorDialog->setCurrentColor(mColorSheet->cellColor(row, column));
-    if (zandrel::graph::RunColorDialog(*mColorDialog))
+    const QColor held = mColorSheet->cellColor(row, column);
+    mColorDialog->setCurrentColor(held);
+    // OK on the colour the cell shows leaves the cell as it was.
+    if (zandrel::graph::RunColorDialog(*mColorDialog) && mColorDialog->currentColor() != held)
         mColorSheet->setCellColor(row, column, mColorDialog->currentColor());
 }
 

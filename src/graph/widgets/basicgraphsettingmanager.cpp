@@ -267,8 +267,10 @@ void TBasicGraphSettingManager::EditColor(QObject *sender, int column, int row, 
     auto *colorRow = dynamic_cast<TColorDefine *>(item);
     if (!mColorDialog || !colorRow)
         return;
-    mColorDialog->setCurrentColor(draw::toQColor(colorRow->source().Get()));
-    if (!RunColorDialog(*mColorDialog))
+    const QColor held = draw::toQColor(colorRow->source().Get());
+    mColorDialog->setCurrentColor(held);
+    // OK on the colour the row shows changes nothing (a default colour stays the default).
+    if (!RunColorDialog(*mColorDialog) || mColorDialog->currentColor() == held)
         return;
     colorRow->source().Set(draw::fromQColor(mColorDialog->currentColor()));
     if (mGrid)

@@ -1,6 +1,7 @@
 #include "platform/widgets/gridcolorpicker.h"
 
-#include <QColorDialog>
+#include "platform/widgets/colorchoicedialog.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -104,9 +105,9 @@ void ColorPalettePopup::mouseReleaseEvent(QMouseEvent *event)
     }
     if (mWithDialog && position.y() >= height() - kMargin - kDialogRowHeight) {
         hide();
-        const QColor color = QColorDialog::getColor(mCurrent, parentWidget());
-        if (color.isValid())
-            choose(color);
+        ColorChoiceDialog dialog(mCurrent, parentWidget());
+        if (dialog.exec() == QDialog::Accepted)
+            choose(dialog.currentColor());
         else
             close();
     }

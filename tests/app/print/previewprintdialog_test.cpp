@@ -7,12 +7,15 @@
 #include "printjobfixture.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QPrintDialog>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -228,6 +231,44 @@ TEST_F(PreviewPrintDialogTest, TheSetUpShowsNoCopiesAndLeavesThePrintersCopies)
     EXPECT_TRUE(shown);
     EXPECT_EQ(printer.copyCount(), 3);
     EXPECT_TRUE(printer.collateCopies());
+}
+
+// The printer's properties (プロパティ) of the set-up show no margins: the print uses the whole sheet and puts them
+// to 0 at every use, so a margin typed there was forgotten. The tab of the copies and page range, both hidden,
+// is not shown empty either.
+TEST_F(PreviewPrintDialogTest, TheSetUpShowsNoMarginsAndNoEmptyCopiesTab)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("setup.pdf")));
+    bool shown = false;
+    bool propertiesShown = false;
+    grundora::test::onNextModal<QPrintDialog>([&](QPrintDialog &setup) {
+        shown = true;
+        auto *copiesTab = setup.findChild<QWidget *>(QStringLiteral("copiesTab"));
+        ASSERT_NE(copiesTab, nullptr);
+        auto *tabs = setup.findChild<QTabWidget *>(QStringLiteral("tabs"));
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(copiesTab)));
+        auto *properties = setup.findChild<QPushButton *>(QStringLiteral("properties"));
+        ASSERT_NE(properties, nullptr);
+        // A window of its own, made as it opens.
+        grundora::test::onNextModalOver([&](QDialog &window) {
+            propertiesShown = true;
+            const QList<QDoubleSpinBox *> margins = window.findChildren<QDoubleSpinBox *>(
+                QRegularExpression(QStringLiteral("^(top|bottom|left|right)Margin$")));
+            EXPECT_EQ(margins.size(), 4);
+            for (const QDoubleSpinBox *margin : margins)
+                EXPECT_FALSE(margin->isVisibleTo(&window)) << margin->objectName().toStdString();
+            window.reject();
+        });
+        properties->click();
+        setup.reject();
+    });
+    EXPECT_FALSE(RunPrinterSetup(nullptr, printer));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(propertiesShown);
 }
 
 TEST_F(PreviewPrintDialogTest, APrinterSetUpRecountsThePagesAndResetsTheLastPage)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,6 +28,28 @@ template <typename Dialog> void onNextModal(std::function<void(Dialog &)> act)
             act(*dialog);
     });
     timer->start(0);
+}
+
+// Runs act on the next modal dialog shown over the one active now (any dialog when none is), from inside its own
+// event loop: a dialog a modal dialog opens. Gives up as onNextModal does; deleting the timer it answers stops
+// the wait.
+inline QTimer *onNextModalOver(std::function<void(QDialog &)> act)
+{
+    QPointer<QWidget> over = QApplication::activeModalWidget();
+    auto *timer = new QTimer(qApp);
+    auto turns = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, turns, over, act = std::move(act)] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        const bool shown = dialog && dialog != over;
+        if (!shown && ++*turns < 5000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (shown)
+            act(*dialog);
+    });
+    timer->start(0);
+    return timer;
 }
 
 } // namespace grundora::test

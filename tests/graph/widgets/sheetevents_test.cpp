@@ -295,6 +295,13 @@ TEST(SheetEvents, DoubleClickingAColorRowOpensTheColorDialog)
     EXPECT_EQ(w.grid->cellColor(Page::Color, 1), QColor(0, 128, 0)) << "the clicked cell";
     EXPECT_EQ(w.notifications, QStringList({"1,7"}));
 
+    {
+        ScriptedColorDialog unchanged(QColor(0, 128, 0));
+        w.sheet.SheetDblClickCell(w.grid, 2, Page::Color);
+        EXPECT_EQ(unchanged.runs, 1);
+    }
+    EXPECT_EQ(w.notifications.size(), 1) << "OK on the colour the row has changes nothing";
+
     ScriptedColorDialog cancelled(std::nullopt);
     w.sheet.SheetDblClickCell(w.grid, 2, Page::Color);
     EXPECT_EQ(cancelled.runs, 1);
