@@ -29,15 +29,15 @@ namespace grundora::test {
 namespace {
 
 // ByItself: what is done inside the dialog leaves it (an editor's own 閉じる).
-enum class LeaveBy { Ok, Cancel, CloseBox, ByItself };
+enum class DialogLeaveBy { Ok, Cancel, CloseBox, ByItself };
 
-QString leaveByName(LeaveBy way)
+QString leaveByName(DialogLeaveBy way)
 {
     switch (way) {
-    case LeaveBy::Ok: return QStringLiteral("OK");
-    case LeaveBy::Cancel: return QStringLiteral("キャンセル");
-    case LeaveBy::CloseBox: return QStringLiteral("close box");
-    case LeaveBy::ByItself: return QStringLiteral("its own close");
+    case DialogLeaveBy::Ok: return QStringLiteral("OK");
+    case DialogLeaveBy::Cancel: return QStringLiteral("キャンセル");
+    case DialogLeaveBy::CloseBox: return QStringLiteral("close box");
+    case DialogLeaveBy::ByItself: return QStringLiteral("its own close");
     }
     return {};
 }
@@ -47,16 +47,16 @@ struct DialogCase
 {
     QString name;
     std::function<void()> open;
-    QList<LeaveBy> ways;
+    QList<DialogLeaveBy> ways;
     // The captions of the buttons that confirm and cancel it, where they are not Qt's.
     QString okCaption = QStringLiteral("OK");
     std::function<void(QDialog &)> inside = {};
     QString cancelCaption = QStringLiteral("キャンセル");
 };
 
-const QList<LeaveBy> kEveryWay{LeaveBy::Ok, LeaveBy::Cancel, LeaveBy::CloseBox};
+const QList<DialogLeaveBy> kEveryWay{DialogLeaveBy::Ok, DialogLeaveBy::Cancel, DialogLeaveBy::CloseBox};
 // A dialog whose OK runs a command (a file chosen, a print, a new survey) is left only by its cancels.
-const QList<LeaveBy> kCancels{LeaveBy::Cancel, LeaveBy::CloseBox};
+const QList<DialogLeaveBy> kCancels{DialogLeaveBy::Cancel, DialogLeaveBy::CloseBox};
 
 // The dialog's button of a role in its button box (Qt's dialogs, in whatever language), else by its caption.
 QPushButton *buttonOf(QDialog &dialog, QDialogButtonBox::ButtonRole role, const QString &caption)
@@ -77,13 +77,13 @@ QPushButton *buttonOf(QDialog &dialog, QDialogButtonBox::ButtonRole role, const 
     return nullptr;
 }
 
-void leaveDialog(QDialog &dialog, LeaveBy way, const DialogCase &shown)
+void leaveDialog(QDialog &dialog, DialogLeaveBy way, const DialogCase &shown)
 {
-    if (way == LeaveBy::ByItself) {
+    if (way == DialogLeaveBy::ByItself) {
         // nothing more: it has closed
-    } else if (way == LeaveBy::CloseBox) {
+    } else if (way == DialogLeaveBy::CloseBox) {
         dialog.close();
-    } else if (QPushButton *button = way == LeaveBy::Ok
+    } else if (QPushButton *button = way == DialogLeaveBy::Ok
                                          ? buttonOf(dialog, QDialogButtonBox::AcceptRole, shown.okCaption)
                                          : buttonOf(dialog, QDialogButtonBox::RejectRole, shown.cancelCaption)) {
         button->click();
@@ -140,7 +140,7 @@ protected:
     // Opens the dialog and leaves it each of its ways, the survey looked at after each.
     void leaveEachWay(const DialogCase &dialog)
     {
-        for (const LeaveBy way : dialog.ways) {
+        for (const DialogLeaveBy way : dialog.ways) {
             const QString name = dialog.name + QStringLiteral(" / ") + leaveByName(way);
             bool opened = false;
             const QPointer<QTimer> waiting = onNextModalOver([&](QDialog &shown) {
@@ -202,9 +202,9 @@ TEST_F(DialogsLeftUnchanged, MainWindow)
 // The editor is left by its close box and by its 閉じる; its saves ask for a folder and a version (MainWindow).
 TEST_F(DialogsLeftUnchanged, SoilTestResultEditor)
 {
-    leaveEachWay({QStringLiteral("土質試験結果一覧表"), [this] { form->mfStbExport->trigger(); }, {LeaveBy::CloseBox}});
+    leaveEachWay({QStringLiteral("土質試験結果一覧表"), [this] { form->mfStbExport->trigger(); }, {DialogLeaveBy::CloseBox}});
     leaveEachWay({QStringLiteral("土質試験結果一覧表 / 閉じる"), [this] { form->mfStbExport->trigger(); },
-                  {LeaveBy::ByItself}, {}, [](QDialog &shown) {
+                  {DialogLeaveBy::ByItself}, {}, [](QDialog &shown) {
                       auto *editor = dynamic_cast<TStbSheetDialog *>(&shown);
                       ASSERT_NE(editor, nullptr);
                       editor->mfClose->trigger();
