@@ -33,8 +33,12 @@ bool WriteBedCoreInfo(zandrel::TXmlNode &parent, TBoringLogData &data, const zan
     if (frame.splitTemporaryLists)
         frame.splitTemporaryLists(context);
     for (const TCoreFrame::WriteStep &step : frame.writing) {
-        if (step.write && (!step.when || step.when(context)))
+        if (!step.write)
+            continue;
+        if (!step.when || step.when(context))
             step.write(context, *core);
+        else if (step.notCarried)
+            step.notCarried(context);
     }
     return true;
 }

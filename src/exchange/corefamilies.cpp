@@ -110,8 +110,8 @@ TCoreFrame makeFrame()
         {nullptr, WriteSPT},          // 標準貫入試験, its detail data
         {nullptr, WriteLugeonTests},  // ルジオン試験, its detail data, 相対密度稠度
         {nullptr, WriteJudgements},   // the five judgement tables, each followed by its classes
-        {above300, WriteFractureDegreeTables}, // 破砕度判定表
-        {from400, WriteFractureDegrees}, // 破砕度
+        {above300, WriteFractureDegreeTables, WarnFractureDegreeTablesNotCarried}, // 破砕度判定表
+        {from400, WriteFractureDegrees, WarnFractureDegreesNotCarried}, // 破砕度
         {nullptr, WriteBoreholeTests}, // loading, 透水試験, P波試験, S波試験
         {nullptr, WriteSiteTestsAndSamplings}, // other in-situ tests, samplings
         {nullptr, WriteSoilTestResults}, // 土質試験結果 (1.10 and the extended form)
@@ -119,16 +119,16 @@ TCoreFrame makeFrame()
         {nullptr, WriteWaterLevels},  // 孔内水位
         {nullptr, WriteDrillingProcesses}, // 掘削工程
         {nullptr, WritePoreSizeProtections}, // 孔径孔壁保護
-        {from200, WriteDrillingCoreInfos}, // コア掘進情報 (extended) or drilling speeds (standard)
-        {from200, WriteDrillingConditions}, // コアチューブビット, pressing conditions, 回転数
-        {from200, WriteWaterSupplies}, // 送水条件
+        {from200, WriteDrillingCoreInfos, WarnDrillingCoreInfosNotCarried}, // コア掘進情報 (extended) or drilling speeds (standard)
+        {from200, WriteDrillingConditions, WarnDrillingConditionsNotCarried}, // コアチューブビット, pressing conditions, 回転数
+        {from200, WriteWaterSupplies, WarnWaterSuppliesNotCarried}, // 送水条件
         {nullptr, WriteFaultFractureClasses}, // fault fracture zones
-        {from200, WriteCoreLengthInfos}, // コア長情報 (extended) or コア採取率, 最大コア長, RQD (standard)
-        {from400, WriteCoreMasses},   // コア質量
-        {from200, WriteRockGradeJudgements}, // 岩級区分判定表, 岩級区分
-        {from200, WriteProtectionTubesAndEquipment}, // 保孔管, 計測機器
-        {from200, WriteGroundwaterLogging}, // groundwater logging tests, their detail data and results
-        {from200, WriteRemarks},      // 備考
+        {from200, WriteCoreLengthInfos, WarnCoreLengthInfosNotCarried}, // コア長情報 (extended) or コア採取率, 最大コア長, RQD (standard)
+        {from400, WriteCoreMasses, WarnCoreMassesNotCarried},   // コア質量
+        {from200, WriteRockGradeJudgements, WarnRockGradeJudgementsNotCarried}, // 岩級区分判定表, 岩級区分
+        {from200, WriteProtectionTubesAndEquipment, WarnProtectionTubesAndEquipmentNotCarried}, // 保孔管, 計測機器
+        {from200, WriteGroundwaterLogging, WarnGroundwaterLoggingNotCarried}, // groundwater logging tests, their detail data and results
+        {from200, WriteRemarks, WarnRemarksNotCarried},      // 備考
         {nullptr, WriteFreeInfos},    // フリー情報, one per text
     };
     frame.mergeTemporaryLists = [](TCoreContext &context) {

@@ -17,6 +17,7 @@ struct TCoreFrame
     using Condition = bool (*)(const TCoreContext &);
     using FamilyReader = bool (*)(TCoreContext &, zandrel::TXmlChildReader &coreReader);
     using FamilyWriter = bool (*)(TCoreContext &, zandrel::TXmlNode &coreNode);
+    using FamilyNotCarried = void (*)(const TCoreContext &);
 
     struct ReadStep
     {
@@ -27,6 +28,8 @@ struct TCoreFrame
     {
         Condition when;
         FamilyWriter write;
+        // Where the condition leaves the family out (the version has no element for it): names what it holds.
+        FamilyNotCarried notCarried = nullptr;
     };
 
     std::vector<ReadStep> reading;

@@ -4,6 +4,7 @@
 #include "boringdata/boringlogdata.h"
 #include "exchange/depthvalues.h"
 #include "exchange/drillingcoreinfos.h"
+#include "exchange/uncarriedtexts.h"
 
 using zandrel::TCoreLengthInfo;
 using zandrel::TCoreMass;
@@ -146,4 +147,19 @@ bool WriteCoreMasses(TCoreContext &context, TXmlNode &coreNode)
 {
     WriteSortedRecordFamily(context, coreNode, masses(), context.data.coreMasses);
     return true;
+}
+
+void WarnCoreLengthInfosNotCarried(const TCoreContext &context)
+{
+    if (context.extended) {
+        WarnFamilyNotCarried(coreLengths().name, context.data.coreLengthInfos.size());
+        return;
+    }
+    WarnFamilyNotCarried(maxLengths().name, context.maxCoreLengths.size());
+    WarnFamilyNotCarried(rqds().name, context.rqds.size());
+}
+
+void WarnCoreMassesNotCarried(const TCoreContext &context)
+{
+    WarnFamilyNotCarried(masses().name, context.data.coreMasses.size());
 }

@@ -22,8 +22,13 @@ void SplitCoreLengthInfos(TCoreContext &context);
 // Writes the core length list as "コア長情報" in the extended form, else the recovery rates, maximum lengths and
 // RQD values of the temporary lists. The lists are sorted by depth in place. Always true.
 bool WriteCoreLengthInfos(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// Names, with their number of records, the core length list of the extended form or the maximum lengths and RQD
+// values of the standard form, for a version without their elements.
+void WarnCoreLengthInfosNotCarried(const TCoreContext &context);
 
 // Reads every "コア質量". Always true.
 bool ReadCoreMasses(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
 // Sorts the core masses by depth in place and writes them. Always true.
 bool WriteCoreMasses(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// Names the core masses, with their number, for a version before 4.00.
+void WarnCoreMassesNotCarried(const TCoreContext &context);

@@ -4,6 +4,7 @@
 #include "boringdata/boringlogdata.h"
 #include "exchange/depthvalues.h"
 #include "exchange/measuredchildren.h"
+#include "exchange/uncarriedtexts.h"
 
 using zandrel::TDepthIntObject;
 using zandrel::TDrillingCoreInfo;
@@ -192,4 +193,21 @@ bool WriteDrillingConditions(TCoreContext &context, TXmlNode &coreNode)
     WriteSortedRecordFamily(context, coreNode, pressings(), context.data.pressingConditions);
     WriteSortedRecordFamily(context, coreNode, rotations(), context.data.rotations);
     return true;
+}
+
+void WarnDrillingCoreInfosNotCarried(const TCoreContext &context)
+{
+    if (context.extended) {
+        WarnFamilyNotCarried(coreInfos().name, context.data.drillingCoreInfos.size());
+        return;
+    }
+    WarnFamilyNotCarried(speeds(false).name, context.drillingSpeeds.size());
+    WarnFamilyNotCarried(recoveries().name, context.coreRecoveries.size());
+}
+
+void WarnDrillingConditionsNotCarried(const TCoreContext &context)
+{
+    WarnFamilyNotCarried(tubeBits().name, context.data.tubeBits.size());
+    WarnFamilyNotCarried(pressings().name, context.data.pressingConditions.size());
+    WarnFamilyNotCarried(rotations().name, context.data.rotations.size());
 }

@@ -27,8 +27,13 @@ void SplitDrillingCoreInfos(TCoreContext &context);
 bool WriteDrillingCoreInfos(TCoreContext &context, zandrel::TXmlNode &coreNode);
 // Writes the standard form's recovery rates. Always true.
 bool WriteCoreRecoveries(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// Names, with their number of records, the drilling list ("コア掘進情報") of the extended form or the speeds and
+// recovery rates of the standard form, for a version without their elements.
+void WarnDrillingCoreInfosNotCarried(const TCoreContext &context);
 
 // Reads every "コアチューブビット", "給圧条件" and "回転数". Always true.
 bool ReadDrillingConditions(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
 // Sorts those three lists by depth in place and writes them. Always true.
 bool WriteDrillingConditions(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// Names those three lists, with their number of records, for a version without their elements.
+void WarnDrillingConditionsNotCarried(const TCoreContext &context);

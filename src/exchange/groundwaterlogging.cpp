@@ -4,6 +4,7 @@
 #include "boringdata/sortrecords.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
+#include "exchange/uncarriedtexts.h"
 
 #include <algorithm>
 
@@ -218,4 +219,12 @@ bool WriteGroundwaterLogging(TCoreContext &context, TXmlNode &coreNode)
     else
         WriteGroundwaterFlowDetails(context, coreNode);
     return WriteGroundwaterFlowResults(context, coreNode);
+}
+
+void WarnGroundwaterLoggingNotCarried(const TCoreContext &context)
+{
+    const LoggingFamilies &families = loggingFamilies(false);
+    WarnFamilyNotCarried(families.tests.name, context.data.groundwaterFlows.size());
+    WarnFamilyNotCarried(families.details.name, context.data.groundwaterFlowDetails.size());
+    WarnFamilyNotCarried(families.results.name, context.data.groundwaterFlowResults.size());
 }

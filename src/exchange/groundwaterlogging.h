@@ -27,3 +27,5 @@ bool WriteGroundwaterFlowDetails400(TCoreContext &context, zandrel::TXmlNode &co
 bool WriteGroundwaterFlowResults(TCoreContext &context, zandrel::TXmlNode &coreNode);
 // Tests, the detail rows sorted and written in the context's version, results.
 bool WriteGroundwaterLogging(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// Names the logging tests, their detail data and results, with their numbers, for a version before 2.00.
+void WarnGroundwaterLoggingNotCarried(const TCoreContext &context);

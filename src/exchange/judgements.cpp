@@ -299,3 +299,19 @@ bool WriteRockGradeJudgements(TCoreContext &context, TXmlNode &coreNode)
     WriteSortedRecordFamily(context, coreNode, rockGrades(), context.data.rockGrades);
     return true;
 }
+
+void WarnFractureDegreeTablesNotCarried(const TCoreContext &context)
+{
+    WarnFamilyNotCarried(fractureDegreeTables().name, context.data.fractureDegreeTables.size());
+}
+
+void WarnFractureDegreesNotCarried(const TCoreContext &context)
+{
+    WarnFamilyNotCarried(fractureDegrees().name, context.data.fractureDegrees.size());
+}
+
+void WarnRockGradeJudgementsNotCarried(const TCoreContext &context)
+{
+    WarnFamilyNotCarried(rockGradeTables().name, context.data.rockGradeTables.size());
+    WarnFamilyNotCarried(rockGrades().name, context.data.rockGrades.size());
+}

@@ -30,5 +30,10 @@ bool WriteJudgements(TCoreContext &context, zandrel::TXmlNode &coreNode);
 // The fracture degree tables; the judgements over depth ranges, sorted in place. Always true.
 bool WriteFractureDegreeTables(TCoreContext &context, zandrel::TXmlNode &coreNode);
 bool WriteFractureDegrees(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// Name the fracture degree tables, the fracture degrees and the rock grade tables and grades, with their numbers
+// of records, for a version without their elements.
+void WarnFractureDegreeTablesNotCarried(const TCoreContext &context);
+void WarnFractureDegreesNotCarried(const TCoreContext &context);
+void WarnRockGradeJudgementsNotCarried(const TCoreContext &context);
 // The rock grade tables, then the judgements sorted in place. Always true.
 bool WriteRockGradeJudgements(TCoreContext &context, zandrel::TXmlNode &coreNode);

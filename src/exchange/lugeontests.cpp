@@ -215,6 +215,8 @@ bool WriteLugeonTests(TCoreContext &context, TXmlNode &coreNode)
             return std::pair(QString::number(step.testNumber), QString());
         });
     } else {
+        // Our own 1.10 form carries the steps but has no element for the tests themselves.
+        WarnFamilyNotCarried(lugeons().name, data.lugeons.size());
         WriteSortedRecordFamily(context, coreNode, details(), data.lugeonDetails);
     }
     WriteSortedRecordFamily(context, coreNode, densities(), data.densityConsistencies);

@@ -3,6 +3,7 @@
 #include "boringdata/boringlogdata.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
+#include "exchange/uncarriedtexts.h"
 
 using zandrel::TMeasuringEquipment;
 using zandrel::TProtectionTube;
@@ -88,4 +89,10 @@ bool WriteProtectionTubesAndEquipment(TCoreContext &context, TXmlNode &coreNode)
 {
     WriteProtectionTubes(context, coreNode);
     return WriteMeasuringEquipment(context, coreNode);
+}
+
+void WarnProtectionTubesAndEquipmentNotCarried(const TCoreContext &context)
+{
+    WarnFamilyNotCarried(tubeFamily().name, context.data.protectionTubes.size());
+    WarnFamilyNotCarried(equipmentFamily().name, context.data.measuringEquipments.size());
 }

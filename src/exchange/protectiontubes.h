@@ -21,3 +21,5 @@ bool WriteProtectionTubes(TCoreContext &context, zandrel::TXmlNode &coreNode);
 bool WriteMeasuringEquipment(TCoreContext &context, zandrel::TXmlNode &coreNode);
 // Protection tubes, then measuring equipment.
 bool WriteProtectionTubesAndEquipment(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// Names the protection tubes and the measuring equipment, with their numbers, for a version before 2.00.
+void WarnProtectionTubesAndEquipmentNotCarried(const TCoreContext &context);

@@ -3,6 +3,7 @@
 #include "boringdata/boringlogdata.h"
 #include "exchange/recordchildren.h"
 #include "exchange/recordfamily.h"
+#include "exchange/uncarriedtexts.h"
 
 #include <QStringList>
 
@@ -74,6 +75,11 @@ bool WriteRemarks(TCoreContext &context, TXmlNode &coreNode)
 {
     WriteSortedRecordFamily(context, coreNode, remarks(), context.data.remarks);
     return true;
+}
+
+void WarnRemarksNotCarried(const TCoreContext &context)
+{
+    WarnFamilyNotCarried(remarks().name, context.data.remarks.size());
 }
 
 bool ReadFreeInfos(TCoreContext &context, TXmlChildReader &coreReader)

@@ -14,6 +14,8 @@ class TXmlNode;
 bool ReadRemarks(TCoreContext &context, zandrel::TXmlChildReader &coreReader);
 // Sorts the remarks by bottom depth in place and writes them. Always true.
 bool WriteRemarks(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// Names the remarks, with their number, for a version before 2.00.
+void WarnRemarksNotCarried(const TCoreContext &context);
 // Appends the text of every "フリー情報" to the free texts, in file order. An element with child elements (a
 // conversion note, say) gives its own text and its descendants' texts in document order, each trimmed, the empty
 // ones left out, one per line. Always true.

@@ -20,3 +20,9 @@ bool WarnTextNotCarried(const QString &element, const QString &text, const std::
     return zandrel::AddRecordWarning(element + QStringLiteral("の「") + text + QStringLiteral("」を書き出せませんでした"),
                                      element, detail, depth);
 }
+
+void WarnFamilyNotCarried(const QString &element, std::size_t count)
+{
+    if (count > 0)
+        WarnTextNotCarried(element, QString::number(count) + QStringLiteral("件"), std::nullopt, QString());
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -34,3 +35,8 @@ void WarnRecordsNotCarried(const QString &element, const std::vector<Record> &re
         WarnTextNotCarried(element, text, std::nullopt, depth);
     }
 }
+
+// A family the version of a write has no element for at all, said once under its element with its number of
+// records ("<count>件"), so that what the boring holds of it is named even where its records have no text of
+// their own to name. Nothing for a family without records.
+void WarnFamilyNotCarried(const QString &element, std::size_t count);

@@ -3,6 +3,7 @@
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/measuredchildren.h"
+#include "exchange/uncarriedtexts.h"
 
 #include <algorithm>
 #include <array>
@@ -249,6 +250,11 @@ bool WriteWaterSupplies(TCoreContext &context, TXmlNode &coreNode)
     std::stable_sort(sorted.begin(), sorted.end());
     WriteRecordFamily(context, coreNode, supplies(), sorted);
     return true;
+}
+
+void WarnWaterSuppliesNotCarried(const TCoreContext &context)
+{
+    WarnFamilyNotCarried(supplies().name, context.data.waterSupplies.size());
 }
 
 bool ReadFaultFractureClasses(TCoreContext &context, TXmlChildReader &coreReader)

@@ -35,6 +35,8 @@ bool ReadWaterSupplies(TCoreContext &context, zandrel::TXmlChildReader &coreRead
 // Writes one "送水条件" per water supply in depth order, an empty value as an element without text; the boring's
 // list is not changed. Always true.
 bool WriteWaterSupplies(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// Names the water supplies, with their number, for a version before 2.00.
+void WarnWaterSuppliesNotCarried(const TCoreContext &context);
 
 // Reads every fault fracture zone element of the context's version. Always true.
 bool ReadFaultFractureClasses(TCoreContext &context, zandrel::TXmlChildReader &coreReader);

@@ -59,6 +59,17 @@ QString hole300(const QString &code, const QString &reason)
         + "</孔径孔壁保護>";
 }
 
+QString remarkAt(const QString &depth)
+{
+    return "<備考><備考_タイトル>記事</備考_タイトル><備考_上端深度>" + depth + "</備考_上端深度><備考_下端深度>" + depth
+        + "</備考_下端深度><備考_備考内容>湧水</備考_備考内容></備考>";
+}
+
+const QString kProtectionTube = QStringLiteral(
+    "<保孔管><保孔管_下端深度>5.00</保孔管_下端深度><保孔管_種別コード>1</保孔管_種別コード></保孔管>");
+const QString kCoreMass = QStringLiteral(
+    "<コア質量><コア質量_下端深度>2.00</コア質量_下端深度><コア質量_コア質量>1.25</コア質量_コア質量></コア質量>");
+
 QString notCarried(const QString &element, const QString &text)
 {
     return element + "の「" + text + "」を書き出せませんでした";
@@ -124,6 +135,13 @@ TEST(OlderVersionLosses, AWriteNamesEachStatedFieldTheVersionHasNoPlaceFor)
         {"a protection code outside the list", 300, hole300("7", {}), 110, {notCarried(protection, "7")}},
         {"a hole stating neither", 300, hole300({}, {}), 110, {}},
         {"the same hole to 2.00, which holds both", 300, hole300("2", "崩壊"), 200, {}},
+        {"families 1.10 has no element for, once each with their number of records", 300,
+         layer({}) + kProtectionTube + remarkAt("1.00") + remarkAt("2.00"), 110,
+         {notCarried("保孔管", "1件"), notCarried("備考", "2件")}},
+        {"the same to 2.00, which holds them", 300, layer({}) + kProtectionTube + remarkAt("1.00") + remarkAt("2.00"), 200,
+         {}},
+        {"a core mass to 3.00, which has no element for it", 400, kCoreMass, 300, {notCarried("コア質量", "1件")}},
+        {"a core mass to 4.00", 400, kCoreMass, 400, {}},
     };
     for (const LossCase &test : cases) {
         SCOPED_TRACE(test.what);
