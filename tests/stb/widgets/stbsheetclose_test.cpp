@@ -32,7 +32,7 @@ const char *nameOf(Close way)
     return names[int(way)];
 }
 
-void settle()
+void settleAfterClose()
 {
     for (int turn = 0; turn < 3; ++turn)
         QCoreApplication::processEvents();
@@ -83,7 +83,7 @@ struct CloseTest
         case Close::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
         case Close::Reject: dialog.reject(); break;
         }
-        settle();
+        settleAfterClose();
     }
     // Opens the list's editor on a cell and types over the text it holds.
     void typeInList(int line, int column, const QString &text)
