@@ -5,6 +5,7 @@
 // loading the window anew from the survey or the chart, is what the one number rule reads, or the text was refused
 // at the first close with the field's message and the old value kept, and the next close left.
 
+#include "censusfixture.h"
 #include "mainformfixture.h"
 #include "modalscript.h"
 #include "numbercensusrun.h"
@@ -43,17 +44,6 @@
 
 namespace grundora::test {
 namespace {
-
-QWidget *shownForClose(QWidget *window)
-{
-    if (!window)
-        return nullptr;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    (void)QTest::qWaitForWindowActive(window);
-    return window;
-}
 
 void settleClose()
 {
@@ -241,35 +231,9 @@ QStringList closeCensus(const ClosingWindow &window, platform::MessageRecorder &
     return failures;
 }
 
-class CloseCensus : public MainFormTest
+class CloseCensus : public CensusFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainFormTest::SetUp();
-        showForm();
-        ASSERT_NE(shownForClose(form.get()), nullptr);
-        loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
-        form->AddSampleButton->click();
-        QCoreApplication::processEvents();
-        form->CommandDialogs();
-    }
-
-    void TearDown() override
-    {
-        ClosePreviewForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainFormTest::TearDown();
-    }
-
-    TPreviewForm *openPreview()
-    {
-        form->settingData.chart.auto_scale.value = false;
-        if (!PreviewForm())
-            form->mpGrundoraClick();
-        return static_cast<TPreviewForm *>(shownForClose(PreviewForm()));
-    }
-
     TPreviewSetupDialog *openChartSettings(int page)
     {
         TPreviewForm *preview = openPreview();
@@ -279,7 +243,7 @@ protected:
         TPreviewSetupDialog *dialog = PreviewSetupDialog();
         if (dialog && dialog->pageIndex() != page)
             dialog->setPageIndex(page);
-        return static_cast<TPreviewSetupDialog *>(shownForClose(dialog));
+        return static_cast<TPreviewSetupDialog *>(shownForKeys(dialog));
     }
 
     void expectEveryViewPlaced(QWidget *window, const QString &name)
@@ -295,7 +259,7 @@ protected:
         bool opened = false;
         onNextModal<Dialog>([&](Dialog &dialog) {
             opened = true;
-            expectEveryViewPlaced(shownForClose(&dialog), name);
+            expectEveryViewPlaced(shownForKeys(&dialog), name);
             dialog.reject();
         });
         command();
@@ -337,7 +301,7 @@ TEST_F(CloseCensus, MainWindow)
             form->BoringTabs->setCurrentIndex(1);
             form->BoringTabs->setCurrentIndex(0);
             QCoreApplication::processEvents();
-            return shownForClose(form.get());
+            return shownForKeys(form.get());
         },
         {CensusCloseWay::Box, CensusCloseWay::Menu},
         [this, &questionsBefore](CensusCloseWay way) {
@@ -373,7 +337,7 @@ TEST_F(CloseCensus, SoilTestResultEditor)
             [this, &dialog]() -> QWidget * {
                 if (!dialog.isVisible())
                     dialog.SetData(form->settingData.data);
-                return shownForClose(&dialog);
+                return shownForKeys(&dialog);
             },
             {CensusCloseWay::Box, CensusCloseWay::Menu, CensusCloseWay::Reject},
             [&dialog](CensusCloseWay way) {

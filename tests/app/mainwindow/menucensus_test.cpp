@@ -238,18 +238,6 @@ TEST_P(MenuCensus, EveryItemOfEveryMenuIsPlaced)
     EXPECT_EQ(unplaced, QStringList());
 }
 
-// Shows a window ready for keys.
-QWidget *shownForKeys(QWidget *window)
-{
-    if (!window)
-        return nullptr;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    (void)QTest::qWaitForWindowActive(window);
-    return window;
-}
-
 // The windows whose number fields follow the settings (the laboratory sheet's units, the chart settings' pressure
 // decimals and particle-size rows), given the census's texts under them.
 TEST_P(MenuCensus, WindowsWhoseFieldsFollowTheSettingsKeepTheRule)

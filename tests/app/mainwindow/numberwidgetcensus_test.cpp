@@ -5,6 +5,7 @@
 // the field's message and kept its value. A line edit or text cell that is neither a number field nor known here
 // as text fails too, so a new number field cannot escape the rule.
 
+#include "censusfixture.h"
 #include "mainformfixture.h"
 #include "modalscript.h"
 #include "numbercensusrun.h"
@@ -53,50 +54,9 @@ const CensusTextPlaces kStbEditorTexts{
     {QStringLiteral("TestSheet/圧密試験条件"), QStringLiteral("TestSheet/三軸圧縮試験条件"), QStringLiteral("TestSheet/透水試験方法")},
 };
 
-// Shows a window ready for keys.
-QWidget *shownActive(QWidget *window)
-{
-    if (!window)
-        return nullptr;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    (void)QTest::qWaitForWindowActive(window);
-    return window;
-}
-
-class NumberWidgetCensus : public MainFormTest
+class NumberWidgetCensus : public CensusFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainFormTest::SetUp();
-        showForm();
-        ASSERT_NE(shownActive(form.get()), nullptr);
-        loadBorings({QStringLiteral("B1"), QStringLiteral("B2")});
-        // A sample column, so the laboratory sheet has cells to type into.
-        form->AddSampleButton->click();
-        QCoreApplication::processEvents();
-        // The program's own dialogs, not scripted ones.
-        form->CommandDialogs();
-    }
-
-    void TearDown() override
-    {
-        ClosePreviewForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainFormTest::TearDown();
-    }
-
-    TPreviewForm *openPreview()
-    {
-        // The scale takes a number only while it is not automatic.
-        form->settingData.chart.auto_scale.value = false;
-        if (!PreviewForm())
-            form->mpGrundoraClick();
-        return static_cast<TPreviewForm *>(shownActive(PreviewForm()));
-    }
-
     // The chart settings (表示設定 of the preview, titled 土性図の設定) on the page.
     CensusWindow chartSettings(int page, const QString &pageName)
     {
@@ -111,7 +71,7 @@ protected:
                         return nullptr;
                     if (dialog->pageIndex() != page)
                         dialog->setPageIndex(page);
-                    return shownActive(dialog);
+                    return shownForKeys(dialog);
                 },
                 // The list of counts takes a count typed as one of its entries, which carry their unit ("60回"); its
                 // own test gives it the texts (PreviewSetupCells.ListsOfNumbers...).
@@ -144,7 +104,7 @@ protected:
             opened = true;
             if (prepare)
                 prepare(dialog);
-            window.open = [&dialog] { return shownActive(&dialog); };
+            window.open = [&dialog] { return shownForKeys(&dialog); };
             census(window, leftOut);
             dialog.reject();
         });
@@ -156,7 +116,7 @@ protected:
 
 TEST_F(NumberWidgetCensus, MainWindow)
 {
-    const CensusWindow window{QStringLiteral("メインウィンドウ"), [this] { return shownActive(form.get()); },
+    const CensusWindow window{QStringLiteral("メインウィンドウ"), [this] { return shownForKeys(form.get()); },
                               kMainWindowTexts};
     EXPECT_GT(census(window), 0);
 }
@@ -184,7 +144,7 @@ TEST_F(NumberWidgetCensus, ParticleSizeColours)
     bool opened = false;
     const auto previous = graph_::SetParticleSizeColorDialogRunner([&](graph_::TParticleSizeColorSetupDialog &dialog) {
         opened = true;
-        census({QStringLiteral("粒度組成色分け設定"), [&dialog] { return shownActive(&dialog); }, {}},
+        census({QStringLiteral("粒度組成色分け設定"), [&dialog] { return shownForKeys(&dialog); }, {}},
                {QStringLiteral("粒度組成色分け設定 / QColorDialog: Qt's colour dialog: its spin boxes are the parts of a "
                                "colour, bound by Qt")});
         return int(QDialog::Rejected);
