@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 // until it is placed. Under the same choices the windows whose fields follow them (the main window's sheets, the
 // chart settings) are given the census's texts again.
 
+#include "censusfixture.h"
 #include "commandtest.h"
 #include "modalscript.h"
 #include "numbercensusrun.h"
