@@ -92,32 +92,45 @@ def main(argv):
               file=sys.stderr)
         return 2
 
-    with ThreadPoolExecutor(max_workers=jobs) as pool:
-        headers = list(pool.map(lambda item: precompile(build, item[0], *item[1]), enumerate(commands.items())))
-    for header, errors in headers:
-        if errors:
-            print("error: a precompiled header of the outside libraries does not build:", file=sys.stderr)
-            print("\n".join(errors.splitlines()[:12]), file=sys.stderr)
-            return 2
-    # The outside libraries' header comes before any other forced include, so that its precompiled form is used.
-    work = [(source, [before[0], "-include", header, "-Winvalid-pch"] + list(before[1:]) + [source] + list(after)
-             + ["-fsyntax-only"], directory)
-            for ((before, after, directory), sources), (header, _) in zip(commands.items(), headers)
-            for source in sources]
-
-    def run(item):
-        source, command, directory = item
+    def run(source, command, directory):
         done = subprocess.run(command, cwd=directory, capture_output=True, text=True)
         return source, done.returncode, done.stderr
 
     failures = 0
-    with ThreadPoolExecutor(max_workers=jobs) as pool:
-        for source, code, errors in pool.map(run, work):
+    checked = 0
+
+    def finish(header, futures):
+        nonlocal failures, checked
+        for future in futures:
+            source, code, errors = future.result()
+            checked += 1
             if code != 0:
                 failures += 1
                 print(f"{os.path.relpath(source, root)} does not compile alone:")
                 print("\n".join(errors.splitlines()[:12]))
-    print(f"{len(work)} test sources compiled alone, {failures} failed", file=sys.stderr)
+        # A precompiled header takes 100 to 250 MB: only those of the targets being checked are kept.
+        os.remove(header + ".gch")
+
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        running = []
+        for number, (flags, sources) in enumerate(commands.items()):
+            header, errors = precompile(build, number, flags, sources)
+            if errors:
+                print("error: a precompiled header of the outside libraries does not build:", file=sys.stderr)
+                print("\n".join(errors.splitlines()[:12]), file=sys.stderr)
+                return 2
+            before, after, directory = flags
+            # The outside libraries' header comes before any other forced include, so that its precompiled form
+            # is used.
+            running.append((header, [pool.submit(run, source,
+                                                 [before[0], "-include", header, "-Winvalid-pch"] + list(before[1:])
+                                                 + [source] + list(after) + ["-fsyntax-only"], directory)
+                                     for source in sources]))
+            while len(running) > jobs:
+                finish(*running.pop(0))
+        for header, futures in running:
+            finish(header, futures)
+    print(f"{checked} test sources compiled alone, {failures} failed", file=sys.stderr)
     return 1 if failures else 0
 
 
