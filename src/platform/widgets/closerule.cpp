@@ -96,7 +96,7 @@ std::vector<LeavingRefusal> numberEditRefusals(QWidget &window)
 }
 
 bool closeRuleLets(QWidget &window, LeavingTold &told,
-                   const std::function<std::vector<LeavingRefusal>()> &fieldRefusals)
+                   const std::function<std::vector<LeavingRefusal>()> &fieldRefusals, const QString &nextLeaving)
 {
     if (!commitOpenEditors(window))
         return false;
@@ -111,9 +111,11 @@ bool closeRuleLets(QWidget &window, LeavingTold &told,
                 refusals.push_back(std::move(own));
         }
     }
-    const QStringList messages = told.tellsAtLeaving(refusals);
+    QStringList messages = told.tellsAtLeaving(refusals);
     if (messages.isEmpty())
         return true;
+    if (!nextLeaving.isEmpty())
+        messages << nextLeaving;
     QWidget *focus = window.focusWidget();
     const auto in = std::find_if(refusals.begin(), refusals.end(),
                                  [focus](const LeavingRefusal &refusal) { return focus && refusal.field == focus; });

@@ -2,6 +2,8 @@
 
 #include "platform/leavingtold.h"
 
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -24,8 +26,10 @@ std::vector<LeavingRefusal> numberEditRefusals(QWidget &window);
 // refused texts of its fields are gathered, the number edits' (numberEditRefusals) and those fieldRefusals gives
 // (the window's own checks; one of them naming a number edit's field takes that edit's place). A refusal not told
 // yet stops the leaving: all of them are told in one message and the focus goes to the refused field the user is in,
-// else to the first. Once told, the next leaving goes without them. True when the window may go.
+// else to the first. Once told, the next leaving goes without them; nextLeaving, when given, ends the message with
+// what that leaving does. True when the window may go.
 bool closeRuleLets(QWidget &window, LeavingTold &told,
-                   const std::function<std::vector<LeavingRefusal>()> &fieldRefusals = {});
+                   const std::function<std::vector<LeavingRefusal>()> &fieldRefusals = {},
+                   const QString &nextLeaving = {});
 
 } // namespace platform

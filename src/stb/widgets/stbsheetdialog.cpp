@@ -226,9 +226,9 @@ void TStbSheetDialog::SetupTestSheet()
             value = check.text;
             return;
         }
-        // A refused entry gives the cell back the text it held.
+        // A refused entry gives the cell back the text it held; the text typed comes back in its editor.
+        refuseCell({row, column, value}, check.message);
         value = TestSheet->cellText(row, column);
-        refuseCell(check.message);
     });
     connect(TestSheet, &platform::DataGrid::clipboardPasteDone, this, [this] { tellPasteRefusals(); });
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -113,8 +114,19 @@ private:
     void writeTakenForm(QLineEdit *edit);
     // Each number edit states its field and forgets a text told at a close once it reads.
     void stateNumberFields();
-    // A cell's text refused: told at once, or once the paste is done.
-    void refuseCell(const QString &message);
+    // A text typed into a cell and refused.
+    struct RefusedCell
+    {
+        int row = -1;
+        int column = -1;
+        QString text;
+    };
+    // A cell's text refused: told at once, or once the paste is done. Typed, it comes back in the cell's editor for
+    // its correction; refused at a close, the next close finding it there leaves without it.
+    void refuseCell(const RefusedCell &cell, const QString &message);
+    void reopenRefusedCell(const RefusedCell &cell);
+    // The grid's open editor still holds the text refused at the last close, as it was told.
+    bool holdsToldCell() const;
     void tellPasteRefusals();
     void BuildLayout();
     void ConnectHandlers();
@@ -123,6 +135,8 @@ private:
     void StoreCoordinates(grundora::TBoring &boring);
     void LoadSamples(const grundora::TBoring &boring);
     void StoreSamples(grundora::TBoring &boring);
+    // Whether a value row of the sample column holds a text.
+    bool columnHoldsText(int column) const;
     grundora::TBoring *ShownBoring() const;
     void CopyToEveryBoring(QString TBoringLogInfo::*field, const QString &text);
     // The serial boring index is saved under, the shown boring's as its edit holds it.
@@ -143,6 +157,10 @@ private:
     QStringList mPasteRefusals;
     // The refused texts a close told of: the next close leaves without them, unless one was mended since.
     platform::LeavingTold mLeavingTold;
+    // The cell whose text a close refused, told with the others.
+    std::optional<RefusedCell> mToldCell;
+    // While a close commits what is typed.
+    bool mLeaving = false;
     // The keys its menus take come back by the main window's rule (one Escape; Alt alone takes none).
     std::unique_ptr<platform::MenuBarFocus> mMenuBarFocus;
 };

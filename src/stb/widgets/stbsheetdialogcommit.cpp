@@ -19,6 +19,9 @@
 
 namespace {
 
+// Said after what a close refused.
+const QString kNextCloseLeaves = QStringLiteral("もう一度閉じると、これらの欄は元の値のまま閉じます");
+
 // A number edit of the editor and what it holds; its caption names it in the messages.
 struct NumberEdit
 {
@@ -150,8 +153,20 @@ std::vector<platform::LeavingRefusal> TStbSheetDialog::angleRefusals() const
 bool TStbSheetDialog::commitEdits(bool leaving)
 {
     if (leaving) {
+        // A cell's text told at the last close and left as it was goes with the close, as the edits' texts do.
+        if (holdsToldCell()) {
+            // Given back the cell's own text first, the editor commits nothing should its closing commit.
+            auto *line = qobject_cast<QLineEdit *>(TestSheet->inplaceEditor());
+            line->setText(TestSheet->cellText(mToldCell->row, mToldCell->column));
+            TestSheet->cancelInplaceEdit();
+        }
+        mToldCell.reset();
         // Every refusal is told at once; told, the next close leaves without them.
-        if (!platform::closeRuleLets(*this, mLeavingTold, [this] { return angleRefusals(); }))
+        const bool leavingBefore = std::exchange(mLeaving, true);
+        const bool lets = platform::closeRuleLets(*this, mLeavingTold, [this] { return angleRefusals(); },
+                                                  kNextCloseLeaves);
+        mLeaving = leavingBefore;
+        if (!lets)
             return false;
     } else {
         // The grid tells of a text it refuses itself; its editor is closed either way, so that the next try goes on
@@ -173,13 +188,57 @@ bool TStbSheetDialog::commitEdits(bool leaving)
 }
 
 // Not from inside the cell's validation: a box taking the focus there would commit the editor once more.
-void TStbSheetDialog::refuseCell(const QString &message)
+void TStbSheetDialog::refuseCell(const RefusedCell &cell, const QString &message)
 {
     if (TestSheet->isPasting()) {
         mPasteRefusals << message;
         return;
     }
-    QMetaObject::invokeMethod(this, [message] { platform::showMessage(message); }, Qt::QueuedConnection);
+    QString told = message;
+    if (mLeaving) {
+        mToldCell = cell;
+        told += u'\n' + kNextCloseLeaves;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, told, cell] {
+            platform::showMessage(told);
+            reopenRefusedCell(cell);
+        },
+        Qt::QueuedConnection);
+}
+
+// The text typed stands in the cell's editor again, selected, as a refused edit keeps its text: the cell itself
+// still shows the value it holds.
+void TStbSheetDialog::reopenRefusedCell(const RefusedCell &cell)
+{
+    if (!isVisible() || cell.row < TestSheet->fixedRows() || cell.row >= TestSheet->rowCount()
+        || cell.column < TestSheet->fixedCols() || cell.column >= TestSheet->columnCount())
+        return;
+    // The key that committed may have opened the next cell's editor (Tab): it goes, as long as nothing was typed
+    // into it; one holding a change is the user's.
+    if (TestSheet->isEditing()) {
+        if (TestSheet->editorHoldsChange())
+            return;
+        TestSheet->cancelInplaceEdit();
+    }
+    TestSheet->setFocus();
+    TestSheet->setCurrentCell(cell.row, cell.column);
+    TestSheet->edit(TestSheet->model()->index(cell.row, cell.column));
+    if (auto *line = qobject_cast<QLineEdit *>(TestSheet->inplaceEditor())) {
+        line->setText(cell.text);
+        line->selectAll();
+    }
+}
+
+bool TStbSheetDialog::holdsToldCell() const
+{
+    if (!mToldCell || !TestSheet->isEditing())
+        return false;
+    const platform::GridCell editing = TestSheet->editingCell();
+    const auto *line = qobject_cast<const QLineEdit *>(TestSheet->inplaceEditor());
+    return editing.row == mToldCell->row && editing.column == mToldCell->column && line
+           && line->text() == mToldCell->text;
 }
 
 // One cell refused says why as a typed text would; more are counted, in the words of the main window's paste.

@@ -237,14 +237,28 @@ void TStbSheetDialog::LoadSamples(const grundora::TBoring &boring)
     }
 }
 
+// The empty column of a boring without samples stands for the sample typed into it: one is made once a cell of
+// the column holds a text, so that what the user typed is kept, as a column typed into on the main window's
+// laboratory sheet is a new sample (its name and depths are typed there).
 void TStbSheetDialog::StoreSamples(grundora::TBoring &boring)
 {
+    if (boring.samples.empty() && columnHoldsText(1))
+        boring.samples.emplace_back();
     const int samples = std::min(int(boring.samples.size()), TestSheet->columnCount() - 1);
     for (int j = 0; j < samples; ++j) {
         TSoilPropertyData &sample = boring.samples[std::size_t(j)];
         for (int row = StbSheetFixedRows; row < StbSheetRowCount; ++row)
             StoreStbSampleText(sample, row, TestSheet->cellText(row, 1 + j));
     }
+}
+
+bool TStbSheetDialog::columnHoldsText(int column) const
+{
+    for (int row = StbSheetFixedRows; row < StbSheetRowCount; ++row) {
+        if (!platform::trimmed(TestSheet->cellText(row, column)).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 // The agency and the company stand for the whole survey: leaving either edit after typing into it writes it into

@@ -17,7 +17,6 @@
 #include "app/preview/previewform.h"
 #include "app/preview/previewsetupdialog.h"
 #include "app/print/previewprintdialog.h"
-#include "boringdata/soilpropertydata.h"
 #include "document/data.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/valuelisteditor.h"
@@ -39,6 +38,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -103,6 +103,8 @@ struct ClosingWindow
     std::function<bool()> left;
     // The window's own checks between fields, by the ending of their messages.
     QStringList otherRefusals = {};
+    // Puts back the state each case starts from, when a case's store leaves another (a sample made).
+    std::function<void()> reset = {};
 };
 
 QString heldText(const CensusSite &site)
@@ -148,6 +150,8 @@ bool typeWithEditorOpen(const CensusSite &site, const QString &text)
 QString closeCase(const ClosingWindow &window, const QString &key, const platform::NumberField &field,
                   const QString &text, CensusCloseWay way, platform::MessageRecorder &messages)
 {
+    if (window.reset)
+        window.reset();
     QWidget *shown = window.open();
     std::optional<CensusSite> site = shown ? placeIn(*shown, window.name, key) : std::nullopt;
     if (!site)
@@ -321,23 +325,30 @@ TEST_F(CloseCensus, MainWindow)
     EXPECT_GT(places, 0);
 }
 
-// Closed, the editor stores the boring shown into the survey; opened anew it shows what the survey holds. The
-// boring has a sample, so that its column stands for one.
-TEST_F(CloseCensus, SoilTestResultEditor)
+// Closed, the editor stores the boring shown into the survey; opened anew it shows what the survey holds. Every
+// case starts from the state: a column standing for no sample yet takes what is typed as a new sample.
+class CloseCensusInState : public CloseCensus, public testing::WithParamInterface<SurveyState>
 {
-    TSoilPropertyData sample;
-    sample.sample_name = QStringLiteral("S1");
-    form->settingData.data.borings.front()->samples.push_back(sample);
-    form->RefreshDocumentView();
+};
+
+TEST_P(CloseCensusInState, SoilTestResultEditor)
+{
+    const int index = buildState(GetParam());
+    std::vector<std::shared_ptr<TBoring>> &borings = form->settingData.data.borings;
     bool opened = false;
     onNextModal<TStbSheetDialog>([&](TStbSheetDialog &dialog) {
         opened = true;
+        const TBoring start = *borings.at(std::size_t(index));
+        const auto show = [&dialog, index] {
+            dialog.BoringTabs->setCurrentIndex(index);
+            return shownForKeys(&dialog);
+        };
         const ClosingWindow window{
             QStringLiteral("土質試験結果一覧表"),
-            [this, &dialog]() -> QWidget * {
+            [this, &dialog, &show]() -> QWidget * {
                 if (!dialog.isVisible())
                     dialog.SetData(form->settingData.data);
-                return shownForKeys(&dialog);
+                return show();
             },
             {CensusCloseWay::Box, CensusCloseWay::Menu, CensusCloseWay::Reject},
             [&dialog](CensusCloseWay way) {
@@ -352,8 +363,12 @@ TEST_F(CloseCensus, SoilTestResultEditor)
                 }
             },
             [&dialog] { return !dialog.isVisible(); },
-            // An angle typed into with one of its texts empty.
-            {QStringLiteral("は度、分、秒をすべて入力してください")}};
+            // An angle typed into with one of its texts empty, told with what the next close does.
+            {QStringLiteral("は度、分、秒をすべて入力してください\nもう一度閉じると、これらの欄は元の値のまま閉じます")},
+            [&] {
+                *borings.at(std::size_t(index)) = start;
+                dialog.SetData(form->settingData.data);
+            }};
         int places = 0;
         expectNoFailures(closeCensus(window, messages, places));
         EXPECT_GT(places, 0);
@@ -362,6 +377,7 @@ TEST_F(CloseCensus, SoilTestResultEditor)
         for (const CensusCloseWay way : window.ways) {
             for (const int column : {0, 1}) {
                 SCOPED_TRACE(testing::Message() << wayName(way) << ", column " << column);
+                window.reset();
                 window.open();
                 platform::ValueListEditor &list = *dialog.LocalCoodinateList;
                 list.setFocus();
@@ -375,7 +391,7 @@ TEST_F(CloseCensus, SoilTestResultEditor)
                 window.close(way);
                 settleClose();
                 EXPECT_FALSE(dialog.isVisible());
-                const auto &stored = form->settingData.data.borings.front()->log.info.localCoordinates;
+                const auto &stored = borings.at(std::size_t(index))->log.info.localCoordinates;
                 ASSERT_FALSE(stored.empty());
                 EXPECT_EQ(column == 0 ? stored.front().definition : stored.front().value, text);
             }
@@ -386,6 +402,9 @@ TEST_F(CloseCensus, SoilTestResultEditor)
     QCoreApplication::processEvents();
     EXPECT_TRUE(opened);
 }
+
+INSTANTIATE_TEST_SUITE_P(States, CloseCensusInState, testing::ValuesIn(kSurveyStates),
+                         stateParamName);
 
 // The settings go with the close; opened anew they show what the chart holds.
 TEST_F(CloseCensus, ChartSettingsEveryPage)

@@ -6,6 +6,8 @@
 
 #include "boringdata/soilpropertydata.h"
 #include "foundation/values/novalue.h"
+#include "platform/question.h"
+#include "platform/widgets/datagrid.h"
 #include "stb/stbio.h"
 #include "stb/widgets/stbsheetdialog.h"
 #include "stbtestsupport.h"
@@ -76,6 +78,41 @@ TEST_F(StbExportCommand, TheDocumentIsMarkedChangedOnlyByWhatTheEditorChanged)
     form->mfStbExportClick();
     EXPECT_TRUE(form->IsModified());
     EXPECT_EQ(form->settingData.data.borings[0]->folder.value, QStringLiteral("BRG0001"));
+}
+
+// A boring without samples (a new survey's, one added by 孔の追加) shows a column standing for the sample to come:
+// what is typed into it is a sample of the survey once the editor closes, and the survey is changed.
+TEST_F(StbExportCommand, WhatIsTypedForABoringWithoutSamplesIsASampleOfTheSurvey)
+{
+    for (const bool added : {false, true}) {
+        SCOPED_TRACE(added ? "a boring added" : "a new survey");
+        form->ResetDocument();
+        if (added) {
+            answerQuestions({platform::Answer::Yes});
+            form->meAddBoringClick();
+        }
+        form->SetModified(false);
+        const int index = added ? 1 : 0;
+        onNextModal<TStbSheetDialog>([index](TStbSheetDialog &dialog) {
+            dialog.BoringTabs->setCurrentIndex(index);
+            platform::DataGrid &grid = *dialog.TestSheet;
+            ASSERT_EQ(grid.columnCount(), 2);
+            // 全応力 せん断強さ, typed and left by Return.
+            grid.setCurrentCell(11, 1);
+            grid.edit(grid.model()->index(11, 1));
+            auto *line = qobject_cast<QLineEdit *>(grid.inplaceEditor());
+            ASSERT_NE(line, nullptr);
+            line->setText(QStringLiteral("12.3"));
+            grid.hideInplaceEdit();
+            dialog.mfCloseClick();
+        });
+        form->mfStbExportClick();
+        const grundora::TBoring &boring = *form->settingData.data.borings.at(std::size_t(index));
+        ASSERT_EQ(boring.samples.size(), 1u);
+        EXPECT_EQ(boring.samples.front().shear_total_strength, 12.3);
+        EXPECT_TRUE(form->IsModified()) << "the close asks whether to save it";
+        EXPECT_TRUE(form->windowTitle().contains(u'*'));
+    }
 }
 
 // The file's folder for a version: $GRUNDORA_TEST_OUT_DIR/<version> when set, so that the files stay for a look.

@@ -32,9 +32,11 @@
 #include <QPrinterInfo>
 #include <QPrinter>
 #include <QTest>
+#include <QTabBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
 
 namespace grundora::test {
 namespace {
@@ -210,11 +212,27 @@ TEST_F(NumberWidgetCensus, NewSurveyAndImportChoices)
                                        [this] { form->CommandDialogs().importSelect(form.get()); });
 }
 
-TEST_F(NumberWidgetCensus, SoilTestResultEditorAndItsVersion)
+// The editor shows the boring the state is about, a column standing for no sample yet where it has none.
+class NumberWidgetCensusInState : public NumberWidgetCensus, public testing::WithParamInterface<SurveyState>
 {
+};
+
+TEST_P(NumberWidgetCensusInState, SoilTestResultEditor)
+{
+    const int index = buildState(GetParam());
     censusOfModal<TStbSheetDialog>({QStringLiteral("土質試験結果一覧表"), {}, kStbEditorTexts},
-                                   [this] { form->mfStbExportClick(); });
-    // Asked by its saves, once the folder is chosen.
+                                   [this] { form->mfStbExportClick(); },
+                                   [index](QWidget &dialog) {
+                                       static_cast<TStbSheetDialog &>(dialog).BoringTabs->setCurrentIndex(index);
+                                   });
+}
+
+INSTANTIATE_TEST_SUITE_P(States, NumberWidgetCensusInState, testing::ValuesIn(kSurveyStates),
+                         stateParamName);
+
+// Asked by the editor's saves, once the folder is chosen.
+TEST_F(NumberWidgetCensus, SoilTestResultVersion)
+{
     censusOfModal<TSelectStbDtdVerDialog>({QStringLiteral("土質試験結果一覧表の版"), {}, {}},
                                           [this] { form->CommandDialogs().selectStbVersion(form.get()); });
 }

@@ -6,7 +6,10 @@
 #include "stbsheettestsupport.h"
 
 #include "boringdata/boringloginfo.h"
+#include "boringdata/soilpropertydata.h"
+#include "foundation/values/novalue.h"
 #include "platform/messages.h"
+#include "platform/widgets/datagrid.h"
 #include "platform/widgets/valuelisteditor.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,13 +57,17 @@ grundora::TData surveyWithPosition()
     return survey;
 }
 
+// Said after the refused texts a close told of.
+const QString kNextCloseLeaves = QStringLiteral("もう一度閉じると、これらの欄は元の値のまま閉じます");
+
 struct CloseTest
 {
     platform::MessageRecorder messages;
-    EditorTest editor{surveyWithPosition()};
+    EditorTest editor;
     TStbSheetDialog &dialog = *editor.dialog;
 
-    CloseTest()
+    explicit CloseTest(grundora::TData survey = surveyWithPosition())
+        : editor(std::move(survey))
     {
         dialog.show();
         dialog.activateWindow();
@@ -104,6 +112,21 @@ struct CloseTest
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
+    // Types over a cell's text with its editor open, as keys do.
+    QLineEdit *typeInCell(int row, const QString &text)
+    {
+        platform::DataGrid &grid = *dialog.TestSheet;
+        grid.setFocus();
+        grid.setCurrentCell(row, 1);
+        grid.edit(grid.model()->index(row, 1));
+        auto *line = qobject_cast<QLineEdit *>(grid.inplaceEditor());
+        EXPECT_NE(line, nullptr);
+        if (!line)
+            return nullptr;
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        return line;
+    }
     const TTextPair &storedCoordinate() const { return editor.survey.borings.front()->log.info.localCoordinates.at(0); }
 };
 
@@ -145,7 +168,8 @@ TEST(StbSheetClose, EscapeLeavesTheCellFirstThenClosesByTheRule)
 // close leaves without them, the boring keeping what it held.
 TEST(StbSheetClose, EveryRefusedTextIsToldAtOnceAndTheNextCloseLeaves)
 {
-    const QString told = QStringLiteral("連番に入力できる数値ではありません\n経度は度、分、秒をすべて入力してください");
+    const QString told =
+        QStringLiteral("連番に入力できる数値ではありません\n経度は度、分、秒をすべて入力してください\n") + kNextCloseLeaves;
     for (const Close way : {Close::Box, Close::Menu, Close::Escape, Close::Reject}) {
         SCOPED_TRACE(nameOf(way));
         CloseTest t;
@@ -175,7 +199,8 @@ TEST(StbSheetClose, ATextRefusedAfterTheFirstCloseIsToldWithTheOthers)
     t.close(Close::Box);
     EXPECT_TRUE(t.dialog.isVisible());
     EXPECT_EQ(t.messages.messages(),
-              QStringList{QStringLiteral("連番に入力できる数値ではありません\n経度 秒に入力できる数値ではありません")});
+              QStringList{QStringLiteral("連番に入力できる数値ではありません\n経度 秒に入力できる数値ではありません\n")
+                          + kNextCloseLeaves});
     t.close(Close::Box);
     EXPECT_FALSE(t.dialog.isVisible());
 }
@@ -185,7 +210,8 @@ TEST(StbSheetClose, ATextRefusedAfterTheFirstCloseIsToldWithTheOthers)
 TEST(StbSheetClose, WhatWasToldIsToldAgainOnceTheFieldsAreLoadedAnew)
 {
     CloseTest t;
-    const QString told = QStringLiteral("経度 度には整数を入力してください\n経度は度、分、秒をすべて入力してください");
+    const QString told =
+        QStringLiteral("経度 度には整数を入力してください\n経度は度、分、秒をすべて入力してください\n") + kNextCloseLeaves;
     for (int load = 0; load < 2; ++load) {
         SCOPED_TRACE(load);
         typeInto(t.dialog.LongitudeDegEdit, QStringLiteral("1.5"));
@@ -195,6 +221,60 @@ TEST(StbSheetClose, WhatWasToldIsToldAgainOnceTheFieldsAreLoadedAnew)
         EXPECT_EQ(t.messages.messages(), QStringList{told});
         EXPECT_TRUE(t.dialog.isVisible());
         t.dialog.SetData(t.editor.survey);
+    }
+}
+
+// A boring without samples: what is typed into its column is the sample made at the close, whichever way it is
+// closed (Escape leaves a cell being edited first: the text is committed by Return before it).
+TEST(StbSheetClose, TheColumnOfABoringWithoutSamplesIsStoredAsASampleAtEveryClose)
+{
+    for (const Close way : {Close::Box, Close::Menu, Close::Escape, Close::Reject}) {
+        SCOPED_TRACE(nameOf(way));
+        grundora::TData survey = surveyWithPosition();
+        survey.borings.front()->samples.clear();
+        CloseTest t(std::move(survey));
+        QLineEdit *editor = t.typeInCell(11, QStringLiteral("12.3"));
+        ASSERT_NE(editor, nullptr);
+        if (way == Close::Escape) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        t.close(way);
+        EXPECT_FALSE(t.dialog.isVisible());
+        EXPECT_EQ(t.messages.messages(), QStringList());
+        const grundora::TBoring &boring = t.editor.boring(0);
+        ASSERT_EQ(boring.samples.size(), 1u);
+        EXPECT_EQ(boring.samples.front().shear_total_strength, 12.3);
+    }
+}
+
+// A cell's text refused at a close is told with what the next close does, and stands in the cell's editor again for
+// its correction; the next close finding it there leaves without it, the sample keeping its value. Mended, it is
+// stored.
+TEST(StbSheetClose, ACellRefusedAtACloseComesBackForCorrectionAndTheNextCloseLeaves)
+{
+    for (const bool mended : {false, true}) {
+        SCOPED_TRACE(mended ? "mended" : "left as told");
+        CloseTest t;
+        t.typeInCell(11, QStringLiteral("12.34"));
+        t.close(Close::Box);
+        ASSERT_TRUE(t.dialog.isVisible());
+        EXPECT_EQ(t.messages.messages(),
+                  QStringList{QStringLiteral("全応力 せん断強さには小数第1位までの数値を入力してください\n")
+                              + kNextCloseLeaves});
+        auto *editor = qobject_cast<QLineEdit *>(t.dialog.TestSheet->inplaceEditor());
+        ASSERT_NE(editor, nullptr) << "the text typed is back in the cell's editor";
+        EXPECT_EQ(editor->text(), "12.34");
+        EXPECT_EQ(t.dialog.TestSheet->cellText(11, 1), QString()) << "the cell shows what it holds";
+        t.messages.clear();
+        if (mended) {
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("12.5"));
+        }
+        t.close(Close::Box);
+        EXPECT_FALSE(t.dialog.isVisible());
+        EXPECT_EQ(t.messages.messages(), QStringList());
+        EXPECT_EQ(t.editor.boring(0).samples.front().shear_total_strength, mended ? 12.5 : zandrel::NoValueDouble);
     }
 }
 

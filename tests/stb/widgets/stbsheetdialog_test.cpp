@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace grundora::test;
@@ -231,15 +234,56 @@ TEST(StbSheetDialog, LocalCoordinatesAreRebuiltTrimmedWithoutEmptyLines)
     EXPECT_TRUE(t.boring(1).log.info.localCoordinates.empty());
 }
 
-TEST(StbSheetDialog, ABoringWithoutSamplesShowsOneEmptyColumnAndStoresNone)
+// A boring without samples shows one empty column standing for the sample to come: a text in any of its value rows
+// makes that sample, stored with the rest; a column left or made empty makes none.
+TEST(StbSheetDialog, TheColumnOfABoringWithoutSamplesMakesTheSampleTypedIntoIt)
 {
-    grundora::TData survey = surveyOf({"B-1"});
-    survey.borings[0]->samples.clear();
-    EditorTest t(std::move(survey));
-    ASSERT_EQ(t.dialog->TestSheet->columnCount(), 2);
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<int, QString>> typed; // row, text
+        bool made;
+    } cases[] = {
+        {"nothing typed", {}, false},
+        {"a strength", {{11, QStringLiteral("12.3")}}, true},
+        {"a serial", {{4, QStringLiteral("5")}}, true},
+        {"a condition", {{16, QStringLiteral("変水位")}}, true},
+        {"typed, then emptied", {{11, QStringLiteral("12.3")}, {11, QString()}}, false},
+        {"only blanks", {{8, QStringLiteral("  ")}}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        grundora::TData survey = surveyOf({"B-1", "B-2"});
+        survey.borings[0]->samples.clear();
+        EditorTest t(std::move(survey));
+        ASSERT_EQ(t.dialog->TestSheet->columnCount(), 2);
+        for (const auto &[row, text] : c.typed)
+            t.enter(row, 1, text);
+        // Stored as the tab changes, and shown again from the boring.
+        t.dialog->BoringTabs->setCurrentIndex(1);
+        t.dialog->BoringTabs->setCurrentIndex(0);
+        ASSERT_EQ(t.boring(0).samples.size(), c.made ? 1u : 0u);
+        if (!c.typed.empty()) {
+            const auto &[row, text] = c.typed.back();
+            EXPECT_EQ(t.dialog->TestSheet->cellText(row, 1), c.made ? text : QString());
+        }
+    }
+    EditorTest t([] {
+        grundora::TData survey = surveyOf({"B-1"});
+        survey.borings[0]->samples.clear();
+        return survey;
+    }());
+    t.enter(11, 1, QStringLiteral("12.3"));
     t.enter(4, 1, QStringLiteral("5"));
     t.dialog->StoreBoring();
-    EXPECT_TRUE(t.boring(0).samples.empty());
+    ASSERT_EQ(t.boring(0).samples.size(), 1u);
+    const TSoilPropertyData &sample = t.boring(0).samples.front();
+    EXPECT_EQ(sample.shear_total_strength, 12.3);
+    EXPECT_EQ(sample.sample_number, 5);
+    EXPECT_EQ(sample.shear_total_angle, NoValueDouble);
+    // Stored again, the column now stands for that sample: no second one.
+    t.dialog->StoreBoring();
+    EXPECT_EQ(t.boring(0).samples.size(), 1u);
 }
 
 TEST(StbSheetDialog, SampleCellsRefuseZeroAndKeepTrimmedText)

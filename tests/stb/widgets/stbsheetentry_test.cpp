@@ -319,7 +319,18 @@ TEST(StbSheetEntry, EveryNumberFieldTakesWhatItHoldsAndRefusesTheRestWithItsMess
             if (message.isEmpty()) {
                 EXPECT_EQ(t.messages.messages(), QStringList());
             } else {
-                EXPECT_EQ(t.messages.messages().value(0), message);
+                // A close says what the next one does.
+                EXPECT_EQ(t.messages.messages().value(0),
+                          way == Leave::Close ? message + QStringLiteral("\nもう一度閉じると、これらの欄は元の値のまま閉じます")
+                                              : message);
+                // The text typed stays for its correction: in its edit, or back in the cell's editor.
+                const QWidget *focus = QApplication::focusWidget();
+                const auto *kept = qobject_cast<const QLineEdit *>(focus);
+                if (c.entry == Entry::Typed) {
+                    ASSERT_NE(kept, nullptr);
+                    EXPECT_EQ(kept->text(), QString::fromUtf8(c.text));
+                    EXPECT_TRUE(c.field.edit ? focus == t.dialog.*c.field.edit : t.grid.isEditing());
+                }
             }
             if (way == Leave::Close) {
                 EXPECT_EQ(t.dialog.isVisible(), !message.isEmpty()) << "a refused text stops the close once";
@@ -335,7 +346,7 @@ TEST(StbSheetEntry, EveryNumberFieldTakesWhatItHoldsAndRefusesTheRestWithItsMess
 // text was mended in between or differs: then it is told again. Each number edit states its field.
 TEST(StbSheetEntry, ARefusedTextToldAtACloseIsToldAgainOnceMendedOrChanged)
 {
-    const QString notANumber = QStringLiteral("連番に入力できる数値ではありません");
+    const QString notANumber = QStringLiteral("連番に入力できる数値ではありません\nもう一度閉じると、これらの欄は元の値のまま閉じます");
     const struct
     {
         const char *name;

@@ -111,6 +111,30 @@ TEST(StbSheetSave, ASerialIsCheckedBeforeTheFolderIsAsked)
     EXPECT_EQ(filesIn(t.folder.path()), QStringList{"STB0002.XML"});
 }
 
+// A boring without samples saved with its column typed into: the sample made holds what was typed, and the file
+// holds that sample. Left empty, the column makes none.
+TEST(StbSheetSave, TheColumnOfABoringWithoutSamplesIsSavedAsItsSample)
+{
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed into" : "left empty");
+        grundora::TData survey = surveyOf({"B-1"});
+        survey.borings[0]->samples.clear();
+        SaveTest t(std::move(survey));
+        if (typed)
+            t.enter(11, 1, QStringLiteral("12.3"));
+        t.answer(t.folder.path());
+        t.dialog->mfSaveClick();
+        EXPECT_EQ(t.messages.messages(), QStringList{QDir::toNativeSeparators(t.folder.path())
+                                                     + "に次のファイルを保存しました\nSTB0001.XML（B-1）"});
+        grundora::TBoring read;
+        ASSERT_TRUE(ReadStbFile(t.folder.filePath("STB0001.XML"), read));
+        ASSERT_EQ(read.samples.size(), typed ? 1u : 0u);
+        if (typed) {
+            EXPECT_EQ(read.samples.front().shear_total_strength, 12.3);
+        }
+    }
+}
+
 // A boring without a name is named as the main window names it, in its tab and in every message of a save.
 TEST(StbSheetSave, ABoringWithoutANameIsNamedAsTheMainWindowNamesIt)
 {
