@@ -5,6 +5,7 @@
 #include "exchange/headerkepttexts.h"
 #include "exchange/numbertexts.h"
 #include "exchange/titlecontext.h"
+#include "foundation/errors/errorlist.h"
 #include "foundation/values/numbertext.h"
 #include "foundation/xml/xmlchildreader.h"
 #include "foundation/xml/xmlnode.h"
@@ -125,6 +126,24 @@ void readNumber(TTitleContext &context, const TXmlChildReader &reader, const QSt
                    HasLoosePoint(text) ? TKeptNumberForm::AsWritten : TKeptNumberForm::SameValue);
 }
 
+// The hole mouth's elevation the standard form states. The collar elevation follows the typed 標高 only where a
+// correction to T.P. is known, which the main window has no field for: where the boring holds neither, the typed
+// height is the only elevation it states, so it goes out as the collar elevation, said under the supplied values.
+// Our own form carries the height in its own element, and a file's text kept for the element goes out as read.
+QString writtenElevation(const TTitleContext &context)
+{
+    const TBoringLogInfo &header = context.header;
+    const QString stated =
+        HeaderTextFor(context, kElevation, DepthText(header.groundElevation), TKeptAcross::EveryVersion);
+    if (!stated.isEmpty() || context.extended || !header.tpCorrection.IsEmpty() || header.height.IsEmpty())
+        return stated;
+    const QString height = DepthText(header.height);
+    zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
+                              kElevation + QStringLiteral("を「") + height + QStringLiteral("」と書き出しました"),
+                              kElevation, QStringLiteral("孔口標高がないため標高を補いました"));
+    return height;
+}
+
 // A required child that is missing: said, and the children after it are read all the same.
 bool findRequired(TXmlChildReader &reader, const QString &name)
 {
@@ -207,8 +226,7 @@ bool WriteBoringBasicInfo(TTitleContext &context, TXmlNode &title)
     const auto number = [&context](const QString &key, const zandrel::TFixFloat &value) {
         return HeaderTextFor(context, key, twoDecimals(value), TKeptAcross::EveryVersion);
     };
-    basics->AddChild(kElevation, HeaderTextFor(context, kElevation, DepthText(header.groundElevation),
-                                               TKeptAcross::EveryVersion));
+    basics->AddChild(kElevation, writtenElevation(context));
     if (extended) {
         basics->AddChild(kHeight, DepthText(header.height));
         basics->AddChild(kTpCorrection, DepthText(header.tpCorrection));

@@ -175,6 +175,18 @@ void warnCasingsNotIn110(const std::vector<TDrillingProcess> &list)
 
 } // namespace
 
+// The depth's kept text under either name of the element: the record keeps the key of the version it was read in.
+QString DrilledDepthText(const TDrillingProcess &process)
+{
+    const QString held = DepthText(process.drilledDepth);
+    for (const QString &key : {kOlderDepthKey, kLaterDepthKey}) {
+        const zandrel::TKeptText *kept = process.kept.Find(key);
+        if (kept && !kept->absent && !kept->text.isEmpty() && kept->written == held)
+            return kept->text;
+    }
+    return held;
+}
+
 bool ReadDrillingProcesses(TCoreContext &context, TXmlChildReader &coreReader)
 {
     datedfamily::read(context, coreReader, older(), later(context), kOlder + "_測定年",

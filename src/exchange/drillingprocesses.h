@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 class TCoreContext;
+class TDrillingProcess;
 
 namespace zandrel {
 class TXmlChildReader;
@@ -17,3 +20,6 @@ bool ReadDrillingProcesses(TCoreContext &context, zandrel::TXmlChildReader &core
 // Sorts the list by date in place and writes it: the 1.10 form for a standard document of version 1.10, the
 // later form otherwise. Always true.
 bool WriteDrillingProcesses(TCoreContext &context, zandrel::TXmlNode &coreNode);
+// The text a write states for the process's drilled depth in any version: the file's text while the depth is as
+// read from it ("38.0034567890"), else every digit the depth holds; "" for an empty depth.
+QString DrilledDepthText(const TDrillingProcess &process);

@@ -7,6 +7,7 @@
 #include "exchange/uncarriedtexts.h"
 #include "foundation/values/int.h"
 #include "foundation/values/novalue.h"
+#include "foundation/values/numbertext.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -212,7 +213,7 @@ bool WriteLugeonTests(TCoreContext &context, TXmlNode &coreNode)
             return std::pair(test.testNumber.ToString(), DepthText(test.depth));
         });
         WarnRecordsNotCarried(details().name, data.lugeonDetails, [](const TLugeonDetailData &step) {
-            return std::pair(QString::number(step.testNumber), QString());
+            return std::pair(zandrel::IntToTextOrEmpty(step.testNumber), QString());
         });
     } else {
         // Our own 1.10 form carries the steps but has no element for the tests themselves.

@@ -261,8 +261,11 @@ bool WriteSamplings(TCoreContext &context, TXmlNode &coreNode)
     WriteSortedRecordFamily(context, coreNode, family, context.data.samplings);
     if (!context.extended && oldestSiteTestForm(context)) {
         for (const TSampling &sampling : context.data.samplings) {
-            for (const QString &testName : sampling.testNames)
-                WarnTextNotCarried(family.name + "_試験名", testName, std::nullopt, DepthText(sampling.topDepth));
+            // An empty name states nothing to lose.
+            for (const QString &testName : sampling.testNames) {
+                if (!testName.trimmed().isEmpty())
+                    WarnTextNotCarried(family.name + "_試験名", testName, std::nullopt, DepthText(sampling.topDepth));
+            }
         }
     }
     return true;

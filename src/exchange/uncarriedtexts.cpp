@@ -17,8 +17,8 @@ bool WarnTextNotCarried(const QString &element, const QString &text, const std::
     if (written)
         detail = written->isEmpty() ? QStringLiteral("空で書き出しました")
                                     : QStringLiteral("「") + *written + QStringLiteral("」と書き出しました");
-    return zandrel::AddRecordWarning(element + QStringLiteral("の「") + text + QStringLiteral("」を書き出せませんでした"),
-                                     element, detail, depth);
+    const QString named = text.isEmpty() ? element : element + QStringLiteral("の「") + text + QStringLiteral("」");
+    return zandrel::AddRecordWarning(named + QStringLiteral("を書き出せませんでした"), element, detail, depth);
 }
 
 void WarnFamilyNotCarried(const QString &element, std::size_t count)

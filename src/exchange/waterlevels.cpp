@@ -3,6 +3,7 @@
 
 #include "boringdata/boringlogdata.h"
 #include "exchange/datedfamily.h"
+#include "exchange/drillingprocesses.h"
 #include "exchange/numbertexts.h"
 #include "exchange/uncarriedtexts.h"
 
@@ -259,7 +260,7 @@ QString derivedDrilledDepth(const TCoreContext &context, const TPoreWaterLevel &
     const std::vector<TDrillingProcess> &processes = context.data.drillingProcesses;
     const auto process = std::find_if(processes.begin(), processes.end(),
                                       [&level](const TDrillingProcess &p) { return p.date == level.date; });
-    return process != processes.end() ? DepthText(process->drilledDepth) : QStringLiteral("-99.99");
+    return process != processes.end() ? DrilledDepthText(*process) : QStringLiteral("-99.99");
 }
 
 // The depth drilled when the level was measured: 1.10 states it with each level, and a 1.10 write gives that text

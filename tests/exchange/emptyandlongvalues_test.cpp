@@ -6,6 +6,7 @@
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlnode.h"
 #include "bedtestsupport.h"
+#include "reportrowcheck.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -118,7 +119,8 @@ QSet<QString> heldTexts(const TBoringLog &survey)
 // A survey whose every field is empty, and one whose every field holds a number of many digits as a read gives
 // it, written in every version and form, state only what they hold (as our own form states it) or what they
 // supply by design; what they cannot write as held is named in the write's report. No text is a marker of an
-// empty number (-2147483640, 1.6e-307) and no empty field is written "0".
+// empty number (-2147483640, 1.6e-307) and no empty field is written "0"; no report row shows a marker or an empty
+// quote either.
 TEST(EmptyAndLongValues, AWriteStatesOnlyWhatTheSurveyHoldsOrNamesIt)
 {
     static const QRegularExpression marker(QStringLiteral("2147483|[eE][-+]?30\\d"));
@@ -136,6 +138,7 @@ TEST(EmptyAndLongValues, AWriteStatesOnlyWhatTheSurveyHoldsOrNamesIt)
                 QSet<QString> named;
                 for (const zandrel::TErrorObject &warning : zandrel::WarningList())
                     named.insert(warning.secondArgument);
+                EXPECT_EQ(faultyReportRows(zandrel::WarningList()), QStringList());
                 std::vector<std::pair<QString, QString>> leaves;
                 collectLeaves(*document.GetRootElement(), leaves);
                 QStringList unheld;

@@ -140,4 +140,71 @@ TEST(HeightWriting, FileTextsOfTheElevationStayUntilEdited)
     }
 }
 
+// The typed 標高 is the only elevation a boring states where it holds no collar elevation and no correction to
+// T.P.: the standard form writes it as 孔口標高 and the report names it under the values the write supplied; a held
+// elevation or correction, and our own form, which carries the height itself, write as before and name nothing.
+TEST(HeightWriting, TheTypedHeightGoesOutAsTheElevationWhereNoneIsHeld)
+{
+    const struct
+    {
+        const char *what;
+        const char *elevation;
+        const char *height;
+        const char *correction;
+        const char *datum;
+        bool ownForm;
+        const char *written;
+        bool named;
+    } cases[] = {
+        {"a typed height alone", "", "12.34", "", "", false, "12.34", true},
+        {"a typed height referred to T.P.", "", "12.345", "", "T.P.", false, "12.345", true},
+        {"a negative height", "", "-0.5", "", "", false, "-0.50", true},
+        {"a held elevation", "10.00", "12.34", "", "", false, "10.00", false},
+        {"a known correction", "", "12.34", "0.50", "", false, "", false},
+        {"no height", "", "", "", "", false, "", false},
+        {"our own form", "", "12.34", "", "", true, "", false},
+    };
+    const std::unique_ptr<QTemporaryDir> folder = scratchFolder();
+    for (const int version : kHeightVersions) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(version) + " " + c.what);
+            TBoringLog log;
+            log.info.boringName = QStringLiteral("B-1");
+            for (const auto &[field, text] : {std::pair{&log.info.groundElevation, c.elevation},
+                                              {&log.info.height, c.height}, {&log.info.tpCorrection, c.correction}}) {
+                if (*text)
+                    *field = heldHeight(text);
+            }
+            log.info.heightDatum = QString::fromLatin1(c.datum);
+            const TBoringLog typed = log;
+            zandrel::TXmlData document;
+            zandrel::TErrorScope scope;
+            writeDocument(log, zandrel::TBoringVersion(version), c.ownForm, document);
+            const QString written = QString::fromLatin1(c.written);
+            EXPECT_EQ(elementTexts(document, QStringLiteral("孔口標高")), QStringList{written});
+            std::vector<zandrel::TErrorObject> rows;
+            for (const zandrel::TErrorObject &row : scope.lists().warnings) {
+                if (row.secondArgument == u"孔口標高")
+                    rows.push_back(row);
+            }
+            if (!c.named) {
+                EXPECT_TRUE(rows.empty()) << reportText(scope).toStdString();
+                continue;
+            }
+            ASSERT_EQ(rows.size(), 1u) << reportText(scope).toStdString();
+            EXPECT_EQ(rows[0].message, QStringLiteral("孔口標高を「%1」と書き出しました").arg(written));
+            EXPECT_EQ(rows[0].thirdArgument, QStringLiteral("孔口標高がないため標高を補いました"));
+            EXPECT_EQ(rows[0].kind, zandrel::TEntryKind::TakenIn);
+            // The boring written keeps its own fields; the file gives the elevation back.
+            EXPECT_TRUE(log.info.groundElevation.IsEmpty());
+            const QString path = folder->filePath(QStringLiteral("typed%1.xml").arg(version));
+            TBoringLog saved = typed;
+            ASSERT_TRUE(SaveBedFile(path, saved, zandrel::TBoringVersion(version)));
+            TBoringLog back;
+            ASSERT_TRUE(LoadBedFile(path, back));
+            EXPECT_EQ(back.info.groundElevation.value, typed.info.height.value);
+        }
+    }
+}
+
 } // namespace

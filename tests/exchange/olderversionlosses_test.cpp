@@ -1,6 +1,9 @@
 #include "boringdata/boringlog.h"
 #include "boringdata/boringversion.h"
+#include "boringdata/lugeon.h"
+#include "boringdata/sptdetail.h"
 #include "foundation/errors/errorlist.h"
+#include "foundation/values/novalue.h"
 #include "foundation/xml/xmldata.h"
 #include "bedtestsupport.h"
 
@@ -28,9 +31,9 @@ QString laterLevel(int version, const QString &code, const QString &situation, c
     return text + "</孔内水位>";
 }
 
-QString process(const QString &casing)
+QString process(const QString &casing, const QString &drilled = QStringLiteral("3.00"))
 {
-    return "<掘削工程><掘削工程_測定年月日>2001-01-01</掘削工程_測定年月日><掘削工程_掘進深度>3.00</掘削工程_掘進深度>"
+    return "<掘削工程><掘削工程_測定年月日>2001-01-01</掘削工程_測定年月日><掘削工程_掘進深度>" + drilled + "</掘削工程_掘進深度>"
         + (casing.isNull() ? QString() : "<掘削工程_ケーシング下端深度>" + casing + "</掘削工程_ケーシング下端深度>")
         + "</掘削工程>";
 }
@@ -116,6 +119,9 @@ TEST(OlderVersionLosses, AWriteNamesEachStatedFieldTheVersionHasNoPlaceFor)
         {"a casing depth", 300, process("5.50"), 110, {notCarried(casing, "5.50")}},
         {"a casing depth of one decimal, as the reader holds it", 300, process("5.5"), 110,
          {notCarried(casing, "5.50")}},
+        {"a casing depth of ten decimals", 300, process("5.0034567890"), 110, {notCarried(casing, "5.0034567890")}},
+        {"a casing depth of ten decimals to 4.00, which holds it", 300, process("5.0034567890"), 400, {}},
+        {"a drilled depth of ten decimals", 300, process({}, "38.0034567890"), 110, {}},
         {"an empty casing depth", 300, process(""), 110, {}},
         {"the stand-in for no casing", 300, process("-99.99"), 110, {}},
         {"no casing element", 300, process({}), 110, {}},
@@ -156,6 +162,46 @@ TEST(OlderVersionLosses, AWriteNamesEachStatedFieldTheVersionHasNoPlaceFor)
                 said << warning;
         }
         EXPECT_EQ(said, test.said);
+    }
+}
+
+// Records a version has no element for that have no text of their own to name (a Lugeon step without a test
+// number, a penetration detail without a start depth) are said together by their number, never as an empty quote
+// or the stored mark of an empty number; the others by their own text, as before.
+TEST(OlderVersionLosses, RecordsWithoutATextOfTheirOwnAreCounted)
+{
+    TBoringLog survey;
+    TLugeonDetailData numbered;
+    numbered.testNumber = 2;
+    TLugeonDetailData unnumbered;
+    unnumbered.testNumber = zandrel::NoValueInt;
+    survey.data.lugeonDetails = {unnumbered, numbered, unnumbered};
+    zandrel::TSPTDetail started;
+    started.topDepth = zandrel::TDepth(QStringLiteral("3.15"));
+    survey.data.sptDetails = {zandrel::TSPTDetail(), started};
+    const QString lugeon = QStringLiteral("ルジオン試験詳細データ");
+    const QString spt = QStringLiteral("標準貫入試験詳細データ");
+    const struct
+    {
+        int version;
+        QStringList said;
+    } cases[] = {
+        {110, {notCarried(spt, "3.15"), notCarried(spt, "1件"), notCarried(lugeon, "2"), notCarried(lugeon, "2件")}},
+        {201, {notCarried(spt, "3.15"), notCarried(spt, "1件")}},
+        {210, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        TBoringLog log = survey;
+        zandrel::TErrorCapture capture;
+        zandrel::TXmlData written;
+        writeDocument(log, zandrel::TBoringVersion(c.version), false, written);
+        QStringList said;
+        for (const QString &warning : capture.warnings()) {
+            if (warning.startsWith(lugeon) || warning.startsWith(spt))
+                said << warning;
+        }
+        EXPECT_EQ(said, c.said);
     }
 }
 

@@ -119,14 +119,14 @@ TEST(SiteTests, Sampling110ReadAndWrittenAcrossVersions)
 {
     TBoringLogData data = readCoreText(
         sampling("採取試料", "500", "<採取試料_試験名>粒度</採取試料_試験名><採取試料_採取方法>手掘り</採取試料_採取方法>"
-                                    "<採取試料_試験名>含水比</採取試料_試験名>"),
+                                    "<採取試料_試験名>含水比</採取試料_試験名><採取試料_試験名 />"),
         110);
     ASSERT_EQ(data.samplings.size(), 1u);
     const TSampling &read = data.samplings[0];
     EXPECT_EQ(read.methodCode, 999);
-    EXPECT_EQ(read.testNames, QStringList({"粒度", "含水比"}));
+    EXPECT_EQ(read.testNames, QStringList({"粒度", "含水比", ""}));
     {
-        // 1.10's DTD has no element for the test names: they are said, not written.
+        // 1.10's DTD has no element for the test names: they are said, not written (an empty one states nothing).
         zandrel::TErrorCapture errors;
         EXPECT_EQ(writtenElements(data, 110, false, "採取試料"),
                   QStringList{"0 採取試料\n"

@@ -7,6 +7,7 @@
 #include "foundation/xml/xmlnode.h"
 #include "bedtestsupport.h"
 #include "dtdcheck.h"
+#include "reportrowcheck.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -207,7 +208,8 @@ QSet<QString> coreElementNames(const zandrel::TXmlNode &root)
 }
 
 // The survey with every list filled, written in every version and form: each family it holds goes out under one
-// of its names or the write's report names it (a version without the family's element loses it with a word).
+// of its names or the write's report names it (a version without the family's element loses it with a word), in
+// rows that show no stored mark and no empty quote.
 TEST(VersionValidity, EveryFamilyHeldIsWrittenOrNamed)
 {
     const TBoringLog survey = madeSurvey();
@@ -225,6 +227,7 @@ TEST(VersionValidity, EveryFamilyHeldIsWrittenOrNamed)
             QSet<QString> named;
             for (const zandrel::TErrorObject &warning : zandrel::WarningList())
                 named.insert(warning.secondArgument);
+            EXPECT_EQ(faultyReportRows(zandrel::WarningList()), QStringList());
             for (const HeldFamily &family : families) {
                 const bool carried = std::ranges::any_of(family.elements, [&](const QString &element) {
                     return written.contains(element) || named.contains(element);

@@ -160,6 +160,37 @@ TEST(WaterLevels110, TheDrilledDepthAFileStatesComesBack)
     }
 }
 
+// A level of a later file goes to 1.10 with the depth drilled on its date as the drilling progress entry states it:
+// the file's digits while that depth is unedited (more than the five decimals held, under the name of either
+// edition), the depth held once it was edited; a shorter form of the same depth as the entry writes it.
+TEST(WaterLevels110, TheDerivedDrilledDepthIsTheProgressEntrysText)
+{
+    const struct
+    {
+        int version;
+        QString progressDepth;
+        QString edited; // empty: left as read
+        QString written;
+    } cases[] = {
+        {300, "38.0034567890", {}, "38.0034567890"}, {400, "38.0034567890", {}, "38.0034567890"},
+        {300, "12.5", {}, "12.50"},                   {300, "12.50", {}, "12.50"},
+        {300, "38.0034567890", "38.5", "38.50"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((QString::number(c.version) + " " + c.progressDepth).toStdString());
+        const QString family = c.version >= 400 ? QStringLiteral("削孔工程") : QStringLiteral("掘削工程");
+        const QString depth = family + (c.version >= 400 ? QStringLiteral("_削孔深度") : QStringLiteral("_掘進深度"));
+        TBoringLogData data = readCoreText(laterLevel("2001-01-01", "1", {}, {}) + "<" + family + "><" + family
+                                               + "_測定年月日>2001-01-01</" + family + "_測定年月日><" + depth + ">"
+                                               + c.progressDepth + "</" + depth + "></" + family + ">",
+                                           c.version);
+        ASSERT_EQ(data.drillingProcesses.size(), 1u);
+        if (!c.edited.isEmpty())
+            data.drillingProcesses.front().drilledDepth = zandrel::TDepth(c.edited);
+        EXPECT_EQ(childText(writtenElements(data, 110, false, "孔内水位").first(), "孔内水位_掘削深度"), c.written);
+    }
+}
+
 TEST(WaterLevels, SituationCodesOutsideTheKnownOnesReadAsNone)
 {
     const struct
