@@ -126,7 +126,7 @@ private:
     void appendSegment(qsizetype begin, qsizetype end);
     template <bool kJoined>
     void appendTrimmed(qsizetype first, qsizetype last);
-    bool rootSeen() const;
+    bool rootSeen();
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
     void handleEndTag(Units<Unit> name, bool counted = false);
@@ -196,7 +196,7 @@ private:
     std::optional<XmlTextPool> mSinkTexts; // while an element for the sink is open
     // The entities the internal subset declares; a text may let their values add a few times its own size.
     XmlEntities mEntities{std::max<qsizetype>(4'000'000, 4 * mSize)};
-    bool mElementSeen = false; // an element at the top was handed to the sink (and left the tree)
+    bool mElementSeen = false; // an element at the top was read (and maybe handed to the sink, leaving the tree)
     bool mDocTypeSeen = false;
     // An element's text is one text however comments, instructions and CDATA sections cut it: trimmed at its ends
     // as a whole, the blanks beside such a cut kept (folded as in any text) once more of the text follows.
