@@ -3,6 +3,7 @@
 // The XML scan: its state and its steps, defined by concern in the xmlscan*_p.h headers. Included by xmlparser.cpp
 // alone: the scan is one translation unit, which the compiler sees whole.
 
+#include "foundation/xml/xmlattributefaults_p.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlentities.h"
 #include "foundation/xml/xmllimits.h"

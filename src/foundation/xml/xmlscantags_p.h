@@ -191,7 +191,8 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     bool quoteFree = true;
     for (qsizetype i = 0; i < name.size; ++i)
         quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
-    // XML forbids a "<" in an attribute text and an attribute given twice; read, either would go without a word.
+    // XML forbids a "<" in an attribute text, an attribute given twice and two without a blank between them; read,
+    // each would go without a word.
     if (kind == TXmlNode::Element && !attributeText.isEmpty()) {
         if (const AttributeFault<Unit> fault = firstAttributeFault(attributeText); fault.at) [[unlikely]]
             refuseAttribute(name, fault);
