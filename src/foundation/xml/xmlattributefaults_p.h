@@ -13,6 +13,7 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -74,16 +75,18 @@ public:
     {
         if (mCount < kFew) {
             for (size_t k = 0; k < mCount; ++k) {
-                if (sameUnits(mFew[k], name))
+                if (mFewSize[k] == name.size && sameUnits(Units<Unit>{mFewData[k], mFewSize[k]}, name))
                     return true;
             }
-            mFew[mCount++] = name;
+            mFewData[mCount] = name.data;
+            mFewSize[mCount] = name.size;
+            ++mCount;
             return false;
         }
         if (mCount == kFew) {
-            mInline.fill({});
-            for (const Units<Unit> &few : mFew)
-                place(few);
+            mInline.emplace();
+            for (size_t k = 0; k < kFew; ++k)
+                place({mFewData[k], mFewSize[k]});
         }
         if (2 * (mCount + 1) > table().size())
             grow();
@@ -97,7 +100,7 @@ private:
     static constexpr size_t kFew = 8;
     static constexpr size_t kInlineSlots = 128;
 
-    std::span<Units<Unit>> table() { return mHeap.empty() ? std::span<Units<Unit>>(mInline) : std::span(mHeap); }
+    std::span<Units<Unit>> table() { return mHeap.empty() ? std::span<Units<Unit>>(*mInline) : std::span(mHeap); }
 
     // Puts name into its slot unless it is there already (false).
     bool place(Units<Unit> name)
@@ -118,7 +121,7 @@ private:
 
     void grow()
     {
-        std::vector<Units<Unit>> old = mHeap.empty() ? std::vector<Units<Unit>>(mInline.begin(), mInline.end())
+        std::vector<Units<Unit>> old = mHeap.empty() ? std::vector<Units<Unit>>(mInline->begin(), mInline->end())
                                                      : std::move(mHeap);
         mHeap.assign(2 * old.size(), {});
         for (const Units<Unit> &name : old) {
@@ -128,8 +131,11 @@ private:
     }
 
     size_t mCount = 0;
-    std::array<Units<Unit>, kFew> mFew;
-    std::array<Units<Unit>, kInlineSlots> mInline;
+    // Left unset until a name is kept there: a tag of a few attributes pays for nothing else.
+    const Unit *mFewData[kFew];
+    qsizetype mFewSize[kFew];
+    // Made only for a tag of more than a few names: most tags never pay for clearing it.
+    std::optional<std::array<Units<Unit>, kInlineSlots>> mInline;
     std::vector<Units<Unit>> mHeap;
 };
 
@@ -168,6 +174,140 @@ AttributeFault<Unit> firstAttributeFault(Units<Unit> text)
                 return {Kind::Joined, text.data + close + 1, {}};
             i = close;
         }
+    }
+    return {};
+}
+
+// What the look for an element's tag end saw of it, enough to pass a sound tag without looking at its attribute text
+// again: where its "=" outside the values stand, and whether anything in it may be at fault (a "<", a value followed
+// by neither a blank nor the tag's end, more "=" than are noted), which the full look (firstAttributeFault) then
+// tells.
+template <typename Unit>
+struct TagMarks
+{
+    static constexpr int kNoted = 64;
+    int equals = 0;
+    bool suspect = false;
+    std::array<const Unit *, kNoted> at; // of the first equals "=", set as they are met
+};
+
+// The index of the first "<", "=", ">", '"' or "'" from from, or size; it may stop at a "?", "#" or "&" before. As
+// findAttributeStop, with ">": or-ing 3 maps "<", "=" and ">" (and "?") onto "?".
+template <typename Unit>
+qsizetype findTagStop(const Unit *data, qsizetype size, qsizetype from)
+{
+    constexpr qsizetype kLanes = 8 / sizeof(Unit);
+    constexpr int kLaneBits = 8 * sizeof(Unit);
+    qsizetype i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + kLanes <= size; i += kLanes) {
+            const quint64 word = loadLanes(data + i);
+            const quint64 marks = zeroLanes<Unit>((word | repeatedLane(Unit(3))) ^ repeatedLane(Unit('?')))
+                                  | zeroLanes<Unit>((word | repeatedLane(Unit(5))) ^ repeatedLane(Unit('\'')));
+            if (marks != 0)
+                return i + std::countr_zero(marks) / kLaneBits;
+        }
+    }
+    for (; i < size; ++i) {
+        if ((data[i] | Unit(3)) == Unit('?') || (data[i] | Unit(5)) == Unit('\''))
+            return i;
+    }
+    return size;
+}
+
+// The ">" that ends the element's tag at begin, the first outside its quoted values, or -1 when the text ends first
+// (as xmltag::findTagEnd finds it), read a word at a time between the units that matter; marks tells what it saw.
+template <typename Unit>
+qsizetype findElementTagEnd(Units<Unit> text, qsizetype begin, TagMarks<Unit> &marks)
+{
+    const Unit *const data = text.data;
+    const qsizetype size = text.size;
+    marks.equals = 0;
+    marks.suspect = false;
+    for (qsizetype i = findTagStop(data, size, begin + 1); i < size; i = findTagStop(data, size, i + 1)) {
+        const Unit c = data[i];
+        if (c == Unit('>'))
+            return i;
+        if (c == Unit('<')) {
+            marks.suspect = true;
+        } else if (c == Unit('=')) {
+            if (marks.equals < TagMarks<Unit>::kNoted)
+                marks.at[size_t(marks.equals)] = data + i;
+            else
+                marks.suspect = true;
+            ++marks.equals;
+        } else if (c == Unit('"') || c == Unit('\'')) {
+            // A quote and "<" are below every second byte of code page 932.
+            qsizetype close = findAttributeStop(data, size, i + 1);
+            for (; close < size && data[close] != c; close = findAttributeStop(data, size, close + 1))
+                marks.suspect = marks.suspect || data[close] == Unit('<');
+            if (close >= size)
+                return -1;
+            const qsizetype after = close + 1;
+            if (after < size && !xmlscan::isXmlBlank(data[after]) && data[after] != Unit('>')
+                && !(data[after] == Unit('/') && after + 1 < size && data[after + 1] == Unit('>')))
+                marks.suspect = true;
+            i = close;
+        }
+    }
+    return -1;
+}
+
+// The name before the "=" at equals in an attribute text that starts at first: the word before it, past blanks
+// (empty when there is none). Most units of a name lie above "=", the last unit a word cannot hold.
+template <typename Unit>
+Units<Unit> nameBefore(const Unit *first, const Unit *equals)
+{
+    const Unit *end = equals;
+    while (end > first && xmlscan::isXmlBlank(end[-1]))
+        --end;
+    const Unit *start = end;
+    while (start > first && (start[-1] > Unit('=') || isTagWordUnit(start[-1])))
+        --start;
+    return {start, end - start};
+}
+
+// firstRepeatedName for a tag of more than a few names, in a table by their hash.
+template <typename Unit>
+[[gnu::noinline]] AttributeFault<Unit> firstRepeatedAmongMany(Units<Unit> text, const TagMarks<Unit> &marks)
+{
+    using Kind = typename AttributeFault<Unit>::Kind;
+    SeenNames<Unit> seen;
+    for (int k = 0; k < marks.equals; ++k) {
+        const Units<Unit> name = nameBefore(text.data, marks.at[size_t(k)]);
+        if (!name.isEmpty() && seen.repeats(name))
+            return {Kind::Repeated, name.data, name};
+    }
+    return {};
+}
+
+// The first attribute given twice in an element's attribute text (the part of the tag marks were taken from, which
+// found nothing else that may be wrong), each name found back from its "=" as noted. A few names are compared each
+// with each, by length first, held where nothing has to be cleared.
+template <typename Unit>
+AttributeFault<Unit> firstRepeatedName(Units<Unit> text, const TagMarks<Unit> &marks)
+{
+    using Kind = typename AttributeFault<Unit>::Kind;
+    constexpr int kFewNames = 8;
+    // An "=" in the element's name: the full look reads the text as the tag was split.
+    if (marks.equals > 0 && marks.at[0] < text.data) [[unlikely]]
+        return firstAttributeFault(text);
+    if (marks.equals > kFewNames)
+        return firstRepeatedAmongMany(text, marks);
+    const Unit *starts[kFewNames];
+    qsizetype sizes[kFewNames];
+    int count = 0;
+    for (int k = 0; k < marks.equals; ++k) {
+        const Units<Unit> name = nameBefore(text.data, marks.at[size_t(k)]);
+        if (name.isEmpty())
+            continue;
+        for (int j = 0; j < count; ++j) {
+            if (sizes[j] == name.size && sameBytes(starts[j], name.data, size_t(name.size) * sizeof(Unit)))
+                return {Kind::Repeated, name.data, name};
+        }
+        starts[count] = name.data;
+        sizes[count] = name.size;
+        ++count;
     }
     return {};
 }

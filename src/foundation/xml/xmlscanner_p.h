@@ -206,6 +206,7 @@ private:
     QString mPendingBlanks; // the blanks at the end of the text so far, kept back until more text follows
     QString mJoined; // the open element's text while a text runs
     bool mTagHoldsBreaks = false; // the tag being added holds a tab or line break (handleTag)
+    TagMarks<Unit> mTagMarks; // of the element's tag being read, as its end was found (scanTag)
     static constexpr qsizetype kLongestJoinedRoom = 64 * 1024;
 };
 } // namespace

@@ -95,6 +95,8 @@ const std::vector<AttributeCase> &attributeCases()
          QStringLiteral("「c」の属性の間に空白がありません（4行目、18文字目）")},
         {"no_blank_after_a_value_ending_in_a_backslash", QStringLiteral("<r a=\"C:\\\"b=\"2\"></r>"), {},
          QStringLiteral("「r」の属性の間に空白がありません（4行目、11文字目）")},
+        {"slash_right_after_a_value_inside_the_tag", QStringLiteral("<r a=\"1\"/b=\"2\"/>"), {},
+         QStringLiteral("「r」の属性の間に空白がありません（4行目、9文字目）")},
         {"equals_right_after_a_value", QStringLiteral("<r a=\"1\"=\"2\"/>"), {},
          QStringLiteral("「r」の属性の間に空白がありません（4行目、9文字目）")},
         {"blanks_of_each_kind_between_attributes", QStringLiteral("<r a=\"1\"\tb='2'\r\nc=\"3\"\nd='4' e=\"5\"/>"),
