@@ -11,6 +11,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -267,23 +268,10 @@ Units<Unit> nameBefore(const Unit *first, const Unit *equals)
     return {start, end - start};
 }
 
-// firstRepeatedName for a tag of more than a few names, in a table by their hash.
-template <typename Unit>
-[[gnu::noinline]] AttributeFault<Unit> firstRepeatedAmongMany(Units<Unit> text, const TagMarks<Unit> &marks)
-{
-    using Kind = typename AttributeFault<Unit>::Kind;
-    SeenNames<Unit> seen;
-    for (int k = 0; k < marks.equals; ++k) {
-        const Units<Unit> name = nameBefore(text.data, marks.at[size_t(k)]);
-        if (!name.isEmpty() && seen.repeats(name))
-            return {Kind::Repeated, name.data, name};
-    }
-    return {};
-}
-
 // The first attribute given twice in an element's attribute text (the part of the tag marks were taken from, which
-// found nothing else that may be wrong), each name found back from its "=" as noted. A few names are compared each
-// with each, by length first, held where nothing has to be cleared.
+// found nothing else that may be wrong), each name found back from its "=" as noted. Each name's hash is compared
+// before its units: a few names each with each, more in a table of their indexes sized to their count, where only
+// that many bytes are cleared.
 template <typename Unit>
 AttributeFault<Unit> firstRepeatedName(Units<Unit> text, const TagMarks<Unit> &marks)
 {
@@ -292,21 +280,41 @@ AttributeFault<Unit> firstRepeatedName(Units<Unit> text, const TagMarks<Unit> &m
     // An "=" in the element's name: the full look reads the text as the tag was split.
     if (marks.equals > 0 && marks.at[0] < text.data) [[unlikely]]
         return firstAttributeFault(text);
-    if (marks.equals > kFewNames)
-        return firstRepeatedAmongMany(text, marks);
-    const Unit *starts[kFewNames];
-    qsizetype sizes[kFewNames];
+    // Set as the names are met: nothing to clear.
+    const Unit *starts[TagMarks<Unit>::kNoted];
+    qsizetype sizes[TagMarks<Unit>::kNoted];
+    size_t hashes[TagMarks<Unit>::kNoted];
+    const auto same = [&starts, &sizes, &hashes](int left, int right) {
+        return hashes[left] == hashes[right] && sizes[left] == sizes[right]
+               && sameBytes(starts[left], starts[right], size_t(sizes[left]) * sizeof(Unit));
+    };
     int count = 0;
+    const bool few = marks.equals <= kFewNames;
+    std::array<quint8, 2 * TagMarks<Unit>::kNoted> table; // index + 1 of a name, by its hash; 0: free
+    const int bits = few ? 0 : std::bit_width(unsigned(2 * marks.equals - 1));
+    if (!few)
+        std::fill_n(table.begin(), size_t(1) << bits, quint8(0));
     for (int k = 0; k < marks.equals; ++k) {
         const Units<Unit> name = nameBefore(text.data, marks.at[size_t(k)]);
         if (name.isEmpty())
             continue;
-        for (int j = 0; j < count; ++j) {
-            if (sizes[j] == name.size && sameBytes(starts[j], name.data, size_t(name.size) * sizeof(Unit)))
-                return {Kind::Repeated, name.data, name};
-        }
         starts[count] = name.data;
         sizes[count] = name.size;
+        hashes[count] = xmlnamecache::nameHash(name);
+        if (few) {
+            for (int j = 0; j < count; ++j) {
+                if (same(j, count))
+                    return {Kind::Repeated, name.data, name};
+            }
+        } else {
+            const size_t mask = (size_t(1) << bits) - 1;
+            size_t i = size_t((quint64(hashes[count]) * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+            for (; table[i] != 0; i = (i + 1) & mask) {
+                if (same(table[i] - 1, count))
+                    return {Kind::Repeated, name.data, name};
+            }
+            table[i] = quint8(count + 1);
+        }
         ++count;
     }
     return {};
