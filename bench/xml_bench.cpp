@@ -312,6 +312,30 @@ void BM_OurLoadCdata(benchmark::State &state)
     ourLoadOf(state, {XmlFile{cdataFile(), zandrel::TXmlData::Utf8}});
 }
 
+// A file of 20,000 elements with range(0) attributes each (values of digits and of Japanese text, as the exchange
+// files write them): what reading the attributes costs, the refusal of one given twice and of two without a blank
+// between them included. The check's own cost is its difference to the build without it (callgrind, src/foundation
+// README).
+QByteArray attributesFile(int attributes)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<records>\n";
+    for (int i = 0; i < 20000; ++i) {
+        bytes += "  <record";
+        for (int a = 0; a < attributes; ++a) {
+            bytes += " 項目" + QByteArray::number(a) + "=\""
+                     + (a % 2 == 0 ? QByteArray::number(i * 7 + a) + ".25" : QByteArray("砂質シルト")) + "\"";
+        }
+        bytes += "/>\n";
+    }
+    bytes += "</records>\n";
+    return bytes;
+}
+
+void BM_OurLoadAttributes(benchmark::State &state)
+{
+    ourLoadOf(state, {XmlFile{attributesFile(int(state.range(0))), zandrel::TXmlData::Utf8}});
+}
+
 // A 9 MB file whose internal subset hands a text of 27 million characters down 28 entities, each adding a character,
 // to one reference in the root's text: within the budget of the parse (four times the file). "peak_mb" is the rise
 // of resident memory while it opens.
@@ -349,6 +373,7 @@ BENCHMARK(BM_PugixmlParseUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLoadOverPugixmlUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Libxml2ParseUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLoadCdata)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurLoadAttributes)->Arg(4)->Arg(8)->Arg(9)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLoadEntityChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

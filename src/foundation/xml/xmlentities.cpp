@@ -27,7 +27,23 @@ bool continuesName(char16_t c)
 {
     return startsName(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
 }
+
+// See XmlEntities::unitsLookedAt.
+thread_local qsizetype tLookedAt = 0;
+
+// The length of the reference XmlUnescape decodes at the start of text, or 0, counted with the units looked at.
+qsizetype decodedReferenceLength(QStringView text)
+{
+    const qsizetype length = xmlDecodedReferenceLength(text);
+    tLookedAt += length;
+    return length;
+}
 } // namespace
+
+qsizetype XmlEntities::unitsLookedAt()
+{
+    return tLookedAt;
+}
 
 XmlEntities::XmlEntities(qsizetype budget)
     : mBudget(budget)
@@ -49,6 +65,7 @@ namespace {
 // or LF) one, as XML makes a line break one line feed before it reads the value. Its references are left as they are.
 QString literalBlanksAsSpaces(QStringView literal)
 {
+    tLookedAt += literal.size();
     QString out;
     out.reserve(literal.size());
     for (qsizetype i = 0; i < literal.size(); ++i) {
@@ -71,10 +88,12 @@ bool holdsBlank(QStringView text)
 
 // Appends a stretch of an entity's replacement text, free of references to entities, to an attribute text: a
 // reference that stands for a character stays as written (XML takes its character, a blank too), each tab, line
-// feed and carriage return is a space, and the rest is escaped so that the value reads as declared.
+// feed and carriage return is a space, and the rest is escaped so that the value reads as declared. Each "&" is
+// looked at only as far as a reference could reach from it: a stretch of many "&" before one ";" is read once.
 void appendAttributePart(QString &out, QStringView part)
 {
     const qsizetype size = part.size();
+    tLookedAt += size;
     qsizetype plain = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = part[i].unicode();
@@ -88,12 +107,10 @@ void appendAttributePart(QString &out, QStringView part)
             continue;
         }
         if (c == u'&') {
-            const qsizetype end = part.indexOf(u';', i);
-            const QString reference = end < 0 ? QString() : part.sliced(i, end + 1 - i).toString();
-            if (end >= 0 && XmlUnescape(reference) != reference) {
-                out.append(reference);
-                plain = end + 1;
-                i = end;
+            if (const qsizetype length = decodedReferenceLength(part.sliced(i)); length > 0) {
+                out.append(part.sliced(i, length));
+                plain = i + length;
+                i = plain - 1;
                 continue;
             }
         }
@@ -161,6 +178,7 @@ XmlEntities::Outcome XmlEntities::read(const QString &name, int depth, qsizetype
     const auto formOf = [this, attribute](qsizetype index) -> Form & {
         return mEntities[size_t(index)].forms[attribute ? 1 : 0];
     };
+    tLookedAt += value.size();
     QString text;
     std::vector<Reference> references;
     qsizetype added = 0; // by the entities it refers to
@@ -168,6 +186,7 @@ XmlEntities::Outcome XmlEntities::read(const QString &name, int depth, qsizetype
     qsizetype plain = 0;
     for (qsizetype i = value.indexOf(u'&'); i >= 0; i = value.indexOf(u'&', i + 1)) {
         const qsizetype length = referenceLength(QStringView(value).sliced(i));
+        tLookedAt += length;
         const QStringView referred = length > 0 ? QStringView(value).sliced(i + 1, length - 2) : QStringView();
         if (length == 0 || isPredefined(referred))
             continue;
@@ -205,6 +224,7 @@ void XmlEntities::write(QString &out, qsizetype index, bool attribute) const
 {
     const Form &form = mEntities[size_t(index)].forms[attribute ? 1 : 0];
     const QStringView text = form.text;
+    tLookedAt += text.size();
     qsizetype from = 0;
     for (const Reference &reference : form.references) {
         out.append(text.sliced(from, reference.at - from));
@@ -216,10 +236,12 @@ void XmlEntities::write(QString &out, qsizetype index, bool attribute) const
 
 XmlEntities::Outcome XmlEntities::appendExpanded(QString &out, QStringView text, bool attribute)
 {
+    tLookedAt += text.size();
     qsizetype plain = 0;
     qsizetype ampersands = 0;
     for (qsizetype i = text.indexOf(u'&'); i >= 0; i = text.indexOf(u'&', i + 1), ++ampersands) {
         const qsizetype length = referenceLength(text.sliced(i));
+        tLookedAt += length;
         const QStringView name = length > 0 ? text.sliced(i + 1, length - 2) : QStringView();
         if (length == 0 || isPredefined(name))
             continue;
@@ -265,23 +287,21 @@ XmlEntities::Outcome XmlEntities::appendSubstituted(QString &out, QStringView te
     return appendExpanded(out, text, true);
 }
 
+// Each "&#" is looked at only as far as its digits reach: a literal of many "&#" before one ";" is read once.
 QString XmlEntities::literalValue(QStringView literal)
 {
+    tLookedAt += literal.size();
     QString value;
     qsizetype plain = 0;
     for (qsizetype i = literal.indexOf(u"&#"); i >= 0; i = literal.indexOf(u"&#", i + 1)) {
-        const qsizetype end = literal.indexOf(u';', i);
-        if (end < 0)
-            break;
         // One reference alone: decoded when it is complete and stands for a character a document may hold.
-        const QString reference = literal.sliced(i, end + 1 - i).toString();
-        const QString decoded = XmlUnescape(reference);
-        if (decoded == reference)
+        const qsizetype length = decodedReferenceLength(literal.sliced(i));
+        if (length == 0)
             continue;
         value.append(literal.sliced(plain, i - plain));
-        value.append(decoded);
-        plain = end + 1;
-        i = end;
+        appendXmlUnescaped(value, literal.sliced(i, length));
+        plain = i + length;
+        i = plain - 1;
     }
     value.append(literal.sliced(plain));
     return value;

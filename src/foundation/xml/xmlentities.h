@@ -60,6 +60,11 @@ public:
     // The length of the entity reference at the start of text ("&name;"), or 0 when none starts there.
     static qsizetype referenceLength(QStringView text);
 
+    // The units this thread's entities have looked at so far: each literal, value and text passed over and each
+    // reference read count their units. The tests' measure that a text is read once whatever its references,
+    // counted where time would vary with the machine.
+    static qsizetype unitsLookedAt();
+
 private:
     // A reference of an entity's value to another entity: where in the value's text it stands, and which.
     struct Reference

@@ -116,6 +116,21 @@ NumericReference numericReference(QStringView rest)
 }
 } // namespace
 
+qsizetype xmlDecodedReferenceLength(QStringView text)
+{
+    if (text.size() < 3 || text[0] != QLatin1Char('&'))
+        return 0;
+    const QStringView rest = text.sliced(1);
+    if (const NumericReference numeric = numericReference(rest); numeric.length > 0)
+        return 1 + numeric.length;
+    for (const NamedReference &reference : kReferences) {
+        const qsizetype after = reference.name.size();
+        if (rest.startsWith(reference.name) && after < rest.size() && rest[after] == QLatin1Char(';'))
+            return 1 + after + 1;
+    }
+    return 0;
+}
+
 // A reference is decoded only when it is complete: a name followed by ";", or "#" with decimal digits or "#x"
 // with hexadecimal ones, then ";", standing for a character a document may hold. Anything else leaves the
 // ampersand as written, since the writer never produces that form and guessing could swallow text. One pass:

@@ -15,6 +15,11 @@ QString XmlEscape(const QString &text);
 // "&#65;"); an incomplete reference, or one standing for a character a document may not hold, stays as written.
 QString XmlUnescape(const QString &text);
 
+// The length of the reference at the start of text that XmlUnescape decodes ("&amp;", "&#65;", "&#x41;"), or 0
+// when none starts there. Looks no further than such a reference reaches, so a text is looked at once however many
+// "&" it holds.
+qsizetype xmlDecodedReferenceLength(QStringView text);
+
 // Appends XmlEscape(text) to out without building the escaped text first (the writer's inner loop).
 void appendXmlEscaped(QString &out, QStringView text);
 

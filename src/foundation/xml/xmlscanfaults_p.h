@@ -173,14 +173,17 @@ void XmlScanner<Decoding>::refuseReference(Units<Unit> units, const XmlEntities:
     refuseAt(at, message.arg(reference));
 }
 
-// Refuses what firstAttributeFault found in the attribute text of the element named name: a "<", or an attribute
-// given twice, named.
+// Refuses what firstAttributeFault found in the attribute text of the element named name: a "<", two attributes
+// without a blank between them, or an attribute given twice, named.
 template <typename Decoding>
 void XmlScanner<Decoding>::refuseAttribute(Units<Unit> name, const AttributeFault<Unit> &fault)
 {
+    using Kind = typename AttributeFault<Unit>::Kind;
     const QString element = elementWord(textOf(name));
-    if (fault.repeated.isEmpty())
+    if (fault.kind == Kind::LessThan)
         refuseAt(fault.at, QStringLiteral("%1の属性に「<」があります").arg(element));
+    if (fault.kind == Kind::Joined)
+        refuseAt(fault.at, QStringLiteral("%1の属性の間に空白がありません").arg(element));
     refuseAt(fault.at, QStringLiteral("%1に同じ名前の属性「%2」が二つあります")
                            .arg(element, platform::visibleControlCharacters(textOf(fault.repeated))));
 }

@@ -3,6 +3,7 @@
 // The XML scan: its state and its steps, defined by concern in the xmlscan*_p.h headers. Included by xmlparser.cpp
 // alone: the scan is one translation unit, which the compiler sees whole.
 
+#include "foundation/xml/xmlattributefaults_p.h"
 #include "foundation/xml/xmldata.h"
 #include "foundation/xml/xmlentities.h"
 #include "foundation/xml/xmllimits.h"
@@ -126,7 +127,7 @@ private:
     void appendSegment(qsizetype begin, qsizetype end);
     template <bool kJoined>
     void appendTrimmed(qsizetype first, qsizetype last);
-    bool rootSeen() const;
+    bool rootSeen();
     qsizetype scanTag(qsizetype begin);
     void handleTag(qsizetype begin, qsizetype end);
     void handleEndTag(Units<Unit> name, bool counted = false);
@@ -196,7 +197,7 @@ private:
     std::optional<XmlTextPool> mSinkTexts; // while an element for the sink is open
     // The entities the internal subset declares; a text may let their values add a few times its own size.
     XmlEntities mEntities{std::max<qsizetype>(4'000'000, 4 * mSize)};
-    bool mElementSeen = false; // an element at the top was handed to the sink (and left the tree)
+    bool mElementSeen = false; // an element at the top was read (and maybe handed to the sink, leaving the tree)
     bool mDocTypeSeen = false;
     // An element's text is one text however comments, instructions and CDATA sections cut it: trimmed at its ends
     // as a whole, the blanks beside such a cut kept (folded as in any text) once more of the text follows.
@@ -205,6 +206,7 @@ private:
     QString mPendingBlanks; // the blanks at the end of the text so far, kept back until more text follows
     QString mJoined; // the open element's text while a text runs
     bool mTagHoldsBreaks = false; // the tag being added holds a tab or line break (handleTag)
+    TagMarks<Unit> mTagMarks; // of the element's tag being read, as its end was found (scanTag)
     static constexpr qsizetype kLongestJoinedRoom = 64 * 1024;
 };
 } // namespace

@@ -191,9 +191,14 @@ void XmlScanner<Decoding>::handleTag(qsizetype begin, qsizetype end)
     bool quoteFree = true;
     for (qsizetype i = 0; i < name.size; ++i)
         quoteFree = quoteFree && name[i] != Unit('"') && name[i] != Unit('\'');
-    // XML forbids a "<" in an attribute text and an attribute given twice; read, either would go without a word.
+    // XML forbids a "<" in an attribute text, an attribute given twice and two without a blank between them; read,
+    // each would go without a word.
+    // The look for the tag's end noted its "=" and anything that may be at fault: a sound tag only has its names
+    // compared.
     if (kind == TXmlNode::Element && !attributeText.isEmpty()) {
-        if (const AttributeFault<Unit> fault = firstAttributeFault(attributeText); fault.at) [[unlikely]]
+        const AttributeFault<Unit> fault =
+            mTagMarks.suspect ? firstAttributeFault(attributeText) : firstRepeatedName(attributeText, mTagMarks);
+        if (fault.at) [[unlikely]]
             refuseAttribute(name, fault);
     }
     mTagHoldsBreaks = breaks;
@@ -242,7 +247,7 @@ qsizetype XmlScanner<Decoding>::scanTag(qsizetype begin)
             return i;
         }
     }
-    const qsizetype end = xmltag::findTagEnd(mText, begin);
+    const qsizetype end = findElementTagEnd(mText, begin, mTagMarks);
     if (end < 0)
         fail(QStringLiteral("タグが閉じていません"));
     handleTag(begin, end);

@@ -245,14 +245,17 @@ bool XmlScanner<Decoding>::opensText(qsizetype begin) const
 }
 
 // Whether the root element has begun: an element is open, or one at the top was read (and maybe handed to the sink).
-// Looked at only where the top level holds markup or text, which is seldom.
+// Looked at only where the top level holds markup or text, which is seldom; once found, it is kept, so that the texts
+// after the root are not each weighed against every instruction before it.
 template <typename Decoding>
-bool XmlScanner<Decoding>::rootSeen() const
+bool XmlScanner<Decoding>::rootSeen()
 {
     if (mDepth > 0 || mElementSeen)
         return true;
     const std::vector<TXmlNodePtr> &top = mOpenChildren[0];
-    return std::any_of(top.begin(), top.end(), [](const TXmlNodePtr &node) { return node->kind == TXmlNode::Element; });
+    mElementSeen =
+        std::any_of(top.begin(), top.end(), [](const TXmlNodePtr &node) { return node->kind == TXmlNode::Element; });
+    return mElementSeen;
 }
 
 // The tag at tag is to be read while a text runs: at an element's tag the text has ended, before the tag changes

@@ -8,10 +8,7 @@
 
 #include <QtGlobal>
 
-#include <algorithm>
-#include <array>
 #include <cstring>
-#include <vector>
 
 namespace zandrel {
 
@@ -69,74 +66,6 @@ bool startsAttribute(Units<Unit> text, qsizetype from)
     while (i < text.size && xmlscan::isXmlBlank(text[i]))
         ++i;
     return i < text.size && text[i] == Unit('=');
-}
-
-// What an element's attribute text holds that XML forbids: a "<" (at, with no name), or an attribute's name given
-// a second time (at its second place, with the name).
-template <typename Unit>
-struct AttributeFault
-{
-    const Unit *at = nullptr;
-    Units<Unit> repeated;
-};
-
-// The first such fault of an attribute text, or none (a null at). A name is the word before an "=" (blanks may
-// part them); a quoted stretch is a value. Up to kFewNames names are compared each with each, as they come; an
-// element with more has them sorted once.
-template <typename Unit>
-AttributeFault<Unit> firstAttributeFault(Units<Unit> text)
-{
-    constexpr size_t kFewNames = 8;
-    std::array<Units<Unit>, kFewNames> few;
-    std::vector<Units<Unit>> many;
-    size_t count = 0;
-    Units<Unit> word; // the last word outside the values
-    for (qsizetype i = 0; i < text.size; ++i) {
-        const Unit c = text[i];
-        if (c == Unit('<'))
-            return {text.data + i, {}};
-        if (c == Unit('"') || c == Unit('\'')) {
-            // A quote and "<" are below every second byte of code page 932.
-            for (++i; i < text.size && text[i] != c; ++i) {
-                if (text[i] == Unit('<'))
-                    return {text.data + i, {}};
-            }
-            word = {};
-        } else if (c == Unit('=')) {
-            if (word.isEmpty())
-                continue;
-            if (count < kFewNames) {
-                for (size_t k = 0; k < count; ++k) {
-                    if (sameUnits(few[k], word))
-                        return {word.data, word};
-                }
-                few[count] = word;
-            } else {
-                if (many.empty())
-                    many.assign(few.begin(), few.end());
-                many.push_back(word);
-            }
-            ++count;
-            word = {};
-        } else if (isTagWordUnit(c)) {
-            if (word.isEmpty() || word.data + word.size != text.data + i)
-                word = {text.data + i, 0};
-            ++word.size;
-        }
-    }
-    if (many.empty())
-        return {};
-    // The names in order, a name given twice next to itself, its places in the order of the text.
-    std::sort(many.begin(), many.end(), [](Units<Unit> left, Units<Unit> right) {
-        return std::lexicographical_compare(left.data, left.data + left.size, right.data, right.data + right.size)
-               || (sameUnits(left, right) && left.data < right.data);
-    });
-    AttributeFault<Unit> first;
-    for (size_t k = 1; k < many.size(); ++k) {
-        if (sameUnits(many[k - 1], many[k]) && (!first.at || many[k].data < first.at))
-            first = {many[k].data, many[k]};
-    }
-    return first;
 }
 
 // The first tab, line feed or carriage return of a tag's text after its name (rest, from the unit that ends the

@@ -1,8 +1,10 @@
 // Attribute texts as XML reads them, in every encoding the loader reads. A backslash is a character of a value:
 // one that ended a value hid every attribute after it (in Shift_JIS the second byte of "表" or "ソ" did too). A "<"
 // in a value and an attribute given twice, which XML forbids, were read without a word: now refused at their place,
-// naming the element and the attribute. "&#13;&#10;" declared in an entity gave one space where XML gives two, and
-// a character reference in an entity's replacement text gave a space where XML gives its character.
+// naming the element and the attribute. Two attributes without a blank between them read the first alone and dropped
+// the second without a word: refused at the unit after the closing quote. "&#13;&#10;" declared in an entity gave
+// one space where XML gives two, and a character reference in an entity's replacement text gave a space where XML
+// gives its character.
 
 #include "foundation/errors/errorlist.h"
 #include "foundation/xml/xmldata.h"
@@ -75,8 +77,31 @@ const std::vector<AttributeCase> &attributeCases()
         {"attribute_given_twice_among_many",
          QStringLiteral("<r a1='1' a2='2' a3='3' a4='4' a5='5' a6='6' a7='7' a8='8' a9='9' a2='x' a9='y'/>"), {},
          QStringLiteral("「r」に同じ名前の属性「a2」が二つあります（4行目、67文字目）")},
+        {"attribute_given_twice_among_a_hundred",
+         QStringLiteral("<r %1 a50='x'/>").arg([] {
+             QStringList attributes;
+             for (int a = 0; a < 100; ++a)
+                 attributes.append(QStringLiteral("a%1='%1'").arg(a));
+             return attributes.join(u' ');
+         }()),
+         {},
+         QStringLiteral("「r」に同じ名前の属性「a50」が二つあります（4行目、884文字目）")},
         {"attribute_given_twice_ending_in_a_backslash", QStringLiteral("<r a=\"C:\\\" a=\"D:\\\"/>"), {},
          QStringLiteral("「r」に同じ名前の属性「a」が二つあります（4行目、12文字目）")},
+        // No blank between two attributes: the second was read as no attribute at all.
+        {"no_blank_between_two_attributes", QStringLiteral("<r a=\"1\"b=\"2\"/>"), {},
+         QStringLiteral("「r」の属性の間に空白がありません（4行目、9文字目）")},
+        {"no_blank_after_a_single_quoted_value", QStringLiteral("<r><c x='1' y='表'z='3'>t</c></r>"), {},
+         QStringLiteral("「c」の属性の間に空白がありません（4行目、18文字目）")},
+        {"no_blank_after_a_value_ending_in_a_backslash", QStringLiteral("<r a=\"C:\\\"b=\"2\"></r>"), {},
+         QStringLiteral("「r」の属性の間に空白がありません（4行目、11文字目）")},
+        {"slash_right_after_a_value_inside_the_tag", QStringLiteral("<r a=\"1\"/b=\"2\"/>"), {},
+         QStringLiteral("「r」の属性の間に空白がありません（4行目、9文字目）")},
+        {"equals_right_after_a_value", QStringLiteral("<r a=\"1\"=\"2\"/>"), {},
+         QStringLiteral("「r」の属性の間に空白がありません（4行目、9文字目）")},
+        {"blanks_of_each_kind_between_attributes", QStringLiteral("<r a=\"1\"\tb='2'\r\nc=\"3\"\nd='4' e=\"5\"/>"),
+         {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}}, {}},
+        {"value_right_before_the_end_of_the_tag", QStringLiteral("<r a=\"1\"><c b='2'/></r>"), {{"a", "1"}}, {}},
     };
     return cases;
 }
