@@ -51,6 +51,25 @@ QString bedSampleName(const TSoilPropertyData &sample)
     return QStringLiteral("試料「") + sample.sample_name + QStringLiteral("」（") + depths + u'）';
 }
 
+// Whether stated, filled into the empty top (or bottom) depth of sample, would put its bottom above its top.
+bool turnsUpsideDown(const TSoilPropertyData &sample, bool top, const zandrel::TDepth &stated)
+{
+    const zandrel::TDepth &other = top ? sample.ed_depth : sample.st_depth;
+    return !stated.IsEmpty() && !other.IsEmpty() && (top ? stated.value > other.value : stated.value < other.value);
+}
+
+void nameUpsideDownDepth(const TSoilPropertyData &sample, bool top, const zandrel::TDepth &stated)
+{
+    const QString field = top ? QStringLiteral("上端深度") : QStringLiteral("下端深度");
+    const QString otherField = top ? QStringLiteral("下端深度") : QStringLiteral("上端深度");
+    const zandrel::TDepth &other = top ? sample.ed_depth : sample.st_depth;
+    zandrel::AddWarning(bedSampleName(sample) + QStringLiteral("は") + field + QStringLiteral("が空ですが、ファイルの「")
+                            + DepthText(stated) + QStringLiteral("」は") + otherField + QStringLiteral("「")
+                            + DepthText(other) + (top ? QStringLiteral("」より深い") : QStringLiteral("」より浅い"))
+                            + QStringLiteral("ため取り込みませんでした"),
+                        kBedSampleSheet);
+}
+
 // A depth of a sample the sampling fills where the sample has none; a fill that would put the bottom above the top
 // is not made (the sample keeps its empty depth) and said, so no upside-down range arises unseen. A merge names
 // each fill, and each depth it keeps where the file states another.
@@ -68,14 +87,8 @@ void fillSampleDepth(TSoilPropertyData &sample, bool top, const zandrel::TDepth 
                                 kBedSampleSheet);
         return;
     }
-    const zandrel::TDepth &other = top ? sample.ed_depth : sample.st_depth;
-    const QString otherField = top ? QStringLiteral("下端深度") : QStringLiteral("上端深度");
-    if (!other.IsEmpty() && (top ? stated.value > other.value : stated.value < other.value)) {
-        zandrel::AddWarning(bedSampleName(sample) + QStringLiteral("は") + field + QStringLiteral("が空ですが、ファイルの「")
-                                + DepthText(stated) + QStringLiteral("」は") + otherField + QStringLiteral("「")
-                                + DepthText(other) + (top ? QStringLiteral("」より深い") : QStringLiteral("」より浅い"))
-                                + QStringLiteral("ため取り込みませんでした"),
-                            kBedSampleSheet);
+    if (turnsUpsideDown(sample, top, stated)) {
+        nameUpsideDownDepth(sample, top, stated);
         return;
     }
     if (merge)
@@ -105,15 +118,21 @@ void mergeSamplings(const std::vector<zandrel::TSampling> &samplings, std::vecto
         fillSampleDepth(*found, true, sampling.topDepth, merge);
         fillSampleDepth(*found, false, sampling.depth, merge);
     }
+    // A new sample takes its depths as a held one without depths does: a bottom above the top stays out, said
+    // after the sample is named as added with the depths it took.
     for (const zandrel::TSampling *sampling : unmatched) {
         TSoilPropertyData sample;
         sample.sample_name = sampling->sampleNumber;
         sample.st_depth = sampling->topDepth;
-        sample.ed_depth = sampling->depth;
+        const bool upsideDown = turnsUpsideDown(sample, false, sampling->depth);
+        if (!upsideDown)
+            sample.ed_depth = sampling->depth;
         if (merge)
             zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
                                       bedSampleName(sample) + QStringLiteral("を室内試験に追加しました"),
                                       kBedSampleSheet);
+        if (upsideDown)
+            nameUpsideDownDepth(sample, false, sampling->depth);
         samples.push_back(std::move(sample));
     }
 }

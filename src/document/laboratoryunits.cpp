@@ -4,15 +4,11 @@
 #include "foundation/values/exponentialtext.h"
 #include "foundation/values/novalue.h"
 
-namespace {
-
 // Centimetres are shown for the automatic unit too: its label says "cm/sec", so the values must follow it.
-bool inCentimetres(const graph_::TGrundoraGraph &chart)
+bool PermeabilityShownInCentimetres(const graph_::TGrundoraGraph &chart)
 {
     return chart.permeability_unit.value != PermeabilityMeter;
 }
-
-} // namespace
 
 QString PressureUnitText(const graph_::TGrundoraGraph &chart)
 {
@@ -21,7 +17,7 @@ QString PressureUnitText(const graph_::TGrundoraGraph &chart)
 
 QString PermeabilityUnitText(const graph_::TGrundoraGraph &chart)
 {
-    return inCentimetres(chart) ? QStringLiteral("cm/sec") : QStringLiteral("m/sec");
+    return PermeabilityShownInCentimetres(chart) ? QStringLiteral("cm/sec") : QStringLiteral("m/sec");
 }
 
 QString DensityUnitText(const graph_::TGrundoraGraph &chart)
@@ -35,7 +31,7 @@ QString PermeabilityToText(double value, const graph_::TGrundoraGraph &chart)
     exponential.SetDouble(value);
     if (exponential.IsEmpty())
         return QString();
-    if (inCentimetres(chart))
+    if (PermeabilityShownInCentimetres(chart))
         exponential.SetExponent(exponential.GetExponent() + 2);
     return exponential.ToString();
 }
@@ -45,7 +41,7 @@ double TextToPermeability(const QString &text, const graph_::TGrundoraGraph &cha
     zandrel::TExponential exponential = zandrel::TextToExponential(text, 2, 2);
     if (exponential.IsEmpty())
         return zandrel::NoValueDouble;
-    if (inCentimetres(chart))
+    if (PermeabilityShownInCentimetres(chart))
         exponential.SetExponent(exponential.GetExponent() - 2);
     return exponential.AsDouble();
 }

@@ -10,6 +10,8 @@
 
 // "MN/㎡" for MN/m2, else "kN/㎡".
 QString PressureUnitText(const graph_::TGrundoraGraph &chart);
+// Whether permeability is shown in cm/s: for every unit but metres (the automatic one's label says "cm/sec").
+bool PermeabilityShownInCentimetres(const graph_::TGrundoraGraph &chart);
 // "m/sec" for metres, else "cm/sec".
 QString PermeabilityUnitText(const graph_::TGrundoraGraph &chart);
 // "g/㎤" for g/cm3, else "Mg/㎥".

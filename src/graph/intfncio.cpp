@@ -31,7 +31,7 @@ platform::NumberField TBasicIntIo::StatedField() const
 
 platform::NumberField TBasicIntIo::StoredField() const
 {
-    return StoredNumberField(0, mRange, INT32_MIN, INT32_MAX);
+    return StoredNumberField(0, mRange, INT32_MIN, INT32_MAX).keptAsScaledInteger();
 }
 
 int TBasicIntIo::GetMin() const

@@ -1,5 +1,6 @@
 #include "platform/numberfield.h"
 
+#include "platform/emptymarks.h"
 #include "platform/numberparse.h"
 #include "platform/text.h"
 
@@ -215,6 +216,31 @@ bool withinRange(const NumberField &field, double value)
     return !field.maximum || value <= *field.maximum;
 }
 
+double powerOfTen(int exponent)
+{
+    double power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// Whether the number the parts stand for (value, read from them) is stored as a number: not as the empty mark of
+// its stored form, and as a double at or above the smallest normal one. Below it a double holds fewer digits
+// than were typed ("1.23e-322" reads as 1.2351641146031164e-322) or none at all ("4.9e-324" cm/s is 0 m/s).
+bool storedAsANumber(const NumberField &field, const NumberParts &parts, double value)
+{
+    // The field's decimals are checked: the stored integer is the value times ten to them, which is exact for
+    // the decimals a field has, and so is the mark's value.
+    if (field.kept == NumberField::Kept::AsScaledInteger)
+        return value != EmptyStoredInteger / powerOfTen(field.decimals);
+    if (value == 0)
+        return true;
+    NumberParts stored = parts;
+    stored.pointPlace += field.keptPowerOfTen;
+    const std::optional<double> kept = parseDouble(plainText(stored));
+    return std::isnormal(value) && kept && std::isnormal(*kept) && *kept != EmptyStoredDouble;
+}
+
 NumberReading refused(QString message)
 {
     NumberReading reading;
@@ -257,6 +283,21 @@ NumberField NumberField::storageLimits() const
     return field;
 }
 
+NumberField NumberField::keptAsScaledInteger() const
+{
+    NumberField field = *this;
+    field.kept = Kept::AsScaledInteger;
+    return field;
+}
+
+NumberField NumberField::keptTimesPowerOfTen(int power) const
+{
+    NumberField field = *this;
+    field.kept = Kept::AsDouble;
+    field.keptPowerOfTen = power;
+    return field;
+}
+
 QString notANumberMessage(const QString &caption)
 {
     return caption + QStringLiteral("に入力できる数値ではありません");
@@ -296,7 +337,7 @@ NumberReading readNumberField(const NumberField &field, const QString &text)
     reading.value = *value == 0 ? 0.0 : *value;
     if (!withinRange(field, reading.value))
         return refused(rangeMessage(field, reading.value));
-    if (significantDigitsUsed(*parts) > kDigitsADoubleKeeps)
+    if (significantDigitsUsed(*parts) > kDigitsADoubleKeeps || !storedAsANumber(field, *parts, reading.value))
         return refused(notANumberMessage(field.caption));
     reading.outcome = NumberReading::Outcome::Number;
     return reading;

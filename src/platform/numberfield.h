@@ -33,6 +33,12 @@ struct NumberField
     bool storageLimited = false;
     // The unit shown beside the field's values, for the range message ("mm", "kN/m²"); empty for none.
     QString unit;
+    // How the value is stored: a double (the typed value times ten to keptPowerOfTen: a coefficient shown in cm/s
+    // and kept in m/s states -2) or an integer counting units of the last decimal (a depth's hundred-thousandths
+    // of a metre). A number whose stored form would be that form's empty mark is no number of the field.
+    enum class Kept { AsDouble, AsScaledInteger };
+    Kept kept = Kept::AsDouble;
+    int keptPowerOfTen = 0;
 
     static NumberField whole(const QString &caption, std::optional<double> minimum = std::nullopt,
                              std::optional<double> maximum = std::nullopt);
@@ -42,6 +48,10 @@ struct NumberField
                                              std::optional<double> minimum = std::nullopt);
     // The same field, its range's ends told as storage limits (storageLimited).
     NumberField storageLimits() const;
+    // The same field, stored as an integer of units of its last decimal (Kept::AsScaledInteger).
+    NumberField keptAsScaledInteger() const;
+    // The same field, stored as a double of the typed value times ten to power (keptPowerOfTen).
+    NumberField keptTimesPowerOfTen(int power) const;
 };
 
 struct NumberReading
@@ -63,8 +73,9 @@ struct NumberReading
 
 // Reads text against field. Blanks at the ends (ASCII and full-width) are no part of it; an empty text is Empty
 // (whether an empty field is allowed is its owner's rule). Full-width digits, signs, point and exponent letter read
-// as their ASCII forms; the point is "." or the locale's; a group separator, a second point, letters or a text a
-// double cannot give back digit for digit (more than 15 significant digits) are no number. The checks, in order,
+// as their ASCII forms; the point is "." or the locale's; a group separator, a second point, letters, a text a
+// double cannot give back digit for digit (more than 15 significant digits, or a value typed or stored below the
+// smallest normal double) and a number whose stored form is the empty mark are no number. The checks, in order,
 // each with its own message: a number at all, the digits (decimals or significant), the range.
 NumberReading readNumberField(const NumberField &field, const QString &text);
 

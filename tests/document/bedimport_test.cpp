@@ -233,6 +233,57 @@ TEST_F(BedImport, AMergeFillsNoSampleDepthThatWouldTurnItsRangeUpsideDown)
         EXPECT_EQ(row.kind, zandrel::TEntryKind::NotCarried) << row.message.toStdString();
 }
 
+// A sampling whose bottom stands above its top (10.84～10.00) gives a sample its top alone, whether the sample is
+// held without depths or made for it, by a merge or an import as new: the bottom is named as left out, and a new
+// sample is named as added with the depths it took. A new sample kept the range upside down, named as added alone.
+TEST_F(BedImport, ASamplingsUpsideDownRangeGivesHeldAndNewSamplesItsTopAloneNamed)
+{
+    TBoringLog log = fileLog();
+    log.data.samplings = {sampling("U-1", 10.84, 10.0)};
+    const QString path = writeFile(log);
+    const QString leftOut = QStringLiteral("試料「U-1」（深度10.84～）は下端深度が空ですが、ファイルの「10.00」は上端深度"
+                                           "「10.84」より浅いため取り込みませんでした");
+    using K = zandrel::TEntryKind;
+    const struct
+    {
+        const char *name;
+        bool held;
+        BedImportMode mode;
+        std::vector<std::pair<K, QString>> rows;
+    } cases[] = {
+        {"held, merge",
+         true,
+         BedImportMode::Merge,
+         {{K::TakenIn, QStringLiteral("試料「U-1」（深度なし）は上端深度が空のため、ファイルの「10.84」を取り込みました")},
+          {K::NotCarried, leftOut}}},
+        {"new, merge",
+         false,
+         BedImportMode::Merge,
+         {{K::TakenIn, QStringLiteral("試料「U-1」（深度10.84～）を室内試験に追加しました")}, {K::NotCarried, leftOut}}},
+        {"held, as new", true, BedImportMode::AsNew, {{K::NotCarried, leftOut}}},
+        {"new, as new", false, BedImportMode::AsNew, {{K::NotCarried, leftOut}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        grundora::TBoring boring;
+        if (c.held) {
+            boring.samples.resize(1);
+            boring.samples[0].sample_name = QStringLiteral("U-1");
+        }
+        const zandrel::TErrorCapture report;
+        ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString(), c.mode));
+        ASSERT_EQ(boring.samples.size(), 1u);
+        EXPECT_EQ(boring.samples[0].st_depth, zandrel::TDepth(10.84));
+        EXPECT_TRUE(boring.samples[0].ed_depth.IsEmpty());
+        std::vector<std::pair<K, QString>> rows;
+        for (const zandrel::TErrorObject &row : zandrel::WarningList()) {
+            if (row.secondArgument == QStringLiteral("室内試験"))
+                rows.emplace_back(row.kind, row.message);
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
 // A boring the user typed into: 標高 12.34, one layer at 2.50 and one water reading.
 grundora::TBoring typedBoring()
 {

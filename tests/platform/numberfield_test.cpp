@@ -80,6 +80,61 @@ TEST(NumberFieldReading, HoldsTheValueTheTextStandsForOrRefusesWithTheFieldsMess
     }
 }
 
+// A number whose stored form is the empty mark, or that a double holds only below its smallest normal value, would
+// be stored as no value or as another number than typed: it is no number of the field. -21474.8364 is the empty
+// depth, 1.6e-307 m/s the empty double, and 1.60E-305 cm/s is stored as it; 1.23e-322 reads back as
+// 1.2351641146031164e-322 and 4.9e-324 cm/s as 0 m/s.
+TEST(NumberFieldReading, ANumberStoredAsNoValueOrBelowTheSmallestNormalDoubleIsNoNumber)
+{
+    const NumberField depth =
+        NumberField::withDecimals(QStringLiteral("下端深度"), 5, 0.0, 21474.83647).keptAsScaledInteger();
+    const NumberField level =
+        NumberField::withDecimals(QStringLiteral("水位"), 5, -21474.83647, 21474.83647).keptAsScaledInteger();
+    const NumberField serial =
+        NumberField::whole(QStringLiteral("連番"), -2147483647.0, 2147483647.0).keptAsScaledInteger();
+    const NumberField metres = NumberField::withSignificantDigits(QStringLiteral("透水係数"), 3, 0.0);
+    const NumberField centimetres = metres.keptTimesPowerOfTen(-2);
+    const NumberField anyNumber = NumberField::withSignificantDigits(QStringLiteral("値"), 15);
+    const NumberField *fields[] = {&depth, &level, &serial, &metres, &centimetres, &anyNumber};
+    // Taken; refused as no number; refused for its digits or its range, which other cases cover.
+    enum Seen { T, X, o };
+    const struct
+    {
+        const char *text;
+        Seen seen[std::size(fields)];
+    } cases[] = {
+        //                 depth level serial m/s cm/s any
+        {"-21474.8364", {o, X, o, o, o, T}},
+        {"-21474.83640", {o, X, o, o, o, T}},
+        {"-21474.8363", {o, T, o, o, o, T}},
+        {"-2147483640", {o, o, X, o, o, T}},
+        {"-2147483639", {o, o, T, o, o, T}},
+        {"1.60E-307", {o, o, o, X, X, X}},
+        {"1.61E-307", {o, o, o, T, X, T}},
+        {"1.60E-305", {o, o, o, T, X, T}},
+        {"2.23E-308", {o, o, o, T, X, T}},
+        {"2.22E-308", {o, o, o, X, X, X}},
+        {"2.23E-306", {o, o, o, T, T, T}},
+        {"4.9e-324", {o, o, o, X, X, X}},
+        {"1.23e-322", {o, o, o, X, X, X}},
+        {"0.00E-305", {T, T, T, T, T, T}},
+    };
+    for (const auto &c : cases) {
+        for (std::size_t f = 0; f < std::size(fields); ++f) {
+            const NumberField &field = *fields[f];
+            SCOPED_TRACE(field.caption.toStdString() + (&field == &centimetres ? " (cm/s)" : "") + " <- " + c.text);
+            const NumberReading reading = platform::readNumberField(field, QString::fromUtf8(c.text));
+            EXPECT_EQ(reading.isNumber(), c.seen[f] == T);
+            if (c.seen[f] == X) {
+                EXPECT_EQ(reading.refusal, platform::notANumberMessage(field.caption));
+            } else if (c.seen[f] == o) {
+                EXPECT_TRUE(reading.isRefused());
+                EXPECT_NE(reading.refusal, platform::notANumberMessage(field.caption));
+            }
+        }
+    }
+}
+
 TEST(NumberFieldReading, TheLocalesDecimalSeparatorIsAPoint)
 {
     platform::setLocaleDecimalSeparatorForTesting(u',');

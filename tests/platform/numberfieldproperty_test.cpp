@@ -139,8 +139,10 @@ PropertyReferenceReading propertyReferenceReading(const NumberField &field, cons
         m[1].str() + digits + 'e' + std::to_string(pointPlace - static_cast<long long>(digits.size()));
     errno = 0;
     double value = std::strtod(scientific.c_str(), nullptr);
-    // Beyond a double's range either way (an underflow to 0 included): no number.
-    const bool outOfRange = errno == ERANGE || !std::isfinite(value) || (value == 0 && significant > 0);
+    // Beyond a double's range either way (an underflow to 0 included), below its smallest normal value (fewer
+    // digits kept than typed) or stored as the empty double: no number.
+    const bool outOfRange = errno == ERANGE || !std::isfinite(value) || (value == 0 && significant > 0)
+                            || (value != 0 && !std::isnormal(value)) || value == 1.6e-307;
     if (value == 0)
         value = 0;
     if (outOfRange || significant > 15)

@@ -60,13 +60,13 @@ void TGrundoraMainForm::SetupSitePermeabilitySheet()
     SitePermeabilitySheet->setFloatFormatHandler([this](int row, int column, bool &isFloat, QString &format) {
         SitePermeabilitySheetGetFloatFormat(row, column, isFloat, format);
     });
-    SitePermeabilitySheet->setNumberFieldHandler([](int, int column) -> std::optional<platform::NumberField> {
+    SitePermeabilitySheet->setNumberFieldHandler([this](int, int column) -> std::optional<platform::NumberField> {
         if (column == TopDepthColumn)
             return DepthCellField(QStringLiteral("上端深度"));
         if (column == BottomDepthColumn)
             return DepthCellField(QStringLiteral("下端深度"));
         if (column == CoefficientColumn)
-            return CoefficientCellField();
+            return CoefficientCellField(PermeabilityInCentimetres());
         return std::nullopt;
     });
     SitePermeabilitySheet->setCellValidateHandler([this](int row, int column, QString &text, bool &valid) {
@@ -148,7 +148,7 @@ void TGrundoraMainForm::SitePermeabilitySheetCellValidate(int row, int column, Q
         if (valid && !zandrel::ValidateTextOrRestore(text, previous, CellDecimals)) {
             valid = false;
             RefuseCell(*SitePermeabilitySheet, row, column, text,
-                       platform::notANumberMessage(CoefficientCellField().caption));
+                       platform::notANumberMessage(CoefficientCellField(PermeabilityInCentimetres()).caption));
         }
     }
     if (!valid)

@@ -23,13 +23,16 @@ zandrel::TDepth DepthOfCell(const QString &text)
 
 platform::NumberField DepthCellField(const QString &caption)
 {
-    return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, 0.0, kDeepestDepth).storageLimits();
+    return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, 0.0, kDeepestDepth)
+        .storageLimits()
+        .keptAsScaledInteger();
 }
 
 platform::NumberField LevelCellField(const QString &caption)
 {
     return platform::NumberField::withDecimals(caption, zandrel::MeterDecimals, -kDeepestDepth, kDeepestDepth)
-        .storageLimits();
+        .storageLimits()
+        .keptAsScaledInteger();
 }
 
 // A cell that showed fewer digits than its depth holds would show another depth than a reopen does, and its text

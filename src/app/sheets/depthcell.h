@@ -9,7 +9,8 @@
 // text that is no number and a number no depth can hold.
 zandrel::TDepth DepthOfCell(const QString &text);
 // The number a depth cell holds (platform::NumberField): the five decimals a depth keeps, from 0 to the deepest
-// depth a stored depth holds. A water level may stand above the ground (LevelCellField): signed, as far either way.
+// depth a stored depth holds. A water level may stand above the ground (LevelCellField): signed, as far either way,
+// but never the one level stored as the empty depth (-21474.8364).
 platform::NumberField DepthCellField(const QString &caption);
 platform::NumberField LevelCellField(const QString &caption);
 // The text a depth cell holds and shows for a depth: every decimal the depth holds, at least two ("3.999", "4.00",

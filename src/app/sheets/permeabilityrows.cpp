@@ -37,9 +37,10 @@ bool depthMatches(const zandrel::TDepth &depth, const QString &cell)
 
 } // namespace
 
-platform::NumberField CoefficientCellField()
+platform::NumberField CoefficientCellField(bool centimetre)
 {
-    return platform::NumberField::withSignificantDigits(QStringLiteral("透水係数"), CoefficientDecimals + 1, 0.0);
+    return platform::NumberField::withSignificantDigits(QStringLiteral("透水係数"), CoefficientDecimals + 1, 0.0)
+        .keptTimesPowerOfTen(centimetre ? -CentimetreShift : 0);
 }
 
 QStringList PermeabilityMethodItems()

@@ -36,7 +36,8 @@ zandrel::TExponential CoefficientOfCell(const QString &text, bool centimetre);
 
 // The number a coefficient cell holds (the permeability sheet's and the laboratory sheet's 透水係数, in the unit the
 // sheet shows): three significant digits, the two decimals of its mantissa, 0 or more, as its depths hold no sign.
-platform::NumberField CoefficientCellField();
+// Kept in m/s, shown in cm/s where centimetre is set.
+platform::NumberField CoefficientCellField(bool centimetre);
 // The row a test loads into.
 TPermeabilityRow PermeabilityLoadRow(const zandrel::TPermeability &test, bool centimetre);
 // True when the test loads as a row without text (no depths, no method, no coefficient in the sheet's unit).

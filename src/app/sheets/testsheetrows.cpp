@@ -254,7 +254,7 @@ std::optional<platform::NumberField> RowNumberField(int code, const TGrundoraSet
     case Check::AutoDecimals:
         return platform::NumberField::withDecimals(label, kAutoDecimals, 0.0);
     case Check::Exponent:
-        return CoefficientCellField();
+        return CoefficientCellField(PermeabilityShownInCentimetres(settings.chart));
     case Check::Text:
     case Check::Refused:
         break;

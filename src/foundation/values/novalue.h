@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/emptymarks.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -9,9 +11,9 @@
 namespace zandrel {
 
 // A stored 32-bit integer equal to this is empty (decimal -2147483640); it is never a number.
-inline constexpr std::int32_t NoValueInt = std::int32_t(0x80000008u);
+inline constexpr std::int32_t NoValueInt = platform::EmptyStoredInteger;
 // A double equal to this is empty (bits 0x003CC359E067A349).
-inline constexpr double NoValueDouble = 1.6e-307;
+inline constexpr double NoValueDouble = platform::EmptyStoredDouble;
 
 // Fixed-point values carry 0 to MaxDecimals decimals.
 inline constexpr int MaxDecimals = 8;

@@ -138,6 +138,8 @@ const MainWindowNumberField kNumberFields[] = {
       refusedWith("1.2345678e1", "水位には小数第5位までの数値を入力してください"), {"０１２", "12.00", nullptr},
       refusedWith("12,5", "水位に入力できる数値ではありません"), refusedWith(kTwentyDigits, utf8("水位" + kBeyondTheDeepest)),
       refusedWith("-12345678901234567890", "水位には-21474.83647以上の数値を入力してください"),
+      // The one level stored as the empty depth: taken, the cell went blank and the reading was deleted.
+      refusedWith("-21474.8364", "水位に入力できる数値ではありません"), {"-21474.8363", "-21474.8363", nullptr},
       {"", "", nullptr}}},
     {"permeability top depth", &TGrundoraMainForm::SitePermeabilitySheet, 1, -1, "5.00",
      depthTexts(QStringLiteral("上端深度"))},
@@ -150,7 +152,16 @@ const MainWindowNumberField kNumberFields[] = {
       refusedWith("1.2345678e1", "透水係数には有効数字3桁までの数値を入力してください"),
       {"０．０１２", "1.20E-02", nullptr}, refusedWith("12,5", "透水係数に入力できる数値ではありません"),
       refusedWith(kTwentyDigits, "透水係数には有効数字3桁までの数値を入力してください"),
-      refusedWith("abc", "透水係数に入力できる数値ではありません"), {"", "", nullptr}}},
+      refusedWith("abc", "透水係数に入力できる数値ではありません"),
+      // In cm/s, a new survey's unit, kept in m/s: 1.60E-305 is stored as the empty double, 1.60E-307 and 4.9e-324
+      // below the smallest normal one.
+      refusedWith("1.60E-305", "透水係数に入力できる数値ではありません"),
+      refusedWith("1.60E-307", "透水係数に入力できる数値ではありません"),
+      refusedWith("4.9e-324", "透水係数に入力できる数値ではありません"), {"2.50E-306", "2.50E-306", nullptr},
+      {"", "", nullptr}}},
+    {"laboratory permeability", &TGrundoraMainForm::TestSheet, 4, testsheet::Permeability, "1.00E-05",
+     {refusedWith("1.60E-305", "透水係数に入力できる数値ではありません"),
+      refusedWith("1.23e-322", "透水係数に入力できる数値ではありません"), {"2.50E-306", "2.50E-306", nullptr}}},
     {"natural water content", &TGrundoraMainForm::TestSheet, 4, testsheet::WaterContent, "20.0",
      {{"12.5", "12.5", nullptr}, refusedWith("25.32", "自然含水比には小数第1位までの数値を入力してください"),
       {"1e3", "1000.0", nullptr}, refusedWith("abc", "自然含水比に入力できる数値ではありません"),
@@ -442,6 +453,8 @@ TEST_F(NumberCells, TheSurveyStoresWhatTheTextStoodFor)
         {"０１２", {"12.00000", "12.00000", "12.00000", "12", "12"}},
         {"12,5", {nullptr, nullptr, nullptr, nullptr, nullptr}},
         {kTwentyDigits, {nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {"-21474.8364", {nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {"-21474.8363", {nullptr, "-21474.83630", nullptr, nullptr, nullptr}},
         {"", {"", "", "", "", ""}},
     };
     QTemporaryDir folder;

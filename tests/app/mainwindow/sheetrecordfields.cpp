@@ -243,7 +243,7 @@ bool setPermeability(zandrel::TPermeability &test, int column, const QString &te
     } else {
         // Read by its field, as every number cell: three significant digits, no sign; a text with more digits is
         // refused, never rounded.
-        const platform::NumberReading reading = platform::readNumberField(CoefficientCellField(), text);
+        const platform::NumberReading reading = platform::readNumberField(CoefficientCellField(centimetre), text);
         if (reading.isRefused())
             return false;
         zandrel::TExponential value = zandrel::TextToExponential(reading.plain, 2, 2);
