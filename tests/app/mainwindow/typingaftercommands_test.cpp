@@ -12,7 +12,6 @@
 #include "platform/widgets/datagrid.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,12 +28,10 @@ using Form = TGrundoraMainForm;
 
 enum class MenuOpening { TitleClick, AltKey, F10, RightClick };
 enum class MenuClosing { Escape, Command };
-enum class TypingKind { Keys, Commit, PreeditThenCommit };
 
 const char *const kMenuOpeningTexts[] = {"a click on its title", "Alt and its letter", "F10 and the arrows",
                                      "a right click at the cell"};
 const char *const kMenuClosingTexts[] = {"Escape", "a command (コピー)"};
-const char *const kTypingKindTexts[] = {"keys", "a commit alone", "a preedit, then the commit"};
 
 // A menu of the window: one of its bar (with its access letter), or the sheets' popup (none).
 struct MenuCase
@@ -50,9 +47,9 @@ const MenuCase kMenus[] = {
 };
 
 // What each typing gives the cell, by kind: keys only give ASCII.
-QString typedText(TypingKind typing)
+QString typedText(TypedBy typing)
 {
-    return typing == TypingKind::Keys ? QStringLiteral("ab") : QStringLiteral("貫入不能");
+    return typing == TypedBy::Keys ? QStringLiteral("ab") : QStringLiteral("貫入不能");
 }
 
 // A cell of a sheet to type into (for the laboratory sheet, row is its line's code).
@@ -139,41 +136,17 @@ protected:
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     }
 
-    // The text typed as the user types it, where the window system delivers it: keys to the window, an input
-    // method's events to the object that has the focus (nothing receives them without one).
-    void type(TypingKind typing) const
-    {
-        const QString text = typedText(typing);
-        if (typing == TypingKind::Keys) {
-            typeAtWindow(*form, text);
-            return;
-        }
-        const auto send = [](QInputMethodEvent &event) {
-            if (QObject *focus = QGuiApplication::focusObject())
-                QCoreApplication::sendEvent(focus, &event);
-        };
-        if (typing == TypingKind::PreeditThenCommit) {
-            for (const QString &preedit : {QStringLiteral("か"), QStringLiteral("かん")}) {
-                QInputMethodEvent composing(preedit, {});
-                send(composing);
-            }
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        send(commit);
-    }
-
     // One way of typing after one menu: the cell shows what was typed once Return leaves it.
     void expectTypedAfter(const CellCase &cell, const MenuCase &menu, MenuOpening opening, MenuClosing closing,
-                          TypingKind typing) const
+                          TypedBy typing) const
     {
         SCOPED_TRACE(std::string(cell.name) + ", " + menu.name + " opened by " + kMenuOpeningTexts[int(opening)]
-                     + ", closed by " + kMenuClosingTexts[int(closing)] + ", typed by " + kTypingKindTexts[int(typing)]);
+                     + ", closed by " + kMenuClosingTexts[int(closing)] + ", typed by " + kTypedByNames[int(typing)]);
         DataGrid *grid = form.get()->*cell.sheet;
         ASSERT_NO_FATAL_FAILURE(goTo(cell));
         ASSERT_NO_FATAL_FAILURE(open(menu, opening, cell));
         ASSERT_NO_FATAL_FAILURE(close(menu, closing));
-        type(typing);
+        typeAtWindow(*form, typedText(typing), typing);
         EXPECT_TRUE(grid->isEditing()) << "no editor opened";
         keyAtWindow(*form, Qt::Key_Return);
         EXPECT_FALSE(grid->isEditing());
@@ -195,7 +168,7 @@ TEST_F(TypingAfterCommands, EveryTypingReachesTheCellAfterEveryMenu)
             for (MenuClosing closing : {MenuClosing::Escape, MenuClosing::Command}) {
                 if (closing == MenuClosing::Command && !hasCopy)
                     continue;
-                for (TypingKind typing : {TypingKind::Keys, TypingKind::Commit, TypingKind::PreeditThenCommit})
+                for (TypedBy typing : {TypedBy::Keys, TypedBy::Commit, TypedBy::Composed})
                     expectTypedAfter(kRemark, menu, opening, closing, typing);
             }
         }
@@ -210,9 +183,9 @@ TEST_F(TypingAfterCommands, OtherSheetsTakeAnInputMethodsTextAfterAMenu)
     const MenuCase &edit = kMenus[1];
     const MenuCase &popup = kMenus[5];
     for (const CellCase &cell : cells) {
-        expectTypedAfter(cell, edit, MenuOpening::TitleClick, MenuClosing::Escape, TypingKind::Commit);
-        expectTypedAfter(cell, edit, MenuOpening::AltKey, MenuClosing::Command, TypingKind::PreeditThenCommit);
-        expectTypedAfter(cell, popup, MenuOpening::RightClick, MenuClosing::Escape, TypingKind::Commit);
+        expectTypedAfter(cell, edit, MenuOpening::TitleClick, MenuClosing::Escape, TypedBy::Commit);
+        expectTypedAfter(cell, edit, MenuOpening::AltKey, MenuClosing::Command, TypedBy::Composed);
+        expectTypedAfter(cell, popup, MenuOpening::RightClick, MenuClosing::Escape, TypedBy::Commit);
     }
 }
 
