@@ -52,6 +52,9 @@ public:
 private:
     static void giveBack(const QMenu &menu)
     {
+        // A submenu closing under its still open menu leaves the focus with that menu.
+        if (QApplication::activePopupWidget())
+            return;
         QWidget *owner = menuOwner(menu);
         // A menu still holds the focus when told it is hidden (or its submenu, closed with it by a command); it
         // lets it go to no window afterwards. Another window the focus went to keeps it.
