@@ -6,7 +6,6 @@
 #include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/editcommand.h"
-#include "platform/widgets/popupfocus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,8 +124,6 @@ void TGrundoraMainForm::popupHeaderMenu(QLineEdit *edit, const QPoint &globalPos
         if (command == platform::EditCommand::Undo)
             item->setEnabled(headerUndoAvailable(edit));
     }
-    // Text an input method commits after the popup goes to the edit, as keys do.
-    platform::returnFocusWhenClosed(*menu);
     menu->popup(globalPosition);
 }
 

@@ -1,6 +1,5 @@
 #include "app/mainwindow/grundoramainform.h"
 #include "platform/widgets/menubarfocus.h"
-#include "platform/widgets/popupfocus.h"
 
 #include <QAction>
 #include <QEvent>
@@ -142,8 +141,6 @@ void TGrundoraMainForm::buildMenus()
 
     SheetPopupMenu = new QMenu(this);
     SheetPopupMenu->setObjectName(QStringLiteral("SheetPopupMenu"));
-    // Text an input method commits after the popup goes to the cell, as keys do.
-    platform::returnFocusWhenClosed(*SheetPopupMenu);
     // The cell items are items of their own, so hiding them in the popup leaves the Edit menu whole; their keys
     // are shown but held by the Edit menu's actions.
     auto popupItem = [this](QAction *action) {

@@ -3,6 +3,7 @@
 #include "platform/widgets/gridcolorpicker.h"
 #include "platform/widgets/griddelegate.h"
 #include "platform/widgets/gridfixedarea.h"
+#include "platform/widgets/popupfocus.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -37,6 +38,8 @@ DataGrid::DataGrid(QWidget *parent) : QTableWidget(parent), mColorPicker(std::ma
     setItemDelegate(mDelegate);
     mFixedArea = std::make_unique<GridFixedArea>(this);
     followLineValues();
+    // Text an input method commits after any menu (the window's, a popup, an editor's own) reaches the cell.
+    returnFocusAfterMenus();
 
     const QAbstractItemModel *itemModel = model();
     connect(itemModel, &QAbstractItemModel::rowsInserted, this,

@@ -460,6 +460,10 @@ void DataGrid::inputMethodEvent(QInputMethodEvent *event)
     // The view opens the current cell's editor for such text without handing the text to it: it goes on to the
     // editor here, as a key that opens one does.
     if (!edit(currentIndex(), AnyKeyPressed, nullptr)) {
+        // The cell takes no typing (a fixed, read-only, button or check-box cell): no editor shows the text, so the
+        // user hears that it was not taken rather than losing it unnoticed.
+        if (!event->commitString().isEmpty())
+            QApplication::beep();
         event->ignore();
         return;
     }

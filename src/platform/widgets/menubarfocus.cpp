@@ -1,6 +1,7 @@
 // The focus a menu takes for a while, kept for the widget it came from.
 
 #include "platform/widgets/menubarfocus.h"
+#include "platform/widgets/popupfocus.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -16,6 +17,7 @@ namespace platform {
 MenuBarFocus::MenuBarFocus(QWidget &window) : mWindow(window)
 {
     qApp->installEventFilter(this);
+    returnFocusAfterMenus();
     mFocusChanges = connect(qApp, &QApplication::focusChanged, this,
                             [this](QWidget *old, QWidget *now) { followFocus(old, now); });
 }

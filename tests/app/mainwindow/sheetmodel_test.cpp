@@ -834,6 +834,21 @@ TEST_F(SheetModel, EditCommandsTabsHeaderDragsAndClosesKeepEverythingInAgreement
               return made;
           }(),
           editor(ModelSheet::Permeability, 2, 3, "", ModelSelection::None, ModelEdit::Undo, ModelWay::Key, Qt::Key_Escape)}},
+        // Seed 259: the Edit menu, closing, left the focus to no window, and a text an input method then committed
+        // into a cell was lost.
+        {"Ctrl+A, コピー from the Edit menu, Ctrl+V at the first cell; a click on a remark, 貫入不能 committed, Enter",
+         {[&] {
+              ModelStep made = typed(ModelSheet::Spt, 7, 2, "");
+              made.command = ModelCommand::SelectAllCopy;
+              made.edit = ModelEdit::Copy;
+              made.way = ModelWay::Menu;
+              return made;
+          }(),
+          [&] {
+              ModelStep made = typed(ModelSheet::Spt, 4, 3, "貫入不能");
+              made.command = ModelCommand::ClickKeys;
+              return made;
+          }()}},
     };
     for (const auto &c : cases) {
         const std::optional<ModelFailure> failure = runSteps(c.steps);

@@ -239,7 +239,7 @@ void SheetModelRun::applyEditorCommand(const ModelStep &step)
         if (step.text.isEmpty())
             keyAtWindow(mForm, Qt::Key_Backspace);
         else
-            typeAtWindow(mForm, step.text);
+            typeAtWindow(mForm, step.text, step.typedBy);
         if (line->text() != step.text) {
             mApplyFault = ModelFault{"keys", "the editor took \"" + line->text().toStdString() + "\" of the keys \""
                                                  + step.text.toStdString() + "\""};

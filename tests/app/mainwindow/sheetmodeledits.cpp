@@ -234,14 +234,14 @@ void SheetModelRun::applyScrolledClick(const ModelStep &step)
     if (step.text.isEmpty())
         keyAtWindow(mForm, Qt::Key_Backspace);
     else
-        typeAtWindow(mForm, step.text);
+        typeAtWindow(mForm, step.text, step.typedBy);
     if (!clickAtWindow(grid, resolved.clickRow, step.clickColumn, Qt::LeftButton)) {
         mApplyFault = ModelFault{"click", "the cell clicked is not in view"};
         return;
     }
     mResolved = resolved;
     mClickMiddle = capture(step.sheet);
-    typeAtWindow(mForm, step.clickText);
+    typeAtWindow(mForm, step.clickText, step.typedBy);
     const int rows = grid.rowCount();
     keyAtWindow(mForm, Qt::Key_Return);
     mClickAppendedRow = grid.rowCount() > rows;
@@ -263,7 +263,7 @@ void SheetModelRun::applyRefusedClose(const ModelStep &step)
         return;
     }
     keyAtWindow(mForm, Qt::Key_A, Qt::ControlModifier);
-    typeAtWindow(mForm, step.text);
+    typeAtWindow(mForm, step.text, step.typedBy);
     const bool previewShown = PreviewForm() && PreviewForm()->isVisible();
     switch (step.way) {
     case ModelWay::Key:

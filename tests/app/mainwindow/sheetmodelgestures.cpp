@@ -148,8 +148,37 @@ void leaveColumnHeaders(platform::DataGrid &grid)
     grid.setMouseColumnSelect(false);
 }
 
-void typeAtWindow(QWidget &window, const QString &text)
+namespace {
+void sendToFocusObject(QInputMethodEvent &event)
 {
+    if (QObject *focus = QGuiApplication::focusObject())
+        QCoreApplication::sendEvent(focus, &event);
+}
+
+// With no focus object at all the input method's text is lost, as a real one's is: no keys stand in for it.
+bool focusRefusesInputMethod()
+{
+    QObject *focus = QGuiApplication::focusObject();
+    if (!focus)
+        return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focus, &query);
+    return !query.value(Qt::ImEnabled).toBool();
+}
+} // namespace
+
+void typeAtWindow(QWidget &window, const QString &text, TypedBy by)
+{
+    if (by != TypedBy::Keys && !text.isEmpty() && !focusRefusesInputMethod()) {
+        for (qsizetype shown = 1; by == TypedBy::Composed && shown <= text.size(); ++shown) {
+            QInputMethodEvent preedit(text.left(shown), {});
+            sendToFocusObject(preedit);
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        sendToFocusObject(commit);
+        return;
+    }
     QWindow *handle = window.windowHandle();
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text.at(i);
@@ -163,8 +192,7 @@ void typeAtWindow(QWidget &window, const QString &text)
             ++end;
         QInputMethodEvent commit;
         commit.setCommitString(text.mid(i, end - i));
-        if (QObject *focus = QGuiApplication::focusObject())
-            QCoreApplication::sendEvent(focus, &commit);
+        sendToFocusObject(commit);
         i = end;
     }
 }

@@ -52,9 +52,16 @@ void leaveRowHeaders(platform::DataGrid &grid);
 bool selectColumnByHeader(platform::DataGrid &grid, int column);
 // The pointer moved off the column headers onto a cell in view, the header selection ended.
 void leaveColumnHeaders(platform::DataGrid &grid);
-// Keys typed into the window that has the focus: each character a key gives as a key press and release, a run of
-// the others committed at once as an input method commits it to the focus.
-void typeAtWindow(QWidget &window, const QString &text);
+// How a text is typed: by keys (each character a key gives as a key press and release, a run of the others
+// committed at once as an input method commits it); the whole text committed at once by an input method; or shown
+// as the method's preedit, a character more each time, then committed. Where the focus takes no input method (a
+// number cell) the user's keys arrive as keys, as by Keys.
+enum class TypedBy { Keys, Commit, Composed };
+inline constexpr const char *kTypedByNames[] = {"keys", "an input method's commit", "an input method's preedit"};
+
+// Text typed into the window that has the focus, sent where the window system sends it: keys to the window, an
+// input method's events to the object that has the focus (none receives them without one).
+void typeAtWindow(QWidget &window, const QString &text, TypedBy by = TypedBy::Keys);
 void keyAtWindow(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A left click on an item of an open popup menu, at the item, through the popup's window; false when the item is

@@ -72,16 +72,13 @@ HeldHeader heldHeader(const TGrundoraMainForm &form)
 
 } // namespace
 
-// The window system gives the window back its activation once a menu is gone; the offscreen one does not, and a text
-// an input method commits would go nowhere.
-bool SheetModelRun::regainActivation(const ModelStep &step)
+// A menu, closing, gives the focus back to the window: without it an input method's text would reach nothing
+// while keys, which go to the window, still arrive.
+bool SheetModelRun::focusCameBack(const ModelStep &step)
 {
     if (QGuiApplication::focusWindow())
         return true;
-    mForm.activateWindow();
-    if (QTest::qWaitForWindowActive(&mForm))
-        return true;
-    mApplyFault = ModelFault{"menu", "the window did not become active after the menu: " + describeStep(step)};
+    mApplyFault = ModelFault{"menu", "no window has the focus after the menu: " + describeStep(step)};
     return false;
 }
 
@@ -112,7 +109,7 @@ bool SheetModelRun::refuseHeaderText(const ModelStep &step, QLineEdit &field)
         QApplication::processEvents();
         told = messages.messages();
     }
-    if (mApplyFault || !regainActivation(step))
+    if (mApplyFault || !focusCameBack(step))
         return false;
     std::string fault;
     if (told != QStringList{refusalMessage(step.headerField)})
@@ -135,10 +132,10 @@ bool SheetModelRun::refuseHeaderText(const ModelStep &step, QLineEdit &field)
 void SheetModelRun::typeEscapingMenu(const ModelStep &step, const QString &text)
 {
     if (!step.escapedMenu || text.isEmpty()) {
-        typeAtWindow(mForm, text);
+        typeAtWindow(mForm, text, step.typedBy);
         return;
     }
-    typeAtWindow(mForm, text.chopped(1));
+    typeAtWindow(mForm, text.chopped(1), step.typedBy);
     QWidget *const where = QApplication::focusWidget();
     switch (*step.escapedMenu) {
     case ModelMenuOpening::AltE:
@@ -161,7 +158,7 @@ void SheetModelRun::typeEscapingMenu(const ModelStep &step, const QString &text)
     }
     keyAtWindow(mForm, Qt::Key_Escape);
     QApplication::processEvents();
-    if (!regainActivation(step))
+    if (!focusCameBack(step))
         return;
     if (QApplication::activePopupWidget() || mForm.menuBar()->activeAction()
         || QApplication::focusWidget() != where) {
@@ -169,7 +166,7 @@ void SheetModelRun::typeEscapingMenu(const ModelStep &step, const QString &text)
                                              + describeStep(step)};
         return;
     }
-    typeAtWindow(mForm, text.right(1));
+    typeAtWindow(mForm, text.right(1), step.typedBy);
 }
 
 void SheetModelRun::applyHeaderCommand(const ModelStep &step)

@@ -93,7 +93,7 @@ void SheetModelRun::applyKeys(const ModelStep &step)
             return;
         }
         keyAtWindow(window, Qt::Key_A, Qt::ControlModifier);
-        typeAtWindow(window, step.text);
+        typeAtWindow(window, step.text, step.typedBy);
         if (line->text() != step.text) {
             mApplyFault = ModelFault{"keys", "the editor took \"" + line->text().toStdString() + "\" of the keys \""
                                                  + step.text.toStdString() + "\""};

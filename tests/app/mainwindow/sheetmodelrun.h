@@ -98,7 +98,7 @@ private:
     void applyHeaderCommand(const ModelStep &step);
     bool refuseHeaderText(const ModelStep &step, QLineEdit &field);
     void typeEscapingMenu(const ModelStep &step, const QString &text);
-    bool regainActivation(const ModelStep &step);
+    bool focusCameBack(const ModelStep &step);
     // The step's edit command given by its key or the Edit menu to what holds the focus; false when the menu has
     // no item for it, or the item cannot be chosen (no fault: the user gives none).
     bool giveEdit(const ModelStep &step);

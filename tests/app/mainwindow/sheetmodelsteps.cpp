@@ -605,17 +605,22 @@ std::string describeSequence(std::uint32_t seed, const std::vector<ModelStep> &s
 {
     std::string lines = "seed " + std::to_string(seed) + ", " + std::to_string(steps.size()) + " step(s):\n";
     for (std::size_t i = 0; i < steps.size(); ++i)
-        lines += "  " + std::to_string(i + 1) + ". " + describeStep(steps[i]) + "\n";
+        lines += "  " + std::to_string(i + 1) + ". " + describeStep(steps[i]) + ", typed by "
+                 + kTypedByNames[int(steps[i].typedBy)] + "\n";
     return lines;
 }
 
 std::vector<ModelStep> randomSteps(std::uint32_t seed, int count)
 {
     ModelDice dice(seed);
+    // Dice of their own for the typing, so that a seed's commands stay the ones it always drew.
+    ModelDice typing(seed ^ 0x9E3779B9u);
     std::vector<ModelStep> steps;
     steps.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         steps.push_back(randomModelStep(dice));
+        steps.back().typedBy = TypedBy(typing.below(3));
+    }
     return steps;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheetmodelgestures.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -173,6 +175,8 @@ struct ModelStep
     QString refusedText;
     std::optional<ModelMenuOpening> escapedMenu;
     bool inField = false;
+    // How the step's texts are typed.
+    TypedBy typedBy = TypedBy::Keys;
 };
 
 // A cell that takes typed text, with texts it takes (the empty text among them) and texts it refuses; column is

@@ -1,11 +1,12 @@
 // The export editor's menu gives the keys back as the main window's does: one Escape closes it, opened by its access
 // key or by a click on its title, and the field the user was typing in has the keys again; Alt pressed alone takes
 // none. The toolkit's bar kept them, showing nothing of it: the next characters were lost and Return opened the
-// menu again.
+// menu again. An input method's text reaches the field too: the menu, closing, left the focus to no window.
 
 #include "stbsheettestsupport.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -76,6 +77,13 @@ TEST_P(StbMenuKeys, TheFieldHasTheKeysAgain)
     EXPECT_EQ(QApplication::focusWidget(), dialog.OrganizerEdit);
     key(Qt::Key_9);
     EXPECT_EQ(dialog.OrganizerEdit->text(), QStringLiteral("abc9"));
+    // An input method's text goes where the window system sends it, to the object that has the focus: none when
+    // the menu left the focus to no window.
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("調査"));
+    if (QObject *focus = QGuiApplication::focusObject())
+        QCoreApplication::sendEvent(focus, &commit);
+    EXPECT_EQ(dialog.OrganizerEdit->text(), QStringLiteral("abc9調査"));
     key(Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Return opened a menu";
 }
