@@ -208,6 +208,8 @@ void TGrundoraGraph::SetParticleSizeColors(const std::vector<TColor> &colors)
 
 qint32 TGrundoraGraph::DrawingScale() const
 {
+    if (auto_scale.value && mAutomaticScale > 0)
+        return mAutomaticScale;
     return scale.value < 1 ? 100 : scale.value;
 }
 

@@ -90,13 +90,14 @@ public:
     TColumnPtr FindColumn(grundora_graph::ecColumnType type, bool param1Only) const;
     grundora_graph::TColumnParam *FindColumnParam(grundora_graph::ecColumnType type, bool param1Only) const;
 
-    // scale as every drawing uses it: a stored scale below 1 (a file may hold 0) draws at 1:100.
+    // scale as every drawing uses it: while the scale is automatic, the one the last Layout chose (the stored one
+    // before any); a stored scale below 1 (a file may hold 0) draws at 1:100.
     qint32 DrawingScale() const;
 
     // The drawing pass (grundoragraphlayout.cpp, grundoragraphdraw.cpp).
     void PrepareHatchCorrection(const THachSet &set);
     // The vertical layout for a boring down to depth within the available page height: the scale (when
-    // automatic), the body height, the page size, the plot area, the facade's scale and page size, org (0, 0).
+    // automatic, kept for DrawingScale and never stored in scale), the body height, the page size, the plot area, the facade's scale and page size, org (0, 0).
     void Layout(const zandrel::TDepth &depth, int availableHeight);
     // The whole chart. points are rewritten by the N-value graph, so each drawing needs a fresh list.
     void Draw(const TSoilPropertyHeader &header, const std::vector<zandrel::TRockSoil> &layers,
@@ -351,6 +352,8 @@ private:
     std::shared_ptr<zandrel::draw::TBorHachIF> mHachDrawer;
     THachCorrection mHachCorrection;
     qint32 mChartHeight = 24000;
+    // The scale the last Layout chose while the scale was automatic; 0 before any.
+    qint32 mAutomaticScale = 0;
     int mPaperIndex = 0;
     std::vector<TChartSeries> mSeries;
     // The range of the value scale last set: values outside it are kept for the out-of-range marks.

@@ -5,6 +5,8 @@
 #include "boringdata/rocksoil.h"
 #include "boringdata/soilpropertydata.h"
 #include "boringdata/soilpropertyheader.h"
+#include "chart/column.h"
+#include "chart/drawnnvalueranges_p.h"
 #include "chart/graphheaderparts.h"
 #include "chart/sptgraphpoint.h"
 #include "chart/stresspoint.h"
@@ -25,6 +27,7 @@ void TGrundoraGraph::Draw(const TSoilPropertyHeader &header, const std::vector<z
 {
     if (!mDrawIF)
         return;
+    const DrawnNValueRanges nValueRanges(columns, spt_max_n.value);
     mPaperIndex = paper_size_a3.value ? 1 : 0;
     DrawTitleBlock(header);
 

@@ -1,6 +1,7 @@
 #include "chart/grundoragraph.h"
 
 #include "chart/chartliterals.h"
+#include "chart/drawnnvalueranges_p.h"
 #include "chart/graphheaderparts.h"
 #include "chart/textanchor.h"
 #include "draw/drawif.h"
@@ -36,6 +37,7 @@ void TGrundoraGraph::DrawColumnHeaders(const QString &note)
 {
     if (!mDrawIF)
         return;
+    const DrawnNValueRanges nValueRanges(columns, spt_max_n.value);
     // Headers see the page 1:1 across, also when a graph column drawn before left its value scale.
     useIdentityScale();
     const THeaderRowLayout &layout = HeaderRowLayouts[std::size_t(mPaperIndex)];

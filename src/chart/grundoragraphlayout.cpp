@@ -50,31 +50,19 @@ void TGrundoraGraph::Layout(const zandrel::TDepth &depth, int availableHeight)
         size.y = availableHeight;
         const std::int64_t room =
             std::int64_t(availableHeight) - headHeight() - metrics.headerRowHeight - metrics.bottomMargin;
-        scale.value = LastResortScale;
+        // The scale chosen is the layout's, not the survey's: a drawing must not change what the survey saves.
+        mAutomaticScale = LastResortScale;
         for (const qint32 candidate : AutomaticScales) {
             if (room >= bottom / candidate) {
-                scale.value = candidate;
+                mAutomaticScale = candidate;
                 break;
             }
         }
-        mChartHeight = saturatedInt(bottom / scale.value);
+        mChartHeight = saturatedInt(bottom / mAutomaticScale);
     } else {
         mChartHeight = saturatedInt(bottom / DrawingScale());
         size.y = saturatedInt(std::int64_t(mChartHeight) + metrics.topMargin + headHeight() + metrics.headerRowHeight
                               + metrics.bottomMargin);
-    }
-
-    const qint32 maxN = spt_max_n.value == SPTMaxN60 ? 60 : 50;
-    for (const TColumnPtr &column : columns) {
-        TColumnParam *graph = column->param1.type.value == ColumnNValue   ? &column->param1
-                              : column->param2.type.value == ColumnNValue ? &column->param2
-                                                                           : nullptr;
-        if (!graph)
-            continue;
-        graph->subdecimals.value = 0;
-        graph->min.value = 0;
-        graph->max.value = maxN;
-        graph->UpdateSteps(column->line_count.value);
     }
 
     if (mDrawIF) {

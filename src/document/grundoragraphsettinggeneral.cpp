@@ -37,7 +37,12 @@ void TGrundoraGraphSettingPages::BuildGeneralPage()
                   RgbColor(0xebf1dd), graph->auto_scale, yesNo);
     const auto scaleRow = sheet.AddInt(
         1, QStringLiteral("尺度"), QStringLiteral("尺度を指定します。自動尺度を設定している場合は無効です"),
-        RgbColor(0xebf1dd), [this] { return chart() ? chart()->scale.value : zandrel::NoValueInt; },
+        RgbColor(0xebf1dd),
+        [this] {
+            if (!chart())
+                return zandrel::NoValueInt;
+            return chart()->auto_scale.value ? chart()->DrawingScale() : chart()->scale.value;
+        },
         [this](int value) { return SetScale(value); }, 100);
     scaleRow->SetNumberRange(zandrel::graph::TSettingRange::atLeast(1));
     // While the scale is automatic the row shows the one the layout chose: no number is taken, and the user is

@@ -65,7 +65,7 @@ TEST_F(ChartRealFilesDeep, NoTextPrintsOverAnotherAndThePageIsKept)
         zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
         drawPage(chart, draw, inputs);
         page = backends.take();
-        EXPECT_GT(chart.scale.value, 500) << "a deep boring on one page";
+        EXPECT_GT(chart.DrawingScale(), 500) << "a deep boring on one page";
     }
     ASSERT_GT(page.texts.size(), std::size_t(100));
     // Glyph boxes meeting over less than 0.15 mm touch at most at a corner (a script beside its letter).
@@ -136,7 +136,7 @@ TEST_F(ChartRealFilesDeep, TheDxfNamesItsBoxAndOpensOnThePage)
         TGrundoraGraph chart;
         zandrel::TDrawIF draw(zandrel::draw::TargetDxf, 0);
         drawPage(chart, draw, deepest());
-        scale = chart.scale.value;
+        scale = chart.DrawingScale();
         ASSERT_TRUE(draw.SaveToFile(dxf));
     }
     QString output;

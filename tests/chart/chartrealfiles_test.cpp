@@ -160,7 +160,7 @@ TEST_F(ChartRealFiles, ARealBoringDrawnWithSamples)
     zandrel::TDrawIF draw(zandrel::draw::TargetMetafile, 0);
     drawPage(chart, draw, inputs);
     const QStringList log = backends.takeCalls();
-    ASSERT_EQ(chart.scale.value, 150);
+    ASSERT_EQ(chart.DrawingScale(), 150);
     ASSERT_EQ(chart.BodyHeight(), 20666);
     const int top = chart.graph_org.y + chart.GetTotalHeight() - chart.BodyHeight() - PaperMetrics[0].belowBody;
     const auto yOf = [&](qint32 depth) { return top + depth / 150; };

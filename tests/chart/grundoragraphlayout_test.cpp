@@ -2,8 +2,11 @@
 
 #include "charttestsupport.h"
 #include "hatchtestsupport.h"
+#include "headertestsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <climits>
 
@@ -80,6 +83,7 @@ TEST(GrundoraGraphTransform, PlotAreaByPaper)
     EXPECT_EQ(plotArea(chart).bottom, INT_MIN);
 }
 
+// The scale chosen is the drawing's: the stored scale, which the survey saves, stays as it was.
 TEST_F(ChartDrawingTest, TheAutomaticScaleIsTheFirstThatFitsTheRoom)
 {
     const struct
@@ -106,7 +110,8 @@ TEST_F(ChartDrawingTest, TheAutomaticScaleIsTheFirstThatFitsTheRoom)
         chart.show_subject.value = c.subject;
         chart.scale.value = 7;
         chart.Layout(metres(c.depth), c.height);
-        EXPECT_EQ(chart.scale.value, c.scale);
+        EXPECT_EQ(chart.DrawingScale(), c.scale);
+        EXPECT_EQ(chart.scale.value, 7);
         EXPECT_EQ(chart.BodyHeight(), c.body);
         EXPECT_EQ(chart.size.y, c.height);
         EXPECT_EQ(chart.size.x, c.a3 ? 29700 : 21000);
@@ -115,6 +120,9 @@ TEST_F(ChartDrawingTest, TheAutomaticScaleIsTheFirstThatFitsTheRoom)
         EXPECT_EQ(chart.graph_org.y, c.a3 ? 2500 : 500);
     }
     EXPECT_TRUE(calls().contains(QStringLiteral("SetPageSize(29700, 42000)")));
+    // Turned off, the stored scale draws again.
+    chart.auto_scale.value = false;
+    EXPECT_EQ(chart.DrawingScale(), 7);
 }
 
 TEST_F(ChartDrawingTest, TheBottomIsTheNextWholeOrHalfMetreBeyondTheDepth)
@@ -179,24 +187,49 @@ TEST(GrundoraGraphHeights, ChartAndHeaderHeights)
     EXPECT_EQ(chart.GetChartHeight(TDepth(INT_MAX)), INT_MAX);
 }
 
-TEST_F(ChartDrawingTest, NValueGraphsTakeTheirRangeFromTheMaximumN)
+// An N-value graph is drawn from 0 to the chart's greatest N, whatever its column stores; the stored range stays, so
+// a drawing changes nothing the survey saves.
+TEST_F(ChartDrawingTest, NValueGraphsAreDrawnOverTheMaximumNAndKeepTheirStoredRange)
 {
-    TColumnParam &nValue = *chart.FindColumnParam(ColumnNValue, false);
-    nValue.subdecimals.value = 2;
-    nValue.min.value = 5;
-    nValue.max.value = 7;
-    chart.FindColumn(ColumnNValue, false)->line_count.value = 5;
-    chart.spt_max_n.value = SPTMaxN60;
-    chart.Layout(metres("3.00"), 29700);
-    EXPECT_EQ(nValue.subdecimals.value, 0);
-    EXPECT_EQ(nValue.min.value, 0);
-    EXPECT_EQ(nValue.max.value, 60);
-    EXPECT_EQ(nValue.step.value, 10);
-    EXPECT_EQ(nValue.step_max.value, 60);
-    EXPECT_EQ(chart.FindColumnParam(ColumnParticleSize, true)->step.value, 20) << "the upper graph is left alone";
-    chart.spt_max_n.value = ecSPTMaxN(70);
-    chart.Layout(metres("3.00"), 29700);
-    EXPECT_EQ(nValue.max.value, 50);
+    const struct
+    {
+        ecSPTMaxN maximum;
+        const char *last;
+    } cases[] = {{SPTMaxN60, "60"}, {SPTMaxN50, "50"}, {ecSPTMaxN(70), "50"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.last);
+        chart.columns.clear();
+        qint32 left = 0;
+        chart.AddColumn(left, 2500, true, ColumnNValue, ColumnUnknown, true);
+        TColumnParam &nValue = *chart.FindColumnParam(ColumnNValue, false);
+        nValue.subdecimals.value = 2;
+        nValue.min.value = 5;
+        nValue.max.value = 7;
+        nValue.step.value = 1;
+        nValue.step_max.value = 6;
+        chart.FindColumn(ColumnNValue, false)->line_count.value = 5;
+        chart.spt_max_n.value = c.maximum;
+        chart.SetDrawIF(draw.get());
+        grundora::test::ChartInputs inputs;
+        inputs.depth = metres("3.00");
+        chart.Layout(inputs.depth, 29700);
+        calls();
+        grundora::test::drawChart(chart, inputs);
+        chart.SetDrawIF(nullptr);
+
+        QStringList labels;
+        for (const QString &text : grundora::test::drawnTexts(calls()))
+            labels << text.section(u':', 1);
+        // Steps of ten up to the greatest N, in whole numbers: the stored 0.05-0.07 is not what is drawn.
+        EXPECT_EQ(labels.filter(QRegularExpression(QStringLiteral("^[0-9.]+$"))).last(), QString::fromLatin1(c.last))
+            << labels.join(u' ').toStdString();
+        EXPECT_FALSE(labels.contains(QStringLiteral("0.07")));
+        EXPECT_EQ(nValue.subdecimals.value, 2);
+        EXPECT_EQ(nValue.min.value, 5);
+        EXPECT_EQ(nValue.max.value, 7);
+        EXPECT_EQ(nValue.step.value, 1);
+        EXPECT_EQ(nValue.step_max.value, 6);
+    }
 }
 
 TEST_F(ChartDrawingTest, ABoringWithoutLayersOrTestsIsLaidOutTwoMetresDeep)

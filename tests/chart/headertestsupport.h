@@ -15,7 +15,7 @@ protected:
     HeaderDrawingTest();
 
     // The chart's columns replaced by one at left 0 with these graphs (AddColumn's separator and line count), its
-    // range steps made again. Laid out on the paper, so an N-value graph has Layout's range.
+    // range steps made again, laid out on the paper.
     graph_::grundora_graph::TColumn &onlyColumn(graph_::grundora_graph::ecColumnType upper,
                                                 graph_::grundora_graph::ecColumnType lower =
                                                     graph_::grundora_graph::ColumnUnknown,

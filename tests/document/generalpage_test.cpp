@@ -41,6 +41,19 @@ TEST_F(GeneralPage, TabsOutsideTheOthersShowTheGeneralPage)
     }
 }
 
+// The row shows the scale the chart is drawn at; the survey keeps its own, so a drawing changes nothing it saves.
+TEST_F(GeneralPage, AnAutomaticScaleShowsTheDrawnScaleAndKeepsTheStoredOne)
+{
+    chart.Layout(zandrel::TDepth(25.0), 29700);
+    show(0);
+    EXPECT_EQ(text({"尺度", "尺度"}), "150");
+    EXPECT_EQ(chart.scale.value, 100);
+
+    ASSERT_TRUE(enter({"自動尺度"}, "しない"));
+    show(0);
+    EXPECT_EQ(text({"尺度", "尺度"}), "100");
+}
+
 TEST_F(GeneralPage, AScaleIsTakenOnlyWhenFixedAndAtLeastOne)
 {
     EXPECT_FALSE(enter({"尺度", "尺度"}, "200")) << "automatic";

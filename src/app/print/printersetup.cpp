@@ -1,11 +1,14 @@
 #include "app/print/printersetup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 
 #include <utility>
@@ -20,6 +23,10 @@ const char kQtPageRangeGroup[] = "gbPrintRange";
 const char kQtCopiesTab[] = "copiesTab";
 // Qt's printer properties name their margin boxes so; the group holds the four.
 const char kQtTopMarginBox[] = "topMargin";
+// Qt's printer properties name their paper list so; its entry for a custom size is the one without a paper.
+const char kQtPaperList[] = "pageSizeCombo";
+// The boxes of a custom paper's size, and the unit they and the margins are shown in.
+const char *const kQtCustomPaperWidgets[] = {"widthLabel", "pageWidth", "heightLabel", "pageHeight", "unitCombo"};
 
 // Keeps a widget of Qt's dialog out of sight: the dialog shows its page range group again as it shows itself and
 // its options, whatever options it was given.
@@ -42,17 +49,46 @@ protected:
     }
 };
 
-// Hides the margins of Qt's printer properties (プロパティ), a window of its own that the print dialog makes
-// anew as it opens it: the program prints on the whole sheet and puts the margins to 0 at every use, so what they
-// took was forgotten, and their boxes dropped keys as typed ("12.345" became 12.34).
-class PropertiesWithoutMargins : public QObject
+void keepHidden(QWidget &widget)
+{
+    if (widget.property("grundoraHidden").toBool())
+        return;
+    widget.setProperty("grundoraHidden", true);
+    new KeptHidden(&widget);
+}
+
+// The entry of Qt's paper list for a custom size goes out of the list and out of reach of its keys (a disabled
+// entry is skipped by them). The list is filled anew as the printer changes, so this runs at every show.
+void withoutCustomPaper(QComboBox &papers)
+{
+    auto *listView = qobject_cast<QListView *>(papers.view());
+    auto *model = qobject_cast<QStandardItemModel *>(papers.model());
+    for (int i = 0; i < papers.count(); ++i) {
+        if (!papers.itemData(i).isNull())
+            continue;
+        if (listView)
+            listView->setRowHidden(i, true);
+        if (model) {
+            if (QStandardItem *item = model->item(i))
+                item->setEnabled(false);
+        }
+    }
+}
+
+// Shows Qt's printer properties (プロパティ), a window of its own that the print dialog makes anew as it opens it,
+// with only what the program uses. Not the margins: the program prints on the whole sheet and puts them to 0 at
+// every use, so what they took was forgotten, and their boxes dropped keys as typed ("12.345" became 12.34). Not a
+// custom paper: the print dialog fits the paper to the chart's (A4 or A3) as it opens, Qt's properties opened
+// again show no custom size (they fall back to their first paper, which their OK then takes), and its size boxes
+// dropped keys as typed ("1.5" became 1.00, "12,5" 125.00). Every named paper stays.
+class PropertiesOfUsedBoxes : public QObject
 {
 public:
-    explicit PropertiesWithoutMargins(QDialog &printDialog) : mPrintDialog(printDialog)
+    explicit PropertiesOfUsedBoxes(QDialog &printDialog) : mPrintDialog(printDialog)
     {
         qApp->installEventFilter(this);
     }
-    ~PropertiesWithoutMargins() override { qApp->removeEventFilter(this); }
+    ~PropertiesOfUsedBoxes() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -60,7 +96,7 @@ protected:
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *window = static_cast<QWidget *>(watched);
             if (window->isWindow() && window != &mPrintDialog && opensFrom(*window))
-                hideMargins(*window);
+                hideUnused(*window);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -75,14 +111,16 @@ private:
         return false;
     }
 
-    static void hideMargins(QWidget &window)
+    static void hideUnused(QWidget &window)
     {
-        auto *top = window.findChild<QDoubleSpinBox *>(QLatin1String(kQtTopMarginBox));
-        if (!top || top->property("grundoraHidden").toBool())
-            return;
-        top->setProperty("grundoraHidden", true);
-        QWidget *group = top->parentWidget() != &window ? top->parentWidget() : top;
-        new KeptHidden(group);
+        if (auto *top = window.findChild<QDoubleSpinBox *>(QLatin1String(kQtTopMarginBox)))
+            keepHidden(top->parentWidget() != &window ? *top->parentWidget() : *top);
+        for (const char *name : kQtCustomPaperWidgets) {
+            if (auto *widget = window.findChild<QWidget *>(QLatin1String(name)))
+                keepHidden(*widget);
+        }
+        if (auto *papers = window.findChild<QComboBox *>(QLatin1String(kQtPaperList)))
+            withoutCustomPaper(*papers);
     }
 
     QDialog &mPrintDialog;
@@ -113,7 +151,7 @@ bool runPrintDialog(QWidget *owner, QPrinter &printer)
             }
         }
     }
-    const PropertiesWithoutMargins withoutMargins(dialog);
+    const PropertiesOfUsedBoxes usedBoxesOnly(dialog);
     const int copyCount = printer.copyCount();
     const bool collate = printer.collateCopies();
     const bool confirmed = dialog.exec() == QDialog::Accepted;

@@ -5,10 +5,13 @@
 #include "draw/qtcolor.h"
 #include "foundation/widgets/colorpick.h"
 #include "graph/widgets/basicgraphsettingmanager.h"
+#include "platform/messages.h"
 #include "platform/widgets/colorchoicedialog.h"
 #include "platform/widgets/datagrid.h"
 
 #include <QPushButton>
+
+#include <optional>
 
 #include <utility>
 
@@ -68,6 +71,9 @@ TParticleSizeColorSetupDialog::TParticleSizeColorSetupDialog(QWidget *owner)
     });
     connect(&sheet, &DataGrid::dblClickCell, this,
             [this](int row, int column) { ColorSheetDblClickCell(row, column); });
+    sheet.setCellValidateHandler(
+        [this](int row, int column, QString &value, bool &valid) { ColorSheetValidate(row, column, value, valid); });
+    connect(&sheet, &DataGrid::clipboardPasteDone, this, [this] { TellPasteRefusals(); });
     zandrel::advstringgrid::SetGridColorPickerDiscrete(&sheet);
     zandrel::advstringgrid::FillGridColorPickerPalette(&sheet);
 }
@@ -117,6 +123,43 @@ void TParticleSizeColorSetupDialog::ColorSheetDblClickCell(int row, int column)
     // OK on the colour the cell shows leaves the cell as it was.
     if (zandrel::graph::RunColorDialog(*mColorDialog) && mColorDialog->currentColor() != held)
         mColorSheet->setCellColor(row, column, mColorDialog->currentColor());
+}
+
+// A colour cell shows its colour, never a text: a text that states a colour as HTML does becomes the cell's colour,
+// an empty one leaves it, any other is refused with the class it was meant for.
+void TParticleSizeColorSetupDialog::ColorSheetValidate(int row, int column, QString &value, bool &valid)
+{
+    if (row < FirstClassRow || column != ColorColumn)
+        return;
+    const QString typed = value;
+    value.clear();
+    if (typed.trimmed().isEmpty())
+        return;
+    if (const std::optional<QColor> color = platform::ColorChoiceDialog::htmlColor(typed)) {
+        mColorSheet->setCellColor(row, column, *color);
+        return;
+    }
+    valid = false;
+    const QString message = mColorSheet->cellText(row, 0)
+                            + QStringLiteral("の色には #RRGGBB または #RGB の形の色を入力してください");
+    if (mColorSheet->isPasting())
+        mColorSheet->tellPasteRefusal(message);
+    else
+        platform::showMessage(message);
+}
+
+// What a paste could not take, at once and in one message: each refused cell's reason, then what went beyond the
+// last row or column.
+void TParticleSizeColorSetupDialog::TellPasteRefusals()
+{
+    const DataGrid &sheet = *mColorSheet;
+    QStringList parts = sheet.lastPasteRefusals();
+    if (parts.isEmpty() && sheet.lastPasteRefusedCells() > 0)
+        parts << QStringLiteral("入力できない値のため、%1個のセルは元の値のままです").arg(sheet.lastPasteRefusedCells());
+    if (const QString leftOut = sheet.lastPasteLeftOutMessage(); !leftOut.isEmpty())
+        parts << leftOut;
+    if (!parts.isEmpty())
+        platform::showMessage(parts.join(u'\n'));
 }
 
 void TParticleSizeColorSetupDialog::InitButtonClick()

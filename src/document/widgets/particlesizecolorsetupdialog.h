@@ -17,8 +17,8 @@ class DataGrid;
 namespace graph_ {
 
 // "粒度組成色分け設定": the background colours of the grain-size classes of one classification type, one row a
-// class, edited in the grid's colour drop-down or, on a double click, in the colour dialog. The colours live in
-// the grid until ReadColors takes them back.
+// class, edited in the grid's colour drop-down, on a double click in the colour dialog, or by a pasted HTML colour.
+// The colours live in the grid until ReadColors takes them back.
 class TParticleSizeColorSetupDialog : public QDialog
 {
 public:
@@ -33,6 +33,11 @@ public:
     void ReadColors();
     // The colour dialog over a colour cell; a confirmed colour goes into the cell.
     void ColorSheetDblClickCell(int row, int column);
+    // A text put into a colour cell (a paste): "#RRGGBB" or "#RGB" becomes its colour, an empty one changes
+    // nothing, any other is refused with its class named; the cell keeps no text.
+    void ColorSheetValidate(int row, int column, QString &value, bool &valid);
+    // After a paste, what it could not take in one message; nothing when it took all.
+    void TellPasteRefusals();
     // The twelve default colours, shown.
     void InitButtonClick();
 

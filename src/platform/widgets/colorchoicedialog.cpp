@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "platform/numberfield.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -105,6 +106,15 @@ QString ColorChoiceDialog::htmlRefusal()
     return QStringLiteral("HTMLには #RRGGBB または #RGB の形の色を入力してください");
 }
 
+std::optional<QColor> ColorChoiceDialog::htmlColor(const QString &text)
+{
+    static const QRegularExpression html(QStringLiteral("^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})$"));
+    const QString trimmed = text.trimmed();
+    if (!html.match(trimmed).hasMatch())
+        return std::nullopt;
+    return QColor::fromString(trimmed);
+}
+
 void ColorChoiceDialog::takeOverTypedFields()
 {
     int index = 0;
@@ -145,17 +155,24 @@ void ColorChoiceDialog::showColor()
     }
 }
 
+// An empty part is no colour: told the field's range, as a number beyond it would be.
+QString ColorChoiceDialog::partRefusal(const Part &part)
+{
+    const NumberField field = *numberFieldOf(part.edit);
+    const NumberReading reading = readNumberField(field, part.edit->text());
+    if (reading.isNumber())
+        return QString();
+    return reading.isRefused() ? reading.refusal : readNumberField(field, QString::number(*field.maximum + 1)).refusal;
+}
+
 bool ColorChoiceDialog::readPart(const Part &part, bool tell)
 {
     if (!part.box)
         return true;
-    const NumberField field = *numberFieldOf(part.edit);
-    const NumberReading reading = readNumberField(field, part.edit->text());
+    const NumberReading reading = readNumberField(*numberFieldOf(part.edit), part.edit->text());
     if (!reading.isNumber()) {
         if (tell) {
-            // An empty part is no colour: told the field's range, as a number beyond it would be.
-            showMessage(reading.isRefused() ? reading.refusal
-                                            : readNumberField(field, QString::number(*field.maximum + 1)).refusal);
+            showMessage(partRefusal(part));
             part.edit->setFocus();
             part.edit->selectAll();
         }
@@ -175,9 +192,8 @@ bool ColorChoiceDialog::readHtml(bool tell)
 {
     if (!mHtml)
         return true;
-    static const QRegularExpression html(QStringLiteral("^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})$"));
-    const QString text = mHtml->text().trimmed();
-    if (!html.match(text).hasMatch()) {
+    const std::optional<QColor> typed = htmlColor(mHtml->text());
+    if (!typed) {
         if (tell) {
             showMessage(htmlRefusal());
             mHtml->setFocus();
@@ -185,7 +201,7 @@ bool ColorChoiceDialog::readHtml(bool tell)
         }
         return false;
     }
-    QColor color = QColor::fromString(text);
+    QColor color = *typed;
     color.setAlpha(currentColor().alpha());
     mReading = true;
     mHtml->setModified(false);
@@ -210,8 +226,53 @@ void ColorChoiceDialog::done(int result)
     QColorDialog::done(result);
 }
 
+std::vector<LeavingRefusal> ColorChoiceDialog::typedRefusals() const
+{
+    std::vector<LeavingRefusal> refusals;
+    for (const Part &part : mParts) {
+        if (part.box && !part.edit->isHidden() && part.edit->isModified()) {
+            if (const QString refusal = partRefusal(part); !refusal.isEmpty())
+                refusals.push_back({part.edit, part.edit->text(), refusal});
+        }
+    }
+    if (mHtml && mHtml->isModified() && !htmlColor(mHtml->text()))
+        refusals.push_back({mHtml, mHtml->text(), htmlRefusal()});
+    return refusals;
+}
+
+// The close box and Alt+F4 leave as every window of the program does: what is typed is kept, so the colour is
+// chosen as at OK. A text the rule refuses stops the first close with its message, which says what the next close
+// does; that one chooses the colour without it. キャンセル and Escape drop what was typed, as a dialog's cancel does.
+void ColorChoiceDialog::closeEvent(QCloseEvent *event)
+{
+    const std::vector<LeavingRefusal> refusals = typedRefusals();
+    if (const QStringList told = mLeavingTold.tellsAtLeaving(refusals); !told.isEmpty()) {
+        event->ignore();
+        showMessage(told.join(u'\n') + u'\n' + closeWithoutRefusedNote());
+        auto *field = static_cast<QLineEdit *>(refusals.front().field);
+        field->setFocus();
+        field->selectAll();
+        return;
+    }
+    for (const Part &part : mParts) {
+        if (!part.edit->isHidden() && part.edit->isModified() && partRefusal(part).isEmpty())
+            readPart(part, false);
+    }
+    if (mHtml && mHtml->isModified())
+        readHtml(false);
+    QColorDialog::done(QDialog::Accepted);
+    event->accept();
+}
+
+QString ColorChoiceDialog::closeWithoutRefusedNote()
+{
+    return QStringLiteral("もう一度閉じると、この入力を除いて、いま表示している色を選びます");
+}
+
 void ColorChoiceDialog::showEvent(QShowEvent *event)
 {
+    // Each showing is a new choice: what an earlier one told is told again.
+    mLeavingTold.forget();
     QColorDialog::showEvent(event);
     showColor();
 }

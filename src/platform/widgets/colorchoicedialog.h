@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/leavingtold.h"
+
 #include <QColorDialog>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -16,7 +19,9 @@ namespace platform {
 // a part of what is typed ("#12345" keeps #112233), so each is hidden behind a line edit of ours at its place:
 // a part states its field (whole, in the range Qt's box gives) and HTML takes "#RRGGBB" or "#RGB" (each digit
 // twice, as CSS reads it). A text is read when its field is left; one the rule refuses waits for OK, which tells
-// its message and keeps the dialog open. The pickers and palettes of Qt's dialog stay as they are.
+// its message and keeps the dialog open. The close box and Alt+F4 keep what is typed and choose the colour as OK
+// does; a refused text stops the first close with its message, and the next close chooses without it. キャンセル
+// and Escape drop what was typed. The pickers and palettes of Qt's dialog stay as they are.
 class ColorChoiceDialog : public QColorDialog
 {
 public:
@@ -27,9 +32,14 @@ public:
 
     // The message of a text HTML does not take.
     static QString htmlRefusal();
+    // The colour a text states as HTML does ("#RRGGBB" or "#RGB", blanks around it ignored); none for any other.
+    static std::optional<QColor> htmlColor(const QString &text);
+    // The last line of the message of a close that found a refused text.
+    static QString closeWithoutRefusedNote();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     struct Part
@@ -44,10 +54,15 @@ private:
     // Reads a field and hands its value on; a refused text is told only when tell is set.
     bool readPart(const Part &part, bool tell);
     bool readHtml(bool tell);
+    // Why a part's text is no colour part; empty when it reads.
+    static QString partRefusal(const Part &part);
+    // The typed texts the rule refuses, for the close.
+    std::vector<LeavingRefusal> typedRefusals() const;
 
     std::vector<Part> mParts;
     QLineEdit *mHtml = nullptr;
     bool mReading = false;
+    LeavingTold mLeavingTold;
 };
 
 } // namespace platform

@@ -127,5 +127,38 @@ TEST_F(PreviewMarks, EachCommandMarksTheSurveyExactlyWhenItChangedWhatIsSaved)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A survey saved with the automatic scale on and 1:300 stored (the scale last fixed) is drawn at 1:100; opened,
+// previewed and left, it is not marked changed and saves what it read.
+TEST_F(PreviewMarks, OpeningAndClosingThePreviewChangesNothingTheSurveySaves)
+{
+    loadBorings({"A-1"});
+    form->settingData.chart.scale.value = 300;
+    const QString path = folder.filePath(QStringLiteral("survey.gdx"));
+    dialogs->saveAnswers << path;
+    form->mfSaveAsClick();
+    dialogs->initAnswers << 0;
+    form->mfNewClick();
+    dialogs->openAnswers << QStringList{path};
+    form->mfOpenClick();
+    ASSERT_EQ(form->settingData.data.borings.size(), std::size_t(1));
+    ASSERT_FALSE(form->IsModified());
+    const graph_::TGrundoraGraph &chart = form->settingData.chart;
+    ASSERT_TRUE(chart.auto_scale.value);
+    ASSERT_EQ(chart.scale.value, 300);
+    const QByteArray opened = savedForm(form->settingData);
+
+    form->mpGrundoraClick();
+    ASSERT_NE(PreviewForm(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chart.DrawingScale(), 100);
+    ClosePreviewForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(form->IsModified());
+    EXPECT_EQ(chart.scale.value, 300);
+    EXPECT_TRUE(savedForm(form->settingData) == opened);
+}
+
 } // namespace
 } // namespace grundora::test

@@ -176,18 +176,10 @@ SheetModelRun::SheetModelRun(TGrundoraMainForm &form, RecordingBackends &recordi
 
 SheetModelRun::~SheetModelRun() = default;
 
-// With automatic scaling the chart keeps the scale its last layout chose, and the file with it: a drawing of
-// another boring changes that, no edit of the survey (opened again, the layout chooses anew). The file compared
-// holds no such scale.
+// A drawing (the preview's, at every step) changes nothing the survey saves: the file is compared as it is.
 bool SheetModelRun::saveSurvey(QByteArray &xml, QByteArray &json) const
 {
-    graph_::TGrundoraGraph &chart = mForm.settingData.chart;
-    const qint32 laidOut = chart.scale.value;
-    if (chart.auto_scale.value)
-        chart.scale.value = 0;
-    const bool saved = mForm.settingData.SaveToEntries(xml, json);
-    chart.scale.value = laidOut;
-    return saved;
+    return mForm.settingData.SaveToEntries(xml, json);
 }
 
 DataGrid *SheetModelRun::sheet(ModelSheet which) const

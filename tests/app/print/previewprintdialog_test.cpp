@@ -7,9 +7,11 @@
 #include "printjobfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -17,6 +19,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -234,16 +237,18 @@ TEST_F(PreviewPrintDialogTest, TheSetUpShowsNoCopiesAndLeavesThePrintersCopies)
 }
 
 // The printer's properties (プロパティ) of the set-up show no margins: the print uses the whole sheet and puts them
-// to 0 at every use, so a margin typed there was forgotten. The tab of the copies and page range, both hidden,
-// is not shown empty either.
-TEST_F(PreviewPrintDialogTest, TheSetUpShowsNoMarginsAndNoEmptyCopiesTab)
+// to 0 at every use, so a margin typed there was forgotten. No custom paper either: the print dialog fits the paper
+// to the chart's, and the properties opened again fell back to their first paper; its size boxes dropped keys as
+// typed. Its entry is out of the list and out of reach of the list's keys; every named paper stays. The tab of the
+// copies and page range, both hidden, is not shown empty either.
+TEST_F(PreviewPrintDialogTest, TheSetUpShowsNoMarginsNoCustomPaperAndNoEmptyCopiesTab)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("setup.pdf")));
     bool shown = false;
-    bool propertiesShown = false;
+    int propertiesShown = 0;
     grundora::test::onNextModal<QPrintDialog>([&](QPrintDialog &setup) {
         shown = true;
         auto *copiesTab = setup.findChild<QWidget *>(QStringLiteral("copiesTab"));
@@ -253,22 +258,56 @@ TEST_F(PreviewPrintDialogTest, TheSetUpShowsNoMarginsAndNoEmptyCopiesTab)
         EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(copiesTab)));
         auto *properties = setup.findChild<QPushButton *>(QStringLiteral("properties"));
         ASSERT_NE(properties, nullptr);
-        // A window of its own, made as it opens.
-        grundora::test::onNextModalOver([&](QDialog &window) {
-            propertiesShown = true;
+        // A window of its own, made as it opens; opened twice, it shows the same.
+        const auto checkProperties = [&](QDialog &window) {
+            ++propertiesShown;
             const QList<QDoubleSpinBox *> margins = window.findChildren<QDoubleSpinBox *>(
                 QRegularExpression(QStringLiteral("^(top|bottom|left|right)Margin$")));
             EXPECT_EQ(margins.size(), 4);
             for (const QDoubleSpinBox *margin : margins)
                 EXPECT_FALSE(margin->isVisibleTo(&window)) << margin->objectName().toStdString();
+            for (const char *name : {"pageWidth", "pageHeight", "widthLabel", "heightLabel", "unitCombo"}) {
+                const auto *box = window.findChild<QWidget *>(QString::fromLatin1(name));
+                ASSERT_NE(box, nullptr) << name;
+                EXPECT_FALSE(box->isVisibleTo(&window)) << name;
+            }
+            auto *papers = window.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+            ASSERT_NE(papers, nullptr);
+            ASSERT_TRUE(papers->isVisibleTo(&window));
+            const auto *list = qobject_cast<QListView *>(papers->view());
+            ASSERT_NE(list, nullptr);
+            int custom = -1;
+            QStringList named;
+            for (int i = 0; i < papers->count(); ++i) {
+                const bool enabled = papers->model()->flags(papers->model()->index(i, 0)).testFlag(Qt::ItemIsEnabled);
+                if (papers->itemData(i).isNull()) {
+                    custom = i;
+                    EXPECT_FALSE(enabled);
+                    EXPECT_TRUE(list->isRowHidden(i));
+                } else {
+                    EXPECT_TRUE(enabled) << papers->itemText(i).toStdString();
+                    named << papers->itemText(i);
+                }
+            }
+            EXPECT_TRUE(named.contains(QStringLiteral("A4")));
+            EXPECT_TRUE(named.contains(QStringLiteral("A3")));
+            ASSERT_GT(custom, 0) << "Qt's list offers a custom size";
+            // The key that would step onto it steps over it.
+            papers->setCurrentIndex(custom - 1);
+            QTest::keyClick(papers, Qt::Key_Down);
+            EXPECT_FALSE(papers->currentData().isNull());
+            EXPECT_NE(papers->currentIndex(), custom);
             window.reject();
-        });
+        };
+        grundora::test::onNextModalOver(checkProperties);
+        properties->click();
+        grundora::test::onNextModalOver(checkProperties);
         properties->click();
         setup.reject();
     });
     EXPECT_FALSE(RunPrinterSetup(nullptr, printer));
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(propertiesShown);
+    EXPECT_EQ(propertiesShown, 2);
 }
 
 TEST_F(PreviewPrintDialogTest, APrinterSetUpRecountsThePagesAndResetsTheLastPage)

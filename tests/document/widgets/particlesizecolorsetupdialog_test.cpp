@@ -4,6 +4,7 @@
 #include "document/grundoragraphsettingpages.h"
 #include "draw/qtcolor.h"
 #include "graph/widgets/basicgraphsettingmanager.h"
+#include "platform/messages.h"
 #include "platform/widgets/datagrid.h"
 #include "platform/widgets/gridcolorpicker.h"
 
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace graph_;
 using namespace graph_::grundora_graph;
@@ -162,6 +165,67 @@ TEST(ParticleSizeColorDialog, CancelKeepsTheColours)
         false);
     EXPECT_FALSE(ExecuteParticleSizeColorSetupDialog(colors, ParticleSizeType1));
     EXPECT_EQ(colors, before);
+}
+
+// A pasted text is the class's colour when it states one as HTML does, else refused at once with its class named;
+// the cell never shows the text, and 設定 takes what the cells show.
+TEST(ParticleSizeColorDialog, APastedColourTextIsTakenAsItsColourOrRefusedAtOnce)
+{
+    const QString refusal = QStringLiteral("粘性土の色には #RRGGBB または #RGB の形の色を入力してください");
+    const struct
+    {
+        const char *text;
+        std::optional<QColor> taken;
+    } cases[] = {
+        {"#FF0000", QColor(255, 0, 0)}, {" #0f0 ", QColor(0, 255, 0)}, {"#123456", QColor(0x12, 0x34, 0x56)},
+        {"abc", std::nullopt},          {"#12345", std::nullopt},      {"FF0000", std::nullopt},
+        {"赤", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<TColor> colors = defaultColors();
+        const std::vector<TColor> before = colors;
+        platform::MessageRecorder messages;
+        QString shownText;
+        ScriptedDialog script(
+            [&](TParticleSizeColorSetupDialog &dialog) {
+                platform::DataGrid &sheet = dialog.colorSheet();
+                sheet.setSelectedCells(QRect(1, 1, 1, 1));
+                EXPECT_TRUE(sheet.pasteText(QString::fromUtf8(c.text)));
+                shownText = sheet.cellText(1, 1);
+                EXPECT_EQ(messages.messages(), c.taken ? QStringList() : QStringList{refusal});
+            },
+            true);
+        EXPECT_EQ(ExecuteParticleSizeColorSetupDialog(colors, ParticleSizeSimple), c.taken.has_value());
+        EXPECT_EQ(shownText, QString());
+        std::vector<TColor> expected = before;
+        if (c.taken)
+            expected[0] = zandrel::draw::fromQColor(*c.taken);
+        EXPECT_EQ(colors, expected);
+    }
+}
+
+// Several lines: each class takes its own, an empty text leaves its colour, and what was refused or went beyond
+// the last class is told in one message once the paste is done.
+TEST(ParticleSizeColorDialog, APasteOfSeveralColoursTellsWhatItLeftInOneMessage)
+{
+    std::vector<TColor> colors = defaultColors();
+    const std::vector<TColor> before = colors;
+    platform::MessageRecorder messages;
+    ScriptedDialog script(
+        [](TParticleSizeColorSetupDialog &dialog) {
+            platform::DataGrid &sheet = dialog.colorSheet();
+            sheet.setSelectedCells(QRect(1, 1, 1, 1));
+            EXPECT_TRUE(sheet.pasteText(QStringLiteral("#00F\nred\n\n#FFFFFF")));
+        },
+        true);
+    EXPECT_TRUE(ExecuteParticleSizeColorSetupDialog(colors, ParticleSizeSimple));
+    EXPECT_EQ(messages.messages(),
+              QStringList{QStringLiteral("砂質土の色には #RRGGBB または #RGB の形の色を入力してください\n"
+                                         "最終行を超えた1行は貼り付けられませんでした")});
+    std::vector<TColor> expected = before;
+    expected[0] = zandrel::draw::fromQColor(QColor(0, 0, 255));
+    EXPECT_EQ(colors, expected) << "砂質土 refused, 礫質土 left as it was";
 }
 
 TEST(ParticleSizeColorDialog, AShortListIsCompletedWithTheDefaults)

@@ -174,4 +174,46 @@ TEST_F(ColorChoiceDialogTest, OkWithNothingTypedKeepsTheColour)
     EXPECT_EQ(messages.messages(), QStringList());
 }
 
+// The close box and Alt+F4 keep what is typed: the colour is chosen as at OK. A refused text stops the first close
+// with its message and what the next close does; that one chooses without it. キャンセル and Escape drop it.
+TEST_F(ColorChoiceDialogTest, TheCloseChoosesWhatIsTypedAndTellsARefusalOnce)
+{
+    type(html(), QStringLiteral("#FF0000"));
+    EXPECT_TRUE(dialog.close());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedColor(), QColor(255, 0, 0));
+    EXPECT_EQ(messages.messages(), QStringList());
+
+    // A part read and a refused HTML text: the first close stays with one message, the next chooses the part.
+    dialog.setCurrentColor(QColor::fromRgb(kStart));
+    SetUp();
+    type(part(kGreen), QStringLiteral("200"));
+    type(html(), QStringLiteral("#12345"));
+    EXPECT_FALSE(dialog.close());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(messages.messages(), QStringList{ColorChoiceDialog::htmlRefusal() + u'\n'
+                                               + ColorChoiceDialog::closeWithoutRefusedNote()});
+    EXPECT_EQ(QApplication::focusWidget(), html());
+    EXPECT_TRUE(dialog.close());
+    EXPECT_EQ(messages.messages().size(), 1) << "told once";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedColor(), QColor(0x40, 200, 0x60));
+
+    // The cancels drop it.
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "キャンセル");
+        dialog.setCurrentColor(QColor::fromRgb(kStart));
+        SetUp();
+        type(html(), QStringLiteral("#00FF00"));
+        if (escape)
+            QTest::keyClick(html(), Qt::Key_Escape);
+        else
+            dialog.reject();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.selectedColor().isValid());
+    }
+}
+
 } // namespace
