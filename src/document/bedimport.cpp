@@ -4,6 +4,7 @@
 #include "boringdata/soilpropertydata.h"
 #include "document/bedmergereport.h"
 #include "document/boring.h"
+#include "document/boringfields.h"
 #include "exchange/depthtext.h"
 #include "foundation/errors/errorlist.h"
 #include "exchange/bedfile.h"
@@ -151,10 +152,13 @@ bool ImportBedFileIntoBoring(const QString &path, grundora::TBoring &boring, con
     const bool merge = import == BedImportMode::Merge;
     if (merge) {
         // The correction a file without one gets is made here, not the file's: no word of it over an empty one.
-        TBoringLogInfo held = boring.log.info;
-        if (!correctionStated && held.tpCorrection.IsEmpty())
-            held.tpCorrection = header.tpCorrection;
-        NameBedMergeChanges(held, boring.log.data, header, file.data);
+        grundora::TBoring held = grundora::FieldsOnly(boring);
+        if (!correctionStated && held.log.info.tpCorrection.IsEmpty())
+            held.log.info.tpCorrection = header.tpCorrection;
+        grundora::TBoring merged = grundora::FieldsOnly(boring);
+        merged.log.info = header;
+        NameFieldChanges(held, merged);
+        NameRecordListChanges(boring.log.data, file.data);
     }
     boring.log.info = header;
     boring.log.data = file.data;

@@ -213,6 +213,8 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
         warnStbSample(QStringLiteral("は孔に同じ試料番号の試料が深度%1で既にあるため、別の試料として追加しました")
                           .arg(heldElsewhere.join(QStringLiteral("、"))),
                       name, depths, zandrel::TEntryKind::TakenIn);
+    else if (context.import == StbImport::Merge)
+        warnStbSample(QStringLiteral("を室内試験に追加しました"), name, depths, zandrel::TEntryKind::TakenIn);
     TSoilPropertyData sample;
     sample.sample_name = name;
     ReadStbSampleInfo(*sampleInfo, sample);
