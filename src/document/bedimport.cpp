@@ -49,7 +49,10 @@ QString bedSampleName(const TSoilPropertyData &sample)
     const QString depths = sample.st_depth.IsEmpty() && sample.ed_depth.IsEmpty()
                                ? QStringLiteral("深度なし")
                                : QStringLiteral("深度") + DepthText(sample.st_depth) + u'～' + DepthText(sample.ed_depth);
-    return QStringLiteral("試料「") + sample.sample_name + QStringLiteral("」（") + depths + u'）';
+    // A sampling without a number makes a sample without a name: named as such, not as an empty quote.
+    const QString name = sample.sample_name.isEmpty() ? QStringLiteral("試料番号のない試料")
+                                                      : QStringLiteral("試料「") + sample.sample_name + u'」';
+    return name + u'（' + depths + u'）';
 }
 
 // A depth of a sample the sampling fills where the sample has none; a fill that would put the bottom above the top

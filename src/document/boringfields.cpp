@@ -81,9 +81,9 @@ QString localCoordinates(const TBoring &boring)
 {
     QStringList texts;
     for (const TTextPair &pair : boring.log.info.localCoordinates) {
-        // A pair of blank texts states no coordinate.
+        // A pair of blank texts states no coordinate; an empty half of a pair is said, not shown as an empty quote.
         if (!IsBlankText(pair.definition) || !IsBlankText(pair.value))
-            texts << pair.definition << pair.value;
+            texts << LocalCoordinatePart(pair.definition) << LocalCoordinatePart(pair.value);
     }
     return texts.join(QStringLiteral("」「"));
 }
@@ -120,6 +120,11 @@ std::function<QString(const TBoring &)> editorText(zandrel::param::TParam<QStrin
 }
 
 } // namespace
+
+QString LocalCoordinatePart(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("（空）") : text;
+}
 
 QString AcquisitionMethodText(std::int32_t code)
 {

@@ -39,6 +39,9 @@ QString AcquisitionMethodText(std::int32_t code);
 QString PrecisionText(std::int32_t code);
 QString DatumText(std::int32_t code);
 
+// A definition or value of a local coordinate as a report quotes it: "（空）" for an empty one.
+QString LocalCoordinatePart(const QString &text);
+
 // One record list of a boring: its element in the survey file and each record as the file writes it, so that two
 // lists compare by every value their records hold.
 struct TBoringRecordList

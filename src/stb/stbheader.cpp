@@ -218,7 +218,7 @@ QString localCoordinatesText(const std::vector<TTextPair> &pairs)
 {
     QStringList texts;
     for (const TTextPair &pair : pairs)
-        texts << pair.definition << pair.value;
+        texts << grundora::LocalCoordinatePart(pair.definition) << grundora::LocalCoordinatePart(pair.value);
     return texts.join(QStringLiteral("」「"));
 }
 

@@ -228,6 +228,9 @@ QString StbSampleText(const QString &name, const zandrel::TDepth &top, const zan
 {
     const QString depth =
         top.IsEmpty() && bottom.IsEmpty() ? QStringLiteral("深度なし") : QStringLiteral("深度") + depthRange(top, bottom);
+    // A test whose sample number is empty: named as such, not as an empty quote.
+    if (name.isEmpty())
+        return QStringLiteral("試料番号のない試料（%1）").arg(depth);
     return QStringLiteral("試料「%1」（%2）").arg(name, depth);
 }
 

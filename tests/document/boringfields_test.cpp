@@ -4,6 +4,7 @@
 #include "document/bedimport.h"
 #include "document/boring.h"
 #include "document/boringfields.h"
+#include "bedtestsupport.h"
 #include "boringfieldcensus.h"
 
 #include "boringdata/rocksoil.h"
@@ -116,6 +117,25 @@ TEST_F(BoringFieldDescription, EachFieldAloneIsKeptByAnImportAsNewAndNamedByEach
         const platform::QuestionRecorder questions({platform::Answer::Ok});
         ASSERT_TRUE(ImportBedFileIntoBoring(bedPath, merged, QString(), QString(), BedImportMode::Merge));
         grundora::test::expectNamedOnceWhereChanged(described, alone, merged);
+    }
+}
+
+// Every public exchange file merged into a new boring and into one holding every field: no row holds a stored
+// "no value" mark, an empty quote or a code the window shows as words.
+TEST_F(BoringFieldDescription, EveryRowOfAMergeOfThePublicFilesIsInTheUsersWords)
+{
+    grundora::TBoring full;
+    for (const auto &[caption, fill] : BoringFieldFills())
+        fill(full);
+    for (const QString &path : grundora::test::exchangeXmlFiles()) {
+        SCOPED_TRACE(path.toStdString());
+        for (const bool filled : {true, false}) {
+            grundora::TBoring boring = filled ? full : grundora::TBoring();
+            const zandrel::TErrorCapture report;
+            const platform::QuestionRecorder questions({platform::Answer::Ok, platform::Answer::Ok});
+            ASSERT_TRUE(ImportBedFileIntoBoring(path, boring, QString(), QString(), BedImportMode::Merge));
+            expectRowsInTheUsersWords();
+        }
     }
 }
 

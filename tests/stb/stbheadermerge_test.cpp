@@ -71,7 +71,7 @@ TEST(StbHeaderMerge, LocalCoordinatesAreOneFieldAndAnEmptyPairStatesNothing)
         {"an_empty_pair_between_keeps_the_places", {}, {pair("X", "1"), pair("", ""), pair("Z", "3")},
          {pair("X", "1"), pair("", ""), pair("Z", "3")}, {filled.arg(QStringLiteral("X」「1」「Z」「3"))}},
         {"a_blank_name_fills_no_text", {}, {pair("\u3000", "1"), pair("\u3000", "")}, {pair("", "1")},
-         {filled.arg(QStringLiteral("」「1"))}},
+         {filled.arg(QStringLiteral("（空）」「1"))}},
         {"a_file_stating_nothing", {pair("", "")}, {pair("\u3000", ""), pair("", "")}, {pair("", "")}, {}},
     };
     for (const auto &c : cases) {

@@ -17,6 +17,7 @@
 #include "foundation/xml/xmlnode.h"
 #include "platform/messages.h"
 #include "platform/question.h"
+#include "boringfieldcensus.h"
 #include "stbtestsupport.h"
 #include "testenvironment.h"
 
@@ -30,6 +31,13 @@
 #include <memory>
 
 namespace {
+
+// A sample as the report names it: by its number, or as one without a number.
+QString namedSample(const QString &name, const QString &depths)
+{
+    return (name.isEmpty() ? QStringLiteral("試料番号のない試料") : QStringLiteral("試料「%1」").arg(name))
+         + QStringLiteral("（%1）").arg(depths);
+}
 
 // The public files of boring-xml whose borings have samples (the exchange file's samplings).
 constexpr int kBoringsWithSamples = 31;
@@ -167,9 +175,9 @@ TEST_F(StbMergeRealFiles, AFileMergedBackIntoItsBoringNamesTheValueItLeaves)
                                            : QStringLiteral("深度%1～%2").arg(sample.st_depth.ToString(),
                                                                               sample.ed_depth.ToString());
                 EXPECT_EQ(report.warnings(),
-                          QStringList{QStringLiteral("試料「%1」（%2）は湿潤密度を既に「1.700」で持っているため、"
-                                                     "ファイルの「2.700」を取り込みませんでした")
-                                          .arg(sample.sample_name, depths)});
+                          QStringList{namedSample(sample.sample_name, depths)
+                                      + QStringLiteral("は湿潤密度を既に「1.700」で持っているため、"
+                                                       "ファイルの「2.700」を取り込みませんでした")});
             }
         }
     }
@@ -280,7 +288,7 @@ TEST_F(StbMergeRealFiles, AFileMergedBackWithAnotherStrengthNamesTheSpecimen)
             ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
             ++edits;
             const std::size_t count = held.SpecimenCount();
-            const QString sample = QStringLiteral("試料「%1」（%2）").arg(held.sample_name, depthsOf(held));
+            const QString sample = namedSample(held.sample_name, depthsOf(held));
             const QString differs = sample + QStringLiteral("の供試体1は一軸圧縮強さが「%1」ですが、ファイルの供試体1（追加した"
                                                             "供試体%2）は「%3」です")
                                                  .arg(heldText, QString::number(count + 1), strength->text);
@@ -343,7 +351,7 @@ TEST_F(StbMergeRealFiles, AFileMergedBackWithItsSpecimensInAnotherOrderAddsOnlyA
                         continue;
                     }
                     EXPECT_EQ(held.SpecimenCount(), 4u);
-                    const QString sample = QStringLiteral("試料「%1」（%2）").arg(held.sample_name, depthsOf(held));
+                    const QString sample = namedSample(held.sample_name, depthsOf(held));
                     EXPECT_EQ(report.warnings(),
                               (QStringList{sample + QStringLiteral("は一軸圧縮試験の供試体を既に3件持っているため、ファイルの1件を"
                                                                    "その後に追加しました"),
@@ -543,6 +551,7 @@ TEST_F(StbMergeRealFiles, AFileMergedIntoAnotherBoringNamesEveryHeaderValueItCha
             const zandrel::TErrorCapture report;
             ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
             const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
+            grundora::test::expectRowsInTheUsersWords();
             const auto named = [&](const QString &name, bool asLeft) {
                 return std::count_if(warnings.begin(), warnings.end(), [&](const zandrel::TErrorObject &w) {
                     return w.secondArgument == name && w.message.contains(QStringLiteral("を既に「")) == asLeft;
