@@ -4,6 +4,7 @@
 #include "boringdata/soilpropertydata.h"
 #include "document/bedmergereport.h"
 #include "document/boring.h"
+#include "document/boringfields.h"
 #include "exchange/depthtext.h"
 #include "foundation/errors/errorlist.h"
 #include "exchange/bedfile.h"
@@ -48,7 +49,10 @@ QString bedSampleName(const TSoilPropertyData &sample)
     const QString depths = sample.st_depth.IsEmpty() && sample.ed_depth.IsEmpty()
                                ? QStringLiteral("深度なし")
                                : QStringLiteral("深度") + DepthText(sample.st_depth) + u'～' + DepthText(sample.ed_depth);
-    return QStringLiteral("試料「") + sample.sample_name + QStringLiteral("」（") + depths + u'）';
+    // A sampling without a number makes a sample without a name: named as such, not as an empty quote.
+    const QString name = sample.sample_name.isEmpty() ? QStringLiteral("試料番号のない試料")
+                                                      : QStringLiteral("試料「") + sample.sample_name + u'」';
+    return name + u'（' + depths + u'）';
 }
 
 // Whether stated, filled into the empty top (or bottom) depth of sample, would put its bottom above its top.
@@ -170,10 +174,13 @@ bool ImportBedFileIntoBoring(const QString &path, grundora::TBoring &boring, con
     const bool merge = import == BedImportMode::Merge;
     if (merge) {
         // The correction a file without one gets is made here, not the file's: no word of it over an empty one.
-        TBoringLogInfo held = boring.log.info;
-        if (!correctionStated && held.tpCorrection.IsEmpty())
-            held.tpCorrection = header.tpCorrection;
-        NameBedMergeChanges(held, boring.log.data, header, file.data);
+        grundora::TBoring held = grundora::FieldsOnly(boring);
+        if (!correctionStated && held.log.info.tpCorrection.IsEmpty())
+            held.log.info.tpCorrection = header.tpCorrection;
+        grundora::TBoring merged = grundora::FieldsOnly(boring);
+        merged.log.info = header;
+        NameFieldChanges(held, merged);
+        NameRecordListChanges(boring.log.data, file.data);
     }
     boring.log.info = header;
     boring.log.data = file.data;

@@ -1,12 +1,16 @@
 #pragma once
 
 class TBoringLogData;
-class TBoringLogInfo;
 
-// What a boring exchange file merged into a boring replaced or filled, for the import's report: the merge takes
-// the file's header and record lists by design, so the user hears what went. Each header value that changed is
-// named by the field as the user knows it, with the value held and the file's (a value filled where the boring had
-// none as taken in, one replaced or emptied as changed); each record list that changed by its caption and its
-// counts. Values and lists alike before and after are not named.
-void NameBedMergeChanges(const TBoringLogInfo &heldInfo, const TBoringLogData &heldData, const TBoringLogInfo &info,
-                         const TBoringLogData &data);
+namespace grundora {
+class TBoring;
+} // namespace grundora
+
+// What a merge into a boring replaced, filled or emptied, for the import's report, by the boring's one description
+// of its fields (boringfields.h). Each field whose shown value changed is named once by its caption with the value
+// held and the file's, as shown: one filled where the boring had none, or held the value a new boring has, as taken
+// in; one replaced or emptied as changed. A new boring's value emptied by the file is none of the user's and is not
+// named. Values alike before and after are not named.
+void NameFieldChanges(const grundora::TBoring &held, const grundora::TBoring &merged);
+// Each record list that changed, by its caption and its counts.
+void NameRecordListChanges(const TBoringLogData &held, const TBoringLogData &merged);

@@ -249,13 +249,26 @@ qint32 hatchEntryCount(const THachSet &set)
 {
     return set.rock.Count() + set.form.Count() + set.mrock.Count() + set.mform.Count();
 }
+
+
+// The set as the document writes it, so that two sets compare by every entry they hold.
+QByteArray hatchSetText(const THachSet &set)
+{
+    QByteArray text;
+    RenderSettingJson(set, text);
+    return text;
+}
 } // namespace
 
+// A file that holds the very set the survey holds changes nothing, and no row says otherwise.
 bool TGrundoraSettingData::ReplaceHatchFromFile(const QString &path)
 {
     const qint32 held = hatchEntryCount(hatchSet);
+    const QByteArray heldText = hatchSetText(hatchSet);
     if (!LoadHatchFile(path))
         return false;
+    if (hatchSetText(hatchSet) == heldText)
+        return true;
     const QString element = QStringLiteral("ハッチ");
     zandrel::AddWarningOfKind(zandrel::TEntryKind::Changed,
                               element + QStringLiteral("の%1件をファイルの%2件に置き換えました")

@@ -1,7 +1,9 @@
 #include "stb/stbheader.h"
 
 #include "boringdata/mergetexts.h"
+#include "document/bedmergereport.h"
 #include "document/boring.h"
+#include "document/boringfields.h"
 #include "exchange/coordinates.h"
 #include "exchange/depthtext.h"
 #include "foundation/errors/errorlist.h"
@@ -71,16 +73,6 @@ std::int32_t integerOf(const TXmlChildReader &reader)
     return ReadStbInteger(reader);
 }
 
-// A header value a merge filled from the file, named in the import report, as the boring had none; a boring made
-// for the file takes them all without a word.
-void nameFilled(const TStbContext &context, const QString &name, const QString &value)
-{
-    if (context.import == StbImport::Merge)
-        zandrel::AddWarningOfKind(zandrel::TEntryKind::TakenIn,
-                                  name + QStringLiteral("が空のため、ファイルの「") + value + QStringLiteral("」を取り込みました"),
-                                  name);
-}
-
 // A header value the file states that a merge leaves, as the boring holds another: named in the import report with
 // both, each as the file writes it, so that a file of another boring does not pass unseen.
 void nameNotTaken(const TStbContext &context, const QString &name, const QString &held, const QString &stated)
@@ -91,56 +83,66 @@ void nameNotTaken(const TStbContext &context, const QString &name, const QString
                             name);
 }
 
-// A code the boring keeps in a merge, held as written: named when the file states another (a text that is no
-// integer too; a blank one states nothing).
+// How a row names a code: the field's caption and the words the window shows for a code.
+struct CodeField
+{
+    QString caption;
+    QString (*words)(std::int32_t);
+};
+
+QString numberWords(std::int32_t code)
+{
+    return zandrel::IntToTextOrEmpty(code);
+}
+
+// A code the boring keeps in a merge: named when the file states another (a text that is no integer too, as the
+// file writes it; a blank one states nothing), each as the window shows it.
 void compareKeptCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t held,
-                     const QString &heldText)
+                     const CodeField &field)
 {
     const QString stated = reader.Text().trimmed();
-    if (!stated.isEmpty() && zandrel::TextToIntDef(stated, NoValueInt, 0) != held)
-        nameNotTaken(context, reader.current->name, heldText, stated);
+    const std::int32_t statedCode = zandrel::TextToIntDef(stated, NoValueInt, 0);
+    if (stated.isEmpty() || statedCode == held)
+        return;
+    nameNotTaken(context, field.caption, field.words(held),
+                 statedCode == NoValueInt ? stated : field.words(statedCode));
 }
 
 // A value that the boring keeps when merging (unless it has none) and takes from the file when imported as new;
 // a blank text or one that is no integer (named) states no code and leaves the boring's.
-void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t &code)
+void readKeptCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t &code,
+                  const CodeField &field)
 {
     if (context.import == StbImport::Merge && code != NoValueInt) {
-        compareKeptCode(context, reader, code, QString::number(code));
+        compareKeptCode(context, reader, code, field);
         return;
     }
     const std::int32_t read = integerOf(reader);
     if (read == NoValueInt)
         return;
     code = read;
-    nameFilled(context, reader.current->name, reader.Text().trimmed());
 }
 
 // The reading precision goes with the coordinates: where a merge took the file's coordinates into a boring that held
-// none, the precision the boring held described no coordinate and gives way to the file's, named as replaced;
-// otherwise it is kept as any code.
+// none, the precision the boring held described no coordinate and gives way to the file's; otherwise it is kept as
+// any code.
 void readPrecision(const TStbContext &context, const TXmlChildReader &reader, std::int32_t &precision,
                    bool coordinatesTaken)
 {
     if (context.import != StbImport::Merge || !coordinatesTaken || precision == NoValueInt) {
-        readKeptCode(context, reader, precision);
+        readKeptCode(context, reader, precision, {QStringLiteral("読み取り精度"), grundora::PrecisionText});
         return;
     }
     const std::int32_t read = integerOf(reader);
-    if (read == NoValueInt || read == precision)
-        return;
-    zandrel::AddWarningOfKind(zandrel::TEntryKind::Changed,
-                              kPrecision + QStringLiteral("の「") + QString::number(precision)
-                                  + QStringLiteral("」をファイルの「") + reader.Text().trimmed()
-                                  + QStringLiteral("」に置き換えました"),
-                              kPrecision, QStringLiteral("経緯度をファイルから取り込んだため"));
-    precision = read;
+    if (read != NoValueInt)
+        precision = read;
 }
 
 // A text the boring holds stays; a merge names the file's when it is another. A text of blanks states nothing: a
 // merge takes none, and fills a text the boring holds as blanks only; a boring made for the file takes what the
-// file states.
-void takeWhenEmpty(const TStbContext &context, TXmlChildReader &reader, const QString &name, QString &target)
+// file states. A row names the field by the caption the user knows it under.
+void takeWhenEmpty(const TStbContext &context, TXmlChildReader &reader, const QString &name, QString &target,
+                   const QString &caption)
 {
     if (!reader.Find(name))
         return;
@@ -149,14 +151,12 @@ void takeWhenEmpty(const TStbContext &context, TXmlChildReader &reader, const QS
     const bool blank = IsBlankText(stated);
     if (merge ? !IsBlankText(target) : !target.isEmpty()) {
         if (!blank && !AlikeTexts(target, stated))
-            nameNotTaken(context, name, target, stated);
+            nameNotTaken(context, caption, target, stated);
         return;
     }
     if (blank && merge)
         return;
     target = stated;
-    if (!target.isEmpty())
-        nameFilled(context, name, target);
 }
 
 // The file's own organiser and folder: a merge takes a value the file states over the boring's and names the
@@ -166,17 +166,8 @@ void replaceWhenStated(const TStbContext &context, TXmlChildReader &reader, cons
     if (!reader.Find(name) || reader.Text() == target)
         return;
     const QString stated = reader.Text();
-    if (context.import == StbImport::Merge) {
-        if (IsBlankText(stated) || AlikeTexts(target, stated))
-            return;
-        if (IsBlankText(target))
-            nameFilled(context, name, stated);
-        else
-            zandrel::AddWarningOfKind(zandrel::TEntryKind::Changed,
-                                      name + QStringLiteral("の「") + target + QStringLiteral("」をファイルの「") + stated
-                                          + QStringLiteral("」に置き換えました"),
-                                      name);
-    }
+    if (context.import == StbImport::Merge && (IsBlankText(stated) || AlikeTexts(target, stated)))
+        return;
     target = stated;
 }
 
@@ -214,11 +205,12 @@ void compareCoordinate(const TStbContext &context, TXmlNode *element, const QStr
         nameNotTaken(context, name, coordinateText(held), coordinateText(*stated));
 }
 
-// A code of a list the boring holds (-1 for none), compared as a number; the boring's as the file writes it.
-void compareListCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t held)
+// A code of a list the boring holds (-1 for none), compared as a number.
+void compareListCode(const TStbContext &context, const TXmlChildReader &reader, std::int32_t held,
+                     const CodeField &field)
 {
     if (held != -1)
-        compareKeptCode(context, reader, held, zandrel::FormatIntOrEmpty(kTwoDigits, held));
+        compareKeptCode(context, reader, held, field);
 }
 
 // The local coordinates as the report names them: 「X」「1」「Y」「2」 inside the row's brackets.
@@ -226,7 +218,7 @@ QString localCoordinatesText(const std::vector<TTextPair> &pairs)
 {
     QStringList texts;
     for (const TTextPair &pair : pairs)
-        texts << pair.definition << pair.value;
+        texts << grundora::LocalCoordinatePart(pair.definition) << grundora::LocalCoordinatePart(pair.value);
     return texts.join(QStringLiteral("」「"));
 }
 
@@ -274,7 +266,6 @@ void readElevation(const TStbContext &context, const TXmlChildReader &reader, TB
         if (zandrel::fitsStoredInt(sum))
             info.height.SetRaw(std::int32_t(sum));
     }
-    nameFilled(context, stbElevationField(info, read), stated);
 }
 
 bool emptyCoordinate(const zandrel::TCoodinate &coordinate)
@@ -344,7 +335,6 @@ void readLocalCoordinates(const TStbContext &context, TXmlNode &position, std::v
     for (std::size_t index = pairs.size(); index < held.size(); ++index)
         pairs.push_back(held[index]);
     held = pairs;
-    nameFilled(context, kLocal, localCoordinatesText(stated));
 }
 
 // The position's entry, acquisition, precision, datum, elevation and local coordinates.
@@ -352,7 +342,7 @@ void readPosition(TStbContext &context, TXmlNode &position)
 {
     TBoringLogInfo &info = context.boring.log.info;
     TXmlChildReader reader(&position);
-    takeWhenEmpty(context, reader, kBoringName, info.boringName);
+    takeWhenEmpty(context, reader, kBoringName, info.boringName, QStringLiteral("孔番"));
     replaceWhenStated(context, reader, kFolder, context.boring.folder.value);
 
     // Every value below lives in the first coordinate entry; a list left empty gets its entry before them. A merge's
@@ -373,7 +363,6 @@ void readPosition(TStbContext &context, TXmlNode &position)
         zandrel::TCoodinate coordinate = (info.coordinates.*get)();
         if (ReadStbCoordinate(position.FindChild(*name), *name, coordinate)) {
             (info.coordinates.*set)(coordinate);
-            nameFilled(context, *name, coordinateText(coordinate));
             coordinatesTaken = !coordinatesHeld;
         } else if (!coordinate.degreeText.isEmpty()) {
             compareCoordinate(context, position.FindChild(*name), *name, coordinate);
@@ -385,24 +374,21 @@ void readPosition(TStbContext &context, TXmlNode &position)
         TXmlChildReader methodReader(method);
         if (methodReader.Find(kMethodCode)) {
             if (entry.acquisitionMethod != -1) {
-                compareListCode(context, methodReader, entry.acquisitionMethod);
+                compareListCode(context, methodReader, entry.acquisitionMethod,
+                                {QStringLiteral("経緯度取得方法"), grundora::AcquisitionMethodText});
             } else {
                 entry.acquisitionMethod = knownCode(methodReader, {1, 2, 3, 9});
-                if (entry.acquisitionMethod != -1)
-                    nameFilled(context, kMethodCode, methodReader.Text().trimmed());
             }
         }
-        takeWhenEmpty(context, methodReader, kMethodNote, entry.acquisitionNote);
+        takeWhenEmpty(context, methodReader, kMethodNote, entry.acquisitionNote, QStringLiteral("経緯度取得方法の説明"));
     }
     if (reader.Find(kPrecision))
         readPrecision(context, reader, entry.precision, coordinatesTaken);
     if (reader.Find(kDatum)) {
         if (entry.datum != -1) {
-            compareListCode(context, reader, entry.datum);
+            compareListCode(context, reader, entry.datum, {kDatum, grundora::DatumText});
         } else {
             entry.datum = knownCode(reader, {0, 1, 2, 99});
-            if (entry.datum != -1)
-                nameFilled(context, kDatum, reader.Text().trimmed());
         }
     }
     if (created && context.import == StbImport::Merge && statesNothing(entry))
@@ -420,12 +406,16 @@ bool ReadStbBody(TStbContext &context, TXmlNode *root)
 {
     if (!root || context.version < StbVersion300)
         return false;
+    // A merge names what it changed in the boring's fields once, by the boring's description of them.
+    const grundora::TBoring held = grundora::FieldsOnly(context.boring);
     if (context.version >= StbVersion400)
         ReadStbBasicInfo(context, root->FindChild(kBasicInfo));
     if (!ReadStbTitleInfo(context, root->FindChild(kTitleInfo))) {
         platform::addFailureReason(kTitleInfo + QStringLiteral("がありません"));
         return false;
     }
+    if (context.import == StbImport::Merge)
+        NameFieldChanges(held, grundora::FieldsOnly(context.boring));
     context.heldSamples = context.boring.samples.size();
     int number = 0;
     for (const zandrel::TXmlNodePtr &child : root->children) {
@@ -451,8 +441,8 @@ bool ReadStbBasicInfo(TStbContext &context, TXmlNode *element)
     TBoringLogInfo &info = context.boring.log.info;
     TXmlChildReader reader(flag);
     if (reader.Find(kPublicFlagCode))
-        readKeptCode(context, reader, info.publicFlag);
-    takeWhenEmpty(context, reader, kPublicFlagNote, info.publicFlagNote);
+        readKeptCode(context, reader, info.publicFlag, {kPublicFlagCode, numberWords});
+    takeWhenEmpty(context, reader, kPublicFlagNote, info.publicFlagNote, kPublicFlagNote);
     return true;
 }
 
@@ -463,11 +453,11 @@ bool ReadStbTitleInfo(TStbContext &context, TXmlNode *element)
     grundora::TBoring &boring = context.boring;
     TBoringLogInfo &info = boring.log.info;
     TXmlChildReader reader(element);
-    takeWhenEmpty(context, reader, kSurveyName, info.surveyName);
+    takeWhenEmpty(context, reader, kSurveyName, info.surveyName, kSurveyName);
     replaceWhenStated(context, reader, kOrganizeDate, boring.organizeDate.value);
     replaceWhenStated(context, reader, kPersonName, boring.personName.value);
-    takeWhenEmpty(context, reader, kCompanyName, info.companyName);
-    takeWhenEmpty(context, reader, kOrdererName, info.ordererName);
+    takeWhenEmpty(context, reader, kCompanyName, info.companyName, kCompanyName);
+    takeWhenEmpty(context, reader, kOrdererName, info.ordererName, QStringLiteral("発注機関名"));
     if (TXmlNode *position = element->FindChild(kPosition))
         readPosition(context, *position);
     return true;

@@ -22,7 +22,8 @@ class TXmlNode;
 // Finds the sample by its exact name (the first of that name) or appends a new one, and fills it. False only when
 // "試料情報" or its "試料番号" is missing.
 bool ReadStbTestInfo(TStbContext &context, zandrel::TXmlNode &element);
-// A sample as the import report names it: "試料「P-1」（深度1.00～1.80）", "試料「P-1」（深度なし）".
+// A sample as the import report names it: "試料「P-1」（深度1.00～1.80）", "試料「P-1」（深度なし）"; one without a
+// number as "試料番号のない試料（深度なし）".
 QString StbSampleText(const QString &name, const zandrel::TDepth &top, const zandrel::TDepth &bottom);
 // The values the test states that differ from those the sample holds once the test is read into it (the merge
 // fills only empty values): number, sampling code and state, each section's values, the permeability coefficient.

@@ -213,6 +213,8 @@ bool ReadStbTestInfo(TStbContext &context, TXmlNode &element)
         warnStbSample(QStringLiteral("は孔に同じ試料番号の試料が深度%1で既にあるため、別の試料として追加しました")
                           .arg(heldElsewhere.join(QStringLiteral("、"))),
                       name, depths, zandrel::TEntryKind::TakenIn);
+    else if (context.import == StbImport::Merge)
+        warnStbSample(QStringLiteral("を室内試験に追加しました"), name, depths, zandrel::TEntryKind::TakenIn);
     TSoilPropertyData sample;
     sample.sample_name = name;
     ReadStbSampleInfo(*sampleInfo, sample);
@@ -226,6 +228,9 @@ QString StbSampleText(const QString &name, const zandrel::TDepth &top, const zan
 {
     const QString depth =
         top.IsEmpty() && bottom.IsEmpty() ? QStringLiteral("深度なし") : QStringLiteral("深度") + depthRange(top, bottom);
+    // A test whose sample number is empty: named as such, not as an empty quote.
+    if (name.isEmpty())
+        return QStringLiteral("試料番号のない試料（%1）").arg(depth);
     return QStringLiteral("試料「%1」（%2）").arg(name, depth);
 }
 

@@ -361,7 +361,7 @@ TEST_F(BedImport, AMergeNamesEachValueAndListItReplacesOrFills)
                     << all.toStdString();
             }
             for (const auto &[kind, text] : rows) {
-                const bool filled = text.contains(QStringLiteral("が空のため、ファイルの"))
+                const bool filled = text.endsWith(QStringLiteral("を取り込みました"))
                                  || text.endsWith(QStringLiteral("を室内試験に追加しました"));
                 EXPECT_EQ(kind == K::TakenIn, filled) << text.toStdString();
                 EXPECT_FALSE(text.contains(QStringLiteral("「12.34」をファイルの「12.34」"))) << "an unchanged value";

@@ -229,6 +229,27 @@ TEST(DocumentHolder, NewStartsAnEmptyDocumentWithTheDefaultHatchSet)
     EXPECT_EQ(grundora::test::stateOf(holder).json, kept);
 }
 
+// The hatch load of the commands names the set it replaced, and nothing where the file holds the very set held.
+TEST(DocumentHolder, AHatchFileNamesTheSetItReplacesUnlessItIsTheSameSet)
+{
+    const QString shipped = QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default.tvhach");
+    const QString other = QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR "/default_e.tvhach");
+    const struct
+    {
+        const char *name;
+        QString file;
+        int rows;
+    } cases[] = {{"the_same_set", shipped, 0}, {"another_set", other, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TGrundoraSettingData holder;
+        ASSERT_TRUE(holder.LoadHatchFile(shipped));
+        const zandrel::TErrorCapture report;
+        ASSERT_TRUE(holder.ReplaceHatchFromFile(c.file));
+        EXPECT_EQ(report.warnings().size(), c.rows) << report.warnings().join(u'\n').toStdString();
+    }
+}
+
 TEST(DocumentHolder, LoadAndSaveTakeOneStepPerBoring)
 {
     QTemporaryDir folder;

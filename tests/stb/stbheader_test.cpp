@@ -404,7 +404,7 @@ TEST(StbHeaderReading, PublicFlagAndPrecisionByImport)
 }
 
 // The reading precision goes with the coordinates: a merge that takes the file's coordinates into a boring that
-// held none takes their precision too, named as replaced (a new boring holds 0); beside coordinates of its own, or
+// held none takes their precision too, named as a new boring's default taken in (整数部まで); beside coordinates of its own, or
 // where the file states none, the boring keeps its precision and names the file's.
 TEST(StbHeaderReading, AMergeTakesThePrecisionWithTheCoordinates)
 {
@@ -412,8 +412,10 @@ TEST(StbHeaderReading, AMergeTakesThePrecisionWithTheCoordinates)
     const auto position = [](const QString &children) {
         return QStringLiteral("<標題情報><位置情報>%1<経緯度読取精度>1</経緯度読取精度></位置情報></標題情報>").arg(children);
     };
-    const QString replaced = QStringLiteral("経緯度読取精度の「0」をファイルの「1」に置き換えました");
-    const QString kept = QStringLiteral("経緯度読取精度を既に「0」で持っているため、ファイルの「1」を取り込みませんでした");
+    const QString replaced =
+        QStringLiteral("読み取り精度が新しい孔の既定の「整数部まで」のため、ファイルの「1/10秒(約3m)まで」を取り込みました");
+    const QString kept =
+        QStringLiteral("読み取り精度を既に「整数部まで」で持っているため、ファイルの「1/10秒(約3m)まで」を取り込みませんでした");
     const struct
     {
         const char *name;
@@ -443,7 +445,7 @@ TEST(StbHeaderReading, AMergeTakesThePrecisionWithTheCoordinates)
         const auto row = std::find_if(zandrel::WarningList().begin(), zandrel::WarningList().end(),
                                       [&](const zandrel::TErrorObject &entry) { return entry.message == c.row; });
         ASSERT_NE(row, zandrel::WarningList().end());
-        EXPECT_EQ(row->kind, c.precision == 1 ? zandrel::TEntryKind::Changed : zandrel::TEntryKind::NotCarried);
+        EXPECT_EQ(row->kind, c.precision == 1 ? zandrel::TEntryKind::TakenIn : zandrel::TEntryKind::NotCarried);
     }
 }
 
@@ -470,14 +472,16 @@ TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItFills)
     fresh.log.info.coordinates.front().precision = zandrel::NoValueInt;
     zandrel::TErrorCapture report;
     ASSERT_TRUE(readTitle(fresh, file, StbImport::Merge, QStringLiteral("4.00")));
+    // Each by the caption the user knows it under, codes as the editor's words, in the order of the boring's fields.
     EXPECT_EQ(report.warnings(),
               (QStringList{QStringLiteral("公開フラグ_コードを既に「1」で持っているため、ファイルの「0」を取り込みませんでした"),
-                           filled("公開フラグ_備考", "未承認"), filled("調査名", "調査"), filled("整理年月日", "2020-01-02"),
-                           filled("整理担当者", "担当"), filled("調査業者名", "会社"), filled("発注機関名称", "発注者"),
-                           filled("地点名", "B-9"), filled("フォルダ名", "NEW"), filled("経度", "139度45分05.1234秒"),
-                           filled("緯度", "35度10分20.0000秒"), filled("経緯度取得方法_コード", "01"),
-                           filled("経緯度取得方法_説明", "測量"), filled("経緯度読取精度", "3"), filled("測地系", "02"),
-                           filled("標高", "12.34"), filled("ローカル座標", "X」「1")}))
+                           filled("調査名", "調査"), filled("孔番", "B-9"), filled("標高", "12.34"),
+                           filled("フォルダー名", "NEW"), filled("整理年月日", "2020-01-02"), filled("整理担当者", "担当"),
+                           filled("発注機関名", "発注者"), filled("調査業者名", "会社"), filled("経度", "139度45分05.1234秒"),
+                           filled("緯度", "35度10分20.0000秒"), filled("経緯度取得方法", "測量(GPS 測量含む)"),
+                           filled("経緯度取得方法の説明", "測量"), filled("読み取り精度", "1/1000秒(約3cm)まで"),
+                           filled("測地系", "世界測地系(JGD2011)"), filled("ローカル座標", "X」「1"),
+                           filled("公開フラグ_備考", "未承認")}))
         << "the public flag 1 of a boring stays, named";
 
     grundora::TBoring own;
@@ -498,9 +502,9 @@ TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItFills)
 }
 
 // A file of another boring: every header value the boring keeps though the file states another is named with both,
-// in the file's order, each as the file writes it (the boring's coordinate from its texts, its codes with two
-// digits, its elevation with the digits it holds). Values alike and blank texts are no difference; the
-// organiser and the folder, which the file replaces, are named as before; a boring made for the file hears nothing.
+// in the file's order, by the caption the user knows it under (the boring's coordinate from its texts, codes as the
+// editor's words, its elevation with the digits it holds). Values alike and blank texts are no difference; the
+// organiser and the folder, which the file replaces, are named after them; a boring made for the file hears nothing.
 TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItLeaves)
 {
     const QString file = QStringLiteral(
@@ -541,11 +545,13 @@ TEST(StbHeaderReading, AMergeNamesEveryHeaderValueItLeaves)
     ASSERT_TRUE(readTitle(other, file, StbImport::Merge, QStringLiteral("4.00")));
     EXPECT_EQ(report.warnings(),
               (QStringList{left("公開フラグ_コード", "1", "0"), left("公開フラグ_備考", "承認済", "未承認"),
-                           left("調査名", "別の調査", "調査"),
-                           QStringLiteral("整理担当者の「別担当」をファイルの「担当」に置き換えました"), left("地点名", "No.1", "B-9"),
-                           QStringLiteral("フォルダ名が空のため、ファイルの「NEW」を取り込みました"),
-                           left("緯度", "36度10分20.0000秒", "35度10分20.0000秒"), left("経緯度取得方法_コード", "02", "01"),
-                           left("経緯度読取精度", "0", "3"), left("標高", "12.30", "12.34"), left("ローカル座標", "Y」「2", "X」「1")}));
+                           left("調査名", "別の調査", "調査"), left("孔番", "No.1", "B-9"),
+                           left("緯度", "36度10分20.0000秒", "35度10分20.0000秒"),
+                           left("経緯度取得方法", "地形図読み取り", "測量(GPS 測量含む)"),
+                           left("読み取り精度", "整数部まで", "1/1000秒(約3cm)まで"), left("標高", "12.30", "12.34"),
+                           left("ローカル座標", "Y」「2", "X」「1"),
+                           QStringLiteral("フォルダー名が空のため、ファイルの「NEW」を取り込みました"),
+                           QStringLiteral("整理担当者の「別担当」をファイルの「担当」に置き換えました")}));
     EXPECT_EQ(dumpStbBoring(other), QString(before)
                                         .replace(QStringLiteral("by 別担当"), QStringLiteral("by 担当"))
                                         .replace(QStringLiteral("folder \n"), QStringLiteral("folder NEW\n")))
@@ -606,6 +612,8 @@ TEST(StbHeaderReading, AMergeComparesItsElevationWithTheOneTheBoringShows)
         const char *row;            // the report's row; "" for none
         const char *heightAfter;
         const char *collarAfter;
+        // The collar elevation filled beside a correction is a value of its own, named after the 標高 it gives.
+        const char *collarRow = "";
     } cases[] = {
         {"typed_height_kept", "12.34", "", "", "0.23",
          "標高を既に「12.34」で持っているため、ファイルの「0.23」を取り込みませんでした", "12.34", ""},
@@ -618,8 +626,8 @@ TEST(StbHeaderReading, AMergeComparesItsElevationWithTheOneTheBoringShows)
         {"corrected_height_without_collar_restated", "10.50", "", "0.50", "10.00", "", "10.50", ""},
         {"collar_without_height", "", "5.00", "", "6.00",
          "孔口標高を既に「5.00」で持っているため、ファイルの「6.00」を取り込みませんでした", "", "5.00"},
-        {"nothing_held_beside_a_correction", "", "", "1.00", "3.00",
-         "孔口標高が空のため、ファイルの「3.00」を取り込みました", "4.00", "3.00"},
+        {"nothing_held_beside_a_correction", "", "", "1.00", "3.00", "標高が空のため、ファイルの「4.00」を取り込みました",
+         "4.00", "3.00", "孔口標高が空のため、ファイルの「3.00」を取り込みました"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -631,8 +639,12 @@ TEST(StbHeaderReading, AMergeComparesItsElevationWithTheOneTheBoringShows)
         zandrel::TErrorCapture report;
         ASSERT_TRUE(readTitle(boring, QStringLiteral("<標題情報><位置情報><標高>%1</標高></位置情報></標題情報>")
                                           .arg(QString::fromLatin1(c.stated))));
-        const QString row = QString::fromUtf8(c.row);
-        EXPECT_EQ(report.warnings(), row.isEmpty() ? QStringList() : QStringList{row});
+        QStringList rows;
+        for (const char *row : {c.row, c.collarRow}) {
+            if (*row)
+                rows << QString::fromUtf8(row);
+        }
+        EXPECT_EQ(report.warnings(), rows);
         EXPECT_EQ(info.height.IsEmpty() ? QString() : info.height.ToString(2), QString::fromLatin1(c.heightAfter));
         EXPECT_EQ(info.groundElevation.IsEmpty() ? QString() : info.groundElevation.ToString(2),
                   QString::fromLatin1(c.collarAfter));

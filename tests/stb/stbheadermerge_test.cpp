@@ -71,7 +71,7 @@ TEST(StbHeaderMerge, LocalCoordinatesAreOneFieldAndAnEmptyPairStatesNothing)
         {"an_empty_pair_between_keeps_the_places", {}, {pair("X", "1"), pair("", ""), pair("Z", "3")},
          {pair("X", "1"), pair("", ""), pair("Z", "3")}, {filled.arg(QStringLiteral("X」「1」「Z」「3"))}},
         {"a_blank_name_fills_no_text", {}, {pair("\u3000", "1"), pair("\u3000", "")}, {pair("", "1")},
-         {filled.arg(QStringLiteral("」「1"))}},
+         {filled.arg(QStringLiteral("（空）」「1"))}},
         {"a_file_stating_nothing", {pair("", "")}, {pair("\u3000", ""), pair("", "")}, {pair("", "")}, {}},
     };
     for (const auto &c : cases) {
@@ -93,8 +93,8 @@ TEST(StbHeaderMerge, LocalCoordinatesAreOneFieldAndAnEmptyPairStatesNothing)
 // Where each header text of the file goes, and the boring's text of it.
 struct HeaderText
 {
-    const char *element;
-    const char *xml; // the file's header with %1 for the text
+    const char *caption; // the field as the report names it
+    const char *xml;     // the file's header with %1 for the text
     QString *(*field)(grundora::TBoring &);
 };
 
@@ -106,13 +106,13 @@ const HeaderText kHeaderTexts[] = {
     {"整理担当者", "<標題情報><整理担当者>%1</整理担当者></標題情報>", [](grundora::TBoring &b) { return &b.personName.value; }},
     {"調査業者名", "<標題情報><調査業者名>%1</調査業者名></標題情報>",
      [](grundora::TBoring &b) { return &b.log.info.companyName; }},
-    {"発注機関名称", "<標題情報><発注機関名称>%1</発注機関名称></標題情報>",
+    {"発注機関名", "<標題情報><発注機関名称>%1</発注機関名称></標題情報>",
      [](grundora::TBoring &b) { return &b.log.info.ordererName; }},
-    {"地点名", "<標題情報><位置情報><地点名>%1</地点名></位置情報></標題情報>",
+    {"孔番", "<標題情報><位置情報><地点名>%1</地点名></位置情報></標題情報>",
      [](grundora::TBoring &b) { return &b.log.info.boringName; }},
-    {"フォルダ名", "<標題情報><位置情報><フォルダ名>%1</フォルダ名></位置情報></標題情報>",
+    {"フォルダー名", "<標題情報><位置情報><フォルダ名>%1</フォルダ名></位置情報></標題情報>",
      [](grundora::TBoring &b) { return &b.folder.value; }},
-    {"経緯度取得方法_説明",
+    {"経緯度取得方法の説明",
      "<標題情報><位置情報><経緯度取得方法><経緯度取得方法_説明>%1</経緯度取得方法_説明></経緯度取得方法></位置情報></標題情報>",
      [](grundora::TBoring &b) { return &b.log.info.coordinates.front().acquisitionNote; }},
 };
@@ -140,7 +140,7 @@ TEST(StbHeaderMerge, TextsAlikeButForBlanksAtTheirEndsAreAlike)
     };
     for (const HeaderText &text : kHeaderTexts) {
         for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(text.element) + " " + c.name);
+            SCOPED_TRACE(std::string(text.caption) + " " + c.name);
             grundora::TBoring boring;
             *text.field(boring) = QString::fromUtf8(c.held);
             grundora::TBoring expected = boring;
@@ -151,7 +151,7 @@ TEST(StbHeaderMerge, TextsAlikeButForBlanksAtTheirEndsAreAlike)
             EXPECT_EQ(dumpStbBoring(boring), dumpStbBoring(expected));
             EXPECT_EQ(*text.field(boring), QString::fromUtf8(c.after));
             const QStringList named{QStringLiteral("%1が空のため、ファイルの「%2」を取り込みました")
-                                        .arg(QString::fromUtf8(text.element), QString::fromUtf8(c.after))};
+                                        .arg(QString::fromUtf8(text.caption), QString::fromUtf8(c.after))};
             EXPECT_EQ(report.warnings(), c.filled ? named : QStringList());
         }
     }

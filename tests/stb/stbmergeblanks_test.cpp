@@ -111,13 +111,14 @@ TEST(StbMergeBlanks, TextsAlikeButForBlanksAtTheirEndsAreOneAndTheBoringKeepsIts
                 }
                 switch (field.field) {
                 case MergedField::SampleNumber:
-                    // Another number: a sample of its own, with the file's specimen; the held one unchanged.
+                    // Another number: a sample of its own, with the file's specimen, named as added; the held one
+                    // unchanged.
                     ASSERT_EQ(boring.samples.size(), 2u);
                     EXPECT_EQ(boring.samples[0].sample_name, held);
                     EXPECT_EQ(boring.samples[0].SpecimenCount(), 1u);
                     EXPECT_EQ(boring.samples[1].sample_name, stated);
                     EXPECT_EQ(boring.samples[1].SpecimenCount(), 1u);
-                    EXPECT_EQ(rows, QStringList());
+                    EXPECT_EQ(rows, QStringList{QStringLiteral("試料「%1」（深度1.00～1.80）を室内試験に追加しました").arg(stated)});
                     break;
                 case MergedField::ClassName:
                     EXPECT_EQ(dumpStbBoring(boring), before);
@@ -127,7 +128,7 @@ TEST(StbMergeBlanks, TextsAlikeButForBlanksAtTheirEndsAreOneAndTheBoringKeepsIts
                     break;
                 case MergedField::PointName:
                     EXPECT_EQ(dumpStbBoring(boring), before);
-                    EXPECT_EQ(rows, QStringList{QStringLiteral("地点名を既に「%1」で持っているため、ファイルの「%2」を"
+                    EXPECT_EQ(rows, QStringList{QStringLiteral("孔番を既に「%1」で持っているため、ファイルの「%2」を"
                                                                "取り込みませんでした")
                                                     .arg(held, stated)});
                     break;

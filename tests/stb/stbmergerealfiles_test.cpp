@@ -9,6 +9,7 @@
 #include "boringdata/soilpropertydata.h"
 #include "document/bedimport.h"
 #include "document/boring.h"
+#include "document/boringfields.h"
 #include "foundation/errors/errorlist.h"
 #include "foundation/values/novalue.h"
 #include "foundation/xml/xmldata.h"
@@ -16,6 +17,7 @@
 #include "foundation/xml/xmlnode.h"
 #include "platform/messages.h"
 #include "platform/question.h"
+#include "boringfieldcensus.h"
 #include "stbtestsupport.h"
 #include "testenvironment.h"
 
@@ -29,6 +31,13 @@
 #include <memory>
 
 namespace {
+
+// A sample as the report names it: by its number, or as one without a number.
+QString namedSample(const QString &name, const QString &depths)
+{
+    return (name.isEmpty() ? QStringLiteral("試料番号のない試料") : QStringLiteral("試料「%1」").arg(name))
+         + QStringLiteral("（%1）").arg(depths);
+}
 
 // The public files of boring-xml whose borings have samples (the exchange file's samplings).
 constexpr int kBoringsWithSamples = 31;
@@ -166,9 +175,9 @@ TEST_F(StbMergeRealFiles, AFileMergedBackIntoItsBoringNamesTheValueItLeaves)
                                            : QStringLiteral("深度%1～%2").arg(sample.st_depth.ToString(),
                                                                               sample.ed_depth.ToString());
                 EXPECT_EQ(report.warnings(),
-                          QStringList{QStringLiteral("試料「%1」（%2）は湿潤密度を既に「1.700」で持っているため、"
-                                                     "ファイルの「2.700」を取り込みませんでした")
-                                          .arg(sample.sample_name, depths)});
+                          QStringList{namedSample(sample.sample_name, depths)
+                                      + QStringLiteral("は湿潤密度を既に「1.700」で持っているため、"
+                                                       "ファイルの「2.700」を取り込みませんでした")});
             }
         }
     }
@@ -279,7 +288,7 @@ TEST_F(StbMergeRealFiles, AFileMergedBackWithAnotherStrengthNamesTheSpecimen)
             ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
             ++edits;
             const std::size_t count = held.SpecimenCount();
-            const QString sample = QStringLiteral("試料「%1」（%2）").arg(held.sample_name, depthsOf(held));
+            const QString sample = namedSample(held.sample_name, depthsOf(held));
             const QString differs = sample + QStringLiteral("の供試体1は一軸圧縮強さが「%1」ですが、ファイルの供試体1（追加した"
                                                             "供試体%2）は「%3」です")
                                                  .arg(heldText, QString::number(count + 1), strength->text);
@@ -342,7 +351,7 @@ TEST_F(StbMergeRealFiles, AFileMergedBackWithItsSpecimensInAnotherOrderAddsOnlyA
                         continue;
                     }
                     EXPECT_EQ(held.SpecimenCount(), 4u);
-                    const QString sample = QStringLiteral("試料「%1」（%2）").arg(held.sample_name, depthsOf(held));
+                    const QString sample = namedSample(held.sample_name, depthsOf(held));
                     EXPECT_EQ(report.warnings(),
                               (QStringList{sample + QStringLiteral("は一軸圧縮試験の供試体を既に3件持っているため、ファイルの1件を"
                                                                    "その後に追加しました"),
@@ -405,7 +414,7 @@ TEST_F(StbMergeRealFiles, AFileMergedBackWithFullWidthBlanksAfterItsSampleNumber
 
 struct HeaderField
 {
-    const char *name; // the element the report names
+    const char *name; // the field as the report names it
     std::function<QString(const grundora::TBoring &)> value;
     std::function<bool(const grundora::TBoring &)> holds; // a value that is no blank text
 };
@@ -437,19 +446,19 @@ const HeaderField kHeaderFields[] = {
     {"整理年月日", [](const B &b) { return b.organizeDate.value; }, [](const B &b) { return hasText(b.organizeDate.value); }},
     {"整理担当者", [](const B &b) { return b.personName.value; }, [](const B &b) { return hasText(b.personName.value); }},
     {"調査業者名", [](const B &b) { return b.log.info.companyName; }, [](const B &b) { return hasText(b.log.info.companyName); }},
-    {"発注機関名称", [](const B &b) { return b.log.info.ordererName; },
+    {"発注機関名", [](const B &b) { return b.log.info.ordererName; },
      [](const B &b) { return hasText(b.log.info.ordererName); }},
-    {"地点名", [](const B &b) { return b.log.info.boringName; }, [](const B &b) { return hasText(b.log.info.boringName); }},
-    {"フォルダ名", [](const B &b) { return b.folder.value; }, [](const B &b) { return hasText(b.folder.value); }},
+    {"孔番", [](const B &b) { return b.log.info.boringName; }, [](const B &b) { return hasText(b.log.info.boringName); }},
+    {"フォルダー名", [](const B &b) { return b.folder.value; }, [](const B &b) { return hasText(b.folder.value); }},
     {"経度", [](const B &b) { return coordinateTexts(firstEntry(b).longitude); },
      [](const B &b) { return hasText(firstEntry(b).longitude.degreeText); }},
     {"緯度", [](const B &b) { return coordinateTexts(firstEntry(b).latitude); },
      [](const B &b) { return hasText(firstEntry(b).latitude.degreeText); }},
-    {"経緯度取得方法_コード", [](const B &b) { return QString::number(firstEntry(b).acquisitionMethod); },
+    {"経緯度取得方法", [](const B &b) { return QString::number(firstEntry(b).acquisitionMethod); },
      [](const B &b) { return firstEntry(b).acquisitionMethod != -1; }},
-    {"経緯度取得方法_説明", [](const B &b) { return firstEntry(b).acquisitionNote; },
+    {"経緯度取得方法の説明", [](const B &b) { return firstEntry(b).acquisitionNote; },
      [](const B &b) { return hasText(firstEntry(b).acquisitionNote); }},
-    {"経緯度読取精度", [](const B &b) { return QString::number(firstEntry(b).precision); },
+    {"読み取り精度", [](const B &b) { return QString::number(firstEntry(b).precision); },
      [](const B &b) { return firstEntry(b).precision != zandrel::NoValueInt; }},
     {"測地系", [](const B &b) { return QString::number(firstEntry(b).datum); },
      [](const B &b) { return firstEntry(b).datum != -1; }},
@@ -506,8 +515,9 @@ std::unique_ptr<grundora::TBoring> asFileGivesIt(const QByteArray &bytes)
     return boring;
 }
 
-// Each file merged into the next boring: a header value changes only where the report names its element as filled
-// or replaced, in one row a field (the local coordinates are one), and one the boring keeps is named as left
+// Each file merged into the next boring: a field of the boring's description changes only where the report names
+// it by its caption as filled or replaced, in one row a field (the local coordinates are one; the collar elevation
+// that is the 標高 shown goes with that row), and one the boring keeps is named as left
 // wherever the file states another (both compared as the file writes them, each boring's through a file of its
 // own; a blank text states nothing, an empty local-coordinate pair too). Over the carried files and over local
 // coordinates filled into the boring's empty pairs, left beside others and alike but for blanks.
@@ -534,28 +544,36 @@ TEST_F(StbMergeRealFiles, AFileMergedIntoAnotherBoringNamesEveryHeaderValueItCha
             const std::unique_ptr<grundora::TBoring> heldValues = asFileGivesIt(targetBytes);
             ASSERT_TRUE(fileValues && heldValues);
             const grundora::TBoring &merged = *boring;
+            const grundora::TBoring held = grundora::FieldsOnly(merged);
             QStringList before;
             for (const HeaderField &field : kHeaderFields)
                 before << field.value(merged);
             const zandrel::TErrorCapture report;
             ASSERT_TRUE(ReadStbBytes(bytes, *boring, StbImport::Merge));
             const std::vector<zandrel::TErrorObject> warnings = zandrel::WarningList();
+            grundora::test::expectRowsInTheUsersWords();
+            const auto named = [&](const QString &name, bool asLeft) {
+                return std::count_if(warnings.begin(), warnings.end(), [&](const zandrel::TErrorObject &w) {
+                    return w.secondArgument == name && w.message.contains(QStringLiteral("を既に「")) == asLeft;
+                });
+            };
+            // Each field of the boring's description that changed is named once, by its caption.
+            for (const grundora::TBoringField &field : grundora::BoringFields()) {
+                const bool byAnother = field.shownByAnother && field.shownByAnother(held) && field.shownByAnother(merged);
+                const bool differs = field.shown(merged) != field.shown(held) && !byAnother;
+                EXPECT_EQ(named(field.caption, false), differs ? 1 : 0)
+                    << field.caption.toStdString() << ": " << field.shown(held).toStdString() << " -> "
+                    << field.shown(merged).toStdString();
+            }
             const int leftBefore = left;
             for (std::size_t f = 0; f < std::size(kHeaderFields); ++f) {
                 const HeaderField &field = kHeaderFields[f];
                 const QString name = QString::fromUtf8(field.name);
-                const auto named = [&](bool asLeft) {
-                    return std::count_if(warnings.begin(), warnings.end(), [&](const zandrel::TErrorObject &w) {
-                        return w.secondArgument == name && w.message.contains(QStringLiteral("を既に「")) == asLeft;
-                    });
-                };
                 const bool differs = field.value(merged) != before[qsizetype(f)];
-                EXPECT_EQ(named(false), differs ? 1 : 0) << field.name << ": " << before[qsizetype(f)].toStdString()
-                                                         << " -> " << field.value(merged).toStdString();
                 // Texts alike but for blanks at their ends are alike.
                 const bool leaves = !differs && field.holds(merged) && field.holds(*fileValues)
                                  && field.value(*heldValues).trimmed() != field.value(*fileValues).trimmed();
-                EXPECT_EQ(named(true), leaves ? 1 : 0)
+                EXPECT_EQ(named(name, true), leaves ? 1 : 0)
                     << field.name << ": kept " << field.value(*heldValues).toStdString() << ", the file's "
                     << field.value(*fileValues).toStdString();
                 changed += differs;
@@ -565,8 +583,8 @@ TEST_F(StbMergeRealFiles, AFileMergedIntoAnotherBoringNamesEveryHeaderValueItCha
         }
         if (qEnvironmentVariableIsEmpty("GRUNDORA_TEST_XML_DIR") && variant.file.empty()) {
             EXPECT_GT(changed, 0) << "the files fill some header values of the next boring";
-            // 調査名 26, 調査業者名 25, 発注機関名称 22, 地点名 20, 経度 and 緯度 31 each, 経緯度取得方法_コード 8,
-            // 経緯度読取精度 11, 測地系 2, 標高 31.
+            // 調査名 26, 調査業者名 25, 発注機関名 22, 孔番 20, 経度 and 緯度 31 each, 経緯度取得方法 8,
+            // 読み取り精度 11, 測地系 2, 標高 31.
             EXPECT_EQ(left, 207) << "values left, named";
             EXPECT_EQ(mergesWithValuesLeft, kBoringsWithSamples) << "merges that leave header values";
         }

@@ -99,6 +99,8 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
     const QString waterFilled = QStringLiteral("試料「P-1」（%1）は自然含水比が空のため、ファイルの「%2」を取り込みました");
     const QString undecided = QStringLiteral("試料「P-1」（%1）は同じ試料番号の試料と深度で区別できないため、"
                                              "別の試料として読み込みました");
+    // A sample new to the boring is named as added, as the boring exchange merge names it.
+    const QString added = QStringLiteral("試料「P-1」（%1）を室内試験に追加しました");
     // A test of a number the boring held before the read at other depths only (a corrected depth, or a sample of
     // its own): added beside them, and named.
     const QString heldElsewhere = QStringLiteral("試料「P-1」（%1）は孔に同じ試料番号の試料が深度%2で既にあるため、"
@@ -112,17 +114,18 @@ TEST(StbSampleNumbers, ATestGoesToTheSampleOfItsNumberAndDepths)
         QStringList warnings;
     } cases[] = {
         {"other_depths", {}, testAt("P-1", "1.00", "1.80", 20) + testAt("P-1", "10.00", "10.80", 30),
-         {"P-1 1.00-1.80 w=20", "P-1 10.00-10.80 w=30"}, {}},
+         {"P-1 1.00-1.80 w=20", "P-1 10.00-10.80 w=30"}, {added.arg("深度1.00～1.80"), added.arg("深度10.00～10.80")}},
         {"other_bottom_only", {}, testAt("P-1", "1.00", "1.80", 20) + testAt("P-1", "1.00", "1.50", 30),
-         {"P-1 1.00-1.80 w=20", "P-1 1.00-1.50 w=30"}, {}},
+         {"P-1 1.00-1.80 w=20", "P-1 1.00-1.50 w=30"}, {added.arg("深度1.00～1.80"), added.arg("深度1.00～1.50")}},
         {"same_depths_twice", {}, testAt("P-1", "1.00", "1.80", 20) + testAt("P-1", "1.000", "1.80", 30),
-         {"P-1 1.00-1.80 w=20"}, {sameTwice.arg("深度1.00～1.80"), waterNotTaken.arg("深度1.00～1.80")}},
+         {"P-1 1.00-1.80 w=20"},
+         {added.arg("深度1.00～1.80"), sameTwice.arg("深度1.00～1.80"), waterNotTaken.arg("深度1.00～1.80")}},
         {"no_depths_twice", {}, testAt("P-1", "", "", 20) + testAt("P-1", "", "", 30), {"P-1 - w=20"},
-         {sameTwice.arg("深度なし"), waterNotTaken.arg("深度なし")}},
+         {added.arg("深度なし"), sameTwice.arg("深度なし"), waterNotTaken.arg("深度なし")}},
         {"a_depth_and_none", {}, testAt("P-1", "1.00", "1.80", 20) + testAt("P-1", "", "", 30),
-         {"P-1 1.00-1.80 w=20", "P-1 - w=30"}, {undecided.arg("深度なし")}},
+         {"P-1 1.00-1.80 w=20", "P-1 - w=30"}, {added.arg("深度1.00～1.80"), undecided.arg("深度なし")}},
         {"a_top_and_none", {}, testAt("P-1", "1.00", "", 20) + testAt("P-1", "1.00", "1.80", 30),
-         {"P-1 1.00- w=20", "P-1 1.00-1.80 w=30"}, {undecided.arg("深度1.00～1.80")}},
+         {"P-1 1.00- w=20", "P-1 1.00-1.80 w=30"}, {added.arg("深度1.00～"), undecided.arg("深度1.00～1.80")}},
         {"the_boring_s_sample", {sampleAt("P-1", "1.00", "1.80")}, testAt("P-1", "1.00", "1.80", 20),
          {"P-1 1.00-1.80 w=20"}, {waterFilled.arg("深度1.00～1.80", "20")}},
         {"the_boring_s_sample_of_the_depths",

@@ -139,6 +139,8 @@ TEST(StbSpecimenMerge, OnlyASampleThatHeldSpecimensAndGotMoreIsNamed)
 {
     const QString sameTwice = QStringLiteral("試料「P-1」（深度1.00～1.80）は試料番号と深度が同じ試験情報が複数あるため、"
                                              "同じ試料の試験として一つの試料に読み込みました");
+    // The file's Q-9 is new to the boring, and named where it is read; the specimens after every test.
+    const QString q9 = QStringLiteral("試料「Q-9」（深度なし）を室内試験に追加しました");
     const struct
     {
         const char *name;
@@ -148,15 +150,15 @@ TEST(StbSpecimenMerge, OnlyASampleThatHeldSpecimensAndGotMoreIsNamed)
         QStringList warnings;
     } cases[] = {
         {"held_and_added", {20.0, 21.0}, testOfP1({30.0}), {20.0, 21.0, 30.0},
-         {added("P-1", "深度1.00～1.80", 2, 1), differs(1, "一軸圧縮強さ", "20.0", 1, 3, "30.0")}},
-        {"held_and_restated", {20.0, 21.0}, testOfP1({21.0}), {20.0, 21.0}, {}},
-        {"held_nothing_added", {20.0}, testOfP1({}), {20.0}, {}},
+         {q9, added("P-1", "深度1.00～1.80", 2, 1), differs(1, "一軸圧縮強さ", "20.0", 1, 3, "30.0")}},
+        {"held_and_restated", {20.0, 21.0}, testOfP1({21.0}), {20.0, 21.0}, {q9}},
+        {"held_nothing_added", {20.0}, testOfP1({}), {20.0}, {q9}},
         {"two_tests_of_the_file", {20.0}, testOfP1({30.0}) + testOfP1({31.0, 20.0}),
          {20.0, 30.0, 31.0},
-         {sameTwice, added("P-1", "深度1.00～1.80", 1, 2), addedAs(1, "一軸圧縮強さ「30.0」", 2),
+         {sameTwice, q9, added("P-1", "深度1.00～1.80", 1, 2), addedAs(1, "一軸圧縮強さ「30.0」", 2),
           addedAs(2, "一軸圧縮強さ「31.0」", 3)}},
         {"a_new_sample_of_the_file", {}, testOfP1({30.0}) + testOfP1({31.0}), {30.0, 31.0},
-         {sameTwice}},
+         {QStringLiteral("試料「P-1」（深度1.00～1.80）を室内試験に追加しました"), sameTwice, q9}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -257,8 +257,8 @@ TEST(StbTestInfoReading, ValuesOnlyWhereEmptyAndDerivedAfterwards)
 }
 
 // A merge names each value it fills into a sample the boring held, as the file states it; a value the sample keeps,
-// one the read derives (乾燥密度) and one that is no number are not named so; a sample made for the file hears
-// nothing.
+// one the read derives (乾燥密度) and one that is no number are not named so; a sample new to the boring is named as
+// added, none of its values.
 TEST(StbTestInfoReading, AMergeNamesEachValueItFillsIntoAHeldSample)
 {
     const QString body = stbTitle()
@@ -283,8 +283,12 @@ TEST(StbTestInfoReading, AMergeNamesEachValueItFillsIntoAHeldSample)
     grundora::TBoring fresh;
     zandrel::TErrorCapture freshReport;
     ASSERT_TRUE(ReadStbBytes(stbText("4.00", body), fresh, StbImport::Merge));
-    for (const zandrel::TErrorObject &row : zandrel::WarningList())
-        EXPECT_NE(row.kind, zandrel::TEntryKind::TakenIn) << row.message.toStdString();
+    QStringList taken;
+    for (const zandrel::TErrorObject &row : zandrel::WarningList()) {
+        if (row.kind == zandrel::TEntryKind::TakenIn)
+            taken << row.message;
+    }
+    EXPECT_EQ(taken, QStringList{QStringLiteral("試料「S-1」（深度なし）を室内試験に追加しました")});
 }
 
 TEST(StbTestInfoReading, PermeabilityCoefficient)
@@ -517,8 +521,11 @@ TEST(StbTestInfoReading, ATextThatIsNoNumberIsNamed)
         {
             zandrel::TErrorScope scope;
             ASSERT_TRUE(readText(boring, "4.00", title + QString::fromUtf8(c.file)));
-            for (const zandrel::TErrorObject &entry : scope.lists().warnings)
-                warnings << entry.message;
+            // The sample the read adds is named under its own kind.
+            for (const zandrel::TErrorObject &entry : scope.lists().warnings) {
+                if (entry.kind != zandrel::TEntryKind::TakenIn)
+                    warnings << entry.message;
+            }
         }
         EXPECT_EQ(warnings, *c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{});
         EXPECT_TRUE(c.empty(boring));

@@ -111,7 +111,8 @@ TEST(StbValuesNotTaken, ASecondTestOfANewSampleIsComparedWithTheFirst)
     ASSERT_EQ(boring.samples.size(), 1u);
     EXPECT_EQ(boring.samples[0].wet_density, 1.8);
     EXPECT_EQ(report.warnings(),
-              (QStringList{QStringLiteral("試料「P-1」（深度1.00～1.80）は試料番号と深度が同じ試験情報が複数あるため、"
+              (QStringList{QStringLiteral("試料「P-1」（深度1.00～1.80）を室内試験に追加しました"),
+                           QStringLiteral("試料「P-1」（深度1.00～1.80）は試料番号と深度が同じ試験情報が複数あるため、"
                                           "同じ試料の試験として一つの試料に読み込みました"),
                            notTaken("湿潤密度", "1.800", "1.900")}));
 }

@@ -4,6 +4,7 @@
 #include "app/dialogs/commandrun.h"
 #include "app/preview/previewform.h"
 #include "document/bedimport.h"
+#include "document/boringfields.h"
 #include "platform/failurereasons.h"
 #include "platform/loadtoldonce.h"
 #include "platform/memoryshortage.h"
@@ -20,21 +21,6 @@
 // The exchange commands: boring exchange files in and out, soil test result tables in and out through their
 // editor, the laboratory result table out.
 
-namespace {
-
-// An empty boring is taken by an import as new instead of adding one; a height or survey date typed is data, which
-// such an import would replace without a word.
-bool holdsData(const grundora::TBoring &boring)
-{
-    const TBoringLogInfo &info = boring.log.info;
-    const TBoringLogData &data = boring.log.data;
-    return !boring.samples.empty() || !info.surveyName.isEmpty() || !info.boringName.isEmpty()
-        || !info.heightDatum.isEmpty() || !info.height.IsEmpty() || !info.groundElevation.IsEmpty()
-        || !info.surveyStart.isEmpty() || !info.surveyEnd.isEmpty() || !data.rockSoils.empty()
-        || !data.spts.empty() || !data.permeabilities.empty() || !data.poreWaterLevels.empty();
-}
-
-} // namespace
 
 void TGrundoraMainForm::mfImportClick()
 {
@@ -67,7 +53,7 @@ void TGrundoraMainForm::ImportFiles(TMainFormDialogs &dialogs, const QStringList
     }
     // The first file as new fills the shown boring when it is empty, else it comes after the last one.
     const int shownTab = BoringTabs->currentIndex();
-    const int firstNew = currentBoring && !holdsData(*currentBoring) ? currentBoringIndex
+    const int firstNew = currentBoring && !grundora::HoldsData(*currentBoring) ? currentBoringIndex
                                                                      : int(settingData.data.borings.size());
     int imported = 0;
     const TCommandReport report = ImportEachFile(dialogs, this, files, [&](const QString &path) {
@@ -202,7 +188,7 @@ bool TGrundoraMainForm::ImportStbFile(const QString &path, bool asNew)
 void TGrundoraMainForm::TakeImportedBoring(const grundora::TBoring &imported, bool asNew)
 {
     SetModified();
-    if (!asNew || (currentBoring && !holdsData(*currentBoring)))
+    if (!asNew || (currentBoring && !grundora::HoldsData(*currentBoring)))
         CopyBoring(*currentBoring, imported);
     else
         CopyBoring(*settingData.AddBoring(), imported);

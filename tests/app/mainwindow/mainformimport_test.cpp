@@ -48,6 +48,47 @@ TEST_F(ImportCommands, OneFileAsNewFillsAnEmptyFirstBoringThenAddsOne)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// What the soil test result editor edits is data of the boring, as the main window's fields are: a new survey whose
+// only boring holds the editor's values keeps them through an import as new of either kind, which adds the file's
+// boring after it. The file took the shown boring's place, without a word.
+TEST_F(ImportCommands, ABoringHoldingOnlyTheEditorsValuesIsKeptByAnImportAsNew)
+{
+    const struct
+    {
+        const char *name;
+        QString file;
+        void (TGrundoraMainForm::*command)();
+    } commands[] = {
+        {"boring_exchange", exchangeFile(kShigaFile), &TGrundoraMainForm::mfImportClick},
+        {"soil_test_results", QStringLiteral(GRUNDORA_STB_FIXTURE_DIR "/full_400.xml"), &TGrundoraMainForm::mfStbImpotClick},
+    };
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.name);
+        loadBorings({});
+        ASSERT_EQ(form->settingData.data.borings.size(), 1u);
+        grundora::TBoring &typed = *form->settingData.data.borings.front();
+        typed.index.value = 7;
+        typed.folder.value = QStringLiteral("BRG0007");
+        typed.personName.value = QStringLiteral("担当");
+        zandrel::TCoodinate longitude;
+        longitude.degreeText = QStringLiteral("139");
+        longitude.SetFromText();
+        typed.log.info.coordinates.SetLongitude(longitude);
+        typed.log.info.localCoordinates = {{QStringLiteral("X"), QStringLiteral("1.5")}};
+        dialogs->openAnswers << QStringList{c.file};
+        dialogs->importAnswers << 1;
+        (form.get()->*c.command)();
+        ASSERT_EQ(form->settingData.data.borings.size(), 2u);
+        const grundora::TBoring &kept = *form->settingData.data.borings.front();
+        EXPECT_EQ(kept.index.value, 7);
+        EXPECT_EQ(kept.folder.value, QStringLiteral("BRG0007"));
+        EXPECT_EQ(kept.personName.value, QStringLiteral("担当"));
+        EXPECT_EQ(kept.log.info.coordinates.GetLongitude().degreeText, QStringLiteral("139"));
+        EXPECT_EQ(kept.log.info.localCoordinates.size(), 1u);
+        EXPECT_EQ(form->BoringTabs->currentIndex(), 1) << "the file's boring is shown";
+    }
+}
+
 TEST_F(ImportCommands, SeveralFilesAreAppendedAndTheFirstOfThemIsShown)
 {
     loadBorings({"A", "B", "C"});

@@ -114,8 +114,8 @@ TEST_F(StbImportCommand, AMergeNamesWhatItFillsAndWhatItLeaves)
             && row.reason == u"調査名が空のため、ファイルの「東山川改修工事に伴う地質調査」を取り込みました";
     }));
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const TReportRow &row) {
-        return row.element == u"地点名"
-            && row.reason == u"地点名を既に「A」で持っているため、ファイルの「No.3」を取り込みませんでした";
+        return row.element == u"孔番"
+            && row.reason == u"孔番を既に「A」で持っているため、ファイルの「No.3」を取り込みませんでした";
     })) << "the boring's own name stays, and the file's other name is named";
 
     form->settingData.data.borings[0]->samples[0].wet_density = 1.7;

@@ -225,17 +225,17 @@ TEST_F(ReportHeadlines, EachRouteShowsItsRowsUnderTheHeadlinesOfTheirKinds)
              EXPECT_EQ(shownInfo().height.ToString(2), QStringLiteral("12.34"));
              EXPECT_TRUE(shownInfo().groundElevation.IsEmpty());
          },
-         {TEntryKind::NotCarried, TEntryKind::Changed, TEntryKind::TakenIn},
+         {TEntryKind::NotCarried, TEntryKind::TakenIn},
          {{TEntryKind::NotCarried, "標高を既に「12.34」で持っているため、ファイルの「12.35」を取り込みませんでした"}}},
         {"soil test result file the program wrote, as new", [this] { importStb(writtenStbFile(), true); },
          {},
          {}},
         {"soil test result file the program wrote, merged into a new survey",
          [this] { importStb(writtenStbFile(), false); },
-         {TEntryKind::NotCarried, TEntryKind::Changed, TEntryKind::TakenIn},
+         {TEntryKind::NotCarried, TEntryKind::TakenIn},
          {{TEntryKind::TakenIn, "調査名が空のため、ファイルの「東山川改修工事に伴う地質調査」を取り込みました"},
           {TEntryKind::TakenIn, "経度が空のため、ファイルの「139度45分05.1234秒」を取り込みました"},
-          {TEntryKind::Changed, "経緯度読取精度の「0」をファイルの「3」に置き換えました（経緯度をファイルから取り込んだため）"},
+          {TEntryKind::TakenIn, "読み取り精度が新しい孔の既定の「整数部まで」のため、ファイルの「1/1000秒(約3cm)まで」を取り込みました"},
           {TEntryKind::NotCarried, "公開フラグ_コードを既に「1」で持っているため、ファイルの「0」を取り込みませんでした"}}},
         {"soil test result file merged into a boring of its own values",
          [this] {
@@ -245,8 +245,8 @@ TEST_F(ReportHeadlines, EachRouteShowsItsRowsUnderTheHeadlinesOfTheirKinds)
              importStb(writtenStbFile(), false);
          },
          {TEntryKind::NotCarried, TEntryKind::Changed, TEntryKind::TakenIn},
-         {{TEntryKind::NotCarried, "地点名を既に「A」で持っているため、ファイルの「No.3」を取り込みませんでした"},
-          {TEntryKind::Changed, "フォルダ名の「OWN」をファイルの「BRG0003」に置き換えました"},
+         {{TEntryKind::NotCarried, "孔番を既に「A」で持っているため、ファイルの「No.3」を取り込みませんでした"},
+          {TEntryKind::Changed, "フォルダー名の「OWN」をファイルの「BRG0003」に置き換えました"},
           {TEntryKind::TakenIn, "緯度が空のため、ファイルの「35度40分12.5000秒」を取り込みました"}}},
         // A file that states no standards and no public flag has both supplied; a 3.00 file's standards are
         // rewritten for 4.00; what 4.00 has no place for, in the standard form, is not written.
