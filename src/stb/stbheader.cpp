@@ -493,10 +493,13 @@ bool WriteStbBasicInfo(TStbContext &context, TXmlNode &parent)
 
 bool WriteStbTitleInfo(TStbContext &context, TXmlNode &parent)
 {
-    grundora::TBoring &boring = context.boring;
-    TBoringLogInfo &info = boring.log.info;
-    if (info.groundElevation.IsEmpty() && info.tpCorrection.IsEmpty())
-        info.groundElevation = info.height;
+    const grundora::TBoring &boring = context.boring;
+    const TBoringLogInfo &info = boring.log.info;
+    // Without a collar elevation or a correction, the height is the elevation the file states. It is written, not
+    // stored: a collar elevation saved here would go stale the moment 標高 is corrected, and a later export would
+    // write the old value as 孔口標高.
+    const zandrel::TMeter &elevation =
+        info.groundElevation.IsEmpty() && info.tpCorrection.IsEmpty() ? info.height : info.groundElevation;
 
     TXmlNode *title = parent.AddChild(kTitleInfo);
     title->AddChild(kSurveyName, info.surveyName);
@@ -519,7 +522,7 @@ bool WriteStbTitleInfo(TStbContext &context, TXmlNode &parent)
     position->AddChild(kPrecision, entry ? zandrel::IntToTextOrEmpty(entry->precision) : QString());
     const bool hasDatum = entry && entry->datum != -1;
     position->AddChild(kDatum, hasDatum ? zandrel::FormatIntOrEmpty(kTwoDigits, entry->datum) : QString());
-    position->AddChild(kElevation, DepthText(info.groundElevation));
+    position->AddChild(kElevation, DepthText(elevation));
     for (const TTextPair &pair : info.localCoordinates) {
         TXmlNode *local = position->AddChild(kLocal);
         local->AddChild(kLocalDefinition, pair.definition);

@@ -240,10 +240,14 @@ TEST(StbHeaderWriting, CodesAndElevation)
         EXPECT_TRUE(writtenPosition(boring).contains(QString::fromUtf8(c.expected))) << writtenPosition(boring).toStdString();
     }
 
+    // The height is written as the elevation, and the boring is left as it was: a collar elevation stored by a save
+    // would go stale once 標高 is corrected.
     grundora::TBoring boring;
     boring.log.info.height.SetText(QStringLiteral("10.5"));
-    writtenPosition(boring);
-    EXPECT_EQ(boring.log.info.groundElevation.ToString(5), "10.50000") << "the boring takes its height as elevation";
+    EXPECT_TRUE(writtenPosition(boring).contains(QStringLiteral("標高=10.50")));
+    EXPECT_TRUE(boring.log.info.groundElevation.IsEmpty()) << "writing changed the boring";
+    boring.log.info.height.SetText(QStringLiteral("11"));
+    EXPECT_TRUE(writtenPosition(boring).contains(QStringLiteral("標高=11.00"))) << "a corrected height is written";
 }
 
 TEST(StbHeaderWriting, TitleAndBasicInfoValues)
