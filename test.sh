@@ -24,7 +24,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_SANITIZE=ON 
 # A file-local name that two files of one target define would meet the other in a unity batch (a few seconds).
 scripts/localnameclashes.py "$build"
 cmake --build "$build" -j "${GRUNDORA_JOBS:-$(nproc)}"
-# Each test source once more alone, for syntax only: a unity batch hides an include a source lacks.
+# Each source of src/ and tests/ once more alone, for syntax only: a unity batch hides an include a source lacks.
 scripts/includecheck.py "$build" "${GRUNDORA_JOBS:-$(nproc)}"
 # The programs that run threads, once more with ThreadSanitizer: a second, small build of only those targets
 # (tests/CMakeLists.txt lists them) and what they link.

@@ -1,82 +1,118 @@
 #!/usr/bin/env python3
-"""Compiles each test source alone, for syntax only, with its target's flags from a unity build tree.
+"""Compiles each source of src/ and tests/ alone, for syntax only, with its target's flags from a unity build tree.
 
   scripts/includecheck.py [build-dir] [jobs]     (default build/test, one job a core)
 
-A unity batch compiles several sources as one, so a source that uses a class another file of its batch included
-still builds there and fails in a build without batches. This pass takes each unity batch's compile command from
-the tree's compile_commands.json and runs it once for every test source the batch includes, alone and with
--fsyntax-only. To keep it cheap, the outside headers (GoogleTest, Qt, the standard library) that any source of a
-target includes come first, from one precompiled header a target: what it checks is that a source includes every
-header of the project it uses. Prints each failing source with the compiler's first lines; exits 1 when one fails.
+A unity batch compiles several sources as one, so a source that uses a class or a standard header another file of
+its batch included still builds there and fails in a build without batches. This pass takes each unity batch's
+compile command from the tree's compile_commands.json and compiles every source the batch includes once more, alone
+and with -fsyntax-only: the same defines, include paths, forced includes and -std as its target, nothing shared with
+another source. Left out, because nothing they change is what a source sees: the sanitizers and the debug
+information. A source compiled alone already proves itself: the first source of a batch (nothing else precedes it
+there) and a source a target compiles outside batches. A source of several targets is checked once.
+
+A source that passed is not compiled again while its command and every file it read are unchanged: the files it
+read are kept from the compiler (-MD) in <build-dir>/includecheck. Prints each failing source with the compiler's
+first lines; exits 1 when one fails.
 """
 
+import hashlib
 import json
 import os
 import re
 import shlex
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
+import time
+from concurrent.futures import ThreadPoolExecutor, as_completed
 
 UNITY_BATCH = re.compile(r"/Unity/unity_\d+_cxx\.cxx$")
 UNITY_INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.MULTILINE)
+CHECKED_FOLDERS = ("src", "tests")
 
 
-ANGLE_INCLUDE = re.compile(r"^\s*#\s*include\s*(<[^>]+>)", re.MULTILINE)
+def kept(argument):
+    """Whether a flag of the build changes what a source compiled for syntax sees (sanitizers and -g do not)."""
+    return not (argument.startswith(("-fsanitize", "-fno-sanitize", "-g"))
+                or argument in ("-fno-omit-frame-pointer", "-c"))
 
 
-def external_header(sources):
-    """The text of a header that includes every outside header the sources include."""
-    found = set()
-    for source in sources:
-        with open(source, encoding="utf-8") as text:
-            found.update(ANGLE_INCLUDE.findall(text.read()))
-    return "".join(f"#include {name}\n" for name in sorted(found))
+def syntax_command(argv, batch):
+    """The batch's compile command with the batch's place left open: (flags before, flags after)."""
+    # The launcher (ccache) would only add a lookup; the output and the batch itself give way to the source.
+    argv = [a for a in argv if os.path.basename(a) != "ccache"]
+    if "-o" in argv:
+        at = argv.index("-o")
+        del argv[at:at + 2]
+    at = argv.index(batch)
+    before = [argv[0]] + [a for a in argv[1:at] if kept(a)]
+    return before, [a for a in argv[at + 1:] if kept(a)] + ["-fsyntax-only"]
 
 
 def alone_commands(build, root):
-    """{target flags: [(source, argv, directory)]} for every test source of every unity batch."""
+    """[(source, argv, directory)]: one command a source of src/ or tests/ that nothing has compiled alone yet."""
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as database:
         entries = json.load(database)
-    tests = os.path.join(root, "tests") + os.sep
-    commands = {}
+    folders = tuple(os.path.join(root, folder) + os.sep for folder in CHECKED_FOLDERS)
+    proven = set()
+    pending = {}
     for entry in entries:
-        batch = entry["file"]
+        directory = os.path.join(root, entry["directory"])
+        batch = os.path.normpath(os.path.join(directory, entry["file"]))
         if not UNITY_BATCH.search(batch):
+            proven.add(batch)
             continue
         argv = entry.get("arguments") or shlex.split(entry["command"])
-        # The launcher (ccache) would only add a lookup; the output and the batch itself give way to the source.
-        argv = [a for a in argv if os.path.basename(a) != "ccache"]
-        if "-o" in argv:
-            at = argv.index("-o")
-            del argv[at:at + 2]
-        argv = [a for a in argv if a != "-c"]
-        at = argv.index(batch)
+        before, after = syntax_command(argv, entry["file"])
         with open(batch, encoding="utf-8") as unity:
-            sources = UNITY_INCLUDE.findall(unity.read())
-        # The first source of a batch has already been compiled with nothing of another file before it.
+            # A quoted include is found beside the batch first, as the compiler finds it.
+            sources = [os.path.normpath(os.path.join(os.path.dirname(batch), s))
+                       for s in UNITY_INCLUDE.findall(unity.read())]
+        if sources:
+            proven.add(sources[0])
         for source in sources[1:]:
-            source = os.path.normpath(source)
-            if source.startswith(tests):
-                flags = (tuple(argv[:at]), tuple(argv[at + 1:]), entry["directory"])
-                commands.setdefault(flags, []).append(source)
-    return commands
+            if source.startswith(folders):
+                pending.setdefault(source, (before + [source] + after, directory))
+    return [(source, argv, directory) for source, (argv, directory) in sorted(pending.items())
+            if source not in proven]
 
 
-def precompile(build, number, flags, sources):
-    """Makes the target's precompiled header; returns its path to include, or an error text."""
-    before, after, directory = flags
-    folder = os.path.join(os.path.abspath(build), "includecheck")
-    os.makedirs(folder, exist_ok=True)
-    header = os.path.join(folder, f"external{number}.h")
-    with open(header, "w", encoding="utf-8") as out:
-        out.write(external_header(sources))
-    # Forced includes of the project's own are left out here: they follow the outside libraries in each compile.
-    plain = [a for i, a in enumerate(before) if a != "-include" and (i == 0 or before[i - 1] != "-include")]
-    done = subprocess.run(plain + list(after) + ["-x", "c++-header", header, "-o", header + ".gch"],
-                          cwd=directory, capture_output=True, text=True)
-    return (header, None) if done.returncode == 0 else (None, done.stderr)
+class Proofs:
+    """What passed before: for each command, the files the compiler read then. A pass is kept only while none
+    of them has changed since."""
+
+    def __init__(self, build):
+        self.folder = os.path.join(os.path.abspath(build), "includecheck")
+        os.makedirs(self.folder, exist_ok=True)
+
+    def paths(self, argv):
+        key = hashlib.sha1("\0".join(argv).encode("utf-8")).hexdigest()
+        base = os.path.join(self.folder, key)
+        return base + ".d", base + ".passed"
+
+    def holds(self, argv):
+        depfile, stamp = self.paths(argv)
+        try:
+            since = os.stat(stamp).st_mtime_ns
+            with open(depfile, encoding="utf-8") as text:
+                read = text.read().replace("\\\n", " ").split(":", 1)[1].split()
+            return all(os.stat(path).st_mtime_ns < since for path in read)
+        except (OSError, IndexError):
+            return False
+
+    def command(self, argv):
+        """argv with the compiler asked to list what it reads; the stamp is taken before the compile starts."""
+        depfile, stamp = self.paths(argv)
+        for path in (depfile, stamp):
+            if os.path.exists(path):
+                os.remove(path)
+        return argv + ["-MD", "-MF", depfile]
+
+    def passed(self, argv, started):
+        _, stamp = self.paths(argv)
+        with open(stamp, "w", encoding="utf-8"):
+            pass
+        os.utime(stamp, ns=(started, started))
 
 
 def main(argv):
@@ -88,49 +124,34 @@ def main(argv):
     root = os.getcwd()
     commands = alone_commands(build, root)
     if not commands:
-        print(f"error: {build} has no unity batch with a test source: configure it with GRUNDORA_UNITY=ON",
-              file=sys.stderr)
+        print(f"error: {build} has no unity batch with a source of {' or '.join(CHECKED_FOLDERS)}: configure it "
+              "with GRUNDORA_UNITY=ON", file=sys.stderr)
         return 2
+    proofs = Proofs(build)
 
     def run(source, command, directory):
-        done = subprocess.run(command, cwd=directory, capture_output=True, text=True)
+        if proofs.holds(command):
+            return source, None, ""
+        started = time.time_ns()
+        done = subprocess.run(proofs.command(command), cwd=directory, capture_output=True, text=True)
+        if done.returncode == 0:
+            proofs.passed(command, started)
         return source, done.returncode, done.stderr
 
     failures = 0
-    checked = 0
-
-    def finish(header, futures):
-        nonlocal failures, checked
-        for future in futures:
+    compiled = 0
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        for future in as_completed([pool.submit(run, *command) for command in commands]):
             source, code, errors = future.result()
-            checked += 1
+            if code is None:
+                continue
+            compiled += 1
             if code != 0:
                 failures += 1
                 print(f"{os.path.relpath(source, root)} does not compile alone:")
-                print("\n".join(errors.splitlines()[:12]))
-        # A precompiled header takes 100 to 250 MB: only those of the targets being checked are kept.
-        os.remove(header + ".gch")
-
-    with ThreadPoolExecutor(max_workers=jobs) as pool:
-        running = []
-        for number, (flags, sources) in enumerate(commands.items()):
-            header, errors = precompile(build, number, flags, sources)
-            if errors:
-                print("error: a precompiled header of the outside libraries does not build:", file=sys.stderr)
-                print("\n".join(errors.splitlines()[:12]), file=sys.stderr)
-                return 2
-            before, after, directory = flags
-            # The outside libraries' header comes before any other forced include, so that its precompiled form
-            # is used.
-            running.append((header, [pool.submit(run, source,
-                                                 [before[0], "-include", header, "-Winvalid-pch"] + list(before[1:])
-                                                 + [source] + list(after) + ["-fsyntax-only"], directory)
-                                     for source in sources]))
-            while len(running) > jobs:
-                finish(*running.pop(0))
-        for header, futures in running:
-            finish(header, futures)
-    print(f"{checked} test sources compiled alone, {failures} failed", file=sys.stderr)
+                print("\n".join(errors.splitlines()[:12]), flush=True)
+    print(f"{len(commands)} sources checked alone ({compiled} compiled, {len(commands) - compiled} unchanged since "
+          f"they passed), {failures} failed", file=sys.stderr)
     return 1 if failures else 0
 
 

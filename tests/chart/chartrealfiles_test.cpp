@@ -70,7 +70,7 @@ protected:
 
     static QStringList boringFiles(const QDir &dir)
     {
-        return dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        return dir.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
     }
 
     static void expectFileCount(const QStringList &files)

@@ -181,6 +181,7 @@ TEST_F(HatchAbuseTest, MarksInExtremeRectangles)
 // The hatch-set files to draw, with how many there must be when no folder is named.
 struct HatchFolder
 {
+    QStringList folders;
     QStringList files;
     qsizetype expected = -1; // -1: any number
 };
@@ -189,10 +190,10 @@ HatchFolder hatchSetFiles()
 {
     HatchFolder result;
     const QByteArray named = qgetenv("GRUNDORA_TEST_HATCH_DIR");
-    const QStringList folders = named.isEmpty() ? QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR),
-                                                              QStringLiteral(GRUNDORA_HATCH_FIXTURE_DIR)}
-                                                : QStringList{QFile::decodeName(named)};
-    for (const QString &folder : folders) {
+    result.folders = named.isEmpty() ? QStringList{QStringLiteral(GRUNDORA_SHIPPED_DATA_DIR),
+                                                   QStringLiteral(GRUNDORA_HATCH_FIXTURE_DIR)}
+                                     : QStringList{QFile::decodeName(named)};
+    for (const QString &folder : result.folders) {
         const QDir dir(folder);
         for (const QString &name : dir.entryList({QStringLiteral("*.tvhach")}, QDir::Files, QDir::Name))
             result.files << dir.filePath(name);
@@ -205,7 +206,8 @@ HatchFolder hatchSetFiles()
 TEST_F(HatchAbuseTest, EveryEntryOfEveryHatchSetFile)
 {
     const HatchFolder folder = hatchSetFiles();
-    ASSERT_FALSE(folder.files.isEmpty()) << "no hatch-set file found";
+    ASSERT_FALSE(folder.files.isEmpty())
+        << "no hatch-set file found in " << folder.folders.join(u' ').toStdString();
     if (folder.expected >= 0) {
         EXPECT_EQ(folder.files.size(), folder.expected);
     }

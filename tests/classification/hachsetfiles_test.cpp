@@ -21,6 +21,7 @@ TEST(HachSetFiles, EveryFileLoadsSavesAndReloads)
     const QString folder =
         overrideFolder.isEmpty() ? QStringLiteral(GRUNDORA_TEST_DATA_DIR) : QFile::decodeName(overrideFolder);
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.tvhach")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty()) << "no hatch-set file found in the folder " << folder.toStdString();
     int read = 0;
     for (const QString &name : files) {
         SCOPED_TRACE(name.toStdString());

@@ -42,6 +42,8 @@ QStringList layerNamesOfFolder(const QDir &folder, int &fileCount)
     const QStringList files =
         folder.entryList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
     fileCount = int(files.size());
+    if (files.isEmpty())
+        ADD_FAILURE() << "no XML file found in the folder " << folder.absolutePath().toStdString();
     for (const QString &file : files) {
         zandrel::TXmlData data;
         EXPECT_TRUE(zandrel::LoadXmlFromFile(folder.filePath(file), data, 0)) << file.toStdString();

@@ -23,20 +23,9 @@ namespace grundora::test {
 
 namespace {
 const char *const kFolderVariable = "GRUNDORA_TEST_XML_DIR";
-} // namespace
 
-bool usingPublicExchangeFiles()
+QStringList xmlFilesInFolders(const QStringList &folders)
 {
-    return qEnvironmentVariableIsEmpty(kFolderVariable);
-}
-
-QStringList exchangeXmlFiles()
-{
-    QStringList folders;
-    if (usingPublicExchangeFiles())
-        folders = {publicDataDir(QStringLiteral("boring-xml")), publicDataDir(QStringLiteral("boring-xml-samples"))};
-    else
-        folders = {publicDataDir(QStringLiteral("boring-xml"), kFolderVariable)};
     QStringList files;
     for (const QString &path : folders) {
         const QDir folder(path);
@@ -44,6 +33,25 @@ QStringList exchangeXmlFiles()
             files.append(folder.filePath(name));
     }
     return files;
+}
+} // namespace
+
+bool usingPublicExchangeFiles()
+{
+    return qEnvironmentVariableIsEmpty(kFolderVariable);
+}
+
+QStringList publicExchangeXmlFiles()
+{
+    return xmlFilesInFolders(
+        {publicDataDir(QStringLiteral("boring-xml")), publicDataDir(QStringLiteral("boring-xml-samples"))});
+}
+
+QStringList exchangeXmlFiles()
+{
+    if (usingPublicExchangeFiles())
+        return publicExchangeXmlFiles();
+    return xmlFilesInFolders({publicDataDir(QStringLiteral("boring-xml"), kFolderVariable)});
 }
 
 QString layerElementName(int version)

@@ -25,6 +25,8 @@ namespace grundora::test {
 // or those of the folder GRUNDORA_TEST_XML_DIR names, as full paths; a folder without one fails the test.
 inline constexpr int kPublicExchangeFileCount = 66;
 QStringList exchangeXmlFiles();
+// The repository's own public exchange files, whatever GRUNDORA_TEST_XML_DIR names.
+QStringList publicExchangeXmlFiles();
 // True when the files are the repository's own, whose counts a test may assert.
 bool usingPublicExchangeFiles();
 

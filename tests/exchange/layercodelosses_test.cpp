@@ -9,6 +9,7 @@
 #include "foundation/xml/xmldata.h"
 #include "bedtestsupport.h"
 #include "testenvironment.h"
+#include "xmltestsupport.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -186,10 +187,10 @@ TEST(LayerCodeLosses, EveryLayerThatChangesThrough400IsCounted)
     int messages = 0;
     for (const char *folder : {"boring-xml", "boring-xml-fidelity", "boring-xml-silent", "boring-xml-exports",
                                "boring-xml-edits", "boring-xml-charts", "boring-xml-header"}) {
-        // GRUNDORA_TEST_XML_DIR may name a larger set in place of boring-xml.
+        // GRUNDORA_TEST_XML_DIR may name a larger set in place of boring-xml; a folder without a file fails.
         const QDir dir(publicDataDir(QString::fromUtf8(folder),
                                      QByteArray(folder) == "boring-xml" ? "GRUNDORA_TEST_XML_DIR" : nullptr));
-        for (const QString &name : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        for (const QString &name : xmlFilesIn(dir)) {
             SCOPED_TRACE(name.toStdString());
             const zandrel::TErrorCapture quiet;
             TBoringLog log;

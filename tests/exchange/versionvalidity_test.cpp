@@ -47,13 +47,17 @@ void fillEmptyLists(TBoringLogData &log, const TBoringLogData &source, Lists... 
 }
 
 // A survey whose every record list holds records: the 4.00 sample's header and lists, each empty one taken from
-// the first public file that has records in it.
+// the first file of the folder under test that has records in it, and what none of them holds from the
+// repository's own files (only the 1.10 sample holds soil test results).
 TBoringLog madeSurvey()
 {
     const QDir samples(publicDataDir(QStringLiteral("boring-xml-samples")));
     TBoringLog survey;
     EXPECT_TRUE(LoadBedFile(samples.filePath(QStringLiteral("BED0400.XML")), survey));
-    for (const QString &file : exchangeXmlFiles()) {
+    QStringList files = exchangeXmlFiles();
+    if (!usingPublicExchangeFiles())
+        files += publicExchangeXmlFiles();
+    for (const QString &file : files) {
         TBoringLog read;
         zandrel::TErrorCapture errors;
         if (!LoadBedFile(file, read))

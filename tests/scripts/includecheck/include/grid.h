@@ -1,0 +1,8 @@
+#pragma once
+
+#include <vector>
+
+struct Grid
+{
+    std::vector<int> cells;
+};

@@ -1,0 +1,4 @@
+#include <map>
+#include <string>
+
+std::map<std::string, int> firstCounts;
