@@ -37,13 +37,12 @@ struct AttributeFault
     Units<Unit> repeated;
 };
 
-// The index of the first "<", "=", '"' or "'" from from, or size; it may stop at a "#" or "&" before, which share
-// the bits that tell the quotes apart. A word with none is passed whole: the values between them, digits and
-// Japanese text, are never looked at unit by unit. "<" and "=" are 3C and 3D, the quotes 22 and 27: or-ing 1 into a
-// unit maps the first two onto "=", or-ing 5 the quotes onto "'" (with "#" and "&"), so two zero-lane tests find
-// all four; the lowest marked lane of either is exact.
-template <typename Unit>
-qsizetype findAttributeStop(const Unit *data, qsizetype size, qsizetype from)
+// The index of the first unit from from that or-ing kFold turns into kMark, or a quote, or size. A word with none is
+// passed whole: the values between them, digits and Japanese text, are never looked at unit by unit. The quotes are
+// 22 and 27: or-ing 5 maps both onto "'" (with "#" and "&", which the stop may therefore land on first), so two
+// zero-lane tests find every unit that matters; the lowest marked lane of either is exact.
+template <typename Unit, int kFold, char kMark>
+qsizetype findStop(const Unit *data, qsizetype size, qsizetype from)
 {
     constexpr qsizetype kLanes = 8 / sizeof(Unit);
     constexpr int kLaneBits = 8 * sizeof(Unit);
@@ -51,17 +50,25 @@ qsizetype findAttributeStop(const Unit *data, qsizetype size, qsizetype from)
     if constexpr (std::endian::native == std::endian::little) {
         for (; i + kLanes <= size; i += kLanes) {
             const quint64 word = loadLanes(data + i);
-            const quint64 marks = zeroLanes<Unit>((word | repeatedLane(Unit(1))) ^ repeatedLane(Unit('=')))
+            const quint64 marks = zeroLanes<Unit>((word | repeatedLane(Unit(kFold))) ^ repeatedLane(Unit(kMark)))
                                   | zeroLanes<Unit>((word | repeatedLane(Unit(5))) ^ repeatedLane(Unit('\'')));
             if (marks != 0)
                 return i + std::countr_zero(marks) / kLaneBits;
         }
     }
     for (; i < size; ++i) {
-        if ((data[i] | Unit(1)) == Unit('=') || (data[i] | Unit(5)) == Unit('\''))
+        if ((data[i] | Unit(kFold)) == Unit(kMark) || (data[i] | Unit(5)) == Unit('\''))
             return i;
     }
     return size;
+}
+
+// The index of the first "<", "=", '"' or "'" from from, or size ("<" and "=" are 3C and 3D: or-ing 1 maps both
+// onto "="); it may stop at a "#" or "&" before.
+template <typename Unit>
+qsizetype findAttributeStop(const Unit *data, qsizetype size, qsizetype from)
+{
+    return findStop<Unit, 1, '='>(data, size, from);
 }
 
 // The names of a tag's attributes met so far, each told whether it came before. A few are compared each with each
@@ -192,28 +199,12 @@ struct TagMarks
     std::array<const Unit *, kNoted> at; // of the first equals "=", set as they are met
 };
 
-// The index of the first "<", "=", ">", '"' or "'" from from, or size; it may stop at a "?", "#" or "&" before. As
-// findAttributeStop, with ">": or-ing 3 maps "<", "=" and ">" (and "?") onto "?".
+// The index of the first "<", "=", ">", '"' or "'" from from, or size; it may stop at a "?", "#" or "&" before
+// (or-ing 3 maps "<", "=" and ">" onto "?").
 template <typename Unit>
 qsizetype findTagStop(const Unit *data, qsizetype size, qsizetype from)
 {
-    constexpr qsizetype kLanes = 8 / sizeof(Unit);
-    constexpr int kLaneBits = 8 * sizeof(Unit);
-    qsizetype i = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + kLanes <= size; i += kLanes) {
-            const quint64 word = loadLanes(data + i);
-            const quint64 marks = zeroLanes<Unit>((word | repeatedLane(Unit(3))) ^ repeatedLane(Unit('?')))
-                                  | zeroLanes<Unit>((word | repeatedLane(Unit(5))) ^ repeatedLane(Unit('\'')));
-            if (marks != 0)
-                return i + std::countr_zero(marks) / kLaneBits;
-        }
-    }
-    for (; i < size; ++i) {
-        if ((data[i] | Unit(3)) == Unit('?') || (data[i] | Unit(5)) == Unit('\''))
-            return i;
-    }
-    return size;
+    return findStop<Unit, 3, '?'>(data, size, from);
 }
 
 // The ">" that ends the element's tag at begin, the first outside its quoted values, or -1 when the text ends first
