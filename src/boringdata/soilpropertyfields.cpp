@@ -8,8 +8,9 @@ namespace {
 
 using S = TSoilPropertyData;
 
-// The table's lines first, in its order, so that a report naming what the table leaves out keeps the order of the
-// sheet; a described field is never listed twice (the layout test checks that every member is here).
+// In the table's order, the grain values and the other numbers a table may leave out among its lines, the codes and
+// methods it never writes last, so a report names what is left out in the order of the sheet. The layout test
+// checks that every member is here.
 const std::array kFields = {
     TSoilPropertyField{u"試料名", &S::sample_name},
     TSoilPropertyField{u"上端深度", &S::st_depth},

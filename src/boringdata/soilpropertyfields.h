@@ -23,8 +23,8 @@ struct TSoilPropertyField
     TSoilPropertyMember member;
 };
 
-// Every value a sample holds, each once: the laboratory table's lines in its order, then the values it has no line
-// for, in the order the reports name them.
+// Every value a sample holds, each once, in the order the laboratory table writes its lines and its report names
+// the values without one.
 std::span<const TSoilPropertyField> SoilPropertyFields();
 
 // The text or integer of a field as held; "" where the sample holds none: the empty integer, and a code a sheet
