@@ -1,6 +1,7 @@
 #include "stb/testdatatext.h"
 
 #include "boringdata/soilpropertydata.h"
+#include "boringdata/soilpropertyfields.h"
 #include "document/boring.h"
 #include "document/grundorasettingdata.h"
 #include "document/laboratoryunits.h"
@@ -19,8 +20,9 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -91,7 +93,7 @@ private:
     bool mCsv;
     QStringList mLines;
     std::vector<std::vector<Cell>> mCells; // of each line
-    std::vector<SampleField> mWritten;     // the number fields with a line
+    std::vector<TSoilPropertyMember> mWritten; // the sample's values with a line
 };
 
 Cell TableWriter::pressure(double stored) const
@@ -197,62 +199,8 @@ void TableWriter::listLines(const QString &name, const QString &symbol, const QS
             return pressures ? pressure(values[k]) : number(values[k], -1);
         });
     }
+    mWritten.push_back(list);
 }
-
-// The sample's values the table may have no line for, in the sheet's order.
-struct UncarriedNumber
-{
-    const char16_t *name;
-    SampleField field;
-};
-const UncarriedNumber kMaybeUncarried[] = {
-    {u"石分", &TSoilPropertyData::stone},
-    {u"礫分", &TSoilPropertyData::gravel},
-    {u"砂分", &TSoilPropertyData::sand},
-    {u"シルト分", &TSoilPropertyData::silt},
-    {u"粘土分", &TSoilPropertyData::clay},
-    {u"細粒分", &TSoilPropertyData::fine_soil},
-    {u"粗礫分", &TSoilPropertyData::coarse_gravel},
-    {u"中礫分", &TSoilPropertyData::medium_gravel},
-    {u"細礫分", &TSoilPropertyData::fine_gravel},
-    {u"粗砂分", &TSoilPropertyData::coarse_sand},
-    {u"中砂分", &TSoilPropertyData::medium_sand},
-    {u"細砂分", &TSoilPropertyData::fine_sand},
-    {u"最大粒径", &TSoilPropertyData::max_particle_size},
-    {u"均等係数", &TSoilPropertyData::equal_coeff},
-    {u"D50", &TSoilPropertyData::d50},
-    {u"D10", &TSoilPropertyData::d10},
-    {u"体積圧縮係数", &TSoilPropertyData::consolidation_mass_compression_index},
-    {u"圧密係数", &TSoilPropertyData::consolidation_coefficient},
-    {u"せん断抵抗角", &TSoilPropertyData::shear_resistance_angle},
-    {u"粘性", &TSoilPropertyData::viscosity},
-};
-
-struct UncarriedText
-{
-    const char16_t *name;
-    QString TSoilPropertyData::*field;
-};
-const UncarriedText kUncarriedTexts[] = {
-    {u"圧密試験方法コード", &TSoilPropertyData::consolidation_test_code},
-    {u"圧密試験方法", &TSoilPropertyData::consolidation_test_method},
-    {u"圧力範囲", &TSoilPropertyData::compression_range},
-    {u"せん断試験条件コード", &TSoilPropertyData::shear_test_code},
-    {u"せん断試験条件", &TSoilPropertyData::shear_test_method},
-    {u"透水試験方法コード", &TSoilPropertyData::permeability_test_code},
-    {u"透水試験方法", &TSoilPropertyData::permeability_test_method},
-};
-
-struct UncarriedInteger
-{
-    const char16_t *name;
-    std::int32_t TSoilPropertyData::*field;
-};
-const UncarriedInteger kUncarriedIntegers[] = {
-    {u"試料連番", &TSoilPropertyData::sample_number},
-    {u"試料採取情報", &TSoilPropertyData::sampling_info_code},
-    {u"試料の状態", &TSoilPropertyData::status},
-};
 
 void warnNotInTable(const TSoilPropertyData &sample, const QString &name, const QString &held)
 {
@@ -272,30 +220,44 @@ bool finesOfWrittenLines(const TSoilPropertyData &sample, bool clayAndSiltWritte
     return fines != 0 && sample.fine_soil == fines;
 }
 
+// The value as held, for a report; "" where the sample holds none.
+QString heldText(const TSoilPropertyData &sample, const TSoilPropertyMember &member)
+{
+    return std::visit(
+        [&sample](auto field) {
+            using Held = std::remove_cvref_t<decltype(sample.*field)>;
+            if constexpr (std::is_same_v<Held, double>) {
+                return ShortestHeldText(sample.*field);
+            } else if constexpr (std::is_same_v<Held, zandrel::TDepth>) {
+                return DepthText(sample.*field);
+            } else if constexpr (std::is_same_v<Held, std::vector<double>>) {
+                QStringList texts;
+                for (const double value : sample.*field)
+                    texts << ShortestHeldText(value);
+                return texts.join(u'、');
+            } else {
+                return HeldSampleText(sample, field);
+            }
+        },
+        member);
+}
+
 void TableWriter::warnNotCarried() const
 {
-    const auto written = [this](SampleField field) {
-        return std::find(mWritten.begin(), mWritten.end(), field) != mWritten.end();
+    const auto written = [this](const TSoilPropertyMember &member) {
+        return std::find(mWritten.begin(), mWritten.end(), member) != mWritten.end();
     };
     const bool clayAndSilt = written(&TSoilPropertyData::clay) && written(&TSoilPropertyData::silt);
     for (const TSoilPropertyData &sample : mSamples) {
-        for (const UncarriedNumber &entry : kMaybeUncarried) {
-            const QString held = ShortestHeldText(sample.*entry.field);
-            if (held.isEmpty() || written(entry.field)
-                || (entry.field == &TSoilPropertyData::fine_soil && finesOfWrittenLines(sample, clayAndSilt)))
+        for (const TSoilPropertyField &field : SoilPropertyFields()) {
+            if (written(field.member))
                 continue;
-            warnNotInTable(sample, QString::fromUtf16(entry.name), held);
-        }
-        for (const UncarriedInteger &entry : kUncarriedIntegers) {
-            if (!zandrel::IsNoValue(sample.*entry.field))
-                warnNotInTable(sample, QString::fromUtf16(entry.name), QString::number(sample.*entry.field));
-        }
-        for (const UncarriedText &entry : kUncarriedTexts) {
-            const QString &text = sample.*entry.field;
-            // The consolidation code a sheet never touched holds the empty integer's text: no code.
-            if (text.isEmpty() || text == QString::number(zandrel::NoValueInt))
+            const QString held = heldText(sample, field.member);
+            if (held.isEmpty()
+                || (field.member == TSoilPropertyMember(&TSoilPropertyData::fine_soil)
+                    && finesOfWrittenLines(sample, clayAndSilt)))
                 continue;
-            warnNotInTable(sample, QString::fromUtf16(entry.name), text);
+            warnNotInTable(sample, QString::fromUtf16(field.caption), held);
         }
     }
 }
@@ -304,6 +266,7 @@ void TableWriter::write()
 {
     using S = TSoilPropertyData;
     const QString pressureUnit = PressureUnitText(mSettings.chart);
+    mWritten.insert(mWritten.end(), {&S::sample_name, &S::st_depth, &S::ed_depth});
     line(QStringLiteral("試料名"), {}, {}, [](const S &sample) { return text(sample.sample_name); });
     line(QStringLiteral("上端深度"), {}, QStringLiteral("GL-m"),
          [](const S &sample) { return Cell{DepthText(sample.st_depth)}; });
@@ -317,8 +280,8 @@ void TableWriter::write()
                  {u"間隙比", u"e", u"", &S::void_ratio, 3},
                  {u"飽和度", u"St", u"%", &S::saturation, 1}});
     grainSizeLines();
-    mWritten.insert(mWritten.end(), {&S::liquid_limit, &S::plastic_limit, &S::plasticity_index,
-                                     &S::consolidation_yield_stress, &S::permeability});
+    mWritten.insert(mWritten.end(), {&S::liquid_limit, &S::plastic_limit, &S::plasticity_index, &S::class_name,
+                                     &S::symbol, &S::consolidation_yield_stress, &S::permeability});
     line(QStringLiteral("液性限界"), QStringLiteral("wL"), QStringLiteral("%"),
          [](const S &sample) { return limit(sample.liquid_limit); });
     line(QStringLiteral("塑性限界"), QStringLiteral("wP"), QStringLiteral("%"),

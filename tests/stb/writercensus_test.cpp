@@ -3,6 +3,7 @@
 // digits, no "0" for an empty value, in any unit) and every value held either as held or named in its report.
 
 #include "boringdata/soilpropertydata.h"
+#include "boringdata/soilpropertyfields.h"
 #include "document/bedimport.h"
 #include "document/boring.h"
 #include "document/grundorasettingdata.h"
@@ -27,6 +28,8 @@
 
 #include <cmath>
 #include <map>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -332,6 +335,96 @@ TEST_F(TableCensus, TextsAndCodesWithoutALineAreNamed)
     EXPECT_EQ(written.warnings,
               QStringList({QStringLiteral("試料「T-1」（深度2.50～）の試料連番「3」は表に行がないため書き出しませんでした"),
                            QStringLiteral("試料「T-1」（深度2.50～）のせん断試験条件「CU」は表に行がないため書き出しませんでした")}));
+}
+
+// A sample holding one described value alone, and the text a report quotes it by.
+struct LoneValue
+{
+    TSoilPropertyData sample;
+    QString held;
+};
+
+LoneValue loneValue(const TSoilPropertyMember &member)
+{
+    LoneValue lone;
+    std::visit(
+        [&lone](auto field) {
+            auto &value = lone.sample.*field;
+            using Held = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<Held, double>) {
+                value = 12.345678;
+                lone.held = QStringLiteral("12.345678");
+            } else if constexpr (std::is_same_v<Held, std::int32_t>) {
+                value = 7;
+                lone.held = QStringLiteral("7");
+            } else if constexpr (std::is_same_v<Held, QString>) {
+                value = QStringLiteral("ab");
+                lone.held = value;
+            } else if constexpr (std::is_same_v<Held, std::vector<double>>) {
+                value = {1.5};
+                lone.held = QStringLiteral("1.5");
+            } else {
+                value = zandrel::TDepth(QStringLiteral("3.25"));
+                lone.held = QStringLiteral("3.25");
+            }
+        },
+        member);
+    return lone;
+}
+
+// Every value of the sample's description, held alone, is on its line or named once, under every particle-size
+// choice (which decides the grain lines; a choice the program does not know writes none) and both forms; nothing
+// else is named.
+TEST_F(TableCensus, EachDescribedValueAloneIsWrittenOrNamed)
+{
+    using namespace graph_::grundora_graph;
+    for (const ecParticleSizeType particles :
+         {ParticleSizeBasic, ParticleSizeSimple, ParticleSizeType1, ParticleSizeType2, ecParticleSizeType(7)}) {
+        settings.chart.particle_size_type.value = particles;
+        for (const TSoilPropertyField &field : SoilPropertyFields()) {
+            const QString caption = QString::fromUtf16(field.caption);
+            const LoneValue lone = loneValue(field.member);
+            for (const char *name : {"lone.csv", "lone.txt"}) {
+                SCOPED_TRACE(testing::Message() << "particles " << particles << ", " << caption.toStdString() << ", "
+                                                << name);
+                const Written written = write(lone.sample, QString::fromLatin1(name));
+                const auto line = written.cells.find(caption);
+                if (line != written.cells.end() && !line->second.isEmpty()) {
+                    EXPECT_EQ(written.warnings, QStringList());
+                    continue;
+                }
+                const QString row = QStringLiteral("の") + caption + QStringLiteral("「") + lone.held
+                                    + QStringLiteral("」は表に行がないため書き出しませんでした");
+                ASSERT_EQ(written.warnings.size(), 1) << written.warnings.join(u'\n').toStdString();
+                EXPECT_TRUE(written.warnings.front().endsWith(row)) << written.warnings.front().toStdString();
+            }
+        }
+    }
+}
+
+// The fines the sheet works out again from the clay and silt lines are not named; fines of other values are.
+TEST_F(TableCensus, FinesGivenBackByClayAndSiltAreNotNamed)
+{
+    using namespace graph_::grundora_graph;
+    const struct
+    {
+        ecParticleSizeType particles;
+        double fines;
+        QStringList named;
+    } cases[] = {
+        {ParticleSizeBasic, 30, {}},
+        {ParticleSizeType1, 30, {}},
+        {ParticleSizeBasic, 31, {QStringLiteral("試料「T-1」（深度2.50～）の細粒分「31」は表に行がないため書き出しませんでした")}},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(testing::Message() << "particles " << entry.particles << ", fines " << entry.fines);
+        settings.chart.particle_size_type.value = entry.particles;
+        TSoilPropertyData sample = emptySample();
+        sample.clay = 10;
+        sample.silt = 20;
+        sample.fine_soil = entry.fines;
+        EXPECT_EQ(write(sample, QStringLiteral("fines.csv")).warnings, entry.named);
+    }
 }
 
 // The public file of the fault report: its samples state no consolidation yield stress and no permeability, and
