@@ -259,8 +259,8 @@ Units<Unit> nameBefore(const Unit *first, const Unit *equals)
     return {start, end - start};
 }
 
-// The first attribute given twice in an element's attribute text (the part of the tag marks were taken from, which
-// found nothing else that may be wrong), each name found back from its "=" as noted. Each name's hash is compared
+// The first attribute given twice in an element's attribute text (the stretch of the tag that marks were taken from,
+// where the scan found nothing else that may be wrong), each name found back from its "=" as noted. Each name's hash is compared
 // before its units: a few names each with each, more in a table of their indexes sized to their count, where only
 // that many bytes are cleared.
 template <typename Unit>
