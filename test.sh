@@ -25,6 +25,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRUNDORA_SANITIZE=ON 
 scripts/localnameclashes.py "$build"
 cmake --build "$build" -j "${GRUNDORA_JOBS:-$(nproc)}"
 # Each source of src/ and tests/ once more alone, for syntax only: a unity batch hides an include a source lacks.
+# (clang's front end where installed; what sources of a target read first is precompiled once for them.)
 scripts/includecheck.py "$build" "${GRUNDORA_JOBS:-$(nproc)}"
 # The programs that run threads, once more with ThreadSanitizer: a second, small build of only those targets
 # (tests/CMakeLists.txt lists them) and what they link.

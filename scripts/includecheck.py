@@ -7,9 +7,17 @@ A unity batch compiles several sources as one, so a source that uses a class or 
 its batch included still builds there and fails in a build without batches. This pass takes each unity batch's
 compile command from the tree's compile_commands.json and compiles every source the batch includes once more, alone
 and with -fsyntax-only: the same defines, include paths, forced includes and -std as its target, nothing shared with
-another source. Left out, because nothing they change is what a source sees: the sanitizers and the debug
-information. A source compiled alone already proves itself: the first source of a batch (nothing else precedes it
-there) and a source a target compiles outside batches. A source of several targets is checked once.
+another source. Left out, because nothing they change is what a source sees: the sanitizers, the debug information
+and the warnings (the build itself holds to those). A source compiled alone already proves itself: the first source
+of a batch (nothing else precedes it there) and a source a target compiles outside batches. A source of several
+targets is checked once.
+
+The front end is clang's where installed (GRUNDORA_INCLUDECHECK_CXX names another), on the same flags and the same
+standard library headers as the build; a source it refuses is compiled again by the build's own compiler, whose
+verdict counts. Most of a source's time is the files it reads first, mostly the same for every source of a target
+(Qt's strings, the forced include): scripts/includeopening.py finds where each compile may be cut after whole files,
+and the cut most sources of one command share is precompiled once for them, so each reads exactly what it would
+read alone. A source that fails so is compiled again without it, and that result is the one reported.
 
 A source that passed is not compiled again while its command and every file it read are unchanged: the files it
 read are kept from the compiler (-MD) in <build-dir>/includecheck. Prints each failing source with the compiler's
@@ -21,20 +29,37 @@ import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
+import threading
 import time
-from concurrent.futures import ThreadPoolExecutor, as_completed
+from collections import namedtuple
+from concurrent.futures import ThreadPoolExecutor
+
+from includeopening import Opening
 
 UNITY_BATCH = re.compile(r"/Unity/unity_\d+_cxx\.cxx$")
 UNITY_INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.MULTILINE)
 CHECKED_FOLDERS = ("src", "tests")
+# An opening is precompiled for this many sources at least: below that its own compile costs more than it saves.
+SHARED_BY = 3
+
+
+# One source to check: its command (the check's front end first), the folder it runs in, the build's compiler.
+Job = namedtuple("Job", "source argv directory compiler")
 
 
 def kept(argument):
-    """Whether a flag of the build changes what a source compiled for syntax sees (sanitizers and -g do not)."""
-    return not (argument.startswith(("-fsanitize", "-fno-sanitize", "-g"))
+    """Whether a flag of the build changes what a source compiled for syntax sees (sanitizers, -g and the
+    warnings do not)."""
+    return not (argument.startswith(("-fsanitize", "-fno-sanitize", "-g", "-W"))
                 or argument in ("-fno-omit-frame-pointer", "-c"))
+
+
+def front_end(argv):
+    """The compiler the check runs: GRUNDORA_INCLUDECHECK_CXX, else clang++ where installed, else the build's."""
+    return os.environ.get("GRUNDORA_INCLUDECHECK_CXX") or shutil.which("clang++") or argv[0]
 
 
 def syntax_command(argv, batch):
@@ -46,11 +71,11 @@ def syntax_command(argv, batch):
         del argv[at:at + 2]
     at = argv.index(batch)
     before = [argv[0]] + [a for a in argv[1:at] if kept(a)]
-    return before, [a for a in argv[at + 1:] if kept(a)] + ["-fsyntax-only"]
+    return before, [a for a in argv[at + 1:] if kept(a)] + ["-w", "-fsyntax-only"]
 
 
 def alone_commands(build, root):
-    """[(source, argv, directory)]: one command a source of src/ or tests/ that nothing has compiled alone yet."""
+    """[Job]: one for each source of src/ or tests/ that nothing has compiled alone yet."""
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as database:
         entries = json.load(database)
     folders = tuple(os.path.join(root, folder) + os.sep for folder in CHECKED_FOLDERS)
@@ -73,8 +98,14 @@ def alone_commands(build, root):
         for source in sources[1:]:
             if source.startswith(folders):
                 pending.setdefault(source, (before + [source] + after, directory))
-    return [(source, argv, directory) for source, (argv, directory) in sorted(pending.items())
-            if source not in proven]
+    return [Job(source, [front_end(argv)] + argv[1:], directory, argv[0])
+            for source, (argv, directory) in sorted(pending.items()) if source not in proven]
+
+
+def read_list(depfile):
+    """The files a compiler's -MD list names."""
+    with open(depfile, encoding="utf-8") as text:
+        return text.read().replace("\\\n", " ").split(":", 1)[1].split()
 
 
 class Proofs:
@@ -94,25 +125,133 @@ class Proofs:
         depfile, stamp = self.paths(argv)
         try:
             since = os.stat(stamp).st_mtime_ns
-            with open(depfile, encoding="utf-8") as text:
-                read = text.read().replace("\\\n", " ").split(":", 1)[1].split()
-            return all(os.stat(path).st_mtime_ns < since for path in read)
+            return all(os.stat(path).st_mtime_ns < since for path in read_list(depfile))
         except (OSError, IndexError):
             return False
 
-    def command(self, argv):
-        """argv with the compiler asked to list what it reads; the stamp is taken before the compile starts."""
-        depfile, stamp = self.paths(argv)
-        for path in (depfile, stamp):
+    def forget(self, argv):
+        for path in self.paths(argv):
             if os.path.exists(path):
                 os.remove(path)
-        return argv + ["-MD", "-MF", depfile]
 
-    def passed(self, argv, started):
-        _, stamp = self.paths(argv)
+    def passed(self, argv, started, read):
+        depfile, stamp = self.paths(argv)
+        with open(depfile, "w", encoding="utf-8") as text:
+            text.write("read: " + " ".join(sorted(read)) + "\n")
         with open(stamp, "w", encoding="utf-8"):
             pass
         os.utime(stamp, ns=(started, started))
+
+
+def openings(commands, root):
+    """{source: opening}: for each source, a cut of its compile (scripts/includeopening.py) that at least SHARED_BY
+    sources of the same flags share; none where no cut is shared so."""
+    finders = {}
+    cuts = {}
+    counts = {}
+    for source, argv, directory, _ in commands:
+        if argv[0] not in finders:
+            finders[argv[0]] = Opening(argv[0], root)
+        flags = tuple(a for a in argv if a != source)
+        cuts[source] = [(flags, cut) for cut in finders[argv[0]](source, argv, directory)]
+        for key in cuts[source]:
+            counts[key] = counts.get(key, 0) + 1
+    chosen = {}
+    for source, keys in cuts.items():
+        # The cut most sources share, as late as it stays shared by that many: most of what a source reads first is
+        # what every source of its target reads (Qt's strings, the standard library), and each further opening
+        # costs its own compile.
+        most = max((counts[key] for key in keys), default=0)
+        shared = [key[1] for key in keys if counts[key] == most]
+        chosen[source] = shared[-1] if most >= SHARED_BY else ()
+    return chosen
+
+
+class Precompiled:
+    """One opening precompiled for the sources of one command that share it; removed once the last is checked."""
+
+    def __init__(self, folder, job, opening, users):
+        source, argv, directory = job.source, job.argv, job.directory
+        # Built with the sources' own flags but not their forced includes: the opening reads those in their place.
+        self.flags = []
+        forced = False
+        for flag in argv:
+            if forced:
+                forced = False
+            elif flag == "-include":
+                forced = True
+            elif flag not in (source, "-fsyntax-only"):
+                self.flags.append(flag)
+        key = hashlib.sha1("\0".join(self.flags + list(opening)).encode("utf-8")).hexdigest()[:16]
+        self.header = os.path.join(folder, key + ".h")
+        self.output = self.header + ".pch"
+        self.depfile = self.header + ".d"
+        self.opening = opening
+        self.directory = directory
+        self.users = self.sources = users
+        self.lock = threading.Lock()
+        self.read = None
+
+    def build(self):
+        """Sets read to the files it holds; leaves it None where it cannot serve (the sources then read alone)."""
+        with open(self.header, "w", encoding="utf-8") as text:
+            text.writelines(line + "\n" for line in self.opening)
+        done = subprocess.run(self.flags[:1] + ["-x", "c++-header"] + self.flags[1:]
+                              + [self.header, "-o", self.output, "-MD", "-MF", self.depfile],
+                              cwd=self.directory, capture_output=True, text=True)
+        if done.returncode == 0:
+            self.read = [path for path in read_list(self.depfile) if path != self.header]
+
+    def command(self, argv):
+        return argv[:1] + ["-include-pch", self.output] + argv[1:]
+
+    def done_with(self):
+        with self.lock:
+            self.users -= 1
+            last = self.users == 0
+        if last:
+            for path in (self.header, self.output, self.depfile):
+                if os.path.exists(path):
+                    os.remove(path)
+
+
+def compile_listing(argv, directory, listed):
+    return subprocess.run(argv + ["-MD", "-MF", listed], cwd=directory, capture_output=True, text=True)
+
+
+def check(proofs, job, shared):
+    """(source, exit code, compiler's messages) of one source; a pass is kept in proofs."""
+    proofs.forget(job.argv)
+    listed = proofs.paths(job.argv)[0] + ".new"
+    started = time.time_ns()
+    done = None
+    if shared is not None and shared.read is not None:
+        done = compile_listing(shared.command(job.argv), job.directory, listed)
+        if done.returncode == 0:
+            read = [path for path in read_list(listed) if path not in (shared.header, shared.output)] + shared.read
+    if done is None or done.returncode != 0:
+        # Alone, with nothing precompiled: what a failure reports is the source's own compile.
+        for compiler in dict.fromkeys([job.argv[0], job.compiler]):
+            started = time.time_ns()
+            done = compile_listing([compiler] + job.argv[1:], job.directory, listed)
+            # A source the faster front end refuses is judged by the build's own compiler (clang 14 lacks some
+            # C++20 the build's compiler has); a missing include fails both.
+            if done.returncode == 0:
+                read = read_list(listed)
+                break
+    if done.returncode == 0:
+        proofs.passed(job.argv, started, read)
+    if os.path.exists(listed):
+        os.remove(listed)
+    if shared is not None:
+        shared.done_with()
+    return job.source, done.returncode, done.stderr
+
+
+def after(built, *job):
+    if built is not None:
+        built.result()
+    return check(*job)
 
 
 def main(argv):
@@ -128,30 +267,49 @@ def main(argv):
               "with GRUNDORA_UNITY=ON", file=sys.stderr)
         return 2
     proofs = Proofs(build)
+    pending = [job for job in commands if not proofs.holds(job.argv)]
+    # Precompiled openings are clang's (-include-pch); another front end reads every source whole.
+    chosen = openings(pending, root) if pending and "clang" in os.path.basename(pending[0].argv[0]) else {}
+    folder = os.path.join(proofs.folder, "openings")
+    os.makedirs(folder, exist_ok=True)
 
-    def run(source, command, directory):
-        if proofs.holds(command):
-            return source, None, ""
-        started = time.time_ns()
-        done = subprocess.run(proofs.command(command), cwd=directory, capture_output=True, text=True)
-        if done.returncode == 0:
-            proofs.passed(command, started)
-        return source, done.returncode, done.stderr
+    groups = {}
+    for job in pending:
+        key = (tuple(a for a in job.argv if a != job.source), chosen.get(job.source, ()))
+        groups.setdefault(key, []).append(job)
+    groups = sorted(groups.items(), key=lambda item: -len(item[1]))
 
     failures = 0
-    compiled = 0
+    served = []
+    futures = []
     with ThreadPoolExecutor(max_workers=jobs) as pool:
-        for future in as_completed([pool.submit(run, *command) for command in commands]):
+        # The pool takes its work in the order given: each opening is asked for one group ahead of its sources,
+        # so it is built (or being built) when they come, and only a few are on disk at once.
+        planned = []
+        for (_, opening), members in groups:
+            shared = built = None
+            if opening and len(members) >= SHARED_BY:
+                shared = Precompiled(folder, members[0], opening, len(members))
+                built = pool.submit(shared.build)
+                served.append(shared)
+            planned.append((members, shared, built))
+            if len(planned) > 1:
+                members, shared, built = planned.pop(0)
+                futures += [pool.submit(after, built, proofs, job, shared) for job in members]
+        for members, shared, built in planned:
+            futures += [pool.submit(after, built, proofs, job, shared) for job in members]
+        for future in futures:
             source, code, errors = future.result()
-            if code is None:
-                continue
-            compiled += 1
             if code != 0:
                 failures += 1
                 print(f"{os.path.relpath(source, root)} does not compile alone:")
                 print("\n".join(errors.splitlines()[:12]), flush=True)
-    print(f"{len(commands)} sources checked alone ({compiled} compiled, {len(commands) - compiled} unchanged since "
-          f"they passed), {failures} failed", file=sys.stderr)
+    print(f"{len(commands)} sources checked alone ({len(pending)} compiled, {len(commands) - len(pending)} unchanged "
+          f"since they passed), {failures} failed", file=sys.stderr)
+    served = [shared for shared in served if shared.read is not None]
+    if served:
+        print(f"{sum(shared.sources for shared in served)} of them read what they open with from {len(served)} "
+              "precompiled openings", file=sys.stderr)
     return 1 if failures else 0
 
 

@@ -17,6 +17,9 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # the LLVM linker: links the sanitizer test programs in less CPU time than the GNU linker
   lld
+  # clang's front end: the check of each source alone (scripts/includecheck.py) reads sources faster with it and
+  # shares the headers they open with through its precompiled headers
+  clang
   libpugixml-dev libxml2-dev
   # ezdxf for Debian's python3: the DXF tests read their drawings back with it, and draw them through its
   # matplotlib add-on to compare with the page

@@ -29,11 +29,15 @@ class IncludeCheck(unittest.TestCase):
         self.root = tempfile.mkdtemp(dir=parent)
         for folder in ("src", "include"):
             shutil.copytree(os.path.join(HERE, folder), os.path.join(self.root, folder))
+        self.batch(("first", "second", "third"))
+
+    def batch(self, names):
+        """Makes the target's one unity batch of the named sources of src/, as a unity build tree does."""
         unity = os.path.join(self.root, "build", "CMakeFiles", "made.dir", "Unity")
-        os.makedirs(unity)
+        os.makedirs(unity, exist_ok=True)
         batch = os.path.join(unity, "unity_0_cxx.cxx")
         with open(batch, "w", encoding="utf-8") as text:
-            for name in ("first", "second", "third"):
+            for name in names:
                 text.write(f'#include "{self.root}/src/{name}.cpp"\n')
         # The build's own flags: the sanitizers and -g are left out by the check, the rest each source needs.
         command = (f"/usr/bin/ccache {COMPILER} -DCELL_LIMIT=4 -I{self.root}/include -fsanitize=address,undefined "
@@ -50,6 +54,10 @@ class IncludeCheck(unittest.TestCase):
         done = subprocess.run([sys.executable, SCRIPT, "build", "2"], cwd=self.root, capture_output=True,
                               text=True)
         return done.returncode, done.stdout, done.stderr
+
+    def write(self, path, text):
+        with open(os.path.join(self.root, path), "w", encoding="utf-8") as file:
+            file.write(text)
 
     def edit(self, path, old, new):
         path = os.path.join(self.root, path)
@@ -86,6 +94,44 @@ class IncludeCheck(unittest.TestCase):
         self.assertEqual(code, 1, out + summary)
         self.assertIn("src/third.cpp does not compile alone:", out)
         self.assertIn("(1 compiled, 1 unchanged since they passed), 1 failed", summary)
+
+    def test_sources_that_open_alike_share_only_what_each_reads_before_its_own_code(self):
+        # Three sources open with <map> and <string>, then a header that uses std::vector before including it.
+        opening = "#include <map>\n#include <string>\n"
+        self.write("include/late.h", "#pragma once\n\nstruct Late\n{\n    std::vector<int> cells;\n};\n\n"
+                   "#include <vector>\n")
+        self.write("src/a.cpp", opening + '#include "late.h"\n\nstd::map<std::string, Late> byName;\n')
+        self.write("src/b.cpp", "// counts by name\n" + opening + '/* kept\n   apart */\n#include "late.h"\n\n'
+                   "std::map<std::string, int> counts;\n")
+        self.write("src/c.cpp", opening + '#include "late.h"\n\nLate late;\n')
+        self.batch(("first", "a", "b", "c"))
+        code, out, summary = self.check()
+        self.assertEqual(code, 1, out + summary)
+        for name in ("a", "b", "c"):
+            self.assertIn(f"src/{name}.cpp does not compile alone:", out)
+        self.assertIn("vector", out)
+        self.assertIn("3 sources checked alone (3 compiled, 0 unchanged since they passed), 3 failed", summary)
+
+        # Included in time, the header passes; the three share one precompiled opening, gone once they are checked,
+        # and their passes hold without it.
+        self.write("include/late.h", "#pragma once\n\n#include <vector>\n\nstruct Late\n{\n"
+                   "    std::vector<int> cells;\n};\n")
+        code, out, summary = self.check()
+        self.assertEqual(code, 0, out + summary)
+        if shutil.which("clang++"):
+            self.assertIn("3 of them read what they open with from 1 precompiled openings",
+                          summary)
+        self.assertEqual(os.listdir(os.path.join(self.root, "build", "includecheck", "openings")), [])
+        code, out, summary = self.check()
+        self.assertIn("(0 compiled, 3 unchanged since they passed), 0 failed", summary)
+    def test_a_source_the_faster_front_end_refuses_is_judged_by_the_build_compiler(self):
+        # A lambda capturing a structured binding: C++20 that GCC 12 compiles and clang 14 refuses.
+        self.write("src/bound.cpp", "#include <utility>\n\nint sum()\n{\n    auto [a, b] = std::pair{1, 2};\n"
+                   "    return [&] { return a + b; }();\n}\n")
+        self.batch(("first", "third", "bound"))
+        code, out, summary = self.check()
+        self.assertEqual(code, 0, out + summary)
+        self.assertIn("2 sources checked alone (2 compiled, 0 unchanged since they passed), 0 failed", summary)
 
 
 if __name__ == "__main__":
