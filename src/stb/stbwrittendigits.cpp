@@ -1,6 +1,7 @@
 #include "stb/stbwrittendigits.h"
 
 #include "boringdata/soilpropertydata.h"
+#include "boringdata/soilpropertyfields.h"
 #include "document/boring.h"
 #include "foundation/values/floattext.h"
 #include "foundation/values/novalue.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -53,19 +55,41 @@ void compareWritten(const TSoilPropertyData &sample, const QString &field, doubl
                  + QStringLiteral("」は「") + written + QStringLiteral("」");
 }
 
-// The sample values no element of the file holds, in the order the sheet lists them.
+// True when an element of the file holds the number: a section's child or the permeability coefficient. The
+// specimen lists are lists, no such number.
+bool carriedByFile(double TSoilPropertyData::*number)
+{
+    if (number == &TSoilPropertyData::permeability)
+        return true;
+    for (const TStbSection *section : {&stbsections::General, &stbsections::GrainSize, &stbsections::Consistency,
+                                       &stbsections::Classification, &stbsections::Consolidation,
+                                       &stbsections::Shear, &stbsections::Permeability}) {
+        for (const TStbField &field : section->fields) {
+            if (field.number == number)
+                return true;
+        }
+    }
+    return false;
+}
+
 struct TUncarriedField
 {
-    const char16_t *name;
+    QString caption;
     double TSoilPropertyData::*number;
 };
-const TUncarriedField kUncarried[] = {
-    {u"粗礫分", &TSoilPropertyData::coarse_gravel}, {u"中礫分", &TSoilPropertyData::medium_gravel},
-    {u"細礫分", &TSoilPropertyData::fine_gravel},   {u"粗砂分", &TSoilPropertyData::coarse_sand},
-    {u"中砂分", &TSoilPropertyData::medium_sand},   {u"細砂分", &TSoilPropertyData::fine_sand},
-    {u"D20", &TSoilPropertyData::d20},             {u"せん断抵抗角", &TSoilPropertyData::shear_resistance_angle},
-    {u"粘性", &TSoilPropertyData::viscosity},
-};
+
+// The numbers of the sample's description that no element of the file holds, in the order the sheet lists them,
+// so a number added to the sample is named until the file gets an element for it.
+std::vector<TUncarriedField> uncarriedFields()
+{
+    std::vector<TUncarriedField> fields;
+    for (const TSoilPropertyField &described : SoilPropertyFields()) {
+        const auto *number = std::get_if<double TSoilPropertyData::*>(&described.member);
+        if (number && !carriedByFile(*number))
+            fields.push_back({QString::fromUtf16(described.caption), *number});
+    }
+    return fields;
+}
 
 // The reader derives the angle of shearing resistance from the one angle a file gives, so it comes back when it is
 // that angle and the other is empty.
@@ -120,14 +144,15 @@ QStringList StbValuesWrittenShorter(const grundora::TBoring &boring, int version
 
 QStringList StbValuesNotCarried(const grundora::TBoring &boring)
 {
+    const std::vector<TUncarriedField> uncarried = uncarriedFields();
     QStringList lines;
     for (const TSoilPropertyData &sample : boring.samples) {
-        for (const TUncarriedField &field : kUncarried) {
+        for (const TUncarriedField &field : uncarried) {
             const QString held = ShortestHeldText(sample.*field.number);
             if (held.isEmpty() || readBack(sample, field.number))
                 continue;
-            lines << writtenSampleName(sample) + QStringLiteral("の") + QString::fromUtf16(field.name)
-                         + QStringLiteral("「") + held + QStringLiteral("」");
+            lines << writtenSampleName(sample) + QStringLiteral("の") + field.caption + QStringLiteral("「") + held
+                         + QStringLiteral("」");
         }
     }
     return lines;

@@ -1,5 +1,6 @@
 // The values a soil test result file holds with fewer digits than the boring: each named with the text written,
-// the others (held at the file's digits, or differing only in a double's last bits) not at all.
+// the others (held at the file's digits, or differing only in a double's last bits) not at all. The values it has
+// no element for: each named in the sheet's order.
 
 #include "stb/stbwrittendigits.h"
 
@@ -55,6 +56,25 @@ TEST(StbWrittenDigits, ValuesTheFileShortensAreNamed)
         boring.samples.push_back(held);
         EXPECT_EQ(StbValuesWrittenShorter(boring, c.version), c.lines);
     }
+}
+
+// Every number the file has no element for, in the sheet's order and the words the user knows them by.
+TEST(StbWrittenDigits, ValuesWithoutAnElementAreNamedInTheSheetsOrder)
+{
+    TSoilPropertyData held;
+    held.sample_name = QStringLiteral("T-1");
+    for (double TSoilPropertyData::*number :
+         {&TSoilPropertyData::coarse_gravel, &TSoilPropertyData::medium_gravel, &TSoilPropertyData::fine_gravel,
+          &TSoilPropertyData::coarse_sand, &TSoilPropertyData::medium_sand, &TSoilPropertyData::fine_sand,
+          &TSoilPropertyData::shear_resistance_angle, &TSoilPropertyData::viscosity, &TSoilPropertyData::d20})
+        held.*number = 12.5;
+    grundora::TBoring boring;
+    boring.samples.push_back(held);
+    QStringList expected;
+    for (const char16_t *caption : {u"粗礫分", u"中礫分", u"細礫分", u"粗砂分", u"中砂分", u"細砂分", u"せん断抵抗角",
+                                    u"粘性", u"D20"})
+        expected << QStringLiteral("試料「T-1」（深度なし）の") + QString::fromUtf16(caption) + QStringLiteral("「12.5」");
+    EXPECT_EQ(StbValuesNotCarried(boring), expected);
 }
 
 } // namespace
