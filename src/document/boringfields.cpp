@@ -1,5 +1,6 @@
 #include "document/boringfields.h"
 
+#include "boringdata/additionaldatastore.h"
 #include "boringdata/boringlogdata.h"
 #include "boringdata/boringloginfo.h"
 #include "boringdata/mergetexts.h"
@@ -236,14 +237,14 @@ QString NewBoringText(const TBoringField &field)
     return field.shown(fresh);
 }
 
+// The whole boring less what is no field: a member added to the boring or its header later is compared by
+// default, never left out of a report because nobody listed it here.
 TBoring FieldsOnly(const TBoring &boring)
 {
-    TBoring fields;
-    fields.log.info = boring.log.info;
-    fields.index.value = boring.index.value;
-    fields.folder.value = boring.folder.value;
-    fields.organizeDate.value = boring.organizeDate.value;
-    fields.personName.value = boring.personName.value;
+    TBoring fields = boring;
+    fields.log.data = TBoringLogData();
+    fields.log.additionalData = TAdditionalDataStore();
+    fields.samples.clear();
     return fields;
 }
 

@@ -30,7 +30,7 @@ const std::vector<TBoringField> &BoringFields();
 // reading precision).
 QString NewBoringText(const TBoringField &field);
 
-// A boring that holds the fields of boring alone, without its records and samples: what a report compares.
+// The boring without its records, the file elements it keeps uninterpreted and its samples: what a report compares.
 TBoring FieldsOnly(const TBoring &boring);
 
 // The words the soil test result editor shows for a position code; the number for a code it has no words for; ""

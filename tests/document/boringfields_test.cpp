@@ -86,6 +86,23 @@ TEST_F(BoringFieldDescription, ARecordOrASampleAloneIsData)
     EXPECT_TRUE(grundora::HoldsData(sample));
 }
 
+// What a merge report compares: every field as the boring shows it, without its records and samples.
+TEST_F(BoringFieldDescription, FieldsOnlyShowsEveryFieldAsTheBoringDoesWithoutRecordsOrSamples)
+{
+    grundora::TBoring full;
+    for (const auto &[caption, fill] : BoringFieldFills())
+        fill(full);
+    zandrel::TRockSoil rockSoil;
+    rockSoil.depth = zandrel::TDepth(2.5);
+    full.log.data.rockSoils = {rockSoil};
+    full.samples.resize(1);
+    const grundora::TBoring fields = grundora::FieldsOnly(full);
+    for (const grundora::TBoringField &described : grundora::BoringFields())
+        EXPECT_EQ(described.shown(fields), described.shown(full)) << described.caption.toStdString();
+    EXPECT_TRUE(grundora::BoringRecordLists(fields.log.data).empty());
+    EXPECT_TRUE(fields.samples.empty());
+}
+
 // Each field in turn, on a boring that holds it alone: the boring holds data (an import as new keeps it and adds a
 // boring); a boring exchange file merged into it names the field once where its value changed, and not at all where
 // it did not, in the user's words. The soil test result merge is walked in the same way in the stb tests.
