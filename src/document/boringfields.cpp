@@ -115,6 +115,14 @@ std::function<QString(const TBoring &)> fileCode(std::int32_t Info::*member)
     return [member](const TBoring &boring) { return codeText(kNoWords, boring.log.info.*member); };
 }
 
+// A grid-square code as the survey file writes it: the first level with four digits, the others with two.
+std::function<QString(const TBoring &)> meshCode(std::int32_t Info::*member, const char16_t *digits)
+{
+    return [member, digits](const TBoring &boring) {
+        return zandrel::FormatIntOrEmpty(QString::fromUtf16(digits), boring.log.info.*member);
+    };
+}
+
 std::function<QString(const TBoring &)> editorText(zandrel::param::TParam<QString> TBoring::*member)
 {
     return [member](const TBoring &boring) { return (boring.*member).value; };
@@ -190,6 +198,10 @@ const std::vector<TBoringField> &BoringFields()
         {QStringLiteral("調査目的"), number(&Info::surveyPurpose)},
         {QStringLiteral("調査対象"), number(&Info::surveyTarget)},
         {QStringLiteral("調査位置住所"), text(&Info::address)},
+        // The file's codes, kept as it states them, not worked out again from the position.
+        {QStringLiteral("コード1次"), meshCode(&Info::meshCode1, u"0000")},
+        {QStringLiteral("コード2次"), meshCode(&Info::meshCode2, u"00")},
+        {QStringLiteral("コード3次"), meshCode(&Info::meshCode3, u"00")},
         {QStringLiteral("TECRISコード"), number(&Info::tecrisCode)},
         {QStringLiteral("電話番号"), text(&Info::companyTel)},
         {QStringLiteral("主任技師"), text(&Info::chiefEngineer)},
