@@ -14,16 +14,20 @@ targets is checked once.
 
 The front end is clang's where installed (GRUNDORA_INCLUDECHECK_CXX names another), on the same flags and the same
 standard library headers as the build; a source it refuses is compiled again by the build's own compiler, whose
-verdict counts. Most of a source's time is the files it reads first, mostly the same for every source of a target
+verdict counts. Much of a source's time is the files it reads first, mostly the same for the sources of every target
 (Qt's strings, the forced include): scripts/includeopening.py finds where each compile may be cut after whole files,
-and the cut most sources of one command share is precompiled once for them, so each reads exactly what it would
-read alone. A source that fails so is compiled again without it, and that result is the one reported.
+and the cut most sources share is precompiled once for them, so each reads exactly what it would read alone. Targets
+that differ only in their defines and search folders share it: it is built with what they all have, and a source
+reads from it only where none of its own further defines is named in a file the opening read and none of its further
+folders holds a file one of them includes. A source that fails so is compiled again without it, and that result is
+the one reported.
 
 A source that passed is not compiled again while its command and every file it read are unchanged: the files it
 read are kept from the compiler (-MD) in <build-dir>/includecheck. Prints each failing source with the compiler's
 first lines; exits 1 when one fails.
 """
 
+import functools
 import hashlib
 import json
 import os
@@ -44,6 +48,10 @@ UNITY_INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.MULTILINE)
 CHECKED_FOLDERS = ("src", "tests")
 # An opening is precompiled for this many sources at least: below that its own compile costs more than it saves.
 SHARED_BY = 3
+SEARCH_FLAGS = ("-iquote", "-isystem", "-I")
+INCLUDED_NAME = re.compile(r'(?:#\s*include(?:_next)?\s*|__has_include(?:_next)?\s*\(\s*)[<"]([^>"]+)[>"]')
+WORD = re.compile(r"[A-Za-z_]\w*")
+COMPUTED_INCLUDE = re.compile(r"^[ \t]*#[ \t]*include(?:_next)?[ \t]+[A-Za-z_]", re.MULTILINE)
 
 
 # One source to check: its command (the check's front end first), the folder it runs in, the build's compiler.
@@ -143,54 +151,132 @@ class Proofs:
         os.utime(stamp, ns=(started, started))
 
 
+def split_flags(argv, source):
+    """(other flags, {macro: its -D}, [(flag, folder)]) of a command, without the source: commands that differ only
+    in defines and search folders may share an opening whose files none of those defines or folders touch."""
+    other, defines, folders = [], {}, []
+    at = 0
+    while at < len(argv):
+        flag = argv[at]
+        joined = next((f for f in SEARCH_FLAGS + ("-D",) if flag.startswith(f) and flag != f), None)
+        if flag in SEARCH_FLAGS + ("-D",) and at + 1 < len(argv):
+            joined, flag = flag, flag + argv[at + 1]
+            at += 1
+        if joined == "-D":
+            defines[flag[2:].split("=", 1)[0]] = flag
+        elif joined is not None:
+            folders.append((joined, flag[len(joined):]))
+        elif flag != source:
+            other.append(flag)
+        at += 1
+    return other, defines, folders
+
+
+def most_shared(keys, counts):
+    """The cut of keys most sources share, as late as it stays shared by that many; () where none is shared by
+    SHARED_BY."""
+    most = max((counts[key] for key in keys), default=0)
+    return [key[1] for key in keys if counts[key] == most][-1] if most >= SHARED_BY else ()
+
+
 def openings(commands, root):
     """{source: opening}: for each source, a cut of its compile (scripts/includeopening.py) that at least SHARED_BY
-    sources of the same flags share; none where no cut is shared so."""
+    sources share; none where no cut is shared so."""
     finders = {}
     cuts = {}
-    counts = {}
+    alike, merged = {}, {}
     for source, argv, directory, _ in commands:
         if argv[0] not in finders:
             finders[argv[0]] = Opening(argv[0], root)
+        found = finders[argv[0]](source, argv, directory)
         flags = tuple(a for a in argv if a != source)
-        cuts[source] = [(flags, cut) for cut in finders[argv[0]](source, argv, directory)]
-        for key in cuts[source]:
-            counts[key] = counts.get(key, 0) + 1
-    chosen = {}
-    for source, keys in cuts.items():
-        # The cut most sources share, as late as it stays shared by that many: most of what a source reads first is
-        # what every source of its target reads (Qt's strings, the standard library), and each further opening
-        # costs its own compile.
-        most = max((counts[key] for key in keys), default=0)
-        shared = [key[1] for key in keys if counts[key] == most]
-        chosen[source] = shared[-1] if most >= SHARED_BY else ()
-    return chosen
+        other = tuple(split_flags(argv, source)[0])
+        cuts[source] = ([(flags, cut) for cut in found], [(other, cut) for cut in found])
+        for keys, counts in zip(cuts[source], (alike, merged)):
+            for key in keys:
+                counts[key] = counts.get(key, 0) + 1
+    # Most of what a source reads first is what the sources of its target read (Qt's strings, the standard library,
+    # the forced include), and each further opening costs its own compile: the cut most sources of its command share.
+    # A source that shares none with its own target's takes the cut most sources share whose commands differ from its
+    # only in defines and search folders.
+    return {source: most_shared(own, alike) or most_shared(across, merged) for source, (own, across) in cuts.items()}
+
+
+@functools.lru_cache(maxsize=None)
+def named_in(path):
+    """(the words of a file, the names its #include, #include_next and __has_include ask for; None where one is
+    computed by a macro)."""
+    with open(path, encoding="utf-8", errors="replace") as text:
+        content = text.read()
+    names = None if COMPUTED_INCLUDE.search(content) else frozenset(INCLUDED_NAME.findall(content))
+    return frozenset(WORD.findall(content)), names
 
 
 class Precompiled:
-    """One opening precompiled for the sources of one command that share it; removed once the last is checked."""
+    """One opening precompiled for the sources that share it; removed once the last is checked. It is built with
+    the flags they all have, the defines and search folders too; a source serves itself from it only where none of
+    its own further defines is named in the files the opening read, nor its further folders hold a file they
+    include, so that it reads exactly what it would read alone."""
 
-    def __init__(self, folder, job, opening, users):
-        source, argv, directory = job.source, job.argv, job.directory
-        # Built with the sources' own flags but not their forced includes: the opening reads those in their place.
+    def __init__(self, folder, jobs, opening):
+        job = jobs[0]
+        other, defines, folders = split_flags(job.argv, job.source)
+        self.defines = set(defines.values())
+        self.folders = folders
+        for member in jobs[1:]:
+            _, defines, folders = split_flags(member.argv, member.source)
+            self.defines &= set(defines.values())
+            self.folders = [place for place in self.folders if place in folders]
+        # The sources' flags but not their forced includes: the opening reads those in their place.
         self.flags = []
         forced = False
-        for flag in argv:
+        for flag in other:
             if forced:
                 forced = False
             elif flag == "-include":
                 forced = True
-            elif flag not in (source, "-fsyntax-only"):
+            elif flag != "-fsyntax-only":
                 self.flags.append(flag)
+        self.flags[1:1] = sorted(self.defines) + [flag + place for flag, place in self.folders]
         key = hashlib.sha1("\0".join(self.flags + list(opening)).encode("utf-8")).hexdigest()[:16]
         self.header = os.path.join(folder, key + ".h")
         self.output = self.header + ".pch"
         self.depfile = self.header + ".d"
         self.opening = opening
-        self.directory = directory
-        self.users = self.sources = users
+        self.directory = job.directory
+        self.users = len(jobs)
+        self.served = 0
+        self.verdicts = {}
         self.lock = threading.Lock()
         self.read = None
+
+    def serves(self, job):
+        """Whether the source reads the opening's files exactly as the opening did; counts those it serves."""
+        _, defines, folders = split_flags(job.argv, job.source)
+        further = tuple(sorted(name for name, define in defines.items() if define not in self.defines))
+        places = tuple(os.path.join(job.directory, folder) for flag, folder in folders
+                       if (flag, folder) not in self.folders)
+        key = (further, places, [place for place in folders if place in self.folders] == self.folders)
+        with self.lock:
+            if key not in self.verdicts:
+                self.verdicts[key] = key[2] and self.reads_alike(*key[:2])
+            self.served += self.verdicts[key]
+            return self.verdicts[key]
+
+    def reads_alike(self, further, places):
+        """True when no file the opening read names one of the defines, and none of the folders holds a file one of
+        them (or the opening itself) includes."""
+        looked = {name for line in self.opening for name in INCLUDED_NAME.findall(line)}
+        for path in self.read:
+            words, names = named_in(path)
+            if names is None and places:
+                return False
+            if any(name in words for name in further):
+                return False
+            looked |= names or set()
+        # A name written as a full path is found there whatever the folders.
+        return not any(os.path.exists(os.path.join(place, name))
+                       for place in places for name in looked if not os.path.isabs(name))
 
     def build(self):
         """Sets read to the files it holds; leaves it None where it cannot serve (the sources then read alone)."""
@@ -225,7 +311,7 @@ def check(proofs, job, shared):
     listed = proofs.paths(job.argv)[0] + ".new"
     started = time.time_ns()
     done = None
-    if shared is not None and shared.read is not None:
+    if shared is not None and shared.read is not None and shared.serves(job):
         done = compile_listing(shared.command(job.argv), job.directory, listed)
         if done.returncode == 0:
             read = [path for path in read_list(listed) if path not in (shared.header, shared.output)] + shared.read
@@ -275,7 +361,7 @@ def main(argv):
 
     groups = {}
     for job in pending:
-        key = (tuple(a for a in job.argv if a != job.source), chosen.get(job.source, ()))
+        key = (tuple(split_flags(job.argv, job.source)[0]), chosen.get(job.source, ()))
         groups.setdefault(key, []).append(job)
     groups = sorted(groups.items(), key=lambda item: -len(item[1]))
 
@@ -289,7 +375,7 @@ def main(argv):
         for (_, opening), members in groups:
             shared = built = None
             if opening and len(members) >= SHARED_BY:
-                shared = Precompiled(folder, members[0], opening, len(members))
+                shared = Precompiled(folder, members, opening)
                 built = pool.submit(shared.build)
                 served.append(shared)
             planned.append((members, shared, built))
@@ -306,9 +392,9 @@ def main(argv):
                 print("\n".join(errors.splitlines()[:12]), flush=True)
     print(f"{len(commands)} sources checked alone ({len(pending)} compiled, {len(commands) - len(pending)} unchanged "
           f"since they passed), {failures} failed", file=sys.stderr)
-    served = [shared for shared in served if shared.read is not None]
+    served = [shared for shared in served if shared.served]
     if served:
-        print(f"{sum(shared.sources for shared in served)} of them read what they open with from {len(served)} "
+        print(f"{sum(shared.served for shared in served)} of them read what they open with from {len(served)} "
               "precompiled openings", file=sys.stderr)
     return 1 if failures else 0
 
