@@ -161,6 +161,16 @@ class IncludeCheck(unittest.TestCase):
             self.write(f"src/{name}.cpp", f"#include {header}\n\n{uses} {name}Cells;\n")
         self.batch(None, [(("first", "a1", "a2"), first), (("first", "b1", "b2"), second)])
 
+    def assert_only_the_second_target_reads_the_opening(self):
+        """The first target's two sources fail alone; the second target's two read the shared opening and pass."""
+        code, out, summary = self.check()
+        self.assertEqual(code, 1, out + summary)
+        for name in ("a1", "a2"):
+            self.assertIn(f"src/{name}.cpp does not compile alone:", out)
+        self.assertIn("4 sources checked alone (4 compiled, 0 unchanged since they passed), 2 failed", summary)
+        if shutil.which("clang++"):
+            self.assertIn("2 of them read what they open with from 1 precompiled openings", summary)
+
     def test_targets_share_an_opening_only_where_their_defines_change_nothing_it_reads(self):
         # A header that includes <map> unless told not to: the target that tells it not to must not read a <map>
         # the other target's sources opened with.
@@ -169,13 +179,7 @@ class IncludeCheck(unittest.TestCase):
         # The second target searches a folder of its own too, which holds none of the files the opening reads.
         self.targets_opening_with('"maybe.h"', "std::map<int, std::string>", f"-DWITHOUT_MAP {include}",
                                   f"-DOTHER=1 {include} -I{self.root}/src")
-        code, out, summary = self.check()
-        self.assertEqual(code, 1, out + summary)
-        for name in ("a1", "a2"):
-            self.assertIn(f"src/{name}.cpp does not compile alone:", out)
-        self.assertIn("4 sources checked alone (4 compiled, 0 unchanged since they passed), 2 failed", summary)
-        if shutil.which("clang++"):
-            self.assertIn("2 of them read what they open with from 1 precompiled openings", summary)
+        self.assert_only_the_second_target_reads_the_opening()
 
         # A define no file of the opening names keeps no target from it.
         self.edit("include/maybe.h", "WITHOUT_MAP", "LEAVE_OUT_MAP")
@@ -198,13 +202,7 @@ class IncludeCheck(unittest.TestCase):
         self.write("own/cells.h", "#pragma once\n")
         self.targets_opening_with("<library.h>", "std::vector<int>", f"-I{self.root}/own -isystem {outside}",
                                   f"-I{self.root}/include -isystem {outside}")
-        code, out, summary = self.check()
-        self.assertEqual(code, 1, out + summary)
-        for name in ("a1", "a2"):
-            self.assertIn(f"src/{name}.cpp does not compile alone:", out)
-        self.assertIn("4 sources checked alone (4 compiled, 0 unchanged since they passed), 2 failed", summary)
-        if shutil.which("clang++"):
-            self.assertIn("2 of them read what they open with from 1 precompiled openings", summary)
+        self.assert_only_the_second_target_reads_the_opening()
 
     def test_a_source_the_faster_front_end_refuses_is_judged_by_the_build_compiler(self):
         # A lambda capturing a structured binding: C++20 that GCC 12 compiles and clang 14 refuses.
