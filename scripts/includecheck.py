@@ -190,7 +190,8 @@ def openings(commands, root):
             finders[argv[0]] = Opening(argv[0], root)
         found = finders[argv[0]](source, argv, directory)
         flags = tuple(a for a in argv if a != source)
-        other = tuple(split_flags(argv, source)[0])
+        # The folder a command runs in too: a relative search folder is found from there.
+        other = (directory, *split_flags(argv, source)[0])
         cuts[source] = ([(flags, cut) for cut in found], [(other, cut) for cut in found])
         for keys, counts in zip(cuts[source], (alike, merged)):
             for key in keys:
@@ -361,7 +362,7 @@ def main(argv):
 
     groups = {}
     for job in pending:
-        key = (tuple(split_flags(job.argv, job.source)[0]), chosen.get(job.source, ()))
+        key = ((job.directory, *split_flags(job.argv, job.source)[0]), chosen.get(job.source, ()))
         groups.setdefault(key, []).append(job)
     groups = sorted(groups.items(), key=lambda item: -len(item[1]))
 
