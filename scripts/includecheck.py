@@ -41,14 +41,13 @@ import time
 from collections import namedtuple
 from concurrent.futures import ThreadPoolExecutor
 
-from includeopening import Opening
+from includeopening import Opening, split_flags
 
 UNITY_BATCH = re.compile(r"/Unity/unity_\d+_cxx\.cxx$")
 UNITY_INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.MULTILINE)
 CHECKED_FOLDERS = ("src", "tests")
 # An opening is precompiled for this many sources at least: below that its own compile costs more than it saves.
 SHARED_BY = 3
-SEARCH_FLAGS = ("-iquote", "-isystem", "-I")
 INCLUDED_NAME = re.compile(r'(?:#\s*include(?:_next)?\s*|__has_include(?:_next)?\s*\(\s*)[<"]([^>"]+)[>"]')
 WORD = re.compile(r"[A-Za-z_]\w*")
 COMPUTED_INCLUDE = re.compile(r"^[ \t]*#[ \t]*include(?:_next)?[ \t]+[A-Za-z_]", re.MULTILINE)
@@ -149,27 +148,6 @@ class Proofs:
         with open(stamp, "w", encoding="utf-8"):
             pass
         os.utime(stamp, ns=(started, started))
-
-
-def split_flags(argv, source):
-    """(other flags, {macro: its -D}, [(flag, folder)]) of a command, without the source: commands that differ only
-    in defines and search folders may share an opening whose files none of those defines or folders touch."""
-    other, defines, folders = [], {}, []
-    at = 0
-    while at < len(argv):
-        flag = argv[at]
-        joined = next((f for f in SEARCH_FLAGS + ("-D",) if flag.startswith(f) and flag != f), None)
-        if flag in SEARCH_FLAGS + ("-D",) and at + 1 < len(argv):
-            joined, flag = flag, flag + argv[at + 1]
-            at += 1
-        if joined == "-D":
-            defines[flag[2:].split("=", 1)[0]] = flag
-        elif joined is not None:
-            folders.append((joined, flag[len(joined):]))
-        elif flag != source:
-            other.append(flag)
-        at += 1
-    return other, defines, folders
 
 
 def most_shared(keys, counts):

@@ -15,6 +15,7 @@ import re
 import subprocess
 
 INCLUDE = re.compile(r'#\s*include\s*([<"])([^>"]+)[>"]$')
+SEARCH_FLAGS = ("-iquote", "-isystem", "-I")
 
 
 def default_search_path(compiler):
@@ -30,22 +31,33 @@ def default_search_path(compiler):
     return [os.path.normpath(line.strip()) for line in lines[start:end]]
 
 
-def search_flags(argv):
-    """(quoted, angled, forced): the folders for "name" after the includer's own, for <name>, and the -include files."""
-    quote, plain, system, forced = [], [], [], []
-    lists = {"-iquote": quote, "-I": plain, "-isystem": system, "-include": forced}
+def split_flags(argv, source=None):
+    """(other flags, {macro: its -D}, [(flag, folder)] in order) of a command, without the source: where a compile
+    searches for headers, and what commands that differ only in defines and search folders have alike."""
+    other, defines, folders = [], {}, []
     at = 0
     while at < len(argv):
-        argument = argv[at]
-        for flag, into in lists.items():
-            if argument == flag and at + 1 < len(argv):
-                into.append(argv[at + 1])
-                at += 1
-                break
-            if argument.startswith(flag) and argument != flag and flag != "-include":
-                into.append(argument[len(flag):])
-                break
+        flag = argv[at]
+        joined = next((f for f in SEARCH_FLAGS + ("-D",) if flag.startswith(f) and flag != f), None)
+        if flag in SEARCH_FLAGS + ("-D",) and at + 1 < len(argv):
+            joined, flag = flag, flag + argv[at + 1]
+            at += 1
+        if joined == "-D":
+            defines[flag[2:].split("=", 1)[0]] = flag
+        elif joined is not None:
+            folders.append((joined, flag[len(joined):]))
+        elif flag != source:
+            other.append(flag)
         at += 1
+    return other, defines, folders
+
+
+def search_flags(argv):
+    """(quoted, angled, forced): the folders for "name" after the includer's own, for <name>, and the -include files."""
+    folders = split_flags(argv)[2]
+    quote, plain, system = ([folder for flag, folder in folders if flag == kind]
+                            for kind in ("-iquote", "-I", "-isystem"))
+    forced = [argv[at + 1] for at in range(len(argv) - 1) if argv[at] == "-include"]
     return quote + plain + system, plain + system, forced
 
 
